@@ -1,0 +1,42 @@
+# suite_add_test(<target> LABEL <area> SOURCES ... [LIBS ...] [POSTGRES])
+#
+# Builds one GoogleTest executable and registers its tests with CTest under the
+# area's label. POSTGRES marks tests that need the throwaway PostgreSQL cluster:
+# they also get the label "pg" and the cluster fixture.
+function(suite_add_test target)
+  cmake_parse_arguments(ARG "POSTGRES" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_LABEL)
+    message(FATAL_ERROR "suite_add_test(${target}): LABEL is required")
+  endif()
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gtest_main)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+
+  # Fixtures beside the test: SUITE_TEST_DATA_DIR "/…/<module>/tests/data".
+  target_compile_definitions(${target} PRIVATE
+    SUITE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+
+  set(labels ${ARG_LABEL})
+  set(fixtures "")
+  if(ARG_POSTGRES)
+    list(APPEND labels pg)
+    set(fixtures postgres)
+  endif()
+  gtest_discover_tests(${target}
+    DISCOVERY_TIMEOUT 60
+    TEST_LIST ${target}_TESTS
+    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+
+  # The discovery script flattens list values, so labels and fixtures are set
+  # by a second script that runs after the discovered tests are added.
+  set(properties_script ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
+  file(WRITE ${properties_script}
+    "foreach(test IN LISTS ${target}_TESTS)\n"
+    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n")
+  if(fixtures)
+    file(APPEND ${properties_script}
+      "  set_tests_properties(\"\${test}\" PROPERTIES FIXTURES_REQUIRED ${fixtures})\n")
+  endif()
+  file(APPEND ${properties_script} "endforeach()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
+endfunction()

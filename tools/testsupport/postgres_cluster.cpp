@@ -1,0 +1,36 @@
+#include "tools/testsupport/postgres_cluster.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+PostgresCluster PostgresCluster::running() {
+    PostgresCluster cluster;
+    std::ifstream in(SUITE_POSTGRES_INFO);
+    if (!in) {
+        ADD_FAILURE() << "no PostgreSQL cluster: run the test through ctest (fixture "
+                         "'postgres') or start tools/postgres-cluster";
+        return cluster;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string key = line.substr(0, equals);
+        const std::string value = line.substr(equals + 1);
+        if (key == "host")
+            cluster.host = value;
+        else if (key == "port")
+            cluster.port = std::stoi(value);
+        else if (key == "user")
+            cluster.user = value;
+        else if (key == "database")
+            cluster.database = value;
+    }
+    return cluster;
+}
+
+} // namespace testsupport
