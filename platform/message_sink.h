@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// How model code asks the user something: a box with a text, a caption, a set
+// of buttons and an icon, answered with the platform's button codes.
+enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class Icon { None, Information, Warning, Error, Question };
+
+enum Answer : int { AnswerOk = 1, AnswerCancel = 2, AnswerYes = 6, AnswerNo = 7 };
+
+class MessageSink {
+public:
+    virtual ~MessageSink() = default;
+    virtual int show(const std::string& text, const std::string& caption, Buttons buttons,
+                     Icon icon) = 0;
+};
+
+} // namespace platform
