@@ -1,5 +1,7 @@
 #include "velto/database.h"
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
@@ -19,7 +21,9 @@ protected:
         database.SetLogFile(scratch("velto.log").string());
         std::string messages;
         ASSERT_EQ(1, database.Open(connectionString(), &messages, 0)) << messages;
-        execute("DROP TABLE IF EXISTS velto_t");
+        // Tests run in parallel on one cluster: each has a table of its own.
+        table = "velto_" + ToLower(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        execute("DROP TABLE IF EXISTS " + table);
     }
     void TearDown() override { database.Close(nullptr); }
 
@@ -45,7 +49,14 @@ protected:
         return value;
     }
 
+    static std::string ToLower(std::string text) {
+        for (char& c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
     testsupport::PostgresCluster cluster;
+    std::string table;
     kzlClass_Database database;
 };
 
@@ -62,17 +73,17 @@ TEST_F(PostgresDatabaseTest, OpensProbesAndCloses) {
 }
 
 TEST_F(PostgresDatabaseTest, CommitsOutsideATransactionAndRollsBackInsideOne) {
-    execute("CREATE TABLE velto_t (a integer);");
-    execute("INSERT INTO velto_t VALUES (1)");
+    execute("CREATE TABLE " + table + " (a integer);");
+    execute("INSERT INTO " + table + " VALUES (1)");
     kzlClass_Database reader;
     ASSERT_EQ(1, reader.Open(connectionString(), nullptr, 0));
-    EXPECT_EQ("1", selectValue(reader, "SELECT count(*) FROM velto_t"));
+    EXPECT_EQ("1", selectValue(reader, "SELECT count(*) FROM " + table));
 
     ASSERT_EQ(1, database.BeginTrans(nullptr, 0));
-    execute("INSERT INTO velto_t VALUES (2)");
-    EXPECT_EQ("1", selectValue(reader, "SELECT count(*) FROM velto_t"));
+    execute("INSERT INTO " + table + " VALUES (2)");
+    EXPECT_EQ("1", selectValue(reader, "SELECT count(*) FROM " + table));
     EXPECT_EQ(1, database.Rollback(nullptr, 0));
-    EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM velto_t"));
+    EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table));
     reader.Close(nullptr);
 }
 
@@ -81,16 +92,16 @@ TEST_F(PostgresDatabaseTest, StaysUsableAfterAFailedStatement) {
     EXPECT_EQ(0, database.ExecuteSQL("SELECT * FROM no_such_table", &messages, 0));
     EXPECT_EQ(0u, messages.find("State: 42P01 - ")) << messages;
     EXPECT_EQ(std::string::npos, messages.find('\n'));
-    execute("CREATE TABLE velto_t (a integer)");
+    execute("CREATE TABLE " + table + " (a integer)");
 }
 
 TEST_F(PostgresDatabaseTest, StoresWindows1252TextAsUtf8) {
     const std::string text = "Gr\xF6nlo \x80 \x93quoted\x94";
-    execute("CREATE TABLE velto_t (a varchar(40))");
-    execute("INSERT INTO velto_t VALUES ('" + text + "')");
-    EXPECT_EQ(text, selectValue(database, "SELECT a FROM velto_t"));
+    execute("CREATE TABLE " + table + " (a varchar(40))");
+    execute("INSERT INTO " + table + " VALUES ('" + text + "')");
+    EXPECT_EQ(text, selectValue(database, "SELECT a FROM " + table));
     EXPECT_EQ("4772c3b66e6c6f20e282ac20e2809c71756f746564e2809d",
-              selectValue(database, "SELECT encode(convert_to(a, 'UTF8'), 'hex') FROM velto_t"));
+              selectValue(database, "SELECT encode(convert_to(a, 'UTF8'), 'hex') FROM " + table));
 }
 
 TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
