@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "platform/file_error.h"
+#include "platform/file_status.h"
 
 namespace platform {
 namespace {
@@ -56,6 +57,9 @@ void syncFolder(const fs::path& file) {
 } // namespace
 
 AtomicFile::AtomicFile(const fs::path& target) : target_(resolvedTarget(target)) {
+    // The rename would go past the read-only mark, which is there to protect the file.
+    if (isReadOnly(target_))
+        throw errorFor("replace the read-only file", target_, EACCES);
     descriptor_ = createTemporary(target_, temporary_);
     if (descriptor_ < 0)
         throw errorFor("create a temporary file for", target_, errno);

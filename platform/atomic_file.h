@@ -10,7 +10,8 @@ namespace platform {
 // temporary file in the target's folder, which commit() flushes to disk and
 // renames over the target. Until then, and whenever anything fails, the old
 // file stays as it was; an uncommitted temporary file is removed.
-// A target that is a symbolic link is written through the link.
+// A target that is a symbolic link is written through the link; a read-only
+// target (see isReadOnly) is refused, as writing it in place would be.
 // Failures throw FileError.
 class AtomicFile {
 public:

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstring>
 #include <spawn.h>
+#include <system_error>
 #include <thread>
 
 #include <sys/wait.h>
@@ -93,8 +94,13 @@ Process Process::start(const Command& command) {
 }
 
 Process::~Process() {
-    if (id_ > 0)
+    if (id_ <= 0)
+        return;
+    try {
         std::thread([id = id_] { waitFor(id); }).detach();
+    } catch (const std::system_error&) {
+        // Without a thread the ended program stays a zombie until we end.
+    }
 }
 
 int Process::wait() {

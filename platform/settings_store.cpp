@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -84,7 +85,11 @@ fs::path settingsFolder() {
     // The base directory specification ignores relative paths.
     if (fs::path config = environmentPath("XDG_CONFIG_HOME"); config.is_absolute())
         return config / makerFolder;
-    return environmentPath("HOME") / ".config" / makerFolder;
+    fs::path home = environmentPath("HOME");
+    if (home.empty())
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
+            home = user->pw_dir;
+    return home / ".config" / makerFolder;
 }
 
 IniSettingsStore IniSettingsStore::forApplication(std::string_view application) {

@@ -32,7 +32,8 @@ public:
 };
 
 // The folder of the suite's settings: $VARNHOLT_CONFIG_DIR when set, else
-// $XDG_CONFIG_HOME/Varnholt, else ~/.config/Varnholt.
+// $XDG_CONFIG_HOME/Varnholt, else ~/.config/Varnholt ($HOME, or the home
+// folder of the user's account when HOME is not set).
 std::filesystem::path settingsFolder();
 
 // Settings in an INI file (UTF-8, see IniFile). Every call reads the file and

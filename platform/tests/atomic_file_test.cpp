@@ -54,6 +54,14 @@ TEST_F(AtomicReplace, ATargetThatCannotBeReplacedKeepsItAndThrows) {
     EXPECT_EQ(1u, entries());
 }
 
+TEST_F(AtomicReplace, RefusesAReadOnlyFile) {
+    const auto file = folder().write("a.txt", "old");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_THROW(replaceFile(file, std::string_view("new")), FileError);
+    EXPECT_EQ("old", testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1u, entries());
+}
+
 TEST_F(AtomicReplace, AMissingFolderThrowsFileError) {
     EXPECT_THROW(replaceFile(folder().file("nergens/a.txt"), std::string_view("x")), FileError);
 }

@@ -120,4 +120,6 @@ TEST(SettingsFolder, ComesFromTheTestVariableThenXdgThenHome) {
     }
     ScopedVariable xdg("XDG_CONFIG_HOME", std::nullopt);
     EXPECT_EQ(fs::path("/home/geoloog/.config/Varnholt"), settingsFolder());
+    ScopedVariable noHome("HOME", std::nullopt);
+    EXPECT_TRUE(settingsFolder().is_absolute()) << settingsFolder();
 }
