@@ -18,4 +18,16 @@ public:
                      Icon icon) = 0;
 };
 
+// Whether a box with these buttons can give this answer.
+bool canAnswer(Buttons buttons, int answer);
+
+// The answer of a box nobody is there to see: the first button (OK or Yes),
+// so a silent run goes on the way the user would most often go on.
+int defaultAnswer(Buttons buttons);
+
+// English names for logs and test messages: "OK/Cancel", "Warning", "Yes".
+const char* nameOf(Buttons buttons);
+const char* nameOf(Icon icon);
+const char* nameOfAnswer(int answer);
+
 } // namespace platform

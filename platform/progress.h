@@ -14,4 +14,12 @@ public:
     virtual void step() = 0;
 };
 
+// Progress that nobody watches.
+class NullProgress : public Progress {
+public:
+    void setSteps(int) override {}
+    void setAction(const std::string&) override {}
+    void step() override {}
+};
+
 } // namespace platform

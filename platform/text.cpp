@@ -1,7 +1,12 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <system_error>
 
 namespace platform {
 namespace {
@@ -38,7 +43,197 @@ char byteOf(char32_t c) {
     return '?';
 }
 
+// Letters whose capital sits elsewhere than 0x20 below them.
+struct CasePair {
+    unsigned char upper;
+    unsigned char lower;
+};
+constexpr CasePair irregularPairs[] = {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}};
+constexpr unsigned char multiplicationSign = 0xD7;
+constexpr unsigned char divisionSign = 0xF7;
+
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t skipSpace(std::string_view text, std::size_t i) {
+    while (i < text.size() && isSpace(text[i]))
+        ++i;
+    return i;
+}
+
+std::size_t skipDigits(std::string_view text, std::size_t i) {
+    while (i < text.size() && isDigit(text[i]))
+        ++i;
+    return i;
+}
+
+// Where from_chars refuses a value as out of range: infinity when its leading
+// digit stands at a positive power of ten, else zero.
+double outOfRange(std::string_view mantissa, std::size_t integerDigits, long exponent) {
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    const long leading = first < integerDigits ? long(integerDigits - first) - 1
+                                               : -long(first - integerDigits);
+    return leading + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+}
+
 } // namespace
+
+char toUpper(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != divisionSign))
+        return char(b - 0x20);
+    for (const auto& pair : irregularPairs)
+        if (b == pair.lower)
+            return char(pair.upper);
+    return c;
+}
+
+char toLower(char c) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != multiplicationSign))
+        return char(b + 0x20);
+    for (const auto& pair : irregularPairs)
+        if (b == pair.upper)
+            return char(pair.lower);
+    return c;
+}
+
+std::string toUpper(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return toUpper(c); });
+    return out;
+}
+
+std::string toLower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return toLower(c); });
+    return out;
+}
+
+NumberReading<std::int32_t> readInteger(std::string_view text) {
+    std::size_t i = skipSpace(text, 0);
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const std::size_t end = skipDigits(text, i);
+    if (end == i)
+        return {};
+    constexpr std::int64_t limit = std::int64_t(std::numeric_limits<std::int32_t>::max()) + 1;
+    std::int64_t magnitude = 0;
+    for (; i < end; ++i)
+        magnitude = std::min(limit, magnitude * 10 + (text[i] - '0'));
+    const std::int64_t value = negative ? -magnitude : std::min(magnitude, limit - 1);
+    return {std::int32_t(value), end};
+}
+
+NumberReading<double> readNumber(std::string_view text, DecimalMark mark) {
+    std::size_t i = skipSpace(text, 0);
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    const std::size_t integerEnd = skipDigits(text, i);
+    std::string mantissa(text.substr(i, integerEnd - i));
+    const std::size_t integerDigits = mantissa.size();
+    std::size_t end = integerEnd;
+    if (end < text.size() &&
+        (text[end] == '.' || (text[end] == ',' && mark == DecimalMark::pointOrComma))) {
+        const std::size_t fractionEnd = skipDigits(text, end + 1);
+        mantissa += '.';
+        mantissa += text.substr(end + 1, fractionEnd - end - 1);
+        end = fractionEnd;
+    }
+    if (mantissa.empty() || mantissa == ".")
+        return {};
+
+    long exponent = 0;
+    if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+        std::size_t e = end + 1;
+        const bool negativeExponent = e < text.size() && text[e] == '-';
+        if (e < text.size() && (text[e] == '-' || text[e] == '+'))
+            ++e;
+        const std::size_t exponentEnd = skipDigits(text, e);
+        if (exponentEnd > e) {
+            for (; e < exponentEnd; ++e)
+                exponent = std::min(exponent * 10 + (text[e] - '0'), 100000L);
+            exponent = negativeExponent ? -exponent : exponent;
+            end = exponentEnd;
+        }
+    }
+
+    const std::string number = mantissa + 'e' + std::to_string(exponent);
+    double value = 0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range)
+        value = outOfRange(mantissa, integerDigits, exponent);
+    return {negative ? -value : value, end};
+}
+
+FixedDigits fixedDigits(double value, int decimals) {
+    constexpr int maximumDecimals = 340;
+    constexpr int significantDigits = 17;
+    decimals = std::clamp(decimals, 0, maximumDecimals);
+    FixedDigits fixed;
+    fixed.negative = std::signbit(value);
+    if (!std::isfinite(value)) {
+        fixed.digits = std::isnan(value) ? "nan" : "inf";
+        fixed.point = int(fixed.digits.size());
+        return fixed;
+    }
+    fixed.point = -decimals;
+    if (value == 0)
+        return fixed;
+
+    // d.dddddddddddddddde±x: 17 significant digits, the runtime library's precision.
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific, significantDigits - 1);
+    const std::string_view scientific(buffer, std::size_t(result.ptr - buffer));
+    const std::size_t e = scientific.find('e');
+    std::string significant = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
+                    scientific.data() + scientific.size(), exponent);
+    const int pointPosition = exponent + 1;
+
+    const int kept = pointPosition + decimals;
+    if (kept < 0)
+        return fixed;
+    if (std::size_t(kept) >= significant.size())
+        significant.resize(std::size_t(kept) + 1, '0');
+    const bool roundUp = significant[std::size_t(kept)] >= '5';
+    fixed.digits = significant.substr(0, std::size_t(kept));
+    fixed.point = pointPosition;
+    if (roundUp) {
+        int i = kept - 1;
+        for (; i >= 0 && fixed.digits[std::size_t(i)] == '9'; --i)
+            fixed.digits[std::size_t(i)] = '0';
+        if (i >= 0) {
+            ++fixed.digits[std::size_t(i)];
+        } else {
+            fixed.digits.insert(fixed.digits.begin(), '1');
+            ++fixed.point;
+        }
+    }
+    return fixed;
+}
+
+std::string formatFixed(double value, int decimals) {
+    const FixedDigits fixed = fixedDigits(value, decimals);
+    std::string text = fixed.negative ? "-" : "";
+    if (!std::isfinite(value))
+        return text + fixed.digits;
+    const bool hasDecimals = fixed.digits.size() > std::size_t(std::max(fixed.point, 0));
+    if (fixed.point > 0) {
+        text += fixed.digits.substr(0, std::size_t(fixed.point));
+        if (hasDecimals)
+            text += "." + fixed.digits.substr(std::size_t(fixed.point));
+    } else if (decimals <= 0) {
+        text += "0";
+    } else {
+        text += "0." + std::string(std::size_t(-fixed.point), '0') + fixed.digits;
+    }
+    return text;
+}
 
 std::string windows1252ToUtf8(std::string_view text) {
     std::string out;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 using namespace platform;
 
 TEST(Windows1252Text, RoundTripsAllBytes) {
@@ -33,4 +36,145 @@ TEST(Windows1252Text, ReplacesWhatItCannotHold) {
     EXPECT_EQ("a?b", utf8ToWindows1252("a\u4E2Db"));
     EXPECT_EQ("?", utf8ToWindows1252("\xF0\x9F\x98\x80"));
     EXPECT_EQ("?x", utf8ToWindows1252("\xC3x"));
+}
+
+TEST(Windows1252Case, MapsEveryLetterPairAndNothingElse) {
+    std::string upper, lower;
+    for (int byte = 0; byte < 256; ++byte) {
+        upper += toUpper(char(byte));
+        lower += toLower(char(byte));
+    }
+    std::string expectedUpper, expectedLower;
+    for (int byte = 0; byte < 256; ++byte) {
+        const bool small = (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7);
+        const bool capital = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
+        expectedUpper += char(small ? byte - 0x20 : byte);
+        expectedLower += char(capital ? byte + 0x20 : byte);
+    }
+    for (auto [capital, small] : {std::pair{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}) {
+        expectedUpper[std::size_t(small)] = char(capital);
+        expectedLower[std::size_t(capital)] = char(small);
+    }
+    EXPECT_EQ(expectedUpper, upper);
+    EXPECT_EQ(expectedLower, lower);
+}
+
+TEST(Windows1252Case, ConvertsWholeTexts) {
+    EXPECT_EQ("ZAND, ZWAK SILTIG \xC9\xC8\xCB \x8A\x8C\x8E\x9F \xDF\xB5\xD7\xF7",
+              toUpper("Zand, zwak siltig \xE9\xE8\xEB \x9A\x9C\x9E\xFF \xDF\xB5\xD7\xF7"));
+    EXPECT_EQ("veen \xE9\xE8\xEB \x9A\x9C\x9E\xFF \xDF\xB5\xD7\xF7",
+              toLower("VEEN \xC9\xC8\xCB \x8A\x8C\x8E\x9F \xDF\xB5\xD7\xF7"));
+}
+
+TEST(ReadInteger, ReadsTheLeadingNumberAsStrtol) {
+    struct Case {
+        std::string text;
+        std::int32_t value;
+        std::size_t length;
+    };
+    const Case cases[] = {
+        {"12", 12, 2},
+        {"  -7abc", -7, 4},
+        {"+3", 3, 2},
+        {"\t\n42 ", 42, 4},
+        {"abc", 0, 0},
+        {"", 0, 0},
+        {"-", 0, 0},
+        {"- 5", 0, 0},
+        {"1.9", 1, 1},
+        {"2147483647", 2147483647, 10},
+        {"2147483648", 2147483647, 10},
+        {"-2147483648", -2147483647 - 1, 11},
+        {"-99999999999999999999", -2147483647 - 1, 21},
+    };
+    for (const auto& c : cases) {
+        const auto reading = readInteger(c.text);
+        EXPECT_EQ(c.value, reading.value) << c.text;
+        EXPECT_EQ(c.length, reading.length) << c.text;
+    }
+}
+
+TEST(ReadNumber, ReadsTheLeadingNumberAsStrtod) {
+    struct Case {
+        std::string text;
+        DecimalMark mark;
+        double value;
+        std::size_t length;
+    };
+    constexpr auto point = DecimalMark::point;
+    constexpr auto comma = DecimalMark::pointOrComma;
+    const Case cases[] = {
+        {"3.5", point, 3.5, 3},
+        {"3,5", point, 3.0, 1},
+        {"3,5", comma, 3.5, 3},
+        {",5", comma, 0.5, 2},
+        {" -.25x", point, -0.25, 5},
+        {"+7.", point, 7.0, 3},
+        {"1.5e3", point, 1500.0, 5},
+        {"1.5E-2m", point, 0.015, 6},
+        {"2e", point, 2.0, 1},
+        {"2e+", point, 2.0, 1},
+        {"1.234,5", comma, 1.234, 5},
+        {"abc", point, 0.0, 0},
+        {".", point, 0.0, 0},
+        {"-", point, 0.0, 0},
+        {"", point, 0.0, 0},
+        {"inf", point, 0.0, 0},
+        {"nan", point, 0.0, 0},
+        {"0x10", point, 0.0, 1},
+        {"0.1", point, 0.1, 3},
+        {"1e-400", point, 0.0, 6},
+    };
+    for (const auto& c : cases) {
+        const auto reading = readNumber(c.text, c.mark);
+        EXPECT_EQ(c.value, reading.value) << c.text;
+        EXPECT_EQ(c.length, reading.length) << c.text;
+    }
+    EXPECT_EQ(std::numeric_limits<double>::infinity(), readNumber("1e400").value);
+    EXPECT_EQ(-std::numeric_limits<double>::infinity(), readNumber("-123456e99999999999").value);
+}
+
+TEST(FormatFixed, WritesAPointAndRoundsHalvesAwayFromZero) {
+    struct Case {
+        double value;
+        int decimals;
+        std::string text;
+    };
+    const Case cases[] = {
+        {3.14159, 2, "3.14"},   {3.14159, 4, "3.1416"}, {0.05, 3, "0.050"},
+        {0.05, 4, "0.0500"},    {-2.5, 1, "-2.5"},      {-0.5, 4, "-0.5000"},
+        {12.0, 0, "12"},        {0.3, 0, "0"},          {7.6, 0, "8"},
+        {2.5, 0, "3"},          {0.125, 2, "0.13"},     {2.675, 2, "2.67"},
+        {9.996, 2, "10.00"},    {99.5, 0, "100"},       {0.0, 2, "0.00"},
+        {-0.001, 2, "-0.00"},   {1234.5, 2, "1234.50"}, {0.06, 1, "0.1"},
+        {0.1, 20, "0.10000000000000001000"},            {1e20, 1, "100000000000000000000.0"},
+        {1e-5, 3, "0.000"},     {2.5, -1, "3"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, formatFixed(c.value, c.decimals)) << c.value << " " << c.decimals;
+    EXPECT_EQ("inf", formatFixed(std::numeric_limits<double>::infinity(), 2));
+}
+
+TEST(FixedDigits, GivesDigitsAndPointPosition) {
+    struct Case {
+        double value;
+        int decimals;
+        std::string digits;
+        int point;
+        bool negative;
+    };
+    const Case cases[] = {
+        {12.0, 0, "12", 2, false},
+        {0.05, 3, "50", -1, false},
+        {-0.001, 2, "", -2, true},
+        {0.3, 0, "", 0, false},
+        {0.0006, 3, "1", -2, false},
+        {-99.96, 1, "1000", 3, true},
+    };
+    for (const auto& c : cases) {
+        const auto fixed = fixedDigits(c.value, c.decimals);
+        EXPECT_EQ(c.digits, fixed.digits) << c.value;
+        EXPECT_EQ(c.point, fixed.point) << c.value;
+        EXPECT_EQ(c.negative, fixed.negative) << c.value;
+    }
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "delvo3/model/file_system.h"
+
+#include <string>
+#include <string_view>
+
+namespace delvo3 {
+
+// Writes a text file line by line, lines ending in CR LF. With a key every
+// line is enciphered and the marker is written first. The file appears under
+// its name when it is closed (or the writer destroyed), never half-written.
+class cSchrijfBestand {
+public:
+    cSchrijfBestand(std::string pad, std::string sleutel, std::string marker);
+    cSchrijfBestand(const cSchrijfBestand&) = delete;
+    cSchrijfBestand& operator=(const cSchrijfBestand&) = delete;
+    // Finishes the file without the pending text.
+    ~cSchrijfBestand();
+
+    // Share flags are accepted for the callers' sake and have no effect.
+    bool Open(int shareFlags = 0);
+    bool IsOpen() const { return m_bestand.IsOpen(); }
+    // Writes every complete line of the pending text and this text; the rest
+    // stays pending. 0 when not open.
+    int Write(std::string_view tekst);
+    void WriteLine(std::string_view regel, bool regelEinde);
+    // Writes the pending text as a last line without line end and finishes the
+    // file; false when the file could not be written.
+    bool Close();
+
+    const std::string& GetPad() const { return m_sPad; }
+
+private:
+    std::string m_sPad;
+    AtomicFile m_bestand;
+    std::string m_sMarker;
+    std::string m_sSleutel;
+    std::string m_sWachtend;
+};
+
+} // namespace delvo3

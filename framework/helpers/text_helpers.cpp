@@ -1,0 +1,119 @@
+#include "framework/helpers/text_helpers.h"
+
+#include "framework/helpers/number_scan.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr char doubleQuote = '"';
+constexpr char singleQuote = '\'';
+
+char upperOf(char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
+        return char(byte - 0x20);
+    switch (byte) {
+    case 0x9A: // s caron
+    case 0x9C: // oe ligature
+    case 0x9E: // z caron
+        return char(byte - 0x10);
+    case 0xFF: // y diaeresis
+        return char(0x9F);
+    default:
+        return character;
+    }
+}
+
+std::string cutAt(std::string& text, std::size_t position, std::size_t separatorLength) {
+    std::string part = text.substr(0, position);
+    text.erase(0, position + separatorLength);
+    return part;
+}
+
+} // namespace
+
+long StrToLong(std::string_view text) {
+    return long(scanInteger(text));
+}
+
+std::string TrimStr(std::string_view text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), isCSpace);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isCSpace).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(), upperOf);
+    return upper;
+}
+
+long CountChar(std::string_view text, char character) {
+    return long(std::count(text.begin(), text.end(), character));
+}
+
+std::string ReplaceStr(std::string_view text, std::string_view search,
+                       std::string_view replacement) {
+    if (search.empty())
+        return std::string(text);
+    std::string result;
+    std::size_t start = 0;
+    for (auto found = text.find(search); found != text.npos; found = text.find(search, start)) {
+        result.append(text.substr(start, found - start)).append(replacement);
+        start = found + search.size();
+    }
+    return result.append(text.substr(start));
+}
+
+std::string ReplaceOutsideQuotes(std::string_view text, std::string_view search,
+                                 std::string_view replacement) {
+    if (search.empty())
+        return std::string(text);
+    std::string result;
+    long doubleQuotes = 0;
+    long singleQuotes = 0;
+    std::size_t start = 0;
+    for (auto found = text.find(search); found != text.npos; found = text.find(search, start)) {
+        const auto before = text.substr(start, found - start);
+        doubleQuotes += CountChar(before, doubleQuote);
+        singleQuotes += CountChar(before, singleQuote);
+        const bool outside = doubleQuotes % 2 == 0 && singleQuotes % 2 == 0;
+        result.append(before).append(outside ? replacement : search);
+        start = found + search.size();
+    }
+    return result.append(text.substr(start));
+}
+
+std::string sGetNextPart(std::string& text, std::string_view separator) {
+    const auto found = text.find(separator);
+    if (found == text.npos)
+        return cutAt(text, text.size(), 0);
+    return cutAt(text, found, separator.size());
+}
+
+std::string sGetNextPartNoCase(std::string& text, std::string_view separator, bool exact) {
+    const auto found = exact ? text.find(separator) : ToUpper(text).find(ToUpper(separator));
+    if (found != text.npos)
+        return cutAt(text, found, separator.size());
+    // Callers rely on this: a longer separator costs the text its first
+    // (separator length - 1) characters.
+    text.erase(0, std::min(text.size(), separator.size() - 1));
+    return {};
+}
+
+std::string sGetPartBefore(std::string& text, std::string_view separator) {
+    if (text.find(separator) == text.npos)
+        return {};
+    return sGetNextPart(text, separator);
+}
+
+std::string sGetKeyValue(std::string_view text, std::string_view key) {
+    const std::string padded = " " + std::string(text) + " ";
+    const std::string item = " " + std::string(key) + "=";
+    const auto found = padded.find(item);
+    if (found == padded.npos)
+        return {};
+    const auto valueStart = found + item.size();
+    return padded.substr(valueStart, padded.find(' ', valueStart) - valueStart);
+}

@@ -1,0 +1,131 @@
+#include "platform/atomic_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/file_error.h"
+#include "platform/file_status.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+FileError errorFor(const char* what, const fs::path& path, int error) {
+    return FileError(std::string("Cannot ") + what + " " + path.string() + ": " +
+                         std::strerror(error),
+                     path, error);
+}
+
+fs::path resolvedTarget(const fs::path& target) {
+    std::error_code error;
+    if (fs::is_symlink(target, error))
+        return fs::weakly_canonical(target, error);
+    return target;
+}
+
+// Hidden, beside the target, so that the rename stays within one file system.
+// Created with mode 0666 so that the umask applies as to any new file.
+int createTemporary(const fs::path& target, fs::path& temporary) {
+    static thread_local std::mt19937 generator{std::random_device{}()};
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folder / ("." + target.filename().string() + "." +
+                              std::to_string(generator() % 1000000000) + ".tmp");
+        const int descriptor =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    return -1;
+}
+
+void syncFolder(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(const fs::path& target) : target_(resolvedTarget(target)) {
+    // The rename would go past the read-only mark, which is there to protect the file.
+    if (isReadOnly(target_))
+        throw errorFor("replace the read-only file", target_, EACCES);
+    descriptor_ = createTemporary(target_, temporary_);
+    if (descriptor_ < 0)
+        throw errorFor("create a temporary file for", target_, errno);
+    struct stat old {};
+    if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
+        ::fchmod(descriptor_, old.st_mode & 07777);
+}
+
+AtomicFile::~AtomicFile() {
+    discard();
+}
+
+void AtomicFile::write(std::string_view bytes) {
+    if (descriptor_ < 0)
+        throw FileError("Cannot write " + target_.string() + ": the file is closed", target_);
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            fail("write");
+        }
+        bytes.remove_prefix(std::size_t(written));
+    }
+}
+
+void AtomicFile::commit() {
+    if (descriptor_ < 0)
+        throw FileError("Cannot write " + target_.string() + ": the file is closed", target_);
+    if (::fsync(descriptor_) != 0)
+        fail("write");
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (::close(descriptor) != 0)
+        fail("write");
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+        fail("replace");
+    temporary_.clear();
+    syncFolder(target_);
+}
+
+void AtomicFile::fail(const char* what) {
+    const int error = errno;
+    discard();
+    throw errorFor(what, target_, error);
+}
+
+void AtomicFile::discard() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+    }
+}
+
+void replaceFile(const fs::path& target, std::string_view bytes) {
+    replaceFile(target, [bytes](AtomicFile& file) { file.write(bytes); });
+}
+
+void replaceFile(const fs::path& target, const std::function<void(AtomicFile&)>& writer) {
+    AtomicFile file(target);
+    writer(file);
+    file.commit();
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace platform {
+
+// A file written in full before it replaces its target: the bytes go to a
+// temporary file in the target's folder, which commit() flushes to disk and
+// renames over the target. Until then, and whenever anything fails, the old
+// file stays as it was; an uncommitted temporary file is removed.
+// A target that is a symbolic link is written through the link; a read-only
+// target (see isReadOnly) is refused, as writing it in place would be.
+// Failures throw FileError.
+class AtomicFile {
+public:
+    explicit AtomicFile(const std::filesystem::path& target);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    void write(std::string_view bytes);
+    // For writers that want a file name of their own to write to; commit()
+    // takes whatever is in this file then.
+    const std::filesystem::path& temporaryPath() const { return temporary_; }
+    void commit();
+
+private:
+    void fail(const char* what);
+    void discard();
+
+    std::filesystem::path target_;
+    std::filesystem::path temporary_;
+    int descriptor_ = -1;
+};
+
+// Replaces target with the bytes.
+void replaceFile(const std::filesystem::path& target, std::string_view bytes);
+// Replaces target with what writer writes; when writer throws, the old file
+// stays and the exception goes on to the caller.
+void replaceFile(const std::filesystem::path& target,
+                 const std::function<void(AtomicFile&)>& writer);
+
+} // namespace platform

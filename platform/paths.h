@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Path texts as the system keeps them: Windows-1252, with "\" or "/" between
+// folders. These split them as the callers need, accepting either separator.
+
+// Up to and including the last separator; empty when there is none.
+std::string folderOf(std::string_view path);
+// After the last separator.
+std::string fileNameOf(std::string_view path);
+// The file name's last "." and what follows (".tlv"); empty when it has none.
+// A leading dot of a hidden name (".profile") is no extension.
+std::string extensionOf(std::string_view path);
+// The file name without its extension.
+std::string stemOf(std::string_view path);
+
+// A native path from a path text: separators become "/", the bytes become
+// UTF-8. Drive letters are kept as they are.
+std::filesystem::path toNativePath(std::string_view path);
+// The path text of a native path: UTF-8 to Windows-1252, "/" separators.
+std::string toPathText(const std::filesystem::path& path);
+
+} // namespace platform

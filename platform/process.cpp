@@ -1,0 +1,127 @@
+#include "platform/process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <spawn.h>
+#include <system_error>
+#include <thread>
+
+#include <sys/wait.h>
+
+#include "platform/file_status.h"
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* desktopOpener = "xdg-open";
+
+// posix_spawn's attributes and file actions, released on every path.
+class SpawnSetup {
+public:
+    SpawnSetup() {
+        posix_spawnattr_init(&attributes_);
+        posix_spawn_file_actions_init(&actions_);
+    }
+    ~SpawnSetup() {
+        posix_spawn_file_actions_destroy(&actions_);
+        posix_spawnattr_destroy(&attributes_);
+    }
+    SpawnSetup(const SpawnSetup&) = delete;
+    SpawnSetup& operator=(const SpawnSetup&) = delete;
+
+    posix_spawnattr_t attributes_;
+    posix_spawn_file_actions_t actions_;
+};
+
+int exitCodeOf(int status) {
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
+}
+
+int waitFor(pid_t id) {
+    int status = 0;
+    while (::waitpid(id, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1;
+    return exitCodeOf(status);
+}
+
+} // namespace
+
+Process Process::start(const Command& command) {
+    // A relative path names a program from our folder, not from the one it
+    // starts in; a bare name is looked up in PATH.
+    // posix_spawn gives ENOENT for a missing folder as for a missing program.
+    if (!command.workingFolder.empty() && !folderExists(command.workingFolder))
+        throw ProcessError("Cannot start " + command.program + " in " +
+                               command.workingFolder.string() + ": no such folder",
+                           ENOTDIR);
+    std::string program = command.program;
+    if (program.find('/') != std::string::npos)
+        program = fs::absolute(program).string();
+
+    std::vector<char*> argv;
+    argv.push_back(program.data());
+    std::vector<std::string> arguments = command.arguments;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    SpawnSetup setup;
+    // The child starts clean: no signal blocked or ignored, none of our files open.
+    sigset_t signals;
+    sigemptyset(&signals);
+    posix_spawnattr_setsigmask(&setup.attributes_, &signals);
+    sigfillset(&signals);
+    posix_spawnattr_setsigdefault(&setup.attributes_, &signals);
+    posix_spawnattr_setflags(&setup.attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    posix_spawn_file_actions_addclosefrom_np(&setup.actions_, 3);
+    if (!command.workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&setup.actions_, command.workingFolder.c_str());
+
+    pid_t id = -1;
+    const int error = ::posix_spawnp(&id, program.c_str(), &setup.actions_, &setup.attributes_,
+                                     argv.data(), environ);
+    if (error != 0)
+        throw ProcessError("Cannot start " + command.program + ": " + std::strerror(error), error);
+    return Process(id);
+}
+
+Process::~Process() {
+    if (id_ <= 0)
+        return;
+    try {
+        std::thread([id = id_] { waitFor(id); }).detach();
+    } catch (const std::system_error&) {
+        // Without a thread the ended program stays a zombie until we end.
+    }
+}
+
+int Process::wait() {
+    if (id_ <= 0)
+        return -1;
+    const int code = waitFor(id_);
+    id_ = -1;
+    return code;
+}
+
+int run(const Command& command) {
+    return Process::start(command).wait();
+}
+
+Command openerCommand(const fs::path& document) {
+    // Absolute, so that no name is taken for one of the opener's options.
+    return Command{desktopOpener, {fs::absolute(document).string()}, {}};
+}
+
+void openWithDesktop(const fs::path& document) {
+    Process::start(openerCommand(document));
+}
+
+} // namespace platform

@@ -1,0 +1,140 @@
+#include "platform/settings_store.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+#include "platform/file_status.h"
+#include "platform/ini_file.h"
+#include "platform/text.h"
+#include "platform/text_file.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* makerFolder = "Varnholt";
+
+fs::path environmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? fs::path(value) : fs::path();
+}
+
+// A missing file is an empty one; an unreadable one throws FileError.
+IniFile load(const fs::path& file) {
+    return fileExists(file) ? IniFile::parse(readFile(file)) : IniFile();
+}
+
+// Held while a change reads, edits and rewrites the file.
+class FileLock {
+public:
+    explicit FileLock(const fs::path& file)
+        : descriptor_(
+              ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (descriptor_ >= 0)
+            ::flock(descriptor_, LOCK_EX);
+    }
+    ~FileLock() {
+        if (descriptor_ >= 0)
+            ::close(descriptor_);
+    }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+
+private:
+    int descriptor_;
+};
+
+} // namespace
+
+std::string SettingsStore::text(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+    return find(section, key).value_or(std::string(fallback));
+}
+
+int SettingsStore::integer(std::string_view section, std::string_view key, int fallback) const {
+    const std::optional<std::string> stored = find(section, key);
+    if (!stored)
+        return fallback;
+    std::string_view digits = *stored;
+    while (!digits.empty() && (digits.front() == ' ' || digits.front() == '\t'))
+        digits.remove_prefix(1);
+    while (!digits.empty() && (digits.back() == ' ' || digits.back() == '\t'))
+        digits.remove_suffix(1);
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return error == std::errc() && end == digits.data() + digits.size() && !digits.empty()
+               ? value
+               : fallback;
+}
+
+bool SettingsStore::setInteger(std::string_view section, std::string_view key, int value) {
+    return write(section, key, std::to_string(value));
+}
+
+fs::path settingsFolder() {
+    if (fs::path moved = environmentPath("VARNHOLT_CONFIG_DIR"); !moved.empty())
+        return moved;
+    // The base directory specification ignores relative paths.
+    if (fs::path config = environmentPath("XDG_CONFIG_HOME"); config.is_absolute())
+        return config / makerFolder;
+    fs::path home = environmentPath("HOME");
+    if (home.empty())
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir)
+            home = user->pw_dir;
+    return home / ".config" / makerFolder;
+}
+
+IniSettingsStore IniSettingsStore::forApplication(std::string_view application) {
+    return IniSettingsStore(settingsFolder() / (windows1252ToUtf8(application) + ".ini"));
+}
+
+std::optional<std::string> IniSettingsStore::find(std::string_view section,
+                                                  std::string_view key) const {
+    try {
+        const std::optional<std::string> value =
+            load(file_).value(windows1252ToUtf8(section), windows1252ToUtf8(key));
+        return value ? std::optional(utf8ToWindows1252(*value)) : std::nullopt;
+    } catch (const FileError&) {
+        return std::nullopt;
+    }
+}
+
+template <typename Change> bool IniSettingsStore::change(Change&& apply) {
+    try {
+        std::error_code error;
+        fs::create_directories(file_.parent_path(), error);
+        FileLock lock(file_);
+        IniFile ini = load(file_);
+        if (!apply(ini))
+            return false;
+        replaceFile(file_, ini.text());
+        return true;
+    } catch (const FileError&) {
+        return false;
+    }
+}
+
+bool IniSettingsStore::write(std::string_view section, std::string_view key,
+                             std::string_view value) {
+    return change([&](IniFile& ini) {
+        return ini.setValue(windows1252ToUtf8(section), windows1252ToUtf8(key),
+                            windows1252ToUtf8(value));
+    });
+}
+
+bool IniSettingsStore::remove(std::string_view section, std::string_view key) {
+    return change([&](IniFile& ini) {
+        ini.remove(windows1252ToUtf8(section), windows1252ToUtf8(key));
+        return true;
+    });
+}
+
+} // namespace platform

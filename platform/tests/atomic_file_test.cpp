@@ -1,0 +1,94 @@
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "tools/testsupport/temporary_folder.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+class AtomicReplace : public testsupport::TemporaryFolderTest {
+protected:
+    std::size_t entries() const {
+        return std::size_t(std::distance(fs::directory_iterator(folder().path()), {}));
+    }
+};
+
+TEST_F(AtomicReplace, ReplacesTheContentAndLeavesNoTemporaryFile) {
+    const auto file = folder().write("profiel.tlv", "old");
+    replaceFile(file, std::string_view("new content"));
+    EXPECT_EQ("new content", testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1u, entries());
+}
+
+TEST_F(AtomicReplace, CreatesAFileThatDidNotExist) {
+    const auto file = folder().file("nieuw.txt");
+    replaceFile(file, std::string_view("x"));
+    EXPECT_EQ("x", testsupport::TemporaryFolder::read(file));
+}
+
+TEST_F(AtomicReplace, AWriterThatFailsMidwayKeepsTheOldFile) {
+    const auto file = folder().write("profiel.tlv", "old");
+    EXPECT_THROW(replaceFile(file,
+                             [](AtomicFile& out) {
+                                 out.write("half of the new");
+                                 throw std::runtime_error("disk gone");
+                             }),
+                 std::runtime_error);
+    EXPECT_EQ("old", testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1u, entries());
+}
+
+TEST_F(AtomicReplace, ATargetThatCannotBeReplacedKeepsItAndThrows) {
+    const auto target = folder().path() / "map";
+    fs::create_directory(target);
+    folder().write("map/inhoud.txt", "keep");
+    EXPECT_THROW(replaceFile(target, std::string_view("new")), FileError);
+    EXPECT_EQ("keep", testsupport::TemporaryFolder::read(target / "inhoud.txt"));
+    EXPECT_EQ(1u, entries());
+}
+
+TEST_F(AtomicReplace, RefusesAReadOnlyFile) {
+    const auto file = folder().write("a.txt", "old");
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_THROW(replaceFile(file, std::string_view("new")), FileError);
+    EXPECT_EQ("old", testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1u, entries());
+}
+
+TEST_F(AtomicReplace, AMissingFolderThrowsFileError) {
+    EXPECT_THROW(replaceFile(folder().file("nergens/a.txt"), std::string_view("x")), FileError);
+}
+
+TEST_F(AtomicReplace, AnUncommittedFileLeavesTheTargetAlone) {
+    const auto file = folder().write("a.txt", "old");
+    {
+        AtomicFile out(file);
+        out.write("new");
+    }
+    EXPECT_EQ("old", testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1u, entries());
+}
+
+TEST_F(AtomicReplace, KeepsThePermissionsOfTheOldFile) {
+    const auto file = folder().write("a.txt", "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    replaceFile(file, std::string_view("new"));
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+              fs::status(file).permissions());
+}
+
+TEST_F(AtomicReplace, WritesThroughASymbolicLink) {
+    const auto real = folder().write("echt.txt", "old");
+    const auto link = folder().file("link.txt");
+    fs::create_symlink(real, link);
+    replaceFile(link, std::string_view("new"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ("new", testsupport::TemporaryFolder::read(real));
+}

@@ -1,0 +1,58 @@
+#include "platform/file_status.h"
+#include "platform/paths.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "tools/testsupport/temporary_folder.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+TEST(PathText, SplitsAtEitherSeparator) {
+    struct Case {
+        std::string path, folder, name, extension, stem;
+    };
+    const Case cases[] = {
+        {"C:\\tools\\log.exe", "C:\\tools\\", "log.exe", ".exe", "log"},
+        {"data/profielen/a.b.tlv", "data/profielen/", "a.b.tlv", ".tlv", "a.b"},
+        {"map\\sub/x.WERK.BAK", "map\\sub/", "x.WERK.BAK", ".BAK", "x.WERK"},
+        {"geen_extensie", "", "geen_extensie", "", "geen_extensie"},
+        {"map.d/naam", "map.d/", "naam", "", "naam"},
+        {"/home/u/.profile", "/home/u/", ".profile", "", ".profile"},
+        {"map\\", "map\\", "", "", ""},
+        {"", "", "", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.folder, folderOf(c.path)) << c.path;
+        EXPECT_EQ(c.name, fileNameOf(c.path)) << c.path;
+        EXPECT_EQ(c.extension, extensionOf(c.path)) << c.path;
+        EXPECT_EQ(c.stem, stemOf(c.path)) << c.path;
+    }
+}
+
+TEST(PathText, TurnsBackslashesAndWindows1252IntoANativePathAndBack) {
+    EXPECT_EQ(fs::path("templates/sbb5/caf\u00E9.xml"),
+              toNativePath("templates\\sbb5/caf\xE9.xml"));
+    EXPECT_EQ("templates/sbb5/caf\xE9.xml", toPathText(fs::path("templates/sbb5/caf\u00E9.xml")));
+}
+
+class FileStatus : public testsupport::TemporaryFolderTest {};
+
+TEST_F(FileStatus, TellsFilesFoldersAndAbsence) {
+    const auto file = folder().write("a.txt", "x");
+    EXPECT_TRUE(fileExists(file));
+    EXPECT_FALSE(folderExists(file));
+    EXPECT_TRUE(folderExists(folder().path()));
+    EXPECT_FALSE(fileExists(folder().path()));
+    EXPECT_FALSE(fileExists(folder().file("missing")));
+    EXPECT_FALSE(isReadOnly(folder().file("missing")));
+}
+
+TEST_F(FileStatus, AFileWithoutWriteBitsIsReadOnlyEvenForRoot) {
+    const auto file = folder().write("a.ini", "x");
+    EXPECT_FALSE(isReadOnly(file));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(isReadOnly(file));
+}

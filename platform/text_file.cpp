@@ -1,0 +1,60 @@
+#include "platform/text_file.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+
+namespace platform {
+
+std::vector<std::string> splitLines(std::string_view bytes) {
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        if (end != std::string_view::npos && !line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.emplace_back(line);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines, LineEnd lineEnd) {
+    const std::string_view end = lineEnd == LineEnd::CrLf ? "\r\n" : "\n";
+    std::string text;
+    for (const auto& line : lines) {
+        text += line;
+        text += end;
+    }
+    return text;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    std::error_code error;
+    if (!stream || std::filesystem::is_directory(file, error)) {
+        const int reason = stream ? EISDIR : errno;
+        throw FileError("Cannot read " + file.string() + ": " + std::strerror(reason), file,
+                        reason);
+    }
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    if (stream.bad())
+        throw FileError("Cannot read " + file.string(), file, EIO);
+    return std::move(bytes).str();
+}
+
+std::vector<std::string> readTextLines(const std::filesystem::path& file) {
+    return splitLines(readFile(file));
+}
+
+void writeTextLines(const std::filesystem::path& file, const std::vector<std::string>& lines,
+                    LineEnd lineEnd) {
+    replaceFile(file, joinLines(lines, lineEnd));
+}
+
+} // namespace platform
