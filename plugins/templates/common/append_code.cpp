@@ -18,8 +18,7 @@ void appendItem(std::string& part, std::string_view code, std::string_view value
 
 } // namespace
 
-void AppendCode(std::string_view code, std::string_view value, std::string& target,
-                bool subLayer) {
+void AppendCode(std::string_view code, std::string_view value, std::string& target, bool subLayer) {
     if (value.empty())
         return;
     const auto marker = target.find(kSubLayerMarker);

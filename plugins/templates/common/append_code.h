@@ -10,5 +10,4 @@ inline constexpr std::string_view kSubLayerMarker = "\nSUBLAAG:\n";
 // with subLayer set to its sub-layer part. Items are separated by single
 // blanks; a value holding a blank is put between single quotes; an empty value
 // adds nothing.
-void AppendCode(std::string_view code, std::string_view value, std::string& target,
-                bool subLayer);
+void AppendCode(std::string_view code, std::string_view value, std::string& target, bool subLayer);

@@ -1,5 +1,7 @@
 #include "plugins/templates/common/text_file.h"
 
+#include "platform/paths.h"
+
 #include <utility>
 
 kzlClass_TextFile::kzlClass_TextFile(std::string fileName) : m_fileName(std::move(fileName)) {}
@@ -8,7 +10,8 @@ kzlClass_TextFile::~kzlClass_TextFile() = default;
 
 bool kzlClass_TextFile::Open() {
     Close();
-    m_stream = std::make_unique<std::ifstream>(m_fileName, std::ios::in | std::ios::binary);
+    m_stream = std::make_unique<std::ifstream>(platform::toNativePath(m_fileName),
+                                               std::ios::in | std::ios::binary);
     return m_stream->is_open();
 }
 

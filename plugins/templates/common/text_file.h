@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
-// Reads a named text file piece by piece, each piece ending at a delimiter
-// character the caller chooses (a line feed for lines, '>' for XML tags, ';'
-// or '.' for description-method fields). Bytes are handed on as they stand
-// (Windows-1252); a carriage return directly before a line feed is dropped, so
-// CR LF and LF both end a line.
+// Reads a named text file (a path text with "\" or "/" between folders) piece
+// by piece, each piece ending at a delimiter character the caller chooses (a
+// line feed for lines, '>' for XML tags, ';' or '.' for description-method
+// fields). Bytes are handed on as they stand (Windows-1252); a carriage return
+// directly before a line feed is dropped, so CR LF and LF both end a line.
 class kzlClass_TextFile {
 public:
     explicit kzlClass_TextFile(std::string fileName);

@@ -119,7 +119,7 @@ struct gef_context {
     std::map<int, gef_record> keywords;                // keywords without index, by code
     std::map<int, std::map<int, gef_record>> numbered; // by code, then index
     std::vector<gef_record> comments;
-    std::vector<gef_record> scan_entries; // SCANFREQUENCY and SCANTIME, field 1 the scan time
+    std::vector<gef_record> scan_entries;    // SCANFREQUENCY and SCANTIME, field 1 the scan time
     std::vector<std::string> output_formats; // one printf format per column (REPORTDATAFORMAT)
     bool time_column_default = false;
 

@@ -1,9 +1,10 @@
 #include "plugins/templates/gef/gef_data.h"
 
+#include "framework/helpers/number_scan.h"
+#include "framework/helpers/text_helpers.h"
 #include "plugins/templates/gef/gef_numbers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -31,12 +32,6 @@ std::optional<char> separator(const gef_context& context, int code) {
     return record->text(1).front();
 }
 
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
 std::string trimmedText(std::string_view text) {
     const auto begin = text.find_first_not_of(" \t\r\n");
     if (begin == std::string_view::npos)
@@ -58,7 +53,7 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
         for (int column = 1; column <= columns; ++column) {
             const auto value = gef_scan_double(text, at);
             if (!value) {
-                while (!atEnd() && gef_is_space(text[at]))
+                while (!atEnd() && isCSpace(text[at]))
                     ++at;
                 if (atEnd() || (column == 1 && text[at] == kEndOfFileMark))
                     return block;
@@ -94,7 +89,7 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
             continue;
         }
         if (!columnSeparator)
-            while (!atEnd() && gef_is_space(text[at]))
+            while (!atEnd() && isCSpace(text[at]))
                 ++at;
         if (atEnd())
             return block;
@@ -159,7 +154,7 @@ bool readAscii(gef_context& context, std::string_view text, int columns) {
 enum class ElementType { Int16, Int32, Float32, Float64, Unknown };
 
 ElementType elementType(const std::string& dataType) {
-    const auto type = upper(dataType);
+    const auto type = ToUpper(dataType);
     if (type == "INT" || type == "INT2")
         return ElementType::Int16;
     if (type == "INT4" || type == "LONG")
@@ -186,7 +181,8 @@ double decodeElement(const char* bytes, ElementType type, bool mostSignificantFi
     const auto size = elementSize(type);
     std::uint64_t raw = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[mostSignificantFirst ? i : size - 1 - i]);
+        const auto byte =
+            static_cast<unsigned char>(bytes[mostSignificantFirst ? i : size - 1 - i]);
         raw = (raw << 8) | byte;
     }
     switch (type) {
@@ -217,7 +213,7 @@ bool readBinary(gef_context& context, std::string_view data, int columns) {
     }
     // Files written on DOS hold their numbers least significant byte first.
     const auto* os = context.find(GEF_OS);
-    const bool mostSignificantFirst = os && os->has(1) && upper(os->text(1)) != "DOS";
+    const bool mostSignificantFirst = os && os->has(1) && ToUpper(os->text(1)) != "DOS";
     const auto size = elementSize(type);
     const auto rowSize = size * columns;
     const int rows = static_cast<int>(data.size() / rowSize);
@@ -345,7 +341,7 @@ bool gef_read_data(gef_context& context, std::string_view file, std::size_t data
     }
     const auto data = file.substr(std::min(dataStart, file.size()));
     const auto* format = context.find(GEF_DATAFORMAT);
-    if (!format || upper(format->text(1)) == "ASCII")
+    if (!format || ToUpper(format->text(1)) == "ASCII")
         return readAscii(context, data, columns);
     return readBinary(context, data, columns);
 }

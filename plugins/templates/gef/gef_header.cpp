@@ -1,7 +1,8 @@
 #include "plugins/templates/gef/gef_header.h"
 
+#include "framework/helpers/number_scan.h"
+#include "framework/helpers/text_helpers.h"
 #include "plugins/templates/gef/gef_keywords.h"
-#include "plugins/templates/gef/gef_numbers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,13 +28,6 @@ std::string trimmed(std::string_view text) {
     return std::string(text.substr(begin, end - begin));
 }
 
-bool equalsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) ==
-                      std::toupper(static_cast<unsigned char>(y));
-           });
-}
-
 // A separator is escaped by one or three backslashes directly before it within
 // the field; two stand for one backslash.
 bool isEscaped(std::string_view text, std::size_t fieldStart, std::size_t separator) {
@@ -53,7 +47,7 @@ std::size_t nextSeparator(std::string_view text, std::size_t fieldStart) {
 }
 
 std::optional<int> scanInt(std::string_view text, std::size_t& at) {
-    while (at < text.size() && gef_is_space(text[at]))
+    while (at < text.size() && isCSpace(text[at]))
         ++at;
     const auto start = at;
     if (at < text.size() && (text[at] == '-' || text[at] == '+'))
@@ -63,11 +57,11 @@ std::optional<int> scanInt(std::string_view text, std::size_t& at) {
         ++at;
     if (at == digits)
         return std::nullopt;
-    return gef_to_int(text.substr(start, at - start));
+    return scanInteger(text.substr(start, at - start));
 }
 
 bool skipComma(std::string_view text, std::size_t& at) {
-    while (at < text.size() && gef_is_space(text[at]))
+    while (at < text.size() && isCSpace(text[at]))
         ++at;
     return at < text.size() && text[at++] == ',';
 }
@@ -148,9 +142,7 @@ void checkColumns(gef_context& context) {
 } // namespace
 
 bool gef_check_gefid(std::string_view file, gef_context& context) {
-    auto line = std::string(file.substr(0, std::min(file.find('\n'), kFirstLineLimit)));
-    std::transform(line.begin(), line.end(), line.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    const auto line = ToUpper(file.substr(0, std::min(file.find('\n'), kFirstLineLimit)));
     const auto equals = line.find('=');
     bool accepted = false;
     if (line.find("GEFID") != std::string::npos && equals != std::string::npos) {
@@ -188,7 +180,7 @@ long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_re
         gef_push_error(context, 13, 0, 0, 0, "", GEF_WARNING);
     const auto keywordStop = std::min({keywordEnd, limit, text.size()});
     record.keyword = trimmed(text.substr(at, keywordStop - at));
-    const bool endOfHeader = equalsNoCase(record.keyword, "EOH");
+    const bool endOfHeader = ToUpper(record.keyword) == "EOH";
 
     const auto lineEnd = std::min(text.size(), text.find_first_of("\n#", keywordStop));
     const auto equals = text.substr(0, lineEnd).find('=', keywordStop);

@@ -1,6 +1,6 @@
 #include "plugins/templates/gef/gef_keywords.h"
 
-#include "plugins/templates/gef/gef_numbers.h"
+#include "framework/helpers/number_scan.h"
 
 #include <cctype>
 #include <limits>
@@ -111,11 +111,11 @@ double convert(char type, const std::string& text) {
     switch (type) {
     case 'i':
     case 'l':
-        return gef_to_int(text);
+        return scanInteger(text);
     case 'f':
-        return static_cast<float>(gef_to_double(text));
+        return static_cast<float>(scanDouble(text));
     case 'd':
-        return gef_to_double(text);
+        return scanDouble(text);
     case 'c':
         return static_cast<unsigned char>(text.empty() ? ' ' : text.front());
     default:
@@ -164,7 +164,7 @@ void reportFull(gef_context& context, int code, int capacity, int severity) {
 void storeOutputFormats(gef_context& context, const std::string& text) {
     std::size_t at = 0;
     while (at < text.size()) {
-        while (at < text.size() && gef_is_space(text[at]))
+        while (at < text.size() && isCSpace(text[at]))
             ++at;
         const auto end = std::min(text.size(), text.find_first_of(" \t\r\n\v\f", at));
         if (end == at)
@@ -190,8 +190,8 @@ void storeScanEntry(gef_context& context, const KeywordSpec& spec,
     if (spec.code == GEF_SCANFREQUENCY) {
         const double frequency = record.number(1);
         if (frequency == 0) {
-            gef_push_error(context, 57, 0, 0, 0,
-                           "A scanfrequency of 0 Hz is silly. It is skipped.", GEF_NOTE);
+            gef_push_error(context, 57, 0, 0, 0, "A scanfrequency of 0 Hz is silly. It is skipped.",
+                           GEF_NOTE);
             return;
         }
         record.fields[0].number = 1.0 / frequency;
@@ -205,7 +205,7 @@ void storeScanEntry(gef_context& context, const KeywordSpec& spec,
 
 void storeNumbered(gef_context& context, const KeywordSpec& spec,
                    const std::vector<std::string>& fields) {
-    const int index = fields.empty() ? 0 : gef_to_int(fields[0]);
+    const int index = fields.empty() ? 0 : scanInteger(fields[0]);
     if (index < 1 || index > spec.capacity) {
         reportFull(context, spec.code, spec.capacity,
                    spec.code == GEF_COLUMNINFO ? GEF_ERROR : GEF_WARNING);

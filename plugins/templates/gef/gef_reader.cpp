@@ -1,13 +1,14 @@
 #include "plugins/templates/gef/gef_reader.h"
 
+#include "platform/file_error.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
 #include "plugins/templates/gef/gef_data.h"
 #include "plugins/templates/gef/gef_header.h"
 #include "plugins/templates/gef/gef_keywords.h"
 #include "plugins/templates/gef/gef_report.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace {
@@ -15,12 +16,14 @@ namespace {
 constexpr int kNoColumnCount = 32767;
 constexpr double kAbsentValue = std::numeric_limits<double>::max();
 
-bool loadFile(const std::string& path, std::string& content) {
-    std::ifstream stream(path, std::ios::in | std::ios::binary);
-    if (!stream)
+bool loadFile(const std::string& path, std::string& content, std::string& reason) {
+    try {
+        content = platform::readFile(platform::toNativePath(path));
+        return true;
+    } catch (const platform::FileError& error) {
+        reason = error.what();
         return false;
-    content.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
-    return !stream.bad();
+    }
 }
 
 bool validColumn(gef_context& context, int column) {
@@ -61,8 +64,9 @@ void reportMissingPositions(gef_context& context) {
 bool gef_read_file(gef_context& context, const std::string& path) {
     gef_reset(context);
     std::string file;
-    if (!loadFile(path, file)) {
-        gef_push_error(context, 5, 0, 0, 0, path, GEF_FATAL);
+    std::string reason;
+    if (!loadFile(path, file, reason)) {
+        gef_push_error(context, 5, 0, 0, 0, reason, GEF_FATAL);
         return false;
     }
     std::size_t dataStart = 0;

@@ -1,10 +1,10 @@
 #include "plugins/templates/gef/gef_report.h"
+#include "framework/helpers/text_helpers.h"
 
 #include "plugins/templates/gef/gef_data.h"
 #include "plugins/templates/gef/gef_keywords.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -14,12 +14,6 @@ constexpr int kPenetrationLength = 1;
 constexpr int kCorrectedDepth = 11;
 // The conversion's void test is coarser than the reader's.
 constexpr double kConversionTiny = 1e-40;
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
 
 bool isReportName(const std::string& upperText) {
     return upperText == "GEF-CPT-REPORT" || upperText == "GEF_CPT_REPORT";
@@ -76,7 +70,7 @@ int gef_report_version(const gef_context& context) {
     int procedure = 0;
     bool procedureIsReportName = false;
     if (const auto* code = context.find(GEF_PROCEDURECODE); code && code->has(1)) {
-        const auto text = upper(code->text(1));
+        const auto text = ToUpper(code->text(1));
         if (text.find("CPT-REPORT") != std::string::npos ||
             text.find("CPT_REPORT") != std::string::npos)
             procedure = releaseNumber(*code);
@@ -84,7 +78,7 @@ int gef_report_version(const gef_context& context) {
     }
     int report = 0;
     if (const auto* code = context.find(GEF_REPORTCODE); code && code->has(1))
-        if (isReportName(upper(code->text(1))))
+        if (isReportName(ToUpper(code->text(1))))
             report = releaseNumber(*code);
 
     if (procedure == kGefReport100)

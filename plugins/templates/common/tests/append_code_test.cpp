@@ -30,7 +30,8 @@ TEST(AppendCode, BuildsTheCodeText) {
     for (const auto& c : appendCases) {
         std::string target = c.before;
         AppendCode(c.code, c.value, target, c.subLayer);
-        EXPECT_EQ(c.after, target) << "appending " << c.code << "=" << c.value << " to " << c.before;
+        EXPECT_EQ(c.after, target)
+            << "appending " << c.code << "=" << c.value << " to " << c.before;
     }
 }
 

@@ -43,26 +43,46 @@ struct DataCase {
 const DataCase dataCases[] = {
     {"';' and '!' separated rows",
      header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) + "0.5;10.0;!\r\n1.0;12.5;!",
-     true, {10.0, 12.5}, 0},
+     true,
+     {10.0, 12.5},
+     0},
     {"whitespace rows", header(kPositions) + "0.5 10.0\n 1.0\t12.5\n\n", true, {10.0, 12.5}, 0},
     {"record separator after whitespace",
-     header("#RECORDSEPARATOR= !\n" + kPositions) + "0.5 10.0 !\n1.0 12.5\n!\n", true,
-     {10.0, 12.5}, 0},
+     header("#RECORDSEPARATOR= !\n" + kPositions) + "0.5 10.0 !\n1.0 12.5\n!\n",
+     true,
+     {10.0, 12.5},
+     0},
     {"wrong column separator",
      header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) + "0.5;10.0;!\n1.0,12.5;!\n",
-     false, {}, 1006},
+     false,
+     {},
+     1006},
     {"wrong record separator",
      header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) + "0.5;10.0;\n1.0;12.5;\n",
-     false, {}, 1007},
-    {"values not filling the last row", header(kPositions, 3) + "1 2 3\n4 5 6\n7\n", true, {2, 5},
+     false,
+     {},
+     1007},
+    {"values not filling the last row",
+     header(kPositions, 3) + "1 2 3\n4 5 6\n7\n",
+     true,
+     {2, 5},
      1004},
-    {"Ctrl-Z at a row start", header(kPositions) + "0.5 10.0\n1.0 12.5\n\x1a", true, {10.0, 12.5},
+    {"Ctrl-Z at a row start",
+     header(kPositions) + "0.5 10.0\n1.0 12.5\n\x1a",
+     true,
+     {10.0, 12.5},
      0},
     {"bad value", header(kPositions) + "0.5 10.0\n1.0 x\n", false, {}, 1005},
     {"decimal comma is no number",
-     header("#COLUMNSEPARATOR= ;\n" + kPositions) + "0,5;10;\n", false, {}, 1006},
-    {"row text without record separator", header("#COLUMNTEXT= 1\n" + kPositions) + "0.5 10.0\n",
-     false, {}, 21},
+     header("#COLUMNSEPARATOR= ;\n" + kPositions) + "0,5;10;\n",
+     false,
+     {},
+     1006},
+    {"row text without record separator",
+     header("#COLUMNTEXT= 1\n" + kPositions) + "0.5 10.0\n",
+     false,
+     {},
+     21},
     {"no columns", header("#COLUMN= 0\n"), false, {}, 36},
 };
 
@@ -88,9 +108,9 @@ TEST_F(GefFile, BadValueNamesItsRowAndColumn) {
 }
 
 TEST_F(GefFile, KeepsRowTexts) {
-    ASSERT_TRUE(read(header("#COLUMNTEXT= 1, aan\n#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" +
-                            kPositions) +
-                     "1.0;2.0;'Zg1';'GR';!\n2.0;3.0;!\n"));
+    ASSERT_TRUE(read(
+        header("#COLUMNTEXT= 1, aan\n#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
+        "1.0;2.0;'Zg1';'GR';!\n2.0;3.0;!\n"));
     EXPECT_EQ(2, gef_get_row_count(context));
     EXPECT_EQ((std::vector<std::string>{"'Zg1';'GR';", ""}), context.row_texts);
 }
@@ -159,10 +179,10 @@ TEST_F(GefFile, OffsetShiftsTheColumnToTheGivenValue) {
 }
 
 TEST_F(GefFile, PowerSupplyDividesByTheSupplyColumn) {
-    ASSERT_TRUE(read(header("#COLUMNINFO= 3, V, supply, 99\n#COLUMNPOWERSUPPLY= 2, 0.5, 2, 3\n" +
-                                kPositions,
-                            3) +
-                     "0 8 2\n1 6 1\n"));
+    ASSERT_TRUE(read(
+        header("#COLUMNINFO= 3, V, supply, 99\n#COLUMNPOWERSUPPLY= 2, 0.5, 2, 3\n" + kPositions,
+               3) +
+        "0 8 2\n1 6 1\n"));
     EXPECT_EQ((std::vector<double>{2.5, 3.5}), column(2));
 }
 

@@ -17,11 +17,21 @@ TEST(GefKeyword, MatchesTheFirstKeywordItBegins) {
         const char* keyword;
         int code;
     } cases[] = {
-        {"COLUMN", GEF_COLUMN},       {"COL", GEF_COLUMN},          {"col", GEF_COLUMN},
-        {"COLUMNINFO", GEF_COLUMNINFO}, {"ColumnVoid", GEF_COLUMNVOID}, {"COLUMNINFOX", GEF_NONE},
-        {"", GEF_GEFID},              {"C", GEF_COLUMN},            {"COM", GEF_COMPANYID},
-        {"CH", GEF_CHILD},            {"EQUIPMENT", GEF_EQUIPMENT}, {"PARENT", GEF_PARENT},
-        {"EOH", GEF_NONE},            {"TIMECOLUMN", GEF_TIMECOLUMN}, {"XYID", GEF_XYID},
+        {"COLUMN", GEF_COLUMN},
+        {"COL", GEF_COLUMN},
+        {"col", GEF_COLUMN},
+        {"COLUMNINFO", GEF_COLUMNINFO},
+        {"ColumnVoid", GEF_COLUMNVOID},
+        {"COLUMNINFOX", GEF_NONE},
+        {"", GEF_GEFID},
+        {"C", GEF_COLUMN},
+        {"COM", GEF_COMPANYID},
+        {"CH", GEF_CHILD},
+        {"EQUIPMENT", GEF_EQUIPMENT},
+        {"PARENT", GEF_PARENT},
+        {"EOH", GEF_NONE},
+        {"TIMECOLUMN", GEF_TIMECOLUMN},
+        {"XYID", GEF_XYID},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.code, gef_keyword_code(c.keyword)) << c.keyword;
@@ -32,10 +42,17 @@ TEST(GefHeader, AcceptsOnlyKnownGefidReleasesOnTheFirstLine) {
         const char* file;
         bool accepted;
     } cases[] = {
-        {"#GEFID= 1, 1, 0\n#", true},  {"#GEFID = 1,0,0\r\n", true}, {"#gefid= 1, 1, 0", true},
-        {"#GEFID= 1, 2, 0\n", false},  {"#GEFID= 2, 0, 0\n", false}, {"#GEFID= 1, 1, 1\n", false},
-        {"#GEFID= 1, 1\n", false},     {"#GEFID 1, 1, 0\n", false},  {"#FILEOWNER= x\n", false},
-        {"\n#GEFID= 1, 1, 0\n", false}, {"", false},
+        {"#GEFID= 1, 1, 0\n#", true},
+        {"#GEFID = 1,0,0\r\n", true},
+        {"#gefid= 1, 1, 0", true},
+        {"#GEFID= 1, 2, 0\n", false},
+        {"#GEFID= 2, 0, 0\n", false},
+        {"#GEFID= 1, 1, 1\n", false},
+        {"#GEFID= 1, 1\n", false},
+        {"#GEFID 1, 1, 0\n", false},
+        {"#FILEOWNER= x\n", false},
+        {"\n#GEFID= 1, 1, 0\n", false},
+        {"", false},
     };
     for (const auto& c : cases) {
         gef_context context;
@@ -231,9 +248,9 @@ struct DateCase {
 
 TEST(GefHeaderCheck, ValidatesTheFileDate) {
     const DateCase cases[] = {
-        {"2001, 2, 29", 60}, {"2000, 2, 29", 0},  {"1900, 2, 29", 60}, {"2024, 2, 29", 0},
-        {"2024, 4, 31", 60}, {"2024, 13, 1", 51}, {"2024, 1, 0", 52},  {"2024, 1, 32", 52},
-        {"99, 1, 1", 59},
+        {"2001, 2, 29", 60}, {"2000, 2, 29", 0},  {"1900, 2, 29", 60},
+        {"2024, 2, 29", 0},  {"2024, 4, 31", 60}, {"2024, 13, 1", 51},
+        {"2024, 1, 0", 52},  {"2024, 1, 32", 52}, {"99, 1, 1", 59},
     };
     for (const auto& c : cases) {
         gef_context context;

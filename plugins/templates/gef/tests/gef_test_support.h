@@ -25,15 +25,15 @@ inline std::string header(const std::string& extra = "", int columns = 2) {
 }
 
 inline const gef_diagnostic* findDiagnostic(const gef_context& context, int code) {
-    const auto found =
-        std::find_if(context.diagnostics.begin(), context.diagnostics.end(),
-                     [code](const gef_diagnostic& d) { return d.code == code; });
+    const auto found = std::find_if(context.diagnostics.begin(), context.diagnostics.end(),
+                                    [code](const gef_diagnostic& d) { return d.code == code; });
     return found == context.diagnostics.end() ? nullptr : &*found;
 }
 
 inline bool hasDiagnostic(const gef_context& context, int code, double value1) {
-    return std::any_of(context.diagnostics.begin(), context.diagnostics.end(),
-                       [&](const gef_diagnostic& d) { return d.code == code && d.value1 == value1; });
+    return std::any_of(
+        context.diagnostics.begin(), context.diagnostics.end(),
+        [&](const gef_diagnostic& d) { return d.code == code && d.value1 == value1; });
 }
 
 } // namespace geftest
