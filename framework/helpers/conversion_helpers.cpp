@@ -1,14 +1,12 @@
 #include "framework/helpers/conversion_helpers.h"
 
-#include "framework/helpers/number_scan.h"
 #include "framework/helpers/text_helpers.h"
+#include "platform/guid.h"
+#include "platform/text.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <random>
 
 namespace {
 
@@ -27,7 +25,7 @@ std::string LongToStr(long value) {
 }
 
 int StrToInt(std::string_view text) {
-    return scanInteger(text);
+    return platform::readInteger(text).value;
 }
 
 bool StrToBool(std::string_view text) {
@@ -39,18 +37,18 @@ std::string BoolToStr(bool value) {
 }
 
 double StrToDouble(std::string_view text) {
-    return scanDouble(ReplaceStr(text, ",", "."));
+    return platform::readNumber(ReplaceStr(text, ",", ".")).value;
 }
 
 std::string DoubleToStr(double value, int decimals) {
-    decimals = std::max(decimals, 0);
-    // Room for the 309 integer digits of the largest double, sign, point and decimals.
-    std::string text(320 + std::size_t(decimals), '\0');
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
-                                      std::chars_format::fixed, decimals);
-    text.resize(std::size_t(result.ptr - text.data()));
-    if (decimals == 0 && std::isfinite(value))
-        text += '.';
+    const platform::FixedDigits fixed = platform::fixedDigits(value, decimals);
+    std::string text = fixed.negative ? "-" : "";
+    if (fixed.point > 0) {
+        const auto point = std::size_t(fixed.point);
+        text += fixed.digits.substr(0, point) + "." + fixed.digits.substr(point);
+    } else {
+        text += "0." + std::string(std::size_t(-fixed.point), '0') + fixed.digits;
+    }
     return text;
 }
 
@@ -63,21 +61,12 @@ std::string TimeToStr(std::time_t moment) {
 }
 
 std::string NewGUIDStr() {
-    std::random_device source;
-    std::array<std::uint8_t, 16> bytes{};
-    for (auto& byte : bytes)
-        byte = std::uint8_t(source());
-    bytes[6] = std::uint8_t((bytes[6] & 0x0F) | 0x40); // version 4: random
-    bytes[8] = std::uint8_t((bytes[8] & 0x3F) | 0x80); // RFC 4122 variant
-    const auto data1 = std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 |
-                       std::uint32_t(bytes[2]) << 8 | bytes[3];
-    const unsigned data2 = unsigned(bytes[4]) << 8 | bytes[5];
-    const unsigned data3 = unsigned(bytes[6]) << 8 | bytes[7];
+    const platform::Guid guid = platform::Guid::create();
     std::array<char, 48> text{};
-    int length =
-        std::snprintf(text.data(), text.size(), "%X-%X-%X-", unsigned(data1), data2, data3);
-    for (std::size_t i = 8; i < bytes.size(); ++i)
+    int length = std::snprintf(text.data(), text.size(), "%X-%X-%X-", unsigned(guid.data1),
+                               unsigned(guid.data2), unsigned(guid.data3));
+    for (std::uint8_t byte : guid.data4)
         length += std::snprintf(text.data() + length, text.size() - std::size_t(length), "%02X",
-                                unsigned(bytes[i]));
+                                unsigned(byte));
     return std::string(text.data(), std::size_t(length));
 }

@@ -1,6 +1,6 @@
 #include "framework/helpers/text_helpers.h"
 
-#include "framework/helpers/number_scan.h"
+#include "platform/text.h"
 
 #include <algorithm>
 
@@ -9,20 +9,8 @@ namespace {
 constexpr char doubleQuote = '"';
 constexpr char singleQuote = '\'';
 
-char upperOf(char character) {
-    const auto byte = static_cast<unsigned char>(character);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7))
-        return char(byte - 0x20);
-    switch (byte) {
-    case 0x9A: // s caron
-    case 0x9C: // oe ligature
-    case 0x9E: // z caron
-        return char(byte - 0x10);
-    case 0xFF: // y diaeresis
-        return char(0x9F);
-    default:
-        return character;
-    }
+bool isWhiteSpace(char character) {
+    return character == ' ' || (character >= '\t' && character <= '\r');
 }
 
 std::string cutAt(std::string& text, std::size_t position, std::size_t separatorLength) {
@@ -34,19 +22,17 @@ std::string cutAt(std::string& text, std::size_t position, std::size_t separator
 } // namespace
 
 long StrToLong(std::string_view text) {
-    return long(scanInteger(text));
+    return platform::readInteger(text).value;
 }
 
 std::string TrimStr(std::string_view text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), isCSpace);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), isCSpace).base();
+    const auto first = std::find_if_not(text.begin(), text.end(), isWhiteSpace);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), isWhiteSpace).base();
     return first < last ? std::string(first, last) : std::string();
 }
 
 std::string ToUpper(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(), upperOf);
-    return upper;
+    return platform::toUpper(text);
 }
 
 long CountChar(std::string_view text, char character) {

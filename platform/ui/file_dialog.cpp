@@ -1,0 +1,75 @@
+#include "platform/ui/file_dialog.h"
+
+#include <QFileDialog>
+#include <QRegularExpression>
+
+#include "platform/ui/qt_text.h"
+
+namespace platform::ui {
+namespace {
+
+QString patternsOf(const QString& patterns) {
+    QStringList list = patterns.split(';', Qt::SkipEmptyParts);
+    for (QString& pattern : list) {
+        pattern = pattern.trimmed();
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+    }
+    return list.join(' ');
+}
+
+// Qt reads the patterns from the last parentheses of a filter, so the label's
+// own "(*.abm)" goes and the real patterns take its place.
+QString labelOf(const QString& display) {
+    static const QRegularExpression trailingPatterns(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    return QString(display).remove(trailingPatterns).trimmed();
+}
+
+std::optional<std::string> runFileDialog(QWidget* parent, const std::string& caption,
+                                         std::string_view filter, const std::string& startPath,
+                                         QFileDialog::AcceptMode mode,
+                                         const std::string& defaultExtension) {
+    QFileDialog dialog(parent, toQString(caption), toQString(startPath));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setWindowModality(Qt::ApplicationModal);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    const QStringList filters = nameFilters(filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
+    if (!defaultExtension.empty())
+        dialog.setDefaultSuffix(toQString(defaultExtension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return fromQString(dialog.selectedFiles().front());
+}
+
+} // namespace
+
+QStringList nameFilters(std::string_view filter) {
+    const QStringList parts = toQString(filter).split('|');
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
+        const QString label = labelOf(parts[i]);
+        const QString patterns = patternsOf(parts[i + 1]);
+        filters << (label.isEmpty() ? patterns : label + " (" + patterns + ")");
+    }
+    return filters;
+}
+
+std::optional<std::string> chooseFileToOpen(QWidget* parent, const std::string& caption,
+                                            std::string_view filter,
+                                            const std::string& startPath) {
+    return runFileDialog(parent, caption, filter, startPath, QFileDialog::AcceptOpen, {});
+}
+
+std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& caption,
+                                            std::string_view filter,
+                                            const std::string& defaultExtension,
+                                            const std::string& startPath) {
+    return runFileDialog(parent, caption, filter, startPath, QFileDialog::AcceptSave,
+                         defaultExtension);
+}
+
+} // namespace platform::ui

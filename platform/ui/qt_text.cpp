@@ -1,0 +1,15 @@
+#include "platform/ui/qt_text.h"
+
+#include "platform/text.h"
+
+namespace platform::ui {
+
+QString toQString(std::string_view windows1252) {
+    return QString::fromStdString(windows1252ToUtf8(windows1252));
+}
+
+std::string fromQString(const QString& text) {
+    return utf8ToWindows1252(text.toStdString());
+}
+
+} // namespace platform::ui

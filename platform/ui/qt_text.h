@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace platform::ui {
+
+// The system's Windows-1252 text at the Qt boundary.
+QString toQString(std::string_view windows1252);
+// Characters outside Windows-1252 become "?".
+std::string fromQString(const QString& text);
+
+} // namespace platform::ui

@@ -1,0 +1,119 @@
+#include "platform/ui/testing/modal_script.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "platform/message_sink.h"
+
+namespace platform::ui::testing {
+namespace {
+
+// How long a window may stay open after its step before the test fails.
+constexpr int closeTimeoutMilliseconds = 5000;
+
+std::string describe(QWidget* modal) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal))
+        return (box->windowTitle() + ": " + box->text()).toStdString();
+    return modal->windowTitle().toStdString();
+}
+
+void close(QWidget* modal) {
+    if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+    else
+        modal->close();
+}
+
+QMessageBox::StandardButton buttonOf(int answer) {
+    switch (answer) {
+    case AnswerOk:
+        return QMessageBox::Ok;
+    case AnswerCancel:
+        return QMessageBox::Cancel;
+    case AnswerYes:
+        return QMessageBox::Yes;
+    case AnswerNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
+    }
+}
+
+void answerModal(QWidget* modal, int answer) {
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        if (QAbstractButton* button = box->button(buttonOf(answer))) {
+            button->click();
+            return;
+        }
+    } else if (auto* dialog = qobject_cast<QDialog*>(modal);
+               dialog && (answer == AnswerOk || answer == AnswerCancel)) {
+        dialog->done(answer == AnswerOk ? QDialog::Accepted : QDialog::Rejected);
+        return;
+    }
+    ADD_FAILURE() << "\"" << describe(modal) << "\" cannot be answered with " << answer;
+    close(modal);
+}
+
+} // namespace
+
+ModalScript::ModalScript() {
+    qApp->installEventFilter(this);
+}
+
+ModalScript::~ModalScript() {
+    EXPECT_EQ(steps_.size(), 0u) << "scripted steps were never used";
+}
+
+ModalScript& ModalScript::answer(int answer) {
+    return act([answer](QWidget* modal) { answerModal(modal, answer); });
+}
+
+ModalScript& ModalScript::act(Action action) {
+    steps_.push_back(std::move(action));
+    return *this;
+}
+
+bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(watched);
+        // The window opens before its event loop runs: act once the loop is up.
+        if (widget->isWindow() && widget->isModal())
+            QTimer::singleShot(0, this, [this, modal = QPointer<QWidget>(widget)] {
+                handle(modal);
+            });
+    }
+    return false;
+}
+
+void ModalScript::handle(QPointer<QWidget> modal) {
+    if (!modal || !modal->isVisible())
+        return;
+    shown_.push_back(describe(modal));
+    if (steps_.empty()) {
+        ADD_FAILURE() << "unexpected modal window \"" << shown_.back() << "\"";
+        close(modal);
+        return;
+    }
+    // Taken off first: the step may open further windows that the next steps answer.
+    const Action step = std::move(steps_.front());
+    steps_.pop_front();
+    step(modal);
+    watch(modal);
+}
+
+void ModalScript::watch(QPointer<QWidget> modal) {
+    const std::size_t handled = shown_.size();
+    QTimer::singleShot(closeTimeoutMilliseconds, this, [this, modal, handled] {
+        if (modal && modal->isVisible() && shown_.size() == handled) {
+            ADD_FAILURE() << "\"" << describe(modal) << "\" stayed open after its step";
+            close(modal);
+        }
+    });
+}
+
+} // namespace platform::ui::testing

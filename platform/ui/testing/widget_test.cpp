@@ -1,0 +1,28 @@
+#include "platform/ui/testing/widget_test.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace platform::ui::testing {
+
+void WidgetTest::SetUpTestSuite() {
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "widget-test";
+    static char* argv[] = {name, nullptr};
+    // Lives as long as the test program: Qt's own statics outlive no
+    // application object reliably, so it is never destroyed.
+    new QApplication(argc, argv);
+}
+
+std::filesystem::path WidgetTest::saveScreenshot(QWidget& widget, const std::string& name) {
+    const std::filesystem::path folder =
+        std::filesystem::path(SUITE_SCREENSHOT_DIR) / QApplication::platformName().toStdString();
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (name + ".png");
+    EXPECT_TRUE(widget.grab().save(QString::fromStdString(file.string()), "PNG")) << file;
+    return file;
+}
+
+} // namespace platform::ui::testing

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/xml/node.h"
+
+namespace platform::xml {
+
+// Why the last load failed; code 0 when it did not.
+struct ParseError {
+    std::int32_t code = 0;
+    std::string reason;
+    int line = 0;
+    int position = 0;
+    std::string sourceText;
+};
+
+// An XML document in memory. Parsing never touches the network, loads no DTD
+// and expands no entities; whitespace-only text is dropped. An XML declaration
+// is kept as the first top-level node (a processing instruction "xml").
+class Document {
+public:
+    Document();
+    ~Document();
+    Document(Document&&) noexcept;
+    Document& operator=(Document&&) noexcept;
+
+    // Replace the content; on failure the document is empty and parseError()
+    // tells why. Nodes of the earlier content become invalid.
+    bool load(const std::filesystem::path& file);
+    bool loadXml(std::string_view text);
+    const ParseError& parseError() const;
+
+    // Writes the document in the encoding of its declaration (UTF-8 without
+    // one), declaring it, through a temporary file. A target that may not be
+    // written gives accessDenied.
+    void save(const std::filesystem::path& file);
+
+    // The whole document as Windows-1252 XML text, without encoding in the
+    // declaration; characters beyond Windows-1252 as character references.
+    std::string xml() const;
+    std::string text() const;
+
+    Node node() const;
+    Node documentElement() const;
+
+    // New nodes belong to the document but stand nowhere until placed.
+    // An invalid name is an error.
+    Node createElement(std::string_view name) const;
+    Node createAttribute(std::string_view name) const;
+    Node createTextNode(std::string_view text) const;
+    Node createComment(std::string_view text) const;
+
+private:
+    struct Content;
+    std::unique_ptr<Content> content_;
+};
+
+} // namespace platform::xml

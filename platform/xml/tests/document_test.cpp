@@ -1,0 +1,266 @@
+#include "platform/xml/document.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/xml/error.h"
+#include "tools/testsupport/temporary_folder.h"
+
+using namespace platform::xml;
+
+namespace {
+
+std::vector<std::string> namesOf(const NodeList& nodes) {
+    std::vector<std::string> names;
+    for (const Node& node : nodes)
+        names.push_back(node.name());
+    return names;
+}
+
+class XmlDocumentFile : public testsupport::TemporaryFolderTest {};
+
+// A loopback port that notices whether anyone connected to it.
+class Listener {
+public:
+    Listener() : fd_(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(fd_, 4) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no loopback listener");
+        port_ = ntohs(address.sin_port);
+    }
+    ~Listener() { ::close(fd_); }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    int port() const { return port_; }
+    bool contacted() const {
+        const int connection = ::accept(fd_, nullptr, nullptr);
+        if (connection >= 0)
+            ::close(connection);
+        return connection >= 0;
+    }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
+// Root may write anywhere, so the save runs in a child as an ordinary user.
+void expectAccessDenied(Document& document, const std::filesystem::path& file) {
+    constexpr uid_t nobody = 65534;
+    EXPECT_EXIT(
+        {
+            if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+                std::_Exit(2);
+            try {
+                document.save(file);
+                std::_Exit(3);
+            } catch (const Error& error) {
+                std::_Exit(error.code() == accessDenied ? 0 : 4);
+            }
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+} // namespace
+
+TEST(XmlDocument, CountsTheDeclarationAsFirstTopLevelNode) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> topLevel;
+    };
+    const Case cases[] = {
+        {"<?xml version=\"1.0\"?><!--Delvo VDT: A--><root/>", {"xml", "#comment", "root"}},
+        {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<root/>", {"xml", "root"}},
+        {"<!--c--><root/><?pi x?>", {"#comment", "root", "pi"}},
+        {"<root/>", {"root"}},
+    };
+    for (const auto& c : cases) {
+        Document document;
+        ASSERT_TRUE(document.loadXml(c.text)) << c.text;
+        EXPECT_EQ(c.topLevel, namesOf(document.node().children())) << c.text;
+    }
+    Document document;
+    ASSERT_TRUE(document.loadXml("<?xml version=\"1.0\"?><!--c--><root/>"));
+    const Node declaration = document.node().firstChild();
+    EXPECT_EQ(NodeKind::ProcessingInstruction, declaration.kind());
+    EXPECT_EQ("c", document.node().children()[1].value());
+    EXPECT_EQ("root", document.documentElement().name());
+}
+
+TEST(XmlDocument, DropsWhitespaceOnlyTextOnLoad) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<a>\r\n  <b> x </b>\n\t<c/>  \n<d xml:space=\"preserve\"> </d></a>"));
+    const Node a = document.documentElement();
+    EXPECT_EQ((std::vector<std::string>{"b", "c", "d"}), namesOf(a.children()));
+    EXPECT_EQ(" x ", a.firstChild().text());
+    EXPECT_EQ(" ", a.lastChild().text());
+    EXPECT_EQ(1u, a.selectNodes("//text()[normalize-space()='']").size())
+        << "only the text kept by xml:space";
+}
+
+TEST(XmlDocument, RecordsWhyParsingFailed) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<ok/>"));
+    EXPECT_FALSE(document.loadXml("<a>\n  <b></a>\n"));
+    const ParseError& error = document.parseError();
+    EXPECT_LT(error.code, 0);
+    EXPECT_FALSE(error.reason.empty());
+    EXPECT_EQ(2, error.line);
+    EXPECT_GT(error.position, 0);
+    EXPECT_EQ("  <b></a>", error.sourceText);
+    EXPECT_FALSE(document.documentElement()) << "a failed load leaves the document empty";
+    EXPECT_TRUE(document.node().children().empty());
+
+    ASSERT_TRUE(document.loadXml("<ok/>"));
+    EXPECT_EQ(0, document.parseError().code);
+}
+
+TEST(XmlDocument, TextsCrossAsWindows1252) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+                                 "<a n=\"caf\xE9\">\x80 &#20013;</a>"));
+    const Node a = document.documentElement();
+    EXPECT_EQ("caf\xE9", a.attribute("n").value());
+    EXPECT_EQ("\x80 ?", a.text());
+    EXPECT_EQ("<?xml version=\"1.0\"?>\n<a n=\"caf\xE9\">\x80 &#20013;</a>\n", document.xml());
+}
+
+TEST(XmlDocument, CreatedNodesNeedValidNames) {
+    Document document;
+    for (const char* name : {"", "1a", "a b", "a/b", "<a>"}) {
+        EXPECT_THROW(document.createElement(name), Error) << name;
+        EXPECT_THROW(document.createAttribute(name), Error) << name;
+    }
+    EXPECT_EQ("laag", document.createElement("laag").name());
+    EXPECT_EQ(NodeKind::Attribute, document.createAttribute("nr").kind());
+}
+
+TEST(XmlDocument, LeavesEntityReferencesUnexpanded) {
+    Document document;
+    const auto start = std::chrono::steady_clock::now();
+    const bool loaded = document.loadXml(
+        "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">"
+        "]><r>&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;</r>");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    if (loaded) {
+        EXPECT_EQ(NodeKind::EntityReference, document.documentElement().firstChild().kind());
+    }
+}
+
+TEST_F(XmlDocumentFile, LoadsWithoutFetchingOrExpandingOutsideEntities) {
+    folder().write("secret.txt", "GEHEIM");
+    folder().write("outside.dtd", "<!ENTITY leak \"GEHEIM\">");
+    const Listener network;
+    const std::string url = "http://127.0.0.1:" + std::to_string(network.port());
+    const auto file = folder().write(
+        "borehole.xml",
+        "<?xml version=\"1.0\"?>\n"
+        "<!DOCTYPE boring SYSTEM \"" + url + "/boring.dtd\" [\n"
+        "  <!ENTITY secret SYSTEM \"secret.txt\">\n"
+        "  <!ENTITY remote SYSTEM \"" + url + "/remote.xml\">\n"
+        "  <!ENTITY % outside SYSTEM \"outside.dtd\">\n"
+        "  %outside;\n"
+        "]>\n"
+        "<boring nr=\"1\">&secret;&remote;<naam>B1</naam></boring>\n");
+    Document document;
+    ASSERT_TRUE(document.load(file)) << document.parseError().reason;
+    EXPECT_FALSE(network.contacted());
+    EXPECT_EQ("B1", document.text());
+    EXPECT_EQ(std::string::npos, document.xml().find("GEHEIM"));
+    EXPECT_EQ("1", document.documentElement().attribute("nr").value());
+}
+
+TEST_F(XmlDocumentFile, ReportsAMissingFile) {
+    Document document;
+    EXPECT_FALSE(document.load(folder().file("missing.xml")));
+    EXPECT_EQ(std::int32_t(objectNotFound), document.parseError().code);
+    EXPECT_FALSE(document.load(folder().path()));
+    EXPECT_EQ(std::int32_t(objectNotFound), document.parseError().code);
+}
+
+TEST_F(XmlDocumentFile, HonoursTheFileEncodingOnLoadAndSave) {
+    const auto file = folder().write(
+        "latin.xml", "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n<a>\xE9\x80</a>\n");
+    Document document;
+    ASSERT_TRUE(document.load(file)) << document.parseError().reason;
+    EXPECT_EQ("\xE9\x80", document.documentElement().text());
+    document.save(file);
+    const std::string saved = testsupport::TemporaryFolder::read(file);
+    EXPECT_NE(std::string::npos, saved.find("encoding=\"windows-1252\"")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("<a>\xE9\x80</a>")) << saved;
+}
+
+TEST_F(XmlDocumentFile, KeepsWindows1252ValuesThroughUtf8) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<boorstaat><laag/></boorstaat>"));
+    const Node laag = document.documentElement().firstChild();
+    laag.setAttribute("omschrijving", "Zand, \xE9\xE9n \x80 & <klei>");
+    laag.appendChild(document.createTextNode("gr\xFCn \x93quote\x94"));
+    const auto file = folder().file("boorstaat.xml");
+    document.save(file);
+
+    const std::string saved = testsupport::TemporaryFolder::read(file);
+    EXPECT_EQ(0u, saved.find("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << saved;
+    EXPECT_NE(std::string::npos, saved.find("\xC3\xA9\xC3\xA9n \xE2\x82\xAC")) << saved;
+
+    Document reloaded;
+    ASSERT_TRUE(reloaded.load(file)) << reloaded.parseError().reason;
+    const Node again = reloaded.documentElement().firstChild();
+    EXPECT_EQ("Zand, \xE9\xE9n \x80 & <klei>", again.attribute("omschrijving").value());
+    EXPECT_EQ("gr\xFCn \x93quote\x94", again.text());
+}
+
+TEST_F(XmlDocumentFile, SaveReplacesTheFileWhole) {
+    const auto file = folder().write("a.xml", "old");
+    Document document;
+    ASSERT_TRUE(document.loadXml("<?xml version=\"1.0\"?><!--c--><a/>"));
+    document.save(file);
+    EXPECT_EQ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--c-->\n<a/>\n",
+              testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder().path()),
+                               std::filesystem::directory_iterator()))
+        << "no temporary file is left behind";
+    EXPECT_EQ(3u, document.node().children().size()) << "the declaration node stays";
+}
+
+TEST_F(XmlDocumentFile, SavingIntoAReadOnlyFolderIsAccessDenied) {
+    namespace fs = std::filesystem;
+    const auto folderPath = folder().path() / "readonly";
+    fs::create_directory(folderPath);
+    fs::permissions(folder().path(), fs::perms::all);
+    fs::permissions(folderPath, fs::perms::owner_read | fs::perms::owner_exec |
+                                    fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    Document document;
+    ASSERT_TRUE(document.loadXml("<a/>"));
+    expectAccessDenied(document, folderPath / "a.xml");
+    EXPECT_FALSE(fs::exists(folderPath / "a.xml"));
+}
+
+TEST_F(XmlDocumentFile, SavingOverAReadOnlyFileIsAccessDenied) {
+    namespace fs = std::filesystem;
+    fs::permissions(folder().path(), fs::perms::all);
+    const auto file = folder().write("a.xml", "<old/>");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Document document;
+    ASSERT_TRUE(document.loadXml("<a/>"));
+    expectAccessDenied(document, file);
+    EXPECT_EQ("<old/>", testsupport::TemporaryFolder::read(file));
+}

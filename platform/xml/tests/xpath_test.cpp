@@ -1,0 +1,90 @@
+#include "platform/xml/node.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/xml/document.h"
+#include "platform/xml/error.h"
+
+using namespace platform::xml;
+
+namespace {
+
+Document loaded(const std::string& text) {
+    Document document;
+    EXPECT_TRUE(document.loadXml(text)) << document.parseError().reason;
+    return document;
+}
+
+} // namespace
+
+TEST(XmlXPath, EvaluatesExpressionsThatGiveNoNodeSet) {
+    const Document document = loaded("<a><b n=\"1.5\"/><b n=\"2\"/><b n=\"x\"/></a>");
+    const Node top = document.node();
+    struct Case {
+        const char* expression;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"count(/a/b)", "3"},
+        {"sum(/a/b[number(@n) = @n]/@n)", "3.5"},
+        {"count(b)", "0"},
+        {"/a/b/@n", "1.5"},
+        {"string(/a/b[2]/@n)", "2"},
+        {"1 div 0", "Infinity"},
+        {"/a/b[3]/@n * 2", "NaN"},
+        {"count(/a/b) > 2", "true"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.value, top.evaluate(c.expression)) << c.expression;
+    EXPECT_EQ("3", document.documentElement().evaluate("count(b)"));
+}
+
+TEST(XmlXPath, SelectsASnapshotInDocumentOrder) {
+    const Document document = loaded("<a><b i=\"0\"><c/></b><b i=\"1\"/><c/></a>");
+    const Node a = document.documentElement();
+    const NodeList nodes = document.node().selectNodes("//c | /a/b[2] | //b/@i");
+    ASSERT_EQ(5u, nodes.size());
+    EXPECT_EQ("i", nodes[0].name());
+    EXPECT_EQ("c", nodes[1].name());
+    EXPECT_EQ(nodes[1].parent(), a.firstChild());
+    EXPECT_EQ("b", nodes[2].name());
+    EXPECT_EQ("i", nodes[3].name());
+    EXPECT_EQ(a.lastChild(), nodes[4]);
+
+    const NodeList bs = a.selectNodes("b");
+    a.removeChild(bs[0]);
+    EXPECT_EQ(2u, bs.size());
+    EXPECT_EQ("0", bs[0].attribute("i").value());
+}
+
+TEST(XmlXPath, SelectsFromTheContextNode) {
+    const Document document = loaded("<a><b k=\"1\"><c>x</c></b><b k=\"2\"/></a>");
+    const Node second = document.documentElement().lastChild();
+    EXPECT_EQ("2", second.selectSingleNode("@k").value());
+    EXPECT_EQ(second, second.selectSingleNode("@k").selectSingleNode(".."));
+    EXPECT_EQ("x", second.selectSingleNode("../b[@k='1']/c/text()").value());
+    EXPECT_FALSE(second.selectSingleNode("c"));
+    EXPECT_EQ("x", second.selectSingleNode("/a/b/c").text()) << "a leading / is the root";
+}
+
+TEST(XmlXPath, RejectsExpressionsItCannotUse) {
+    const Document document = loaded("<a><b/></a>");
+    const Node top = document.node();
+    const char* bad[] = {"/a/b[", "count(", "a/b/", "unknown(1)", "$v"};
+    for (const char* expression : bad) {
+        try {
+            top.selectNodes(expression);
+            ADD_FAILURE() << expression;
+        } catch (const Error& error) {
+            EXPECT_EQ(unspecifiedFailure, error.code());
+            EXPECT_NE(std::string::npos, error.description().find(expression)) << expression;
+        }
+        EXPECT_THROW(top.evaluate(expression), Error) << expression;
+    }
+    try {
+        top.selectSingleNode("count(/a/b)");
+        ADD_FAILURE();
+    } catch (const Error& error) {
+        EXPECT_EQ("Expression does not return a DOM node.\n\ncount(/a/b)", error.description());
+    }
+}
