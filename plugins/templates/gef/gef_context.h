@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Keyword codes of the GEF header. 20 is not used.
@@ -75,6 +76,9 @@ enum gef_severity : int {
     GEF_CONVERSION_ERROR = 12,
     GEF_CONVERSION_INFO = 15,
 };
+
+// White space as the C runtime sees it between numbers.
+inline constexpr std::string_view kGefWhiteSpace = " \t\n\v\f\r";
 
 // Capacities of the context; passing one gives the diagnostic of the keyword
 // concerned, never an overflow.

@@ -1,8 +1,6 @@
 #include "plugins/templates/gef/gef_data.h"
 
-#include "framework/helpers/number_scan.h"
-#include "framework/helpers/text_helpers.h"
-#include "plugins/templates/gef/gef_numbers.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,10 +49,9 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
     auto atEnd = [&] { return at >= text.size(); };
     for (int row = 1;; ++row) {
         for (int column = 1; column <= columns; ++column) {
-            const auto value = gef_scan_double(text, at);
-            if (!value) {
-                while (!atEnd() && isCSpace(text[at]))
-                    ++at;
+            const auto value = platform::readNumber(text.substr(at));
+            if (value.length == 0) {
+                at = std::min(text.size(), text.find_first_not_of(kGefWhiteSpace, at));
                 if (atEnd() || (column == 1 && text[at] == kEndOfFileMark))
                     return block;
                 block.end = BlockEnd::BadValue;
@@ -62,7 +59,8 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
                 block.failingColumn = column;
                 return block;
             }
-            block.values.push_back(*value);
+            at += value.length;
+            block.values.push_back(value.value);
             if (columnSeparator) {
                 if (atEnd())
                     return block;
@@ -89,8 +87,7 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
             continue;
         }
         if (!columnSeparator)
-            while (!atEnd() && isCSpace(text[at]))
-                ++at;
+            at = std::min(text.size(), text.find_first_not_of(kGefWhiteSpace, at));
         if (atEnd())
             return block;
         if (text[at++] != *recordSeparator) {
@@ -154,7 +151,7 @@ bool readAscii(gef_context& context, std::string_view text, int columns) {
 enum class ElementType { Int16, Int32, Float32, Float64, Unknown };
 
 ElementType elementType(const std::string& dataType) {
-    const auto type = ToUpper(dataType);
+    const auto type = platform::toUpper(dataType);
     if (type == "INT" || type == "INT2")
         return ElementType::Int16;
     if (type == "INT4" || type == "LONG")
@@ -213,7 +210,7 @@ bool readBinary(gef_context& context, std::string_view data, int columns) {
     }
     // Files written on DOS hold their numbers least significant byte first.
     const auto* os = context.find(GEF_OS);
-    const bool mostSignificantFirst = os && os->has(1) && ToUpper(os->text(1)) != "DOS";
+    const bool mostSignificantFirst = os && os->has(1) && platform::toUpper(os->text(1)) != "DOS";
     const auto size = elementSize(type);
     const auto rowSize = size * columns;
     const int rows = static_cast<int>(data.size() / rowSize);
@@ -341,7 +338,7 @@ bool gef_read_data(gef_context& context, std::string_view file, std::size_t data
     }
     const auto data = file.substr(std::min(dataStart, file.size()));
     const auto* format = context.find(GEF_DATAFORMAT);
-    if (!format || ToUpper(format->text(1)) == "ASCII")
+    if (!format || platform::toUpper(format->text(1)) == "ASCII")
         return readAscii(context, data, columns);
     return readBinary(context, data, columns);
 }

@@ -1,7 +1,6 @@
 #include "plugins/templates/gef/gef_header.h"
 
-#include "framework/helpers/number_scan.h"
-#include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
 #include "plugins/templates/gef/gef_keywords.h"
 
 #include <algorithm>
@@ -47,22 +46,15 @@ std::size_t nextSeparator(std::string_view text, std::size_t fieldStart) {
 }
 
 std::optional<int> scanInt(std::string_view text, std::size_t& at) {
-    while (at < text.size() && isCSpace(text[at]))
-        ++at;
-    const auto start = at;
-    if (at < text.size() && (text[at] == '-' || text[at] == '+'))
-        ++at;
-    const auto digits = at;
-    while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])))
-        ++at;
-    if (at == digits)
+    const auto reading = platform::readInteger(text.substr(std::min(at, text.size())));
+    if (reading.length == 0)
         return std::nullopt;
-    return scanInteger(text.substr(start, at - start));
+    at += reading.length;
+    return reading.value;
 }
 
 bool skipComma(std::string_view text, std::size_t& at) {
-    while (at < text.size() && isCSpace(text[at]))
-        ++at;
+    at = std::min(text.size(), text.find_first_not_of(kGefWhiteSpace, at));
     return at < text.size() && text[at++] == ',';
 }
 
@@ -142,7 +134,7 @@ void checkColumns(gef_context& context) {
 } // namespace
 
 bool gef_check_gefid(std::string_view file, gef_context& context) {
-    const auto line = ToUpper(file.substr(0, std::min(file.find('\n'), kFirstLineLimit)));
+    const auto line = platform::toUpper(file.substr(0, std::min(file.find('\n'), kFirstLineLimit)));
     const auto equals = line.find('=');
     bool accepted = false;
     if (line.find("GEFID") != std::string::npos && equals != std::string::npos) {
@@ -180,7 +172,7 @@ long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_re
         gef_push_error(context, 13, 0, 0, 0, "", GEF_WARNING);
     const auto keywordStop = std::min({keywordEnd, limit, text.size()});
     record.keyword = trimmed(text.substr(at, keywordStop - at));
-    const bool endOfHeader = ToUpper(record.keyword) == "EOH";
+    const bool endOfHeader = platform::toUpper(record.keyword) == "EOH";
 
     const auto lineEnd = std::min(text.size(), text.find_first_of("\n#", keywordStop));
     const auto equals = text.substr(0, lineEnd).find('=', keywordStop);

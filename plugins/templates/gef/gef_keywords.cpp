@@ -1,6 +1,6 @@
 #include "plugins/templates/gef/gef_keywords.h"
 
-#include "framework/helpers/number_scan.h"
+#include "platform/text.h"
 
 #include <cctype>
 #include <limits>
@@ -111,11 +111,11 @@ double convert(char type, const std::string& text) {
     switch (type) {
     case 'i':
     case 'l':
-        return scanInteger(text);
+        return platform::readInteger(text).value;
     case 'f':
-        return static_cast<float>(scanDouble(text));
+        return static_cast<float>(platform::readNumber(text).value);
     case 'd':
-        return scanDouble(text);
+        return platform::readNumber(text).value;
     case 'c':
         return static_cast<unsigned char>(text.empty() ? ' ' : text.front());
     default:
@@ -163,12 +163,8 @@ void reportFull(gef_context& context, int code, int capacity, int severity) {
 // REPORTDATAFORMAT items such as F8.3, E12.4 or I5 become printf formats.
 void storeOutputFormats(gef_context& context, const std::string& text) {
     std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && isCSpace(text[at]))
-            ++at;
-        const auto end = std::min(text.size(), text.find_first_of(" \t\r\n\v\f", at));
-        if (end == at)
-            break;
+    while ((at = text.find_first_not_of(kGefWhiteSpace, at)) != std::string::npos) {
+        const auto end = std::min(text.size(), text.find_first_of(kGefWhiteSpace, at));
         const auto item = text.substr(at, end - at);
         at = end;
         const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(item[0])));
@@ -205,7 +201,7 @@ void storeScanEntry(gef_context& context, const KeywordSpec& spec,
 
 void storeNumbered(gef_context& context, const KeywordSpec& spec,
                    const std::vector<std::string>& fields) {
-    const int index = fields.empty() ? 0 : scanInteger(fields[0]);
+    const int index = fields.empty() ? 0 : platform::readInteger(fields[0]).value;
     if (index < 1 || index > spec.capacity) {
         reportFull(context, spec.code, spec.capacity,
                    spec.code == GEF_COLUMNINFO ? GEF_ERROR : GEF_WARNING);

@@ -1,6 +1,6 @@
 #include "plugins/templates/gef/gef_report.h"
-#include "framework/helpers/text_helpers.h"
 
+#include "platform/text.h"
 #include "plugins/templates/gef/gef_data.h"
 #include "plugins/templates/gef/gef_keywords.h"
 
@@ -70,7 +70,7 @@ int gef_report_version(const gef_context& context) {
     int procedure = 0;
     bool procedureIsReportName = false;
     if (const auto* code = context.find(GEF_PROCEDURECODE); code && code->has(1)) {
-        const auto text = ToUpper(code->text(1));
+        const auto text = platform::toUpper(code->text(1));
         if (text.find("CPT-REPORT") != std::string::npos ||
             text.find("CPT_REPORT") != std::string::npos)
             procedure = releaseNumber(*code);
@@ -78,7 +78,7 @@ int gef_report_version(const gef_context& context) {
     }
     int report = 0;
     if (const auto* code = context.find(GEF_REPORTCODE); code && code->has(1))
-        if (isReportName(ToUpper(code->text(1))))
+        if (isReportName(platform::toUpper(code->text(1))))
             report = releaseNumber(*code);
 
     if (procedure == kGefReport100)
