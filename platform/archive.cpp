@@ -3,8 +3,6 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace platform {
 namespace {
@@ -14,35 +12,47 @@ constexpr std::uint16_t unicodeStringMarker = 0xFFFE;
 constexpr std::uint16_t wideLengthMarker = 0xFFFF;
 constexpr std::uint16_t wideCountMarker = 0xFFFF;
 
-std::string systemError() { return std::strerror(errno); }
+std::string systemError() {
+    return std::strerror(errno);
+}
 
 } // namespace
 
 Archive::Archive(bool loading, Bytes bytes) : loading_(loading), buffer_(std::move(bytes)) {}
 
-Archive Archive::storeToBuffer() { return Archive(false, {}); }
+Archive Archive::storeToBuffer() {
+    return Archive(false, {});
+}
 
-Archive Archive::loadFromBuffer(Bytes bytes) { return Archive(true, std::move(bytes)); }
+Archive Archive::loadFromBuffer(Bytes bytes) {
+    return Archive(true, std::move(bytes));
+}
 
 Archive Archive::storeToFile(const std::filesystem::path& path) {
     Archive archive(false, {});
     archive.path_ = path;
     archive.file_.reset(std::fopen(path.c_str(), "wb"));
     if (!archive.file_)
-        archive.fail(ArchiveError::Cause::fileError, "Kan het bestand niet aanmaken: " + systemError());
+        archive.fail(ArchiveError::Cause::fileError,
+                     "Kan het bestand niet aanmaken: " + systemError());
     return archive;
 }
 
 Archive Archive::loadFromFile(const std::filesystem::path& path) {
     // Documents are small; reading them whole keeps every bound check in one place.
-    std::ifstream in(path, std::ios::binary);
     Archive archive(true, {});
     archive.path_ = path;
-    if (!in)
-        archive.fail(ArchiveError::Cause::fileError, "Kan het bestand niet openen: " + systemError());
-    archive.buffer_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
-        archive.fail(ArchiveError::Cause::fileError, "Kan het bestand niet lezen: " + systemError());
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        archive.fail(ArchiveError::Cause::fileError,
+                     "Kan het bestand niet openen: " + systemError());
+    std::uint8_t block[65536];
+    std::size_t read = 0;
+    while ((read = std::fread(block, 1, sizeof block, file.get())) > 0)
+        archive.buffer_.insert(archive.buffer_.end(), block, block + read);
+    if (std::ferror(file.get()))
+        archive.fail(ArchiveError::Cause::fileError,
+                     "Kan het bestand niet lezen: " + systemError());
     return archive;
 }
 
@@ -77,7 +87,8 @@ void Archive::write(const void* data, std::size_t length) {
         return;
     if (file_) {
         if (std::fwrite(data, 1, length, file_.get()) != length)
-            fail(ArchiveError::Cause::fileError, "Kan het bestand niet schrijven: " + systemError());
+            fail(ArchiveError::Cause::fileError,
+                 "Kan het bestand niet schrijven: " + systemError());
     } else {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         buffer_.insert(buffer_.end(), bytes, bytes + length);
@@ -126,7 +137,9 @@ Archive& Archive::operator<<(std::uint32_t value) {
     return *this;
 }
 
-Archive& Archive::operator<<(float value) { return *this << std::bit_cast<std::uint32_t>(value); }
+Archive& Archive::operator<<(float value) {
+    return *this << std::bit_cast<std::uint32_t>(value);
+}
 
 Archive& Archive::operator<<(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -150,9 +163,13 @@ Archive& Archive::operator<<(std::string_view text) {
     return *this;
 }
 
-Archive& Archive::operator<<(const Point& point) { return *this << point.x << point.y; }
+Archive& Archive::operator<<(const Point& point) {
+    return *this << point.x << point.y;
+}
 
-Archive& Archive::operator<<(const Size& size) { return *this << size.cx << size.cy; }
+Archive& Archive::operator<<(const Size& size) {
+    return *this << size.cx << size.cy;
+}
 
 Archive& Archive::operator<<(const Rect& rect) {
     return *this << rect.left << rect.top << rect.right << rect.bottom;
@@ -218,9 +235,13 @@ Archive& Archive::operator>>(std::string& text) {
     return *this;
 }
 
-Archive& Archive::operator>>(Point& point) { return *this >> point.x >> point.y; }
+Archive& Archive::operator>>(Point& point) {
+    return *this >> point.x >> point.y;
+}
 
-Archive& Archive::operator>>(Size& size) { return *this >> size.cx >> size.cy; }
+Archive& Archive::operator>>(Size& size) {
+    return *this >> size.cx >> size.cy;
+}
 
 Archive& Archive::operator>>(Rect& rect) {
     return *this >> rect.left >> rect.top >> rect.right >> rect.bottom;

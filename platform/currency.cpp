@@ -12,8 +12,12 @@ constexpr const char* invalidCurrencyText = "Ongeldig bedrag";
 // 2^63: one past the largest amount, and the magnitude of the smallest.
 constexpr double scaledLimit = 9223372036854775808.0;
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 } // namespace
 
@@ -65,7 +69,8 @@ Currency Currency::parse(std::string_view text, DecimalMark mark) {
             if (__builtin_mul_overflow(magnitude, std::uint64_t(10), &magnitude) ||
                 __builtin_add_overflow(magnitude, std::uint64_t(c - '0'), &magnitude))
                 return invalid;
-        } else if (fractionDigits < 0 && (c == '.' || (c == ',' && mark == DecimalMark::pointOrComma))) {
+        } else if (fractionDigits < 0 &&
+                   (c == '.' || (c == ',' && mark == DecimalMark::pointOrComma))) {
             fractionDigits = 0;
         } else {
             break;
@@ -86,8 +91,7 @@ Currency Currency::parse(std::string_view text, DecimalMark mark) {
         ++magnitude;
     if (magnitude > limit)
         return invalid;
-    const std::int64_t scaled =
-        negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
+    const std::int64_t scaled = negative ? std::int64_t(0 - magnitude) : std::int64_t(magnitude);
     return Currency(scaled, Status::valid);
 }
 
@@ -136,8 +140,8 @@ Currency operator*(const Currency& a, std::int64_t factor) {
 }
 
 Currency operator/(const Currency& a, std::int64_t divisor) {
-    const bool failed = divisor == 0 ||
-                        (divisor == -1 && a.scaled_ == std::numeric_limits<std::int64_t>::min());
+    const bool failed =
+        divisor == 0 || (divisor == -1 && a.scaled_ == std::numeric_limits<std::int64_t>::min());
     return Currency::outcome(a, a, failed, failed ? 0 : a.scaled_ / divisor);
 }
 

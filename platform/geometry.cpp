@@ -27,8 +27,8 @@ void Rect::inflate(std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t 
 }
 
 Rect intersection(const Rect& a, const Rect& b) {
-    const Rect overlap{std::max(a.left, b.left), std::max(a.top, b.top),
-                       std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    const Rect overlap{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                       std::min(a.bottom, b.bottom)};
     return overlap.isEmpty() ? Rect{} : overlap;
 }
 

@@ -49,7 +49,9 @@ struct Rect {
     bool isEmpty() const { return width() <= 0 || height() <= 0; }
     bool isNull() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
     // Half-open: the left and top edges belong to the rectangle, right and bottom do not.
-    bool contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+    bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
 
     void normalize();
     void offset(std::int32_t dx, std::int32_t dy);

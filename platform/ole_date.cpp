@@ -52,7 +52,9 @@ void civilFromDays(std::int64_t days, int& year, int& month, int& day) {
     year = int(yearOfEra + era * 400 + (month <= 2));
 }
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int daysInMonth(int year, int month) {
     constexpr std::array<int, 12> lengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -219,7 +221,9 @@ OleDate::OleDate(double days) : days_(days) {
         *this = OleDate(0, Status::invalid);
 }
 
-OleDate OleDate::null() { return OleDate(0, Status::null); }
+OleDate OleDate::null() {
+    return OleDate(0, Status::null);
+}
 
 OleDate OleDate::fromLinear(double linearDays) {
     if (!(linearDays >= firstValidDay && linearDays < endOfValidDays))
@@ -283,64 +287,89 @@ OleDate::Parts OleDate::parts() const {
     return parts;
 }
 
-int OleDate::year() const { return parts().year; }
-int OleDate::month() const { return parts().month; }
-int OleDate::day() const { return parts().day; }
-int OleDate::hour() const { return parts().hour; }
-int OleDate::minute() const { return parts().minute; }
-int OleDate::second() const { return parts().second; }
-int OleDate::dayOfWeek() const { return parts().dayOfWeek; }
-int OleDate::dayOfYear() const { return parts().dayOfYear; }
+int OleDate::year() const {
+    return parts().year;
+}
+int OleDate::month() const {
+    return parts().month;
+}
+int OleDate::day() const {
+    return parts().day;
+}
+int OleDate::hour() const {
+    return parts().hour;
+}
+int OleDate::minute() const {
+    return parts().minute;
+}
+int OleDate::second() const {
+    return parts().second;
+}
+int OleDate::dayOfWeek() const {
+    return parts().dayOfWeek;
+}
+int OleDate::dayOfYear() const {
+    return parts().dayOfYear;
+}
+
+std::string OleDate::conversion(char letter, bool padded) const {
+    const Parts p = parts();
+    const int hour12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
+    const struct {
+        char letter;
+        int value;
+        std::size_t width;
+    } numbers[] = {{'d', p.day, 2},       {'H', p.hour, 2},          {'I', hour12, 2},
+                   {'j', p.dayOfYear, 3}, {'m', p.month, 2},         {'M', p.minute, 2},
+                   {'S', p.second, 2},    {'w', p.dayOfWeek - 1, 1}, {'y', p.year % 100, 2},
+                   {'Y', p.year, 1}};
+    for (const auto& number : numbers) {
+        if (number.letter != letter)
+            continue;
+        std::string digits = std::to_string(number.value);
+        if (padded && digits.size() < number.width)
+            digits.insert(0, number.width - digits.size(), '0');
+        return digits;
+    }
+    const std::string_view dayName = dayNames[std::size_t(p.dayOfWeek - 1)];
+    const std::string_view monthName = monthNames[std::size_t(p.month - 1)];
+    const struct {
+        char letter;
+        std::string_view text;
+    } texts[] = {{'a', dayName.substr(0, 3)},      {'A', dayName},
+                 {'b', monthName.substr(0, 3)},    {'B', monthName},
+                 {'p', p.hour < 12 ? "AM" : "PM"}, {'%', "%"}};
+    for (const auto& text : texts)
+        if (text.letter == letter)
+            return std::string(text.text);
+    // The composite forms of the runtime library's "C" locale; "#" asks for the long date.
+    const struct {
+        char letter;
+        std::string_view pattern;
+    } composites[] = {{'c', padded ? "%m/%d/%y %H:%M:%S" : "%A, %B %#d, %Y %H:%M:%S"},
+                      {'x', padded ? "%m/%d/%y" : "%A, %B %#d, %Y"},
+                      {'X', "%H:%M:%S"}};
+    for (const auto& composite : composites)
+        if (composite.letter == letter)
+            return format(composite.pattern);
+    return std::string("%") + letter;
+}
 
 std::string OleDate::format(std::string_view pattern) const {
     if (isNull())
         return {};
     if (!isValid())
         return invalidDateText;
-    const Parts p = parts();
     std::string out;
-    const auto number = [&out](int value, int width, bool padded) {
-        std::string digits = std::to_string(value);
-        if (padded && digits.size() < std::size_t(width))
-            digits.insert(0, std::size_t(width) - digits.size(), '0');
-        out += digits;
-    };
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%' || i + 1 == pattern.size()) {
+        const bool padded = i + 1 < pattern.size() && pattern[i + 1] != '#';
+        const std::size_t letter = i + (padded ? 1 : 2);
+        if (pattern[i] != '%' || letter >= pattern.size()) {
             out += pattern[i];
             continue;
         }
-        const bool padded = pattern[i + 1] != '#';
-        if (!padded && i + 2 == pattern.size()) {
-            out += pattern.substr(i);
-            break;
-        }
-        i += padded ? 1 : 2;
-        const int hour12 = p.hour % 12 == 0 ? 12 : p.hour % 12;
-        switch (pattern[i]) {
-        case 'a': out += std::string_view(dayNames[std::size_t(p.dayOfWeek - 1)]).substr(0, 3); break;
-        case 'A': out += dayNames[std::size_t(p.dayOfWeek - 1)]; break;
-        case 'b': out += std::string_view(monthNames[std::size_t(p.month - 1)]).substr(0, 3); break;
-        case 'B': out += monthNames[std::size_t(p.month - 1)]; break;
-        case 'c': out += format(padded ? "%m/%d/%y %H:%M:%S" : "%A, %B %#d, %Y %H:%M:%S"); break;
-        case 'x': out += format(padded ? "%m/%d/%y" : "%A, %B %#d, %Y"); break;
-        case 'X': out += format("%H:%M:%S"); break;
-        case 'd': number(p.day, 2, padded); break;
-        case 'H': number(p.hour, 2, padded); break;
-        case 'I': number(hour12, 2, padded); break;
-        case 'j': number(p.dayOfYear, 3, padded); break;
-        case 'm': number(p.month, 2, padded); break;
-        case 'M': number(p.minute, 2, padded); break;
-        case 'p': out += p.hour < 12 ? "AM" : "PM"; break;
-        case 'S': number(p.second, 2, padded); break;
-        case 'w': number(p.dayOfWeek - 1, 1, padded); break;
-        case 'y': number(p.year % 100, 2, padded); break;
-        case 'Y': number(p.year, 4, false); break;
-        case '%': out += '%'; break;
-        default:
-            out += '%';
-            out += pattern[i];
-        }
+        out += conversion(pattern[letter], padded);
+        i = letter;
     }
     return out;
 }
@@ -376,6 +405,8 @@ bool operator==(const OleDate& a, const OleDate& b) {
     return a.status_ == b.status_ && a.linear() == b.linear();
 }
 
-bool operator<(const OleDate& a, const OleDate& b) { return a.linear() < b.linear(); }
+bool operator<(const OleDate& a, const OleDate& b) {
+    return a.linear() < b.linear();
+}
 
 } // namespace platform

@@ -90,6 +90,7 @@ private:
     static OleDate fromLinear(double linearDays);
     double linear() const;
     Parts parts() const;
+    std::string conversion(char letter, bool padded) const;
 
     double days_ = 0;
     Status status_ = Status::valid;

@@ -52,8 +52,12 @@ constexpr CasePair irregularPairs[] = {{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E},
 constexpr unsigned char multiplicationSign = 0xD7;
 constexpr unsigned char divisionSign = 0xF7;
 
-bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isSpace(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::size_t skipSpace(std::string_view text, std::size_t i) {
     while (i < text.size() && isSpace(text[i]))
@@ -71,8 +75,8 @@ std::size_t skipDigits(std::string_view text, std::size_t i) {
 // digit stands at a positive power of ten, else zero.
 double outOfRange(std::string_view mantissa, std::size_t integerDigits, long exponent) {
     const std::size_t first = mantissa.find_first_not_of("0.");
-    const long leading = first < integerDigits ? long(integerDigits - first) - 1
-                                               : -long(first - integerDigits);
+    const long leading =
+        first < integerDigits ? long(integerDigits - first) - 1 : -long(first - integerDigits);
     return leading + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
@@ -189,7 +193,8 @@ FixedDigits fixedDigits(double value, int decimals) {
                                       std::chars_format::scientific, significantDigits - 1);
     const std::string_view scientific(buffer, std::size_t(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
-    std::string significant = std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
+    std::string significant =
+        std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
     int exponent = 0;
     std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
                     scientific.data() + scientific.size(), exponent);
@@ -248,8 +253,11 @@ std::string utf8ToWindows1252(std::string_view text) {
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
-                                                             : (lead >> 3) == 0x1E ? 4 : 0;
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
         if (length == 0 || i + length > text.size()) {
             out += '?';
             ++i;

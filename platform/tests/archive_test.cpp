@@ -247,5 +247,15 @@ TEST_F(ArchiveFile, ReportsAMissingFile) {
         EXPECT_EQ(ArchiveError::Cause::fileError, error.cause());
         EXPECT_NE(std::string(error.what()).find("missing.tlv"), std::string::npos);
     }
-    EXPECT_THROW(Archive::storeToFile(folder().path() / "no" / "such" / "folder.tlv"), ArchiveError);
+    EXPECT_THROW(Archive::storeToFile(folder().path() / "no" / "such" / "folder.tlv"),
+                 ArchiveError);
+}
+
+TEST_F(ArchiveFile, ReportsAFolderAsAnUnreadableFile) {
+    try {
+        Archive::loadFromFile(folder().path());
+        FAIL() << "no error";
+    } catch (const ArchiveError& error) {
+        EXPECT_EQ(ArchiveError::Cause::fileError, error.cause());
+    }
 }

@@ -56,9 +56,19 @@ TEST(Currency, ParsingRoundsToTenThousandthsHalvesToEven) {
 }
 
 TEST(Currency, ParseRefusesWhatIsNoAmount) {
-    const std::string texts[] = {"",        " ",      "abc",   "1.2.3", "12,34", "1e5", "- 1",
-                                 "1 000",   ".",      "-",     "12x",
-                                 "922337203685477.5808", "-922337203685477.5809",
+    const std::string texts[] = {"",
+                                 " ",
+                                 "abc",
+                                 "1.2.3",
+                                 "12,34",
+                                 "1e5",
+                                 "- 1",
+                                 "1 000",
+                                 ".",
+                                 "-",
+                                 "12x",
+                                 "922337203685477.5808",
+                                 "-922337203685477.5809",
                                  "99999999999999999999999"};
     for (const auto& text : texts)
         EXPECT_EQ(Currency::Status::invalid, Currency::parse(text).status()) << text;
@@ -76,10 +86,12 @@ TEST(Currency, FromDoubleRoundsHalvesToEven) {
         std::int64_t scaled;
     };
     const Case cases[] = {
-        {12.34, 123400}, {0.00004, 0},   {0.00006, 1},     {-0.00006, -1},
-        {0.00005, 0},    {0.00035, 4},   {0.00045, 4},     {-0.00045, -4},
+        {12.34, 123400},  {0.00004, 0},
+        {0.00006, 1},     {-0.00006, -1},
+        {0.00005, 0},     {0.00035, 4},
+        {0.00045, 4},     {-0.00045, -4},
         {2.00015, 20002}, {1.00005, 10001}, // the double lies just above the half
-        {1.5, 15000},    {1e14, 1000000000000000000},
+        {1.5, 15000},     {1e14, 1000000000000000000},
     };
     for (const auto& c : cases) {
         const auto value = Currency::fromDouble(c.value);
@@ -97,9 +109,15 @@ TEST(Currency, FormatsWithAPointAndOnlyTheNeededDecimals) {
         std::string text;
     };
     const Case cases[] = {
-        {123400, "12.34"}, {120000, "12"},  {1, "0.0001"},    {-5000, "-0.5"},
-        {-1, "-0.0001"},   {0, "0"},        {12345678, "1234.5678"},
-        {largest, "922337203685477.5807"},  {smallest, "-922337203685477.5808"},
+        {123400, "12.34"},
+        {120000, "12"},
+        {1, "0.0001"},
+        {-5000, "-0.5"},
+        {-1, "-0.0001"},
+        {0, "0"},
+        {12345678, "1234.5678"},
+        {largest, "922337203685477.5807"},
+        {smallest, "-922337203685477.5808"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.text, Currency::fromScaled(c.scaled).format()) << c.scaled;

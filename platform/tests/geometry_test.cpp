@@ -19,8 +19,8 @@ TEST(Rect, ContainsIsHalfOpen) {
         bool inside;
     };
     const Case cases[] = {
-        {{0, 0}, true},   {{9, 4}, true},   {{10, 0}, false},
-        {{0, 5}, false},  {{-1, 2}, false}, {{10, 5}, false},
+        {{0, 0}, true},  {{9, 4}, true},   {{10, 0}, false},
+        {{0, 5}, false}, {{-1, 2}, false}, {{10, 5}, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.inside, r.contains(c.p)) << c.p.x << "," << c.p.y;

@@ -9,7 +9,9 @@ using namespace platform;
 
 namespace {
 
-constexpr double seconds(int h, int m, int s) { return (h * 3600 + m * 60 + s) / 86400.0; }
+constexpr double seconds(int h, int m, int s) {
+    return (h * 3600 + m * 60 + s) / 86400.0;
+}
 
 } // namespace
 
@@ -196,10 +198,10 @@ TEST(OleDate, ParsesTheFormsTheSystemReads) {
 
 TEST(OleDate, ParseRefusesWhatIsNoDate) {
     const std::string texts[] = {
-        "",           "   ",        "abc",         "2008",       "20080305",    "30-02-2008",
-        "2008-02-30", "5-3",        "5-3/2008",    "5-3-2008x",  "2008-03-05 25:00",
-        "24:00",      "9:",         "9:04:",       "2008-03-05T", "5-13-2008",  "32-1-2008",
-        "5-3-20080",  "1-1-99999",  "2008-03-051",
+        "",           "   ",         "abc",         "2008",      "20080305",         "30-02-2008",
+        "2008-02-30", "5-3",         "5-3/2008",    "5-3-2008x", "2008-03-05 25:00", "24:00",
+        "9:",         "9:04:",       "2008-03-05T", "5-13-2008", "32-1-2008",        "5-3-20080",
+        "1-1-99999",  "2008-03-051",
     };
     for (const auto& text : texts)
         EXPECT_EQ(OleDate::Status::invalid, OleDate::parse(text).status()) << text;

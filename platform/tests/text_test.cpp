@@ -20,10 +20,8 @@ TEST(Windows1252Text, ConvertsKnownCharacters) {
         std::string utf8;
     };
     const Case cases[] = {
-        {"abc", "abc"},
-        {"\x80", "\u20AC"},
-        {"\xE9", "\u00E9"},
-        {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
+        {"abc", "abc"},     {"\x80", "\u20AC"},
+        {"\xE9", "\u00E9"}, {"\x81\x8D\x8F\x90\x9D", "\u0081\u008D\u008F\u0090\u009D"},
         {"\x9F", "\u0178"},
     };
     for (const auto& c : cases) {
@@ -46,12 +44,15 @@ TEST(Windows1252Case, MapsEveryLetterPairAndNothingElse) {
     }
     std::string expectedUpper, expectedLower;
     for (int byte = 0; byte < 256; ++byte) {
-        const bool small = (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7);
-        const bool capital = (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
+        const bool small =
+            (byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7);
+        const bool capital =
+            (byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7);
         expectedUpper += char(small ? byte - 0x20 : byte);
         expectedLower += char(capital ? byte + 0x20 : byte);
     }
-    for (auto [capital, small] : {std::pair{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}) {
+    for (auto [capital, small] :
+         {std::pair{0x8A, 0x9A}, {0x8C, 0x9C}, {0x8E, 0x9E}, {0x9F, 0xFF}}) {
         expectedUpper[std::size_t(small)] = char(capital);
         expectedLower[std::size_t(capital)] = char(small);
     }
@@ -104,26 +105,13 @@ TEST(ReadNumber, ReadsTheLeadingNumberAsStrtod) {
     constexpr auto point = DecimalMark::point;
     constexpr auto comma = DecimalMark::pointOrComma;
     const Case cases[] = {
-        {"3.5", point, 3.5, 3},
-        {"3,5", point, 3.0, 1},
-        {"3,5", comma, 3.5, 3},
-        {",5", comma, 0.5, 2},
-        {" -.25x", point, -0.25, 5},
-        {"+7.", point, 7.0, 3},
-        {"1.5e3", point, 1500.0, 5},
-        {"1.5E-2m", point, 0.015, 6},
-        {"2e", point, 2.0, 1},
-        {"2e+", point, 2.0, 1},
-        {"1.234,5", comma, 1.234, 5},
-        {"abc", point, 0.0, 0},
-        {".", point, 0.0, 0},
-        {"-", point, 0.0, 0},
-        {"", point, 0.0, 0},
-        {"inf", point, 0.0, 0},
-        {"nan", point, 0.0, 0},
-        {"0x10", point, 0.0, 1},
-        {"0.1", point, 0.1, 3},
-        {"1e-400", point, 0.0, 6},
+        {"3.5", point, 3.5, 3},      {"3,5", point, 3.0, 1},       {"3,5", comma, 3.5, 3},
+        {",5", comma, 0.5, 2},       {" -.25x", point, -0.25, 5},  {"+7.", point, 7.0, 3},
+        {"1.5e3", point, 1500.0, 5}, {"1.5E-2m", point, 0.015, 6}, {"2e", point, 2.0, 1},
+        {"2e+", point, 2.0, 1},      {"1.234,5", comma, 1.234, 5}, {"abc", point, 0.0, 0},
+        {".", point, 0.0, 0},        {"-", point, 0.0, 0},         {"", point, 0.0, 0},
+        {"inf", point, 0.0, 0},      {"nan", point, 0.0, 0},       {"0x10", point, 0.0, 1},
+        {"0.1", point, 0.1, 3},      {"1e-400", point, 0.0, 6},
     };
     for (const auto& c : cases) {
         const auto reading = readNumber(c.text, c.mark);
@@ -141,14 +129,28 @@ TEST(FormatFixed, WritesAPointAndRoundsHalvesAwayFromZero) {
         std::string text;
     };
     const Case cases[] = {
-        {3.14159, 2, "3.14"},   {3.14159, 4, "3.1416"}, {0.05, 3, "0.050"},
-        {0.05, 4, "0.0500"},    {-2.5, 1, "-2.5"},      {-0.5, 4, "-0.5000"},
-        {12.0, 0, "12"},        {0.3, 0, "0"},          {7.6, 0, "8"},
-        {2.5, 0, "3"},          {0.125, 2, "0.13"},     {2.675, 2, "2.67"},
-        {9.996, 2, "10.00"},    {99.5, 0, "100"},       {0.0, 2, "0.00"},
-        {-0.001, 2, "-0.00"},   {1234.5, 2, "1234.50"}, {0.06, 1, "0.1"},
-        {0.1, 20, "0.10000000000000001000"},            {1e20, 1, "100000000000000000000.0"},
-        {1e-5, 3, "0.000"},     {2.5, -1, "3"},
+        {3.14159, 2, "3.14"},
+        {3.14159, 4, "3.1416"},
+        {0.05, 3, "0.050"},
+        {0.05, 4, "0.0500"},
+        {-2.5, 1, "-2.5"},
+        {-0.5, 4, "-0.5000"},
+        {12.0, 0, "12"},
+        {0.3, 0, "0"},
+        {7.6, 0, "8"},
+        {2.5, 0, "3"},
+        {0.125, 2, "0.13"},
+        {2.675, 2, "2.67"},
+        {9.996, 2, "10.00"},
+        {99.5, 0, "100"},
+        {0.0, 2, "0.00"},
+        {-0.001, 2, "-0.00"},
+        {1234.5, 2, "1234.50"},
+        {0.06, 1, "0.1"},
+        {0.1, 20, "0.10000000000000001000"},
+        {1e20, 1, "100000000000000000000.0"},
+        {1e-5, 3, "0.000"},
+        {2.5, -1, "3"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.text, formatFixed(c.value, c.decimals)) << c.value << " " << c.decimals;
@@ -164,12 +166,8 @@ TEST(FixedDigits, GivesDigitsAndPointPosition) {
         bool negative;
     };
     const Case cases[] = {
-        {12.0, 0, "12", 2, false},
-        {0.05, 3, "50", -1, false},
-        {-0.001, 2, "", -2, true},
-        {0.3, 0, "", 0, false},
-        {0.0006, 3, "1", -2, false},
-        {-99.96, 1, "1000", 3, true},
+        {12.0, 0, "12", 2, false}, {0.05, 3, "50", -1, false},  {-0.001, 2, "", -2, true},
+        {0.3, 0, "", 0, false},    {0.0006, 3, "1", -2, false}, {-99.96, 1, "1000", 3, true},
     };
     for (const auto& c : cases) {
         const auto fixed = fixedDigits(c.value, c.decimals);

@@ -1,0 +1,7 @@
+#pragma once
+
+#include <string>
+
+// Appends text to a file, creating it when needed; "\n" is stored as CR LF.
+// Passwords in connection texts are masked first. Nothing is reported back.
+void LogToFile(const std::string& text, const std::string& file);

@@ -1,0 +1,505 @@
+#include "velto/odbc_api_wrapper.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/text.h"
+
+namespace {
+
+constexpr SQLSMALLINT connectBufferSize = 1024;
+constexpr SQLSMALLINT textBufferSize = 1024;
+constexpr SQLINTEGER infoBufferSize = 1000;
+constexpr SQLLEN dataBufferSize = 100;
+// A Windows-1252 character takes at most three bytes in UTF-8.
+constexpr SQLLEN utf8Growth = 3;
+constexpr const char* diagnosticUnreadable = "Fout bij opvragen foutmelding";
+
+RemoteClientFactory remoteClientFactory;
+
+// Until the remote API forwards calls, a remote call fails as the driver would.
+constexpr SQLRETURN remoteUnavailable = SQL_ERROR;
+
+std::string fromDriver(const char* text, size_t length) {
+    return platform::utf8ToWindows1252(std::string_view(text, length));
+}
+
+std::string fromDriver(const std::vector<char>& buffer) {
+    return fromDriver(buffer.data(), strnlen(buffer.data(), buffer.size()));
+}
+
+// A text buffer for the driver holding the caller's text in UTF-8.
+std::vector<char> toDriver(const std::string& text, size_t minimumSize) {
+    std::string utf8 = platform::windows1252ToUtf8(text);
+    std::vector<char> buffer(std::max(minimumSize, utf8.size() + 1), '\0');
+    std::copy(utf8.begin(), utf8.end(), buffer.begin());
+    return buffer;
+}
+
+// Each failed call gives one line, whatever breaks the driver puts in its message.
+std::string oneLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    for (char& character : text) {
+        if (character == '\n' || character == '\r')
+            character = ' ';
+    }
+    return text;
+}
+
+SQLCHAR* bytes(std::vector<char>& buffer) { return reinterpret_cast<SQLCHAR*>(buffer.data()); }
+
+// Catalogue arguments: an empty text matches everything. (An empty string would
+// name the empty schema, which finds nothing on servers that have schemas.)
+struct CatalogueArgument {
+    explicit CatalogueArgument(std::string* text)
+        : text(text), buffer(toDriver(text ? *text : std::string(), textBufferSize)) {}
+    SQLCHAR* pointer() { return text && !text->empty() ? bytes(buffer) : nullptr; }
+    SQLSMALLINT length() const { return text && !text->empty() ? SQL_NTS : 0; }
+    void copyBack() {
+        if (text && !text->empty())
+            *text = fromDriver(buffer);
+    }
+    std::string* text;
+    std::vector<char> buffer;
+};
+
+} // namespace
+
+void SetRemoteClientFactory(RemoteClientFactory factory) {
+    remoteClientFactory = std::move(factory);
+}
+
+kzlClass_ODBCAPIWrapper::kzlClass_ODBCAPIWrapper() = default;
+kzlClass_ODBCAPIWrapper::~kzlClass_ODBCAPIWrapper() = default;
+
+void kzlClass_ODBCAPIWrapper::SetLocalExecute() {
+    remote_ = 0;
+    remoteHost_.clear();
+    serverVersion_.clear();
+    remotePort_ = 0;
+    remoteClient_.reset();
+}
+
+int kzlClass_ODBCAPIWrapper::SetRemoteExecute(const std::string& host, long port, int messageBox,
+                                              std::string* errors) {
+    remote_ = 1;
+    remoteHost_ = host;
+    remotePort_ = port;
+    remoteClient_.reset();
+    std::string connectErrors;
+    if (remoteClientFactory)
+        remoteClient_ = remoteClientFactory(host, port, messageBox, &connectErrors);
+    if (!remoteClient_ && connectErrors.empty())
+        connectErrors = "Kon geen connectie maken met " + host + ":" + std::to_string(port);
+    if (remoteClient_ && remoteClient_->IsConnected())
+        serverVersion_ = remoteClient_->Request("VeltoServerGetVersion");
+    if (errors && !connectErrors.empty()) {
+        if (!errors->empty())
+            *errors += "\n";
+        *errors += connectErrors;
+    }
+    return connectErrors.empty() ? 1 : 0;
+}
+
+int kzlClass_ODBCAPIWrapper::GetRemoteExecute(std::string* host, long* port,
+                                              std::string* serverVersion) const {
+    if (host)
+        *host = remoteHost_;
+    if (port)
+        *port = remotePort_;
+    if (serverVersion)
+        *serverVersion = serverVersion_;
+    return remote_;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIAllocHandle(SQLSMALLINT handleType, SQLHANDLE input,
+                                                  SQLHANDLE* output) {
+    if (remote_)
+        return remoteUnavailable;
+    return SQLAllocHandle(handleType, input, output);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIFreeHandle(SQLSMALLINT handleType, SQLHANDLE handle) {
+    if (remote_)
+        return remoteUnavailable;
+    SQLRETURN result = SQLFreeHandle(handleType, handle);
+    if (handleType == SQL_HANDLE_STMT)
+        textBindings_.erase(handle);
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWND window,
+                                                    std::string* in, std::string* out,
+                                                    SQLUSMALLINT completion) {
+    if (remote_)
+        return remoteUnavailable;
+    std::vector<char> inBuffer = toDriver(in ? *in : std::string(), 1);
+    std::vector<char> outBuffer(connectBufferSize, '\0');
+    SQLSMALLINT outLength = 0;
+    SQLRETURN result = SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS,
+                                        bytes(outBuffer), connectBufferSize, &outLength, completion);
+    if (out)
+        *out = fromDriver(outBuffer);
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIDisconnect(SQLHANDLE connection) {
+    if (remote_)
+        return remoteUnavailable;
+    return SQLDisconnect(connection);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIGetInfo(SQLHANDLE connection, SQLUSMALLINT infoType,
+                                              void* value, int isText) {
+    if (remote_)
+        return remoteUnavailable;
+    if (!isText)
+        return SQLGetInfo(connection, infoType, value, 0, nullptr);
+    std::vector<char> buffer(infoBufferSize, '\0');
+    SQLRETURN result = SQLGetInfo(connection, infoType, buffer.data(), infoBufferSize, nullptr);
+    *static_cast<std::string*>(value) = fromDriver(buffer);
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APISetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute,
+                                                     void* value, int isText) {
+    if (remote_)
+        return remoteUnavailable;
+    if (!isText)
+        return SQLSetConnectAttr(connection, attribute, value, 0);
+    std::vector<char> buffer = toDriver(*static_cast<std::string*>(value), 1);
+    return SQLSetConnectAttr(connection, attribute, buffer.data(), SQL_NTS);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIGetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute,
+                                                     void* value, int isText) {
+    if (remote_)
+        return remoteUnavailable;
+    if (!isText)
+        return SQLGetConnectAttr(connection, attribute, value, 0, nullptr);
+    auto* text = static_cast<std::string*>(value);
+    std::vector<char> buffer = toDriver(*text, infoBufferSize);
+    SQLRETURN result = SQLGetConnectAttr(connection, attribute, buffer.data(), infoBufferSize, nullptr);
+    *text = fromDriver(buffer);
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APISetEnvAttr(SQLHANDLE environment, SQLINTEGER attribute,
+                                                 void* value, int isText) {
+    if (remote_)
+        return remoteUnavailable;
+    if (!isText)
+        return SQLSetEnvAttr(environment, attribute, value, 0);
+    std::vector<char> buffer = toDriver(*static_cast<std::string*>(value), 1);
+    return SQLSetEnvAttr(environment, attribute, buffer.data(), SQL_NTS);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIDataSources(SQLHANDLE environment, SQLUSMALLINT direction,
+                                                  std::string* name, std::string* description) {
+    if (remote_)
+        return remoteUnavailable;
+    std::vector<char> nameBuffer = toDriver(*name, textBufferSize);
+    std::vector<char> descriptionBuffer = toDriver(*description, textBufferSize);
+    SQLRETURN result =
+        SQLDataSources(environment, direction, bytes(nameBuffer), textBufferSize, nullptr,
+                       bytes(descriptionBuffer), textBufferSize, nullptr);
+    *name = fromDriver(nameBuffer);
+    *description = fromDriver(descriptionBuffer);
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APITables(SQLHANDLE statement, std::string* catalog,
+                                             std::string* schema, std::string* table,
+                                             std::string* tableType) {
+    if (remote_)
+        return remoteUnavailable;
+    CatalogueArgument a(catalog), b(schema), c(table), d(tableType);
+    SQLRETURN result = SQLTables(statement, a.pointer(), a.length(), b.pointer(), b.length(),
+                                 c.pointer(), c.length(), d.pointer(), d.length());
+    for (CatalogueArgument* argument : {&a, &b, &c, &d})
+        argument->copyBack();
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIColumns(SQLHANDLE statement, std::string* catalog,
+                                              std::string* schema, std::string* table,
+                                              std::string* column) {
+    if (remote_)
+        return remoteUnavailable;
+    CatalogueArgument a(catalog), b(schema), c(table), d(column);
+    SQLRETURN result = SQLColumns(statement, a.pointer(), a.length(), b.pointer(), b.length(),
+                                  c.pointer(), c.length(), d.pointer(), d.length());
+    for (CatalogueArgument* argument : {&a, &b, &c, &d})
+        argument->copyBack();
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIPrimaryKeys(SQLHANDLE statement, std::string* catalog,
+                                                  std::string* schema, std::string* table) {
+    if (remote_)
+        return remoteUnavailable;
+    CatalogueArgument a(catalog), b(schema), c(table);
+    SQLRETURN result = SQLPrimaryKeys(statement, a.pointer(), a.length(), b.pointer(), b.length(),
+                                      c.pointer(), c.length());
+    for (CatalogueArgument* argument : {&a, &b, &c})
+        argument->copyBack();
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIForeignKeys(SQLHANDLE statement, std::string* pkCatalog,
+                                                  std::string* pkSchema, std::string* pkTable,
+                                                  std::string* fkCatalog, std::string* fkSchema,
+                                                  std::string* fkTable) {
+    if (remote_)
+        return remoteUnavailable;
+    CatalogueArgument a(pkCatalog), b(pkSchema), c(pkTable), d(fkCatalog), e(fkSchema), f(fkTable);
+    SQLRETURN result =
+        SQLForeignKeys(statement, a.pointer(), a.length(), b.pointer(), b.length(), c.pointer(),
+                       c.length(), d.pointer(), d.length(), e.pointer(), e.length(), f.pointer(),
+                       f.length());
+    for (CatalogueArgument* argument : {&a, &b, &c, &d, &e, &f})
+        argument->copyBack();
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedures(SQLHANDLE statement, std::string* catalog,
+                                                 std::string* schema, std::string* procedure) {
+    if (remote_)
+        return remoteUnavailable;
+    CatalogueArgument a(catalog), b(schema), c(procedure);
+    SQLRETURN result = SQLProcedures(statement, a.pointer(), a.length(), b.pointer(), b.length(),
+                                     c.pointer(), c.length());
+    for (CatalogueArgument* argument : {&a, &b, &c})
+        argument->copyBack();
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedureColumns(SQLHANDLE statement, std::string* catalog,
+                                                       std::string* schema,
+                                                       std::string* procedure,
+                                                       std::string* column) {
+    if (remote_)
+        return remoteUnavailable;
+    CatalogueArgument a(catalog), b(schema), c(procedure), d(column);
+    SQLRETURN result = SQLProcedureColumns(statement, a.pointer(), a.length(), b.pointer(),
+                                           b.length(), c.pointer(), c.length(), d.pointer(),
+                                           d.length());
+    for (CatalogueArgument* argument : {&a, &b, &c, &d})
+        argument->copyBack();
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIExecDirect(SQLHANDLE statement, const std::string& text) {
+    if (remote_)
+        return remoteUnavailable;
+    std::vector<char> buffer = toDriver(text, 1);
+    sendParameters(statement);
+    SQLRETURN result = SQLExecDirect(statement, bytes(buffer), SQL_NTS);
+    if (SQL_SUCCEEDED(result))
+        receiveTexts(statement, false);
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIEndTran(SQLSMALLINT handleType, SQLHANDLE handle,
+                                              SQLSMALLINT completion) {
+    if (remote_)
+        return remoteUnavailable;
+    return SQLEndTran(handleType, handle, completion);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APINumResultCols(SQLHANDLE statement, SQLSMALLINT* count) {
+    if (remote_)
+        return remoteUnavailable;
+    return SQLNumResultCols(statement, count);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIDescribeCol(SQLHANDLE statement, SQLSMALLINT column,
+                                                  std::string* name, SQLSMALLINT* dataType,
+                                                  SQLULEN* columnSize, SQLSMALLINT* decimals,
+                                                  SQLSMALLINT* nullable) {
+    if (remote_)
+        return remoteUnavailable;
+    std::vector<char> buffer(textBufferSize, '\0');
+    SQLSMALLINT nameLength = 0;
+    SQLRETURN result = SQLDescribeCol(statement, column, bytes(buffer), textBufferSize, &nameLength,
+                                      dataType, columnSize, decimals, nullable);
+    if (name)
+        *name = fromDriver(buffer);
+    return result;
+}
+
+kzlClass_ODBCAPIWrapper::TextBinding&
+kzlClass_ODBCAPIWrapper::textBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number) {
+    Bindings& bindings = textBindings_[statement];
+    auto found = std::find_if(bindings.begin(), bindings.end(), [&](const auto& binding) {
+        return binding->column == column && binding->number == number;
+    });
+    if (found != bindings.end())
+        return **found;
+    bindings.push_back(std::make_unique<TextBinding>());
+    bindings.back()->column = column;
+    bindings.back()->number = number;
+    return *bindings.back();
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIBindCol(SQLHANDLE statement, SQLUSMALLINT column,
+                                              SQLSMALLINT targetType, void* buffer,
+                                              SQLLEN bufferLength, SQLLEN* indicator) {
+    if (remote_)
+        return remoteUnavailable;
+    if (targetType != SQL_C_CHAR || !buffer || bufferLength <= 0)
+        return SQLBindCol(statement, column, targetType, buffer, bufferLength, indicator);
+    TextBinding& binding = textBinding(statement, true, column);
+    binding.callerBuffer = static_cast<char*>(buffer);
+    binding.callerLength = bufferLength;
+    binding.callerIndicator = indicator;
+    binding.buffer.assign(bufferLength * utf8Growth + 1, '\0');
+    return SQLBindCol(statement, column, SQL_C_CHAR, binding.buffer.data(),
+                      SQLLEN(binding.buffer.size()), &binding.indicator);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIBindParameter(SQLHANDLE statement, SQLUSMALLINT number,
+                                                    SQLSMALLINT direction, SQLSMALLINT valueType,
+                                                    SQLSMALLINT parameterType, SQLULEN columnSize,
+                                                    SQLSMALLINT decimals, void* buffer,
+                                                    SQLLEN bufferLength, SQLLEN* indicator) {
+    if (remote_)
+        return remoteUnavailable;
+    if (valueType != SQL_C_CHAR || !buffer)
+        return SQLBindParameter(statement, number, direction, valueType, parameterType,
+                                columnSize, decimals, buffer, bufferLength, indicator);
+    // The caller's value is read at execution, so it is converted there.
+    TextBinding& binding = textBinding(statement, false, number);
+    binding.direction = direction;
+    binding.callerBuffer = static_cast<char*>(buffer);
+    binding.callerLength = std::max<SQLLEN>(bufferLength, 1);
+    binding.callerIndicator = indicator;
+    SQLLEN callerBytes = std::max<SQLLEN>(binding.callerLength, indicator ? *indicator : 0);
+    binding.buffer.assign(callerBytes * utf8Growth + 1, '\0');
+    return SQLBindParameter(statement, number, direction, SQL_C_CHAR, parameterType, columnSize,
+                            decimals, binding.buffer.data(), SQLLEN(binding.buffer.size()),
+                            &binding.indicator);
+}
+
+void kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
+    auto bindings = textBindings_.find(statement);
+    if (bindings == textBindings_.end())
+        return;
+    for (auto& binding : bindings->second) {
+        if (binding->column || binding->direction == SQL_PARAM_OUTPUT)
+            continue;
+        SQLLEN given = binding->callerIndicator ? *binding->callerIndicator : SQL_NTS;
+        if (given == SQL_NULL_DATA) {
+            binding->indicator = SQL_NULL_DATA;
+            continue;
+        }
+        // A length given with the value still ends at its first zero byte.
+        size_t limit = given >= 0 ? size_t(given) : size_t(binding->callerLength);
+        limit = std::min(limit, binding->buffer.size() / utf8Growth);
+        std::string utf8 = platform::windows1252ToUtf8(
+            std::string_view(binding->callerBuffer, strnlen(binding->callerBuffer, limit)));
+        std::fill(binding->buffer.begin(), binding->buffer.end(), '\0');
+        std::copy(utf8.begin(), utf8.end(), binding->buffer.begin());
+        binding->indicator = SQLLEN(utf8.size());
+    }
+}
+
+void kzlClass_ODBCAPIWrapper::receiveTexts(SQLHANDLE statement, bool columns) {
+    auto bindings = textBindings_.find(statement);
+    if (bindings == textBindings_.end())
+        return;
+    for (auto& binding : bindings->second) {
+        if (binding->column != columns || (!columns && binding->direction == SQL_PARAM_INPUT))
+            continue;
+        if (binding->indicator == SQL_NULL_DATA) {
+            if (binding->callerIndicator)
+                *binding->callerIndicator = SQL_NULL_DATA;
+            continue;
+        }
+        std::string text = fromDriver(binding->buffer);
+        // Room for the terminating zero, except in a one-character buffer.
+        size_t room = binding->callerLength > 1 ? size_t(binding->callerLength - 1) : 1;
+        size_t length = std::min(text.size(), room);
+        std::memcpy(binding->callerBuffer, text.data(), length);
+        if (length < size_t(binding->callerLength))
+            binding->callerBuffer[length] = '\0';
+        if (binding->callerIndicator)
+            *binding->callerIndicator = SQLLEN(length);
+    }
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIFetch(SQLHANDLE statement) {
+    if (remote_)
+        return remoteUnavailable;
+    SQLRETURN result = SQLFetch(statement);
+    if (SQL_SUCCEEDED(result))
+        receiveTexts(statement, true);
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIGetDiagRec(SQLSMALLINT handleType, SQLHANDLE handle,
+                                                 SQLSMALLINT record, std::string* state,
+                                                 SQLINTEGER* nativeError, std::string* message) {
+    if (remote_)
+        return remoteUnavailable;
+    std::vector<char> stateBuffer(textBufferSize, '\0');
+    std::vector<char> messageBuffer(textBufferSize, '\0');
+    SQLINTEGER native = 0;
+    SQLSMALLINT length = 0;
+    SQLRETURN result = SQLGetDiagRec(handleType, handle, record, bytes(stateBuffer), &native,
+                                     bytes(messageBuffer), textBufferSize, &length);
+    if (state)
+        *state = fromDriver(stateBuffer);
+    if (nativeError)
+        *nativeError = native;
+    if (message)
+        *message = fromDriver(messageBuffer);
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIGetData(SQLHANDLE statement, SQLUSMALLINT column,
+                                              std::string* value) {
+    if (remote_)
+        return remoteUnavailable;
+    std::vector<char> buffer(dataBufferSize, '\0');
+    SQLLEN indicator = 0;
+    SQLRETURN result =
+        SQLGetData(statement, column, SQL_C_CHAR, buffer.data(), dataBufferSize, &indicator);
+    if (value)
+        *value = SQL_SUCCEEDED(result) && indicator != SQL_NULL_DATA ? fromDriver(buffer) : "";
+    return result;
+}
+
+int kzlClass_ODBCAPIWrapper::AddODBCAPIError(SQLRETURN result, SQLSMALLINT handleType,
+                                             SQLHANDLE handle, std::string* messages) {
+    if (result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO || !messages)
+        return 1;
+    AddODBCAPIMessage(handleType, handle, messages);
+    return 0;
+}
+
+int kzlClass_ODBCAPIWrapper::AddODBCAPIWarning(SQLRETURN result, SQLSMALLINT handleType,
+                                               SQLHANDLE handle, std::string* messages) {
+    if (result == SQL_SUCCESS || result == SQL_ERROR || !messages)
+        return 1;
+    AddODBCAPIMessage(handleType, handle, messages);
+    return 0;
+}
+
+void kzlClass_ODBCAPIWrapper::AddODBCAPIMessage(SQLSMALLINT handleType, SQLHANDLE handle,
+                                                std::string* messages) {
+    if (!messages)
+        return;
+    std::string state;
+    std::string message;
+    SQLRETURN result = APIGetDiagRec(handleType, handle, 1, &state, nullptr, &message);
+    // A message cut to the buffer is still the message.
+    if (SQL_SUCCEEDED(result)) {
+        if (!messages->empty())
+            *messages += "\n";
+        *messages += "State: " + state + " - " + oneLine(message);
+    } else if (result != SQL_NO_DATA) {
+        *messages += diagnosticUnreadable;
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include "velto/remote_client.h"
+#include "velto/velto_object.h"
+
+// The one caller of ODBC. Every method hands the driver's return code back
+// unchanged. The databases hold UTF-8 and the system's text is Windows-1252:
+// statements, catalogue names, bound character values and fetched texts are
+// converted here, in both directions.
+class kzlClass_ODBCAPIWrapper : public kzlClass_VeltoObject {
+public:
+    kzlClass_ODBCAPIWrapper();
+    ~kzlClass_ODBCAPIWrapper() override;
+    kzlClass_ODBCAPIWrapper(const kzlClass_ODBCAPIWrapper&) = delete;
+    kzlClass_ODBCAPIWrapper& operator=(const kzlClass_ODBCAPIWrapper&) = delete;
+
+    void SetLocalExecute();
+    int SetRemoteExecute(const std::string& host, long port, int messageBox, std::string* errors);
+    int GetRemoteExecute(std::string* host, long* port, std::string* serverVersion) const;
+
+    SQLRETURN APIAllocHandle(SQLSMALLINT handleType, SQLHANDLE input, SQLHANDLE* output);
+    SQLRETURN APIFreeHandle(SQLSMALLINT handleType, SQLHANDLE handle);
+    SQLRETURN APIDriverConnect(SQLHANDLE connection, SQLHWND window, std::string* in,
+                               std::string* out, SQLUSMALLINT completion);
+    SQLRETURN APIDisconnect(SQLHANDLE connection);
+    // With isText the value points to a std::string.
+    SQLRETURN APIGetInfo(SQLHANDLE connection, SQLUSMALLINT infoType, void* value, int isText);
+    // Without isText the pointer value itself is the integer attribute value.
+    SQLRETURN APISetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute, void* value, int isText);
+    SQLRETURN APIGetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute, void* value, int isText);
+    SQLRETURN APISetEnvAttr(SQLHANDLE environment, SQLINTEGER attribute, void* value, int isText);
+    SQLRETURN APIDataSources(SQLHANDLE environment, SQLUSMALLINT direction, std::string* name,
+                             std::string* description);
+    // Catalogue calls: an empty text means "any" and is passed as a null pointer.
+    SQLRETURN APITables(SQLHANDLE statement, std::string* catalog, std::string* schema,
+                        std::string* table, std::string* tableType);
+    SQLRETURN APIColumns(SQLHANDLE statement, std::string* catalog, std::string* schema,
+                         std::string* table, std::string* column);
+    SQLRETURN APIPrimaryKeys(SQLHANDLE statement, std::string* catalog, std::string* schema,
+                             std::string* table);
+    SQLRETURN APIForeignKeys(SQLHANDLE statement, std::string* pkCatalog, std::string* pkSchema,
+                             std::string* pkTable, std::string* fkCatalog, std::string* fkSchema,
+                             std::string* fkTable);
+    SQLRETURN APIProcedures(SQLHANDLE statement, std::string* catalog, std::string* schema,
+                            std::string* procedure);
+    SQLRETURN APIProcedureColumns(SQLHANDLE statement, std::string* catalog, std::string* schema,
+                                  std::string* procedure, std::string* column);
+    SQLRETURN APIExecDirect(SQLHANDLE statement, const std::string& text);
+    SQLRETURN APIEndTran(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT completion);
+    SQLRETURN APINumResultCols(SQLHANDLE statement, SQLSMALLINT* count);
+    SQLRETURN APIDescribeCol(SQLHANDLE statement, SQLSMALLINT column, std::string* name,
+                             SQLSMALLINT* dataType, SQLULEN* columnSize, SQLSMALLINT* decimals,
+                             SQLSMALLINT* nullable);
+    SQLRETURN APIBindCol(SQLHANDLE statement, SQLUSMALLINT column, SQLSMALLINT targetType,
+                         void* buffer, SQLLEN bufferLength, SQLLEN* indicator);
+    SQLRETURN APIBindParameter(SQLHANDLE statement, SQLUSMALLINT number, SQLSMALLINT direction,
+                               SQLSMALLINT valueType, SQLSMALLINT parameterType,
+                               SQLULEN columnSize, SQLSMALLINT decimals, void* buffer,
+                               SQLLEN bufferLength, SQLLEN* indicator);
+    SQLRETURN APIFetch(SQLHANDLE statement);
+    SQLRETURN APIGetDiagRec(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT record,
+                            std::string* state, SQLINTEGER* nativeError, std::string* message);
+    // At most 99 characters of the value, as character data.
+    SQLRETURN APIGetData(SQLHANDLE statement, SQLUSMALLINT column, std::string* value);
+
+    // Collect "State: <state> - <message>" of the handle's first diagnostic
+    // record; return 1 when nothing was collected.
+    int AddODBCAPIError(SQLRETURN result, SQLSMALLINT handleType, SQLHANDLE handle,
+                        std::string* messages);
+    int AddODBCAPIWarning(SQLRETURN result, SQLSMALLINT handleType, SQLHANDLE handle,
+                          std::string* messages);
+    void AddODBCAPIMessage(SQLSMALLINT handleType, SQLHANDLE handle, std::string* messages);
+
+private:
+    // A character buffer of the caller's, bound through a UTF-8 buffer of ours.
+    struct TextBinding {
+        bool column = false;
+        SQLUSMALLINT number = 0;
+        SQLSMALLINT direction = SQL_PARAM_INPUT;
+        char* callerBuffer = nullptr;
+        SQLLEN callerLength = 0;
+        SQLLEN* callerIndicator = nullptr;
+        std::vector<char> buffer;
+        SQLLEN indicator = 0;
+    };
+    using Bindings = std::vector<std::unique_ptr<TextBinding>>;
+
+    TextBinding& textBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
+    void sendParameters(SQLHANDLE statement);
+    void receiveTexts(SQLHANDLE statement, bool columns);
+
+    int remote_ = 0;
+    std::unique_ptr<kzlClass_RemoteClient> remoteClient_;
+    std::string remoteHost_;
+    long remotePort_ = 0;
+    std::string serverVersion_;
+    std::map<SQLHANDLE, Bindings> textBindings_;
+};

@@ -1,0 +1,34 @@
+#include "velto/connection_string.h"
+
+#include <gtest/gtest.h>
+
+TEST(DSNToConnectionString, ReadsUserPasswordAndName) {
+    struct Case {
+        const char* text;
+        const char* connection;
+    } cases[] = {
+        {"  Lokaal  ", "ODBC;DSN=Lokaal"},
+        {"piet@Lokaal", "ODBC;DSN=Lokaal;UID=piet"},
+        {" piet / geheim @ Lokaal ", "ODBC;DSN=Lokaal;UID=piet;PWD= geheim "},
+        {"piet/@Lokaal", "ODBC;DSN=Lokaal;UID=piet"},
+        {"/piet@Lokaal", "ODBC;DSN=Lokaal;UID=/piet"},
+        {"piet@Lokaal/2", "ODBC;DSN=Lokaal/2;UID=piet"},
+        {"@Lokaal", "ODBC;DSN=Lokaal;UID="},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.connection, DSNToConnectionString(c.text)) << c.text;
+}
+
+TEST(DSNToConnectionString, QuotesValuesThatCouldAddAttributes) {
+    struct Case {
+        const char* text;
+        const char* connection;
+    } cases[] = {
+        {"Lokaal;DRIVER=evil", "ODBC;DSN={Lokaal;DRIVER=evil}"},
+        {"piet;X=1@Lokaal", "ODBC;DSN=Lokaal;UID={piet;X=1}"},
+        {"piet/ge;heim}@Lokaal", "ODBC;DSN=Lokaal;UID=piet;PWD={ge;heim}}}"},
+        {"piet/a=b@Lokaal", "ODBC;DSN=Lokaal;UID=piet;PWD={a=b}"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.connection, DSNToConnectionString(c.text)) << c.text;
+}

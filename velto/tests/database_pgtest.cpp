@@ -1,0 +1,136 @@
+#include "velto/database.h"
+
+#include <cctype>
+
+#include <gtest/gtest.h>
+
+#include "platform/recording_message_sink.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "velto/message_box.h"
+
+namespace {
+
+using ParameterList = kzlClass_VeltoAggregatie<kzlClass_Parameter>;
+
+class PostgresDatabaseTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        cluster = testsupport::PostgresCluster::running();
+        ASSERT_NE(0, cluster.port);
+        database.SetErrorsInMessageboxes(0);
+        database.SetLogFile(scratch("velto.log").string());
+        std::string messages;
+        ASSERT_EQ(1, database.Open(connectionString(), &messages, 0)) << messages;
+        // Tests run in parallel on one cluster: each has a table of its own.
+        table = "velto_" + ToLower(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        execute("DROP TABLE IF EXISTS " + table);
+    }
+    void TearDown() override { database.Close(nullptr); }
+
+    std::string connectionString() const {
+        return testsupport::OdbcEnvironment::postgresConnectionString(cluster);
+    }
+
+    void execute(const std::string& statement) {
+        std::string messages;
+        ASSERT_EQ(1, database.ExecuteSQL(statement, &messages, 0)) << messages;
+    }
+
+    std::string selectValue(kzlClass_Database& on, const std::string& query) {
+        kzlClass_ODBCAPIWrapper* api = on.GetAPI();
+        SQLHANDLE statement = SQL_NULL_HANDLE;
+        api->APIAllocHandle(SQL_HANDLE_STMT, on.GetConnectionHandle(), &statement);
+        std::string value = "<no row>";
+        if (SQL_SUCCEEDED(api->APIExecDirect(statement, query)) &&
+            SQL_SUCCEEDED(api->APIFetch(statement)))
+            api->APIGetData(statement, 1, &value);
+        api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+        api->APIEndTran(SQL_HANDLE_DBC, on.GetConnectionHandle(), SQL_COMMIT);
+        return value;
+    }
+
+    static std::string ToLower(std::string text) {
+        for (char& c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    testsupport::PostgresCluster cluster;
+    std::string table;
+    kzlClass_Database database;
+};
+
+} // namespace
+
+TEST_F(PostgresDatabaseTest, OpensProbesAndCloses) {
+    EXPECT_EQ(1, database.IsConnectionStillOpen());
+    EXPECT_EQ("Off", database.GetConnectionSetting(SQL_ATTR_AUTOCOMMIT, nullptr, 0));
+    EXPECT_EQ("Read/Write", database.GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 0));
+    EXPECT_EQ(cluster.database,
+              database.GetConnectionSetting(SQL_ATTR_CURRENT_CATALOG, nullptr, 0));
+    database.Close(nullptr);
+    EXPECT_EQ(0, database.IsOpen());
+}
+
+TEST_F(PostgresDatabaseTest, CommitsOutsideATransactionAndRollsBackInsideOne) {
+    execute("CREATE TABLE " + table + " (a integer);");
+    execute("INSERT INTO " + table + " VALUES (1)");
+    kzlClass_Database reader;
+    ASSERT_EQ(1, reader.Open(connectionString(), nullptr, 0));
+    EXPECT_EQ("1", selectValue(reader, "SELECT count(*) FROM " + table));
+
+    ASSERT_EQ(1, database.BeginTrans(nullptr, 0));
+    execute("INSERT INTO " + table + " VALUES (2)");
+    EXPECT_EQ("1", selectValue(reader, "SELECT count(*) FROM " + table));
+    EXPECT_EQ(1, database.Rollback(nullptr, 0));
+    EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table));
+    reader.Close(nullptr);
+}
+
+TEST_F(PostgresDatabaseTest, StaysUsableAfterAFailedStatement) {
+    std::string messages;
+    EXPECT_EQ(0, database.ExecuteSQL("SELECT * FROM no_such_table", &messages, 0));
+    EXPECT_EQ(0u, messages.find("State: 42P01 - ")) << messages;
+    EXPECT_EQ(std::string::npos, messages.find('\n'));
+    execute("CREATE TABLE " + table + " (a integer)");
+}
+
+TEST_F(PostgresDatabaseTest, StoresWindows1252TextAsUtf8) {
+    const std::string text = "Gr\xF6nlo \x80 \x93quoted\x94";
+    execute("CREATE TABLE " + table + " (a varchar(40))");
+    execute("INSERT INTO " + table + " VALUES ('" + text + "')");
+    EXPECT_EQ(text, selectValue(database, "SELECT a FROM " + table));
+    EXPECT_EQ("4772c3b66e6c6f20e282ac20e2809c71756f746564e2809d",
+              selectValue(database, "SELECT encode(convert_to(a, 'UTF8'), 'hex') FROM " + table));
+}
+
+TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
+    execute("CREATE OR REPLACE FUNCTION velto_label(p_number integer, p_prefix varchar) "
+            "RETURNS varchar AS $$ SELECT p_prefix || (p_number + 2)::text $$ LANGUAGE sql");
+    platform::RecordingMessageSink sink{platform::AnswerOk};
+    SetVeltoMessageSink(&sink);
+    database.SetErrorsInMessageboxes(1);
+
+    ParameterList parameters;
+    parameters.setByValue();
+    parameters.AddTail(new kzlClass_Parameter("P_PREFIX", ParameterDirection_Input,
+                                              ParameterType_Text, "Boring \xE9", 0, 0));
+    parameters.AddTail(new kzlClass_Parameter("p_number", ParameterDirection_Input,
+                                              ParameterType_Integer, "5", 0, 0));
+    parameters.AddTail(new kzlClass_Parameter("RETURN_VALUE", ParameterDirection_Output,
+                                              ParameterType_Text, "", 0, 0));
+    parameters.AddTail(new kzlClass_Parameter("P_EXTRA", ParameterDirection_Input,
+                                              ParameterType_Text, "x", 0, 0));
+    database.SetParameters(&parameters);
+    std::string messages;
+    EXPECT_EQ(1, database.RunStoredProcedure("velto_label", 1, &messages, 1)) << messages;
+    SetVeltoMessageSink(nullptr);
+
+    ASSERT_EQ(3, parameters.GetCount());
+    EXPECT_EQ("RETURN_VALUE", database.GetParameterName(1));
+    EXPECT_EQ("p_number", database.GetParameterName(2));
+    EXPECT_EQ("P_PREFIX", database.GetParameterName(3));
+    EXPECT_EQ("Boring \xE9" "7", database.sGetParameter("RETURN_VALUE"));
+    ASSERT_EQ(1u, sink.boxes().size());
+    EXPECT_EQ("Velto Warning: Parameter P_EXTRA not bound!", sink.boxes()[0].text);
+}
