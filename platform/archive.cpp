@@ -3,8 +3,6 @@
 #include <bit>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace platform {
 namespace {
@@ -42,14 +40,17 @@ Archive Archive::storeToFile(const std::filesystem::path& path) {
 
 Archive Archive::loadFromFile(const std::filesystem::path& path) {
     // Documents are small; reading them whole keeps every bound check in one place.
-    std::ifstream in(path, std::ios::binary);
     Archive archive(true, {});
     archive.path_ = path;
-    if (!in)
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
         archive.fail(ArchiveError::Cause::fileError,
                      "Kan het bestand niet openen: " + systemError());
-    archive.buffer_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad())
+    std::uint8_t block[65536];
+    std::size_t read = 0;
+    while ((read = std::fread(block, 1, sizeof block, file.get())) > 0)
+        archive.buffer_.insert(archive.buffer_.end(), block, block + read);
+    if (std::ferror(file.get()))
         archive.fail(ArchiveError::Cause::fileError,
                      "Kan het bestand niet lezen: " + systemError());
     return archive;

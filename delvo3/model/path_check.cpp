@@ -1,11 +1,11 @@
 #include "delvo3/model/path_check.h"
 
-#include "delvo3/model/file_system.h"
+#include "platform/file_status.h"
+#include "platform/paths.h"
 
 #include <glob.h>
 #include <limits.h>
 #include <string>
-#include <sys/stat.h>
 
 // The modes were written for drive letters. On Linux they mean:
 //  0, 1  "drive": the path is not empty and fits the system's path limit;
@@ -52,11 +52,6 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool isFolder(const std::string& path) {
-    struct stat entry {};
-    return stat(path.c_str(), &entry) == 0 && S_ISDIR(entry.st_mode);
-}
-
 bool driveHolds(const std::string& path) { return !path.empty() && path.size() < PATH_MAX; }
 
 } // namespace
@@ -65,7 +60,7 @@ int CheckPad(std::string_view pad, int modus) {
     if (!isAllowed(modus)) {
         return kPadOngeldigeModus;
     }
-    const std::string path = NativePath(pad);
+    const std::string path = platform::toNativePath(pad).string();
     bool holds = false;
     switch (modus) {
     case 0:
@@ -80,7 +75,7 @@ int CheckPad(std::string_view pad, int modus) {
         holds = !entryMatches(withoutTrailingSeparator(path));
         break;
     case 17:
-        holds = driveHolds(path) && isFolder(folderOf(path));
+        holds = driveHolds(path) && platform::folderExists(folderOf(path));
         break;
     case 7:
         holds = !entryMatches(folderOf(path));

@@ -1,8 +1,12 @@
 #include "delvo3/model/text_reader.h"
 
-#include "delvo3/model/file_system.h"
 #include "delvo3/model/line_cipher.h"
 #include "delvo3/model/text_writer.h"
+
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
 
 namespace delvo3 {
 
@@ -21,7 +25,7 @@ cLeesBestand::~cLeesBestand() { Close(); }
 
 bool cLeesBestand::OpenShared(int /*shareFlags*/) {
     Close();
-    m_bestand.reset(std::fopen(NativePath(m_sPad).c_str(), "rb"));
+    m_bestand.reset(std::fopen(platform::toNativePath(m_sPad).c_str(), "rb"));
     m_bOpen = m_bestand != nullptr;
     m_bEinde = false;
     m_bEersteRegelGehad = false;
@@ -134,7 +138,13 @@ std::string cLeesBestand::ReadUntil(char terminator) {
 bool cLeesBestand::CopyTo(cSchrijfBestand& schrijver) {
     Close();
     schrijver.Close();
-    return CopyFileAtomically(m_sPad, schrijver.GetPad());
+    try {
+        platform::replaceFile(platform::toNativePath(schrijver.GetPad()),
+                              platform::readFile(platform::toNativePath(m_sPad)));
+    } catch (const platform::FileError&) {
+        return false;
+    }
+    return true;
 }
 
 } // namespace delvo3

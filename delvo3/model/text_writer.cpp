@@ -2,23 +2,31 @@
 
 #include "delvo3/model/line_cipher.h"
 
+#include "platform/file_error.h"
+#include "platform/paths.h"
+
 namespace delvo3 {
 
 namespace {
 
 constexpr std::string_view kRegelEinde = "\r\n";
+constexpr std::size_t kBufferGrootte = 1 << 16;
 
 } // namespace
 
 cSchrijfBestand::cSchrijfBestand(std::string pad, std::string sleutel, std::string marker)
     : m_sPad(std::move(pad)), m_sMarker(std::move(marker)), m_sSleutel(std::move(sleutel)) {}
 
-cSchrijfBestand::~cSchrijfBestand() { m_bestand.Commit(); }
+cSchrijfBestand::~cSchrijfBestand() { Finish(); }
 
 bool cSchrijfBestand::Open(int /*shareFlags*/) {
-    m_bestand.Abandon();
+    m_bestand.reset();
     m_sWachtend.clear();
-    if (!m_bestand.Open(m_sPad)) {
+    m_sBuffer.clear();
+    m_bFout = false;
+    try {
+        m_bestand = std::make_unique<platform::AtomicFile>(platform::toNativePath(m_sPad));
+    } catch (const platform::FileError&) {
         return false;
     }
     if (!m_sSleutel.empty()) {
@@ -46,23 +54,48 @@ void cSchrijfBestand::WriteLine(std::string_view regel, bool regelEinde) {
     if (!IsOpen()) {
         return;
     }
-    std::string uit = m_sSleutel.empty() ? std::string(regel) : LineCipher(regel, m_sSleutel,
-                                                                            kVersleutelen);
+    m_sBuffer += m_sSleutel.empty() ? std::string(regel)
+                                    : LineCipher(regel, m_sSleutel, kVersleutelen);
     if (regelEinde) {
-        uit.append(kRegelEinde);
+        m_sBuffer += kRegelEinde;
     }
-    std::fwrite(uit.data(), 1, uit.size(), m_bestand.Stream());
+    if (m_sBuffer.size() >= kBufferGrootte) {
+        Flush();
+    }
 }
 
-bool cSchrijfBestand::Close() {
+bool cSchrijfBestand::Flush() {
+    try {
+        m_bestand->write(m_sBuffer);
+    } catch (const platform::FileError&) {
+        m_bFout = true;
+    }
+    m_sBuffer.clear();
+    return !m_bFout;
+}
+
+bool cSchrijfBestand::Finish() {
     if (!IsOpen()) {
         return false;
     }
-    if (!m_sWachtend.empty()) {
+    bool gelukt = Flush();
+    if (gelukt) {
+        try {
+            m_bestand->commit();
+        } catch (const platform::FileError&) {
+            gelukt = false;
+        }
+    }
+    m_bestand.reset();
+    return gelukt;
+}
+
+bool cSchrijfBestand::Close() {
+    if (IsOpen() && !m_sWachtend.empty()) {
         WriteLine(m_sWachtend, false);
         m_sWachtend.clear();
     }
-    return m_bestand.Commit();
+    return Finish();
 }
 
 } // namespace delvo3

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "delvo3/model/file_system.h"
+#include "platform/atomic_file.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace delvo3 {
 
 // Writes a text file line by line, lines ending in CR LF. With a key every
-// line is enciphered and the marker is written first. The file appears under
-// its name when it is closed (or the writer destroyed), never half-written.
+// line is enciphered and the marker is written first. The file replaces its
+// target when it is closed (or the writer destroyed), never half-written.
 class cSchrijfBestand {
 public:
     cSchrijfBestand(std::string pad, std::string sleutel, std::string marker);
@@ -18,9 +19,10 @@ public:
     // Finishes the file without the pending text.
     ~cSchrijfBestand();
 
-    // Share flags are accepted for the callers' sake and have no effect.
+    // Share flags are accepted for the callers' sake; Linux has no share modes.
+    // False when the file cannot be written (a read-only file, a missing folder).
     bool Open(int shareFlags = 0);
-    bool IsOpen() const { return m_bestand.IsOpen(); }
+    bool IsOpen() const { return m_bestand != nullptr; }
     // Writes every complete line of the pending text and this text; the rest
     // stays pending. 0 when not open.
     int Write(std::string_view tekst);
@@ -32,11 +34,16 @@ public:
     const std::string& GetPad() const { return m_sPad; }
 
 private:
+    bool Flush();
+    bool Finish();
+
     std::string m_sPad;
-    AtomicFile m_bestand;
+    std::unique_ptr<platform::AtomicFile> m_bestand;
     std::string m_sMarker;
     std::string m_sSleutel;
     std::string m_sWachtend;
+    std::string m_sBuffer;
+    bool m_bFout = false;
 };
 
 } // namespace delvo3

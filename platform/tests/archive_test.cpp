@@ -250,3 +250,12 @@ TEST_F(ArchiveFile, ReportsAMissingFile) {
     EXPECT_THROW(Archive::storeToFile(folder().path() / "no" / "such" / "folder.tlv"),
                  ArchiveError);
 }
+
+TEST_F(ArchiveFile, ReportsAFolderAsAnUnreadableFile) {
+    try {
+        Archive::loadFromFile(folder().path());
+        FAIL() << "no error";
+    } catch (const ArchiveError& error) {
+        EXPECT_EQ(ArchiveError::Cause::fileError, error.cause());
+    }
+}

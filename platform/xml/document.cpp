@@ -13,8 +13,10 @@
 #include <unistd.h>
 
 #include <libxml/parser.h>
+#include <libxml/valid.h>
 
 #include "platform/xml/error.h"
+#include "platform/xml/error_capture.h"
 #include "platform/xml/serializer.h"
 #include "platform/xml/tree.h"
 
@@ -24,6 +26,8 @@ namespace {
 // Parse failures are numbered from here, as the parser codes of the DOM are.
 constexpr std::uint32_t parseErrorBase = 0xC00CE000;
 constexpr int parseErrorCodeMask = 0xFFF;
+// The DOM's code for a document that its DTD does not allow.
+constexpr std::uint32_t notValid = 0xC00CE224;
 
 constexpr const char* defaultEncoding = "UTF-8";
 constexpr const char* declarationTarget = "xml";
@@ -91,8 +95,7 @@ struct FirstError {
     }
 };
 
-ParseError parseErrorOf(xmlParserCtxtPtr context, const FirstError& first,
-                        std::string_view input) {
+ParseError parseErrorOf(xmlParserCtxtPtr context, const FirstError& first, std::string_view input) {
     ParseError error;
     const xmlError* last = first.taken ? &first.error : xmlCtxtGetLastError(context);
     const int code = last != nullptr ? last->code : XML_ERR_INTERNAL_ERROR;
@@ -143,8 +146,7 @@ void addDeclarationNode(xmlDocPtr doc) {
                           "\"";
     if (doc->standalone >= 0)
         content += doc->standalone == 1 ? " standalone=\"yes\"" : " standalone=\"no\"";
-    xmlNodePtr declaration =
-        xmlNewDocPI(doc, BAD_CAST declarationTarget, tree::chars(content));
+    xmlNodePtr declaration = xmlNewDocPI(doc, BAD_CAST declarationTarget, tree::chars(content));
     tree::adopt(declaration);
     if (doc->children != nullptr)
         tree::linkBefore(doc->children, declaration);
@@ -154,6 +156,7 @@ void addDeclarationNode(xmlDocPtr doc) {
 
 struct ContextDeleter {
     void operator()(xmlParserCtxtPtr context) const { xmlFreeParserCtxt(context); }
+    void operator()(xmlValidCtxtPtr context) const { xmlFreeValidCtxt(context); }
 };
 
 class FileDescriptor {
@@ -194,9 +197,9 @@ std::filesystem::path openTemporary(const std::filesystem::path& file, int& fd) 
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0;; ++attempt) {
         std::filesystem::path temporary =
-            file.parent_path() / ("." + file.filename().string() + "." +
-                                  std::to_string(::getpid()) + "." +
-                                  std::to_string(counter++) + ".tmp");
+            file.parent_path() /
+            ("." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
+             std::to_string(counter++) + ".tmp");
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             if (exists)
@@ -225,9 +228,9 @@ void replaceFile(const std::filesystem::path& file, const std::string& bytes) {
         ::unlink(temporary.c_str());
         throw;
     }
-    FileDescriptor folder(::open(
-        (file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")).c_str(),
-        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor folder(
+        ::open((file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")).c_str(),
+               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() >= 0)
         ::fsync(folder.get());
 }
@@ -253,8 +256,8 @@ struct Document::Content {
         FirstError first;
         context->_private = &first;
         context->sax->serror = &FirstError::capture;
-        xmlDocPtr parsed = xmlCtxtReadMemory(context.get(), input.data(), int(input.size()),
-                                             url, forcedEncoding, parseOptions);
+        xmlDocPtr parsed = xmlCtxtReadMemory(context.get(), input.data(), int(input.size()), url,
+                                             forcedEncoding, parseOptions);
         if (parsed == nullptr)
             return fail(parseErrorOf(context.get(), first, input));
         tree::freeDocument(doc);
@@ -308,6 +311,31 @@ const ParseError& Document::parseError() const {
 
 void Document::save(const std::filesystem::path& file) {
     replaceFile(file, serializer::asFile(content_->doc, content_->encoding));
+}
+
+bool Document::validate() {
+    xmlDocPtr doc = content_->doc;
+    ErrorCapture errors;
+    std::unique_ptr<xmlValidCtxt, ContextDeleter> context(xmlNewValidCtxt());
+    if (!context)
+        throw Error(outOfMemory, "Out of memory");
+    context->error = nullptr;
+    context->warning = nullptr;
+    // xmlValidateDtd, unlike xmlValidateDocument, never fetches an outside DTD.
+    if (doc->intSubset != nullptr && xmlValidateDtd(context.get(), doc, doc->intSubset) == 1) {
+        content_->parseError = {};
+        return true;
+    }
+    ParseError error;
+    error.code = static_cast<std::int32_t>(notValid);
+    error.reason =
+        doc->intSubset == nullptr
+            ? "The document has no DTD to be validated against."
+            : tree::toSystem(BAD_CAST errors.message("The document is not valid.").c_str());
+    error.line = errors.line();
+    error.position = errors.column();
+    content_->parseError = std::move(error);
+    return false;
 }
 
 std::string Document::xml() const {

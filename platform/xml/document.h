@@ -35,6 +35,10 @@ public:
     bool loadXml(std::string_view text);
     const ParseError& parseError() const;
 
+    // Checks the document against the DTD inside it (outside DTDs are never
+    // loaded); without one it is not valid. A failure is recorded as parseError().
+    bool validate();
+
     // Writes the document in the encoding of its declaration (UTF-8 without
     // one), declaring it, through a temporary file. A target that may not be
     // written gives accessDenied.

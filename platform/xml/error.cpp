@@ -42,8 +42,8 @@ std::string meaningOf(std::uint32_t code) {
 std::string describe(const Error& error) {
     char code[16];
     std::snprintf(code, sizeof code, "%08lx", static_cast<unsigned long>(error.code()));
-    return "Code: " + std::string(code) + " (" + meaningOf(error.code()) + ")\nSource: " +
-           error.source() + "\n" + error.description();
+    return "Code: " + std::string(code) + " (" + meaningOf(error.code()) +
+           ")\nSource: " + error.source() + "\n" + error.description();
 }
 
 } // namespace platform::xml

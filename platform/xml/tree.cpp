@@ -146,16 +146,16 @@ NodeKind kindOf(xmlNodePtr node) {
 
 void failWrongKind(xmlNodePtr node) {
     static constexpr const char* names[] = {
-        "UNKNOWN", "ELEMENT", "ATTRIBUTE", "TEXT", "CDATA_SECTION", "ENTITY_REFERENCE",
-        "ENTITY", "PROCESSING_INSTRUCTION", "COMMENT", "DOCUMENT", "DOCUMENT_TYPE"};
+        "UNKNOWN",       "ELEMENT",          "ATTRIBUTE",    "TEXT",
+        "CDATA_SECTION", "ENTITY_REFERENCE", "ENTITY",       "PROCESSING_INSTRUCTION",
+        "COMMENT",       "DOCUMENT",         "DOCUMENT_TYPE"};
     throw Error(unspecifiedFailure, std::string("This operation can not be performed with a "
                                                 "Node of type NODE_") +
                                         names[static_cast<int>(kindOf(node))] + ".");
 }
 
 std::string toSystem(const xmlChar* utf8) {
-    return utf8 == nullptr ? std::string()
-                           : utf8ToWindows1252(reinterpret_cast<const char*>(utf8));
+    return utf8 == nullptr ? std::string() : utf8ToWindows1252(reinterpret_cast<const char*>(utf8));
 }
 
 std::string toUtf8(std::string_view text) {

@@ -103,7 +103,8 @@ TEST(XmlDocument, CountsTheDeclarationAsFirstTopLevelNode) {
 
 TEST(XmlDocument, DropsWhitespaceOnlyTextOnLoad) {
     Document document;
-    ASSERT_TRUE(document.loadXml("<a>\r\n  <b> x </b>\n\t<c/>  \n<d xml:space=\"preserve\"> </d></a>"));
+    ASSERT_TRUE(
+        document.loadXml("<a>\r\n  <b> x </b>\n\t<c/>  \n<d xml:space=\"preserve\"> </d></a>"));
     const Node a = document.documentElement();
     EXPECT_EQ((std::vector<std::string>{"b", "c", "d"}), namesOf(a.children()));
     EXPECT_EQ(" x ", a.firstChild().text());
@@ -127,6 +128,18 @@ TEST(XmlDocument, RecordsWhyParsingFailed) {
 
     ASSERT_TRUE(document.loadXml("<ok/>"));
     EXPECT_EQ(0, document.parseError().code);
+}
+
+TEST(XmlDocument, ValidatesAgainstTheDtdInside) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<!DOCTYPE a [<!ELEMENT a (b)><!ELEMENT b EMPTY>]><a><b/></a>"));
+    EXPECT_TRUE(document.validate());
+    ASSERT_TRUE(document.loadXml("<!DOCTYPE a [<!ELEMENT a (b)><!ELEMENT b EMPTY>]><a><c/></a>"));
+    EXPECT_FALSE(document.validate());
+    EXPECT_NE(0, document.parseError().code);
+    EXPECT_FALSE(document.parseError().reason.empty());
+    ASSERT_TRUE(document.loadXml("<a/>"));
+    EXPECT_FALSE(document.validate()) << "nothing to validate against";
 }
 
 TEST(XmlDocument, TextsCrossAsWindows1252) {
@@ -154,9 +167,12 @@ TEST(XmlDocument, LeavesEntityReferencesUnexpanded) {
     const auto start = std::chrono::steady_clock::now();
     const bool loaded = document.loadXml(
         "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
-        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
-        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f \"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
-        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h \"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">"
+        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d "
+        "\"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">"
+        "<!ENTITY e \"&d;&d;&d;&d;&d;&d;&d;&d;&d;&d;\"><!ENTITY f "
+        "\"&e;&e;&e;&e;&e;&e;&e;&e;&e;&e;\">"
+        "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h "
+        "\"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">"
         "]><r>&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;</r>");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     if (loaded) {
@@ -170,15 +186,18 @@ TEST_F(XmlDocumentFile, LoadsWithoutFetchingOrExpandingOutsideEntities) {
     const Listener network;
     const std::string url = "http://127.0.0.1:" + std::to_string(network.port());
     const auto file = folder().write(
-        "borehole.xml",
-        "<?xml version=\"1.0\"?>\n"
-        "<!DOCTYPE boring SYSTEM \"" + url + "/boring.dtd\" [\n"
-        "  <!ENTITY secret SYSTEM \"secret.txt\">\n"
-        "  <!ENTITY remote SYSTEM \"" + url + "/remote.xml\">\n"
-        "  <!ENTITY % outside SYSTEM \"outside.dtd\">\n"
-        "  %outside;\n"
-        "]>\n"
-        "<boring nr=\"1\">&secret;&remote;<naam>B1</naam></boring>\n");
+        "borehole.xml", "<?xml version=\"1.0\"?>\n"
+                        "<!DOCTYPE boring SYSTEM \"" +
+                            url +
+                            "/boring.dtd\" [\n"
+                            "  <!ENTITY secret SYSTEM \"secret.txt\">\n"
+                            "  <!ENTITY remote SYSTEM \"" +
+                            url +
+                            "/remote.xml\">\n"
+                            "  <!ENTITY % outside SYSTEM \"outside.dtd\">\n"
+                            "  %outside;\n"
+                            "]>\n"
+                            "<boring nr=\"1\">&secret;&remote;<naam>B1</naam></boring>\n");
     Document document;
     ASSERT_TRUE(document.load(file)) << document.parseError().reason;
     EXPECT_FALSE(network.contacted());

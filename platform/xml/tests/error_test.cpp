@@ -15,14 +15,10 @@ TEST(XmlError, GivesAMeaningForEveryCode) {
         const char* meaning;
     };
     const Case cases[] = {
-        {invalidPointer, "Invalid pointer"},
-        {unspecifiedFailure, "Unspecified error"},
-        {0x80040200, "IDispatch error #0"},
-        {0x80040201, "IDispatch error #1"},
-        {0x8004FFFF, "IDispatch error #65023"},
-        {0x800401FF, "Unknown error 0x800401FF"},
-        {0xC00CE501, "Unknown error 0xC00CE501"},
-        {0x12AB, "Unknown error 0x12AB"},
+        {invalidPointer, "Invalid pointer"},      {unspecifiedFailure, "Unspecified error"},
+        {0x80040200, "IDispatch error #0"},       {0x80040201, "IDispatch error #1"},
+        {0x8004FFFF, "IDispatch error #65023"},   {0x800401FF, "Unknown error 0x800401FF"},
+        {0xC00CE501, "Unknown error 0xC00CE501"}, {0x12AB, "Unknown error 0x12AB"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.meaning, meaningOf(c.code)) << std::hex << c.code;

@@ -47,8 +47,7 @@ TEST(XmlNode, GivesKindAndValueOfEachNode) {
     };
     const Case cases[] = {
         {document.node(), NodeKind::Document, "#document", std::nullopt},
-        {document.node().firstChild(), NodeKind::ProcessingInstruction, "xml",
-         "version=\"1.0\""},
+        {document.node().firstChild(), NodeKind::ProcessingInstruction, "xml", "version=\"1.0\""},
         {r, NodeKind::Element, "r", std::nullopt},
         {r.attribute("a"), NodeKind::Attribute, "a", "1"},
         {r.children()[0], NodeKind::Text, "#text", "t"},
@@ -136,8 +135,7 @@ TEST(XmlNode, KeepsTheTreeShapeOfADocument) {
     EXPECT_EQ(unspecifiedFailure, codeOf([&] { top.appendChild(document.createTextNode("x")); }));
     EXPECT_EQ(unspecifiedFailure, codeOf([&] { r.firstChild().appendChild(r); }));
     EXPECT_EQ(unspecifiedFailure, codeOf([&] { r.appendChild(r); }));
-    EXPECT_EQ(unspecifiedFailure,
-              codeOf([&] { r.appendChild(document.createAttribute("x")); }));
+    EXPECT_EQ(unspecifiedFailure, codeOf([&] { r.appendChild(document.createAttribute("x")); }));
     EXPECT_EQ(unspecifiedFailure, codeOf([&] { top.setText("x"); }));
     const Document other = loaded("<o/>");
     EXPECT_EQ(unspecifiedFailure, codeOf([&] { r.appendChild(other.documentElement()); }));

@@ -25,14 +25,10 @@ TEST(XmlXPath, EvaluatesExpressionsThatGiveNoNodeSet) {
         const char* value;
     };
     const Case cases[] = {
-        {"count(/a/b)", "3"},
-        {"sum(/a/b[number(@n) = @n]/@n)", "3.5"},
-        {"count(b)", "0"},
-        {"/a/b/@n", "1.5"},
-        {"string(/a/b[2]/@n)", "2"},
-        {"1 div 0", "Infinity"},
-        {"/a/b[3]/@n * 2", "NaN"},
-        {"count(/a/b) > 2", "true"},
+        {"count(/a/b)", "3"},        {"sum(/a/b[number(@n) = @n]/@n)", "3.5"},
+        {"count(b)", "0"},           {"/a/b/@n", "1.5"},
+        {"string(/a/b[2]/@n)", "2"}, {"1 div 0", "Infinity"},
+        {"/a/b[3]/@n * 2", "NaN"},   {"count(/a/b) > 2", "true"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.value, top.evaluate(c.expression)) << c.expression;
