@@ -53,7 +53,7 @@ xmlNodePtr siblingOf(xmlNodePtr node, bool next) {
 // A new text node with the text as it stands: unlike xmlNodeSetContent this
 // reads no entity references into it.
 xmlNodePtr newText(xmlNodePtr owner, std::string_view text) {
-    xmlNodePtr node = xmlNewDocText(owner->doc, tree::chars(tree::toUtf8(text)));
+    xmlNodePtr node = xmlNewDocText(owner->doc, tree::chars(tree::toContent(text)));
     if (node == nullptr)
         throw Error(outOfMemory, "Out of memory");
     return node;
@@ -184,8 +184,10 @@ void Node::setValue(std::string_view value) const {
         tree::failWrongKind(node);
     if (node->type == XML_ATTRIBUTE_NODE)
         setAttributeValue(node, value);
+    else if (node->type == XML_COMMENT_NODE)
+        xmlNodeSetContent(node, tree::chars(tree::toCommentContent(value)));
     else
-        xmlNodeSetContent(node, tree::chars(tree::toUtf8(value)));
+        xmlNodeSetContent(node, tree::chars(tree::toContent(value)));
 }
 
 std::string Node::text() const {

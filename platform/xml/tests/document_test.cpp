@@ -246,6 +246,22 @@ TEST_F(XmlDocumentFile, KeepsWindows1252ValuesThroughUtf8) {
     EXPECT_EQ("gr\xFCn \x93quote\x94", again.text());
 }
 
+TEST_F(XmlDocumentFile, SavedContentAlwaysLoadsAgain) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<a/>"));
+    const Node a = document.documentElement();
+    a.setAttribute("v", std::string("x\x01\x1Fy\tz", 7));
+    a.appendChild(document.createTextNode(std::string("p\0q\x0Br\r\ns", 9)));
+    document.node().insertBefore(document.createComment("Delvo VDT: a--b-"), a);
+    const auto file = folder().file("a.xml");
+    document.save(file);
+    Document reloaded;
+    ASSERT_TRUE(reloaded.load(file)) << reloaded.parseError().reason;
+    EXPECT_EQ("xy\tz", reloaded.documentElement().attribute("v").value());
+    EXPECT_EQ("pqr\r\ns", reloaded.documentElement().text());
+    EXPECT_EQ("Delvo VDT: a- -b- ", reloaded.node().children()[1].value());
+}
+
 TEST_F(XmlDocumentFile, SaveReplacesTheFileWhole) {
     const auto file = folder().write("a.xml", "old");
     Document document;

@@ -1,0 +1,5 @@
+#include "quorvin/interface_version.h"
+
+std::string AfxGetQuorvinInterfaceVersion() {
+    return "1.5";
+}

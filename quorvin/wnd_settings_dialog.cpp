@@ -1,0 +1,167 @@
+#include "quorvin/wnd_settings_dialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/embedded_dialog.h"
+#include "platform/ui/qt_text.h"
+#include "quorvin/prompt_buttons.h"
+
+namespace {
+
+constexpr int pageRole = Qt::UserRole;
+
+QDialog* pageOf(const QTreeWidgetItem* item) {
+    return item ? qobject_cast<QDialog*>(item->data(0, pageRole).value<QObject*>()) : nullptr;
+}
+
+// Every item of the tree below `item`, depth first in tree order.
+void collectItems(QTreeWidgetItem* item, std::vector<QTreeWidgetItem*>& items) {
+    for (int i = 0; i < item->childCount(); ++i) {
+        items.push_back(item->child(i));
+        collectItems(item->child(i), items);
+    }
+}
+
+} // namespace
+
+WndSettingsDialog::WndSettingsDialog(QWidget* parent)
+    : QDialog(parent), tree_(new QTreeWidget(this)), root_(new QTreeWidgetItem(tree_)),
+      pageTitle_(new QLabel(this)), pages_(new QStackedWidget(this)),
+      buttons_(new PromptButtons(*this)) {
+    tree_->setObjectName("tree");
+    tree_->header()->hide();
+    root_->setExpanded(true);
+    pageTitle_->setObjectName("pageTitle");
+    QFont titleFont = pageTitle_->font();
+    titleFont.setBold(true);
+    pageTitle_->setFont(titleFont);
+    pages_->setObjectName("pages");
+
+    auto* pageColumn = new QVBoxLayout;
+    pageColumn->addWidget(pageTitle_);
+    pageColumn->addWidget(pages_, 1);
+    auto* body = new QHBoxLayout;
+    body->addWidget(tree_);
+    body->addLayout(pageColumn, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(body, 1);
+    layout->addWidget(buttons_);
+
+    connect(tree_, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { showItem(item); });
+}
+
+// The pages go with their stack, after the tree: they must not reach back
+// into it as they go.
+WndSettingsDialog::~WndSettingsDialog() {
+    for (QDialog* page : GetPages())
+        disconnect(page, nullptr, this, nullptr);
+}
+
+void WndSettingsDialog::SetValues(const std::string& title, const std::string& rootText,
+                                  const std::string& okCaption,
+                                  const std::string& cancelCaption) {
+    setWindowTitle(platform::ui::toQString(title));
+    root_->setText(0, platform::ui::toQString(rootText));
+    buttons_->setCaptions(okCaption, cancelCaption);
+}
+
+void WndSettingsDialog::SetDimensions(QSize size, int treeWidth, int buttonHeight,
+                                      int marginLeft, int marginTop, int marginRight,
+                                      int marginBottom, int treeGap, int buttonRowGap,
+                                      int buttonGap, int titleGap) {
+    resize(size);
+    tree_->setFixedWidth(treeWidth);
+    for (QAbstractButton* button : buttons_->buttons())
+        button->setFixedHeight(buttonHeight);
+    auto* outer = static_cast<QVBoxLayout*>(layout());
+    outer->setContentsMargins(marginLeft, marginTop, marginRight, marginBottom);
+    outer->setSpacing(buttonRowGap);
+    auto* body = static_cast<QHBoxLayout*>(outer->itemAt(0)->layout());
+    body->setSpacing(treeGap);
+    static_cast<QVBoxLayout*>(body->itemAt(1)->layout())->setSpacing(titleGap);
+    if (auto* buttonLayout = buttons_->layout())
+        buttonLayout->setSpacing(buttonGap);
+}
+
+void WndSettingsDialog::adoptPage(QDialog* page, const std::string& title, int dialogResource,
+                                  QDialog* parentPage) {
+    platform::ui::embedDialog(*page, *pages_);
+    if (page->objectName().isEmpty())
+        page->setObjectName(QStringLiteral("page%1").arg(dialogResource));
+    pages_->addWidget(page);
+    QTreeWidgetItem* parentItem = itemOf(parentPage);
+    auto* item = new QTreeWidgetItem(parentItem ? parentItem : root_);
+    item->setText(0, platform::ui::toQString(title));
+    item->setData(0, pageRole, QVariant::fromValue(static_cast<QObject*>(page)));
+    item->parent()->setExpanded(true);
+    // A page deleted by its caller leaves the tree with it.
+    connect(page, &QObject::destroyed, this, [this, item] {
+        if (tree_->currentItem() == item)
+            tree_->setCurrentItem(root_);
+        delete item;
+    });
+}
+
+QTreeWidgetItem* WndSettingsDialog::itemOf(const QDialog* page) const {
+    if (!page)
+        return nullptr;
+    std::vector<QTreeWidgetItem*> items;
+    collectItems(root_, items);
+    for (QTreeWidgetItem* item : items) {
+        if (pageOf(item) == page)
+            return item;
+    }
+    return nullptr;
+}
+
+std::vector<QDialog*> WndSettingsDialog::GetPages() const {
+    std::vector<QDialog*> pages;
+    for (int i = 0; i < pages_->count(); ++i)
+        pages.push_back(static_cast<QDialog*>(pages_->widget(i)));
+    return pages;
+}
+
+// The top of the tree shows the first page below it.
+void WndSettingsDialog::showItem(QTreeWidgetItem* item) {
+    QDialog* page = pageOf(item);
+    if (!page && item == root_ && root_->childCount() > 0)
+        page = pageOf(root_->child(0));
+    if (!page)
+        return;
+    pages_->setCurrentWidget(page);
+    page->show();
+    pageTitle_->setText(itemOf(page)->text(0));
+}
+
+void WndSettingsDialog::SetActivePage(QDialog* page) {
+    if (QTreeWidgetItem* item = itemOf(page))
+        tree_->setCurrentItem(item);
+}
+
+QDialog* WndSettingsDialog::GetActivePage() const {
+    return pages_->count() > 0 ? static_cast<QDialog*>(pages_->currentWidget()) : nullptr;
+}
+
+int WndSettingsDialog::DoModal() {
+    if (!tree_->currentItem())
+        tree_->setCurrentItem(root_->childCount() > 0 ? root_->child(0) : root_);
+    return platform::ui::runModal(*this);
+}
+
+void WndSettingsDialog::done(int result) {
+    for (QDialog* page : GetPages()) {
+        if (result == QDialog::Accepted)
+            page->accept();
+        else
+            page->reject();
+    }
+    QDialog::done(result);
+}
