@@ -206,8 +206,12 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
 bool Document::load(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored))
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error == std::errc::permission_denied)
+        return content_->fail(fileError(accessDenied, meaningOf(accessDenied)));
+    // Folders have nothing to read; devices and pipes could block for ever.
+    if (!std::filesystem::is_regular_file(status))
         return content_->fail(fileError(objectNotFound, meaningOf(objectNotFound)));
     std::ifstream in(file, std::ios::binary);
     if (!in) {

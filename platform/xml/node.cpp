@@ -34,6 +34,8 @@ bool holdsValue(xmlNodePtr node) {
     }
 }
 
+// Entity references and DTDs keep declarations as children; those are no
+// nodes of the document's tree.
 bool holdsChildren(xmlNodePtr node) {
     return node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE;
 }
@@ -42,8 +44,7 @@ xmlNodePtr firstChildOf(xmlNodePtr node) {
     return holdsChildren(node) ? node->children : nullptr;
 }
 
-// Entity references and DTDs keep declarations as children; those are no
-// nodes of the document's tree.
+// Attributes have no siblings in the DOM.
 xmlNodePtr siblingOf(xmlNodePtr node, bool next) {
     if (node->type == XML_ATTRIBUTE_NODE || node->parent == nullptr)
         return nullptr;

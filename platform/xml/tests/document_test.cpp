@@ -210,8 +210,11 @@ TEST_F(XmlDocumentFile, ReportsAMissingFile) {
     Document document;
     EXPECT_FALSE(document.load(folder().file("missing.xml")));
     EXPECT_EQ(std::int32_t(objectNotFound), document.parseError().code);
-    EXPECT_FALSE(document.load(folder().path()));
-    EXPECT_EQ(std::int32_t(objectNotFound), document.parseError().code);
+    for (const std::filesystem::path& notAFile :
+         {folder().path(), std::filesystem::path("/dev/zero")}) {
+        EXPECT_FALSE(document.load(notAFile));
+        EXPECT_EQ(std::int32_t(objectNotFound), document.parseError().code) << notAFile;
+    }
 }
 
 TEST_F(XmlDocumentFile, HonoursTheFileEncodingOnLoadAndSave) {
