@@ -117,13 +117,9 @@ ModalScript& ModalScript::act(Action action) {
 }
 
 bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        // The window opens before its event loop runs: act once the loop is up.
-        if (widget->isWindow() && widget->isModal())
-            QTimer::singleShot(0, this,
-                               [this, modal = QPointer<QWidget>(widget)] { handle(modal); });
-    }
+    // The window opens before its event loop runs: act once the loop is up.
+    if (QWidget* modal = shownModal(watched, event))
+        QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(modal)] { handle(window); });
     return false;
 }
 
