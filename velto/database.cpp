@@ -9,6 +9,7 @@
 #include "velto/error_text.h"
 #include "velto/log_file.h"
 #include "velto/message_box.h"
+#include "velto/password_mask.h"
 
 namespace {
 
@@ -125,7 +126,7 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
     auto finish = [&] {
         open_ = opened;
         if (messages)
-            *messages = texts;
+            *messages = MaskPasswords(texts);
         return opened;
     };
 
@@ -223,9 +224,10 @@ int kzlClass_Database::IsConnectionStillOpen() {
         if (!SQL_SUCCEEDED(api_.APIFreeHandle(SQL_HANDLE_STMT, statement)))
             alive = 0;
     }
-    // The probe's read must not hold locks outside a transaction.
+    // The probe's read must not hold locks outside a transaction; a commit
+    // refused while other statements run says nothing about the connection.
     if (alive && !inTransaction_)
-        alive = SQL_SUCCEEDED(api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT));
+        api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT);
     if (!alive)
         Close(nullptr);
     return alive;

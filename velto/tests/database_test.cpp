@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
+#include "velto/connection_string.h"
 #include "velto/message_box.h"
 #include "velto/tests/sqlite_database.h"
 
@@ -244,4 +245,13 @@ TEST_F(DatabaseTest, StoresWindows1252TextAsUtf8AndReadsItBack) {
     database.Close(nullptr);
     EXPECT_EQ("5A7569642D486F6C6C616E64736520636166C3A92C20E282AC2035\n",
               runProgram({"sqlite3", file().string(), "SELECT hex(a) FROM t"}));
+}
+
+TEST_F(DatabaseTest, ConnectsThroughADataSourceNameAsUsersTypeIt) {
+    odbc().addSqliteDataSource("Lokaal", scratch("lokaal.db"));
+    kzlClass_Database other;
+    std::string messages;
+    EXPECT_EQ(1, other.Open(DSNToConnectionString(" piet@Lokaal "), &messages, 0)) << messages;
+    EXPECT_EQ(1, other.IsConnectionStillOpen());
+    other.Close(nullptr);
 }
