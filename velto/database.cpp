@@ -28,7 +28,7 @@ constexpr const char* noTransactionWarning =
     "was.";
 constexpr const char* settingError = "Fout tijdens het opvragen van de connectie instelling:\n";
 constexpr const char* nullSetting = "NULL";
-constexpr SQLINTEGER unreadSetting = 999;
+constexpr SQLLEN unreadSetting = 999;
 
 std::string defaultLogFile() {
     const char* home = std::getenv("HOME");
@@ -336,7 +336,8 @@ std::string kzlClass_Database::GetConnectionSetting(int attribute, std::string* 
     if (attribute == SQL_ATTR_TRACEFILE || attribute == SQL_ATTR_CURRENT_CATALOG) {
         result = api_.APIGetConnectAttr(connection_, attribute, &value, 1);
     } else {
-        SQLINTEGER number = unreadSetting;
+        // Some attributes are 64 bits wide; a 32-bit answer fills the low half.
+        SQLLEN number = unreadSetting;
         result = api_.APIGetConnectAttr(connection_, attribute, &number, 0);
         if (number != unreadSetting)
             value = std::to_string(number);

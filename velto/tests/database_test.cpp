@@ -255,3 +255,18 @@ TEST_F(DatabaseTest, ConnectsThroughADataSourceNameAsUsersTypeIt) {
     EXPECT_EQ(1, other.IsConnectionStillOpen());
     other.Close(nullptr);
 }
+
+TEST_F(DatabaseTest, DescribesConnectionSettingsInWords) {
+    struct Case {
+        int attribute;
+        const char* text;
+    } cases[] = {
+        {SQL_ATTR_AUTOCOMMIT, "Off"},
+        {SQL_ATTR_ACCESS_MODE, "Read/Write"},
+        {SQL_ATTR_ODBC_CURSORS, "Use Driver"},
+        {SQL_ATTR_CONNECTION_DEAD, "No"},
+        {SQL_ATTR_TRACE, "Off"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, database.GetConnectionSetting(c.attribute, nullptr, 0)) << c.attribute;
+}
