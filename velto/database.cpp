@@ -108,11 +108,18 @@ std::string preparedStatement(const std::string& statement) {
 
 kzlClass_Database::kzlClass_Database() : logFile_(defaultLogFile()) {}
 
-kzlClass_Database::~kzlClass_Database() = default;
+// Closing here as well keeps a forgotten Close from leaving a server
+// connection (and an open transaction) behind.
+kzlClass_Database::~kzlClass_Database() {
+    Close(nullptr);
+}
 
 int kzlClass_Database::Open(const std::string& connection, std::string* messages,
                             int showMessageBox, const std::string& remoteHost, long remotePort,
                             int odbcVersion) {
+    // Handles of an earlier connection, or of a failed open, are not leaked.
+    if (connection_ != SQL_NULL_HANDLE || environment_ != SQL_NULL_HANDLE)
+        Close(nullptr);
     std::string texts;
     int opened = 0;
     auto finish = [&] {
@@ -194,8 +201,7 @@ void kzlClass_Database::Close(std::string* messages) {
 
 void kzlClass_Database::freeStatement(SQLHANDLE statement, std::string* messages, int* result) {
     SQLRETURN freed = api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
-    if (!api_.AddODBCAPIError(freed, SQL_HANDLE_STMT, statement, messages) ||
-        !SQL_SUCCEEDED(freed))
+    if (!api_.AddODBCAPIError(freed, SQL_HANDLE_STMT, statement, messages) || !SQL_SUCCEEDED(freed))
         *result = 0;
 }
 
@@ -231,14 +237,14 @@ int kzlClass_Database::ExecuteSQL(const std::string& statement, std::string* mes
     std::string text = preparedStatement(statement);
     SQLHANDLE handle = SQL_NULL_HANDLE;
     SQLRETURN result = api_.APIAllocHandle(SQL_HANDLE_STMT, connection_, &handle);
-    int succeeded = api_.AddODBCAPIError(result, SQL_HANDLE_DBC, connection_, &texts) &&
-                    SQL_SUCCEEDED(result);
+    int succeeded =
+        api_.AddODBCAPIError(result, SQL_HANDLE_DBC, connection_, &texts) && SQL_SUCCEEDED(result);
     if (succeeded) {
         if (bindParameters_)
             BindParameters(handle);
         result = api_.APIExecDirect(handle, text);
-        succeeded = api_.AddODBCAPIError(result, SQL_HANDLE_STMT, handle, &texts) &&
-                    SQL_SUCCEEDED(result);
+        succeeded =
+            api_.AddODBCAPIError(result, SQL_HANDLE_STMT, handle, &texts) && SQL_SUCCEEDED(result);
         if (!inTransaction_) {
             // A failed statement is rolled back so that the connection stays
             // usable (a server may refuse everything after a failure until then).
@@ -318,8 +324,7 @@ bool kzlClass_Database::isReadOnlySQLiteFile() {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0)
         return false;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-           access(file.c_str(), W_OK) != 0;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(file.c_str(), W_OK) != 0;
 }
 
 std::string kzlClass_Database::GetConnectionSetting(int attribute, std::string* messages,

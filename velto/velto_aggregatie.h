@@ -17,8 +17,7 @@ using VeltoPosition = VeltoListNode*;
 
 // A list of library objects that numbers every element put into it. Removing
 // only unlinks; a by-value list deletes what it still holds when destroyed.
-template <class T>
-class kzlClass_VeltoAggregatie : public kzlClass_VeltoObject {
+template <class T> class kzlClass_VeltoAggregatie : public kzlClass_VeltoObject {
 public:
     kzlClass_VeltoAggregatie() = default;
     kzlClass_VeltoAggregatie(const kzlClass_VeltoAggregatie&) = delete;
