@@ -9,6 +9,7 @@
 #include "velto/error_text.h"
 #include "velto/log_file.h"
 #include "velto/message_box.h"
+#include "velto/password_mask.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr const char* noTransactionWarning =
     "was.";
 constexpr const char* settingError = "Fout tijdens het opvragen van de connectie instelling:\n";
 constexpr const char* nullSetting = "NULL";
-constexpr SQLINTEGER unreadSetting = 999;
+constexpr SQLLEN unreadSetting = 999;
 
 std::string defaultLogFile() {
     const char* home = std::getenv("HOME");
@@ -125,7 +126,7 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
     auto finish = [&] {
         open_ = opened;
         if (messages)
-            *messages = texts;
+            *messages = MaskPasswords(texts);
         return opened;
     };
 
@@ -223,9 +224,10 @@ int kzlClass_Database::IsConnectionStillOpen() {
         if (!SQL_SUCCEEDED(api_.APIFreeHandle(SQL_HANDLE_STMT, statement)))
             alive = 0;
     }
-    // The probe's read must not hold locks outside a transaction.
+    // The probe's read must not hold locks outside a transaction; a commit
+    // refused while other statements run says nothing about the connection.
     if (alive && !inTransaction_)
-        alive = SQL_SUCCEEDED(api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT));
+        api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT);
     if (!alive)
         Close(nullptr);
     return alive;
@@ -334,7 +336,8 @@ std::string kzlClass_Database::GetConnectionSetting(int attribute, std::string* 
     if (attribute == SQL_ATTR_TRACEFILE || attribute == SQL_ATTR_CURRENT_CATALOG) {
         result = api_.APIGetConnectAttr(connection_, attribute, &value, 1);
     } else {
-        SQLINTEGER number = unreadSetting;
+        // Some attributes are 64 bits wide; a 32-bit answer fills the low half.
+        SQLLEN number = unreadSetting;
         result = api_.APIGetConnectAttr(connection_, attribute, &number, 0);
         if (number != unreadSetting)
             value = std::to_string(number);

@@ -17,6 +17,7 @@ using VeltoPosition = VeltoListNode*;
 
 // A list of library objects that numbers every element put into it. Removing
 // only unlinks; a by-value list deletes what it still holds when destroyed.
+// Head and tail of an empty list are null.
 template <class T> class kzlClass_VeltoAggregatie : public kzlClass_VeltoObject {
 public:
     kzlClass_VeltoAggregatie() = default;
@@ -95,6 +96,8 @@ public:
         return element;
     }
     void RemoveAt(VeltoPosition position) {
+        if (!position)
+            return;
         (position->previous ? position->previous->next : head_) = position->next;
         (position->next ? position->next->previous : tail_) = position->previous;
         delete position;
@@ -141,7 +144,9 @@ public:
     }
 
 private:
-    static T* cast(VeltoPosition position) { return static_cast<T*>(position->element); }
+    static T* cast(VeltoPosition position) {
+        return position ? static_cast<T*>(position->element) : nullptr;
+    }
 
     T* stamp(T* element) {
         if (!keepIds_)

@@ -76,8 +76,7 @@ class cKolomGroepKenmerken : public cKenmerkSet {
 public:
     cKolomKenmerken* GetKolomKenmerken() const { return m_pKolomKenmerken.get(); }
     // Given the "[KOLOMGROEP]" line: name, optionally "," and the linked group.
-    bool Read(const std::string& groepRegel, cLeesBestand& lezer,
-              platform::MessageSink& meldingen);
+    bool Read(const std::string& groepRegel, cLeesBestand& lezer, platform::MessageSink& meldingen);
 
     std::unique_ptr<cKolomKenmerken> m_pKolomKenmerken;
     bool m_bRepeterend = false;

@@ -42,7 +42,7 @@ public:
 
     std::string m_sCode;
     int m_nStatus = 0;
-    std::string m_sConditie;     // empty when the rule has none
+    std::string m_sConditie; // empty when the rule has none
     std::string m_sConsequentie;
     std::string m_sMelding;
 };

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
+#include "velto/connection_string.h"
 #include "velto/message_box.h"
 #include "velto/tests/sqlite_database.h"
 
@@ -244,4 +245,28 @@ TEST_F(DatabaseTest, StoresWindows1252TextAsUtf8AndReadsItBack) {
     database.Close(nullptr);
     EXPECT_EQ("5A7569642D486F6C6C616E64736520636166C3A92C20E282AC2035\n",
               runProgram({"sqlite3", file().string(), "SELECT hex(a) FROM t"}));
+}
+
+TEST_F(DatabaseTest, ConnectsThroughADataSourceNameAsUsersTypeIt) {
+    odbc().addSqliteDataSource("Lokaal", scratch("lokaal.db"));
+    kzlClass_Database other;
+    std::string messages;
+    EXPECT_EQ(1, other.Open(DSNToConnectionString(" piet@Lokaal "), &messages, 0)) << messages;
+    EXPECT_EQ(1, other.IsConnectionStillOpen());
+    other.Close(nullptr);
+}
+
+TEST_F(DatabaseTest, DescribesConnectionSettingsInWords) {
+    struct Case {
+        int attribute;
+        const char* text;
+    } cases[] = {
+        {SQL_ATTR_AUTOCOMMIT, "Off"},
+        {SQL_ATTR_ACCESS_MODE, "Read/Write"},
+        {SQL_ATTR_ODBC_CURSORS, "Use Driver"},
+        {SQL_ATTR_CONNECTION_DEAD, "No"},
+        {SQL_ATTR_TRACE, "Off"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, database.GetConnectionSetting(c.attribute, nullptr, 0)) << c.attribute;
 }

@@ -71,6 +71,8 @@ TEST(VeltoAggregatie, WalksAndInsertsByPosition) {
     list.RemoveAll();
     EXPECT_EQ(1, list.IsEmpty());
     EXPECT_EQ(nullptr, list.GetHeadPosition());
+    EXPECT_EQ(nullptr, list.GetHead());
+    EXPECT_EQ(nullptr, list.RemoveTail());
 }
 
 TEST(VeltoAggregatie, DeletesElementsOnlyWhenItOwnsThem) {

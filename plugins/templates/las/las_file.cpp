@@ -158,9 +158,10 @@ private:
         auto regel = headerLine(line);
         if (m_section == Section::Version)
             VersionEntry(regel);
-        SectionOf(m_section).GetRegels().push_back(std::move(regel));
         if (m_section == Section::Well && LasVersionOne())
-            SwapWellInformation(SectionOf(m_section).GetRegels().back());
+            SwapWellInformation(regel);
+        SectionOf(m_section).Add(std::move(regel.mnemonic), std::move(regel.value),
+                                 std::move(regel.unit), std::move(regel.description));
     }
 
     void VersionEntry(const kzlClass_LASRegel& regel) {

@@ -31,7 +31,6 @@ public:
 
     int GetAantal() const { return static_cast<int>(m_regels.size()); }
     const std::vector<kzlClass_LASRegel>& GetRegels() const { return m_regels; }
-    std::vector<kzlClass_LASRegel>& GetRegels() { return m_regels; }
 
 private:
     const kzlClass_LASRegel* Zoek(std::string_view mnemonic) const;
