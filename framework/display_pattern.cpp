@@ -26,8 +26,8 @@ void storeFont(platform::Archive& archive, const platform::LogicalFont& font) {
 
 void loadFont(platform::Archive& archive, platform::LogicalFont& font) {
     archive >> font.height >> font.width >> font.escapement >> font.orientation >> font.weight;
-    archive >> font.italic >> font.underline >> font.strikeOut >> font.charSet >> font.outPrecision >>
-        font.clipPrecision >> font.quality >> font.pitchAndFamily;
+    archive >> font.italic >> font.underline >> font.strikeOut >> font.charSet >>
+        font.outPrecision >> font.clipPrecision >> font.quality >> font.pitchAndFamily;
     std::string face;
     archive >> face;
     font.setFaceName(face);
@@ -48,9 +48,13 @@ kzlClass_WeergavePatroon::kzlClass_WeergavePatroon(bool create, const std::strin
     }
 }
 
-kzlClass_WeergavePatroon::~kzlClass_WeergavePatroon() { ForgetDrawingProblems(this); }
+kzlClass_WeergavePatroon::~kzlClass_WeergavePatroon() {
+    ForgetDrawingProblems(this);
+}
 
-void kzlClass_WeergavePatroon::CreateComponent() { m_pComponent = CreateWeergavePatroonComponent(m_Key); }
+void kzlClass_WeergavePatroon::CreateComponent() {
+    m_pComponent = CreateWeergavePatroonComponent(m_Key);
+}
 
 void kzlClass_WeergavePatroon::SetFont(const platform::LogicalFont* font) {
     if (font) {
@@ -98,7 +102,8 @@ void kzlClass_WeergavePatroon::BeginDraw(platform::DeviceContext* dc, const Sele
     } else {
         LogDrawingProblem(this, "Pen creation failed drawing a pattern");
     }
-    m_SelectedBrush = dc->selectStockObject(m_Brush == noHatch ? platform::stock::nullBrush : m_Brush);
+    m_SelectedBrush =
+        dc->selectStockObject(m_Brush == noHatch ? platform::stock::nullBrush : m_Brush);
     dc->setBackgroundMode(platform::BackgroundMode::opaque);
     if (dc->setBackgroundColour(m_BackgroundColour) == platform::invalidColour) {
         LogDrawingProblem(this, "Kan achtergrondkleur niet instellen");
@@ -130,7 +135,8 @@ void kzlClass_WeergavePatroon::Serialize(platform::Archive& archive) {
             return;
         }
         storeFont(archive, m_LogFont);
-        archive << m_PenStyle << m_LineWidth << m_LineColour << m_Brush << m_BackgroundColour << m_TextColour;
+        archive << m_PenStyle << m_LineWidth << m_LineColour << m_Brush << m_BackgroundColour
+                << m_TextColour;
         return;
     }
     std::string version;
@@ -147,5 +153,6 @@ void kzlClass_WeergavePatroon::Serialize(platform::Archive& archive) {
     }
     m_pComponent.reset();
     loadFont(archive, m_LogFont);
-    archive >> m_PenStyle >> m_LineWidth >> m_LineColour >> m_Brush >> m_BackgroundColour >> m_TextColour;
+    archive >> m_PenStyle >> m_LineWidth >> m_LineColour >> m_Brush >> m_BackgroundColour >>
+        m_TextColour;
 }

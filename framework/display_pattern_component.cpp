@@ -21,7 +21,8 @@ void SetWeergavePatroonFactory(WeergavePatroonFactory make) {
     factory().make = std::move(make);
 }
 
-std::unique_ptr<IWeergavePatroonInterface> CreateWeergavePatroonComponent(const std::string& progId) {
+std::unique_ptr<IWeergavePatroonInterface>
+CreateWeergavePatroonComponent(const std::string& progId) {
     WeergavePatroonFactory make;
     {
         const std::lock_guard lock(factory().mutex);

@@ -44,6 +44,8 @@ public:
 
 // Makes a pattern component from its ProgID text; null when there is none.
 // The component registry installs it; until then no component can be made.
-using WeergavePatroonFactory = std::function<std::unique_ptr<IWeergavePatroonInterface>(const std::string& progId)>;
+using WeergavePatroonFactory =
+    std::function<std::unique_ptr<IWeergavePatroonInterface>(const std::string& progId)>;
 void SetWeergavePatroonFactory(WeergavePatroonFactory factory);
-std::unique_ptr<IWeergavePatroonInterface> CreateWeergavePatroonComponent(const std::string& progId);
+std::unique_ptr<IWeergavePatroonInterface>
+CreateWeergavePatroonComponent(const std::string& progId);
