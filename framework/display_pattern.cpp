@@ -1,5 +1,6 @@
 #include "framework/display_pattern.h"
 
+#include "framework/contracts/contract_calls.h"
 #include "framework/drawing_log.h"
 #include "framework/framework_messages.h"
 #include "platform/archive.h"
@@ -26,8 +27,8 @@ void storeFont(platform::Archive& archive, const platform::LogicalFont& font) {
 
 void loadFont(platform::Archive& archive, platform::LogicalFont& font) {
     archive >> font.height >> font.width >> font.escapement >> font.orientation >> font.weight;
-    archive >> font.italic >> font.underline >> font.strikeOut >> font.charSet >>
-        font.outPrecision >> font.clipPrecision >> font.quality >> font.pitchAndFamily;
+    archive >> font.italic >> font.underline >> font.strikeOut >> font.charSet >> font.outPrecision >>
+        font.clipPrecision >> font.quality >> font.pitchAndFamily;
     std::string face;
     archive >> face;
     font.setFaceName(face);
@@ -48,12 +49,11 @@ kzlClass_WeergavePatroon::kzlClass_WeergavePatroon(bool create, const std::strin
     }
 }
 
-kzlClass_WeergavePatroon::~kzlClass_WeergavePatroon() {
-    ForgetDrawingProblems(this);
-}
+kzlClass_WeergavePatroon::~kzlClass_WeergavePatroon() { ForgetDrawingProblems(this); }
 
 void kzlClass_WeergavePatroon::CreateComponent() {
-    m_pComponent = CreateWeergavePatroonComponent(m_Key);
+    std::string error;
+    m_pComponent = CreateWeergavePatroonComponent(m_Key, error);
 }
 
 void kzlClass_WeergavePatroon::SetFont(const platform::LogicalFont* font) {
@@ -102,8 +102,7 @@ void kzlClass_WeergavePatroon::BeginDraw(platform::DeviceContext* dc, const Sele
     } else {
         LogDrawingProblem(this, "Pen creation failed drawing a pattern");
     }
-    m_SelectedBrush =
-        dc->selectStockObject(m_Brush == noHatch ? platform::stock::nullBrush : m_Brush);
+    m_SelectedBrush = dc->selectStockObject(m_Brush == noHatch ? platform::stock::nullBrush : m_Brush);
     dc->setBackgroundMode(platform::BackgroundMode::opaque);
     if (dc->setBackgroundColour(m_BackgroundColour) == platform::invalidColour) {
         LogDrawingProblem(this, "Kan achtergrondkleur niet instellen");
@@ -135,8 +134,7 @@ void kzlClass_WeergavePatroon::Serialize(platform::Archive& archive) {
             return;
         }
         storeFont(archive, m_LogFont);
-        archive << m_PenStyle << m_LineWidth << m_LineColour << m_Brush << m_BackgroundColour
-                << m_TextColour;
+        archive << m_PenStyle << m_LineWidth << m_LineColour << m_Brush << m_BackgroundColour << m_TextColour;
         return;
     }
     std::string version;
@@ -145,14 +143,16 @@ void kzlClass_WeergavePatroon::Serialize(platform::Archive& archive) {
     m_bHasComponent = hasComponent != 0;
     if (m_bHasComponent) {
         m_pComponent.reset();
-        CreateComponent();
-        if (m_pComponent) {
-            m_pComponent->Serialize(archive);
+        std::string error;
+        m_pComponent = CreateWeergavePatroonComponent(m_Key, error);
+        if (!m_pComponent) {
+            // Its stored data follow without a length: nothing after them can be found.
+            ThrowUnreadableComponent(m_Key, error);
         }
+        m_pComponent->Serialize(archive);
         return;
     }
     m_pComponent.reset();
     loadFont(archive, m_LogFont);
-    archive >> m_PenStyle >> m_LineWidth >> m_LineColour >> m_Brush >> m_BackgroundColour >>
-        m_TextColour;
+    archive >> m_PenStyle >> m_LineWidth >> m_LineColour >> m_Brush >> m_BackgroundColour >> m_TextColour;
 }

@@ -13,6 +13,10 @@ cBestand::cBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode)
     : m_sBestandsNaam(std::move(bestandsNaam)), m_pBeschrijvingsMethode(methode) {}
 
 cBestand::~cBestand() {
+    // The format can no longer write here; a save still waiting must not run on a dead file.
+    if (m_uitgesteld) {
+        m_pPlanner->cancel(*m_uitgesteld);
+    }
     std::error_code fout;
     std::filesystem::remove(platform::toNativePath(m_sBestandsNaam + std::string(kWerkExtensie)),
                             fout);
