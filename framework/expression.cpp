@@ -13,6 +13,10 @@ constexpr char doubleQuote = '"';
 constexpr char singleQuote = '\'';
 constexpr char blank = ' ';
 constexpr char prefixMinus = '~';
+// The tree is built by walking down from the root for every node, so its cost
+// grows with the square of the operators. No written condition comes near
+// this; a text pasted in from an import file may, and is then not converted.
+constexpr long maximumOperators = 1000;
 
 // The texts come from C strings in stored conditions: a zero ends them.
 std::string_view upToZero(std::string_view text) {
@@ -344,8 +348,9 @@ std::string kzlClass_Expressie::VerwijderSpaties(std::string_view tekst) {
 
 std::string kzlClass_Expressie::VergelijkTeksten(std::string_view tekst) {
     std::string text = VerwijderSpaties(tekst);
+    // A result holds no quote, so the search goes on where it was put.
     for (auto start = text.find_first_of("\"'"); start != std::string::npos;
-         start = text.find_first_of("\"'")) {
+         start = text.find_first_of("\"'", start)) {
         bool result = false;
         const std::size_t length = text[start] == singleQuote
                                        ? compareCharacters(text, start, result)
@@ -357,6 +362,8 @@ std::string kzlClass_Expressie::VergelijkTeksten(std::string_view tekst) {
 
 bool kzlClass_Expressie::NaarPostfix(std::string_view infix, std::string& postfix) {
     const std::string text = VerwijderSpaties(infix);
+    if (std::count_if(text.begin(), text.end(), isOperator) > maximumOperators)
+        return false;
     std::string spaced;
     for (std::size_t i = 0; i < text.size(); ++i) {
         char character = text[i];

@@ -79,6 +79,44 @@ int StrToFlag(const std::string& text) {
     return 0;
 }
 
+bool StrToOleDateTime(const std::string& text, platform::OleDate* out, int withTime) {
+    platform::OleDate value = MakeNullDateTime();
+    if (!TrimStr(text).empty()) {
+        // The library's own date text spaces its separators: "4 - 7 - 2003".
+        value = platform::OleDate::parse(ReplaceStr(text, " - ", "-"),
+                                         withTime ? platform::OleDate::ParseMode::dateAndTime
+                                                  : platform::OleDate::ParseMode::dateOnly);
+        if (!value.isValid())
+            value = MakeNullDateTime();
+    }
+    if (out)
+        *out = value;
+    return !value.isNull();
+}
+
+std::string CurrencyToStr(const platform::Currency& value) { return value.format(); }
+
+platform::OleDate GetToday() {
+    platform::OleDate now = platform::OleDate::now();
+    return platform::OleDate::fromParts(now.year(), now.month(), now.day());
+}
+
+platform::OleDate GetTimeOfDay() {
+    platform::OleDate now = platform::OleDate::now();
+    return platform::OleDate() + platform::OleDateSpan(0, now.hour(), now.minute(), now.second());
+}
+
+int IsNullDateTime(const platform::OleDate& value) {
+    if (value.isNull())
+        return 1;
+    return value.isValid() && value.year() == 1970 && value.month() == 1 && value.day() == 1 &&
+                   value.hour() == 1 && value.minute() == 0 && value.second() == 0
+               ? 1
+               : 0;
+}
+
+platform::OleDate MakeNullDateTime() { return platform::OleDate::null(); }
+
 std::string CTimeToStr(std::time_t moment) { return TimeToStr(moment); }
 
 std::string SubStr(const std::string& text, int start, int count) {

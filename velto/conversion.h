@@ -3,6 +3,9 @@
 #include <ctime>
 #include <string>
 
+#include "platform/currency.h"
+#include "platform/ole_date.h"
+
 // The library's conversions between ODBC column text and typed values, and its
 // text cutting and testing. Numbers never depend on the locale: "." is
 // written, "," is read as well.
@@ -14,6 +17,18 @@ double ODBCStrToDouble(const std::string& text);
 double ODBCStrToFloat(const std::string& text);
 // Fixed-point text with exactly that many decimals and no point for none.
 std::string DoubleToFixedStr(double value, int decimals);
+
+// Reads a date (date only unless withTime); an empty or unreadable text gives
+// false and the null date, never an invalid one.
+bool StrToOleDateTime(const std::string& text, platform::OleDate* out, int withTime);
+std::string CurrencyToStr(const platform::Currency& value);
+// Now, at midnight.
+platform::OleDate GetToday();
+// The time of day now, on day 0.
+platform::OleDate GetTimeOfDay();
+// 1 for the null date and for 1970-01-01 01:00:00, which stands for "no date".
+int IsNullDateTime(const platform::OleDate& value);
+platform::OleDate MakeNullDateTime();
 
 // 1 for T, W, J, Y, 1, TRUE, WAAR, JA and YES in any case, blanks around allowed.
 int StrToFlag(const std::string& text);

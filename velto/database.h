@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/ole_date.h"
 #include "velto/db_type.h"
 #include "velto/odbc_api_wrapper.h"
 #include "velto/parameter.h"
@@ -72,11 +73,14 @@ public:
     long lGetNextParameter();
     double fGetNextParameter();
     double dGetNextParameter();
+    // The date alone; the null date when the value is no date.
+    void oGetNextParameter(platform::OleDate* date);
     std::string sGetParameter(const std::string& name) const;
     int iGetParameter(const std::string& name) const;
     long lGetParameter(const std::string& name) const;
     double fGetParameter(const std::string& name) const;
     double dGetParameter(const std::string& name) const;
+    void oGetParameter(const std::string& name, platform::OleDate* date) const;
     int bGetParameter(const std::string& name) const;
 
 private:

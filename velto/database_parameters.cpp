@@ -137,6 +137,9 @@ int kzlClass_Database::iGetNextParameter() { return int(StrToLong(sGetNextParame
 long kzlClass_Database::lGetNextParameter() { return StrToLong(sGetNextParameter()); }
 double kzlClass_Database::fGetNextParameter() { return ODBCStrToFloat(sGetNextParameter()); }
 double kzlClass_Database::dGetNextParameter() { return ODBCStrToDouble(sGetNextParameter()); }
+void kzlClass_Database::oGetNextParameter(platform::OleDate* date) {
+    StrToOleDateTime(sGetNextParameter(), date, 0);
+}
 
 std::string kzlClass_Database::sGetParameter(const std::string& name) const {
     return GetParameter(GetParameterIndex(name));
@@ -152,6 +155,9 @@ double kzlClass_Database::fGetParameter(const std::string& name) const {
 }
 double kzlClass_Database::dGetParameter(const std::string& name) const {
     return ODBCStrToDouble(sGetParameter(name));
+}
+void kzlClass_Database::oGetParameter(const std::string& name, platform::OleDate* date) const {
+    StrToOleDateTime(sGetParameter(name), date, 0);
 }
 int kzlClass_Database::bGetParameter(const std::string& name) const {
     return StrToFlag(sGetParameter(name));

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/archive.h"
 #include "velto/velto_object.h"
 
 // A place in a kzlClass_VeltoAggregatie; null past either end.
@@ -107,6 +112,33 @@ public:
                 return node->element;
         }
         return nullptr;
+    }
+
+    // The count as four bytes, then each element as it serialises itself; the
+    // list's own id is not written. Loading appends to what the list holds,
+    // keeping the loaded ids and numbering new elements after the highest.
+    void Serialize(platform::Archive& archive) override {
+        if (archive.isStoring()) {
+            archive << std::uint32_t(count_);
+            for (VeltoPosition node = head_; node; node = node->next)
+                node->element->Serialize(archive);
+            return;
+        }
+        std::int32_t count = 0;
+        archive >> count;
+        for (std::int32_t loaded = 0; loaded < count; ++loaded) {
+            kzlClass_VeltoObject* created =
+                creator_ ? creator_->CreateNewAggregate(classId_) : nullptr;
+            if (!created)
+                throw platform::ArchiveError(platform::ArchiveError::Cause::badData,
+                                             "no element class " + std::to_string(classId_));
+            std::unique_ptr<T> element(static_cast<T*>(created));
+            element->set_store_and_load_pointer(get_store_and_load_pointer());
+            element->Serialize(archive);
+            if (element->get_store_and_load_id() >= nextId_)
+                nextId_ = element->get_store_and_load_id() + 1;
+            link(element.release(), tail_, nullptr);
+        }
     }
 
 private:

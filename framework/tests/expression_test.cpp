@@ -156,3 +156,17 @@ TEST(Expression, RunsTheCallersOrderOnLocationData) {
     evaluator.SetExpressie(filled);
     EXPECT_EQ(1, evaluator.Evaluate());
 }
+
+TEST(Expression, DoesNotConvertTextsWithOverAThousandOperators) {
+    const auto sumOfOnes = [](int operators) {
+        std::string sum = "1";
+        for (int i = 0; i < operators; ++i)
+            sum += "+1";
+        return sum;
+    };
+    kzlClass_Expressie evaluator;
+    EXPECT_EQ(1001, evaluate(sumOfOnes(1000)));
+    EXPECT_TRUE(evaluator.IsGeldig(sumOfOnes(1000)));
+    EXPECT_EQ(0, evaluate(sumOfOnes(1001)));
+    EXPECT_FALSE(evaluator.IsGeldig(sumOfOnes(1001)));
+}

@@ -1,20 +1,16 @@
 #include "platform/xml/document.h"
 
-#include <atomic>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <libxml/parser.h>
 #include <libxml/valid.h>
 
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
 #include "platform/xml/error.h"
 #include "platform/xml/error_capture.h"
 #include "platform/xml/serializer.h"
@@ -159,82 +155,6 @@ struct ContextDeleter {
     void operator()(xmlValidCtxtPtr context) const { xmlFreeValidCtxt(context); }
 };
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
-
-[[noreturn]] void failWriting(const std::filesystem::path& file, int error) {
-    throw Error(codeOfErrno(error), "Cannot write " + file.string() + ": " + std::strerror(error));
-}
-
-void writeAll(int fd, const std::string& bytes, const std::filesystem::path& file) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written < 0)
-            failWriting(file, errno);
-        done += std::size_t(written);
-    }
-}
-
-// A file next to the target, opened new, with the target's permissions.
-std::filesystem::path openTemporary(const std::filesystem::path& file, int& fd) {
-    struct stat target {};
-    const bool exists = ::stat(file.c_str(), &target) == 0;
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0;; ++attempt) {
-        std::filesystem::path temporary =
-            file.parent_path() /
-            ("." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-             std::to_string(counter++) + ".tmp");
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            if (exists)
-                ::fchmod(fd, target.st_mode & 07777);
-            return temporary;
-        }
-        if (errno != EEXIST || attempt > 100)
-            failWriting(file, errno);
-    }
-}
-
-// Temporary file, then rename: the old file stays whole until the new one is.
-void replaceFile(const std::filesystem::path& file, const std::string& bytes) {
-    if (::access(file.c_str(), F_OK) == 0 && ::access(file.c_str(), W_OK) != 0)
-        failWriting(file, errno);
-    int fd = -1;
-    const std::filesystem::path temporary = openTemporary(file, fd);
-    FileDescriptor handle(fd);
-    try {
-        writeAll(handle.get(), bytes, file);
-        if (::fsync(handle.get()) != 0 || ::close(handle.release()) != 0)
-            failWriting(file, errno);
-        if (::rename(temporary.c_str(), file.c_str()) != 0)
-            failWriting(file, errno);
-    } catch (...) {
-        ::unlink(temporary.c_str());
-        throw;
-    }
-    FileDescriptor folder(
-        ::open((file.has_parent_path() ? file.parent_path() : std::filesystem::path(".")).c_str(),
-               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0)
-        ::fsync(folder.get());
-}
-
 } // namespace
 
 struct Document::Content {
@@ -286,8 +206,12 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
 bool Document::load(const std::filesystem::path& file) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(file, ignored))
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error == std::errc::permission_denied)
+        return content_->fail(fileError(accessDenied, meaningOf(accessDenied)));
+    // Folders have nothing to read; devices and pipes could block for ever.
+    if (!std::filesystem::is_regular_file(status))
         return content_->fail(fileError(objectNotFound, meaningOf(objectNotFound)));
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -310,7 +234,12 @@ const ParseError& Document::parseError() const {
 }
 
 void Document::save(const std::filesystem::path& file) {
-    replaceFile(file, serializer::asFile(content_->doc, content_->encoding));
+    const std::string bytes = serializer::asFile(content_->doc, content_->encoding);
+    try {
+        platform::replaceFile(file, bytes);
+    } catch (const platform::FileError& error) {
+        throw Error(codeOfErrno(error.error()), error.what());
+    }
 }
 
 bool Document::validate() {
@@ -369,13 +298,13 @@ Node Document::createAttribute(std::string_view name) const {
 }
 
 Node Document::createTextNode(std::string_view text) const {
-    xmlNodePtr node = xmlNewDocText(content_->doc, tree::chars(tree::toUtf8(text)));
+    xmlNodePtr node = xmlNewDocText(content_->doc, tree::chars(tree::toContent(text)));
     tree::adopt(node);
     return Node(node);
 }
 
 Node Document::createComment(std::string_view text) const {
-    xmlNodePtr node = xmlNewDocComment(content_->doc, tree::chars(tree::toUtf8(text)));
+    xmlNodePtr node = xmlNewDocComment(content_->doc, tree::chars(tree::toCommentContent(text)));
     tree::adopt(node);
     return Node(node);
 }

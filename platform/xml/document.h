@@ -41,7 +41,8 @@ public:
 
     // Writes the document in the encoding of its declaration (UTF-8 without
     // one), declaring it, through a temporary file. A target that may not be
-    // written gives accessDenied.
+    // written gives accessDenied. The declaration node is set aside while
+    // libxml2 writes its own, so no other thread may use the document meanwhile.
     void save(const std::filesystem::path& file);
 
     // The whole document as Windows-1252 XML text, without encoding in the

@@ -34,6 +34,8 @@ bool holdsValue(xmlNodePtr node) {
     }
 }
 
+// Entity references and DTDs keep declarations as children; those are no
+// nodes of the document's tree.
 bool holdsChildren(xmlNodePtr node) {
     return node->type == XML_ELEMENT_NODE || node->type == XML_DOCUMENT_NODE;
 }
@@ -42,8 +44,7 @@ xmlNodePtr firstChildOf(xmlNodePtr node) {
     return holdsChildren(node) ? node->children : nullptr;
 }
 
-// Entity references and DTDs keep declarations as children; those are no
-// nodes of the document's tree.
+// Attributes have no siblings in the DOM.
 xmlNodePtr siblingOf(xmlNodePtr node, bool next) {
     if (node->type == XML_ATTRIBUTE_NODE || node->parent == nullptr)
         return nullptr;
@@ -53,7 +54,7 @@ xmlNodePtr siblingOf(xmlNodePtr node, bool next) {
 // A new text node with the text as it stands: unlike xmlNodeSetContent this
 // reads no entity references into it.
 xmlNodePtr newText(xmlNodePtr owner, std::string_view text) {
-    xmlNodePtr node = xmlNewDocText(owner->doc, tree::chars(tree::toUtf8(text)));
+    xmlNodePtr node = xmlNewDocText(owner->doc, tree::chars(tree::toContent(text)));
     if (node == nullptr)
         throw Error(outOfMemory, "Out of memory");
     return node;
@@ -184,8 +185,10 @@ void Node::setValue(std::string_view value) const {
         tree::failWrongKind(node);
     if (node->type == XML_ATTRIBUTE_NODE)
         setAttributeValue(node, value);
+    else if (node->type == XML_COMMENT_NODE)
+        xmlNodeSetContent(node, tree::chars(tree::toCommentContent(value)));
     else
-        xmlNodeSetContent(node, tree::chars(tree::toUtf8(value)));
+        xmlNodeSetContent(node, tree::chars(tree::toContent(value)));
 }
 
 std::string Node::text() const {

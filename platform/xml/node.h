@@ -46,6 +46,8 @@ public:
 
     // The value of an attribute, text, comment or processing instruction;
     // none for elements and documents, on which setting one is an error.
+    // Control characters that XML cannot hold are left out, and a comment
+    // gets a blank inside "--" and after a final "-", so a saved file loads.
     std::optional<std::string> value() const;
     void setValue(std::string_view value) const;
 

@@ -162,6 +162,25 @@ std::string toUtf8(std::string_view text) {
     return windows1252ToUtf8(text);
 }
 
+std::string toContent(std::string_view text) {
+    std::string allowed;
+    allowed.reserve(text.size());
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            allowed += c;
+    return toUtf8(allowed);
+}
+
+std::string toCommentContent(std::string_view text) {
+    std::string content = toContent(text);
+    for (std::size_t dash = content.find("--"); dash != std::string::npos;
+         dash = content.find("--", dash))
+        content.insert(dash + 1, " ");
+    if (!content.empty() && content.back() == '-')
+        content += ' ';
+    return content;
+}
+
 std::string validName(std::string_view name) {
     std::string utf8 = toUtf8(name);
     if (name.empty() || xmlValidateName(chars(utf8), 0) != 0)

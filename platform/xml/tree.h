@@ -38,6 +38,11 @@ NodeKind kindOf(xmlNodePtr node);
 // Texts cross as Windows-1252 on our side and UTF-8 in libxml2.
 std::string toSystem(const xmlChar* utf8);
 std::string toUtf8(std::string_view text);
+// Text for a node's content: without the control characters XML cannot hold,
+// so that a saved file always loads again.
+std::string toContent(std::string_view text);
+// Comment text: also no "--" and no "-" at the end, which would end the comment.
+std::string toCommentContent(std::string_view text);
 inline const xmlChar* chars(const std::string& utf8) {
     return reinterpret_cast<const xmlChar*>(utf8.c_str());
 }

@@ -111,3 +111,71 @@ TEST(VeltoAggregatie, SetAtLeavesTheReplacedElementAlive) {
     EXPECT_EQ(1, destroyed);
     delete replaced;
 }
+
+namespace {
+
+// Makes plain library objects for a list being loaded.
+class Creator : public kzlClass_VeltoObject {
+public:
+    kzlClass_VeltoObject* CreateNewAggregate(int classId) override {
+        lastClassId = classId;
+        return new kzlClass_VeltoObject;
+    }
+    int lastClassId = -1;
+};
+
+platform::Archive::Bytes stored(List& list) {
+    platform::Archive archive = platform::Archive::storeToBuffer();
+    list.Serialize(archive);
+    return archive.buffer();
+}
+
+} // namespace
+
+TEST(VeltoAggregatie, StoresCountAndIds) {
+    List list;
+    kzlClass_VeltoObject a, b, c;
+    list.AddTail(&a);
+    list.AddTail(&b);
+    list.AddTail(&c);
+    EXPECT_EQ((platform::Archive::Bytes{3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0}),
+              stored(list));
+}
+
+TEST(VeltoAggregatie, LoadsElementsThroughItsCreator) {
+    Creator creator;
+    kzlClass_VeltoObject context;
+    List list;
+    list.setByValue();
+    list.SetCreator(&creator);
+    list.SetClsid(7);
+    list.set_store_and_load_pointer(&context);
+    platform::Archive archive = platform::Archive::loadFromBuffer(
+        {3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
+    list.Serialize(archive);
+    ASSERT_EQ(3, list.GetCount());
+    EXPECT_EQ(7, creator.lastClassId);
+    EXPECT_EQ(3u, list.GetTail()->get_store_and_load_id());
+    EXPECT_EQ(&context, list.GetHead()->get_store_and_load_pointer());
+    EXPECT_EQ(4u, list.GetNextStoreAndLoadId());
+}
+
+TEST(VeltoAggregatie, LoadsNothingForACountOfZeroOrLess) {
+    Creator creator;
+    for (platform::Archive::Bytes bytes : {platform::Archive::Bytes{0, 0, 0, 0, 9},
+                                           platform::Archive::Bytes{0xFF, 0xFF, 0xFF, 0xFF, 9}}) {
+        List list;
+        list.SetCreator(&creator);
+        platform::Archive archive = platform::Archive::loadFromBuffer(bytes);
+        list.Serialize(archive);
+        EXPECT_EQ(0, list.GetCount());
+        EXPECT_EQ(1u, archive.remaining());
+    }
+}
+
+TEST(VeltoAggregatie, RefusesElementsItCannotCreate) {
+    List list;
+    platform::Archive archive = platform::Archive::loadFromBuffer({1, 0, 0, 0, 1, 0, 0, 0});
+    EXPECT_THROW(list.Serialize(archive), platform::ArchiveError);
+    EXPECT_EQ(0, list.GetCount());
+}

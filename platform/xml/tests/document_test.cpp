@@ -210,8 +210,11 @@ TEST_F(XmlDocumentFile, ReportsAMissingFile) {
     Document document;
     EXPECT_FALSE(document.load(folder().file("missing.xml")));
     EXPECT_EQ(std::int32_t(objectNotFound), document.parseError().code);
-    EXPECT_FALSE(document.load(folder().path()));
-    EXPECT_EQ(std::int32_t(objectNotFound), document.parseError().code);
+    for (const std::filesystem::path& notAFile :
+         {folder().path(), std::filesystem::path("/dev/zero")}) {
+        EXPECT_FALSE(document.load(notAFile));
+        EXPECT_EQ(std::int32_t(objectNotFound), document.parseError().code) << notAFile;
+    }
 }
 
 TEST_F(XmlDocumentFile, HonoursTheFileEncodingOnLoadAndSave) {
@@ -244,6 +247,22 @@ TEST_F(XmlDocumentFile, KeepsWindows1252ValuesThroughUtf8) {
     const Node again = reloaded.documentElement().firstChild();
     EXPECT_EQ("Zand, \xE9\xE9n \x80 & <klei>", again.attribute("omschrijving").value());
     EXPECT_EQ("gr\xFCn \x93quote\x94", again.text());
+}
+
+TEST_F(XmlDocumentFile, SavedContentAlwaysLoadsAgain) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<a/>"));
+    const Node a = document.documentElement();
+    a.setAttribute("v", std::string("x\x01\x1Fy\tz", 7));
+    a.appendChild(document.createTextNode(std::string("p\0q\x0Br\r\ns", 9)));
+    document.node().insertBefore(document.createComment("Delvo VDT: a--b-"), a);
+    const auto file = folder().file("a.xml");
+    document.save(file);
+    Document reloaded;
+    ASSERT_TRUE(reloaded.load(file)) << reloaded.parseError().reason;
+    EXPECT_EQ("xy\tz", reloaded.documentElement().attribute("v").value());
+    EXPECT_EQ("pqr\r\ns", reloaded.documentElement().text());
+    EXPECT_EQ("Delvo VDT: a- -b- ", reloaded.node().children()[1].value());
 }
 
 TEST_F(XmlDocumentFile, SaveReplacesTheFileWhole) {

@@ -1,0 +1,31 @@
+#include "plugins/templates/common/append_code.h"
+
+namespace {
+
+void appendItem(std::string& part, std::string_view code, std::string_view value) {
+    // The marker ends in a line break, which separates well enough.
+    if (!part.empty() && part.back() != ' ' && part != kSubLayerMarker)
+        part += ' ';
+    part += code;
+    part += '=';
+    const bool quoted = value.find(' ') != std::string_view::npos;
+    if (quoted)
+        part += '\'';
+    part += value;
+    if (quoted)
+        part += '\'';
+}
+
+} // namespace
+
+void AppendCode(std::string_view code, std::string_view value, std::string& target, bool subLayer) {
+    if (value.empty())
+        return;
+    const auto marker = target.find(kSubLayerMarker);
+    std::string mainPart = target.substr(0, marker);
+    std::string subLayerPart = marker == std::string::npos ? std::string() : target.substr(marker);
+    if (subLayer && subLayerPart.empty())
+        subLayerPart = kSubLayerMarker;
+    appendItem(subLayer ? subLayerPart : mainPart, code, value);
+    target = mainPart + subLayerPart;
+}

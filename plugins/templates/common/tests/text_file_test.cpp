@@ -1,0 +1,79 @@
+#include "plugins/templates/common/text_file.h"
+
+#include "tools/testsupport/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+using TextFileTest = testsupport::TemporaryFolderTest;
+
+std::vector<std::string> readAll(const std::filesystem::path& path, char delimiter, bool raw) {
+    kzlClass_TextFile file(path.string());
+    EXPECT_TRUE(file.Open());
+    std::vector<std::string> pieces;
+    while (!file.IsEOF())
+        pieces.push_back(raw ? file.ReadUntilRaw(delimiter) : file.ReadUntil(delimiter));
+    return pieces;
+}
+
+struct ReadCase {
+    const char* name;
+    const char* content;
+    char delimiter;
+    bool raw;
+    std::vector<std::string> pieces;
+};
+
+TEST_F(TextFileTest, ReadsPiecesUpToTheDelimiter) {
+    const ReadCase cases[] = {
+        {"last line without line end", "one\ntwo", '\n', true, {"one\n", "two"}},
+        {"last line without line end, filtered", "one\ntwo", '\n', false, {"one", "two"}},
+        {"empty line, raw", "a\n\nb\n", '\n', true, {"a\n", "\n", "b\n"}},
+        {"empty line, filtered", "a\n\nb\n", '\n', false, {"a", "", "b"}},
+        {"CR LF ends a line", "a\r\nb\r\n", '\n', true, {"a\n", "b\n"}},
+        {"control characters dropped", "A\tB\r\n", '\n', false, {"AB"}},
+        {"lone carriage return kept raw", "a\rb\n", '\n', true, {"a\rb\n"}},
+        {"tag delimiter", "<set a=\"1\">rest", '>', false, {"<set a=\"1\">", "rest"}},
+        {"field delimiter", "code;value;", ';', false, {"code;", "value;"}},
+        {"Windows-1252 letters kept", "caf\xE9 \xEBn\n", '\n', false, {"caf\xE9 \xEBn"}},
+        {"Windows-1252 letters kept raw", "caf\xE9\n", '\n', true, {"caf\xE9\n"}},
+        {"empty file", "", '\n', true, {}},
+    };
+    for (const auto& c : cases) {
+        const auto path = folder().write("input.txt", c.content);
+        EXPECT_EQ(c.pieces, readAll(path, c.delimiter, c.raw)) << c.name;
+    }
+}
+
+TEST_F(TextFileTest, OpenOfMissingFileFailsAndCreatesNothing) {
+    const auto path = folder().file("missing.txt");
+    kzlClass_TextFile file(path.string());
+    EXPECT_FALSE(file.Open());
+    EXPECT_TRUE(file.IsEOF());
+    EXPECT_EQ("", file.ReadUntilRaw('\n'));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(TextFileTest, NulDelimiterReadsNothing) {
+    kzlClass_TextFile file(folder().write("input.txt", "abc\n").string());
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ("", file.ReadUntil('\0'));
+    EXPECT_EQ("abc\n", file.ReadUntilRaw('\n'));
+}
+
+TEST_F(TextFileTest, OpenAgainStartsFromTheBeginning) {
+    kzlClass_TextFile file(folder().write("input.txt", "first\nsecond\n").string());
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ("first", file.ReadUntil('\n'));
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ("first", file.ReadUntil('\n'));
+    file.Close();
+    EXPECT_TRUE(file.IsEOF());
+    EXPECT_EQ("", file.ReadUntil('\n'));
+}
+
+} // namespace

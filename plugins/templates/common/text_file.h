@@ -1,0 +1,43 @@
+#pragma once
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+// Reads a named text file (a path text with "\" or "/" between folders) piece
+// by piece, each piece ending at a delimiter character the caller chooses (a
+// line feed for lines, '>' for XML tags, ';' or '.' for description-method
+// fields). Bytes are handed on as they stand (Windows-1252); a carriage return
+// directly before a line feed is dropped, so CR LF and LF both end a line.
+class kzlClass_TextFile {
+public:
+    explicit kzlClass_TextFile(std::string fileName);
+    ~kzlClass_TextFile();
+    kzlClass_TextFile(const kzlClass_TextFile&) = delete;
+    kzlClass_TextFile& operator=(const kzlClass_TextFile&) = delete;
+
+    // Closes a stream still open and opens the file again from its start for
+    // reading; never creates it. False when the file cannot be opened.
+    bool Open();
+
+    // Up to and including the delimiter, keeping only bytes from blank upward
+    // (control characters, a line-feed delimiter included, are dropped).
+    std::string ReadUntil(char delimiter);
+    // Up to and including the delimiter, keeping every byte.
+    std::string ReadUntilRaw(char delimiter);
+
+    void Close();
+
+    // True when there is no open stream or nothing is left to read. Callers
+    // test it before each read; a last piece without its delimiter is still
+    // delivered by the read that reaches the end.
+    bool IsEOF();
+
+    const std::string& GetFileName() const { return m_fileName; }
+
+private:
+    std::string Read(char delimiter, bool keepControlCharacters);
+
+    std::string m_fileName;
+    std::unique_ptr<std::ifstream> m_stream;
+};

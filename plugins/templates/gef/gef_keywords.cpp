@@ -1,0 +1,286 @@
+#include "plugins/templates/gef/gef_keywords.h"
+
+#include "platform/text.h"
+
+#include <cctype>
+#include <limits>
+
+namespace {
+
+// Field types: s text, i 32-bit integer (atoi), l 32-bit long (atol),
+// f 32-bit float, d double, c one character. A numbered keyword's first field
+// is its index 1..capacity.
+struct KeywordSpec {
+    std::string_view name;
+    int code;
+    int capacity;
+    std::string_view types;
+};
+
+constexpr KeywordSpec kKeywords[] = {
+    {"GEFID", GEF_GEFID, 0, "iii"},
+    {"FILEOWNER", GEF_FILEOWNER, 0, "s"},
+    {"FILEDATE", GEF_FILEDATE, 0, "iii"},
+    {"PROJECTID", GEF_PROJECTID, 0, "sss"},
+    {"COLUMN", GEF_COLUMN, 0, "i"},
+    {"COLUMNINFO", GEF_COLUMNINFO, kGefMaxColumns, "issi"},
+    {"ANALYSISCODE", GEF_ANALYSISCODE, 0, "siiis"},
+    {"ANALYSISTEXT", GEF_ANALYSISTEXT, kGefMaxNumbered, "iss"},
+    {"ANALYSISVAR", GEF_ANALYSISVAR, kGefMaxNumbered, "ifss"},
+    {"FILINGCODE", GEF_FILINGCODE, 0, "siiis"},
+    {"FILINGTEXT", GEF_FILINGTEXT, kGefMaxNumbered, "iss"},
+    {"FILINGVAR", GEF_FILINGVAR, kGefMaxNumbered, "ifss"},
+    {"CHILD", GEF_CHILD, kGefMaxNumbered, "isdssis"},
+    {"COMPANYID", GEF_COMPANYID, 0, "ssi"},
+    {"COMMENT", GEF_COMMENT, 0, "s"},
+    {"DATACONVERSION", GEF_DATACONVERSION, kGefMaxColumns, "iilssssis"},
+    {"DATAFORMAT", GEF_DATAFORMAT, 0, "s"},
+    {"DATATYPE", GEF_DATATYPE, 0, "s"},
+    {"FIRSTSCAN", GEF_FIRSTSCAN, 0, "l"},
+    {"COLUMNAMPLIFIER", GEF_COLUMNAMPLIFIER, kGefMaxColumns, "ifflls"},
+    {"COLUMNVOID", GEF_COLUMNVOID, kGefMaxColumns, "id"},
+    {"COLUMNMINMAX", GEF_COLUMNMINMAX, kGefMaxColumns, "idd"},
+    {"COLUMNOFFSET", GEF_COLUMNOFFSET, kGefMaxColumns, "ild"},
+    {"COLUMNSEPARATOR", GEF_COLUMNSEPARATOR, 0, "c"},
+    {"COLUMNTEXT", GEF_COLUMNTEXT, 0, "is"},
+    {"COLUMNPOWERSUPPLY", GEF_COLUMNPOWERSUPPLY, kGefMaxColumns, "iffis"},
+    {"LASTSCAN", GEF_LASTSCAN, 0, "l"},
+    {"XYID", GEF_XYID, 0, "idddd"},
+    {"ZID", GEF_ZID, 0, "idd"},
+    {"MEASUREMENTCODE", GEF_MEASUREMENTCODE, 0, "siiis"},
+    {"MEASUREMENTTEXT", GEF_MEASUREMENTTEXT, kGefMaxNumbered, "iss"},
+    {"MEASUREMENTVAR", GEF_MEASUREMENTVAR, kGefMaxNumbered, "ifss"},
+    {"SPECIMENCODE", GEF_SPECIMENCODE, 0, "siiis"},
+    {"SPECIMENTEXT", GEF_SPECIMENTEXT, kGefMaxNumbered, "iss"},
+    {"SPECIMENVAR", GEF_SPECIMENVAR, kGefMaxNumbered, "ifss"},
+    {"OBJECTID", GEF_OBJECTID, 0, "l"},
+    {"EQUIPMENT", GEF_EQUIPMENT, 0, "s"},
+    {"PARENT", GEF_PARENT, 0, "sdssis"},
+    {"PROCEDURECODE", GEF_PROCEDURECODE, 0, "siiis"},
+    {"TESTID", GEF_TESTID, 0, "s"},
+    {"PROJECTNAME", GEF_PROJECTNAME, 0, "s"},
+    {"REPORTCODE", GEF_REPORTCODE, 0, "siiis"},
+    {"REPORTTEXT", GEF_REPORTTEXT, kGefMaxNumbered, "iss"},
+    {"REPORTVAR", GEF_REPORTVAR, kGefMaxNumbered, "ifss"},
+    {"REPORTDATAFORMAT", GEF_REPORTDATAFORMAT, 0, "s"},
+    {"RECORDSEPARATOR", GEF_RECORDSEPARATOR, 0, "c"},
+    {"SCANFREQUENCY", GEF_SCANFREQUENCY, 0, "fi"},
+    {"SCANTIME", GEF_SCANTIME, 0, "fi"},
+    {"STARTDATE", GEF_STARTDATE, 0, "iii"},
+    {"STARTTIME", GEF_STARTTIME, 0, "iif"},
+    {"STRUCTURETEXT", GEF_STRUCTURETEXT, 0, "sssssssss"},
+    {"STRUCTURETYPE", GEF_STRUCTURETYPE, 0, "sssssssss"},
+    {"OS", GEF_OS, 0, "s"},
+    {"LANGUAGE", GEF_LANGUAGE, 0, "s"},
+    {"TIMECOLUMN", GEF_TIMECOLUMN, 0, "iis"},
+};
+
+struct FieldDefault {
+    int code;
+    int field;
+    double value;
+};
+
+constexpr FieldDefault kDefaults[] = {
+    {GEF_COLUMNAMPLIFIER, 2, 0.0},
+    {GEF_COLUMNAMPLIFIER, 3, 1.0},
+    {GEF_COLUMNAMPLIFIER, 4, 1},
+    {GEF_COLUMNAMPLIFIER, 5, std::numeric_limits<std::int32_t>::max()},
+    {GEF_COLUMNOFFSET, 3, 0.0},
+    {GEF_COLUMNPOWERSUPPLY, 2, 0.0},
+    {GEF_COLUMNPOWERSUPPLY, 3, 1.0},
+    {GEF_SCANFREQUENCY, 2, 1},
+    {GEF_SCANTIME, 2, 1},
+};
+
+const KeywordSpec* findSpec(int code) {
+    for (const auto& spec : kKeywords)
+        if (spec.code == code)
+            return &spec;
+    return nullptr;
+}
+
+double defaultValue(int code, int field) {
+    for (const auto& d : kDefaults)
+        if (d.code == code && d.field == field)
+            return d.value;
+    return 0;
+}
+
+double convert(char type, const std::string& text) {
+    switch (type) {
+    case 'i':
+    case 'l':
+        return platform::readInteger(text).value;
+    case 'f':
+        return static_cast<float>(platform::readNumber(text).value);
+    case 'd':
+        return platform::readNumber(text).value;
+    case 'c':
+        return static_cast<unsigned char>(text.empty() ? ' ' : text.front());
+    default:
+        return 0;
+    }
+}
+
+gef_record makeRecord(const KeywordSpec& spec, const std::vector<std::string>& fields) {
+    gef_record record;
+    record.fields.resize(spec.types.size());
+    for (std::size_t i = 0; i < spec.types.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        const std::string text = i < fields.size() ? fields[i] : std::string();
+        auto& field = record.fields[i];
+        if (text.empty()) {
+            field.number = defaultValue(spec.code, number);
+            field.text = spec.types[i] == 'c' ? " " : "";
+            continue;
+        }
+        record.present |= 1u << i;
+        field.number = convert(spec.types[i], text);
+        field.text = spec.types[i] == 'c' ? text.substr(0, 1) : text;
+    }
+    return record;
+}
+
+void reportSurplusFields(gef_context& context, const KeywordSpec& spec,
+                         const std::vector<std::string>& fields, int index) {
+    for (std::size_t i = spec.types.size(); i < fields.size(); ++i) {
+        if (fields[i].empty())
+            continue;
+        const double expected = static_cast<double>(spec.types.size());
+        if (spec.capacity > 0)
+            gef_push_error(context, 56, 0, index, expected, "", GEF_WARNING);
+        else
+            gef_push_error(context, 34, 0, expected, 0, "", GEF_WARNING);
+        return;
+    }
+}
+
+void reportFull(gef_context& context, int code, int capacity, int severity) {
+    gef_push_error(context, 36, 0, code, capacity, "", severity);
+}
+
+// REPORTDATAFORMAT items such as F8.3, E12.4 or I5 become printf formats.
+void storeOutputFormats(gef_context& context, const std::string& text) {
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(kGefWhiteSpace, at)) != std::string::npos) {
+        const auto end = std::min(text.size(), text.find_first_of(kGefWhiteSpace, at));
+        const auto item = text.substr(at, end - at);
+        at = end;
+        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(item[0])));
+        const auto size = item.substr(1);
+        if (letter == 'e' || letter == 'f' || letter == 'g') {
+            context.output_formats.push_back("%" + size + "l" + letter);
+        } else if (letter == 'i') {
+            context.output_formats.push_back("%" + size.substr(0, size.find('.')) + ".0lf");
+        } else {
+            gef_push_error(context, 23, 0, 0, 0, "", GEF_WARNING);
+            context.output_formats.push_back("%g");
+        }
+    }
+}
+
+void storeScanEntry(gef_context& context, const KeywordSpec& spec,
+                    const std::vector<std::string>& fields) {
+    auto record = makeRecord(spec, fields);
+    if (spec.code == GEF_SCANFREQUENCY) {
+        const double frequency = record.number(1);
+        if (frequency == 0) {
+            gef_push_error(context, 57, 0, 0, 0, "A scanfrequency of 0 Hz is silly. It is skipped.",
+                           GEF_NOTE);
+            return;
+        }
+        record.fields[0].number = 1.0 / frequency;
+    }
+    if (static_cast<int>(context.scan_entries.size()) >= kGefMaxScanEntries) {
+        reportFull(context, spec.code, kGefMaxScanEntries, GEF_WARNING);
+        return;
+    }
+    context.scan_entries.push_back(std::move(record));
+}
+
+void storeNumbered(gef_context& context, const KeywordSpec& spec,
+                   const std::vector<std::string>& fields) {
+    const int index = fields.empty() ? 0 : platform::readInteger(fields[0]).value;
+    if (index < 1 || index > spec.capacity) {
+        reportFull(context, spec.code, spec.capacity,
+                   spec.code == GEF_COLUMNINFO ? GEF_ERROR : GEF_WARNING);
+        return;
+    }
+    reportSurplusFields(context, spec, fields, index);
+    context.numbered[spec.code][index] = makeRecord(spec, fields);
+}
+
+} // namespace
+
+std::string_view gef_keyword_name(int code) {
+    const auto* spec = findSpec(code);
+    return spec ? spec->name : std::string_view();
+}
+
+int gef_keyword_code(std::string_view keyword) {
+    for (const auto& spec : kKeywords) {
+        if (keyword.size() > spec.name.size())
+            continue;
+        bool same = true;
+        for (std::size_t i = 0; same && i < keyword.size(); ++i)
+            same = std::toupper(static_cast<unsigned char>(keyword[i])) == spec.name[i];
+        if (same)
+            return spec.code;
+    }
+    return GEF_NONE;
+}
+
+bool gef_set_keyword(gef_context& context, std::string_view keyword,
+                     const std::vector<std::string>& fields) {
+    const auto* spec = findSpec(gef_keyword_code(keyword));
+    if (!spec) {
+        gef_push_error(context, 4, 0, 0, 0, std::string(keyword), GEF_WARNING);
+        return true;
+    }
+    if (spec->capacity > 0) {
+        storeNumbered(context, *spec, fields);
+        return true;
+    }
+    switch (spec->code) {
+    case GEF_GEFID:
+        if (context.find(GEF_GEFID)) {
+            gef_push_error(context, 24, 0, 0, 0, "", GEF_FATAL);
+            return true;
+        }
+        break;
+    case GEF_COMMENT:
+        if (static_cast<int>(context.comments.size()) >= kGefMaxComments) {
+            reportFull(context, spec->code, kGefMaxComments, GEF_WARNING);
+            return true;
+        }
+        reportSurplusFields(context, *spec, fields, 0);
+        context.comments.push_back(makeRecord(*spec, fields));
+        return true;
+    case GEF_SCANFREQUENCY:
+    case GEF_SCANTIME:
+        reportSurplusFields(context, *spec, fields, 0);
+        storeScanEntry(context, *spec, fields);
+        return true;
+    case GEF_STRUCTURETEXT:
+    case GEF_STRUCTURETYPE: {
+        reportSurplusFields(context, *spec, fields, 0);
+        const int code = fields.empty() ? GEF_NONE : gef_keyword_code(fields[0]);
+        context.numbered[spec->code][code] = makeRecord(*spec, fields);
+        return true;
+    }
+    default:
+        break;
+    }
+    reportSurplusFields(context, *spec, fields, 0);
+    auto record = makeRecord(*spec, fields);
+    if (spec->code == GEF_REPORTDATAFORMAT)
+        storeOutputFormats(context, record.text(1));
+    if (spec->code == GEF_TIMECOLUMN) {
+        context.time_column_default = !record.has(2);
+        if (!record.has(2) && !record.has(3))
+            record.fields[2].text = "s";
+    }
+    context.keywords[spec->code] = std::move(record);
+    return true;
+}

@@ -1,0 +1,164 @@
+#include "plugins/templates/gef/gef_reader.h"
+
+#include "platform/file_error.h"
+#include "platform/paths.h"
+#include "platform/text_file.h"
+#include "plugins/templates/gef/gef_data.h"
+#include "plugins/templates/gef/gef_header.h"
+#include "plugins/templates/gef/gef_keywords.h"
+#include "plugins/templates/gef/gef_report.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int kNoColumnCount = 32767;
+constexpr double kAbsentValue = std::numeric_limits<double>::max();
+
+bool loadFile(const std::string& path, std::string& content, std::string& reason) {
+    try {
+        content = platform::readFile(platform::toNativePath(path));
+        return true;
+    } catch (const platform::FileError& error) {
+        reason = error.what();
+        return false;
+    }
+}
+
+bool validColumn(gef_context& context, int column) {
+    const int columns = context.find(GEF_COLUMN) ? gef_get_column_count(context) : 0;
+    if (column >= 1 && column <= columns)
+        return true;
+    gef_push_error(context, 7, 0, column, columns, "", GEF_WARNING);
+    return false;
+}
+
+const gef_record* columnInfo(gef_context& context, int column) {
+    return validColumn(context, column) ? context.find(GEF_COLUMNINFO, column) : nullptr;
+}
+
+std::optional<std::string> fieldText(const gef_record* record, int field) {
+    if (!record || !record->has(field))
+        return std::nullopt;
+    return record->text(field);
+}
+
+// The template scales positions and the last scan's depth to whole
+// millimetres; absent keywords are reported here instead of reaching it as
+// out-of-range numbers.
+void reportMissingPositions(gef_context& context) {
+    for (const int code : {GEF_LASTSCAN, GEF_XYID, GEF_ZID})
+        if (!context.find(code))
+            gef_push_error(context, 43, 0, code, 0,
+                           "#" + std::string(gef_keyword_name(code)) + " missing", GEF_WARNING);
+    if (const auto* last = context.find(GEF_LASTSCAN)) {
+        const double scan = last->number(1);
+        if (scan < 1 || scan > context.rows)
+            gef_push_error(context, 38, 0, scan, context.rows, "", GEF_WARNING);
+    }
+}
+
+} // namespace
+
+bool gef_read_file(gef_context& context, const std::string& path) {
+    gef_reset(context);
+    std::string file;
+    std::string reason;
+    if (!loadFile(path, file, reason)) {
+        gef_push_error(context, 5, 0, 0, 0, reason, GEF_FATAL);
+        return false;
+    }
+    std::size_t dataStart = 0;
+    if (!gef_read_header(context, file, dataStart)) {
+        gef_push_error(context, 37, 0, 0, 0, "", GEF_FATAL);
+        return false;
+    }
+    if (!gef_read_data(context, file, dataStart)) {
+        gef_push_error(context, 1001, 0, 0, 0, "", GEF_FATAL);
+        return false;
+    }
+    gef_apply_corrections(context);
+    const int report = gef_report_version(context);
+    if (report != 0 && report != kGefReport110 && !gef_convert(context, report, kGefReport110))
+        return false;
+    reportMissingPositions(context);
+    return true;
+}
+
+int gef_get_column_count(const gef_context& context) {
+    const auto* column = context.find(GEF_COLUMN);
+    return column ? static_cast<int>(column->number(1)) : kNoColumnCount;
+}
+
+std::optional<std::string> gef_get_column_unit(gef_context& context, int column) {
+    return fieldText(columnInfo(context, column), 2);
+}
+
+std::optional<std::string> gef_get_column_name(gef_context& context, int column) {
+    return fieldText(columnInfo(context, column), 3);
+}
+
+int gef_get_column_quantity(gef_context& context, int column) {
+    const auto* info = columnInfo(context, column);
+    return info && info->has(4) ? static_cast<int>(info->number(4)) : -column;
+}
+
+double gef_get_column_void(gef_context& context, int column) {
+    if (!validColumn(context, column))
+        return kAbsentValue;
+    const double* voidValue = gef_column_void(context, column);
+    return voidValue ? *voidValue : kAbsentValue;
+}
+
+int gef_get_row_count(const gef_context& context) {
+    return context.rows;
+}
+
+double gef_get_value(gef_context& context, int column, int scan) {
+    if (!validColumn(context, column))
+        return kAbsentValue;
+    if (scan < 1 || scan > context.rows) {
+        gef_push_error(context, 38, 0, scan, context.rows, "", GEF_WARNING);
+        return kAbsentValue;
+    }
+    return context.values[static_cast<std::size_t>(column - 1) * context.rows + scan - 1];
+}
+
+int gef_get_last_scan(const gef_context& context) {
+    const int rows = std::max(context.rows, 0);
+    const auto* last = context.find(GEF_LASTSCAN);
+    if (!last)
+        return rows;
+    const double scan = last->number(1);
+    return scan < 1 || scan > rows ? rows : static_cast<int>(scan);
+}
+
+int gef_get_xy_code(const gef_context& context) {
+    const auto* xy = context.find(GEF_XYID);
+    return xy ? static_cast<int>(xy->number(1)) : -1;
+}
+
+double gef_get_x(const gef_context& context) {
+    const auto* xy = context.find(GEF_XYID);
+    return xy ? xy->number(2) : 0.0;
+}
+
+double gef_get_y(const gef_context& context) {
+    const auto* xy = context.find(GEF_XYID);
+    return xy ? xy->number(3) : 0.0;
+}
+
+int gef_get_z_code(const gef_context& context) {
+    const auto* z = context.find(GEF_ZID);
+    return z ? static_cast<int>(z->number(1)) : -1;
+}
+
+double gef_get_z(const gef_context& context) {
+    const auto* z = context.find(GEF_ZID);
+    return z ? z->number(2) : 0.0;
+}
+
+std::optional<std::string> gef_get_test_id(const gef_context& context) {
+    return fieldText(context.find(GEF_TESTID), 1);
+}

@@ -1,0 +1,300 @@
+#include "plugins/templates/gef/gef_reader.h"
+
+#include "gef_test_support.h"
+#include "tools/testsupport/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+using geftest::findDiagnostic;
+using geftest::hasDiagnostic;
+using geftest::header;
+
+class GefFile : public testsupport::TemporaryFolderTest {
+protected:
+    bool read(const std::string& content) {
+        return gef_read_file(context, folder().write("test.gef", content).string());
+    }
+
+    std::vector<double> column(int number) {
+        std::vector<double> values;
+        for (int scan = 1; scan <= gef_get_row_count(context); ++scan)
+            values.push_back(gef_get_value(context, number, scan));
+        return values;
+    }
+
+    gef_context context;
+};
+
+const std::string kPositions = "#LASTSCAN= 2\n#XYID= 31000, 100.25, 200.75\n#ZID= 31000, -1.5\n";
+
+struct DataCase {
+    const char* name;
+    std::string file;
+    bool read;
+    std::vector<double> column2; // expected values of column 2 when read
+    int diagnostic;              // a diagnostic that must be there, 0 for none
+};
+
+const DataCase dataCases[] = {
+    {"';' and '!' separated rows",
+     header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) + "0.5;10.0;!\r\n1.0;12.5;!",
+     true,
+     {10.0, 12.5},
+     0},
+    {"whitespace rows", header(kPositions) + "0.5 10.0\n 1.0\t12.5\n\n", true, {10.0, 12.5}, 0},
+    {"record separator after whitespace",
+     header("#RECORDSEPARATOR= !\n" + kPositions) + "0.5 10.0 !\n1.0 12.5\n!\n",
+     true,
+     {10.0, 12.5},
+     0},
+    {"wrong column separator",
+     header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) + "0.5;10.0;!\n1.0,12.5;!\n",
+     false,
+     {},
+     1006},
+    {"wrong record separator",
+     header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) + "0.5;10.0;\n1.0;12.5;\n",
+     false,
+     {},
+     1007},
+    {"values not filling the last row",
+     header(kPositions, 3) + "1 2 3\n4 5 6\n7\n",
+     true,
+     {2, 5},
+     1004},
+    {"Ctrl-Z at a row start",
+     header(kPositions) + "0.5 10.0\n1.0 12.5\n\x1a",
+     true,
+     {10.0, 12.5},
+     0},
+    {"bad value", header(kPositions) + "0.5 10.0\n1.0 x\n", false, {}, 1005},
+    {"decimal comma is no number",
+     header("#COLUMNSEPARATOR= ;\n" + kPositions) + "0,5;10;\n",
+     false,
+     {},
+     1006},
+    {"row text without record separator",
+     header("#COLUMNTEXT= 1\n" + kPositions) + "0.5 10.0\n",
+     false,
+     {},
+     21},
+    {"no columns", header("#COLUMN= 0\n"), false, {}, 36},
+};
+
+TEST_F(GefFile, ReadsTheDataBlock) {
+    for (const auto& c : dataCases) {
+        EXPECT_EQ(c.read, read(c.file)) << c.name;
+        if (c.read)
+            EXPECT_EQ(c.column2, column(2)) << c.name;
+        else
+            EXPECT_NE(nullptr, findDiagnostic(context, 1001)) << c.name;
+        if (c.diagnostic)
+            EXPECT_NE(nullptr, findDiagnostic(context, c.diagnostic)) << c.name;
+        else
+            EXPECT_EQ(0, gef_worst_severity(context) % GEF_NOTE) << c.name;
+    }
+}
+
+TEST_F(GefFile, BadValueNamesItsRowAndColumn) {
+    ASSERT_FALSE(read(header(kPositions) + "0.5 10.0\n1.0 x\n"));
+    const auto* d = findDiagnostic(context, 1005);
+    EXPECT_EQ(2, d->value1);
+    EXPECT_EQ(2, d->value2);
+}
+
+TEST_F(GefFile, KeepsRowTexts) {
+    ASSERT_TRUE(read(
+        header("#COLUMNTEXT= 1, aan\n#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
+        "1.0;2.0;'Zg1';'GR';!\n2.0;3.0;!\n"));
+    EXPECT_EQ(2, gef_get_row_count(context));
+    EXPECT_EQ((std::vector<std::string>{"'Zg1';'GR';", ""}), context.row_texts);
+}
+
+std::string int2Header(const std::string& os) {
+    return header("#DATAFORMAT= BINARY\n#DATATYPE= INT2\n" + os + kPositions);
+}
+
+TEST_F(GefFile, ReadsBinaryInt2InTheByteOrderOfItsSystem) {
+    const std::string rows("\x01\x02\xFF\xFE\x00\x10\x00\x20", 8);
+    const struct {
+        const char* os;
+        std::vector<double> column1;
+        std::vector<double> column2;
+    } cases[] = {
+        {"#OS= DOS\n", {0x0201, 0x1000}, {-257, 0x2000}},
+        {"#OS= dos\n", {0x0201, 0x1000}, {-257, 0x2000}},
+        {"", {0x0201, 0x1000}, {-257, 0x2000}},
+        {"#OS= UNIX\n", {0x0102, 0x0010}, {-2, 0x0020}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(int2Header(c.os) + rows)) << c.os;
+        EXPECT_EQ(c.column1, column(1)) << c.os;
+        EXPECT_EQ(c.column2, column(2)) << c.os;
+    }
+}
+
+TEST_F(GefFile, BinaryRowsFollowFromTheFileLength) {
+    const std::string data("\x00\x00\x80\x3F\x00\x00\x00\x40\x00\x00\x40\x40", 12);
+    ASSERT_TRUE(read(header("#DATAFORMAT= BINARY\n#DATATYPE= REAL4\n" + kPositions) + data));
+    EXPECT_EQ(1, gef_get_row_count(context));
+    EXPECT_EQ((std::vector<double>{2.0}), column(2));
+}
+
+TEST_F(GefFile, RejectsUnknownBinaryType) {
+    EXPECT_FALSE(read(header("#DATAFORMAT= BINARY\n#DATATYPE= INT8\n") + "12345678"));
+    EXPECT_NE(nullptr, findDiagnostic(context, 1002));
+}
+
+const std::string kFourScans = "0.0 1.0\n1.0 2.0\n2.0 -999\n3.0 4.0\n";
+
+TEST_F(GefFile, AmplifierChangesItsScansOnly) {
+    const struct {
+        const char* amplifier;
+        std::vector<double> column2;
+    } cases[] = {
+        {"#COLUMNAMPLIFIER= 2, 1.0, 2.0\n", {3, 5, -999, 9}},
+        {"#COLUMNAMPLIFIER= 2, 1.0, 2.0, 3, 4\n", {1, 2, -999, 9}},
+        {"#COLUMNAMPLIFIER= 2, 1.0, 2.0, -5, 99\n", {3, 5, -999, 9}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(header(std::string(c.amplifier) +
+                                "#COLUMNVOID= 2, -999\n#COLUMNMINMAX= 2, 0, 0\n" + kPositions) +
+                         kFourScans));
+        EXPECT_EQ(c.column2, column(2)) << c.amplifier;
+        const auto* minMax = context.find(GEF_COLUMNMINMAX, 2);
+        EXPECT_EQ(c.column2.front(), minMax->number(2)) << c.amplifier;
+        EXPECT_EQ(9, minMax->number(3)) << c.amplifier;
+    }
+}
+
+TEST_F(GefFile, OffsetShiftsTheColumnToTheGivenValue) {
+    ASSERT_TRUE(read(header("#COLUMNOFFSET= 2, 2, 10.0\n#COLUMNVOID= 2, -999\n" + kPositions) +
+                     kFourScans));
+    EXPECT_EQ((std::vector<double>{9, 10, -999, 12}), column(2));
+}
+
+TEST_F(GefFile, PowerSupplyDividesByTheSupplyColumn) {
+    ASSERT_TRUE(read(
+        header("#COLUMNINFO= 3, V, supply, 99\n#COLUMNPOWERSUPPLY= 2, 0.5, 2, 3\n" + kPositions,
+               3) +
+        "0 8 2\n1 6 1\n"));
+    EXPECT_EQ((std::vector<double>{2.5, 3.5}), column(2));
+}
+
+std::string reportFile(const std::string& reportRecords) {
+    return header(reportRecords + "#COLUMNVOID= 1, -999\n#LASTSCAN= 5\n#XYID= 31000, 1, 2\n") +
+           "0.0 1\n-2.5 2\n-5.0 3\n-999 4\n-10.0 5\n";
+}
+
+TEST_F(GefFile, ConvertsReport100WithReversedDepth) {
+    ASSERT_TRUE(read(reportFile("#PROCEDURECODE= GEF-CPT-Report, 1, 0, 0, -\n")));
+    EXPECT_EQ((std::vector<double>{0, 2.5, 5, 999, 10}), column(1));
+    EXPECT_EQ(999, gef_get_column_void(context, 1));
+    EXPECT_EQ(31000, gef_get_z_code(context));
+    EXPECT_EQ(0.0, gef_get_z(context));
+    EXPECT_EQ(0.01, context.find(GEF_ZID)->number(3));
+    EXPECT_EQ("Maaiveld", context.find(GEF_MEASUREMENTTEXT, 9)->text(2));
+    const auto* d = findDiagnostic(context, 2005);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ("Information; Data succesfully converted into what GCR 1,1,0 demands.", d->text);
+}
+
+TEST_F(GefFile, ReportCodeAloneOfRelease100IsNoReport) {
+    ASSERT_TRUE(read(reportFile("#REPORTCODE= GEF-CPT-Report, 1, 0, 0\n")));
+    EXPECT_EQ((std::vector<double>{0, -2.5, -5, -999, -10}), column(1));
+    EXPECT_EQ(-1, gef_get_z_code(context));
+}
+
+TEST_F(GefFile, ReportVersionsAreRecognised) {
+    const struct {
+        const char* records;
+        bool converted;
+    } cases[] = {
+        {"#PROCEDURECODE= GEF-CPT-Report, 1, 0, 0\n", true},
+        {"#PROCEDURECODE= MY_CPT_REPORT, 1, 0, 0\n", true},
+        {"#PROCEDURECODE= GEF-CPT-Report, 1, 1, 0\n#REPORTCODE= GEF-CPT-Report, 1, 0, 0\n", false},
+        {"#PROCEDURECODE= GEF-CPT-Report, 1, 0\n", false},
+        {"#PROCEDURECODE= GEF-BORE-Report, 1, 0, 0\n", false},
+        {"#REPORTCODE= GEF-CPT-Report, 1, 1, 0\n", false},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(reportFile(c.records))) << c.records;
+        EXPECT_EQ(c.converted, gef_get_value(context, 1, 3) > 0) << c.records;
+    }
+}
+
+TEST_F(GefFile, Report100WithoutPenetrationLengthIsRejected) {
+    auto file = reportFile("#PROCEDURECODE= GEF-CPT-Report, 1, 0, 0\n");
+    file.replace(file.find("penetration length, 1"), 21, "penetration length, 7");
+    EXPECT_FALSE(read(file));
+    EXPECT_NE(nullptr, findDiagnostic(context, 1009));
+}
+
+TEST_F(GefFile, MissingPositionsAreReportedNotOverflowed) {
+    ASSERT_TRUE(read(header() + "0.5 10.0\n1.0 12.5\n2.0 13\n"));
+    for (const int code : {GEF_LASTSCAN, GEF_XYID, GEF_ZID})
+        EXPECT_TRUE(hasDiagnostic(context, 43, code)) << code;
+    EXPECT_EQ(3, gef_get_last_scan(context));
+    EXPECT_EQ(-1, gef_get_xy_code(context));
+    EXPECT_EQ(0.0, gef_get_x(context));
+    EXPECT_EQ(0.0, gef_get_y(context));
+    EXPECT_EQ(-1, gef_get_z_code(context));
+    EXPECT_EQ(0.0, gef_get_z(context));
+    EXPECT_EQ(std::nullopt, gef_get_test_id(context));
+}
+
+TEST_F(GefFile, LastScanBeyondTheDataFallsBackToTheRowCount) {
+    ASSERT_TRUE(read(header("#LASTSCAN= 100\n") + "0.5 10.0\n1.0 12.5\n"));
+    EXPECT_EQ(2, gef_get_last_scan(context));
+    EXPECT_TRUE(hasDiagnostic(context, 38, 100));
+}
+
+TEST_F(GefFile, AccessorsGiveHeaderValues) {
+    ASSERT_TRUE(read(header("#COLUMNVOID= 2, -9999\n#TESTID= S 1\n" + kPositions) +
+                     "0.5 10.0\n12.34 12.5\n"));
+    EXPECT_EQ(2, gef_get_column_count(context));
+    EXPECT_EQ("MPa", gef_get_column_unit(context, 2));
+    EXPECT_EQ("cone resistance", gef_get_column_name(context, 2));
+    EXPECT_EQ(2, gef_get_column_quantity(context, 2));
+    EXPECT_EQ(-9999, gef_get_column_void(context, 2));
+    EXPECT_EQ(std::numeric_limits<double>::max(), gef_get_column_void(context, 1));
+    EXPECT_EQ(2, gef_get_last_scan(context));
+    EXPECT_EQ(12.34, gef_get_value(context, 1, gef_get_last_scan(context)));
+    EXPECT_EQ(31000, gef_get_xy_code(context));
+    EXPECT_EQ(100.25, gef_get_x(context));
+    EXPECT_EQ(200.75, gef_get_y(context));
+    EXPECT_EQ(-1.5, gef_get_z(context));
+    EXPECT_EQ("S 1", gef_get_test_id(context));
+}
+
+TEST_F(GefFile, OutOfRangeRequestsGiveTheAbsentValue) {
+    ASSERT_TRUE(read(header(kPositions) + "0.5 10.0\n1.0 12.5\n"));
+    const double absent = std::numeric_limits<double>::max();
+    EXPECT_EQ(absent, gef_get_value(context, 3, 1));
+    EXPECT_TRUE(hasDiagnostic(context, 7, 3));
+    EXPECT_EQ(absent, gef_get_value(context, 1, 3));
+    EXPECT_TRUE(hasDiagnostic(context, 38, 3));
+    EXPECT_EQ(std::nullopt, gef_get_column_name(context, 0));
+    EXPECT_EQ(-3, gef_get_column_quantity(context, 3));
+}
+
+TEST_F(GefFile, MissingFileIsReported) {
+    EXPECT_FALSE(gef_read_file(context, folder().file("none.gef").string()));
+    EXPECT_NE(nullptr, findDiagnostic(context, 5));
+    EXPECT_EQ(-1, gef_get_row_count(context));
+    EXPECT_EQ(32767, gef_get_column_count(context));
+}
+
+TEST_F(GefFile, ReadingAgainForgetsThePreviousFile) {
+    ASSERT_TRUE(read(header("#TESTID= first\n" + kPositions) + "0.5 10.0\n"));
+    ASSERT_FALSE(read("#GEFID= 1, 2, 0\n"));
+    EXPECT_EQ(std::nullopt, gef_get_test_id(context));
+    EXPECT_EQ(-1, gef_get_row_count(context));
+}
+
+} // namespace

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "plugins/templates/gef/gef_context.h"
+
+#include <algorithm>
+#include <string>
+
+namespace geftest {
+
+// A valid header with two columns (penetration length, cone resistance); extra
+// records go before #EOH.
+inline std::string header(const std::string& extra = "", int columns = 2) {
+    std::string text = "#GEFID= 1, 1, 0\n"
+                       "#FILEOWNER= Sondeerbedrijf\n"
+                       "#FILEDATE= 2024, 1, 31\n"
+                       "#PROJECTID= P1\n"
+                       "#COLUMN= " +
+                       std::to_string(columns) +
+                       "\n"
+                       "#COLUMNINFO= 1, m, penetration length, 1\n"
+                       "#COLUMNINFO= 2, MPa, cone resistance, 2\n";
+    if (columns >= 3)
+        text += "#COLUMNINFO= 3, MPa, local friction, 3\n";
+    return text + extra + "#EOH=\n";
+}
+
+inline const gef_diagnostic* findDiagnostic(const gef_context& context, int code) {
+    const auto found = std::find_if(context.diagnostics.begin(), context.diagnostics.end(),
+                                    [code](const gef_diagnostic& d) { return d.code == code; });
+    return found == context.diagnostics.end() ? nullptr : &*found;
+}
+
+inline bool hasDiagnostic(const gef_context& context, int code, double value1) {
+    return std::any_of(
+        context.diagnostics.begin(), context.diagnostics.end(),
+        [&](const gef_diagnostic& d) { return d.code == code && d.value1 == value1; });
+}
+
+} // namespace geftest
