@@ -1,32 +1,19 @@
 #include "data/programdb/tests/program_database_check.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <fstream>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
 #include "data/programdb/tests/easy_sql.h"
-
-extern char** environ;
+#include "tools/testsupport/run_program.h"
 
 namespace program_database_check {
 
 int runCreateCommand(const std::vector<std::string>& arguments) {
     std::vector<std::string> words{PROGRAMDB_CREATE_COMMAND};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (auto& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        throw std::runtime_error("cannot start " + words.front());
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testsupport::runProgram(words);
 }
 
 std::vector<ListedStatement> listedStatements() {
