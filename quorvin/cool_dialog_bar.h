@@ -32,8 +32,8 @@ public:
 
     // Makes the bar on `frame` with the dialog in it; false (and nothing
     // made) without frame or dialog, or when the bar was made before.
-    bool Create(QMainWindow* frame, QDialog* dialog, const std::string& title,
-                int dialogResource, unsigned style);
+    bool Create(QMainWindow* frame, QDialog* dialog, const std::string& title, int dialogResource,
+                unsigned style);
     // Whether Create succeeded: the bar's window exists.
     bool IsCreated() const { return frame_ != nullptr; }
 

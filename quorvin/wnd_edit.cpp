@@ -15,9 +15,9 @@ WndEdit::WndEdit(QWidget* parent, platform::ui::Edit* edit)
     setMinimumWidth(promptWidth);
 }
 
-void WndEdit::SetValues(const std::string& title, const std::string& label,
-                        const std::string& text, const std::string& okCaption,
-                        const std::string& cancelCaption, int readOnly) {
+void WndEdit::SetValues(const std::string& title, const std::string& label, const std::string& text,
+                        const std::string& okCaption, const std::string& cancelCaption,
+                        int readOnly) {
     WndBaseEdit::SetValues(title, label, text, okCaption, cancelCaption);
     if (readOnly)
         setReadOnly(true);

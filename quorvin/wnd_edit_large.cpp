@@ -8,7 +8,8 @@ constexpr QSize promptSize(640, 420);
 
 } // namespace
 
-WndEditLarge::WndEditLarge(QWidget* parent) : WndEditLarge(parent, new platform::ui::MultiLineEdit) {}
+WndEditLarge::WndEditLarge(QWidget* parent)
+    : WndEditLarge(parent, new platform::ui::MultiLineEdit) {}
 
 WndEditLarge::WndEditLarge(QWidget* parent, platform::ui::MultiLineEdit* edit)
     : WndBaseEdit(parent, edit), edit_(edit) {

@@ -66,17 +66,15 @@ WndSettingsDialog::~WndSettingsDialog() {
 }
 
 void WndSettingsDialog::SetValues(const std::string& title, const std::string& rootText,
-                                  const std::string& okCaption,
-                                  const std::string& cancelCaption) {
+                                  const std::string& okCaption, const std::string& cancelCaption) {
     setWindowTitle(platform::ui::toQString(title));
     root_->setText(0, platform::ui::toQString(rootText));
     buttons_->setCaptions(okCaption, cancelCaption);
 }
 
-void WndSettingsDialog::SetDimensions(QSize size, int treeWidth, int buttonHeight,
-                                      int marginLeft, int marginTop, int marginRight,
-                                      int marginBottom, int treeGap, int buttonRowGap,
-                                      int buttonGap, int titleGap) {
+void WndSettingsDialog::SetDimensions(QSize size, int treeWidth, int buttonHeight, int marginLeft,
+                                      int marginTop, int marginRight, int marginBottom, int treeGap,
+                                      int buttonRowGap, int buttonGap, int titleGap) {
     resize(size);
     tree_->setFixedWidth(treeWidth);
     for (QAbstractButton* button : buttons_->buttons())

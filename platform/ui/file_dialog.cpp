@@ -59,8 +59,7 @@ QStringList nameFilters(std::string_view filter) {
 }
 
 std::optional<std::string> chooseFileToOpen(QWidget* parent, const std::string& caption,
-                                            std::string_view filter,
-                                            const std::string& startPath) {
+                                            std::string_view filter, const std::string& startPath) {
     return runFileDialog(parent, caption, filter, startPath, QFileDialog::AcceptOpen, {});
 }
 

@@ -55,15 +55,13 @@ void setCurrent(QComboBox& box, int index) {
 
 } // namespace
 
-template <class Box>
-ItemText ItemBox<Box>::textAt() const {
+template <class Box> ItemText ItemBox<Box>::textAt() const {
     return [this](int index) { return textOf(*this, index); };
 }
 
 // A combo box makes its first item current; the old controls chose nothing
 // until told, and callers test for that.
-template <class Box>
-int ItemBox<Box>::insertAt(int index, const QString& text) {
+template <class Box> int ItemBox<Box>::insertAt(int index, const QString& text) {
     const bool nothingChosen = selection() == noItem;
     this->insertItem(index, text);
     if (nothingChosen)
@@ -71,65 +69,54 @@ int ItemBox<Box>::insertAt(int index, const QString& text) {
     return index;
 }
 
-template <class Box>
-int ItemBox<Box>::addString(const std::string& text) {
+template <class Box> int ItemBox<Box>::addString(const std::string& text) {
     const QString item = toQString(text);
     return insertAt(order_ == ItemOrder::Sorted ? sortedPosition(this->count(), textAt(), item)
                                                 : this->count(),
                     item);
 }
 
-template <class Box>
-int ItemBox<Box>::insertString(int index, const std::string& text) {
+template <class Box> int ItemBox<Box>::insertString(int index, const std::string& text) {
     return insertAt(index < 0 || index > this->count() ? this->count() : index, toQString(text));
 }
 
-template <class Box>
-void ItemBox<Box>::deleteString(int index) {
+template <class Box> void ItemBox<Box>::deleteString(int index) {
     if (index >= 0 && index < this->count())
         removeItem(*this, index);
 }
 
-template <class Box>
-std::string ItemBox<Box>::string(int index) const {
+template <class Box> std::string ItemBox<Box>::string(int index) const {
     return fromQString(textOf(*this, index));
 }
 
-template <class Box>
-int ItemBox<Box>::findString(int after, const std::string& prefix) const {
+template <class Box> int ItemBox<Box>::findString(int after, const std::string& prefix) const {
     return findItemByPrefix(this->count(), textAt(), after, toQString(prefix));
 }
 
-template <class Box>
-int ItemBox<Box>::findStringExact(int after, const std::string& text) const {
+template <class Box> int ItemBox<Box>::findStringExact(int after, const std::string& text) const {
     return findItemExact(this->count(), textAt(), after, toQString(text));
 }
 
-template <class Box>
-int ItemBox<Box>::selectString(int after, const std::string& prefix) {
+template <class Box> int ItemBox<Box>::selectString(int after, const std::string& prefix) {
     const int index = findString(after, prefix);
     if (index != noItem)
         setCurrent(*this, index);
     return index;
 }
 
-template <class Box>
-void ItemBox<Box>::setItemValue(int index, std::intptr_t value) {
+template <class Box> void ItemBox<Box>::setItemValue(int index, std::intptr_t value) {
     setValue(*this, index, value);
 }
 
-template <class Box>
-std::intptr_t ItemBox<Box>::itemValue(int index) const {
+template <class Box> std::intptr_t ItemBox<Box>::itemValue(int index) const {
     return valueOf(*this, index);
 }
 
-template <class Box>
-int ItemBox<Box>::selection() const {
+template <class Box> int ItemBox<Box>::selection() const {
     return currentOf(*this);
 }
 
-template <class Box>
-void ItemBox<Box>::setSelection(int index) {
+template <class Box> void ItemBox<Box>::setSelection(int index) {
     setCurrent(*this, index >= 0 && index < this->count() ? index : noItem);
 }
 

@@ -14,8 +14,7 @@ enum class ItemOrder { AsInserted, Sorted };
 // A list or combo box addressed by index with the system's Windows-1252 texts,
 // ordered and searched as the old controls were (see item_search.h), with one
 // integer of item data per item (0 until set).
-template <class Box>
-class ItemBox : public Box {
+template <class Box> class ItemBox : public Box {
 public:
     explicit ItemBox(ItemOrder order = ItemOrder::AsInserted, QWidget* parent = nullptr)
         : Box(parent), order_(order) {}

@@ -62,8 +62,8 @@ void ProgressWindow::setUserInteraction(bool allowed) {
 }
 
 void ProgressWindow::placeOver(QWidget* window) {
-    const QRect area = window ? window->frameGeometry()
-                              : (screen() ? screen()->availableGeometry() : QRect());
+    const QRect area =
+        window ? window->frameGeometry() : (screen() ? screen()->availableGeometry() : QRect());
     if (area.isValid())
         move(area.center() - rect().center());
     refresh();

@@ -80,9 +80,8 @@ TEST_F(WndSettingsDialogTest, HangsPagesUnderTheirParentPages) {
     EXPECT_EQ(root->child(2)->text(0), "Boring");
     ASSERT_EQ(root->child(2)->childCount(), 1);
     EXPECT_EQ(root->child(2)->child(0)->text(0), "Lithologie");
-    EXPECT_EQ(report.sheet.GetPages(),
-              (std::vector<QDialog*>{report.general, report.order, report.boring,
-                                     report.lithology}));
+    EXPECT_EQ(report.sheet.GetPages(), (std::vector<QDialog*>{report.general, report.order,
+                                                              report.boring, report.lithology}));
 }
 
 TEST_F(WndSettingsDialogTest, SwitchesBetweenPagesOneAtATime) {
@@ -114,12 +113,12 @@ TEST_F(WndSettingsDialogTest, TellsEveryPageOkOrCancelInOrder) {
     ModalScript script;
     script.answer(1).answer(2);
     EXPECT_EQ(report.sheet.DoModal(), 1);
-    EXPECT_EQ(closings, (std::vector<std::string>{"OK general", "OK order", "OK boring",
-                                                  "OK lithology"}));
+    EXPECT_EQ(closings,
+              (std::vector<std::string>{"OK general", "OK order", "OK boring", "OK lithology"}));
     closings.clear();
     EXPECT_EQ(report.sheet.DoModal(), 2);
-    EXPECT_EQ(closings, (std::vector<std::string>{"Cancel general", "Cancel order",
-                                                  "Cancel boring", "Cancel lithology"}));
+    EXPECT_EQ(closings, (std::vector<std::string>{"Cancel general", "Cancel order", "Cancel boring",
+                                                  "Cancel lithology"}));
 }
 
 TEST_F(WndSettingsDialogTest, EscapeInAPageCancelsTheSheet) {

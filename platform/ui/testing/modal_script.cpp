@@ -83,9 +83,8 @@ bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = static_cast<QWidget*>(watched);
         // The window opens before its event loop runs: act once the loop is up.
         if (widget->isWindow() && widget->isModal())
-            QTimer::singleShot(0, this, [this, modal = QPointer<QWidget>(widget)] {
-                handle(modal);
-            });
+            QTimer::singleShot(0, this,
+                               [this, modal = QPointer<QWidget>(widget)] { handle(modal); });
     }
     return false;
 }

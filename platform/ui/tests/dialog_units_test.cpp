@@ -12,7 +12,8 @@ TEST_F(DialogUnitsTest, ScalesByAQuarterCharacterWidthAndAnEighthHeight) {
     ASSERT_GT(units.baseHeight(), 0);
     EXPECT_EQ(units.horizontal(4), units.baseWidth());
     EXPECT_EQ(units.vertical(8), units.baseHeight());
-    EXPECT_EQ(units.toPixels(QSize(400, 800)), QSize(100 * units.baseWidth(), 100 * units.baseHeight()));
+    EXPECT_EQ(units.toPixels(QSize(400, 800)),
+              QSize(100 * units.baseWidth(), 100 * units.baseHeight()));
     EXPECT_EQ(units.horizontal(-4), -units.baseWidth());
 }
 

@@ -4,14 +4,12 @@
 
 using namespace platform::ui;
 
-template <class Box>
-class ItemBoxTest : public platform::ui::testing::WidgetTest {};
+template <class Box> class ItemBoxTest : public platform::ui::testing::WidgetTest {};
 
 using Boxes = ::testing::Types<ListBox, ComboBox>;
 TYPED_TEST_SUITE(ItemBoxTest, Boxes);
 
-template <class Box>
-std::vector<std::string> stringsOf(const Box& box) {
+template <class Box> std::vector<std::string> stringsOf(const Box& box) {
     std::vector<std::string> strings;
     for (int i = 0; i < box.count(); ++i)
         strings.push_back(box.string(i));
@@ -23,7 +21,7 @@ TYPED_TEST(ItemBoxTest, SortsIgnoringCaseAndAccents) {
     for (const char* text : {"Banaan", "peer", "appel", "\xC9\xE9n", "Zand", "emmer", "Appel"})
         box.addString(text);
     EXPECT_EQ(stringsOf(box), (std::vector<std::string>{"appel", "Appel", "Banaan", "\xC9\xE9n",
-                                                         "emmer", "peer", "Zand"}));
+                                                        "emmer", "peer", "Zand"}));
 }
 
 TYPED_TEST(ItemBoxTest, KeepsInsertionOrderUnlessSorted) {
@@ -50,7 +48,7 @@ TYPED_TEST(ItemBoxTest, FindsByPrefixFromAnIndexAndWraps) {
         int expected;
     };
     const Case cases[] = {
-        {-1, "ban", 1}, {1, "ban", 2},  {2, "ban", 1},  {-1, "B", 1}, {3, "b", 1},
+        {-1, "ban", 1}, {1, "ban", 2}, {2, "ban", 1},   {-1, "B", 1}, {3, "b", 1},
         {-1, "x", -1},  {4, "APP", 0}, {99, "kers", 4}, {-1, "", 0},
     };
     for (const Case& c : cases)

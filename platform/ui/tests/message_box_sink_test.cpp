@@ -18,7 +18,7 @@ TEST_F(MessageBoxSinkTest, ReturnsTheScriptedAnswer) {
         int answer;
     };
     const Case cases[] = {
-        {Buttons::Ok, AnswerOk},          {Buttons::OkCancel, AnswerOk},
+        {Buttons::Ok, AnswerOk},           {Buttons::OkCancel, AnswerOk},
         {Buttons::OkCancel, AnswerCancel}, {Buttons::YesNo, AnswerYes},
         {Buttons::YesNo, AnswerNo},        {Buttons::YesNoCancel, AnswerYes},
         {Buttons::YesNoCancel, AnswerNo},  {Buttons::YesNoCancel, AnswerCancel},
@@ -44,9 +44,9 @@ TEST_F(MessageBoxSinkTest, ShowsTextCaptionIconAndOnlyTheAskedButtons) {
         box->button(QMessageBox::No)->click();
     });
     MessageBoxSink sink;
-    EXPECT_EQ(sink.show("Bestand \x93test\x94 overschrijven?", "Opslaan", Buttons::YesNo,
-                        Icon::Warning),
-              AnswerNo);
+    EXPECT_EQ(
+        sink.show("Bestand \x93test\x94 overschrijven?", "Opslaan", Buttons::YesNo, Icon::Warning),
+        AnswerNo);
     ASSERT_EQ(script.shown().size(), 1u);
     EXPECT_EQ(script.shown()[0], "Opslaan: Bestand “test” overschrijven?");
 }
@@ -65,8 +65,7 @@ TEST_F(MessageBoxSinkTest, ClosingABoxAnswersAsItsCancellingButton) {
     for (const Case& c : cases) {
         ModalScript script;
         script.act([](QWidget* modal) { modal->close(); });
-        EXPECT_EQ(showMessageBox(nullptr, "Tekst", "Titel", c.buttons, Icon::Information),
-                  c.answer)
+        EXPECT_EQ(showMessageBox(nullptr, "Tekst", "Titel", c.buttons, Icon::Information), c.answer)
             << int(c.buttons);
     }
 }

@@ -38,6 +38,6 @@ TEST_F(ProgressWindowTest, CentresOverAnotherWindow) {
     ProgressWindow progress;
     progress.setSteps(1);
     progress.placeOver(&window);
-    EXPECT_LE((progress.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(),
-              4);
+    EXPECT_LE(
+        (progress.frameGeometry().center() - window.frameGeometry().center()).manhattanLength(), 4);
 }

@@ -1,0 +1,525 @@
+#include "framework/dxf/dxf_file.h"
+
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+double unitTolerance = 1e-12;
+double zeroFactor = 10.0;
+double fineTolerance = 1e-14;
+
+constexpr std::size_t flushSize = 1 << 16;
+constexpr double hugeReal = 1e18;
+constexpr double writtenHugeReal = 1e20;
+constexpr std::array<std::string_view, DXF_SECTION_COUNT> sectionNames{"HEADER", "TABLES", "BLOCKS", "ENTITIES"};
+
+bool isWriting(const DxfFile& file) { return (file.mode & DXF_WRITE) != 0 && file.output; }
+bool isBinary(const DxfFile& file) { return (file.mode & DXF_BINARY) != 0; }
+
+void flush(DxfFile& file) {
+    if (file.writeFailed || file.buffer.empty()) {
+        return;
+    }
+    try {
+        file.output->write(file.buffer);
+    } catch (const platform::FileError&) {
+        file.writeFailed = true;
+    }
+    file.buffer.clear();
+}
+
+bool emit(DxfFile& file, std::string_view bytes) {
+    if (!isWriting(file) || file.writeFailed) {
+        return false;
+    }
+    file.buffer.append(bytes);
+    file.written += static_cast<long>(bytes.size());
+    if (file.buffer.size() >= flushSize) {
+        flush(file);
+    }
+    return !file.writeFailed;
+}
+
+template <class Integer> bool emitLittleEndian(DxfFile& file, Integer value) {
+    char bytes[sizeof(Integer)];
+    auto bits = static_cast<std::make_unsigned_t<Integer>>(value);
+    for (char& byte : bytes) {
+        byte = static_cast<char>(bits & 0xFF);
+        bits = static_cast<decltype(bits)>(bits >> 8);
+    }
+    return emit(file, std::string_view(bytes, sizeof bytes));
+}
+
+// Codes of 255 and above take the escape byte 255 and a 16-bit code in binary.
+bool writeCode(DxfFile& file, int code) {
+    if (isBinary(file)) {
+        if (code >= 0 && code < 255) {
+            return emitLittleEndian(file, static_cast<std::uint8_t>(code));
+        }
+        return emitLittleEndian(file, static_cast<std::uint8_t>(255)) &&
+               emitLittleEndian(file, static_cast<std::int16_t>(code));
+    }
+    char line[16];
+    const int length = std::snprintf(line, sizeof line, "%3d\r\n", code);
+    return emit(file, std::string_view(line, static_cast<std::size_t>(length)));
+}
+
+// A line end inside a text would end the value early and shift every group after it.
+std::string oneLine(std::string_view text) {
+    std::string line(text);
+    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return line;
+}
+
+bool writeText(DxfFile& file, int code, std::string_view text) {
+    if (!writeCode(file, code)) {
+        return false;
+    }
+    if (isBinary(file)) {
+        return emit(file, text) && emit(file, std::string_view("\0", 1));
+    }
+    return emit(file, oneLine(text)) && emit(file, "\r\n");
+}
+
+bool writeInteger(DxfFile& file, int code, std::int32_t value) {
+    if (!writeCode(file, code)) {
+        return false;
+    }
+    if (isBinary(file)) {
+        return dxf_is_short_integer(code) ? emitLittleEndian(file, static_cast<std::int16_t>(value))
+                                          : emitLittleEndian(file, value);
+    }
+    char line[24];
+    const int length = std::snprintf(line, sizeof line, "%6d\r\n", static_cast<int>(value));
+    return emit(file, std::string_view(line, static_cast<std::size_t>(length)));
+}
+
+bool writeReal(DxfFile& file, int code, double value) {
+    if (!writeCode(file, code)) {
+        return false;
+    }
+    if (isBinary(file)) {
+        const double written = value >= hugeReal ? writtenHugeReal : value <= -hugeReal ? -writtenHugeReal : value;
+        std::uint64_t bits;
+        std::memcpy(&bits, &written, sizeof bits);
+        return emitLittleEndian(file, bits);
+    }
+    return emit(file, dxf_format_real(value, code, file.precision)) && emit(file, "\r\n");
+}
+
+bool writeSeqend(DxfFile& file) {
+    file.sections &= ~DXF_SEQEND_DUE;
+    return writeText(file, 0, "SEQEND") && writeText(file, 8, file.lastLayer.empty() ? "0" : file.lastLayer);
+}
+
+bool writeSeqendIfDue(DxfFile& file) { return (file.sections & DXF_SEQEND_DUE) == 0 || writeSeqend(file); }
+
+bool isZero(double value) { return std::fabs(value) <= dxf_zero_tolerance(); }
+
+bool extrusionWritten(const DxfEntity& entity) {
+    for (int code : {210, 220, 230}) {
+        const DxfGroup* group = dxf_group(entity, code);
+        if (group && !isZero(group->real)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group) {
+    const int code = group.code;
+    if (code == 5 || code == 1005 || (code == 6 && entity.linetypeByLayer) ||
+        (code == 62 && (entity.colourByLayer || group.integer == 15))) {
+        return true;
+    }
+    if ((code == 210 || code == 220 || code == 230)) {
+        return !extrusionWritten(entity) || writeReal(file, code, group.real);
+    }
+    if (group.isList) {
+        return std::all_of(group.texts.begin(), group.texts.end(),
+                           [&](const std::string& text) { return writeText(file, code, text); });
+    }
+    switch (dxf_value_type(code)) {
+    case DxfValueType::text:
+        if (group.rule == DXF_SKIP_ZERO && group.text.empty()) {
+            return true;
+        }
+        if (group.text.empty() && (group.rule == DXF_LAYER_TEXT || group.rule == DXF_STYLE_TEXT)) {
+            return writeText(file, code, group.rule == DXF_LAYER_TEXT ? "0" : "STANDARD");
+        }
+        return writeText(file, code, group.text);
+    case DxfValueType::real:
+        if ((group.rule == DXF_SKIP_ZERO && isZero(group.real)) ||
+            (group.rule == DXF_SKIP_ONE && isZero(group.real - 1.0)) ||
+            (group.rule == DXF_SKIP_MINUS_ONE && isZero(group.real + 1.0))) {
+            return true;
+        }
+        return writeReal(file, code, group.real);
+    case DxfValueType::integer:
+        if ((group.rule == DXF_SKIP_ZERO && group.integer == 0) || (group.rule == DXF_SKIP_ONE && group.integer == 1) ||
+            (group.rule == DXF_SKIP_MINUS_ONE && group.integer == -1)) {
+            return true;
+        }
+        return writeInteger(file, code, group.integer);
+    }
+    return false;
+}
+
+bool writeGroups(DxfFile& file, const DxfEntity& entity, const std::vector<DxfGroup>& groups) {
+    return std::all_of(groups.begin(), groups.end(),
+                       [&](const DxfGroup& group) { return writeGroup(file, entity, group); });
+}
+
+bool blockBegun(const DxfFile& file, std::string_view name) {
+    return std::any_of(file.blocks.begin(), file.blocks.end(),
+                       [&](const DxfBlockMark& block) { return block.name == name; });
+}
+
+DxfPoint normalised(DxfPoint p) {
+    const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    return length == 0 ? p : DxfPoint{p.x / length, p.y / length, p.z / length};
+}
+
+DxfPoint cross(DxfPoint a, DxfPoint b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+} // namespace
+
+DxfFile::DxfFile() = default;
+
+DxfFile::~DxfFile() {
+    if (input) {
+        std::fclose(input);
+    }
+}
+
+void dxf_set_unit_tolerance(double tolerance) {
+    unitTolerance = tolerance;
+    fineTolerance = tolerance * 0.01;
+}
+double dxf_unit_tolerance() { return unitTolerance; }
+void dxf_set_zero_tolerance_factor(double factor) { zeroFactor = factor; }
+double dxf_zero_tolerance() { return unitTolerance * zeroFactor; }
+double dxf_fine_tolerance() { return fineTolerance; }
+
+std::string dxf_format_real(double value, int code, int precision) {
+    if (value >= hugeReal) {
+        return "1.000000E+20";
+    }
+    if (value <= -hugeReal) {
+        return "-1.000000E+20";
+    }
+    const int most = (code >= 201 && code <= 999) ? 16 : precision;
+    int decimals = most;
+    double scaled = value * 10;
+    for (int i = 1; i < most; ++i) {
+        if (std::fabs(scaled) < 2147483648.0) {
+            const auto whole = static_cast<std::int32_t>(scaled);
+            if (std::fabs(whole - scaled) <= unitTolerance) {
+                decimals = i;
+                break;
+            }
+        }
+        scaled *= 10;
+    }
+    char text[400];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, std::max(decimals, 1));
+    return std::string(text, result.ptr);
+}
+
+std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mode) {
+    auto file = std::make_unique<DxfFile>();
+    file->mode = mode;
+    if (mode == DXF_READ) {
+        file->input = std::fopen(path.c_str(), "rb");
+        if (!file->input) {
+            return nullptr;
+        }
+        char head[DXF_BINARY_SENTINEL.size()];
+        const std::size_t got = std::fread(head, 1, sizeof head, file->input);
+        if (got == sizeof head && std::string_view(head, sizeof head) == DXF_BINARY_SENTINEL) {
+            file->mode |= DXF_BINARY;
+        } else {
+            std::rewind(file->input);
+            file->mode |= DXF_ASCII;
+        }
+        return file;
+    }
+    if (mode != (DXF_WRITE | DXF_ASCII) && mode != (DXF_WRITE | DXF_BINARY)) {
+        return nullptr;
+    }
+    try {
+        file->output = std::make_unique<platform::AtomicFile>(path);
+    } catch (const platform::FileError&) {
+        return nullptr;
+    }
+    if (isBinary(*file) && !emit(*file, DXF_BINARY_SENTINEL)) {
+        return nullptr;
+    }
+    return file;
+}
+
+bool dxf_close(std::unique_ptr<DxfFile> file) {
+    if (!file) {
+        return false;
+    }
+    if (!isWriting(*file)) {
+        const bool closed = !file->input || std::fclose(file->input) == 0;
+        file->input = nullptr;
+        return closed;
+    }
+    bool written = true;
+    for (int s = 0; s < DXF_SECTION_COUNT && written; ++s) {
+        written = dxf_close_section(*file, static_cast<DxfSection>(s));
+    }
+    written = written && writeText(*file, 0, "EOF");
+    flush(*file);
+    if (!written || file->writeFailed) {
+        return false;
+    }
+    try {
+        file->output->commit();
+    } catch (const platform::FileError&) {
+        return false;
+    }
+    return true;
+}
+
+bool dxf_set_precision(DxfFile& file, int precision) {
+    if (precision < 1 || precision > 16) {
+        return false;
+    }
+    file.precision = precision;
+    return true;
+}
+
+bool dxf_set_version(DxfFile& file, int version) {
+    if (version != DXF_VERSION_10 && version != DXF_VERSION_11) {
+        return false;
+    }
+    file.version = version;
+    return true;
+}
+
+bool dxf_open_section(DxfFile& file, DxfSection section) {
+    if (file.sections & dxf_section_open(section)) {
+        return true;
+    }
+    for (int later = section; later < DXF_SECTION_COUNT; ++later) {
+        const auto s = static_cast<DxfSection>(later);
+        if (file.sections & (dxf_section_open(s) | dxf_section_closed(s))) {
+            return false;
+        }
+    }
+    for (int earlier = 0; earlier < section; ++earlier) {
+        if (!dxf_close_section(file, static_cast<DxfSection>(earlier))) {
+            return false;
+        }
+    }
+    if (!writeText(file, 0, "SECTION") || !writeText(file, 2, sectionNames[section])) {
+        return false;
+    }
+    file.sections |= dxf_section_open(section);
+    return true;
+}
+
+bool dxf_close_section(DxfFile& file, DxfSection section) {
+    if (file.sections & dxf_section_closed(section)) {
+        return true;
+    }
+    if (!(file.sections & dxf_section_open(section)) && !dxf_open_section(file, section)) {
+        return false;
+    }
+    if (section == DXF_BLOCKS && file.blockOpen && !dxf_end_block(file)) {
+        return false;
+    }
+    if (section == DXF_ENTITIES && !writeSeqendIfDue(file)) {
+        return false;
+    }
+    if (!writeText(file, 0, "ENDSEC")) {
+        return false;
+    }
+    file.sections = (file.sections & ~dxf_section_open(section)) | dxf_section_closed(section);
+    return true;
+}
+
+bool dxf_begin_block(DxfFile& file, std::string_view name, std::string_view layer, int flags, DxfPoint base) {
+    if (file.blockOpen || (file.sections & dxf_section_closed(DXF_BLOCKS)) ||
+        (file.sections & (dxf_section_open(DXF_ENTITIES) | dxf_section_closed(DXF_ENTITIES)))) {
+        return false;
+    }
+    if (!dxf_open_section(file, DXF_BLOCKS)) {
+        return false;
+    }
+    file.blocks.push_back({std::string(name), file.written});
+    file.blockOpen = true;
+    return writeText(file, 0, "BLOCK") && writeText(file, 8, layer.empty() ? "0" : layer) &&
+           writeText(file, 2, name) && writeInteger(file, 70, flags) && writeReal(file, 10, base.x) &&
+           writeReal(file, 20, base.y) && writeReal(file, 30, base.z);
+}
+
+bool dxf_end_block(DxfFile& file) {
+    if (!file.blockOpen) {
+        return false;
+    }
+    file.blockOpen = false;
+    return writeSeqendIfDue(file) && writeText(file, 0, "ENDBLK");
+}
+
+bool dxf_write_comment(DxfFile& file, std::string_view text) { return writeText(file, 999, text); }
+
+bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
+    const unsigned blocksOpen = dxf_section_open(DXF_BLOCKS);
+    const unsigned entitiesOpen = dxf_section_open(DXF_ENTITIES);
+    // Outside a block, the BLOCKS section holds no entities: they go to ENTITIES.
+    const bool inBlock = (file.sections & blocksOpen) && file.blockOpen;
+    if (!inBlock && !(file.sections & entitiesOpen) && !dxf_open_section(file, DXF_ENTITIES)) {
+        return false;
+    }
+    if (!dxf_layout(entity.kind, file.version)) {
+        return false;
+    }
+    if (entity.kind == DXF_INSERT && !inBlock) {
+        const DxfGroup* block = dxf_group(entity, 2);
+        if (!block || !blockBegun(file, block->text)) {
+            return false;
+        }
+    }
+    const bool followsSequence = entity.kind == DXF_VERTEX || entity.kind == DXF_ATTRIB;
+    if (!followsSequence && !writeSeqendIfDue(file)) {
+        return false;
+    }
+    if (!writeText(file, 0, dxf_kind_name(entity.kind)) || !writeGroups(file, entity, entity.groups)) {
+        return false;
+    }
+    for (const DxfExtendedData& data : entity.extendedData) {
+        DxfEntity plain; // extended data carries no linetype or colour of its own
+        plain.linetypeByLayer = true;
+        plain.colourByLayer = true;
+        if (!writeGroups(file, plain, data.groups)) {
+            return false;
+        }
+    }
+    const DxfGroup* layer = dxf_group(entity, 8);
+    file.lastLayer = layer ? layer->text : std::string();
+    if (followsSequence) {
+        file.sections |= DXF_SEQEND_DUE;
+    }
+    for (const auto& child : entity.children) {
+        if (!dxf_write_entity(file, *child)) {
+            return false;
+        }
+    }
+    return entity.children.empty() || writeSeqend(file);
+}
+
+bool dxf_write_file(const std::filesystem::path& path, unsigned mode,
+                    const std::vector<std::unique_ptr<DxfEntity>>& entities) {
+    auto file = dxf_open(path, DXF_WRITE | (mode & (DXF_ASCII | DXF_BINARY)));
+    if (!file) {
+        return false;
+    }
+    for (const auto& entity : entities) {
+        if (!entity || !dxf_write_entity(*file, *entity)) {
+            return false;
+        }
+    }
+    return dxf_close(std::move(file));
+}
+
+double dxf_direction_angle(double x, double y) {
+    const double z = dxf_zero_tolerance();
+    if (std::fabs(y) <= z) {
+        return x < 0 ? std::numbers::pi : 0.0;
+    }
+    if (std::fabs(x) <= z) {
+        return y > 0 ? std::numbers::pi / 2 : 3 * std::numbers::pi / 2;
+    }
+    const double angle = std::atan2(y, x);
+    return angle < 0 ? angle + 2 * std::numbers::pi : angle;
+}
+
+void dxf_entity_axes(DxfPoint extrusion, DxfPoint& xAxis, DxfPoint& yAxis, DxfPoint& zAxis) {
+    if (extrusion.x == 0 && extrusion.y == 0 && extrusion.z == 0) {
+        extrusion = {0, 0, 1};
+    }
+    zAxis = normalised(extrusion);
+    constexpr double limit = 1.0 / 64.0;
+    const DxfPoint world = (std::fabs(zAxis.x) < limit && std::fabs(zAxis.y) < limit) ? DxfPoint{0, 1, 0}
+                                                                                        : DxfPoint{0, 0, 1};
+    xAxis = normalised(cross(world, zAxis));
+    yAxis = normalised(cross(zAxis, xAxis));
+}
+
+DxfApplication& dxf_register_application(DxfFile& file, std::string_view name) {
+    auto application = std::make_unique<DxfApplication>();
+    application->name = std::string(name);
+    application->layout = {DXF_ALWAYS, 1001, DXF_END};
+    file.applications.push_back(std::move(application));
+    return *file.applications.back();
+}
+
+void dxf_application_add_code(DxfApplication& application, int code) {
+    DxfLayout& layout = application.layout;
+    const bool repeated = std::count(layout.begin(), layout.end(), code) > 0;
+    layout.insert(layout.end() - 1, code);
+    if (!repeated) {
+        return;
+    }
+    if (layout.front() != DXF_REPEATED_CODES) {
+        layout.insert(layout.begin(), {DXF_REPEATED_CODES, 0});
+    }
+    const auto head = layout.begin() + 2;
+    if (std::find(head, head + layout[1], code) == head + layout[1]) {
+        layout.insert(head + layout[1], code);
+        ++layout[1];
+    }
+}
+
+DxfExtendedData dxf_new_extended_data(const DxfApplication& application) {
+    DxfExtendedData data;
+    data.application = application.name;
+    data.groups = dxf_groups_of_layout(application.layout);
+    if (!data.groups.empty()) {
+        data.groups.front().text = application.name;
+    }
+    return data;
+}
+
+DxfGroup* dxf_extended_group(DxfExtendedData& data, int code, int occurrence) {
+    for (DxfGroup& group : data.groups) {
+        if (group.code == code && occurrence-- == 0) {
+            return &group;
+        }
+    }
+    return nullptr;
+}
+
+bool dxf_filter_entity(const DxfFilter& filter, DxfEntity& entity) {
+    if (!(entity.kind & filter.kinds)) {
+        return false;
+    }
+    const DxfGroup* layer = dxf_group(entity, 8);
+    if (!filter.layer.empty() && (!layer || layer->text != filter.layer)) {
+        return false;
+    }
+    const DxfGroup* colour = dxf_group(entity, 62);
+    if (filter.colour != 15 && (!colour || colour->integer != filter.colour)) {
+        return false;
+    }
+    if (!filter.allApplications) {
+        std::erase_if(entity.extendedData, [&](const DxfExtendedData& data) {
+            return std::find(filter.applications.begin(), filter.applications.end(), data.application) ==
+                   filter.applications.end();
+        });
+    }
+    return true;
+}

@@ -1,0 +1,318 @@
+#include "framework/dxf/dxf_file.h"
+#include "framework/dxf/dxf_reader.h"
+#include "framework/dxf/tests/support/independent_readers.h"
+#include "tools/testsupport/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+
+namespace {
+
+const std::string emptySections = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  0\r\nENDSEC\r\n"
+                                  "  0\r\nSECTION\r\n  2\r\nTABLES\r\n  0\r\nENDSEC\r\n"
+                                  "  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n  0\r\nENDSEC\r\n";
+const std::string entitiesStart = "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+const std::string fileEnd = "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+
+class DxfFileTest : public testsupport::TemporaryFolderTest {
+protected:
+    std::filesystem::path path() const { return folder().file("drawing.dxf"); }
+
+    // The bytes between the ENTITIES section's head and its end.
+    std::string entitiesOf(const std::vector<std::unique_ptr<DxfEntity>>& entities) const {
+        EXPECT_TRUE(dxf_write_file(path(), DXF_ASCII, entities));
+        const std::string bytes = testsupport::TemporaryFolder::read(path());
+        const std::string head = emptySections + entitiesStart;
+        EXPECT_EQ(bytes.substr(0, head.size()), head);
+        EXPECT_GE(bytes.size(), head.size() + fileEnd.size());
+        EXPECT_EQ(bytes.substr(bytes.size() - fileEnd.size()), fileEnd);
+        return bytes.substr(head.size(), bytes.size() - head.size() - fileEnd.size());
+    }
+
+    std::string entityOf(std::unique_ptr<DxfEntity> entity) const {
+        std::vector<std::unique_ptr<DxfEntity>> entities;
+        entities.push_back(std::move(entity));
+        return entitiesOf(entities);
+    }
+};
+
+} // namespace
+
+TEST_F(DxfFileTest, EmptyFileHasFourEmptySectionsAndEof) {
+    ASSERT_TRUE(dxf_close(dxf_open(path(), DXF_WRITE | DXF_ASCII)));
+    EXPECT_EQ(testsupport::TemporaryFolder::read(path()),
+              emptySections + "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+}
+
+TEST_F(DxfFileTest, LineWithColourWritesOnlyItsNeededGroups) {
+    auto line = dxf_new_line(nullptr, {0, 0, 0}, {10, 2.5, 0});
+    dxf_set_layer(*line, "0");
+    dxf_set_color(*line, 1);
+    EXPECT_EQ(entityOf(std::move(line)), "  0\r\nLINE\r\n  8\r\n0\r\n 62\r\n     1\r\n"
+                                         " 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+                                         " 11\r\n10.0\r\n 21\r\n2.5\r\n 31\r\n0.0\r\n");
+}
+
+TEST_F(DxfFileTest, LineWithoutAColourOfItsOwnHasNoColourGroup) {
+    const std::string expected = "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+                                 " 11\r\n10.0\r\n 21\r\n2.5\r\n 31\r\n0.0\r\n";
+    for (const int colour : {0, 15, -3}) {
+        auto line = dxf_new_line(nullptr, {0, 0, 0}, {10, 2.5, 0});
+        if (colour != 0) {
+            dxf_set_color(*line, colour);
+        }
+        EXPECT_EQ(entityOf(std::move(line)), expected) << "colour " << colour;
+    }
+}
+
+TEST_F(DxfFileTest, TextAlwaysCarriesStyleAndAlignmentPoint) {
+    EXPECT_EQ(entityOf(dxf_new_text(nullptr, {1, 2, 0}, 2.5, "Zand")),
+              "  0\r\nTEXT\r\n  8\r\n0\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n 30\r\n0.0\r\n 40\r\n2.5\r\n"
+              "  1\r\nZand\r\n  7\r\nSTANDARD\r\n 11\r\n0.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n");
+}
+
+TEST_F(DxfFileTest, TextWithLineEndsStaysOneValue) {
+    auto text = dxf_new_text(nullptr, {0, 0, 0}, 1, "klei\r\nzand");
+    EXPECT_NE(entityOf(std::move(text)).find("  1\r\nklei  zand\r\n"), std::string::npos);
+}
+
+TEST_F(DxfFileTest, SolidOfThreeCornersRepeatsTheThird) {
+    EXPECT_EQ(entityOf(dxf_new_solid(nullptr, {0, 0, 0}, {10, 0, 0}, {0, 5, 0})),
+              "  0\r\nSOLID\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+              " 11\r\n10.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n 12\r\n0.0\r\n 22\r\n5.0\r\n 32\r\n0.0\r\n"
+              " 13\r\n0.0\r\n 23\r\n5.0\r\n 33\r\n0.0\r\n");
+}
+
+TEST(DxfReal, IsWrittenWithTheFewestDecimalsThatShowIt) {
+    struct Case {
+        double value;
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {100, 10, "100.0"},
+        {0.5, 10, "0.5"},
+        {2.25, 10, "2.25"},
+        {1.0 / 3.0, 10, "0.333333"},
+        {-7, 20, "-7.0"},
+        {2e18, 10, "1.000000E+20"},
+        {-1e18, 10, "-1.000000E+20"},
+        {1.0 / 3.0, 210, "0.3333333333333333"},
+        {123456789.125, 10, "123456789.125000"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(dxf_format_real(c.value, c.code, 6), c.text) << c.value;
+    }
+}
+
+TEST_F(DxfFileTest, VertexThenLineWritesSeqendWithTheVertexLayer) {
+    std::vector<std::unique_ptr<DxfEntity>> entities;
+    entities.push_back(dxf_new_vertex(nullptr, {1, 1, 0}));
+    dxf_set_layer(*entities.back(), "GRID");
+    entities.push_back(dxf_new_line(nullptr, {0, 0, 0}, {1, 0, 0}));
+    const std::string written = entitiesOf(entities);
+    EXPECT_NE(written.find("  0\r\nSEQEND\r\n  8\r\nGRID\r\n  0\r\nLINE\r\n"), std::string::npos) << written;
+}
+
+TEST_F(DxfFileTest, InsertNeedsABlockBegunOnTheFile) {
+    auto file = dxf_open(path(), DXF_WRITE | DXF_ASCII);
+    ASSERT_TRUE(file);
+    auto insert = dxf_new_insert(file.get(), "SYMBOOL", {5, 5, 0});
+    EXPECT_FALSE(dxf_write_entity(*file, *insert));
+    auto other = dxf_open(folder().file("other.dxf"), DXF_WRITE | DXF_ASCII);
+    ASSERT_TRUE(dxf_begin_block(*other, "SYMBOOL", "0", 0, {0, 0, 0}));
+    EXPECT_TRUE(dxf_end_block(*other));
+    EXPECT_TRUE(dxf_write_entity(*other, *insert));
+}
+
+TEST_F(DxfFileTest, SectionsOpenOnlyInOrder) {
+    auto file = dxf_open(path(), DXF_WRITE | DXF_ASCII);
+    ASSERT_TRUE(dxf_open_section(*file, DXF_ENTITIES));
+    EXPECT_FALSE(dxf_open_section(*file, DXF_BLOCKS));
+    EXPECT_FALSE(dxf_begin_block(*file, "LATE", "0", 0, {}));
+}
+
+TEST_F(DxfFileTest, OpenRefusesUnknownModesAndUnwritableFolders) {
+    EXPECT_FALSE(dxf_open(path(), DXF_WRITE));
+    EXPECT_FALSE(dxf_open(path(), DXF_READ | DXF_ASCII));
+    EXPECT_FALSE(dxf_open(folder().file("missing/drawing.dxf"), DXF_WRITE | DXF_ASCII));
+    EXPECT_FALSE(dxf_open(folder().file("missing.dxf"), DXF_READ));
+}
+
+TEST_F(DxfFileTest, FileDroppedWithoutClosingLeavesTheOldFile) {
+    testsupport::TemporaryFolder::read(folder().write("drawing.dxf", "old"));
+    {
+        auto file = dxf_open(path(), DXF_WRITE | DXF_ASCII);
+        ASSERT_TRUE(dxf_write_comment(*file, "cancelled export"));
+    }
+    EXPECT_EQ(testsupport::TemporaryFolder::read(path()), "old");
+}
+
+TEST(DxfEntity, KindWithoutLayoutGivesNoneAndSetsTheErrorBit) {
+    DxfFile file;
+    ASSERT_TRUE(dxf_set_version(file, 10));
+    EXPECT_FALSE(dxf_new_viewport(&file, {}, 1, 1, 1, 1, {}, {0, 0, 1}));
+    EXPECT_EQ(file.errors, DXF_ERROR_NO_LAYOUT);
+    EXPECT_FALSE(dxf_set_version(file, 12));
+}
+
+TEST(DxfEntity, VertexFlagsSetThePolylineFlags) {
+    auto polyline = dxf_new_polyline(nullptr);
+    ASSERT_TRUE(dxf_add_vertex(nullptr, *polyline, {0, 0, 0}, 0, 1));
+    ASSERT_TRUE(dxf_add_vertex(nullptr, *polyline, {1, 0, 0}, 0, 8));
+    EXPECT_EQ(dxf_group(*polyline, 70)->integer, 6);
+    EXPECT_EQ(dxf_group(*polyline, 66)->integer, 1);
+}
+
+TEST(DxfEntity, ElevationFillsTheZGroupsTheLayoutHas) {
+    auto text = dxf_new_text(nullptr, {0, 0, 0}, 1, "x");
+    dxf_set_elevation(*text, 4);
+    EXPECT_EQ(dxf_group(*text, 30)->real, 4);
+    EXPECT_EQ(dxf_group(*text, 31)->real, 4);
+    auto line = dxf_new_line(nullptr, {0, 0, 1}, {1, 0, 2});
+    dxf_set_elevation(*line, 4);
+    EXPECT_EQ(dxf_group(*line, 30)->real, 1) << "a line keeps its own Z values";
+}
+
+TEST(DxfEntity, PropertiesApplyToThePolylineVertices) {
+    auto polyline = dxf_new_polyline(nullptr);
+    dxf_add_vertex(nullptr, *polyline, {0, 0, 0});
+    DxfProperties properties;
+    properties.layer = "PROFIEL";
+    properties.colour = 5;
+    properties.elevation = 2;
+    dxf_apply_properties(*polyline, properties);
+    EXPECT_EQ(dxf_group(*polyline->children[0], 8)->text, "PROFIEL");
+    EXPECT_FALSE(polyline->children[0]->colourByLayer);
+    EXPECT_EQ(dxf_group(*polyline, 30)->real, 2);
+}
+
+TEST(DxfGeometry, DirectionAngleLiesInAFullTurn) {
+    EXPECT_DOUBLE_EQ(dxf_direction_angle(-1, 0), std::numbers::pi);
+    EXPECT_DOUBLE_EQ(dxf_direction_angle(0, -2), 3 * std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(dxf_direction_angle(1, -1), 7 * std::numbers::pi / 4);
+}
+
+TEST(DxfGeometry, ArbitraryAxisRuleForTheWorldZ) {
+    DxfPoint x, y, z;
+    dxf_entity_axes({0, 0, 0}, x, y, z);
+    EXPECT_DOUBLE_EQ(x.x, 1);
+    EXPECT_DOUBLE_EQ(y.y, 1);
+    EXPECT_DOUBLE_EQ(z.z, 1);
+}
+
+TEST(DxfFilter, KeepsOnlyListedApplications) {
+    DxfFile file;
+    DxfApplication& application = dxf_register_application(file, "TALVENOR");
+    dxf_application_add_code(application, 1000);
+    dxf_application_add_code(application, 1000);
+    EXPECT_EQ(application.layout[0], DXF_REPEATED_CODES);
+    EXPECT_EQ(application.layout[1], 1);
+    auto line = dxf_new_line(nullptr, {}, {1, 1, 0});
+    line->extendedData.push_back(dxf_new_extended_data(application));
+    DxfFilter filter;
+    filter.kinds = DXF_LINE | DXF_TEXT;
+    filter.allApplications = false;
+    EXPECT_TRUE(dxf_filter_entity(filter, *line));
+    EXPECT_TRUE(line->extendedData.empty());
+    filter.kinds = DXF_TEXT;
+    EXPECT_FALSE(dxf_filter_entity(filter, *line));
+}
+
+namespace {
+
+std::vector<std::unique_ptr<DxfEntity>> sampleDrawing() {
+    std::vector<std::unique_ptr<DxfEntity>> entities;
+    entities.push_back(dxf_new_line(nullptr, {0, 0, 0}, {100, 50, 0}));
+    dxf_set_color(*entities.back(), 1);
+    entities.push_back(dxf_new_text(nullptr, {10, 10, 0}, 2.5, "Boring B1"));
+    dxf_set_integer(*entities.back(), 72, 5);
+    dxf_set_point(*entities.back(), 11, {40, 10, 0});
+    entities.push_back(dxf_new_solid(nullptr, {0, 0, 0}, {10, 0, 0}, {0, 5, 0}));
+    entities.push_back(dxf_new_3dface(nullptr, {0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}));
+    entities.push_back(dxf_new_circle(nullptr, {50, 50, 0}, 12.5));
+    auto polyline = dxf_new_polyline(nullptr);
+    for (int i = 0; i < 4; ++i) {
+        dxf_add_vertex(nullptr, *polyline, {double(i * 10), double(i % 2), 0});
+    }
+    entities.push_back(std::move(polyline));
+    entities.push_back(dxf_new_arc(nullptr, {0, 0, 0}, 5, 0, 90));
+    return entities;
+}
+
+} // namespace
+
+TEST_F(DxfFileTest, AsciiDrawingReadsBackInEzdxfAndDxflib) {
+    ASSERT_TRUE(dxf_write_file(path(), DXF_ASCII, sampleDrawing()));
+    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"TEXT", 1}, {"SOLID", 1}, {"3DFACE", 1},
+                                                       {"CIRCLE", 1}, {"POLYLINE", 1}, {"ARC", 1}}),
+              0);
+    const auto counts = independent_readers::dxflibCounts(path());
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"LINE", 1}, {"TEXT", 1}, {"SOLID", 1}, {"3DFACE", 1},
+                                                  {"CIRCLE", 1}, {"POLYLINE", 1}, {"VERTEX", 4}, {"ARC", 1}}));
+}
+
+TEST_F(DxfFileTest, BlockAndInsertReadBackInEzdxf) {
+    auto file = dxf_open(path(), DXF_WRITE | DXF_ASCII);
+    ASSERT_TRUE(dxf_begin_block(*file, "PEILBUIS", "0", 0, {0, 0, 0}));
+    auto line = dxf_new_line(file.get(), {0, 0, 0}, {0, 10, 0});
+    ASSERT_TRUE(dxf_write_entity(*file, *line));
+    ASSERT_TRUE(dxf_end_block(*file));
+    auto insert = dxf_new_insert(file.get(), "PEILBUIS", {5, 5, 0}, 2);
+    ASSERT_TRUE(dxf_write_entity(*file, *insert));
+    ASSERT_TRUE(dxf_close(std::move(file)));
+    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"INSERT", 1}, {"LINE", 0}}), 0);
+    const auto counts = independent_readers::dxflibCounts(path());
+    EXPECT_EQ(counts.at("BLOCK"), 1);
+    EXPECT_EQ(counts.at("INSERT"), 1);
+}
+
+TEST_F(DxfFileTest, BinaryDrawingReadsBackTheSameEntities) {
+    ASSERT_TRUE(dxf_write_file(path(), DXF_BINARY, sampleDrawing()));
+    const std::string bytes = testsupport::TemporaryFolder::read(path());
+    EXPECT_EQ(bytes.substr(0, DXF_BINARY_SENTINEL.size()), DXF_BINARY_SENTINEL);
+    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"TEXT", 1}, {"POLYLINE", 1}}), 0);
+
+    auto file = dxf_open(path(), DXF_READ);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(file->mode & DXF_BINARY);
+    const auto read = dxf_read_entities(*file);
+    ASSERT_EQ(read.size(), 7u);
+    EXPECT_EQ(read[0]->kind, DXF_LINE);
+    EXPECT_EQ(dxf_get_point(*read[0], 11).y, 50);
+    EXPECT_EQ(dxf_group(*read[0], 62)->integer, 1);
+    EXPECT_EQ(dxf_group(*read[1], 1)->text, "Boring B1");
+    EXPECT_EQ(read[5]->children.size(), 4u);
+    EXPECT_DOUBLE_EQ(dxf_group(*read[4], 40)->real, 12.5);
+}
+
+TEST_F(DxfFileTest, ReadingFindsSectionsBlocksAndCounts) {
+    auto writer = dxf_open(path(), DXF_WRITE | DXF_ASCII);
+    ASSERT_TRUE(dxf_begin_block(*writer, "A", "0", 0, {1, 2, 0}));
+    ASSERT_TRUE(dxf_end_block(*writer));
+    ASSERT_TRUE(dxf_begin_block(*writer, "B", "0", 0, {3, 4, 0}));
+    ASSERT_TRUE(dxf_end_block(*writer));
+    for (const auto& entity : sampleDrawing()) {
+        ASSERT_TRUE(dxf_write_entity(*writer, *entity));
+    }
+    ASSERT_TRUE(dxf_close(std::move(writer)));
+
+    auto file = dxf_open(path(), DXF_READ);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(dxf_count_groups(*file, 0, "VERTEX"), 4);
+    EXPECT_EQ(dxf_tell(*file), 0) << "counting keeps the position";
+    ASSERT_TRUE(dxf_seek_section(*file, DXF_ENTITIES));
+    ASSERT_TRUE(dxf_seek_block(*file, "B"));
+    const auto block = dxf_read_block(*file);
+    ASSERT_TRUE(block);
+    EXPECT_FALSE(dxf_seek_block(*file, "C"));
+    ASSERT_TRUE(dxf_seek_section(*file, DXF_ENTITIES)) << "found again from its remembered position";
+    auto line = dxf_read_entity(*file);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->kind, DXF_LINE);
+    EXPECT_GT(dxf_read_fraction(*file), 0.0);
+    EXPECT_FALSE(dxf_find_group(*file, 0, "NOTHING"));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "framework/dxf/dxf_entity.h"
+#include "framework/object.h"
+#include "framework/object_list.h"
+#include "platform/forwarding_device_context.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+// One DXF entity of an export, numbered by the writer's element list.
+class kzlClass_DXFObject : public kzlClass_Object {
+public:
+    explicit kzlClass_DXFObject(std::unique_ptr<DxfEntity> entity) : m_pEntity(std::move(entity)) {}
+
+    const DxfEntity& GetEntity() const { return *m_pEntity; }
+
+private:
+    std::unique_ptr<DxfEntity> m_pEntity;
+};
+
+// A device context that records lines, rectangles, solid fills, ellipses and
+// texts as DXF entities, in the palette colour nearest to the pen or fill,
+// while every call also reaches the device context it was given (which
+// measures text and holds the pen). Coordinates are taken as they come.
+// Save writes the ASCII file once; nothing is written otherwise.
+class kzlClass_DXFWriter : public platform::ForwardingDeviceContext {
+public:
+    kzlClass_DXFWriter(std::string fileName, platform::DeviceContext& deviceContext);
+
+    // Writes the file; false when it cannot be opened, an entity cannot be
+    // written or the file cannot be closed. The elements stay.
+    bool Save() { return WriteDXF(); }
+    bool WriteDXF();
+
+    const std::string& GetFileName() const { return m_FileName; }
+    const kzlClass_ObjectLijst<kzlClass_DXFObject>& GetElements() const { return m_Elements; }
+
+    void AddLine(int x1, int y1, int x2, int y2);
+    void AddRectangle(int left, int top, int right, int bottom);
+    void AddSolid(int x, int y, int width, int height, platform::Colour colour);
+    void AddText(int x, int y, std::string_view text);
+    void AddEllipse(int left, int top, int right, int bottom);
+    // The palette number (1..255) nearest to the colour.
+    static int NearestColor(platform::Colour colour);
+    // The palette colour of a number as red, green and blue between 0 and 255.
+    struct PaletteColour {
+        double red, green, blue;
+    };
+    static PaletteColour PaletteColourOf(int number);
+
+    platform::Size SetViewportExtSize(platform::Size size) { return setViewportExtent(size); }
+    platform::Size SetWindowExtSize(platform::Size size) { return setWindowExtent(size); }
+
+    // The export is no print, whatever the device context behind it.
+    platform::DeviceCapabilities capabilities() const override;
+    platform::Point moveTo(platform::Point point) override;
+    bool lineTo(platform::Point point) override;
+    platform::Point currentPosition() const override { return m_Position; }
+    bool rectangle(const platform::Rect& rect) override;
+    bool ellipse(const platform::Rect& bounds) override;
+    void fillSolidRect(const platform::Rect& rect, platform::Colour colour) override;
+    bool textOut(platform::Point point, std::string_view text) override;
+
+private:
+    void UpdatePenColor();
+    void Append(std::unique_ptr<DxfEntity> entity, int colour);
+
+    std::string m_FileName;
+    kzlClass_ObjectLijst<kzlClass_DXFObject> m_Elements{true, nullptr, 0};
+    double m_AngleStep;
+    platform::Point m_Position;
+    int m_CurrentColour = 0;
+    // Empty until a pen was seen, so that the first pen (black too) gets its colour.
+    std::optional<platform::Colour> m_LastPenColour;
+};

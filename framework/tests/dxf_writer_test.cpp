@@ -1,0 +1,162 @@
+#include "framework/dxf/dxf_file.h"
+#include "framework/dxf/tests/support/independent_readers.h"
+#include "framework/dxf_writer.h"
+#include "platform/recording_device_context.h"
+#include "tools/testsupport/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+using platform::Colour;
+using platform::Point;
+using platform::Rect;
+using platform::rgb;
+
+namespace {
+
+class DxfWriterTest : public testsupport::TemporaryFolderTest {
+protected:
+    std::filesystem::path path() const { return folder().file("profiel.dxf"); }
+
+    const DxfEntity& entity(std::size_t index) const { return writer.GetElements().GetElements().at(index)->GetEntity(); }
+    int colourOf(std::size_t index) const { return dxf_group(entity(index), 62)->integer; }
+    void drawLineWithPen(Colour colour) {
+        dc.selectPen(platform::Pen{platform::PenStyle::solid, 1, colour});
+        writer.lineTo({10, 10});
+    }
+
+    platform::RecordingDeviceContext dc;
+    kzlClass_DXFWriter writer{path().string(), dc};
+};
+
+} // namespace
+
+TEST(DxfPalette, FollowsTheHueRule) {
+    struct Case {
+        int number;
+        double red, green, blue;
+    };
+    const Case cases[] = {
+        {1, 255, 0, 0},           {5, 0, 0, 255},          {7, 0, 0, 0},
+        {10, 255, 0, 0},          {11, 255, 127.5, 127.5}, {12, 165.75, 0, 0},
+        {13, 165.75, 82.875, 82.875}, {20, 255, 63.75, 0}, {21, 255, 159.375, 127.5},
+        {23, 165.75, 103.59375, 82.875}, {250, 84.15, 84.15, 84.15}, {254, 220.83, 220.83, 220.83},
+        {255, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const auto colour = kzlClass_DXFWriter::PaletteColourOf(c.number);
+        EXPECT_NEAR(colour.red, c.red, 0.02) << c.number;
+        EXPECT_NEAR(colour.green, c.green, 0.02) << c.number;
+        EXPECT_NEAR(colour.blue, c.blue, 0.02) << c.number;
+    }
+}
+
+TEST_F(DxfWriterTest, PenColoursBecomeTheNearestPaletteNumber) {
+    const std::pair<Colour, int> cases[] = {
+        {rgb(255, 0, 0), 1}, {rgb(0, 0, 0), 7}, {rgb(255, 255, 255), 254}, {rgb(128, 128, 128), 251}};
+    for (const auto& [colour, number] : cases) {
+        EXPECT_EQ(kzlClass_DXFWriter::NearestColor(colour), number);
+    }
+    std::size_t index = 0;
+    for (const auto& [colour, number] : cases) {
+        drawLineWithPen(colour);
+        EXPECT_EQ(colourOf(index++), number) << "pen " << std::hex << colour;
+    }
+}
+
+TEST_F(DxfWriterTest, TextIsFittedBetweenInsertionAndAlignmentPoint) {
+    dc.setCharacterCell(platform::Size{10, 13});
+    writer.textOut({100, 200}, "Klei");
+    const DxfEntity& text = entity(0);
+    EXPECT_EQ(text.kind, DXF_TEXT);
+    EXPECT_DOUBLE_EQ(dxf_group(text, 40)->real, 13 * 0.5461);
+    EXPECT_EQ(dxf_get_point(text, 10).x, 100);
+    EXPECT_EQ(dxf_get_point(text, 10).y, 190);
+    EXPECT_EQ(dxf_get_point(text, 11).x, 140);
+    EXPECT_EQ(dxf_get_point(text, 11).y, 190);
+    EXPECT_EQ(dxf_group(text, 72)->integer, 5);
+    EXPECT_EQ(dxf_group(text, 7)->text, "STANDARD");
+    ASSERT_EQ(dc.calls().size(), 1u) << "the text is drawn on the device context too";
+    EXPECT_EQ(dc.calls()[0].text, "Klei");
+}
+
+TEST_F(DxfWriterTest, LineToWithoutMoveToStartsAtTheOrigin) {
+    writer.lineTo({30, 40});
+    writer.lineTo({50, 40});
+    EXPECT_EQ(dxf_get_point(entity(0), 10).x, 0);
+    EXPECT_EQ(dxf_get_point(entity(0), 11).y, 40);
+    EXPECT_EQ(dxf_get_point(entity(1), 10).x, 30);
+    EXPECT_EQ(writer.currentPosition(), (Point{50, 40}));
+    EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::lineTo).size(), 2u);
+}
+
+TEST_F(DxfWriterTest, RectanglesBecomeFacesAndFillsSolids) {
+    writer.rectangle({0, 100, 50, 0});
+    writer.fillSolidRect({10, 80, 30, 20}, rgb(0, 0, 255));
+    const DxfEntity& face = entity(0);
+    EXPECT_EQ(face.kind, DXF_3DFACE);
+    EXPECT_EQ(dxf_get_point(face, 11).x, 49);
+    EXPECT_EQ(dxf_get_point(face, 12).y, 1);
+    const DxfEntity& solid = entity(1);
+    EXPECT_EQ(solid.kind, DXF_SOLID);
+    EXPECT_EQ(dxf_get_point(solid, 11).x, 29);
+    EXPECT_EQ(dxf_get_point(solid, 12).y, 21);
+    EXPECT_EQ(dxf_get_point(solid, 13).x, 29);
+    EXPECT_EQ(colourOf(1), 5);
+    EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::fillSolidRect).size(), 1u);
+}
+
+TEST_F(DxfWriterTest, EllipsesBecomeCirclesOrPolylines) {
+    writer.ellipse({0, 20, 20, 0});
+    writer.ellipse({0, 20, 40, 0});
+    EXPECT_EQ(entity(0).kind, DXF_CIRCLE);
+    EXPECT_EQ(dxf_group(entity(0), 40)->real, 9);
+    EXPECT_EQ(entity(1).kind, DXF_POLYLINE);
+    EXPECT_EQ(entity(1).children.size(), 38u);
+}
+
+TEST_F(DxfWriterTest, OtherTextCallsLeaveNoTrace) {
+    writer.extTextOut({0, 0}, 0, std::nullopt, "a");
+    Rect rect{0, 0, 100, 100};
+    writer.drawText("b c", rect, platform::draw_text::wordBreak);
+    EXPECT_TRUE(writer.GetElements().IsEmpty());
+    EXPECT_EQ(dc.calls().size(), 2u);
+}
+
+TEST_F(DxfWriterTest, SavingAnEmptyWriterWritesTheEmptyFile) {
+    ASSERT_TRUE(writer.Save());
+    EXPECT_EQ(testsupport::TemporaryFolder::read(path()),
+              "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nTABLES\r\n"
+              "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n"
+              "  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+}
+
+TEST_F(DxfWriterTest, SaveFailsForAFileThatCannotBeOpened) {
+    kzlClass_DXFWriter lost(folder().file("no/such/folder/profiel.dxf").string(), dc);
+    lost.lineTo({1, 1});
+    EXPECT_FALSE(lost.Save());
+    EXPECT_FALSE(std::filesystem::exists(folder().file("no")));
+}
+
+TEST_F(DxfWriterTest, DestructionWritesNothing) {
+    {
+        kzlClass_DXFWriter cancelled(path().string(), dc);
+        cancelled.lineTo({1, 1});
+    }
+    EXPECT_FALSE(std::filesystem::exists(path()));
+}
+
+TEST_F(DxfWriterTest, ExportReadsBackInIndependentReaders) {
+    drawLineWithPen(rgb(255, 0, 0));
+    writer.rectangle({0, 100, 50, 0});
+    writer.fillSolidRect({10, 80, 30, 20}, rgb(0, 128, 0));
+    writer.textOut({100, 200}, "Boring B1");
+    writer.ellipse({0, 20, 20, 0});
+    writer.ellipse({0, 20, 40, 0});
+    ASSERT_TRUE(writer.Save());
+    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"3DFACE", 1}, {"SOLID", 1}, {"TEXT", 1},
+                                                       {"CIRCLE", 1}, {"POLYLINE", 1}}),
+              0);
+    EXPECT_EQ(independent_readers::dxflibCounts(path()),
+              (std::map<std::string, int>{{"LINE", 1}, {"3DFACE", 1}, {"SOLID", 1}, {"TEXT", 1}, {"CIRCLE", 1},
+                                          {"POLYLINE", 1}, {"VERTEX", 38}}));
+}
