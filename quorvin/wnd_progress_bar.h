@@ -1,6 +1,6 @@
 #pragma once
 
-#include <memory>
+#include <QPointer>
 #include <string>
 
 #include "platform/progress.h"
@@ -30,7 +30,8 @@ public:
     // Centres the bar over the window, or over the screen for none.
     void MoveBarAboveWindow(QWidget* window);
 
-    // The window, or null before the first SetSteps.
+    // The window, or null before the first SetSteps (and after the parent
+    // window took it with it).
     platform::ui::ProgressWindow* GetWindow() const;
 
     void setSteps(int steps) override { SetSteps(steps); }
@@ -38,7 +39,9 @@ public:
     void step() override { Step(); }
 
 private:
-    std::unique_ptr<platform::ui::ProgressWindow> window_;
+    // A parent window deletes the bar's window when it goes first; calls
+    // after that change nothing.
+    QPointer<platform::ui::ProgressWindow> window_;
     int stepSize_ = 1;
     bool shown_ = false;
 };

@@ -32,7 +32,8 @@ void collectItems(QTreeWidgetItem* item, std::vector<QTreeWidgetItem*>& items) {
 } // namespace
 
 WndSettingsDialog::WndSettingsDialog(QWidget* parent)
-    : QDialog(parent), tree_(new QTreeWidget(this)), root_(new QTreeWidgetItem(tree_)),
+    : QDialog(parent), outerLayout_(new QVBoxLayout(this)), bodyLayout_(new QHBoxLayout),
+      pageLayout_(new QVBoxLayout), tree_(new QTreeWidget(this)), root_(new QTreeWidgetItem(tree_)),
       pageTitle_(new QLabel(this)), pages_(new QStackedWidget(this)),
       buttons_(new PromptButtons(*this)) {
     tree_->setObjectName("tree");
@@ -44,15 +45,12 @@ WndSettingsDialog::WndSettingsDialog(QWidget* parent)
     pageTitle_->setFont(titleFont);
     pages_->setObjectName("pages");
 
-    auto* pageColumn = new QVBoxLayout;
-    pageColumn->addWidget(pageTitle_);
-    pageColumn->addWidget(pages_, 1);
-    auto* body = new QHBoxLayout;
-    body->addWidget(tree_);
-    body->addLayout(pageColumn, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(body, 1);
-    layout->addWidget(buttons_);
+    pageLayout_->addWidget(pageTitle_);
+    pageLayout_->addWidget(pages_, 1);
+    bodyLayout_->addWidget(tree_);
+    bodyLayout_->addLayout(pageLayout_, 1);
+    outerLayout_->addLayout(bodyLayout_, 1);
+    outerLayout_->addWidget(buttons_);
 
     connect(tree_, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* item) { showItem(item); });
@@ -79,12 +77,10 @@ void WndSettingsDialog::SetDimensions(QSize size, int treeWidth, int buttonHeigh
     tree_->setFixedWidth(treeWidth);
     for (QAbstractButton* button : buttons_->buttons())
         button->setFixedHeight(buttonHeight);
-    auto* outer = static_cast<QVBoxLayout*>(layout());
-    outer->setContentsMargins(marginLeft, marginTop, marginRight, marginBottom);
-    outer->setSpacing(buttonRowGap);
-    auto* body = static_cast<QHBoxLayout*>(outer->itemAt(0)->layout());
-    body->setSpacing(treeGap);
-    static_cast<QVBoxLayout*>(body->itemAt(1)->layout())->setSpacing(titleGap);
+    outerLayout_->setContentsMargins(marginLeft, marginTop, marginRight, marginBottom);
+    outerLayout_->setSpacing(buttonRowGap);
+    bodyLayout_->setSpacing(treeGap);
+    pageLayout_->setSpacing(titleGap);
     if (auto* buttonLayout = buttons_->layout())
         buttonLayout->setSpacing(buttonGap);
 }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+class QBoxLayout;
 class QLabel;
 class QStackedWidget;
 class QTreeWidget;
@@ -60,6 +61,9 @@ private:
     QTreeWidgetItem* itemOf(const QDialog* page) const;
     void showItem(QTreeWidgetItem* item);
 
+    QBoxLayout* outerLayout_;
+    QBoxLayout* bodyLayout_;
+    QBoxLayout* pageLayout_;
     QTreeWidget* tree_;
     QTreeWidgetItem* root_;
     QLabel* pageTitle_;

@@ -5,6 +5,7 @@
 namespace {
 
 constexpr const char* dsnPrefix = "ODBC;DSN=";
+constexpr const char* sqliteDriverPrefix = "DRIVER=SQLite3;Database=";
 
 bool needsBraces(const std::string& value) {
     return value.find_first_of(";={}") != std::string::npos;
@@ -34,4 +35,8 @@ std::string DSNToConnectionString(const std::string& text) {
     if (!password.empty())
         result += ";PWD=" + ConnectionStringValue(password);
     return result;
+}
+
+std::string SQLiteFileConnectionString(const std::string& path) {
+    return sqliteDriverPrefix + ConnectionStringValue(path);
 }

@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 9> trueTexts = {"T",  "W",    "J",  "Y",  "1",
-                                                         "TRUE", "WAAR", "JA", "YES"};
+constexpr std::array<std::string_view, 9> trueTexts = {"T",    "W",    "J",  "Y",  "1",
+                                                       "TRUE", "WAAR", "JA", "YES"};
 constexpr const char* numericCharacters = "0123456789.+-/*^";
 
 // Windows-1252 lower case: ASCII, the Latin-1 letters and the four extra pairs.
@@ -53,7 +53,9 @@ size_t literalEnd(const std::string& text, size_t start) {
 
 } // namespace
 
-double ODBCStrToDouble(const std::string& text) { return StrToDouble(text); }
+double ODBCStrToDouble(const std::string& text) {
+    return StrToDouble(text);
+}
 
 double ODBCStrToFloat(const std::string& text) {
     size_t point = text.find('.');
@@ -94,7 +96,9 @@ bool StrToOleDateTime(const std::string& text, platform::OleDate* out, int withT
     return !value.isNull();
 }
 
-std::string CurrencyToStr(const platform::Currency& value) { return value.format(); }
+std::string CurrencyToStr(const platform::Currency& value) {
+    return value.format();
+}
 
 platform::OleDate GetToday() {
     platform::OleDate now = platform::OleDate::now();
@@ -115,9 +119,13 @@ int IsNullDateTime(const platform::OleDate& value) {
                : 0;
 }
 
-platform::OleDate MakeNullDateTime() { return platform::OleDate::null(); }
+platform::OleDate MakeNullDateTime() {
+    return platform::OleDate::null();
+}
 
-std::string CTimeToStr(std::time_t moment) { return TimeToStr(moment); }
+std::string CTimeToStr(std::time_t moment) {
+    return TimeToStr(moment);
+}
 
 std::string SubStr(const std::string& text, int start, int count) {
     if (start < 1 || count < 0 || size_t(start) + size_t(count) > text.size() + 1)
@@ -165,4 +173,6 @@ int ConsistsOfChars(const std::string& text, const std::string& allowed) {
     return text.find_first_not_of(allowed) == std::string::npos ? 1 : 0;
 }
 
-int IsNumericText(const std::string& text) { return ConsistsOfChars(text, numericCharacters); }
+int IsNumericText(const std::string& text) {
+    return ConsistsOfChars(text, numericCharacters);
+}

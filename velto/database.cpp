@@ -9,6 +9,7 @@
 #include "velto/error_text.h"
 #include "velto/log_file.h"
 #include "velto/message_box.h"
+#include "velto/password_mask.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr const char* noTransactionWarning =
     "was.";
 constexpr const char* settingError = "Fout tijdens het opvragen van de connectie instelling:\n";
 constexpr const char* nullSetting = "NULL";
-constexpr SQLINTEGER unreadSetting = 999;
+constexpr SQLLEN unreadSetting = 999;
 
 std::string defaultLogFile() {
     const char* home = std::getenv("HOME");
@@ -108,17 +109,24 @@ std::string preparedStatement(const std::string& statement) {
 
 kzlClass_Database::kzlClass_Database() : logFile_(defaultLogFile()) {}
 
-kzlClass_Database::~kzlClass_Database() = default;
+// Closing here as well keeps a forgotten Close from leaving a server
+// connection (and an open transaction) behind.
+kzlClass_Database::~kzlClass_Database() {
+    Close(nullptr);
+}
 
 int kzlClass_Database::Open(const std::string& connection, std::string* messages,
                             int showMessageBox, const std::string& remoteHost, long remotePort,
                             int odbcVersion) {
+    // Handles of an earlier connection, or of a failed open, are not leaked.
+    if (connection_ != SQL_NULL_HANDLE || environment_ != SQL_NULL_HANDLE)
+        Close(nullptr);
     std::string texts;
     int opened = 0;
     auto finish = [&] {
         open_ = opened;
         if (messages)
-            *messages = texts;
+            *messages = MaskPasswords(texts);
         return opened;
     };
 
@@ -194,8 +202,7 @@ void kzlClass_Database::Close(std::string* messages) {
 
 void kzlClass_Database::freeStatement(SQLHANDLE statement, std::string* messages, int* result) {
     SQLRETURN freed = api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
-    if (!api_.AddODBCAPIError(freed, SQL_HANDLE_STMT, statement, messages) ||
-        !SQL_SUCCEEDED(freed))
+    if (!api_.AddODBCAPIError(freed, SQL_HANDLE_STMT, statement, messages) || !SQL_SUCCEEDED(freed))
         *result = 0;
 }
 
@@ -217,9 +224,10 @@ int kzlClass_Database::IsConnectionStillOpen() {
         if (!SQL_SUCCEEDED(api_.APIFreeHandle(SQL_HANDLE_STMT, statement)))
             alive = 0;
     }
-    // The probe's read must not hold locks outside a transaction.
+    // The probe's read must not hold locks outside a transaction; a commit
+    // refused while other statements run says nothing about the connection.
     if (alive && !inTransaction_)
-        alive = SQL_SUCCEEDED(api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT));
+        api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT);
     if (!alive)
         Close(nullptr);
     return alive;
@@ -231,14 +239,14 @@ int kzlClass_Database::ExecuteSQL(const std::string& statement, std::string* mes
     std::string text = preparedStatement(statement);
     SQLHANDLE handle = SQL_NULL_HANDLE;
     SQLRETURN result = api_.APIAllocHandle(SQL_HANDLE_STMT, connection_, &handle);
-    int succeeded = api_.AddODBCAPIError(result, SQL_HANDLE_DBC, connection_, &texts) &&
-                    SQL_SUCCEEDED(result);
+    int succeeded =
+        api_.AddODBCAPIError(result, SQL_HANDLE_DBC, connection_, &texts) && SQL_SUCCEEDED(result);
     if (succeeded) {
         if (bindParameters_)
             BindParameters(handle);
         result = api_.APIExecDirect(handle, text);
-        succeeded = api_.AddODBCAPIError(result, SQL_HANDLE_STMT, handle, &texts) &&
-                    SQL_SUCCEEDED(result);
+        succeeded =
+            api_.AddODBCAPIError(result, SQL_HANDLE_STMT, handle, &texts) && SQL_SUCCEEDED(result);
         if (!inTransaction_) {
             // A failed statement is rolled back so that the connection stays
             // usable (a server may refuse everything after a failure until then).
@@ -318,8 +326,7 @@ bool kzlClass_Database::isReadOnlySQLiteFile() {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0)
         return false;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
-           access(file.c_str(), W_OK) != 0;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(file.c_str(), W_OK) != 0;
 }
 
 std::string kzlClass_Database::GetConnectionSetting(int attribute, std::string* messages,
@@ -329,7 +336,8 @@ std::string kzlClass_Database::GetConnectionSetting(int attribute, std::string* 
     if (attribute == SQL_ATTR_TRACEFILE || attribute == SQL_ATTR_CURRENT_CATALOG) {
         result = api_.APIGetConnectAttr(connection_, attribute, &value, 1);
     } else {
-        SQLINTEGER number = unreadSetting;
+        // Some attributes are 64 bits wide; a 32-bit answer fills the low half.
+        SQLLEN number = unreadSetting;
         result = api_.APIGetConnectAttr(connection_, attribute, &number, 0);
         if (number != unreadSetting)
             value = std::to_string(number);

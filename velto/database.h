@@ -9,8 +9,8 @@
 #include "velto/velto_aggregatie.h"
 #include "velto/velto_object.h"
 
-// One ODBC connection. Connections run with autocommit off: a statement run
-// outside a transaction is committed right after it, and a transaction is a
+// One ODBC connection, closed at the latest when the object goes. Connections run with autocommit
+// off: a statement run outside a transaction is committed right after it, and a transaction is a
 // flag ended by an explicit commit or rollback.
 //
 // Operations taking a messages pointer append their texts to it (null: not

@@ -15,9 +15,11 @@ using ParameterList = kzlClass_VeltoAggregatie<kzlClass_Parameter>;
 constexpr const char* returnValueName = "RETURN_VALUE";
 constexpr SQLUSMALLINT catalogueColumnName = 4;
 constexpr SQLUSMALLINT catalogueTypeName = 7;
-constexpr const char* directionUnsupported = "Type of parameter direction not supported by Velto v3.0";
+constexpr const char* directionUnsupported =
+    "Type of parameter direction not supported by Velto v3.0";
 constexpr const char* typeUnsupported = "Parameter type not supported by Velto v4.0";
-constexpr const char* runError = "Velto4: Fout bij het runnen van de stored procedure\n\nProcedure: ";
+constexpr const char* runError =
+    "Velto4: Fout bij het runnen van de stored procedure\n\nProcedure: ";
 constexpr const char* noParameterInfo =
     "WAARSCHUWING: Geen parameterinfo gevonden van de stored procedure:\n";
 
@@ -132,11 +134,21 @@ int kzlClass_Database::IsParameterNull(const std::string& name) const {
     return parameter ? parameter->IsNull() : 1;
 }
 
-std::string kzlClass_Database::sGetNextParameter() { return GetParameter(cursor_++); }
-int kzlClass_Database::iGetNextParameter() { return int(StrToLong(sGetNextParameter())); }
-long kzlClass_Database::lGetNextParameter() { return StrToLong(sGetNextParameter()); }
-double kzlClass_Database::fGetNextParameter() { return ODBCStrToFloat(sGetNextParameter()); }
-double kzlClass_Database::dGetNextParameter() { return ODBCStrToDouble(sGetNextParameter()); }
+std::string kzlClass_Database::sGetNextParameter() {
+    return GetParameter(cursor_++);
+}
+int kzlClass_Database::iGetNextParameter() {
+    return int(StrToLong(sGetNextParameter()));
+}
+long kzlClass_Database::lGetNextParameter() {
+    return StrToLong(sGetNextParameter());
+}
+double kzlClass_Database::fGetNextParameter() {
+    return ODBCStrToFloat(sGetNextParameter());
+}
+double kzlClass_Database::dGetNextParameter() {
+    return ODBCStrToDouble(sGetNextParameter());
+}
 void kzlClass_Database::oGetNextParameter(platform::OleDate* date) {
     StrToOleDateTime(sGetNextParameter(), date, 0);
 }
@@ -203,15 +215,16 @@ void kzlClass_Database::BindParameters(SQLHANDLE statement) {
             buffer = parameter->TimestampValue();
         else if (type == ParameterType_Double)
             buffer = parameter->DoubleValue();
-        SQLSMALLINT decimals = type == ParameterType_Double ? SQLSMALLINT(parameter->GetDecimals()) : 0;
+        SQLSMALLINT decimals =
+            type == ParameterType_Double ? SQLSMALLINT(parameter->GetDecimals()) : 0;
         api_.APIBindParameter(statement, number, direction, binding.valueType, binding.sqlType,
                               binding.columnSize, decimals, buffer, binding.bufferLength,
                               parameter->Indicator());
     }
 }
 
-int kzlClass_Database::_ReshuffleParameterList(const std::string& procedure,
-                                               std::string* messages, int showMessageBox) {
+int kzlClass_Database::_ReshuffleParameterList(const std::string& procedure, std::string* messages,
+                                               int showMessageBox) {
     if (!parameters_ || parameters_->IsEmpty())
         return 1;
     returnValue_ = 0;
@@ -292,7 +305,8 @@ int kzlClass_Database::_ReshuffleParameterList(const std::string& procedure,
                             platform::Icon::Warning);
         }
         result = api_.APIFetch(statement);
-        if (result != SQL_NO_DATA && !api_.AddODBCAPIError(result, SQL_HANDLE_STMT, statement, &lines))
+        if (result != SQL_NO_DATA &&
+            !api_.AddODBCAPIError(result, SQL_HANDLE_STMT, statement, &lines))
             break;
     }
     api_.APIFreeHandle(SQL_HANDLE_STMT, statement);

@@ -9,7 +9,9 @@ platform::MessageSink* messageSink = nullptr;
 
 } // namespace
 
-void SetVeltoMessageSink(platform::MessageSink* sink) { messageSink = sink; }
+void SetVeltoMessageSink(platform::MessageSink* sink) {
+    messageSink = sink;
+}
 
 int VeltoMessageBox(const std::string& text, platform::Icon icon, platform::Buttons buttons) {
     if (!messageSink)

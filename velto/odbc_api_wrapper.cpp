@@ -47,7 +47,9 @@ std::string oneLine(std::string text) {
     return text;
 }
 
-SQLCHAR* bytes(std::vector<char>& buffer) { return reinterpret_cast<SQLCHAR*>(buffer.data()); }
+SQLCHAR* bytes(std::vector<char>& buffer) {
+    return reinterpret_cast<SQLCHAR*>(buffer.data());
+}
 
 // Catalogue arguments: an empty text matches everything. (An empty string would
 // name the empty schema, which finds nothing on servers that have schemas.)
@@ -137,8 +139,9 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
     std::vector<char> inBuffer = toDriver(in ? *in : std::string(), 1);
     std::vector<char> outBuffer(connectBufferSize, '\0');
     SQLSMALLINT outLength = 0;
-    SQLRETURN result = SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS,
-                                        bytes(outBuffer), connectBufferSize, &outLength, completion);
+    SQLRETURN result =
+        SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS, bytes(outBuffer),
+                         connectBufferSize, &outLength, completion);
     if (out)
         *out = fromDriver(outBuffer);
     return result;
@@ -180,7 +183,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetConnectAttr(SQLHANDLE connection, SQLIN
         return SQLGetConnectAttr(connection, attribute, value, 0, nullptr);
     auto* text = static_cast<std::string*>(value);
     std::vector<char> buffer = toDriver(*text, infoBufferSize);
-    SQLRETURN result = SQLGetConnectAttr(connection, attribute, buffer.data(), infoBufferSize, nullptr);
+    SQLRETURN result =
+        SQLGetConnectAttr(connection, attribute, buffer.data(), infoBufferSize, nullptr);
     *text = fromDriver(buffer);
     return result;
 }
@@ -201,9 +205,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDataSources(SQLHANDLE environment, SQLUSMA
         return remoteUnavailable;
     std::vector<char> nameBuffer = toDriver(*name, textBufferSize);
     std::vector<char> descriptionBuffer = toDriver(*description, textBufferSize);
-    SQLRETURN result =
-        SQLDataSources(environment, direction, bytes(nameBuffer), textBufferSize, nullptr,
-                       bytes(descriptionBuffer), textBufferSize, nullptr);
+    SQLRETURN result = SQLDataSources(environment, direction, bytes(nameBuffer), textBufferSize,
+                                      nullptr, bytes(descriptionBuffer), textBufferSize, nullptr);
     *name = fromDriver(nameBuffer);
     *description = fromDriver(descriptionBuffer);
     return result;
@@ -254,10 +257,9 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIForeignKeys(SQLHANDLE statement, std::stri
     if (remote_)
         return remoteUnavailable;
     CatalogueArgument a(pkCatalog), b(pkSchema), c(pkTable), d(fkCatalog), e(fkSchema), f(fkTable);
-    SQLRETURN result =
-        SQLForeignKeys(statement, a.pointer(), a.length(), b.pointer(), b.length(), c.pointer(),
-                       c.length(), d.pointer(), d.length(), e.pointer(), e.length(), f.pointer(),
-                       f.length());
+    SQLRETURN result = SQLForeignKeys(statement, a.pointer(), a.length(), b.pointer(), b.length(),
+                                      c.pointer(), c.length(), d.pointer(), d.length(), e.pointer(),
+                                      e.length(), f.pointer(), f.length());
     for (CatalogueArgument* argument : {&a, &b, &c, &d, &e, &f})
         argument->copyBack();
     return result;
@@ -276,15 +278,14 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedures(SQLHANDLE statement, std::strin
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedureColumns(SQLHANDLE statement, std::string* catalog,
-                                                       std::string* schema,
-                                                       std::string* procedure,
+                                                       std::string* schema, std::string* procedure,
                                                        std::string* column) {
     if (remote_)
         return remoteUnavailable;
     CatalogueArgument a(catalog), b(schema), c(procedure), d(column);
-    SQLRETURN result = SQLProcedureColumns(statement, a.pointer(), a.length(), b.pointer(),
-                                           b.length(), c.pointer(), c.length(), d.pointer(),
-                                           d.length());
+    SQLRETURN result =
+        SQLProcedureColumns(statement, a.pointer(), a.length(), b.pointer(), b.length(),
+                            c.pointer(), c.length(), d.pointer(), d.length());
     for (CatalogueArgument* argument : {&a, &b, &c, &d})
         argument->copyBack();
     return result;
@@ -343,13 +344,25 @@ kzlClass_ODBCAPIWrapper::textBinding(SQLHANDLE statement, bool column, SQLUSMALL
     return *bindings.back();
 }
 
+void kzlClass_ODBCAPIWrapper::dropTextBinding(SQLHANDLE statement, bool column,
+                                              SQLUSMALLINT number) {
+    auto bindings = textBindings_.find(statement);
+    if (bindings == textBindings_.end())
+        return;
+    std::erase_if(bindings->second, [&](const auto& binding) {
+        return binding->column == column && binding->number == number;
+    });
+}
+
 SQLRETURN kzlClass_ODBCAPIWrapper::APIBindCol(SQLHANDLE statement, SQLUSMALLINT column,
                                               SQLSMALLINT targetType, void* buffer,
                                               SQLLEN bufferLength, SQLLEN* indicator) {
     if (remote_)
         return remoteUnavailable;
-    if (targetType != SQL_C_CHAR || !buffer || bufferLength <= 0)
+    if (targetType != SQL_C_CHAR || !buffer || bufferLength <= 0) {
+        dropTextBinding(statement, true, column);
         return SQLBindCol(statement, column, targetType, buffer, bufferLength, indicator);
+    }
     TextBinding& binding = textBinding(statement, true, column);
     binding.callerBuffer = static_cast<char*>(buffer);
     binding.callerLength = bufferLength;
@@ -366,9 +379,11 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIBindParameter(SQLHANDLE statement, SQLUSMA
                                                     SQLLEN bufferLength, SQLLEN* indicator) {
     if (remote_)
         return remoteUnavailable;
-    if (valueType != SQL_C_CHAR || !buffer)
-        return SQLBindParameter(statement, number, direction, valueType, parameterType,
-                                columnSize, decimals, buffer, bufferLength, indicator);
+    if (valueType != SQL_C_CHAR || !buffer) {
+        dropTextBinding(statement, false, number);
+        return SQLBindParameter(statement, number, direction, valueType, parameterType, columnSize,
+                                decimals, buffer, bufferLength, indicator);
+    }
     // The caller's value is read at execution, so it is converted there.
     TextBinding& binding = textBinding(statement, false, number);
     binding.direction = direction;

@@ -34,8 +34,10 @@ public:
     // With isText the value points to a std::string.
     SQLRETURN APIGetInfo(SQLHANDLE connection, SQLUSMALLINT infoType, void* value, int isText);
     // Without isText the pointer value itself is the integer attribute value.
-    SQLRETURN APISetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute, void* value, int isText);
-    SQLRETURN APIGetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute, void* value, int isText);
+    SQLRETURN APISetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute, void* value,
+                                int isText);
+    SQLRETURN APIGetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute, void* value,
+                                int isText);
     SQLRETURN APISetEnvAttr(SQLHANDLE environment, SQLINTEGER attribute, void* value, int isText);
     SQLRETURN APIDataSources(SQLHANDLE environment, SQLUSMALLINT direction, std::string* name,
                              std::string* description);
@@ -62,9 +64,9 @@ public:
     SQLRETURN APIBindCol(SQLHANDLE statement, SQLUSMALLINT column, SQLSMALLINT targetType,
                          void* buffer, SQLLEN bufferLength, SQLLEN* indicator);
     SQLRETURN APIBindParameter(SQLHANDLE statement, SQLUSMALLINT number, SQLSMALLINT direction,
-                               SQLSMALLINT valueType, SQLSMALLINT parameterType,
-                               SQLULEN columnSize, SQLSMALLINT decimals, void* buffer,
-                               SQLLEN bufferLength, SQLLEN* indicator);
+                               SQLSMALLINT valueType, SQLSMALLINT parameterType, SQLULEN columnSize,
+                               SQLSMALLINT decimals, void* buffer, SQLLEN bufferLength,
+                               SQLLEN* indicator);
     SQLRETURN APIFetch(SQLHANDLE statement);
     SQLRETURN APIGetDiagRec(SQLSMALLINT handleType, SQLHANDLE handle, SQLSMALLINT record,
                             std::string* state, SQLINTEGER* nativeError, std::string* message);
@@ -94,6 +96,7 @@ private:
     using Bindings = std::vector<std::unique_ptr<TextBinding>>;
 
     TextBinding& textBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
+    void dropTextBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
     void sendParameters(SQLHANDLE statement);
     void receiveTexts(SQLHANDLE statement, bool columns);
 

@@ -20,8 +20,7 @@ void readDayAndMonth(std::string& text, SQLUSMALLINT& day, SQLUSMALLINT& month) 
 
 kzlClass_Parameter::kzlClass_Parameter() = default;
 
-kzlClass_Parameter::kzlClass_Parameter(const std::string& name,
-                                       enum_ParameterDirection direction,
+kzlClass_Parameter::kzlClass_Parameter(const std::string& name, enum_ParameterDirection direction,
                                        enum_ParameterType type, const std::string& value,
                                        int decimals, int isNull) {
     SetName(name);

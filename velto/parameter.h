@@ -31,8 +31,7 @@ public:
 
     kzlClass_Parameter();
     kzlClass_Parameter(const std::string& name, enum_ParameterDirection direction,
-                       enum_ParameterType type, const std::string& value, int decimals,
-                       int isNull);
+                       enum_ParameterType type, const std::string& value, int decimals, int isNull);
 
     void CopyFrom(const kzlClass_Parameter& other);
     void SetName(const std::string& name) { name_ = name; }

@@ -22,8 +22,8 @@ const kzlClass_Parameter* parameterAt(const kzlParameterList* list, long positio
 
 // The library's date text that a parameter reads back into its timestamp.
 std::string dateText(const platform::OleDate& date, int withTime) {
-    std::string text = std::to_string(date.day()) + " - " + std::to_string(date.month()) +
-                       " - " + std::to_string(date.year());
+    std::string text = std::to_string(date.day()) + " - " + std::to_string(date.month()) + " - " +
+                       std::to_string(date.year());
     if (withTime)
         text += " " + std::to_string(date.hour()) + ":" + std::to_string(date.minute()) + ":" +
                 std::to_string(date.second());

@@ -28,7 +28,9 @@ std::string equalsOrNull(const std::string& filter, const std::string& column, b
     return withCondition(filter, present ? column + " = " + literal : column + isNull);
 }
 
-std::string quoted(const std::string& value) { return "'" + ReplaceStr(value, "'", "''") + "'"; }
+std::string quoted(const std::string& value) {
+    return "'" + ReplaceStr(value, "'", "''") + "'";
+}
 
 std::string padded(int value, int width) {
     char text[16];
@@ -116,11 +118,17 @@ std::string AddToOrderByClause(const std::string& clause, const std::string& ite
     return joined(clause, ", ", item);
 }
 
-std::string ToODBCStr(int value) { return std::to_string(value); }
+std::string ToODBCStr(int value) {
+    return std::to_string(value);
+}
 
-std::string ToODBCStr(long value) { return value == -1 ? nullLiteral : std::to_string(value); }
+std::string ToODBCStr(long value) {
+    return value == -1 ? nullLiteral : std::to_string(value);
+}
 
-std::string ToODBCStr(double value) { return DoubleToFixedStr(value, sqlDecimals); }
+std::string ToODBCStr(double value) {
+    return DoubleToFixedStr(value, sqlDecimals);
+}
 
 std::string ToODBCStr(const platform::Currency* value) {
     return value ? CurrencyToODBCStr(*value, sqlDecimals) : nullLiteral;
@@ -165,8 +173,8 @@ std::string OleDateTimeToODBCStr(const platform::OleDate& value, int withTime) {
                         : "#" + m + "/" + d + "/" + y + "#";
     case DBType_SQLite:
     case DBType_PostgreSQL: {
-        std::string date = padded(value.year(), 4) + "-" + padded(value.month(), 2) + "-" +
-                           padded(value.day(), 2);
+        std::string date =
+            padded(value.year(), 4) + "-" + padded(value.month(), 2) + "-" + padded(value.day(), 2);
         if (withTime)
             date += " " + padded(value.hour(), 2) + ":" + padded(value.minute(), 2) + ":" +
                     padded(value.second(), 2);
@@ -189,4 +197,6 @@ platform::Currency ODBCStrToCurrency(const std::string& text) {
     return value.isValid() ? value : platform::Currency();
 }
 
-int ODBCStrToBool(const std::string& text) { return text == "1" ? 1 : 0; }
+int ODBCStrToBool(const std::string& text) {
+    return text == "1" ? 1 : 0;
+}

@@ -17,8 +17,8 @@ using VeltoPosition = VeltoListNode*;
 
 // A list of library objects that numbers every element put into it. Removing
 // only unlinks; a by-value list deletes what it still holds when destroyed.
-template <class T>
-class kzlClass_VeltoAggregatie : public kzlClass_VeltoObject {
+// Head and tail of an empty list are null.
+template <class T> class kzlClass_VeltoAggregatie : public kzlClass_VeltoObject {
 public:
     kzlClass_VeltoAggregatie() = default;
     kzlClass_VeltoAggregatie(const kzlClass_VeltoAggregatie&) = delete;
@@ -96,6 +96,8 @@ public:
         return element;
     }
     void RemoveAt(VeltoPosition position) {
+        if (!position)
+            return;
         (position->previous ? position->previous->next : head_) = position->next;
         (position->next ? position->next->previous : tail_) = position->previous;
         delete position;
@@ -142,7 +144,9 @@ public:
     }
 
 private:
-    static T* cast(VeltoPosition position) { return static_cast<T*>(position->element); }
+    static T* cast(VeltoPosition position) {
+        return position ? static_cast<T*>(position->element) : nullptr;
+    }
 
     T* stamp(T* element) {
         if (!keepIds_)

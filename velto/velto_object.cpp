@@ -14,4 +14,6 @@ void kzlClass_VeltoObject::Serialize(platform::Archive& archive) {
     }
 }
 
-kzlClass_VeltoObject* kzlClass_VeltoObject::CreateNewAggregate(int) { return nullptr; }
+kzlClass_VeltoObject* kzlClass_VeltoObject::CreateNewAggregate(int) {
+    return nullptr;
+}

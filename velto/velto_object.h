@@ -14,7 +14,9 @@ public:
 
     void set_store_and_load_id(unsigned long id) { storeAndLoadId_ = id; }
     unsigned long get_store_and_load_id() const { return storeAndLoadId_; }
-    void set_store_and_load_pointer(kzlClass_VeltoObject* pointer) { storeAndLoadPointer_ = pointer; }
+    void set_store_and_load_pointer(kzlClass_VeltoObject* pointer) {
+        storeAndLoadPointer_ = pointer;
+    }
     kzlClass_VeltoObject* get_store_and_load_pointer() const { return storeAndLoadPointer_; }
 
     // Stores or loads the id as four little-endian bytes; derived classes

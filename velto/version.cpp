@@ -16,8 +16,18 @@ std::string AfxGetVeltoVersion() {
            std::to_string(versionSpecific);
 }
 
-long AfxGetVeltoVersionMain() { return versionMain; }
-long AfxGetVeltoVersionSub() { return versionSub; }
-long AfxGetVeltoVersionSpecific() { return versionSpecific; }
-std::string AfxGetVeltoBuild() { return build; }
-std::string AfxGetVeltoInterfaceVersion() { return interfaceVersion; }
+long AfxGetVeltoVersionMain() {
+    return versionMain;
+}
+long AfxGetVeltoVersionSub() {
+    return versionSub;
+}
+long AfxGetVeltoVersionSpecific() {
+    return versionSpecific;
+}
+std::string AfxGetVeltoBuild() {
+    return build;
+}
+std::string AfxGetVeltoInterfaceVersion() {
+    return interfaceVersion;
+}

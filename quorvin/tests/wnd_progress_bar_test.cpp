@@ -1,6 +1,7 @@
 #include "quorvin/wnd_progress_bar.h"
 
 #include <QPointer>
+#include <memory>
 
 #include "platform/ui/testing/widget_test.h"
 #include "quorvin/interface_version.h"
@@ -59,4 +60,15 @@ TEST_F(WndProgressBarTest, ServesModelCodeAsProgressAndClosesWhenDestroyed) {
         EXPECT_EQ(bar.GetWindow()->action(), "Locatie 1");
     }
     EXPECT_TRUE(window.isNull());
+}
+
+TEST_F(WndProgressBarTest, OutlivesAParentWindowThatGoesFirst) {
+    auto parent = std::make_unique<QWidget>();
+    WndProgressBar bar(parent.get());
+    bar.SetSteps(3, 1);
+    ASSERT_NE(bar.GetWindow(), nullptr);
+    parent.reset();
+    EXPECT_EQ(bar.GetWindow(), nullptr);
+    bar.SetAction("Locatie 2", 1);
+    bar.SetStep(2);
 }

@@ -72,6 +72,8 @@ class WndSettingsDialogTest : public platform::ui::testing::WidgetTest {};
 TEST_F(WndSettingsDialogTest, HangsPagesUnderTheirParentPages) {
     ReportSheet report;
     QTreeWidget* tree = treeOf(&report.sheet);
+    EXPECT_EQ(report.sheet.size(), QSize(800, 520));
+    EXPECT_EQ(tree->width(), 200);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* root = tree->topLevelItem(0);
     EXPECT_EQ(root->text(0), "Rapport");

@@ -32,3 +32,10 @@ TEST(DSNToConnectionString, QuotesValuesThatCouldAddAttributes) {
     for (const Case& c : cases)
         EXPECT_EQ(c.connection, DSNToConnectionString(c.text)) << c.text;
 }
+
+TEST(SQLiteFileConnectionString, NamesTheDriverAndTheFile) {
+    EXPECT_EQ("DRIVER=SQLite3;Database=/data/programma.db",
+              SQLiteFileConnectionString("/data/programma.db"));
+    EXPECT_EQ("DRIVER=SQLite3;Database={/data/a;DRIVER=x.db}",
+              SQLiteFileConnectionString("/data/a;DRIVER=x.db"));
+}

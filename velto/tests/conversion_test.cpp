@@ -6,8 +6,8 @@ TEST(Conversion, ReadsNumbersWithEitherDecimalMark) {
     struct Case {
         const char* text;
         double value;
-    } cases[] = {{"3,5", 3.5}, {"3.5", 3.5}, {",5", 0.5}, {"", 0.0}, {"  -2.25x", -2.25},
-                 {"abc", 0.0}};
+    } cases[] = {{"3,5", 3.5}, {"3.5", 3.5},        {",5", 0.5},
+                 {"", 0.0},    {"  -2.25x", -2.25}, {"abc", 0.0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(c.value, ODBCStrToDouble(c.text)) << c.text;
 }
@@ -26,8 +26,8 @@ TEST(Conversion, WritesFixedPointTextWithoutLocale) {
         double value;
         int decimals;
         const char* text;
-    } cases[] = {{3.14159, 4, "3.1416"}, {0.05, 4, "0.0500"}, {1234.5, 2, "1234.50"},
-                 {-0.5, 4, "-0.5000"},   {12.0, 0, "12"},     {0.3, 0, "0"},
+    } cases[] = {{3.14159, 4, "3.1416"}, {0.05, 4, "0.0500"},  {1234.5, 2, "1234.50"},
+                 {-0.5, 4, "-0.5000"},   {12.0, 0, "12"},      {0.3, 0, "0"},
                  {2.5, 4, "2.5000"},     {-0.05, 4, "-0.0500"}};
     for (const Case& c : cases)
         EXPECT_EQ(c.text, DoubleToFixedStr(c.value, c.decimals)) << c.value;

@@ -119,8 +119,8 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
                                               ParameterType_Integer, "5", 0, 0));
     parameters.AddTail(new kzlClass_Parameter("RETURN_VALUE", ParameterDirection_Output,
                                               ParameterType_Text, "", 0, 0));
-    parameters.AddTail(new kzlClass_Parameter("P_EXTRA", ParameterDirection_Input,
-                                              ParameterType_Text, "x", 0, 0));
+    parameters.AddTail(
+        new kzlClass_Parameter("P_EXTRA", ParameterDirection_Input, ParameterType_Text, "x", 0, 0));
     database.SetParameters(&parameters);
     std::string messages;
     EXPECT_EQ(1, database.RunStoredProcedure("velto_label", 1, &messages, 1)) << messages;
@@ -130,7 +130,9 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
     EXPECT_EQ("RETURN_VALUE", database.GetParameterName(1));
     EXPECT_EQ("p_number", database.GetParameterName(2));
     EXPECT_EQ("P_PREFIX", database.GetParameterName(3));
-    EXPECT_EQ("Boring \xE9" "7", database.sGetParameter("RETURN_VALUE"));
+    EXPECT_EQ("Boring \xE9"
+              "7",
+              database.sGetParameter("RETURN_VALUE"));
     ASSERT_EQ(1u, sink.boxes().size());
     EXPECT_EQ("Velto Warning: Parameter P_EXTRA not bound!", sink.boxes()[0].text);
 }

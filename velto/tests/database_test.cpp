@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
+#include "velto/connection_string.h"
 #include "velto/message_box.h"
 #include "velto/tests/sqlite_database.h"
 
@@ -78,19 +79,36 @@ TEST_F(DatabaseTest, OpensWithAutocommitOffAndClosesOnce) {
     EXPECT_EQ(0, database.IsConnectionStillOpen());
 }
 
-TEST_F(DatabaseTest, KeepsDateColumnsTypedUnderOdbc3) {
+TEST_F(DatabaseTest, DescribesDateColumnsAsTheOdbcVersionAsks) {
     execute("CREATE TABLE t (d TIMESTAMP)");
-    kzlClass_ODBCAPIWrapper* api = database.GetAPI();
-    SQLHANDLE statement = SQL_NULL_HANDLE;
-    api->APIAllocHandle(SQL_HANDLE_STMT, database.GetConnectionHandle(), &statement);
-    ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(statement, "SELECT d FROM t")));
-    std::string name;
-    SQLSMALLINT type = 0, decimals = 0, nullable = 0;
-    SQLULEN size = 0;
-    api->APIDescribeCol(statement, 1, &name, &type, &size, &decimals, &nullable);
-    api->APIFreeHandle(SQL_HANDLE_STMT, statement);
-    EXPECT_EQ("d", name);
-    EXPECT_EQ(SQL_TYPE_TIMESTAMP, type);
+    struct Case {
+        int odbcVersion;
+        SQLSMALLINT type;
+    } cases[] = {
+        {3, SQL_TYPE_TIMESTAMP}, {2, SQL_TIMESTAMP}, {0, SQL_TIMESTAMP}, {5, SQL_TIMESTAMP}};
+    for (const Case& c : cases) {
+        kzlClass_Database other;
+        ASSERT_EQ(1, other.Open(connectionString(), nullptr, 0, "", 0, c.odbcVersion));
+        kzlClass_ODBCAPIWrapper* api = other.GetAPI();
+        SQLHANDLE statement = SQL_NULL_HANDLE;
+        api->APIAllocHandle(SQL_HANDLE_STMT, other.GetConnectionHandle(), &statement);
+        ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(statement, "SELECT d FROM t")));
+        std::string name;
+        SQLSMALLINT type = 0, decimals = 0, nullable = 0;
+        SQLULEN size = 0;
+        api->APIDescribeCol(statement, 1, &name, &type, &size, &decimals, &nullable);
+        api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+        EXPECT_EQ("d", name);
+        EXPECT_EQ(c.type, type) << c.odbcVersion;
+        other.Close(nullptr);
+    }
+}
+
+TEST_F(DatabaseTest, ConnectsWithTheTextBehindTheOdbcPrefix) {
+    kzlClass_Database other;
+    std::string messages;
+    EXPECT_EQ(1, other.Open("ODBC;" + connectionString(), &messages, 0)) << messages;
+    other.Close(nullptr);
 }
 
 TEST_F(DatabaseTest, ReportsAFailedOpenWithTheDriversDiagnostic) {
@@ -98,8 +116,7 @@ TEST_F(DatabaseTest, ReportsAFailedOpenWithTheDriversDiagnostic) {
     std::string messages;
     EXPECT_EQ(0, other.Open("ODBC;DRIVER=NoSuchDriver;", &messages, 0));
     EXPECT_EQ(0, other.IsOpen());
-    EXPECT_EQ(0u, messages.find("Velto4: fout bij openen van de database:\nState: "))
-        << messages;
+    EXPECT_EQ(0u, messages.find("Velto4: fout bij openen van de database:\nState: ")) << messages;
     other.Close(nullptr);
 }
 
@@ -228,4 +245,28 @@ TEST_F(DatabaseTest, StoresWindows1252TextAsUtf8AndReadsItBack) {
     database.Close(nullptr);
     EXPECT_EQ("5A7569642D486F6C6C616E64736520636166C3A92C20E282AC2035\n",
               runProgram({"sqlite3", file().string(), "SELECT hex(a) FROM t"}));
+}
+
+TEST_F(DatabaseTest, ConnectsThroughADataSourceNameAsUsersTypeIt) {
+    odbc().addSqliteDataSource("Lokaal", scratch("lokaal.db"));
+    kzlClass_Database other;
+    std::string messages;
+    EXPECT_EQ(1, other.Open(DSNToConnectionString(" piet@Lokaal "), &messages, 0)) << messages;
+    EXPECT_EQ(1, other.IsConnectionStillOpen());
+    other.Close(nullptr);
+}
+
+TEST_F(DatabaseTest, DescribesConnectionSettingsInWords) {
+    struct Case {
+        int attribute;
+        const char* text;
+    } cases[] = {
+        {SQL_ATTR_AUTOCOMMIT, "Off"},
+        {SQL_ATTR_ACCESS_MODE, "Read/Write"},
+        {SQL_ATTR_ODBC_CURSORS, "Use Driver"},
+        {SQL_ATTR_CONNECTION_DEAD, "No"},
+        {SQL_ATTR_TRACE, "Off"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, database.GetConnectionSetting(c.attribute, nullptr, 0)) << c.attribute;
 }

@@ -34,7 +34,8 @@ public:
 
 TEST_F(FailedStatement, CollectsErrorsOnlyForFailures) {
     std::string messages;
-    EXPECT_EQ(1, api->AddODBCAPIError(SQL_SUCCESS_WITH_INFO, SQL_HANDLE_STMT, statement, &messages));
+    EXPECT_EQ(1,
+              api->AddODBCAPIError(SQL_SUCCESS_WITH_INFO, SQL_HANDLE_STMT, statement, &messages));
     EXPECT_EQ("", messages);
     EXPECT_EQ(0, api->AddODBCAPIError(SQL_ERROR, SQL_HANDLE_STMT, statement, &messages));
     EXPECT_EQ(0u, messages.find("State: HY000 - ")) << messages;
@@ -47,8 +48,8 @@ TEST_F(FailedStatement, CollectsWarningsOnlyForNeitherSuccessNorError) {
     EXPECT_EQ(1, api->AddODBCAPIWarning(SQL_ERROR, SQL_HANDLE_STMT, statement, &messages));
     EXPECT_EQ(1, api->AddODBCAPIWarning(SQL_SUCCESS, SQL_HANDLE_STMT, statement, &messages));
     EXPECT_EQ("", messages);
-    EXPECT_EQ(0, api->AddODBCAPIWarning(SQL_SUCCESS_WITH_INFO, SQL_HANDLE_STMT, statement,
-                                        &messages));
+    EXPECT_EQ(0,
+              api->AddODBCAPIWarning(SQL_SUCCESS_WITH_INFO, SQL_HANDLE_STMT, statement, &messages));
     EXPECT_EQ(0, api->AddODBCAPIWarning(SQL_NO_DATA, SQL_HANDLE_STMT, statement, &messages));
     size_t lineBreak = messages.find('\n');
     ASSERT_NE(std::string::npos, lineBreak);

@@ -120,8 +120,7 @@ TEST_F(DatabaseParameters, WarnsAboutUnknownNamesAndIndexes) {
     SetVeltoMessageSink(nullptr);
     ASSERT_EQ(2u, sink.boxes().size());
     EXPECT_EQ("SetManager WARNING:\nParameter Name on index 0 not found!", sink.boxes()[0].text);
-    EXPECT_EQ("SetManager WARNING:\nParameter index on name naam not found!",
-              sink.boxes()[1].text);
+    EXPECT_EQ("SetManager WARNING:\nParameter index on name naam not found!", sink.boxes()[1].text);
 }
 
 TEST_F(DatabaseParameters, BuildsTheCallTextFromTheParameters) {

@@ -16,7 +16,9 @@ const platform::OleDate july4 = platform::OleDate::fromParts(2003, 7, 4, 9, 5, 0
 
 } // namespace
 
-TEST_F(SqlText, StartsWithTheOracleKind) { EXPECT_EQ(DBType_Oracle, CurrentDBType); }
+TEST_F(SqlText, StartsWithTheOracleKind) {
+    EXPECT_EQ(DBType_Oracle, CurrentDBType);
+}
 
 TEST_F(SqlText, AppendsConditionsToAFilter) {
     EXPECT_EQ("naam = 'O''Brien'", AddToFilter("", "naam", std::string("O'Brien")));

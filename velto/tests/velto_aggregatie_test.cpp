@@ -71,6 +71,8 @@ TEST(VeltoAggregatie, WalksAndInsertsByPosition) {
     list.RemoveAll();
     EXPECT_EQ(1, list.IsEmpty());
     EXPECT_EQ(nullptr, list.GetHeadPosition());
+    EXPECT_EQ(nullptr, list.GetHead());
+    EXPECT_EQ(nullptr, list.RemoveTail());
 }
 
 TEST(VeltoAggregatie, DeletesElementsOnlyWhenItOwnsThem) {
@@ -150,8 +152,8 @@ TEST(VeltoAggregatie, LoadsElementsThroughItsCreator) {
     list.SetCreator(&creator);
     list.SetClsid(7);
     list.set_store_and_load_pointer(&context);
-    platform::Archive archive = platform::Archive::loadFromBuffer(
-        {3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
+    platform::Archive archive =
+        platform::Archive::loadFromBuffer({3, 0, 0, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0});
     list.Serialize(archive);
     ASSERT_EQ(3, list.GetCount());
     EXPECT_EQ(7, creator.lastClassId);

@@ -16,6 +16,16 @@ namespace {
 // How long a window may stay open after its step before the test fails.
 constexpr int closeTimeoutMilliseconds = 5000;
 
+int activeScripts = 0;
+
+// The modal window an event shows, or null.
+QWidget* shownModal(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show || !watched->isWidgetType())
+        return nullptr;
+    auto* widget = static_cast<QWidget*>(watched);
+    return widget->isWindow() && widget->isModal() ? widget : nullptr;
+}
+
 std::string describe(QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal))
         return (box->windowTitle() + ": " + box->text()).toStdString();
@@ -59,14 +69,42 @@ void answerModal(QWidget* modal, int answer) {
     close(modal);
 }
 
+class UnscriptedWindowGuard : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (QWidget* modal = shownModal(watched, event); modal && activeScripts == 0) {
+            QTimer::singleShot(0, this, [window = QPointer<QWidget>(modal)] {
+                if (window && window->isVisible() && activeScripts == 0) {
+                    ADD_FAILURE() << "modal window \"" << describe(window)
+                                  << "\" opened with no ModalScript to answer it";
+                    close(window);
+                }
+            });
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 ModalScript::ModalScript() {
+    ++activeScripts;
     qApp->installEventFilter(this);
 }
 
 ModalScript::~ModalScript() {
+    --activeScripts;
     EXPECT_EQ(steps_.size(), 0u) << "scripted steps were never used";
+}
+
+void ModalScript::guardUnscriptedWindows() {
+    static bool guarded = false;
+    if (!guarded)
+        qApp->installEventFilter(new UnscriptedWindowGuard(qApp));
+    guarded = true;
 }
 
 ModalScript& ModalScript::answer(int answer) {
@@ -79,13 +117,9 @@ ModalScript& ModalScript::act(Action action) {
 }
 
 bool ModalScript::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        // The window opens before its event loop runs: act once the loop is up.
-        if (widget->isWindow() && widget->isModal())
-            QTimer::singleShot(0, this,
-                               [this, modal = QPointer<QWidget>(widget)] { handle(modal); });
-    }
+    // The window opens before its event loop runs: act once the loop is up.
+    if (QWidget* modal = shownModal(watched, event))
+        QTimer::singleShot(0, this, [this, window = QPointer<QWidget>(modal)] { handle(window); });
     return false;
 }
 

@@ -29,6 +29,10 @@ public:
     // Runs the action on the modal window; the action closes it.
     ModalScript& act(Action action);
 
+    // From now on a modal window that opens while no script is there fails
+    // the test and is closed. WidgetTest sets this up.
+    static void guardUnscriptedWindows();
+
     // Every modal window handled, in order: "caption: text" for message
     // boxes, the title for other windows (UTF-8).
     const std::vector<std::string>& shown() const { return shown_; }

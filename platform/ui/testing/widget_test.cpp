@@ -3,17 +3,20 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/ui/testing/modal_script.h"
+
 namespace platform::ui::testing {
 
 void WidgetTest::SetUpTestSuite() {
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "widget-test";
-    static char* argv[] = {name, nullptr};
-    // Lives as long as the test program: Qt's own statics outlive no
-    // application object reliably, so it is never destroyed.
-    new QApplication(argc, argv);
+    if (!QApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "widget-test";
+        static char* argv[] = {name, nullptr};
+        // Lives as long as the test program: Qt's own statics outlive no
+        // application object reliably, so it is never destroyed.
+        new QApplication(argc, argv);
+    }
+    ModalScript::guardUnscriptedWindows();
 }
 
 std::filesystem::path WidgetTest::saveScreenshot(QWidget& widget, const std::string& name) {

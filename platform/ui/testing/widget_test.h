@@ -7,7 +7,8 @@
 
 namespace platform::ui::testing {
 
-// Base of widget tests: makes the application once per test program.
+// Base of widget tests: makes the application once per test program, and
+// fails a test (instead of hanging) on a modal window no ModalScript answers.
 class WidgetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -47,6 +47,7 @@ constexpr DiagnosticDescription kDescriptions[] = {
     {1007, "wrong record separator"},
     {1008, "row text too long"},
     {1009, "the report has no penetration length or too few rows"},
+    {1010, "field cut to 1023 characters"},
     {2005, "report converted"},
 };
 
@@ -142,7 +143,9 @@ int gef_worst_severity(const gef_context& context) {
 std::string gef_diagnostic_text(const gef_diagnostic& diagnostic) {
     std::string line = "GEF " + std::to_string(diagnostic.code) + " (severity " +
                        std::to_string(diagnostic.severity) + "): ";
-    line += diagnostic.text.empty() ? std::string(description(diagnostic.code)) : diagnostic.text;
+    line += description(diagnostic.code);
+    if (!diagnostic.text.empty())
+        line += ": " + diagnostic.text;
     line += " [" + numberText(diagnostic.value1) + ", " + numberText(diagnostic.value2) + "]";
     return line;
 }

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr char kEndOfFileMark = 26; // Ctrl-Z
+constexpr std::string_view kBlanks = " \t";
 
 enum class BlockEnd { Normal, BadValue, BadColumnSeparator, BadRecordSeparator, RowTextTooLong };
 
@@ -38,6 +39,8 @@ std::string trimmedText(std::string_view text) {
     return std::string(text.substr(begin, end - begin + 1));
 }
 
+enum class SeparatorFound { Yes, EndOfFile, Wrong };
+
 TextBlock readTextRows(const gef_context& context, std::string_view text, int columns) {
     const auto columnSeparator = separator(context, GEF_COLUMNSEPARATOR);
     const auto recordSeparator = separator(context, GEF_RECORDSEPARATOR);
@@ -47,6 +50,15 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
     TextBlock block;
     std::size_t at = 0;
     auto atEnd = [&] { return at >= text.size(); };
+    // Blanks before a separator are taken as padding; without a column
+    // separator line ends may stand before the record separator too.
+    auto expect = [&](char wanted, std::string_view padding) {
+        if (padding.find(wanted) == std::string_view::npos)
+            at = std::min(text.size(), text.find_first_not_of(padding, at));
+        if (atEnd())
+            return SeparatorFound::EndOfFile;
+        return text[at++] == wanted ? SeparatorFound::Yes : SeparatorFound::Wrong;
+    };
     for (int row = 1;; ++row) {
         for (int column = 1; column <= columns; ++column) {
             const auto value = platform::readNumber(text.substr(at));
@@ -61,13 +73,14 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
             }
             at += value.length;
             block.values.push_back(value.value);
-            if (columnSeparator) {
-                if (atEnd())
-                    return block;
-                if (text[at++] != *columnSeparator) {
-                    block.end = BlockEnd::BadColumnSeparator;
-                    return block;
-                }
+            if (!columnSeparator)
+                continue;
+            const auto found = expect(*columnSeparator, kBlanks);
+            if (found == SeparatorFound::EndOfFile)
+                return block;
+            if (found == SeparatorFound::Wrong) {
+                block.end = BlockEnd::BadColumnSeparator;
+                return block;
             }
         }
         if (!recordSeparator)
@@ -86,11 +99,10 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
             at = end + 1;
             continue;
         }
-        if (!columnSeparator)
-            at = std::min(text.size(), text.find_first_not_of(kGefWhiteSpace, at));
-        if (atEnd())
+        const auto found = expect(*recordSeparator, columnSeparator ? kBlanks : kGefWhiteSpace);
+        if (found == SeparatorFound::EndOfFile)
             return block;
-        if (text[at++] != *recordSeparator) {
+        if (found == SeparatorFound::Wrong) {
             block.end = BlockEnd::BadRecordSeparator;
             return block;
         }

@@ -12,6 +12,7 @@ namespace {
 // How far the parser looks for the parts of a record.
 constexpr std::size_t kSearchLimit = 1024;
 constexpr std::size_t kFirstLineLimit = 255;
+constexpr std::size_t kMaxFieldLength = 1023;
 
 bool isBlankOrControl(char character) {
     return static_cast<unsigned char>(character) < 33;
@@ -189,6 +190,11 @@ long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_re
     while (true) {
         const auto separator = nextSeparator(text, fieldStart);
         record.fields.push_back(trimmed(text.substr(fieldStart, separator - fieldStart)));
+        if (record.fields.back().size() > kMaxFieldLength) {
+            record.fields.back().resize(kMaxFieldLength);
+            gef_push_error(context, 1010, 0, static_cast<double>(record.fields.size()), 0,
+                           record.keyword, GEF_WARNING);
+        }
         if (endOfHeader) {
             dataStart = std::min(text.size(), separator + 1);
             return 0;

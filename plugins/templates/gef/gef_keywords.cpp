@@ -157,7 +157,8 @@ void reportSurplusFields(gef_context& context, const KeywordSpec& spec,
 }
 
 void reportFull(gef_context& context, int code, int capacity, int severity) {
-    gef_push_error(context, 36, 0, code, capacity, "", severity);
+    gef_push_error(context, 36, 0, code, capacity, "#" + std::string(gef_keyword_name(code)),
+                   severity);
 }
 
 // REPORTDATAFORMAT items such as F8.3, E12.4 or I5 become printf formats.

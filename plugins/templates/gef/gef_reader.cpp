@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 namespace {
 
@@ -59,10 +60,7 @@ void reportMissingPositions(gef_context& context) {
     }
 }
 
-} // namespace
-
-bool gef_read_file(gef_context& context, const std::string& path) {
-    gef_reset(context);
+bool readFile(gef_context& context, const std::string& path) {
     std::string file;
     std::string reason;
     if (!loadFile(path, file, reason)) {
@@ -84,6 +82,18 @@ bool gef_read_file(gef_context& context, const std::string& path) {
         return false;
     reportMissingPositions(context);
     return true;
+}
+
+} // namespace
+
+bool gef_read_file(gef_context& context, const std::string& path) {
+    gef_reset(context);
+    try {
+        return readFile(context, path);
+    } catch (const std::bad_alloc&) {
+        gef_push_error(context, 22, 0, 0, 0, "", GEF_FATAL);
+        return false;
+    }
 }
 
 int gef_get_column_count(const gef_context& context) {

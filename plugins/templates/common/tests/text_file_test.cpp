@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -74,6 +75,14 @@ TEST_F(TextFileTest, OpenAgainStartsFromTheBeginning) {
     file.Close();
     EXPECT_TRUE(file.IsEOF());
     EXPECT_EQ("", file.ReadUntil('\n'));
+}
+
+TEST_F(TextFileTest, AcceptsBackslashesBetweenFolders) {
+    auto path = folder().write("input.txt", "line\n").string();
+    std::replace(path.begin(), path.end(), '/', '\\');
+    kzlClass_TextFile file(path);
+    ASSERT_TRUE(file.Open());
+    EXPECT_EQ("line", file.ReadUntil('\n'));
 }
 
 } // namespace

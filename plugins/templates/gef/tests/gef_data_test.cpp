@@ -46,6 +46,12 @@ const DataCase dataCases[] = {
      true,
      {10.0, 12.5},
      0},
+    {"blanks before separators",
+     header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
+         "0.5 ;10.0\t; !\n1.0;12.5 ;!\n",
+     true,
+     {10.0, 12.5},
+     0},
     {"whitespace rows", header(kPositions) + "0.5 10.0\n 1.0\t12.5\n\n", true, {10.0, 12.5}, 0},
     {"record separator after whitespace",
      header("#RECORDSEPARATOR= !\n" + kPositions) + "0.5 10.0 !\n1.0 12.5\n!\n",

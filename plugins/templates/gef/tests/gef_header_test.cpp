@@ -89,6 +89,16 @@ TEST(GefHeader, SplitsRecordsIntoTrimmedFields) {
     }
 }
 
+TEST(GefHeader, CutsOverlongFields) {
+    gef_context context;
+    gef_parsed_record record;
+    std::size_t dataStart = 0;
+    const auto text = "#COMMENT= " + std::string(2000, 'x') + "\n#";
+    EXPECT_GT(gef_parse_record(context, text, record, dataStart), 2000);
+    EXPECT_EQ(1023u, record.fields.front().size());
+    EXPECT_NE(nullptr, findDiagnostic(context, 1010));
+}
+
 TEST(GefHeader, EohRecordGivesTheStartOfTheData) {
     gef_context context;
     gef_parsed_record record;
@@ -238,7 +248,8 @@ TEST(GefDiagnostics, TextIsCutAtTabOrLineFeed) {
     gef_context context;
     gef_push_error(context, 57, 0, 1, 2, "first\tsecond", GEF_NOTE);
     EXPECT_EQ("first", context.diagnostics[0].text);
-    EXPECT_EQ("GEF 57 (severity 4): first [1, 2]", gef_diagnostic_text(context.diagnostics[0]));
+    EXPECT_EQ("GEF 57 (severity 4): scan frequency of 0 Hz: first [1, 2]",
+              gef_diagnostic_text(context.diagnostics[0]));
 }
 
 struct DateCase {

@@ -1,0 +1,281 @@
+#include "plugins/templates/las/las_file.h"
+
+#include "framework/helpers/text_helpers.h"
+#include "plugins/templates/common/text_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+namespace {
+
+enum class Section { None, Version, Well, Curve, Parameter, Data };
+
+// Rows that do not fit the curves are reported one by one up to this many.
+constexpr int kMaxRowMessages = 10;
+
+constexpr std::string_view kWhiteSpace = " \t";
+
+// LAS 2.0 chooses a section by the letter behind "~" (~V, ~VERSION, ~Well, ...).
+Section sectionOf(std::string_view line) {
+    if (line.size() < 2)
+        return Section::None;
+    switch (std::toupper(static_cast<unsigned char>(line[1]))) {
+    case 'V':
+        return Section::Version;
+    case 'W':
+        return Section::Well;
+    case 'C':
+        return Section::Curve;
+    case 'P':
+        return Section::Parameter;
+    case 'A':
+        return Section::Data;
+    default:
+        return Section::None;
+    }
+}
+
+bool isDigit(char character) {
+    return character >= '0' && character <= '9';
+}
+
+// The colon that starts the description: the last one, so that times in
+// values keep theirs; a colon that only closes the line (a description ending
+// in ":") gives way to an earlier one that is not inside a time.
+std::size_t descriptionColon(std::string_view text) {
+    const auto last = text.rfind(':');
+    if (last == std::string_view::npos ||
+        text.find_first_not_of(kWhiteSpace, last + 1) != std::string_view::npos)
+        return last;
+    for (auto at = last; at-- > 0;) {
+        if (text[at] != ':')
+            continue;
+        const bool inTime =
+            at > 0 && isDigit(text[at - 1]) && at + 1 < text.size() && isDigit(text[at + 1]);
+        if (!inTime)
+            return at;
+    }
+    return last;
+}
+
+kzlClass_LASRegel headerLine(std::string_view line) {
+    kzlClass_LASRegel regel;
+    const auto dot = line.find('.');
+    const auto colon = line.find(':');
+    if (dot == std::string_view::npos || (colon != std::string_view::npos && colon < dot)) {
+        // No unit part: "MNEM : value", or a line without either.
+        if (colon == std::string_view::npos) {
+            regel.value = TrimStr(line);
+        } else {
+            regel.mnemonic = TrimStr(line.substr(0, colon));
+            regel.value = TrimStr(line.substr(colon + 1));
+        }
+        return regel;
+    }
+    regel.mnemonic = TrimStr(line.substr(0, dot));
+    auto rest = line.substr(dot + 1);
+    const auto unitEnd = std::min(rest.size(), rest.find_first_of(kWhiteSpace));
+    regel.unit = TrimStr(rest.substr(0, unitEnd));
+    rest = rest.substr(unitEnd);
+    const auto split = descriptionColon(rest);
+    regel.value = TrimStr(rest.substr(0, split));
+    if (split != std::string_view::npos)
+        regel.description = TrimStr(rest.substr(split + 1));
+    return regel;
+}
+
+// Splits a data line at the delimiter; a blank delimiter takes any run of
+// blanks and tabs.
+void splitValues(std::string_view line, char delimiter, std::vector<std::string>& values) {
+    const std::string_view separators =
+        delimiter == ' ' ? kWhiteSpace : std::string_view(&delimiter, 1);
+    auto text = TrimStr(line);
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const auto end = rest.find_first_of(separators);
+        values.push_back(TrimStr(rest.substr(0, end)));
+        if (end == std::string_view::npos)
+            break;
+        rest = rest.substr(end + 1);
+        rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kWhiteSpace)));
+    }
+}
+
+std::string withoutLineEnd(std::string line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
+    return line;
+}
+
+// The reading state of one file.
+class Reader {
+public:
+    using Sections = std::array<kzlClass_LASSectie*, 4>; // version, well, curve, parameter
+
+    Reader(kzlClass_TextFile& file, const Sections& sections, kzlClass_LASData& data,
+           std::vector<std::string>& meldingen)
+        : m_file(file), m_sections(sections), m_data(data), m_meldingen(meldingen) {}
+
+    void Run() {
+        while (!m_file.IsEOF()) {
+            const auto line = NextLine();
+            if (!line.empty() && line.front() == '~')
+                StartSection(line);
+            else if (!line.empty() && line.front() == '#')
+                continue;
+            else if (m_section == Section::Data)
+                DataLine(line);
+            else if (m_section != Section::None && !TrimStr(line).empty())
+                HeaderLine(line);
+        }
+    }
+
+    bool SawSection() const { return m_sawSection; }
+    bool SawData() const { return m_sawData; }
+    int MisfitRows() const { return m_misfitRows; }
+
+private:
+    std::string NextLine() {
+        ++m_lineNumber;
+        return withoutLineEnd(m_file.ReadUntilRaw('\n'));
+    }
+
+    kzlClass_LASSectie& SectionOf(Section section) const {
+        return *m_sections[static_cast<int>(section) - static_cast<int>(Section::Version)];
+    }
+
+    void StartSection(const std::string& line) {
+        m_sawSection = true;
+        m_section = sectionOf(line);
+        if (m_section != Section::Data)
+            return;
+        m_sawData = true;
+        ColumnNames(line);
+    }
+
+    void HeaderLine(const std::string& line) {
+        auto regel = headerLine(line);
+        if (m_section == Section::Version)
+            VersionEntry(regel);
+        if (m_section == Section::Well && LasVersionOne())
+            SwapWellInformation(regel);
+        SectionOf(m_section).Add(std::move(regel.mnemonic), std::move(regel.value),
+                                 std::move(regel.unit), std::move(regel.description));
+    }
+
+    void VersionEntry(const kzlClass_LASRegel& regel) {
+        const auto mnemonic = ToUpper(regel.mnemonic);
+        const auto value = ToUpper(regel.value);
+        if (mnemonic == "DLM") {
+            if (value == "TAB")
+                m_delimiter = '\t';
+            else if (value == "COMMA")
+                m_delimiter = ',';
+            else if (value == "SPACE" || value == "BLANK")
+                m_delimiter = ' ';
+            m_delimiterDeclared = true;
+        } else if (mnemonic.rfind("WRAP", 0) == 0) {
+            m_wrap = value == "YES";
+        }
+    }
+
+    bool LasVersionOne() const {
+        return TrimStr(SectionOf(Section::Version).ZoekWaarde("VERS")).rfind("1.", 0) == 0;
+    }
+
+    // LAS 1.2 writes the well information behind the colon ("WELL. WELL: B12").
+    static void SwapWellInformation(kzlClass_LASRegel& regel) {
+        static constexpr std::array<std::string_view, 4> kValuesInFront = {"STRT", "STOP", "STEP",
+                                                                           "NULL"};
+        const auto mnemonic = ToUpper(regel.mnemonic);
+        if (std::find(kValuesInFront.begin(), kValuesInFront.end(), mnemonic) !=
+                kValuesInFront.end() ||
+            regel.description.empty())
+            return;
+        std::swap(regel.value, regel.description);
+    }
+
+    // The curve section names the columns; the "~A" line is only a title. A
+    // file without curves may list the names on it ("~A DEPT GR ILD").
+    void ColumnNames(const std::string& line) {
+        std::vector<std::string> names;
+        for (const auto& regel : SectionOf(Section::Curve).GetRegels())
+            names.push_back(ToUpper(TrimStr(regel.mnemonic)));
+        if (names.empty()) {
+            const auto title = line.substr(1);
+            const auto wordEnd = std::min(title.size(), title.find_first_of(kWhiteSpace));
+            if (ToUpper(title.substr(0, wordEnd)) == "A") {
+                const auto rest = ToUpper(TrimStr(title.substr(wordEnd)));
+                if (!m_delimiterDeclared && rest.find(m_delimiter) == std::string::npos)
+                    m_delimiter = rest.find('\t') != std::string::npos  ? '\t'
+                                  : rest.find(',') != std::string::npos ? ','
+                                                                        : ' ';
+                splitValues(rest, m_delimiter, names);
+            }
+        }
+        m_data.SetKolomNamen(std::move(names));
+    }
+
+    void DataLine(const std::string& line) {
+        if (TrimStr(line).empty())
+            return;
+        const int firstLine = m_lineNumber;
+        std::vector<std::string> row;
+        splitValues(line, m_delimiter, row);
+        const auto expected = m_data.GetKolomNamen().size();
+        while (m_wrap && row.size() < expected && !m_file.IsEOF())
+            splitValues(NextLine(), m_delimiter, row);
+        if (expected > 0 && row.size() != expected)
+            ReportMisfit(firstLine, row.size(), expected);
+        m_data.AddRij(std::move(row));
+    }
+
+    void ReportMisfit(int line, std::size_t values, std::size_t expected) {
+        if (++m_misfitRows > kMaxRowMessages)
+            return;
+        m_meldingen.push_back("Regel " + std::to_string(line) + ": " + std::to_string(values) +
+                              " waarden, " + std::to_string(expected) + " verwacht.");
+    }
+
+    kzlClass_TextFile& m_file;
+    Sections m_sections;
+    kzlClass_LASData& m_data;
+    std::vector<std::string>& m_meldingen;
+    Section m_section = Section::None;
+    char m_delimiter = ' ';
+    bool m_delimiterDeclared = false;
+    bool m_wrap = false;
+    bool m_sawSection = false;
+    bool m_sawData = false;
+    int m_lineNumber = 0;
+    int m_misfitRows = 0;
+};
+
+} // namespace
+
+bool kzlClass_LASBestand::Lees(const std::string& path) {
+    *this = kzlClass_LASBestand();
+    kzlClass_TextFile file(path);
+    if (!file.Open()) {
+        m_meldingen.push_back("Het LAS-bestand '" + path + "' kan niet worden geopend.");
+        return false;
+    }
+    Reader reader(file, {&m_versie, &m_well, &m_curves, &m_parameters}, m_data, m_meldingen);
+    reader.Run();
+    if (!reader.SawSection()) {
+        m_meldingen.push_back("'" + path + "' is geen LAS-bestand: er staat geen sectie (~V, ~W, " +
+                              "~C, ~A) in.");
+        return false;
+    }
+    if (reader.MisfitRows() > kMaxRowMessages)
+        m_meldingen.push_back("En nog " + std::to_string(reader.MisfitRows() - kMaxRowMessages) +
+                              " regels met een ander aantal waarden.");
+    if (m_curves.GetAantal() == 0)
+        m_meldingen.push_back("Het LAS-bestand '" + path + "' heeft geen curvesectie (~C).");
+    if (!reader.SawData())
+        m_meldingen.push_back("Het LAS-bestand '" + path + "' heeft geen gegevenssectie (~A).");
+    else if (m_data.GetAantalRijen() == 0)
+        m_meldingen.push_back("Het LAS-bestand '" + path + "' bevat geen meetwaarden.");
+    return true;
+}

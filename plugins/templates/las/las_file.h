@@ -1,0 +1,36 @@
+#pragma once
+
+#include "plugins/templates/las/las_data.h"
+#include "plugins/templates/las/las_section.h"
+
+#include <string>
+#include <vector>
+
+// A LAS well-log file (versions 1.2 and 2.0, wrapped or not, with blank, tab or
+// comma delimiters) read into its header sections and data rows.
+class kzlClass_LASBestand {
+public:
+    // Reads the file (a path text). False when it cannot be opened or holds no
+    // section at all; the messages then say why. A file that reads may still
+    // carry messages about what it lacks (data section, rows that do not fit
+    // the curves).
+    bool Lees(const std::string& path);
+
+    const kzlClass_LASSectie& GetVersieSectie() const { return m_versie; }
+    const kzlClass_LASSectie& GetWellSectie() const { return m_well; }
+    const kzlClass_LASSectie& GetCurveSectie() const { return m_curves; }
+    const kzlClass_LASSectie& GetParameterSectie() const { return m_parameters; }
+    const kzlClass_LASData& GetData() const { return m_data; }
+
+    // What was wrong with the file, one line each (Dutch, for the reading
+    // dialog's closing report).
+    const std::vector<std::string>& GetMeldingen() const { return m_meldingen; }
+
+private:
+    kzlClass_LASSectie m_versie;
+    kzlClass_LASSectie m_well;
+    kzlClass_LASSectie m_curves;
+    kzlClass_LASSectie m_parameters;
+    kzlClass_LASData m_data;
+    std::vector<std::string> m_meldingen;
+};

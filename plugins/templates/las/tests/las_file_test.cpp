@@ -1,0 +1,194 @@
+#include "plugins/templates/las/las_file.h"
+
+#include "tools/testsupport/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+using Names = std::vector<std::string>;
+
+class LasFile : public testsupport::TemporaryFolderTest {
+protected:
+    bool read(const std::string& content) {
+        return las.Lees(folder().write("test.las", content).string());
+    }
+
+    kzlClass_LASBestand las;
+};
+
+const std::string kVersion20 = "~VERSION INFORMATION\n"
+                               " VERS.   2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+                               " WRAP.   NO  : ONE LINE PER DEPTH STEP\n";
+const std::string kThreeCurves = "~CURVE INFORMATION\n"
+                                 "DEPT.M    : DEPTH\n"
+                                 "GR  .API  : GAMMA RAY\n"
+                                 "ILD .OHMM : DEEP RESISTIVITY\n";
+
+struct HeaderCase {
+    const char* line;
+    const char* mnemonic;
+    const char* unit;
+    const char* value;
+    const char* description;
+};
+
+TEST_F(LasFile, SplitsHeaderLines) {
+    const HeaderCase cases[] = {
+        {"STRT.M 10.0 : START DEPTH", "STRT", "M", "10.0", "START DEPTH"},
+        {"NULL. -999.25 : NULL VALUE", "NULL", "", "-999.25", "NULL VALUE"},
+        {" DT  .US/M \t\t  :  2  SONIC TRANSIT TIME", "DT", "US/M", "", "2  SONIC TRANSIT TIME"},
+        {"COMP.  ANY OIL CO. LTD.  :COMPANY", "COMP", "", "ANY OIL CO. LTD.", "COMPANY"},
+        {"TCS .hh:mm 21:30 23-JAN-2001:   Time Circ. Stopped", "TCS", "hh:mm", "21:30 23-JAN-2001",
+         "Time Circ. Stopped"},
+        {"TIML.hh:mm 23:15 23-JAN-2001:   Time Logger At Bottom:", "TIML", "hh:mm",
+         "23:15 23-JAN-2001", "Time Logger At Bottom:"},
+        {"TIME.  13:45:00  : LOG TIME", "TIME", "", "13:45:00", "LOG TIME"},
+        {"STRT.M 10.0", "STRT", "M", "10.0", ""},
+        {"LOC : 12-34 W5M. NORTH", "LOC", "", "12-34 W5M. NORTH", ""},
+        {"just text", "", "", "just text", ""},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(kVersion20 + "~WELL INFORMATION\n" + c.line + "\n")) << c.line;
+        ASSERT_EQ(1, las.GetWellSectie().GetAantal()) << c.line;
+        const auto& regel = las.GetWellSectie().GetRegels().front();
+        EXPECT_EQ(c.mnemonic, regel.GetName()) << c.line;
+        EXPECT_EQ(c.unit, regel.GetEenheid()) << c.line;
+        EXPECT_EQ(c.value, regel.GetValue()) << c.line;
+        EXPECT_EQ(c.description, regel.GetOmschrijving()) << c.line;
+    }
+}
+
+TEST_F(LasFile, ChoosesSectionsByTheLetterBehindTheTilde) {
+    ASSERT_TRUE(read("~v\nVERS. 2.0 :\n~Well\nWELL. B12 :\n~C\nDEPT.M :\n~Parameter block\n"
+                     "BHT.DEGC 35.5 :\n~Other\nNOTE. not kept :\n~A\n1.0\n"));
+    EXPECT_EQ("2.0", las.GetVersieSectie().ZoekWaarde("VERS"));
+    EXPECT_EQ("B12", las.GetWellSectie().ZoekWaarde("well"));
+    EXPECT_EQ("M", las.GetCurveSectie().ZoekEenheid(" dept "));
+    EXPECT_EQ("35.5", las.GetParameterSectie().ZoekWaarde("BHT"));
+    EXPECT_EQ("", las.GetParameterSectie().ZoekWaarde("NOTE"));
+    EXPECT_EQ((Rows{{"1.0"}}), las.GetData().GetRijen());
+}
+
+TEST_F(LasFile, CommentsAndBlankStartedLines) {
+    ASSERT_TRUE(read(kVersion20 + "~W\n# a comment\n #X. not a comment :\n" + kThreeCurves +
+                     "~A\n#1 2 3\n1 2 3\n"));
+    EXPECT_EQ("not a comment", las.GetWellSectie().ZoekWaarde("#X"));
+    EXPECT_EQ((Rows{{"1", "2", "3"}}), las.GetData().GetRijen());
+}
+
+TEST_F(LasFile, LastEntryOfAMnemonicWins) {
+    ASSERT_TRUE(read(kVersion20 + "~W\nWELL. first :\nWELL. second :\n"));
+    EXPECT_EQ("second", las.GetWellSectie().ZoekWaarde("WELL"));
+    EXPECT_EQ(2, las.GetWellSectie().GetAantal());
+}
+
+TEST_F(LasFile, ColumnsAreTheCurvesNotTheDataTitle) {
+    const char* titles[] = {"~A", "~ASCII", "~A Log data section", "~A  DEPTH  GAMMA  RES",
+                            "~ascii log data"};
+    for (const auto* title : titles) {
+        ASSERT_TRUE(read(kVersion20 + kThreeCurves + title + "\n1.0 2.0 3.0\n")) << title;
+        EXPECT_EQ((Names{"DEPT", "GR", "ILD"}), las.GetData().GetKolomNamen()) << title;
+        EXPECT_EQ((Rows{{"1.0", "2.0", "3.0"}}), las.GetData().GetRijen()) << title;
+    }
+}
+
+TEST_F(LasFile, DataTitleNamesTheColumnsOfAFileWithoutCurves) {
+    ASSERT_TRUE(read(kVersion20 + "~A DEPT GR ILD\n1.0 2.0 3.0\n"));
+    EXPECT_EQ((Names{"DEPT", "GR", "ILD"}), las.GetData().GetKolomNamen());
+    ASSERT_TRUE(read(kVersion20 + "~A DEPT,GR,ILD\n1.0,2.0,3.0\n"));
+    EXPECT_EQ((Rows{{"1.0", "2.0", "3.0"}}), las.GetData().GetRijen());
+    ASSERT_TRUE(read(kVersion20 + "~ASCII\n1.0\n"));
+    EXPECT_TRUE(las.GetData().GetKolomNamen().empty());
+}
+
+// One record of three curves written in every form the reader accepts.
+TEST_F(LasFile, WrappedAndDelimitedFormsGiveTheSameRows) {
+    const struct {
+        const char* name;
+        const char* version;
+        const char* data;
+    } cases[] = {
+        {"blank", "", "1.0 2.0 3.0\n4.0   5.0\t6.0\n"},
+        {"tab", "DLM. TAB :\n", "1.0\t2.0\t3.0\n4.0\t5.0\t6.0\n"},
+        {"comma", "DLM. COMMA :\n", "1.0, 2.0,3.0\n4.0 ,5.0, 6.0\n"},
+        {"wrapped blank", "WRAP. YES :\n", "1.0\n2.0 3.0\n4.0\n5.0\n6.0\n"},
+        {"wrapped tab", "WRAP. yes :\nDLM. TAB :\n", "1.0\n2.0\t3.0\n4.0\t5.0\n6.0\n"},
+        {"wrapped comma", "WRAP. YES :\nDLM. COMMA :\n", "1.0,\n2.0,3.0\n4.0\n5.0,6.0\n"},
+        {"CR LF", "", "1.0 2.0 3.0\r\n4.0 5.0 6.0\r\n"},
+        {"no line end at the end", "", "1.0 2.0 3.0\n4.0 5.0 6.0"},
+        {"blank lines", "", "\n1.0 2.0 3.0\n\n4.0 5.0 6.0\n\n"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(kVersion20 + c.version + kThreeCurves + "~A DEPTH GAMMA RES\n" + c.data))
+            << c.name;
+        EXPECT_EQ((Rows{{"1.0", "2.0", "3.0"}, {"4.0", "5.0", "6.0"}}), las.GetData().GetRijen())
+            << c.name;
+        EXPECT_TRUE(las.GetMeldingen().empty()) << c.name;
+    }
+}
+
+TEST_F(LasFile, RowsThatDoNotFitTheCurvesAreReported) {
+    ASSERT_TRUE(read(kVersion20 + kThreeCurves + "~A\n1 2 3\n4 5\n6 7 8 9\n"));
+    EXPECT_EQ(3, las.GetData().GetAantalRijen());
+    EXPECT_EQ((std::vector<std::string>{"Regel 10: 2 waarden, 3 verwacht.",
+                                        "Regel 11: 4 waarden, 3 verwacht."}),
+              las.GetMeldingen());
+}
+
+TEST_F(LasFile, ManyMisfitRowsAreSummed) {
+    std::string rows;
+    for (int i = 0; i < 14; ++i)
+        rows += "1 2\n";
+    ASSERT_TRUE(read(kVersion20 + kThreeCurves + "~A\n" + rows));
+    ASSERT_EQ(11u, las.GetMeldingen().size());
+    EXPECT_EQ("En nog 4 regels met een ander aantal waarden.", las.GetMeldingen().back());
+}
+
+TEST_F(LasFile, Version12KeepsWellInformationBehindTheColon) {
+    ASSERT_TRUE(read("~V\nVERS. 1.2 : CWLS\n~W\nSTRT.M 10.0 :\nNULL. -999.25 :\n"
+                     "WELL. WELL : B 12\nCOMP. COMPANY :\nUWI . 1234 :\n"));
+    EXPECT_EQ("B 12", las.GetWellSectie().ZoekWaarde("WELL"));
+    EXPECT_EQ("10.0", las.GetWellSectie().ZoekWaarde("STRT"));
+    EXPECT_EQ("-999.25", las.GetWellSectie().ZoekWaarde("NULL"));
+    EXPECT_EQ("COMPANY", las.GetWellSectie().ZoekWaarde("COMP"));
+    EXPECT_EQ("1234", las.GetWellSectie().ZoekWaarde("UWI"));
+    ASSERT_TRUE(read(kVersion20 + "~W\nWELL. B 12 : WELL\n"));
+    EXPECT_EQ("B 12", las.GetWellSectie().ZoekWaarde("WELL"));
+}
+
+TEST_F(LasFile, FileWithoutSectionsIsNoLasFile) {
+    EXPECT_FALSE(read("100.0, 0.63, 302.19\n200.0, 0.50, 284.62\n"));
+    ASSERT_EQ(1u, las.GetMeldingen().size());
+    EXPECT_NE(std::string::npos, las.GetMeldingen()[0].find("is geen LAS-bestand"));
+    EXPECT_EQ(0, las.GetData().GetAantalRijen());
+}
+
+TEST_F(LasFile, MissingFileIsReported) {
+    const auto path = folder().file("missing.las").string();
+    EXPECT_FALSE(las.Lees(path));
+    EXPECT_EQ((std::vector<std::string>{"Het LAS-bestand '" + path + "' kan niet worden geopend."}),
+              las.GetMeldingen());
+}
+
+TEST_F(LasFile, MissingPartsAreReported) {
+    ASSERT_TRUE(read(kVersion20 + "~W\nWELL. B12 :\n"));
+    EXPECT_EQ(2u, las.GetMeldingen().size());
+    ASSERT_TRUE(read(kVersion20 + kThreeCurves + "~A\n"));
+    ASSERT_EQ(1u, las.GetMeldingen().size());
+    EXPECT_NE(std::string::npos, las.GetMeldingen()[0].find("bevat geen meetwaarden"));
+}
+
+TEST_F(LasFile, ReadingAgainForgetsThePreviousFile) {
+    ASSERT_TRUE(read(kVersion20 + "~W\nWELL. B12 :\n" + kThreeCurves + "~A\n1 2 3\n"));
+    ASSERT_TRUE(read(kVersion20 + "~W\nSTRT.M 1 :\n"));
+    EXPECT_EQ("", las.GetWellSectie().ZoekWaarde("WELL"));
+    EXPECT_EQ(0, las.GetCurveSectie().GetAantal());
+    EXPECT_EQ(0, las.GetData().GetAantalRijen());
+}
+
+} // namespace
