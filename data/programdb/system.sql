@@ -2,6 +2,10 @@
 -- (positive identifiers). local.sql turns them into a local database's copies.
 -- The identity rows ('databaseID', 'sync_databaseID') are written by the
 -- create command, which makes a new identity for every database.
+--
+-- Rows that the upgrade of an older database adds carry the version that
+-- adds them, so that a 1.60 database taken through the upgrade can be
+-- compared with these rows.
 
 INSERT INTO s_database (parameter, waarde) VALUES ('database_version', '1.80');
 
@@ -54,7 +58,7 @@ INSERT INTO ref_type (typeID, type, omschrijving) VALUES
     (4, 'woord', 'Woord of tekst van een instelling'),
     (5, 'bool', 'Waar of onwaar'),
     (6, 'font', 'Lettertype'),
-    (7, 'kenmerkgroep', 'Een groep waarin andere kenmerken kunnen zitten'),
+    (7, 'kenmerkgroep', 'Een groep waarin andere kenmerken kunnen zitten'), -- 1.60
     (8, 'float', 'Decimaal getal'),
     (9, 'double', 'Decimaal getal met dubbele precisie'),
     (10, 'date/time', 'Datum en tijd');
@@ -71,10 +75,10 @@ INSERT INTO activex (activexID, type_cd, naam, omschrijving, clsid) VALUES
     (8, 'KOLOM_WEERGAVE', 'Boorgat inrichting kolom', 'Weergave van filters en omstortingen', 'BoorgatInrichtingKolom.KolomWeergave.1'),
     (9, 'KOLOM_WEERGAVE', 'Analoge kolom', 'Weergave van meetcurven', 'AnalogeKolom.KolomWeergave.1'),
     (10, 'KOLOM_WEERGAVE', 'Yschaal kolom', 'Verticale schaal van het profiel', 'YSchaalKolom.KolomWeergave.1'),
-    (22, 'KOLOM_WEERGAVE', 'Symbolen kolom', 'Weergave van symbolen', 'SymbolenKolom.KolomWeergave.1'),
-    (23, 'KOLOM_WEERGAVE', 'Staven kolom', 'Weergave van overlappende dieptegegevens', 'StavenKolom.KolomWeergave.1'),
-    (24, 'TEMPLATE', 'GEF', 'Inlezen sonderingen uit GEF bestand', 'Sondix.TalvenorTemplate.1'),
-    (25, 'TEMPLATE', 'LAS', 'Inlezen boorgatmetingen uit LAS bestand', 'LAS.TalvenorTemplate.1');
+    (22, 'KOLOM_WEERGAVE', 'Symbolen kolom', 'Weergave van symbolen', 'SymbolenKolom.KolomWeergave.1'), -- 1.75
+    (23, 'KOLOM_WEERGAVE', 'Staven kolom', 'Weergave van overlappende dieptegegevens', 'StavenKolom.KolomWeergave.1'), -- 1.76
+    (24, 'TEMPLATE', 'GEF', 'Inlezen sonderingen uit GEF bestand', 'Sondix.TalvenorTemplate.1'), -- 1.79
+    (25, 'TEMPLATE', 'LAS', 'Inlezen boorgatmetingen uit LAS bestand', 'LAS.TalvenorTemplate.1'); -- 1.79
 
 -- Profile-template parameters: the code is the settings code, the type a
 -- ref_type row, the factor scales a stored whole number for display.
@@ -84,13 +88,13 @@ INSERT INTO ref_parameter (parameterID, parameter_code, typeID, parameter_naam, 
     (3, 'INI_USER_X_SIZE', 2, 'Breedte gebruikerspapier', NULL, 'Breedte van het papier van de gebruiker, gecentreerd op het papier'),
     (4, 'INI_USER_Y_SIZE', 2, 'Hoogte gebruikerspapier', NULL, 'Hoogte van het papier van de gebruiker'),
     (5, 'INI_SCALE', 2, 'Schaalmodus', NULL, '101=vaste schaal; 102=profiel passend op papierbreedte'),
-    (200, 'PROFIEL_HEADERFOOTER_MODE', 2, 'Kop- en voettekst', NULL, '1=rondom profiel; 2=op elke pagina'),
-    (201, 'PROFIEL_HEADER', 4, 'Koptekst', NULL, 'De koptekst van het profiel (leeglaten voor weglaten koptekst)'),
-    (202, 'PROFIEL_HEADER_LOGO', 4, 'Logo bij koptekst', NULL, 'Plaatje dat bij koptekst weergegeven moet worden. Lokatie van bestand (bmp, gif, jpg) of Orvel voor Orvel-logo)'),
-    (203, 'PROFIEL_HEADER_FONT', 6, 'Lettertype koptekst', NULL, 'Lettertype van de koptekst bij het profiel'),
-    (204, 'PROFIEL_FOOTER', 4, 'Voettekst', NULL, 'De voettekst van het profiel (leeglaten voor weglaten voettekst)'),
-    (205, 'PROFIEL_FOOTER_FONT', 6, 'Lettertype voettekst', NULL, 'Lettertype van de voettekst bij het profiel'),
-    (206, 'INI_PROFIEL_HEADERLOGOHEIGHT', 2, 'Hoogte van koptekst logo', NULL, 'Hoogte van af te drukken logo. 0=autoschaling (even hoog als koptekst)'),
+    (200, 'PROFIEL_HEADERFOOTER_MODE', 2, 'Kop- en voettekst', NULL, '1=rondom profiel; 2=op elke pagina'), -- 1.73
+    (201, 'PROFIEL_HEADER', 4, 'Koptekst', NULL, 'De koptekst van het profiel (leeglaten voor weglaten koptekst)'), -- 1.72
+    (202, 'PROFIEL_HEADER_LOGO', 4, 'Logo bij koptekst', NULL, 'Plaatje dat bij koptekst weergegeven moet worden. Lokatie van bestand (bmp, gif, jpg) of Orvel voor Orvel-logo)'), -- 1.72
+    (203, 'PROFIEL_HEADER_FONT', 6, 'Lettertype koptekst', NULL, 'Lettertype van de koptekst bij het profiel'), -- 1.72
+    (204, 'PROFIEL_FOOTER', 4, 'Voettekst', NULL, 'De voettekst van het profiel (leeglaten voor weglaten voettekst)'), -- 1.72
+    (205, 'PROFIEL_FOOTER_FONT', 6, 'Lettertype voettekst', NULL, 'Lettertype van de voettekst bij het profiel'), -- 1.72
+    (206, 'INI_PROFIEL_HEADERLOGOHEIGHT', 2, 'Hoogte van koptekst logo', NULL, 'Hoogte van af te drukken logo. 0=autoschaling (even hoog als koptekst)'), -- 1.74
     (511, 'INI_OUTER_LEFT_MARGE', 2, 'Buitenmarge links', NULL, 'Buitenste marge aan de linkerkant'),
     (512, 'INI_OUTER_RIGHT_MARGE', 2, 'Buitenmarge rechts', NULL, 'Buitenste marge aan de rechterkant'),
     (513, 'INI_OUTER_TOP_MARGE', 2, 'Buitenmarge boven', NULL, 'Buitenste marge aan de bovenkant'),
@@ -101,7 +105,7 @@ INSERT INTO ref_parameter (parameterID, parameter_code, typeID, parameter_naam, 
     (524, 'INI_INNER_BOTTOM_MARGE', 2, 'Binnenmarge onder', NULL, 'Binnenste marge aan de onderkant'),
     (601, 'INI_X_AS_DISTURBANCE', 5, 'Kolombreedte meetellen?', NULL, 'Tellen de breedtes van de locaties mee in de afstanden langs de x-as?'),
     (602, 'INI_X_AS_SCALE', 2, 'Horizontale schaal', NULL, 'Noemer van de horizontale schaal'),
-    (603, 'X_DISTANCE_LEFT', 2, 'Afstand eerste kolom vanaf rand profiel', NULL, 'De ruimte tussen de linkerkant van het profiel en het eerste locatierecord'),
+    (603, 'X_DISTANCE_LEFT', 2, 'Afstand eerste kolom vanaf rand profiel', NULL, 'De ruimte tussen de linkerkant van het profiel en het eerste locatierecord'), -- 1.60 renames ZERO_X_DISTANCE
     (604, 'INI_Y_AS_SCALE', 2, 'Verticale schaal', NULL, 'Noemer van de verticale schaal'),
     (605, 'INI_LOCATION_COLUMN_WIDTH', 2, 'Kolombreedte locatie', NULL, 'Breedte van de kolom van een locatie'),
     (606, 'INI_X_SCALE_AUTOMATIC', 5, 'Horizontale schaal automatisch?', NULL, 'Wordt de horizontale schaal automatisch bepaald?'),
@@ -110,7 +114,7 @@ INSERT INTO ref_parameter (parameterID, parameter_code, typeID, parameter_naam, 
     (609, 'INI_MAX_DEPTH', 2, 'Onderdiepte', NULL, 'Onderste diepte van het profiel in duizendsten van een meter'),
     (610, 'INI_MIN_WIDTH', 2, 'Minimale breedte', NULL, 'Wordt afgetrokken van de afstanden langs de x-as'),
     (611, 'INI_MAX_WIDTH', 2, 'Maximale breedte', NULL, 'Maximale breedte langs de x-as'),
-    (612, 'X_DISTANCE_RIGHT', 2, 'Afstand laatste kolom vanaf rand profiel', '0.01', 'De ruimte die tussen de rechterkant van het profiel en het laatste locatierecord zit in mm''s.'),
+    (612, 'X_DISTANCE_RIGHT', 2, 'Afstand laatste kolom vanaf rand profiel', '0.01', 'De ruimte die tussen de rechterkant van het profiel en het laatste locatierecord zit in mm''s.'), -- 1.60
     (702, 'INI_FORCE_NAP', 5, 'NAP-lijn forceren?', NULL, 'Bepaalt hoe de referentielijn geplaatst en getekend wordt'),
     (703, 'INI_FORCE_MAAIVELD', 5, 'Maaiveld forceren?', NULL, 'Beperkt het dieptebereik tot het laagste en hoogste maaiveld'),
     (800, 'INI_WIZ_PAPIERINSTELLING_KEUZE', 2, 'Keuze papierinstelling', NULL, '1=printer; 2=papier passend op profiel; 3=eigen formaat'),
@@ -119,9 +123,9 @@ INSERT INTO ref_parameter (parameterID, parameter_code, typeID, parameter_naam, 
     (850, 'INI_SHOW_KOLOMKOPPEN', 5, 'Kolomkoppen weergeven?', NULL, 'Wilt u de kolomkoppen weergeven?'),
     (851, 'INI_KOLOMKOPPEN_ORIENTATIE', 2, 'Kolomkoppen orientatie', NULL, '1=verticaal; 2=horizontaal; 3=diagonaal (links); 4=diagonaal (rechts)'),
     (852, 'INI_KOLOMKOPPEN_FONT', 6, 'Kolomkoppen font', NULL, 'Specificeer het lettertype van de kolomkoppen'),
-    (860, 'INI_SHOW_OBJECTNUMMERS', 5, 'Objectnummers weergeven?', NULL, 'Wilt u de de objectnummers weergeven?'),
-    (861, 'INI_OBJECTNUMMERS_ORIENTATIE', 2, 'Objectnummers orientatie', NULL, '1=verticaal; 2=horizontaal; 3=diagonaal (links); 4=diagonaal (rechts)'),
-    (862, 'INI_OBJECTNUMMERS_FONT', 6, 'Objectnummers font', NULL, 'Specificeer het lettertype van de kolomkoppen'),
+    (860, 'INI_SHOW_OBJECTNUMMERS', 5, 'Objectnummers weergeven?', NULL, 'Wilt u de de objectnummers weergeven?'), -- 1.7
+    (861, 'INI_OBJECTNUMMERS_ORIENTATIE', 2, 'Objectnummers orientatie', NULL, '1=verticaal; 2=horizontaal; 3=diagonaal (links); 4=diagonaal (rechts)'), -- 1.7
+    (862, 'INI_OBJECTNUMMERS_FONT', 6, 'Objectnummers font', NULL, 'Specificeer het lettertype van de kolomkoppen'), -- 1.7
     (900, 'INI_PV_IS_VIEWER', 5, 'Alleen bekijken?', NULL, 'Mag het profiel alleen bekeken worden?'),
     (901, 'INI_PV_START_WIZARD', 5, 'Wizard starten?', NULL, 'Mag de wizard gestart worden?'),
     (902, 'INI_PV_MAY_CHANGE_LOOK', 5, 'Weergave wijzigen?', NULL, 'Mag de weergave van het profiel gewijzigd worden?'),
@@ -136,8 +140,8 @@ INSERT INTO ref_parameter (parameterID, parameter_code, typeID, parameter_naam, 
     (912, 'INI_PV_MAY_USE_PROFIEL_MENU', 5, 'Profielmenu gebruiken?', NULL, 'Mag het profielmenu gebruikt worden?'),
     (913, 'INI_PV_DISPLAY_PROFIEL_TAB', 5, 'Profiel-tabblad weergeven?', NULL, 'Mag het profiel-tabblad na toepassen van deze template zichtbaar zijn?'),
     (914, 'INI_PV_DISPLAY_KAART_TAB', 5, 'Kaart-tabblad weergeven?', NULL, 'Mag het kaart-tabblad na toepassen van deze template zichtbaar zijn?'),
-    (915, 'INI_PV_DISPLAY_RAPPORT_TAB', 5, 'Rapport-tabblad weergeven?', NULL, 'Mag het rapport-tabblad na toepassen van deze template zichtbaar zijn?'),
-    (916, 'INI_PV_DISPLAY_ENKELELOCATIE_TAB', 5, 'Enkele locatie-tabblad weergeven?', NULL, 'Mag het enkele locatie-tabblad na toepassen van deze template zichtbaar zijn?'),
+    (915, 'INI_PV_DISPLAY_RAPPORT_TAB', 5, 'Rapport-tabblad weergeven?', NULL, 'Mag het rapport-tabblad na toepassen van deze template zichtbaar zijn?'), -- 1.61 renames INI_PV_DISPLAY_BOORSTAAT_TAB
+    (916, 'INI_PV_DISPLAY_ENKELELOCATIE_TAB', 5, 'Enkele locatie-tabblad weergeven?', NULL, 'Mag het enkele locatie-tabblad na toepassen van deze template zichtbaar zijn?'), -- 1.61 renames INI_PV_DISPLAY_DOORSNEDE_TAB
     (917, 'INI_PV_DISPLAY_3D_TAB', 5, '3D-tabblad weergeven?', NULL, 'Mag het 3D-tabblad na toepassen van deze template zichtbaar zijn?'),
     (1000, 'DEF_INTERPRET_KOPPELING', 4, 'Datadefinitie / datainterpretatie koppelingen', NULL, 'De koppelingen tussen datadefinities en datainterpretaties'),
     (1001, 'INTERPRET_RORUDOZ_KOPPELING', 4, 'Datainterpretatie / legenda koppelingen', NULL, 'De koppelingen tussen datainterpretaties en legenda''s');
