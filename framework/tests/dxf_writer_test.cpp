@@ -162,7 +162,7 @@ TEST_F(DxfWriterTest, ExportReadsBackInIndependentReaders) {
     drawLineWithPen(rgb(255, 0, 0));
     writer.rectangle({0, 100, 50, 0});
     writer.fillSolidRect({10, 80, 30, 20}, rgb(0, 128, 0));
-    writer.textOut({100, 200}, "Boring B1");
+    writer.textOut({100, 200}, "Boring B1: \xe9\xe9n laag");
     writer.ellipse({0, 20, 20, 0});
     writer.ellipse({0, 20, 40, 0});
     ASSERT_TRUE(writer.Save());

@@ -354,3 +354,19 @@ TEST_F(DxfFileTest, DamagedFileReadsWhatItCanAndStops) {
     ASSERT_TRUE(file);
     EXPECT_TRUE(dxf_read_entities(*file).empty());
 }
+
+TEST_F(DxfFileTest, TablesAreFoundByName) {
+    const auto drawing = folder().write(
+        "tables.dxf", "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLTYPE\n 70\n     0\n"
+                      "  0\nENDTAB\n  0\nTABLE\n  2\nLAYER\n 70\n     1\n  0\nLAYER\n"
+                      "  2\nPROFIEL\n  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n");
+    auto file = dxf_open(drawing, DXF_READ);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(dxf_seek_table(*file, "LAYER"));
+    std::int32_t count = 0;
+    ASSERT_EQ(dxf_read_code(*file), 70);
+    ASSERT_TRUE(dxf_read_integer(*file, 70, count));
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(dxf_seek_table(*file, "STYLE"));
+    EXPECT_TRUE(dxf_find_group(*file, 2, "PROFIEL"));
+}
