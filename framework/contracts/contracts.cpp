@@ -1,5 +1,6 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/hoogte_grid_interface.h"
+#include "framework/contracts/kolom_data_interface.h"
 #include "framework/contracts/kolom_weergave_interface.h"
 #include "framework/contracts/talvenor_template_interface.h"
 #include "framework/contracts/weergave_patroon_interface.h"
@@ -11,6 +12,7 @@ IKolomWeergave::~IKolomWeergave() = default;
 IWeergavePatroonInterface::~IWeergavePatroonInterface() = default;
 ITalvenorTemplateInterface::~ITalvenorTemplateInterface() = default;
 IHoogteGrid::~IHoogteGrid() = default;
+IKolomDataComponent::~IKolomDataComponent() = default;
 
 void ThrowUnreadableComponent(const std::string& progId, const std::string& reason) {
     throw platform::ArchiveError(platform::ArchiveError::Cause::badData,

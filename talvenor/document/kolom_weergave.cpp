@@ -6,6 +6,7 @@
 #include "framework/framework_messages.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "framework/kolom_data.h"
 #include "platform/archive.h"
 
 namespace {
@@ -233,6 +234,21 @@ bool kzlClass_KolomWeergave::IsEngineEinde() const {
 
 int kzlClass_KolomWeergave::GetAantalRorudozEngines() const {
     return static_cast<int>(m_pEngines->GetCount());
+}
+
+std::int32_t kzlClass_KolomWeergave::GetDataInterpretatie() const {
+    if (m_pEngines->IsEmpty())
+        return 0;
+    const kzlClass_KolomData* data = m_pEngines->GetElements().front()->GetKolomData();
+    return data ? data->GetKolomType() : 0;
+}
+
+bool kzlClass_KolomWeergave::HeeftInterpretatie(std::int32_t kolomNummer) const {
+    return std::any_of(m_pEngines->begin(), m_pEngines->end(),
+                       [kolomNummer](const kzlClass_RorudozEngine* engine) {
+                           const kzlClass_KolomData* data = engine->GetKolomData();
+                           return data && data->GetKolomNummer() == kolomNummer;
+                       });
 }
 
 void kzlClass_KolomWeergave::SerializeComponent(platform::Archive& archive) {

@@ -60,6 +60,11 @@ public:
     kzlClass_RorudozEngine* GetNextRorudozEngine();
     bool IsEngineEinde() const;
     int GetAantalRorudozEngines() const;
+    // The column key of the first engine's column data: what location records
+    // group columns by. 0 without engines or column data.
+    std::int32_t GetDataInterpretatie() const;
+    // Whether one of the engines shows column data with that column member.
+    bool HeeftInterpretatie(std::int32_t kolomNummer) const;
     const kzlClass_RorudozEngineLijst& GetRorudozEngines() const { return *m_pEngines; }
 
     void SetLocatieRecord(kzlClass_Locatie* locatie) { m_pLocatie = locatie; }

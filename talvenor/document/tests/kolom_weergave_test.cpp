@@ -1,6 +1,7 @@
 #include "talvenor/document/kolom_weergave.h"
 
 #include "framework/dxf_writer.h"
+#include "framework/kolom_data.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
@@ -261,6 +262,39 @@ TEST_F(KolomWeergaveTest, EnginesKeepTheIdsOfTheListThatOwnsThem) {
     column.AddRorudozEngine(first, true);
     EXPECT_EQ(first->GetObjectId(), 1u);
     EXPECT_EQ(second->GetObjectId(), 2u);
+}
+
+TEST_F(KolomWeergaveTest, ItsKeyIsThatOfTheFirstEnginesColumnData) {
+    kzlClass_KolomData lithologie, filter1, filter2;
+    lithologie.SetKolomType(1);
+    filter1.SetKolomType(3);
+    filter1.SetKolomNummer(1);
+    filter2.SetKolomType(3);
+    filter2.SetKolomNummer(2);
+    kzlClass_RorudozEngine withoutData, first, second;
+    first.SetKolomData(&filter1);
+    second.SetKolomData(&filter2);
+
+    kzlClass_KolomWeergave column;
+    EXPECT_EQ(column.GetDataInterpretatie(), 0) << "without engines";
+    EXPECT_FALSE(column.HeeftInterpretatie(0));
+    column.AddRorudozEngine(&withoutData, false);
+    EXPECT_EQ(column.GetDataInterpretatie(), 0) << "an engine without column data";
+    EXPECT_FALSE(column.HeeftInterpretatie(0));
+
+    column.AddRorudozEngine(&first, false);
+    column.AddRorudozEngine(&withoutData, true);
+    column.AddRorudozEngine(&second, true);
+    EXPECT_EQ(column.GetDataInterpretatie(), 3);
+    EXPECT_TRUE(column.HeeftInterpretatie(1));
+    EXPECT_TRUE(column.HeeftInterpretatie(2)) << "any engine's member counts";
+    EXPECT_FALSE(column.HeeftInterpretatie(3));
+
+    second.SetKolomData(&lithologie);
+    column.RemoveRorudozEngine(&first);
+    EXPECT_EQ(column.GetDataInterpretatie(), 0) << "the first engine now has no column data";
+    EXPECT_FALSE(column.HeeftInterpretatie(2));
+    EXPECT_TRUE(column.HeeftInterpretatie(0));
 }
 
 class KolomWeergaveArchive : public KolomWeergaveTest {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "framework/object.h"
+#include "framework/object_list.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// The data type texts of attribute values, as the import templates set them
+// and the stored records carry them.
+namespace attribuut_type {
+inline constexpr std::string_view text = "BSTR";
+inline constexpr std::string_view real = "double";
+inline constexpr std::string_view unsignedLong = "unsigned long int";
+inline constexpr std::string_view signedLong = "signed long int";
+inline constexpr std::string_view longInteger = "long";
+inline constexpr std::string_view integer = "int";
+inline constexpr std::string_view character = "char";
+} // namespace attribuut_type
+
+// One typed value of a column data: a layer's text, a reading, a count, under
+// the code of the attribute (for layered data the layer's lower boundary, for
+// readings the depth in millimetres). The data type text says how the value
+// is shown and stored; its record carries no identity of its own.
+class kzlClass_AttribuutWaarde : public kzlClass_Object {
+public:
+    // Its element type in a column data's list.
+    static constexpr long elementType = 60;
+
+    // The four integer types share one 32-bit value ("unsigned long int" as
+    // its bit pattern).
+    using Waarde = std::variant<std::monostate, std::string, double, std::int32_t, char>;
+
+    explicit kzlClass_AttribuutWaarde(std::int32_t code = 0, Waarde waarde = {});
+
+    // "VERSION=1", the code, the data type, then the value as the type says;
+    // a type of no known kind stores no value. Reading such a type reads no
+    // value and leaves the one held.
+    void Serialize(platform::Archive& archive) override;
+
+    std::int32_t GetCode() const { return m_Code; }
+    void SetCode(std::int32_t code) { m_Code = code; }
+    const std::string& GetDataType() const { return m_DataType; }
+    void SetDataType(std::string_view dataType) { m_DataType = dataType; }
+    const Waarde& GetWaarde() const { return m_Waarde; }
+    void SetWaarde(Waarde waarde) { m_Waarde = std::move(waarde); }
+
+    // "double" with 3 decimals, "BSTR" as it is, any other type
+    // "<unknown datatype>".
+    std::string GetWaardeTekst() const;
+
+private:
+    // The value of the kind the data type asks for; a value of another kind
+    // counts as that kind's zero, so a record always has its type's size.
+    template <class Value> Value Held() const {
+        const Value* held = std::get_if<Value>(&m_Waarde);
+        return held ? *held : Value();
+    }
+    void StoreValue(platform::Archive& archive) const;
+    void LoadValue(platform::Archive& archive);
+
+    std::string m_DataType;
+    std::int32_t m_Code;
+    Waarde m_Waarde;
+};
+
+using kzlClass_AttribuutWaardeLijst = kzlClass_ObjectLijst<kzlClass_AttribuutWaarde>;

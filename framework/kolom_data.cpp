@@ -1,0 +1,177 @@
+#include "framework/kolom_data.h"
+
+#include "framework/contracts/contract_calls.h"
+#include "framework/data_definition_lookup.h"
+#include "framework/framework_messages.h"
+#include "framework/helpers/text_helpers.h"
+#include "platform/archive.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int kolomDataVersion = 4;
+// What older records without a database version are looked up under.
+constexpr const char* unversionedDatabase = "1";
+
+bool IsReadableVersion(const std::string& upperVersion) {
+    static const std::array<std::string, 3> readable = {kzlClass_Object::VersionRecord(2),
+                                                        kzlClass_Object::VersionRecord(3),
+                                                        kzlClass_Object::VersionRecord(4)};
+    return std::find(readable.begin(), readable.end(), upperVersion) != readable.end();
+}
+
+DataDefinitionLookup* LookupOf(kzlClass_Object* context) {
+    return dynamic_cast<DataDefinitionLookup*>(context);
+}
+
+} // namespace
+
+kzlClass_KolomData::kzlClass_KolomData()
+    : m_AttribuutWaarden(false, this, kzlClass_AttribuutWaarde::elementType) {}
+
+kzlClass_KolomData::kzlClass_KolomData(const std::string& naam, const std::string& dataType,
+                                       bool create, const std::string& progId)
+    : kzlClass_KolomData() {
+    m_Naam = naam;
+    m_DataType = dataType;
+    if (create)
+        CreateComponent(progId);
+}
+
+kzlClass_KolomData::~kzlClass_KolomData() {
+    // The list only references the values; the column data owns them.
+    m_AttribuutWaarden.SetOwnsElements(true);
+}
+
+bool kzlClass_KolomData::CreateComponent(const std::string& progId) {
+    m_bHasComponent = true;
+    m_ProgId = progId;
+    std::string error;
+    m_pComponent = CreateContractComponent<IKolomDataComponent>(progId, error);
+    if (!m_pComponent)
+        ShowFrameworkMessage("CreateDispatch failed (constructor kzlClass_KolomData)");
+    return m_pComponent != nullptr;
+}
+
+std::unique_ptr<kzlClass_Object> kzlClass_KolomData::CreateElement(long typeCode) {
+    if (typeCode == kzlClass_AttribuutWaarde::elementType)
+        return std::make_unique<kzlClass_AttribuutWaarde>();
+    return std::make_unique<kzlClass_Object>();
+}
+
+std::string kzlClass_KolomData::GetNaam() {
+    return m_pComponent ? m_pComponent->GetNaam() : m_Naam;
+}
+
+std::string kzlClass_KolomData::GetComponentNaam() {
+    if (!m_pComponent)
+        return m_Omschrijving;
+    return GetObjText(*m_pComponent, kolom_data::get_tag::description).value_or(std::string());
+}
+
+void kzlClass_KolomData::SetNaam(const std::string& naam) {
+    if (!m_pComponent)
+        m_Naam = ToUpper(naam);
+}
+
+void kzlClass_KolomData::SetComponentNaam(const std::string& omschrijving) {
+    if (!m_pComponent)
+        m_Omschrijving = omschrijving;
+}
+
+std::string kzlClass_KolomData::GetKolomKopTekst() const {
+    return ReplaceOutsideQuotes(" " + m_Kopgegevens, " ", " kolomkop:");
+}
+
+void kzlClass_KolomData::AddAttribuut(std::unique_ptr<kzlClass_AttribuutWaarde> waarde) {
+    m_AttribuutWaarden.Add(waarde.release());
+}
+
+bool kzlClass_KolomData::RemoveAttribuut(kzlClass_AttribuutWaarde* waarde) {
+    return m_AttribuutWaarden.Remove(waarde);
+}
+
+std::string kzlClass_KolomData::GetAttribuutTekst(std::int32_t code) const {
+    const auto& waarden = m_AttribuutWaarden.GetElements();
+    const auto first = std::find_if(waarden.begin(), waarden.end(), [code](const auto* waarde) {
+        return waarde->GetCode() == code;
+    });
+    if (first == waarden.end() || (*first)->GetDataType() != attribuut_type::text)
+        return {};
+    const auto* text = std::get_if<std::string>(&(*first)->GetWaarde());
+    return text ? *text : std::string();
+}
+
+void kzlClass_KolomData::Serialize(platform::Archive& archive) {
+    kzlClass_Object::Serialize(archive);
+    m_AttribuutWaarden.SetContexts(GetFirstContext(), GetSecondContext());
+    m_AttribuutWaarden.Serialize(archive);
+    if (archive.isStoring()) {
+        archive << VersionRecord(kolomDataVersion) << std::uint32_t(m_bHasComponent ? 1 : 0)
+                << std::uint8_t(m_Soort);
+        archive << std::string_view(m_ProgId) << std::string_view(m_Naam)
+                << std::string_view(m_Omschrijving) << std::string_view(m_DataType)
+                << std::string_view(m_Kopgegevens);
+        archive << m_Maaiveld << m_GeprojecteerdMaaiveld << m_ZichtbareOnderdiepte << m_KolomType
+                << m_KolomNummer;
+        StoreDefinition(archive);
+        return;
+    }
+
+    std::string version;
+    archive >> version;
+    version = ToUpper(version);
+    // The fields of an unknown version cannot be found, nor anything after them.
+    if (!IsReadableVersion(version))
+        throw platform::ArchiveError(platform::ArchiveError::Cause::badData,
+                                     "Bestand is niet van de juiste versie");
+    std::uint32_t hasComponent = 0;
+    std::uint8_t soort = 0;
+    archive >> hasComponent >> soort;
+    m_bHasComponent = hasComponent != 0;
+    m_Soort = soort;
+    archive >> m_ProgId >> m_Naam >> m_Omschrijving >> m_DataType >> m_Kopgegevens;
+    archive >> m_Maaiveld >> m_GeprojecteerdMaaiveld >> m_ZichtbareOnderdiepte >> m_KolomType;
+    if (version != VersionRecord(2))
+        archive >> m_KolomNummer;
+    LoadDefinition(archive, version == VersionRecord(kolomDataVersion));
+}
+
+void kzlClass_KolomData::StoreDefinition(platform::Archive& archive) {
+    if (!m_pDatadefinitie) {
+        archive << std::uint32_t(0);
+        return;
+    }
+    const DataDefinitionLookup* lookup = LookupOf(GetFirstContext());
+    // Without the registry the definition's key is unknown: better no file than one without it.
+    if (!lookup)
+        throw platform::ArchiveError(platform::ArchiveError::Cause::badData,
+                                     "Kolomdata \"" + m_Naam +
+                                         "\" kan zonder definities niet opgeslagen worden.");
+    archive << std::uint32_t(1) << std::string_view(lookup->GetDatadefinitieNaam(*m_pDatadefinitie))
+            << std::string_view(lookup->GetDatabaseVersie());
+}
+
+void kzlClass_KolomData::LoadDefinition(platform::Archive& archive, bool withDatabaseVersion) {
+    std::uint32_t hasDefinition = 0;
+    archive >> hasDefinition;
+    m_pDatadefinitie = nullptr;
+    if (!hasDefinition)
+        return;
+    std::string name;
+    std::string databaseVersion = unversionedDatabase;
+    archive >> name;
+    if (withDatabaseVersion)
+        archive >> databaseVersion;
+    if (DataDefinitionLookup* lookup = LookupOf(GetFirstContext())) {
+        m_pDatadefinitie = lookup->ZoekDatadefinitie(name, databaseVersion);
+        if (!m_pDatadefinitie)
+            m_pDatadefinitie = lookup->ZoekDatadefinitieOfHerstel(name);
+    }
+    if (!m_pDatadefinitie)
+        ShowFrameworkMessage(
+            "Er is een andere of gewijzigde database in gebruik.\nHerstel de ontbrekende data.",
+            platform::Buttons::Ok, platform::Icon::Warning);
+}

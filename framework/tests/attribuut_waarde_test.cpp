@@ -1,0 +1,130 @@
+#include "framework/attribuut_waarde.h"
+
+#include "platform/archive.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = platform::Archive::Bytes;
+
+Bytes operator+(Bytes left, const Bytes& right) {
+    left.insert(left.end(), right.begin(), right.end());
+    return left;
+}
+
+Bytes store(kzlClass_AttribuutWaarde& waarde) {
+    auto archive = platform::Archive::storeToBuffer();
+    waarde.Serialize(archive);
+    return archive.buffer();
+}
+
+// "VERSION=1" and the code 0x01020304, in front of the data type.
+const Bytes head = {0x09, 'V', 'E', 'R', 'S', 'I', 'O', 'N', '=', '1', 0x04, 0x03, 0x02, 0x01};
+
+struct RecordCase {
+    const char* dataType;
+    kzlClass_AttribuutWaarde::Waarde waarde;
+    Bytes typeAndValue;
+};
+
+class AttribuutWaardeRecord : public ::testing::TestWithParam<RecordCase> {};
+
+TEST_P(AttribuutWaardeRecord, WritesTheValueAsItsTypeSaysAndReadsItBack) {
+    const RecordCase& c = GetParam();
+    kzlClass_AttribuutWaarde waarde(0x01020304, c.waarde);
+    waarde.SetDataType(c.dataType);
+    const Bytes bytes = store(waarde);
+    EXPECT_EQ(bytes, head + c.typeAndValue);
+
+    kzlClass_AttribuutWaarde read;
+    auto in = platform::Archive::loadFromBuffer(bytes);
+    read.Serialize(in);
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(read.GetCode(), 0x01020304);
+    EXPECT_EQ(read.GetDataType(), c.dataType);
+    EXPECT_EQ(store(read), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDataType, AttribuutWaardeRecord,
+    ::testing::Values(
+        RecordCase{"BSTR",
+                   std::string("Zs1h2"),
+                   {0x04, 'B', 'S', 'T', 'R', 0x05, 'Z', 's', '1', 'h', '2'}},
+        // 2.5 as an IEEE double.
+        RecordCase{
+            "double", 2.5, {0x06, 'd', 'o', 'u', 'b', 'l', 'e', 0, 0, 0, 0, 0, 0, 0x04, 0x40}},
+        RecordCase{"int", std::int32_t(-2), {0x03, 'i', 'n', 't', 0xFE, 0xFF, 0xFF, 0xFF}},
+        RecordCase{"long", std::int32_t(1500), {0x04, 'l', 'o', 'n', 'g', 0xDC, 0x05, 0, 0}},
+        RecordCase{"unsigned long int",
+                   std::int32_t(-1),
+                   {0x11, 'u', 'n', 's', 'i', 'g', 'n', 'e',  'd',  ' ',  'l',
+                    'o',  'n', 'g', ' ', 'i', 'n', 't', 0xFF, 0xFF, 0xFF, 0xFF}},
+        RecordCase{"signed long int", std::int32_t(7), {0x0F, 's', 'i', 'g', 'n', 'e', 'd',
+                                                        ' ',  'l', 'o', 'n', 'g', ' ', 'i',
+                                                        'n',  't', 7,   0,   0,   0}},
+        RecordCase{"char", 'K', {0x04, 'c', 'h', 'a', 'r', 'K'}},
+        // A type of no known kind stores only its version, code and type.
+        RecordCase{"float", 1.5, {0x05, 'f', 'l', 'o', 'a', 't'}},
+        RecordCase{"", std::string("weg"), {0x00}}));
+
+TEST(AttribuutWaarde, StartsWithoutTypeOrValue) {
+    const kzlClass_AttribuutWaarde waarde;
+    EXPECT_EQ(waarde.GetCode(), 0);
+    EXPECT_EQ(waarde.GetDataType(), "");
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(waarde.GetWaarde()));
+}
+
+TEST(AttribuutWaarde, ShowsDoublesWithThreeDecimalsAndTextsAsTheyAre) {
+    struct Case {
+        const char* dataType;
+        kzlClass_AttribuutWaarde::Waarde waarde;
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {"double", 1234.5, "1234.500"},
+        {"double", -12.0626, "-12.063"},
+        {"BSTR", std::string("klei, zwak zandig"), "klei, zwak zandig"},
+        {"long", std::int32_t(12), "<unknown datatype>"},
+        {"char", 'x', "<unknown datatype>"},
+        {"", std::string("tekst"), "<unknown datatype>"},
+    };
+    for (const Case& c : cases) {
+        kzlClass_AttribuutWaarde waarde(0, c.waarde);
+        waarde.SetDataType(c.dataType);
+        EXPECT_EQ(waarde.GetWaardeTekst(), c.shown) << c.dataType;
+    }
+}
+
+TEST(AttribuutWaarde, AValueNotOfItsTypesKindIsStoredAsThatKindsZero) {
+    // Set as text, typed as a number: the record keeps the number's size.
+    kzlClass_AttribuutWaarde waarde(0x01020304, std::string("12"));
+    waarde.SetDataType("int");
+    EXPECT_EQ(store(waarde), head + Bytes({0x03, 'i', 'n', 't', 0, 0, 0, 0}));
+    kzlClass_AttribuutWaarde shown(0, std::string("2,5"));
+    shown.SetDataType("double");
+    EXPECT_EQ(shown.GetWaardeTekst(), "0.000");
+}
+
+TEST(AttribuutWaarde, ReadingATypeOfNoKnownKindKeepsTheValueHeld) {
+    const Bytes bytes = head + Bytes{0x05, 'f', 'l', 'o', 'a', 't', 0xAA};
+    kzlClass_AttribuutWaarde waarde(5, std::string("oud"));
+    auto in = platform::Archive::loadFromBuffer(bytes);
+    waarde.Serialize(in);
+    EXPECT_EQ(in.remaining(), 1u);
+    EXPECT_EQ(waarde.GetDataType(), "float");
+    EXPECT_EQ(std::get<std::string>(waarde.GetWaarde()), "oud");
+}
+
+TEST(AttribuutWaarde, ACutShortRecordRaisesTheArchiveError) {
+    const Bytes bytes = head + Bytes{0x06, 'd', 'o', 'u', 'b', 'l', 'e', 0, 0, 0};
+    kzlClass_AttribuutWaarde waarde;
+    auto in = platform::Archive::loadFromBuffer(bytes);
+    EXPECT_THROW(waarde.Serialize(in), platform::ArchiveError);
+}
+
+} // namespace
