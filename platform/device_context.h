@@ -3,6 +3,7 @@
 #include "platform/colour.h"
 #include "platform/geometry.h"
 #include "platform/logical_font.h"
+#include "platform/picture.h"
 
 #include <cstdint>
 #include <optional>
@@ -54,7 +55,9 @@ struct Brush {
     HatchStyle hatch = HatchStyle::horizontal;
     Colour colour = white;
 
-    static Brush solid(Colour colour) { return {BrushStyle::solid, HatchStyle::horizontal, colour}; }
+    static Brush solid(Colour colour) {
+        return {BrushStyle::solid, HatchStyle::horizontal, colour};
+    }
     static Brush null() { return {BrushStyle::null, HatchStyle::horizontal, white}; }
     // Empty for a hatch style outside 0..5.
     static std::optional<Brush> hatched(std::int32_t hatch, Colour colour);
@@ -223,6 +226,13 @@ public:
     virtual std::int32_t drawText(std::string_view text, Rect& rect, std::uint32_t format) = 0;
     // Width and cell height of the text in the selected font, logical units.
     virtual Size textExtent(std::string_view text) const = 0;
+
+    // Stretches the picture over the rectangle; false where the target shows no pictures.
+    virtual bool drawPicture(const Rect& destination, const Picture& picture) {
+        (void)destination;
+        (void)picture;
+        return false;
+    }
 };
 
 } // namespace platform

@@ -6,11 +6,15 @@ namespace delvo3 {
 
 namespace {
 
-bool isTekstNummer(int nummer) { return nummer >= 1 && nummer <= kAantalTeksten; }
+bool isTekstNummer(int nummer) {
+    return nummer >= 1 && nummer <= kAantalTeksten;
+}
 
 } // namespace
 
-cKenmerk::~cKenmerk() { DeleteElements(m_Leden); }
+cKenmerk::~cKenmerk() {
+    DeleteElements(m_Leden);
+}
 
 void cKenmerk::SetTekst(std::string tekst, int nummer) {
     if (isTekstNummer(nummer)) {

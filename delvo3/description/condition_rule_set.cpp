@@ -52,7 +52,9 @@ cVoorwaarden::cVoorwaarden(const std::string& voorwaarde, const std::string& cod
     Reset(voorwaarde, code);
 }
 
-cVoorwaarden::~cVoorwaarden() { DeleteElements(m_Regels); }
+cVoorwaarden::~cVoorwaarden() {
+    DeleteElements(m_Regels);
+}
 
 void cVoorwaarden::Reset(const std::string& voorwaarde, const std::string& code) {
     DeleteElements(m_Regels);

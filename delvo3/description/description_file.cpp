@@ -41,9 +41,13 @@ constexpr std::string_view kAan = "1";
 constexpr char kEindeWaardenlijst[] = ";";
 constexpr char kDomeinEinde = '#';
 
-std::string kenmerkTekstTag(int nummer) { return "[KENMERK TEXT " + IntToStr(nummer) + "]"; }
+std::string kenmerkTekstTag(int nummer) {
+    return "[KENMERK TEXT " + IntToStr(nummer) + "]";
+}
 
-std::string leesRegel(cLeesBestand& lezer) { return lezer.ReadUntil('\n'); }
+std::string leesRegel(cLeesBestand& lezer) {
+    return lezer.ReadUntil('\n');
+}
 
 // Items up to and including ";", until the item that is ";" alone.
 std::string leesWaarden(cLeesBestand& lezer) {

@@ -33,7 +33,9 @@ cBeschrijvingsMethode::cBeschrijvingsMethode(std::string pad, platform::MessageS
     Read(meldingen);
 }
 
-cBeschrijvingsMethode::~cBeschrijvingsMethode() { DeleteElements(m_KolomGroepen); }
+cBeschrijvingsMethode::~cBeschrijvingsMethode() {
+    DeleteElements(m_KolomGroepen);
+}
 
 cKolomGroepKenmerken* cBeschrijvingsMethode::FindKolomGroep(const std::string& naam) const {
     for (int k = m_KolomGroepen.GetCount(); k >= 1; --k) {

@@ -11,13 +11,17 @@ namespace {
 constexpr std::string_view kUnaireOperatoren = "!#$~";
 constexpr std::string_view kBinaireOperatoren = "&*+-:<=>[]|";
 
-bool isOneOf(char c, std::string_view tekens) { return tekens.find(c) != std::string_view::npos; }
+bool isOneOf(char c, std::string_view tekens) {
+    return tekens.find(c) != std::string_view::npos;
+}
 
 bool isNaamTeken(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '`';
 }
 
-bool isGetalTeken(char c) { return (c >= '0' && c <= '9') || c == ','; }
+bool isGetalTeken(char c) {
+    return (c >= '0' && c <= '9') || c == ',';
+}
 
 // Digits with "," as the decimal point; anything else (a "." too) ends the number.
 double leesGetal(std::string_view token) {
@@ -210,28 +214,44 @@ double EvaluateNode(const ExpressionNode* knoop) {
     const auto waar = [](bool b) { return b ? 1.0 : 0.0; };
     const double rechts = EvaluateNode(knoop->rechts.get());
     switch (knoop->soort) {
-    case '0': return knoop->waarde;
-    case '!': return waar(rechts == 0.0);
-    case '#': return rechts;
-    case '~': return -rechts;
-    default: break;
+    case '0':
+        return knoop->waarde;
+    case '!':
+        return waar(rechts == 0.0);
+    case '#':
+        return rechts;
+    case '~':
+        return -rechts;
+    default:
+        break;
     }
     if (!knoop->isOperator || knoop->isUnair) {
         return 0.0; // names and "$"
     }
     const double links = EvaluateNode(knoop->links.get());
     switch (knoop->soort) {
-    case '+': return links + rechts;
-    case '-': return links - rechts;
-    case '*': return links * rechts;
-    case ':': return rechts == 0.0 ? 0.0 : links / rechts;
-    case '<': return waar(links < rechts);
-    case '=': return waar(links == rechts);
-    case '>': return waar(links > rechts);
-    case '[': return waar(links <= rechts);
-    case ']': return waar(links >= rechts);
-    case '&': return waar(links != 0.0 && rechts != 0.0);
-    default: return waar(links != 0.0 || rechts != 0.0);
+    case '+':
+        return links + rechts;
+    case '-':
+        return links - rechts;
+    case '*':
+        return links * rechts;
+    case ':':
+        return rechts == 0.0 ? 0.0 : links / rechts;
+    case '<':
+        return waar(links < rechts);
+    case '=':
+        return waar(links == rechts);
+    case '>':
+        return waar(links > rechts);
+    case '[':
+        return waar(links <= rechts);
+    case ']':
+        return waar(links >= rechts);
+    case '&':
+        return waar(links != 0.0 && rechts != 0.0);
+    default:
+        return waar(links != 0.0 || rechts != 0.0);
     }
 }
 

@@ -12,12 +12,19 @@ namespace {
 constexpr char kPatroonEinde = '@';
 constexpr char kMarkerTeken = '`';
 
-bool isCijfer(char c) { return c >= '0' && c <= '9'; }
-bool isHoofdletter(char c) { return c >= 'A' && c <= 'Z'; }
-bool isLetter(char c) { return isHoofdletter(c) || (c >= 'a' && c <= 'z'); }
+bool isCijfer(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isHoofdletter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool isLetter(char c) {
+    return isHoofdletter(c) || (c >= 'a' && c <= 'z');
+}
 
 std::string_view zonderWitruimte(std::string_view tekst) {
-    while (!tekst.empty() && (tekst.front() == ' ' || (tekst.front() >= '\t' && tekst.front() <= '\r'))) {
+    while (!tekst.empty() &&
+           (tekst.front() == ' ' || (tekst.front() >= '\t' && tekst.front() <= '\r'))) {
         tekst.remove_prefix(1);
     }
     return tekst;
@@ -31,8 +38,8 @@ std::string_view zonderTeken(std::string_view tekst) {
 }
 
 std::size_t cijfers(std::string_view tekst) {
-    return static_cast<std::size_t>(
-        std::find_if_not(tekst.begin(), tekst.end(), isCijfer) - tekst.begin());
+    return static_cast<std::size_t>(std::find_if_not(tekst.begin(), tekst.end(), isCijfer) -
+                                    tekst.begin());
 }
 
 // One run of the pattern: characters of one class.
@@ -68,12 +75,18 @@ Run leesRun(std::string_view patroon, std::size_t& p) {
 
 bool past(const Run& run, std::string_view kandidaat) {
     switch (run.klasse) {
-    case FormaatKlasse::Geheel: return cVoorwaarde::IsGeheel(kandidaat);
-    case FormaatKlasse::Decimaal: return cVoorwaarde::IsDecimaal(kandidaat);
-    case FormaatKlasse::Letters: return cVoorwaarde::IsLetters(kandidaat);
-    case FormaatKlasse::Hoofdletters: return cVoorwaarde::IsHoofdletters(kandidaat);
-    case FormaatKlasse::Alles: return true;
-    default: return kandidaat.size() == 1 && kandidaat.front() == run.laatste;
+    case FormaatKlasse::Geheel:
+        return cVoorwaarde::IsGeheel(kandidaat);
+    case FormaatKlasse::Decimaal:
+        return cVoorwaarde::IsDecimaal(kandidaat);
+    case FormaatKlasse::Letters:
+        return cVoorwaarde::IsLetters(kandidaat);
+    case FormaatKlasse::Hoofdletters:
+        return cVoorwaarde::IsHoofdletters(kandidaat);
+    case FormaatKlasse::Alles:
+        return true;
+    default:
+        return kandidaat.size() == 1 && kandidaat.front() == run.laatste;
     }
 }
 
@@ -86,14 +99,28 @@ bool isTekstKlasse(FormaatKlasse klasse) {
 
 FormaatKlasse cVoorwaarde::GetFormaatKlasse(char teken) {
     switch (teken) {
-    case 'I': case 'i': return FormaatKlasse::Geheel;
-    case 'D': case 'd': return FormaatKlasse::Decimaal;
-    case 'C': case 'c': return FormaatKlasse::Letters;
-    case 'H': case 'h': return FormaatKlasse::Hoofdletters;
-    case 'X': case 'x': return FormaatKlasse::Alles;
-    case kMarkerTeken: return FormaatKlasse::Marker;
-    case kPatroonEinde: case '"': return FormaatKlasse::Einde;
-    default: return FormaatKlasse::Letterlijk;
+    case 'I':
+    case 'i':
+        return FormaatKlasse::Geheel;
+    case 'D':
+    case 'd':
+        return FormaatKlasse::Decimaal;
+    case 'C':
+    case 'c':
+        return FormaatKlasse::Letters;
+    case 'H':
+    case 'h':
+        return FormaatKlasse::Hoofdletters;
+    case 'X':
+    case 'x':
+        return FormaatKlasse::Alles;
+    case kMarkerTeken:
+        return FormaatKlasse::Marker;
+    case kPatroonEinde:
+    case '"':
+        return FormaatKlasse::Einde;
+    default:
+        return FormaatKlasse::Letterlijk;
     }
 }
 

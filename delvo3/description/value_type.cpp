@@ -105,7 +105,9 @@ cWaardeType::cWaardeType(const std::string& domein) : m_sDomein(domein) {
     }
 }
 
-cWaardeType::~cWaardeType() { DeleteElements(m_Items); }
+cWaardeType::~cWaardeType() {
+    DeleteElements(m_Items);
+}
 
 std::string cWaardeType::Describe() const {
     if (m_nType < 0 || m_nType >= static_cast<int>(kOmschrijvingen.size())) {

@@ -8,18 +8,18 @@ namespace delvo3 {
 
 // The kinds of value domain of an attribute ("[KENMERK WAARDEN]").
 enum WaardeTypeCode : int {
-    kGeenToekenning = 0, // "0;#"
-    kGeheel = 1,         // "@INTEGER;#"
-    kGeheelPositief = 2, // "@INTEGERPOS;#"
-    kDecimaal = 3,       // "@REAL;#"
+    kGeenToekenning = 0,   // "0;#"
+    kGeheel = 1,           // "@INTEGER;#"
+    kGeheelPositief = 2,   // "@INTEGERPOS;#"
+    kDecimaal = 3,         // "@REAL;#"
     kDecimaalPositief = 4, // "@REALPOS;#"
-    kDatum = 5,          // "@DATUM;#"
-    kVrijeTekst = 6,     // any other "@" text, with the maximum length: "@40;#"
-    kWaardelijst = 7,    // entries "code 'description';"
-    kGedeeld = 8,        // ">code;#": the domain of another attribute of the set
-    kDatumTijd = 9,      // "@DATUMTIJD;#"
-    kTijdsduur = 10,     // "@TIJDSDUUR;#"
-    kKenmerkGroep = 11,  // "@KENMERKGROEP;#": the members carry the values
+    kDatum = 5,            // "@DATUM;#"
+    kVrijeTekst = 6,       // any other "@" text, with the maximum length: "@40;#"
+    kWaardelijst = 7,      // entries "code 'description';"
+    kGedeeld = 8,          // ">code;#": the domain of another attribute of the set
+    kDatumTijd = 9,        // "@DATUMTIJD;#"
+    kTijdsduur = 10,       // "@TIJDSDUUR;#"
+    kKenmerkGroep = 11,    // "@KENMERKGROEP;#": the members carry the values
 };
 
 // A domain text without "#".

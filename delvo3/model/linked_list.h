@@ -14,8 +14,7 @@ inline constexpr int kRemoveOngeldigePositie = -2;
 
 // The program's one container: element pointers addressed by a 1-based
 // position in insertion order. The list never owns its elements.
-template <class T>
-class cLijst {
+template <class T> class cLijst {
 public:
     cLijst() = default;
     cLijst(const cLijst&) = delete;
@@ -68,8 +67,7 @@ private:
 
 // For an owner that holds the elements of its list: deletes them from the
 // oldest end and leaves the list empty.
-template <class T>
-void DeleteElements(cLijst<T>& lijst) {
+template <class T> void DeleteElements(cLijst<T>& lijst) {
     T* element = nullptr;
     while (lijst.RemoveAt(element, 1) == kLijstGelukt) {
         delete element;

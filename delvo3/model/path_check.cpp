@@ -20,7 +20,9 @@ namespace delvo3 {
 
 namespace {
 
-bool hasBits(int modus, int bits) { return (modus & bits) == bits; }
+bool hasBits(int modus, int bits) {
+    return (modus & bits) == bits;
+}
 
 bool isAllowed(int modus) {
     const bool withoutDrive = (modus & (2 | 8)) != 0 && (modus & 1) == 0;
@@ -52,7 +54,9 @@ std::string folderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool driveHolds(const std::string& path) { return !path.empty() && path.size() < PATH_MAX; }
+bool driveHolds(const std::string& path) {
+    return !path.empty() && path.size() < PATH_MAX;
+}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string_view>
 
 namespace delvo3 {
@@ -10,7 +11,7 @@ inline constexpr int kPadGeenInvoer = 4;
 inline constexpr int kPadInvoer = 16;
 inline constexpr int kPadMapBestaat = kPadStation | kPadInvoer; // what the file commands use
 inline constexpr int kPadStationGeldig = 255;                   // result of mode 0
-inline constexpr int kPadOngeldigeModus = -2147483648;
+inline constexpr int kPadOngeldigeModus = std::numeric_limits<int>::min();
 
 // Tests whether a path (Windows-1252, "\" or "/") names existing entries:
 // the mode when the test holds (255 for mode 0), 0 when not,

@@ -8,8 +8,7 @@ namespace delvo3 {
 
 // Base of every container record (boreholes, column groups, columns, data
 // files) and of the attribute sets of a description method. Owns its children.
-template <class T>
-class cGegevensLijst {
+template <class T> class cGegevensLijst {
 public:
     cGegevensLijst() = default;
     cGegevensLijst(const cGegevensLijst&) = delete;

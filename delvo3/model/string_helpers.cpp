@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Windows-1252 upper case: ASCII, the accented letters of the Latin-1 range
 // and the few letters of 0x80..0x9F.
@@ -20,11 +22,16 @@ char upperCase(char c) {
         return static_cast<char>(byte - 0x20);
     }
     switch (byte) {
-    case 0x9A: return static_cast<char>(0x8A);
-    case 0x9C: return static_cast<char>(0x8C);
-    case 0x9E: return static_cast<char>(0x8E);
-    case 0xFF: return static_cast<char>(0x9F);
-    default: return c;
+    case 0x9A:
+        return static_cast<char>(0x8A);
+    case 0x9C:
+        return static_cast<char>(0x8C);
+    case 0x9E:
+        return static_cast<char>(0x8E);
+    case 0xFF:
+        return static_cast<char>(0x9F);
+    default:
+        return c;
     }
 }
 
@@ -68,7 +75,8 @@ std::string sTrim(std::string_view text) {
     return std::string(text.substr(start, end - start + 1));
 }
 
-std::string sReplaceAll(std::string_view text, std::string_view find, std::string_view replacement) {
+std::string sReplaceAll(std::string_view text, std::string_view find,
+                        std::string_view replacement) {
     if (find.empty()) {
         return std::string(text);
     }
@@ -96,7 +104,9 @@ std::string sUpper(std::string_view text) {
     return result;
 }
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+    return std::to_string(value);
+}
 
 std::int32_t StrToInt(std::string_view text) {
     text = skipWhiteSpace(text);
@@ -131,8 +141,8 @@ double StrToDouble(std::string_view text) {
         return 0.0;
     }
     double value = 0.0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value,
-                                        std::chars_format::general);
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     return result.ec == std::errc{} ? value : 0.0;
 }
 

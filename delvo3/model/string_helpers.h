@@ -24,7 +24,9 @@ std::string sSubString(std::string_view text, int start, int count);
 std::string sUpper(std::string_view text);
 
 std::string IntToStr(std::int32_t value);
-inline std::string LongToStr(std::int32_t value) { return IntToStr(value); }
+inline std::string LongToStr(std::int32_t value) {
+    return IntToStr(value);
+}
 std::int32_t StrToInt(std::string_view text);
 double StrToDouble(std::string_view text);
 

@@ -18,10 +18,12 @@ constexpr unsigned char kFirstPrintable = 32;
 
 cLeesBestand::cLeesBestand(std::string pad, std::string sleutel, std::string marker,
                            bool behoudStuurtekens)
-    : m_sPad(std::move(pad)), m_bBehoudStuurtekens(behoudStuurtekens),
-      m_sMarker(std::move(marker)), m_sSleutel(std::move(sleutel)) {}
+    : m_sPad(std::move(pad)), m_bBehoudStuurtekens(behoudStuurtekens), m_sMarker(std::move(marker)),
+      m_sSleutel(std::move(sleutel)) {}
 
-cLeesBestand::~cLeesBestand() { Close(); }
+cLeesBestand::~cLeesBestand() {
+    Close();
+}
 
 bool cLeesBestand::OpenShared(int /*shareFlags*/) {
     Close();

@@ -21,8 +21,7 @@ inline constexpr int kShareDenyWrite = 32;
 // deciphered line by line and the marker line is skipped.
 class cLeesBestand {
 public:
-    cLeesBestand(std::string pad, std::string sleutel, std::string marker,
-                 bool behoudStuurtekens);
+    cLeesBestand(std::string pad, std::string sleutel, std::string marker, bool behoudStuurtekens);
     cLeesBestand(const cLeesBestand&) = delete;
     cLeesBestand& operator=(const cLeesBestand&) = delete;
     ~cLeesBestand();

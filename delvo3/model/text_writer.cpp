@@ -17,7 +17,9 @@ constexpr std::size_t kBufferGrootte = 1 << 16;
 cSchrijfBestand::cSchrijfBestand(std::string pad, std::string sleutel, std::string marker)
     : m_sPad(std::move(pad)), m_sMarker(std::move(marker)), m_sSleutel(std::move(sleutel)) {}
 
-cSchrijfBestand::~cSchrijfBestand() { Finish(); }
+cSchrijfBestand::~cSchrijfBestand() {
+    Finish();
+}
 
 bool cSchrijfBestand::Open(int /*shareFlags*/) {
     m_bestand.reset();
@@ -54,8 +56,8 @@ void cSchrijfBestand::WriteLine(std::string_view regel, bool regelEinde) {
     if (!IsOpen()) {
         return;
     }
-    m_sBuffer += m_sSleutel.empty() ? std::string(regel)
-                                    : LineCipher(regel, m_sSleutel, kVersleutelen);
+    m_sBuffer +=
+        m_sSleutel.empty() ? std::string(regel) : LineCipher(regel, m_sSleutel, kVersleutelen);
     if (regelEinde) {
         m_sBuffer += kRegelEinde;
     }

@@ -34,8 +34,9 @@ TEST_F(AttributeSet, MemberCodesAnswerPlainLookupsButNotIsKenmerk) {
 }
 
 TEST_F(AttributeSet, MemberOnlyCodeIsUnknownToIsKenmerk) {
-    const auto methode = lees(object(kenmerk(Blok{"PRJ", "@KENMERKGROEP;\n;"}) +
-                                     kenmerk(Blok{"PNM,PRJ", "@20;\n;", "0,1", ".", "Projectnaam"})));
+    const auto methode =
+        lees(object(kenmerk(Blok{"PRJ", "@KENMERKGROEP;\n;"}) +
+                    kenmerk(Blok{"PNM,PRJ", "@20;\n;", "0,1", ".", "Projectnaam"})));
     ASSERT_TRUE(methode->m_bOk);
     EXPECT_FALSE(methode->IsKenmerk("PNM"));
     EXPECT_EQ(methode->GetKenmerkNaam("PNM"), "Projectnaam");

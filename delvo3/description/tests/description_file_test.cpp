@@ -32,14 +32,16 @@ TEST_F(DescriptionFile, ReportsEveryReadingStatus) {
         {"no name", zonder(geldig, "[NAAM]"), kGeenNaam, "<pad>"},
         {"empty name", "[NAAM] \n" + geldig.substr(geldig.find('\n') + 1), 0, "<pad>"},
         {"no object section", zonder(geldig, "[OBJECT KENMERKEN]"), kGeenObjectKenmerken, "<pad>"},
-        {"no object key", "[NAAM] M\n[OBJECT KENMERKEN]\n" + kenmerk("0") + "[EINDE OBJECT KENMERKEN]\n",
+        {"no object key",
+         "[NAAM] M\n[OBJECT KENMERKEN]\n" + kenmerk("0") + "[EINDE OBJECT KENMERKEN]\n",
          kGeenObjectSleutel, "<pad>"},
         {"empty group line", object("") + "[KOLOMGROEP] \n", kLegeKolomGroep, "Methode.BNR"},
-        {"no layer key", object("") + groep("G", "", "", "[LAAG KENMERKEN]\n" + kenmerk("0") +
-                                                       "[EINDE LAAG KENMERKEN]\n"),
+        {"no layer key",
+         object("") +
+             groep("G", "", "", "[LAAG KENMERKEN]\n" + kenmerk("0") + "[EINDE LAAG KENMERKEN]\n"),
          kGeenLaagSleutel, ""},
-        {"unknown layer key", object("") + groep("G", "", "", laag("", "XX")), kOnbekendeLaagSleutel,
-         ".LDO"},
+        {"unknown layer key", object("") + groep("G", "", "", laag("", "XX")),
+         kOnbekendeLaagSleutel, ".LDO"},
         {"no layer section", object("") + groep("G", "", "", ""), kOnbekendeLaagSleutel, ""},
         {"no group end", zonder(geldig, "[EINDE KOLOMGROEP]"), 0, "Lithologie.0"},
         {"no attribute name", object(zonder(blok, "[KENMERK NAAM] Naam\n")), kGeenKenmerkNaam,
@@ -54,16 +56,21 @@ TEST_F(DescriptionFile, ReportsEveryReadingStatus) {
         {"no condition", object(zonder(blok, "[KENMERK VOORWAARDE]")), kGeenKenmerkVoorwaarde,
          "Methode.A"},
         {"no xpath", object(zonder(blok, "[KENMERK XPATH]")), kGeenKenmerkXPath, "Methode.A"},
-        {"five texts, no end", object(sReplaceAll(blok, "[EINDE KENMERK]",
-                                                  "[KENMERK TEXT 1] a\n[KENMERK TEXT 2] b\n"
-                                                  "[KENMERK TEXT 3] c\n[KENMERK TEXT 4] d\n"
-                                                  "[KENMERK TEXT 5] e\n") + kenmerk("B")),
+        {"five texts, no end",
+         object(sReplaceAll(blok, "[EINDE KENMERK]",
+                            "[KENMERK TEXT 1] a\n[KENMERK TEXT 2] b\n"
+                            "[KENMERK TEXT 3] c\n[KENMERK TEXT 4] d\n"
+                            "[KENMERK TEXT 5] e\n") +
+                kenmerk("B")),
          kGeenEindeKenmerk, "Methode.A"},
-        {"unbalanced condition", object(kenmerk(Blok{"A", "@INTEGER;\n;", "0,1", "if ((A>1) B=1."})),
-         kRegelNietGemaakt, "Methode.A"},
-        {"group attribute fails", object("") + groep("Groep,Ander", zonder(kenmerk("G"), "[KENMERK XPATH]")),
+        {"unbalanced condition",
+         object(kenmerk(Blok{"A", "@INTEGER;\n;", "0,1", "if ((A>1) B=1."})), kRegelNietGemaakt,
+         "Methode.A"},
+        {"group attribute fails",
+         object("") + groep("Groep,Ander", zonder(kenmerk("G"), "[KENMERK XPATH]")),
          kGeenKenmerkXPath, "Groep.G"},
-        {"column attribute fails", object("") + groep("Groep,Ander", "", zonder(kenmerk("K"), "[KENMERK XPATH]")),
+        {"column attribute fails",
+         object("") + groep("Groep,Ander", "", zonder(kenmerk("K"), "[KENMERK XPATH]")),
          kGeenKenmerkXPath, "Groep,Ander.K"},
     };
     for (const auto& c : cases) {
@@ -83,10 +90,11 @@ TEST_F(DescriptionFile, MissingFileCannotBeOpened) {
 }
 
 TEST_F(DescriptionFile, ReadsLineValuesAsTheyStand) {
-    const auto methode = lees("[NAAM]\nNaam op de\tvolgende regel \n[OBJECT KENMERKEN]\n"
-                              "[SLEUTEL] BNR\n" +
-                              kenmerk("0") + kenmerk(Blok{"BNR", "@INTEGER;\n;", "0,1", ".", "  Boor\tnummer "}) +
-                              "[EINDE OBJECT KENMERKEN]\n");
+    const auto methode =
+        lees("[NAAM]\nNaam op de\tvolgende regel \n[OBJECT KENMERKEN]\n"
+             "[SLEUTEL] BNR\n" +
+             kenmerk("0") + kenmerk(Blok{"BNR", "@INTEGER;\n;", "0,1", ".", "  Boor\tnummer "}) +
+             "[EINDE OBJECT KENMERKEN]\n");
     ASSERT_TRUE(methode->m_bOk);
     EXPECT_EQ(methode->GetNaam(), "Naam op devolgende regel ");
     EXPECT_EQ(methode->GetKenmerkNaam("BNR"), "  Boornummer ");
@@ -124,8 +132,8 @@ TEST_F(DescriptionFile, ReadsDomainsOccurrencesConditionsAndTexts) {
 }
 
 TEST_F(DescriptionFile, BlockWithFewTextsAndNoEndSwallowsTheNextBlock) {
-    const auto methode = lees(object(zonder(kenmerk("A"), "[EINDE KENMERK]\n") + kenmerk("B") +
-                                     kenmerk("C")));
+    const auto methode =
+        lees(object(zonder(kenmerk("A"), "[EINDE KENMERK]\n") + kenmerk("B") + kenmerk("C")));
     ASSERT_TRUE(methode->m_bOk);
     EXPECT_TRUE(methode->IsKenmerk("A"));
     EXPECT_FALSE(methode->IsKenmerk("B"));
@@ -133,9 +141,9 @@ TEST_F(DescriptionFile, BlockWithFewTextsAndNoEndSwallowsTheNextBlock) {
 }
 
 TEST_F(DescriptionFile, GroupCodesMakeMembersOfEarlierGroupsOnly) {
-    const auto methode = lees(object(
-        kenmerk(Blok{"LATER,PRJ"}) + kenmerk(Blok{"PRJ", "@KENMERKGROEP;\n;"}) +
-        kenmerk(Blok{"PNR,PRJ"}) + kenmerk(Blok{"WEES,GEEN"})));
+    const auto methode =
+        lees(object(kenmerk(Blok{"LATER,PRJ"}) + kenmerk(Blok{"PRJ", "@KENMERKGROEP;\n;"}) +
+                    kenmerk(Blok{"PNR,PRJ"}) + kenmerk(Blok{"WEES,GEEN"})));
     ASSERT_TRUE(methode->m_bOk);
     const cKenmerk* prj = methode->ZoekKenmerk("PRJ");
     ASSERT_NE(prj, nullptr);
@@ -149,12 +157,12 @@ TEST_F(DescriptionFile, GroupCodesMakeMembersOfEarlierGroupsOnly) {
 }
 
 TEST_F(DescriptionFile, SharedDomainsResolveToEarlierAttributesOfTheSameSet) {
-    const auto methode = lees(object(
-        kenmerk(Blok{"GS", "Z 'zand';K 'klei';\n;"}) + kenmerk(Blok{"GS2", ">GS;\n;"}) +
-        kenmerk(Blok{"VOOR", ">NA;\n;"}) + kenmerk(Blok{"NA", "A;\n;"}) +
-        kenmerk(Blok{"G", "@KENMERKGROEP;\n;"}) + kenmerk(Blok{"M,G", "A;\n;"}) +
-        kenmerk(Blok{"LID", ">M;\n;"}) + kenmerk(Blok{"LAAG", ">LDO;\n;"})) +
-        groep("G", "", "", laag(kenmerk(Blok{"X", ">GS;\n;"}))));
+    const auto methode =
+        lees(object(kenmerk(Blok{"GS", "Z 'zand';K 'klei';\n;"}) + kenmerk(Blok{"GS2", ">GS;\n;"}) +
+                    kenmerk(Blok{"VOOR", ">NA;\n;"}) + kenmerk(Blok{"NA", "A;\n;"}) +
+                    kenmerk(Blok{"G", "@KENMERKGROEP;\n;"}) + kenmerk(Blok{"M,G", "A;\n;"}) +
+                    kenmerk(Blok{"LID", ">M;\n;"}) + kenmerk(Blok{"LAAG", ">LDO;\n;"})) +
+             groep("G", "", "", laag(kenmerk(Blok{"X", ">GS;\n;"}))));
     ASSERT_TRUE(methode->m_bOk);
     const cKenmerk* gs = methode->ZoekKenmerk("GS");
     const cKenmerk* gs2 = methode->ZoekKenmerk("GS2");
@@ -174,7 +182,8 @@ TEST_F(DescriptionFile, SharedDomainsResolveToEarlierAttributesOfTheSameSet) {
 }
 
 TEST_F(DescriptionFile, GroupFlagsLinkNameAndLayout) {
-    const std::string tekst = object("") +
+    const std::string tekst =
+        object("") +
         sReplaceAll(sReplaceAll(groep("Filters,Lithologie"), "[SUBLAGEN] 0", "[SUBLAGEN]  1 "),
                     "[REPETEREND] 0", "[REPETEREND] ja") +
         groep("Lithologie", "", "", laag("", "0")) + "[BOORSTAAT OPMAAK] staat-a4\n";
@@ -186,8 +195,9 @@ TEST_F(DescriptionFile, GroupFlagsLinkNameAndLayout) {
     EXPECT_FALSE(filters->m_bRepeterend);
     EXPECT_EQ(filters->m_sKoppelNaam, "Lithologie");
     EXPECT_EQ(filters->GetKolomKenmerken()->GetNaam(), "Filters,Lithologie");
-    EXPECT_EQ(methode->FindKolomGroep("Lithologie")->GetKolomKenmerken()->GetLaagKenmerken()->m_sSleutel,
-              "0");
+    EXPECT_EQ(
+        methode->FindKolomGroep("Lithologie")->GetKolomKenmerken()->GetLaagKenmerken()->m_sSleutel,
+        "0");
     EXPECT_EQ(methode->m_sOpmaak, "staat-a4");
 
     const auto opmaakVooraan = lees("[BOORSTAAT OPMAAK] eerst\n" + object(""));
@@ -202,9 +212,10 @@ TEST_F(DescriptionFile, GroupWithoutSubLayersLineReadsToTheEnd) {
 }
 
 TEST_F(DescriptionFile, RepeatingGroupReadsItsColumnKey) {
-    const std::string tekst = object("") +
-        sReplaceAll(sReplaceAll(groep("Filters", "", kenmerk("NR")), "[REPETEREND] 0", "[REPETEREND] 1"),
-                    "[KOLOM KENMERKEN]\n", "[KOLOM KENMERKEN]\n[SLEUTEL] NR\n");
+    const std::string tekst =
+        object("") + sReplaceAll(sReplaceAll(groep("Filters", "", kenmerk("NR")), "[REPETEREND] 0",
+                                             "[REPETEREND] 1"),
+                                 "[KOLOM KENMERKEN]\n", "[KOLOM KENMERKEN]\n[SLEUTEL] NR\n");
     const auto methode = lees(tekst);
     ASSERT_TRUE(methode->m_bOk);
     const auto* groep = methode->FindKolomGroep("Filters");

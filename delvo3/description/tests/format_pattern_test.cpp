@@ -17,8 +17,8 @@ struct PatternCase {
 TEST(FormatPattern, MatchesValuesAgainstPatterns) {
     const std::vector<PatternCase> cases = {
         {"HHII@#2>10", "'AB12'", "(1 & (12>10))"},
-        {"HHII@#2>10", "'AB5'", "0"},       // no two-digit integer left
-        {"HH@1", "'ABC'", "0"},             // the value is not used up
+        {"HHII@#2>10", "'AB5'", "0"}, // no two-digit integer left
+        {"HH@1", "'ABC'", "0"},       // the value is not used up
         {"Cc@1", "'a'", "(1 & (1))"},
         {"Cc@1", "'1a'", "0"},
         {"ii@1", "'12'", "(1 & (1))"},
@@ -26,14 +26,14 @@ TEST(FormatPattern, MatchesValuesAgainstPatterns) {
         {"HIIHIIII@#2>0", "'B38E0123'", "(1 & (38>0))"},
         {"HIIHIIII@#4", "'B38E0123'", "(1 & (0123))"},
         {"HH`-II@#1=`AB", "'AB-12'", "(1 & (`AB=`AB))"},
-        {"HH`-II@1", "'AB12'", "0"},        // a literal after a backquote is mandatory
+        {"HH`-II@1", "'AB12'", "0"},          // a literal after a backquote is mandatory
         {"HH-II@#3", "'AB12'", "(1 & (12))"}, // a plain literal is optional
         {"HH-II@#3", "'AB-12'", "(1 & (12))"},
         {"Dddd@#1>1", "'2,5'", "(1 & (2,5>1))"},
         {"Dddd@#1>1", "'2.5'", "(1 & (2.5>1))"},
         {"Iiii@1", "'-12'", "(1 & (1))"},
         {"hhhh@1", "''", "(1 & (1))"},
-        {"HH@1", "AB", "0"},                // not a quoted value
+        {"HH@1", "AB", "0"}, // not a quoted value
         {"HH@1", "'AB", "0"},
     };
     for (const auto& c : cases) {
@@ -45,11 +45,11 @@ TEST(FormatPattern, MatchesValuesAgainstPatterns) {
 // Where a literal reading would give a wrong verdict, the sound one is built.
 TEST(FormatPattern, FittingValuesPassWithoutATailOrWithOptionalRuns) {
     const std::vector<PatternCase> cases = {
-        {"HH", "'AB'", "(1 & (1))"},              // no condition after the runs
+        {"HH", "'AB'", "(1 & (1))"}, // no condition after the runs
         {"HH@", "'AB'", "(1 & (1))"},
-        {"iiHH@1", "'AB'", "(1 & (1))"},          // an optional run may match nothing
+        {"iiHH@1", "'AB'", "(1 & (1))"},            // an optional run may match nothing
         {"Xxxx@#1=`AB", "'AB'", "(1 & (`AB=`AB))"}, // the closing quote is no part of the value
-        {"HHhh@#1", "'AB'", "(1 & (`AB))"},       // text parts are always literals
+        {"HHhh@#1", "'AB'", "(1 & (`AB))"},         // text parts are always literals
     };
     for (const auto& c : cases) {
         EXPECT_EQ(cVoorwaarde::CheckFormat(c.waarde, "\"" + c.patroon + "\""), c.resultaat)

@@ -26,7 +26,9 @@ inline std::string kenmerk(const Blok& b) {
            "\n[KENMERK XPATH] " + b.code + "/text()\n[EINDE KENMERK]\n";
 }
 
-inline std::string kenmerk(const std::string& code) { return kenmerk(Blok{code}); }
+inline std::string kenmerk(const std::string& code) {
+    return kenmerk(Blok{code});
+}
 
 inline std::string object(const std::string& blokken) {
     return "[NAAM] Methode\n[OBJECT KENMERKEN]\n[SLEUTEL] BNR\n" + kenmerk("0") + kenmerk("BNR") +
@@ -39,7 +41,8 @@ inline std::string laag(const std::string& blokken, const std::string& sleutel =
 }
 
 inline std::string groep(const std::string& regel, const std::string& groepBlokken = "",
-                         const std::string& kolomBlokken = "", const std::string& laagTekst = laag("")) {
+                         const std::string& kolomBlokken = "",
+                         const std::string& laagTekst = laag("")) {
     return "[KOLOMGROEP] " + regel + "\n[KOLOMGROEP KENMERKEN]\n[SUBLAGEN] 0\n[REPETEREND] 0\n" +
            kenmerk("0") + groepBlokken + "[EINDE KOLOMGROEP KENMERKEN]\n[KOLOM KENMERKEN]\n" +
            kenmerk("0") + kolomBlokken + "[EINDE KOLOM KENMERKEN]\n" + laagTekst +

@@ -11,7 +11,8 @@ namespace delvo3 {
 namespace {
 
 const std::string kPlain = std::string(SUITE_METHODS_DIR) + "/boorbeschrijving.abm";
-const std::string kEnciphered = std::string(SUITE_METHODS_DIR) + "/boorbeschrijving-versleuteld.abm";
+const std::string kEnciphered =
+    std::string(SUITE_METHODS_DIR) + "/boorbeschrijving-versleuteld.abm";
 
 void dumpKenmerk(std::ostream& uit, const cKenmerk& kenmerk, const std::string& inspringing) {
     const cWaardeType& type = *kenmerk.GetWaardeType();
@@ -165,9 +166,10 @@ TEST(SampleMethod, ValueListsConditionsAndSharedDomainsAsWritten) {
         *methode.FindKolomGroep("Lithologie")->GetKolomKenmerken()->GetLaagKenmerken();
     const cKenmerk& zm = *laag.ZoekKenmerk("ZM");
     EXPECT_EQ(zm.GetWaardeType()->m_Items.GetAt(1)->m_sOmschrijving, "uiterst fijn, 63-105 \xb5m");
-    EXPECT_EQ(laag.GetKenmerkVoorwaarde("LDO"),
-              "LDO>LAAG_VORIGE^LDO 'De onderdiepte moet groter zijn dan die van de vorige laag';"
-              "if ($OBJECT^OD) LDO[OBJECT^OD 'De laag reikt dieper dan de einddiepte van de boring'.");
+    EXPECT_EQ(
+        laag.GetKenmerkVoorwaarde("LDO"),
+        "LDO>LAAG_VORIGE^LDO 'De onderdiepte moet groter zijn dan die van de vorige laag';"
+        "if ($OBJECT^OD) LDO[OBJECT^OD 'De laag reikt dieper dan de einddiepte van de boring'.");
     EXPECT_EQ(laag.ZoekKenmerk("KL2")->GetWaardeType(), laag.ZoekKenmerk("KL")->GetWaardeType());
     EXPECT_TRUE(laag.IsKenmerk("BIJM.SRT"));
     EXPECT_EQ(methode.GetKenmerkType("PRJ.PNR"), kGeheelPositief);

@@ -86,7 +86,8 @@ TEST(LinkedList, RemoveAtFollowsPositionRules) {
         ListFixture lijst(c.voor);
         Element onaangeroerd{'-'};
         Element* uit = &onaangeroerd;
-        EXPECT_EQ(lijst.m_lijst.RemoveAt(uit, c.positie), c.resultaat) << c.voor << " " << c.positie;
+        EXPECT_EQ(lijst.m_lijst.RemoveAt(uit, c.positie), c.resultaat)
+            << c.voor << " " << c.positie;
         EXPECT_EQ(uit->naam, c.uit) << c.voor << " " << c.positie;
         EXPECT_EQ(lijst.Inhoud(), c.na) << c.voor << " " << c.positie;
     }
@@ -94,8 +95,8 @@ TEST(LinkedList, RemoveAtFollowsPositionRules) {
 
 TEST(LinkedList, GetAtOutsideRangeGivesNewest) {
     ListFixture lijst("pqr");
-    const std::vector<std::pair<int, char>> cases = {{1, 'p'}, {2, 'q'}, {3, 'r'}, {4, 'r'},
-                                                     {0, 'r'}, {-7, 'r'}};
+    const std::vector<std::pair<int, char>> cases = {{1, 'p'}, {2, 'q'}, {3, 'r'},
+                                                     {4, 'r'}, {0, 'r'}, {-7, 'r'}};
     for (const auto& [positie, naam] : cases) {
         EXPECT_EQ(lijst.m_lijst.GetAt(positie)->naam, naam) << positie;
     }

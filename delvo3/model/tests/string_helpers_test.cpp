@@ -16,11 +16,8 @@ TEST(StringHelpers, NextTokenSplitsAtSeparatorOrLeavesTextAlone) {
         std::string rest;
     };
     const std::vector<Case> cases = {
-        {"GS=Z", "=", 1, "GS", "Z"},
-        {"GS=Z", ";", 1, "", "GS=Z"},
-        {"abXcd", "x", 0, "ab", "cd"},
-        {"abXcd", "x", 1, "", "abXcd"},
-        {"a==b", "==", 1, "a", "b"},
+        {"GS=Z", "=", 1, "GS", "Z"},    {"GS=Z", ";", 1, "", "GS=Z"}, {"abXcd", "x", 0, "ab", "cd"},
+        {"abXcd", "x", 1, "", "abXcd"}, {"a==b", "==", 1, "a", "b"},
     };
     for (const auto& c : cases) {
         std::string tekst = c.tekst;
@@ -65,9 +62,16 @@ TEST(StringHelpers, NumberConversionsReadTheLeadingPart) {
         double decimaal;
     };
     const std::vector<Case> cases = {
-        {" 12ab", 12, 12.0},  {"abc", 0, 0.0},      {"2,5", 2, 2.0},     {"-3.75e1", -3, -37.5},
-        {"+7", 7, 7.0},       {"", 0, 0.0},         {".5", 0, 0.5},      {"nan", 0, 0.0},
-        {"99999999999", 2147483647, 99999999999.0}, {"-99999999999", -2147483647 - 1, -99999999999.0},
+        {" 12ab", 12, 12.0},
+        {"abc", 0, 0.0},
+        {"2,5", 2, 2.0},
+        {"-3.75e1", -3, -37.5},
+        {"+7", 7, 7.0},
+        {"", 0, 0.0},
+        {".5", 0, 0.5},
+        {"nan", 0, 0.0},
+        {"99999999999", 2147483647, 99999999999.0},
+        {"-99999999999", -2147483647 - 1, -99999999999.0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StrToInt(c.tekst), c.geheel) << c.tekst;

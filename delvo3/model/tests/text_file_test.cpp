@@ -4,6 +4,7 @@
 
 #include "tools/testsupport/temporary_folder.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -26,11 +27,10 @@ std::string readAllChars(cLeesBestand& lezer) {
 
 TEST(LineCipher, KeepsBytesThatWouldBreakTheLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"K", "K"},   // K ^ K would be NUL
-        {"A", "A"},   // A ^ K would be a line feed
-        {"Q", "Q"},   // Q ^ K would be byte 26
-        {"zz", "16"},
-        {"zzzzzzz", "16;,5(1"}, // the key wraps after six bytes
+        {"K", "K"},                           // K ^ K would be NUL
+        {"A", "A"},                           // A ^ K would be a line feed
+        {"Q", "Q"},                           // Q ^ K would be byte 26
+        {"zz", "16"}, {"zzzzzzz", "16;,5(1"}, // the key wraps after six bytes
         {"", ""},
     };
     for (const auto& [plain, enciphered] : cases) {
@@ -88,7 +88,10 @@ TEST_F(TextFile, StripsExactlyOneCarriageReturnBeforeLineFeed) {
         {"a\nb", "a\nb\n"},
         {"\r\n\r\n", "\n\n\n"},
         {"a\rb\r", "a\rb\r\n"},
-        {"\x1a" "b", "\x1a" "b\n"},
+        {"\x1a"
+         "b",
+         "\x1a"
+         "b\n"},
         {"", "\n"},
     };
     for (const auto& [bytes, tekens] : cases) {
@@ -172,6 +175,19 @@ TEST_F(TextFile, DestroyedWriterDropsPendingTextAndReplacesOnlyWhenDone) {
         EXPECT_EQ(testsupport::TemporaryFolder::read(pad), "oud");
     }
     EXPECT_EQ(testsupport::TemporaryFolder::read(pad), "nieuw\r\n");
+}
+
+TEST_F(TextFile, WriterRefusesFilesItCannotWrite) {
+    cSchrijfBestand zonderMap(folder().file("geen-map/w.txt").string(), "", "");
+    EXPECT_FALSE(zonderMap.Open());
+    EXPECT_FALSE(zonderMap.IsOpen());
+    EXPECT_FALSE(zonderMap.Close());
+
+    const auto pad = folder().write("alleen-lezen.txt", "blijft");
+    std::filesystem::permissions(pad, std::filesystem::perms::owner_read);
+    cSchrijfBestand alleenLezen(pad.string(), "", "");
+    EXPECT_FALSE(alleenLezen.Open());
+    EXPECT_EQ(testsupport::TemporaryFolder::read(pad), "blijft");
 }
 
 TEST_F(TextFile, CopyToCopiesBytesAndClosesBoth) {
