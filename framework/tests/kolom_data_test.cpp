@@ -30,7 +30,8 @@ Bytes operator+(Bytes left, const Bytes& right) {
 // An archived string below 255 characters: its length byte, then the characters.
 Bytes text(const std::string& characters) {
     Bytes bytes{std::uint8_t(characters.size())};
-    bytes.insert(bytes.end(), characters.begin(), characters.end());
+    for (char c : characters)
+        bytes.push_back(std::uint8_t(c));
     return bytes;
 }
 
