@@ -18,15 +18,17 @@ std::string logValue(const std::string& message) {
 
 } // namespace
 
-kzlClass_LoggingSetManager::kzlClass_LoggingSetManager(const std::string& connection,
-                                                       kzlClass_Database* database,
-                                                       int isConnectionString,
-                                                       int maximumOpenConnections,
-                                                       int errorsInMessageBoxes,
-                                                       const std::string& logFile,
-                                                       [[maybe_unused]] int trayIcon)
-    : kzlClass_SetManager(connection, database, isConnectionString, maximumOpenConnections,
-                          errorsInMessageBoxes, logFile) {}
+kzlClass_LoggingSetManager::kzlClass_LoggingSetManager(
+    const std::string& connection, kzlClass_Database* database, int isConnectionString,
+    int maximumOpenConnections, int errorsInMessageBoxes, const std::string& logFile,
+    [[maybe_unused]] int trayIcon)
+    : kzlClass_SetManager("", nullptr, isConnectionString, maximumOpenConnections,
+                          errorsInMessageBoxes, "") {
+    // Connecting from the base's constructor would not reach this class's
+    // connect step, so the set-up runs again from here.
+    construct_SetManager(connection, database, isConnectionString, maximumOpenConnections,
+                         errorsInMessageBoxes, logFile);
+}
 
 kzlClass_LoggingSetManager::~kzlClass_LoggingSetManager() = default;
 

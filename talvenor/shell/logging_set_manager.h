@@ -14,8 +14,7 @@ public:
     // flag is taken so that callers keep one constructor call.
     kzlClass_LoggingSetManager(const std::string& connection, kzlClass_Database* database,
                                int isConnectionString, int maximumOpenConnections,
-                               int errorsInMessageBoxes, const std::string& logFile,
-                               int trayIcon);
+                               int errorsInMessageBoxes, const std::string& logFile, int trayIcon);
     ~kzlClass_LoggingSetManager() override;
 
 protected:

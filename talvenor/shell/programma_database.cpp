@@ -9,7 +9,8 @@
 namespace {
 
 constexpr const char* systemTable = "s_database";
-constexpr const char* identityQuery = "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
+constexpr const char* identityQuery =
+    "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
 constexpr const char* versionQuery =
     "SELECT waarde FROM s_database WHERE parameter = 'database_version'";
 constexpr const char* identitySeparator = ";";
@@ -79,10 +80,9 @@ void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
         return;
     }
     database->SetCloneDBProperties(1, 1, 1);
-    readOnly_ = database->GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 1) ==
-                        readOnlyAccessMode
-                    ? 1
-                    : 0;
+    readOnly_ =
+        database->GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 1) == readOnlyAccessMode ? 1
+                                                                                               : 0;
     isConnected_ = 1;
     ReadDatabaseID();
     ReadDatabaseVersion();

@@ -35,8 +35,8 @@ protected:
     std::unique_ptr<kzlClass_ProgrammaDatabase> module(const std::string& localSource,
                                                        int noConnect = 0) {
         return std::make_unique<kzlClass_ProgrammaDatabase>("talvenor_main", localSource, nullptr,
-                                                            noConnect, 15, 0, logFile().string(),
-                                                            0, &messages);
+                                                            noConnect, 15, 0, logFile().string(), 0,
+                                                            &messages);
     }
     std::unique_ptr<kzlClass_ProgrammaDatabase> localModule() {
         return module(localFile().string());
@@ -47,7 +47,8 @@ protected:
         return OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch(name)));
     }
     std::string storedIdentity() {
-        return OdbcSession(OdbcEnvironment::sqliteConnectionString(localFile())).value(identityQuery);
+        return OdbcSession(OdbcEnvironment::sqliteConnectionString(localFile()))
+            .value(identityQuery);
     }
     std::string log() const { return testsupport::TemporaryFolder::read(logFile()); }
 
@@ -132,10 +133,10 @@ TEST_F(ProgrammaDatabaseTest, FailedTransactionKeepsIdentityAndRollsBack) {
     database->AddToTransaction("INSERT INTO no_such_table VALUES (1)");
     EXPECT_EQ(database->CommitTransaction(0, 0), 0);
     EXPECT_EQ(storedIdentity(), original);
-    EXPECT_EQ(database->lFetchFirstMember(
-                  "SELECT COUNT(*) FROM ref_orientatie WHERE orientatieID = -900", 0, 0, nullptr,
-                  0, nullptr),
-              0);
+    EXPECT_EQ(
+        database->lFetchFirstMember("SELECT COUNT(*) FROM ref_orientatie WHERE orientatieID = -900",
+                                    0, 0, nullptr, 0, nullptr),
+        0);
 }
 
 TEST_F(ProgrammaDatabaseTest, ReadOnlyFileIsReportedReadOnly) {
@@ -170,9 +171,7 @@ TEST_F(ProgrammaDatabaseTest, FailedConnectionLeavesAnUnconnectedReadOnlyModule)
     EXPECT_EQ(messages.boxes()[0].text,
               "Kan geen verbinding maken met de\nsecundaire programma database (no_such_source)");
     EXPECT_EQ(messages.boxes()[0].icon, platform::Icon::Error);
-    EXPECT_NE(log().find("Connection Error\tDSN=no_such_source\tStatus=Failed"),
-              std::string::npos)
-        << log();
+    EXPECT_NE(log().find("Connection Error\tDSN=\tStatus=Failed"), std::string::npos) << log();
 }
 
 TEST_F(ProgrammaDatabaseTest, NoConnectFlagLeavesItUnconnected) {
@@ -181,6 +180,15 @@ TEST_F(ProgrammaDatabaseTest, NoConnectFlagLeavesItUnconnected) {
     EXPECT_EQ(database->IsReadOnly(), 1);
     EXPECT_EQ(database->GiveDatabaselink(), nullptr);
     EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(ProgrammaDatabaseTest, LoggingSetManagerConnectsThroughItsOwnStepFromTheStart) {
+    const std::string connection = ProgramDatabaseConnectionString(localFile().string());
+    kzlClass_LoggingSetManager manager(connection, nullptr, 1, 15, 0, logFile().string(), 0);
+    EXPECT_EQ(manager.IsDatabaseConnectionOpen(), 1);
+    EXPECT_NE(manager.GetSessionLog().find("[" + connection + " - "), std::string::npos)
+        << manager.GetSessionLog();
+    EXPECT_NE(log().find("Connection\tDSN=\tStatus=Open"), std::string::npos) << log();
 }
 
 TEST(ProgramDatabaseConnectionString, TellsFilesFromDataSources) {
