@@ -1,22 +1,10 @@
 #include "platform/coordinate_mapping.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace platform {
-
-std::int32_t mulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
-    if (c == 0) {
-        return 0;
-    }
-    const std::int64_t product = std::int64_t(a) * b;
-    const std::int64_t divisor = c;
-    std::int64_t quotient = product / divisor;
-    const std::int64_t remainder = product % divisor;
-    if (2 * std::llabs(remainder) >= std::llabs(divisor)) {
-        quotient += ((product < 0) != (divisor < 0)) ? -1 : 1;
-    }
-    return static_cast<std::int32_t>(quotient);
-}
 
 namespace {
 
@@ -40,7 +28,24 @@ std::int32_t unitsPerInch(MapMode mode) {
 
 std::int32_t sign(std::int32_t value) { return value < 0 ? -1 : 1; }
 
+// (value - from) × numerator / denominator + to, in 64 bits, rounded half away
+// from zero and kept inside the 32-bit range (far-away edges stay far away).
+std::int32_t scale(std::int32_t value, std::int32_t from, std::int32_t numerator, std::int32_t denominator,
+                   std::int32_t to) {
+    if (denominator == 0) {
+        return to;
+    }
+    const std::int64_t product = (std::int64_t(value) - from) * numerator;
+    std::int64_t quotient = product / denominator;
+    if (2 * std::llabs(product % denominator) >= std::llabs(std::int64_t(denominator))) {
+        quotient += ((product < 0) != (denominator < 0)) ? -1 : 1;
+    }
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(quotient + to, INT32_MIN, INT32_MAX));
+}
+
 } // namespace
+
+std::int32_t mulDiv(std::int32_t a, std::int32_t b, std::int32_t c) { return scale(a, 0, b, c, 0); }
 
 void CoordinateMapping::setMode(MapMode mode) {
     mode_ = mode;
@@ -90,13 +95,13 @@ void CoordinateMapping::keepAspect() {
 }
 
 Point CoordinateMapping::toDevice(Point logical) const {
-    return {mulDiv(logical.x - windowOrigin_.x, viewportExtent_.cx, windowExtent_.cx) + viewportOrigin_.x,
-            mulDiv(logical.y - windowOrigin_.y, viewportExtent_.cy, windowExtent_.cy) + viewportOrigin_.y};
+    return {scale(logical.x, windowOrigin_.x, viewportExtent_.cx, windowExtent_.cx, viewportOrigin_.x),
+            scale(logical.y, windowOrigin_.y, viewportExtent_.cy, windowExtent_.cy, viewportOrigin_.y)};
 }
 
 Point CoordinateMapping::toLogical(Point device) const {
-    return {mulDiv(device.x - viewportOrigin_.x, windowExtent_.cx, viewportExtent_.cx) + windowOrigin_.x,
-            mulDiv(device.y - viewportOrigin_.y, windowExtent_.cy, viewportExtent_.cy) + windowOrigin_.y};
+    return {scale(device.x, viewportOrigin_.x, windowExtent_.cx, viewportExtent_.cx, windowOrigin_.x),
+            scale(device.y, viewportOrigin_.y, windowExtent_.cy, viewportExtent_.cy, windowOrigin_.y)};
 }
 
 Size CoordinateMapping::toDevice(Size logical) const {

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// a × b / c in 64 bits, rounded half away from zero; 0 when c is 0.
+// a × b / c in 64 bits, rounded half away from zero and kept in the 32-bit
+// range; 0 when c is 0.
 std::int32_t mulDiv(std::int32_t a, std::int32_t b, std::int32_t c);
 
 // Logical to device coordinates: the mapping mode with window and viewport

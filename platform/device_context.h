@@ -3,6 +3,7 @@
 #include "platform/colour.h"
 #include "platform/geometry.h"
 #include "platform/logical_font.h"
+#include "platform/picture.h"
 
 #include <cstdint>
 #include <optional>
@@ -223,6 +224,13 @@ public:
     virtual std::int32_t drawText(std::string_view text, Rect& rect, std::uint32_t format) = 0;
     // Width and cell height of the text in the selected font, logical units.
     virtual Size textExtent(std::string_view text) const = 0;
+
+    // Stretches the picture over the rectangle; false where the target shows no pictures.
+    virtual bool drawPicture(const Rect& destination, const Picture& picture) {
+        (void)destination;
+        (void)picture;
+        return false;
+    }
 };
 
 } // namespace platform

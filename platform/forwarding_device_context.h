@@ -80,6 +80,9 @@ public:
         return target_.drawText(text, rect, format);
     }
     Size textExtent(std::string_view text) const override { return target_.textExtent(text); }
+    bool drawPicture(const Rect& destination, const Picture& picture) override {
+        return target_.drawPicture(destination, picture);
+    }
 
 private:
     DeviceContext& target_;

@@ -117,6 +117,13 @@ std::int32_t RecordingDeviceContext::drawText(std::string_view text, Rect& rect,
     return height;
 }
 
+bool RecordingDeviceContext::drawPicture(const Rect& destination, const Picture& picture) {
+    DrawingCall& call = record(DrawingCall::Kind::picture);
+    call.rect = destination;
+    call.border = picture.size;
+    return true;
+}
+
 Size RecordingDeviceContext::textExtent(std::string_view text) const {
     Size cell;
     if (characterCell_) {

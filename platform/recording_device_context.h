@@ -23,14 +23,15 @@ struct DrawingCall {
         textOut,
         extTextOut,
         drawText,
+        picture,
     };
 
     Kind kind = Kind::lineTo;
     std::vector<Point> points; // lineTo: from and to; polygon and polyline: the corners
-    Rect rect;                 // rectangles, the text rectangle, the region
+    Rect rect;                 // rectangles, the text rectangle, the region, the picture's place
     Colour colour = black;     // fillSolidRect
     Brush brush;               // fillRect and frameRegion
-    Size border;               // frameRegion
+    Size border;               // frameRegion; the picture size
     std::string text;
     std::uint32_t options = 0; // extTextOut options, drawText format
     std::optional<Rect> clip;
@@ -68,6 +69,7 @@ public:
                     std::string_view text) override;
     std::int32_t drawText(std::string_view text, Rect& rect, std::uint32_t format) override;
     Size textExtent(std::string_view text) const override;
+    bool drawPicture(const Rect& destination, const Picture& picture) override;
 
 private:
     DrawingCall& record(DrawingCall::Kind kind);
