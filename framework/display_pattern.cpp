@@ -1,5 +1,6 @@
 #include "framework/display_pattern.h"
 
+#include "framework/contracts/contract_calls.h"
 #include "framework/drawing_log.h"
 #include "framework/framework_messages.h"
 #include "platform/archive.h"
@@ -50,7 +51,10 @@ kzlClass_WeergavePatroon::kzlClass_WeergavePatroon(bool create, const std::strin
 
 kzlClass_WeergavePatroon::~kzlClass_WeergavePatroon() { ForgetDrawingProblems(this); }
 
-void kzlClass_WeergavePatroon::CreateComponent() { m_pComponent = CreateWeergavePatroonComponent(m_Key); }
+void kzlClass_WeergavePatroon::CreateComponent() {
+    std::string error;
+    m_pComponent = CreateWeergavePatroonComponent(m_Key, error);
+}
 
 void kzlClass_WeergavePatroon::SetFont(const platform::LogicalFont* font) {
     if (font) {
@@ -139,10 +143,13 @@ void kzlClass_WeergavePatroon::Serialize(platform::Archive& archive) {
     m_bHasComponent = hasComponent != 0;
     if (m_bHasComponent) {
         m_pComponent.reset();
-        CreateComponent();
-        if (m_pComponent) {
-            m_pComponent->Serialize(archive);
+        std::string error;
+        m_pComponent = CreateWeergavePatroonComponent(m_Key, error);
+        if (!m_pComponent) {
+            // Its stored data follow without a length: nothing after them can be found.
+            ThrowUnreadableComponent(m_Key, error);
         }
+        m_pComponent->Serialize(archive);
         return;
     }
     m_pComponent.reset();

@@ -18,7 +18,7 @@
 class kzlClass_WeergavePatroon : public kzlClass_Object {
 public:
     static constexpr std::int32_t noHatch = 15;
-    static constexpr const char* noComponentName = "<ActiveX component does not exists>";
+    static constexpr const char* noComponentName = noComponentText;
 
     // A plain pattern with an empty key.
     kzlClass_WeergavePatroon();

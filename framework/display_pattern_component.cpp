@@ -1,5 +1,7 @@
 #include "framework/display_pattern_component.h"
 
+#include "framework/contracts/contract_calls.h"
+
 #include <mutex>
 
 namespace {
@@ -21,11 +23,16 @@ void SetWeergavePatroonFactory(WeergavePatroonFactory make) {
     factory().make = std::move(make);
 }
 
-std::unique_ptr<IWeergavePatroonInterface> CreateWeergavePatroonComponent(const std::string& progId) {
+std::unique_ptr<IWeergavePatroonInterface> CreateWeergavePatroonComponent(const std::string& progId,
+                                                                          std::string& error) {
     WeergavePatroonFactory make;
     {
         const std::lock_guard lock(factory().mutex);
         make = factory().make;
     }
-    return make ? make(progId) : nullptr;
+    if (!make)
+        return CreateContractComponent<IWeergavePatroonInterface>(progId, error);
+    auto component = make(progId);
+    error = component ? "" : "Component \"" + progId + "\" kon niet gemaakt worden.";
+    return component;
 }

@@ -11,6 +11,7 @@
 namespace delvo3 {
 
 class cLeesBestand;
+class cRecord;
 
 // The attribute definitions of one level of a description method, in file
 // order (members of group attributes are held by their group). Codes are
@@ -38,6 +39,31 @@ public:
     // with it of a group attribute met on the way; none when absent.
     const cKenmerk* ZoekKenmerk(const std::string& code) const;
 
+    // The header-data text as text (header_data_text.cpp). Codes "0" and "1"
+    // are never moved; members go inside their group's brackets.
+    std::string FormatKenmerkTekst(const std::string& tekst) const;
+    // Code plain or dotted (group "." member).
+    std::string SetKenmerkWaarde(std::string tekst, const std::string& code, const std::string& waarde) const;
+    std::string SetGroepLidWaarde(std::string tekst, const std::string& groep, const std::string& lid,
+                                  const std::string& waarde) const;
+    // "minimum,maximum"; empty for an unknown code.
+    std::string GetAantalVoorkomens(const std::string& code) const;
+    static std::string MaskeerQuotes(std::string tekst);
+    static int GetTokenLengte(const std::string& tekst);
+    static int FindToekenning(const std::string& tekst, const std::string& code);
+
+    // The checks of header-data texts (value_checks.cpp). The full check may
+    // write rule assignments into the record's text; it leaves the status and
+    // error context in the set and returns the report, or the coded error
+    // text when the status is not 0.
+    std::string CheckKopGegevens(const std::string& sleutelTekst, std::string& recordTekst, int aantalKinderen,
+                                 int niveau, const cRecord* record, bool groepLedenTekst);
+    std::string CheckKenmerkTekst(const std::string& tekst) const;
+    std::string CheckKenmerkWaarde(const std::string& code, const std::string& waarde) const;
+    std::string CheckToekenning(const std::string& code) const;
+    std::string CheckGroepVoorkomens(std::string tekst) const;
+    std::string CheckAantalVoorkomens(const std::string& tekst) const;
+
     // Reads one attribute block, the reader standing behind "[KENMERK] ";
     // returns the status (0 when the attribute was added).
     int ReadKenmerk(cLeesBestand& lezer, platform::MessageSink& meldingen);
@@ -55,6 +81,10 @@ protected:
     void NeemFoutOver(const cKenmerkSet& kind);
     // An attribute of the set itself (members not included).
     cKenmerk* EigenKenmerk(const std::string& code) const;
+
+private:
+    // Applies the ":=" messages of the rules to both texts; gives the other lines.
+    std::string PasToekenningenToe(const std::string& meldingen, std::string& n, std::string& recordTekst) const;
 };
 
 class cLaagKenmerken : public cKenmerkSet {

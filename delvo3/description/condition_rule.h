@@ -9,6 +9,11 @@ namespace delvo3 {
 
 // A rule that cannot be made (also: its condition's parentheses do not balance).
 inline constexpr int kRegelNietGemaakt = -82;
+// An @FORMAT without its opening or its closing double quote.
+inline constexpr int kFormaatZonderOpening = -150;
+inline constexpr int kFormaatZonderSluiting = -151;
+
+class cRecord;
 
 // Classes of the characters of an @FORMAT pattern.
 enum class FormaatKlasse {
@@ -40,11 +45,32 @@ public:
     static bool IsHoofdletters(std::string_view tekst);
     static bool IsVerplichtTeken(char teken);
 
+    // Running the rule against a text (condition_evaluation.cpp): the text
+    // ends in " ~"; set level, record, child count and token text first.
+    // Empty when the rule holds, else its message and the token.
+    std::string Check(const std::string& tekst);
+    int Evaluate(const std::string& expressie);
+    std::string ExpandTerms(const std::string& expressie);
+    static std::string VergelijkTeksten(std::string tekst);
+    // What a level reference (kRefObject ... kRefVolgendeLaag) reaches from the record.
+    std::string TestRefDefined(const std::string& code, int ref) const;
+    std::string GetRefWaarde(const std::string& code, int ref) const;
+
     std::string m_sCode;
     int m_nStatus = 0;
     std::string m_sConditie; // empty when the rule has none
     std::string m_sConsequentie;
     std::string m_sMelding;
+    int m_nAantalKinderen = 0;
+    std::string m_sTokenTekst;
+    std::string m_sLaatsteExpressie;
+    std::string m_sGecontroleerdeTekst;
+    int m_nNiveau = 0;
+    const cRecord* m_pRecord = nullptr;
+
+private:
+    std::string VervangFunctie(const std::string& naam, std::string& na);
+    const std::string* RefTekst(int ref) const;
 };
 
 } // namespace delvo3

@@ -25,7 +25,15 @@ public:
     ~cVoorwaarden();
 
     void Reset(const std::string& voorwaarde, const std::string& code);
+    // Runs every rule while the status stays 0 (condition_evaluation.cpp);
+    // gives the messages of the broken ones.
+    std::string CheckAll(const std::string& tekst);
 
+    std::string m_sTokenTekst;
+    int m_nNiveau = 0;
+    const cRecord* m_pRecord = nullptr;
+    int m_nAantalKinderen = 0;
+    std::string m_sFoutContext;
     int m_nStatus = 0;
     std::string m_sVoorwaarde;
     std::string m_sCode;

@@ -10,11 +10,12 @@
 
 namespace delvo3 {
 
-bool IsQuoteSleutel(const std::string& sleutel) { return !sleutel.empty() && sleutel.front() == '\''; }
+bool IsQuoteSleutel(const std::string& sleutel) {
+    return !sleutel.empty() && sleutel.front() == '\'';
+}
 
 cBoring::cBoring(std::string sleutel, cBeschrijvingsMethode* methode, Opbouw opbouw)
-    : m_pBeschrijvingsMethode(methode),
-      m_bQuoteSleutel(IsQuoteSleutel(sleutel)),
+    : m_pBeschrijvingsMethode(methode), m_bQuoteSleutel(IsQuoteSleutel(sleutel)),
       m_sSleutel(std::move(sleutel)) {
     if (opbouw == Opbouw::Leeg || methode == nullptr) {
         return;
@@ -78,6 +79,8 @@ void cBoring::KoppelKolommen() {
     }
 }
 
-const std::string* cBoring::GetRefKopGegevens(int /*ref*/, int /*niveau*/) const { return nullptr; }
+const std::string* cBoring::GetRefKopGegevens(int /*ref*/, int /*niveau*/) const {
+    return nullptr;
+}
 
 } // namespace delvo3

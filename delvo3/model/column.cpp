@@ -11,15 +11,15 @@ namespace delvo3 {
 
 namespace {
 
-std::string totEersteKomma(const std::string& sleutel) { return sleutel.substr(0, sleutel.find(',')); }
+std::string totEersteKomma(const std::string& sleutel) {
+    return sleutel.substr(0, sleutel.find(','));
+}
 
 } // namespace
 
 cKolom::cKolom(const std::string& sleutel, cKolomKenmerken* definitie, cKolomGroep* groep)
-    : m_pDefinitie(definitie),
-      m_sSleutel(totEersteKomma(sleutel)),
-      m_bQuoteSleutel(IsQuoteSleutel(m_sSleutel)),
-      m_pKolomGroep(groep) {}
+    : m_pDefinitie(definitie), m_sSleutel(totEersteKomma(sleutel)),
+      m_bQuoteSleutel(IsQuoteSleutel(m_sSleutel)), m_pKolomGroep(groep) {}
 
 cKolom::~cKolom() = default;
 

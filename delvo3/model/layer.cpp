@@ -12,12 +12,12 @@ double DiepteVanSleutel(const std::string& sleutel) {
 }
 
 cLaag::cLaag(std::string sleutel, cLaagKenmerken* definitie, cKolom* kolom)
-    : m_pDefinitie(definitie),
-      m_sSleutel(std::move(sleutel)),
-      m_bQuoteSleutel(IsQuoteSleutel(m_sSleutel)),
-      m_pKolom(kolom) {}
+    : m_pDefinitie(definitie), m_sSleutel(std::move(sleutel)),
+      m_bQuoteSleutel(IsQuoteSleutel(m_sSleutel)), m_pKolom(kolom) {}
 
-int cLaag::HeeftSubLaag() const { return m_sSubLaag.find_first_not_of(' ') != std::string::npos ? 1 : 0; }
+int cLaag::HeeftSubLaag() const {
+    return m_sSubLaag.find_first_not_of(' ') != std::string::npos ? 1 : 0;
+}
 
 namespace {
 

@@ -27,7 +27,8 @@ public:
     int HeeftSubLaag() const;
     // Replaces every occurrence of the old text by the new one; with an empty
     // old text appends the new text as a group part of the code.
-    void SetKenmerkWaarde(const std::string& nieuw, const std::string& code, const std::string& oud);
+    void SetKenmerkWaarde(const std::string& nieuw, const std::string& code,
+                          const std::string& oud);
     void SetSubLaagKenmerkWaarde(const std::string& nieuw, const std::string& code,
                                  const std::string& oud);
 

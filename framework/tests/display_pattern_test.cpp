@@ -24,8 +24,8 @@ public:
         }
     }
     void ModifyProperties(void*) override {}
-    void setObj(long, void*) override {}
-    void getObj(long, void*) override {}
+    void setObj(ContractTag, void*) override {}
+    void getObj(ContractTag, void*) override {}
     void setKey(const std::string& k) override { key = k; }
     void setRect(const platform::Rect& r) override { rect = r; }
     void setName(const std::string& n) override { name = n; }

@@ -17,7 +17,8 @@ using test::Groep;
 std::string methodeTekst(const std::string& monsterRegel) {
     return test::ObjectDeel("Test", "NR", {{"0", "0;", "1,1"}, {"NR", "@20;"}}) +
            test::GroepDeel(test::VasteGroep("BOVEN"), {}, {{"X"}}, {}) +
-           test::GroepDeel({"LITHO", true, true, "KNR", "D"}, {}, {{"KNR", "@10;"}}, {{"D", "@REAL;"}}) +
+           test::GroepDeel({"LITHO", true, true, "KNR", "D"}, {}, {{"KNR", "@10;"}},
+                           {{"D", "@REAL;"}}) +
            test::GroepDeel(test::VasteGroep(monsterRegel), {}, {}, {});
 }
 
@@ -45,7 +46,8 @@ TEST_F(BoreholeRecords, NewBoreholeHasOneColumnPerNonRepeatingGroupAndLinksThem)
     // The single column is named after the group line, cut at its comma.
     EXPECT_EQ(monster->GetKolom(1)->GetSleutel(), "MONSTER");
     EXPECT_EQ(monster->GetKolom(2), nullptr);
-    EXPECT_EQ(monster->GetKolom(1)->GetGekoppeldeKolom(), boring.FindKolomGroep("BOVEN")->GetKolom(1));
+    EXPECT_EQ(monster->GetKolom(1)->GetGekoppeldeKolom(),
+              boring.FindKolomGroep("BOVEN")->GetKolom(1));
 }
 
 TEST_F(BoreholeRecords, LinkToRepeatingGroupWithoutColumnFailsWithStatus) {
@@ -112,7 +114,8 @@ TEST(LayerDepth, ReadsLeadingNumberWithPointOrComma) {
     const struct {
         const char* sleutel;
         double diepte;
-    } gevallen[] = {{"1.50", 1.5}, {"1,50", 1.5}, {"12", 12.0}, {"abc", 0.0}, {"", 0.0}, {"2.5m", 2.5}};
+    } gevallen[] = {{"1.50", 1.5}, {"1,50", 1.5}, {"12", 12.0},
+                    {"abc", 0.0},  {"", 0.0},     {"2.5m", 2.5}};
     for (const auto& geval : gevallen) {
         EXPECT_DOUBLE_EQ(DiepteVanSleutel(geval.sleutel), geval.diepte) << geval.sleutel;
     }

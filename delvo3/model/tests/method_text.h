@@ -14,7 +14,7 @@
 namespace delvo3::test {
 
 struct Attribuut {
-    std::string code;                // "G.a" makes a member of group attribute G
+    std::string code;                 // "G.a" makes a member of group attribute G
     std::string domein = "@INTEGER;"; // the value items, without the closing ";"
     std::string voorkomens = "0,1";
     std::string voorwaarde = ".";
@@ -65,6 +65,24 @@ inline std::string GroepDeel(const Groep& g, std::initializer_list<Attribuut> gr
     tekst += Blokken(kolom) + "[EINDE KOLOM KENMERKEN]\n[LAAG KENMERKEN]\n[SLEUTEL] " +
              g.laagSleutel + "\n" + Blokken(laag) + "[EINDE LAAG KENMERKEN]\n[EINDE KOLOMGROEP]\n";
     return tekst;
+}
+
+// A small method for borehole files: a fixed description group, a sample
+// group linked to it, and a repeating lithology group with sub-layers.
+inline std::string Boorbeschrijving() {
+    const std::initializer_list<Attribuut> laag = {{"0", "0;", "1,1"},
+                                                   {"1", "0;", "0,1"},
+                                                   {"D", "@REALPOS;", "1,1"},
+                                                   {"GS", "Z 'zand';K 'klei';"}};
+    return ObjectDeel(
+               "Boorbeschrijving", "NR",
+               {{"0", "0;", "1,1"}, {"NR", "@20;", "1,1"}, {"X", "@REAL;"}, {"DAT", "@DATUM;"}}) +
+           GroepDeel(VasteGroep("BESCHR", "D"), {{"0", "0;", "1,1"}, {"GI"}}, {{"0", "0;", "1,1"}},
+                     laag) +
+           GroepDeel(VasteGroep("MONSTER,BESCHR", "D"), {{"0", "0;", "1,1"}, {"GI"}},
+                     {{"0", "0;", "1,1"}}, laag) +
+           GroepDeel({"LITHO", true, true, "KNR", "D"}, {{"0", "0;", "1,1"}},
+                     {{"0", "0;", "1,1"}, {"KNR", "@10;"}}, laag);
 }
 
 // Reads the text as a description method; the test owns the result.

@@ -33,8 +33,6 @@ public:
     // delivered by the read that reaches the end.
     bool IsEOF();
 
-    const std::string& GetFileName() const { return m_fileName; }
-
 private:
     std::string Read(char delimiter, bool keepControlCharacters);
 

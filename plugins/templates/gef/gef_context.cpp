@@ -107,16 +107,6 @@ const gef_record* gef_context::find(int code, int index) const {
     return found == list->second.end() ? nullptr : &found->second;
 }
 
-bool gef_context::has_field(int code, int field) const {
-    const auto* record = find(code);
-    return record && record->has(field);
-}
-
-bool gef_context::has_field(int code, int index, int field) const {
-    const auto* record = find(code, index);
-    return record && record->has(field);
-}
-
 void gef_reset(gef_context& context) {
     context = gef_context{};
 }

@@ -135,8 +135,6 @@ struct gef_context {
 
     const gef_record* find(int code) const;
     const gef_record* find(int code, int index) const;
-    bool has_field(int code, int field) const;
-    bool has_field(int code, int index, int field) const;
 };
 
 // Empties the context for the next file.

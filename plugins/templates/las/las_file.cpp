@@ -15,6 +15,8 @@ enum class Section { None, Version, Well, Curve, Parameter, Data };
 constexpr int kMaxRowMessages = 10;
 
 constexpr std::string_view kWhiteSpace = " \t";
+// Editors may put it in front of the first section line.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // LAS 2.0 chooses a section by the letter behind "~" (~V, ~VERSION, ~Well, ...).
 Section sectionOf(std::string_view line) {
@@ -137,8 +139,10 @@ public:
 
 private:
     std::string NextLine() {
-        ++m_lineNumber;
-        return withoutLineEnd(m_file.ReadUntilRaw('\n'));
+        auto line = withoutLineEnd(m_file.ReadUntilRaw('\n'));
+        if (++m_lineNumber == 1 && line.rfind(kUtf8ByteOrderMark, 0) == 0)
+            line.erase(0, kUtf8ByteOrderMark.size());
+        return line;
     }
 
     kzlClass_LASSectie& SectionOf(Section section) const {

@@ -74,6 +74,11 @@ TEST_F(LasFile, ChoosesSectionsByTheLetterBehindTheTilde) {
     EXPECT_EQ((Rows{{"1.0"}}), las.GetData().GetRijen());
 }
 
+TEST_F(LasFile, ByteOrderMarkBeforeTheFirstSection) {
+    ASSERT_TRUE(read("\xEF\xBB\xBF" + kVersion20 + "~W\nWELL. B12 :\n"));
+    EXPECT_EQ("2.0", las.GetVersieSectie().ZoekWaarde("VERS"));
+}
+
 TEST_F(LasFile, CommentsAndBlankStartedLines) {
     ASSERT_TRUE(read(kVersion20 + "~W\n# a comment\n #X. not a comment :\n" + kThreeCurves +
                      "~A\n#1 2 3\n1 2 3\n"));

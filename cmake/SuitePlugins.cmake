@@ -1,0 +1,41 @@
+# suite_add_plugin(<target> SOURCES ... [LIBS ...] [FOLDER <dir>] [NO_INSTALL])
+#
+# Builds a plug-in library into the plug-in folder (by default the build
+# tree's ${SUITE_PLUGIN_OUTPUT_DIRECTORY}) and registers its classes in that
+# folder's registry.ini after every build; installing it registers it in the
+# installed folder's registry as well. FOLDER and NO_INSTALL are for stub
+# plug-ins of tests, which keep a registry of their own.
+include_guard(GLOBAL)
+
+function(suite_add_plugin target)
+  cmake_parse_arguments(ARG "NO_INSTALL" "FOLDER" "SOURCES;LIBS" ${ARGN})
+  if(NOT ARG_FOLDER)
+    set(ARG_FOLDER ${SUITE_PLUGIN_OUTPUT_DIRECTORY})
+  endif()
+  add_library(${target} MODULE ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE platform_components ${ARG_LIBS})
+  # Installed plug-ins live in lib/<suite>/plugins and find the suite's libraries in lib/.
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${ARG_FOLDER}
+    INSTALL_RPATH "$ORIGIN/../..")
+  add_dependencies(${target} varnholt-register)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND varnholt-register ${ARG_FOLDER}/registry.ini $<TARGET_FILE_NAME:${target}>
+    COMMENT "Registering the classes of ${target}"
+    VERBATIM)
+
+  if(NOT ARG_NO_INSTALL)
+    set(destination lib/${SUITE_NAME}/plugins)
+    install(TARGETS ${target} LIBRARY DESTINATION ${destination})
+    install(CODE "
+      execute_process(
+        COMMAND \"$<TARGET_FILE:varnholt-register>\"
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/registry.ini\"
+                \"$<TARGET_FILE_NAME:${target}>\"
+        RESULT_VARIABLE result)
+      if(result)
+        message(FATAL_ERROR \"Registering ${target} failed\")
+      endif()")
+  endif()
+endfunction()

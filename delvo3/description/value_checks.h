@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace delvo3 {
+
+// Statuses of a header-data check; the check then returns the status, "$"
+// and the error context instead of its report.
+inline constexpr int kRegelsetNietGemaakt = -90;
+inline constexpr int kGeenKenmerk = -91;
+inline constexpr int kTeVaakVoorkomend = -92;
+inline constexpr int kTeWeinigVoorkomend = -93;
+inline constexpr int kQuoteNietGesloten = 94;
+
+// The value a group attribute has while its text is checked: "=[" becomes
+// "=" and this, and the members follow as plain tokens.
+inline constexpr std::string_view kGroepWaarde = "13579111317";
+
+// Set the message (text, hint, line end) when the value is no date
+// dd-mm-yyyy (separators not looked at) or no time hh:mm; the last failing
+// test wins.
+void CheckDatum(const std::string& waarde, std::string& melding, const std::string& hint);
+void CheckTijd(const std::string& waarde, std::string& melding, const std::string& hint);
+
+} // namespace delvo3

@@ -1,0 +1,87 @@
+#include "delvo3/model/data_file.h"
+
+#include "delvo3/model/program_title.h"
+
+#include "platform/paths.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace delvo3 {
+
+cBestand::cBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode)
+    : m_sBestandsNaam(std::move(bestandsNaam)), m_pBeschrijvingsMethode(methode) {}
+
+cBestand::~cBestand() {
+    // The format can no longer write here; a save still waiting must not run on a dead file.
+    if (m_uitgesteld) {
+        m_pPlanner->cancel(*m_uitgesteld);
+    }
+    std::error_code fout;
+    std::filesystem::remove(platform::toNativePath(m_sBestandsNaam + std::string(kWerkExtensie)),
+                            fout);
+    std::filesystem::remove(platform::toNativePath(m_sBestandsNaam + std::string(kReserveExtensie)),
+                            fout);
+}
+
+void cBestand::SetUitstel(DeferredSaveScheduler* planner, platform::MessageSink* meldingen) {
+    FinishDeferredSave();
+    m_pPlanner = planner;
+    m_pMeldingen = meldingen;
+}
+
+int cBestand::SetBestandsNaam(std::string naam) {
+    m_sBestandsNaam = std::move(naam);
+    m_bGewijzigd = true;
+    return 1;
+}
+
+cBoring* cBestand::FindBoring(const std::string& sleutel) const {
+    for (int k = 1; k <= m_Kinderen.GetCount(); ++k) {
+        cBoring* boring = m_Kinderen.GetAt(k);
+        if (boring->GetSleutel() == sleutel) {
+            return boring;
+        }
+    }
+    return nullptr;
+}
+
+int cBestand::IsUniekeBoringSleutel(const std::string& sleutel) const {
+    return FindBoring(sleutel) == nullptr ? 1 : 0;
+}
+
+int cBestand::StartDeferredSave() {
+    FinishDeferredSave();
+    if (m_pPlanner == nullptr) {
+        SchrijfWerkbestand();
+        return 1;
+    }
+    m_uitgesteld = m_pPlanner->schedule(kUitstelWerkbestand, [this] {
+        m_uitgesteld.reset();
+        SchrijfWerkbestand();
+    });
+    return 1;
+}
+
+void cBestand::FinishDeferredSave() {
+    if (!m_uitgesteld) {
+        return;
+    }
+    m_pPlanner->cancel(*m_uitgesteld);
+    m_uitgesteld.reset();
+    SchrijfWerkbestand();
+}
+
+void cBestand::SchrijfWerkbestand() {
+    const bool gelukt = SaveWorkFile();
+    // One box per run of failures: the autosave asks again every few minutes.
+    if (!gelukt && !m_bWerkbestandMislukt && m_pMeldingen != nullptr) {
+        m_pMeldingen->show("Het werkbestand '" + m_sBestandsNaam + std::string(kWerkExtensie) +
+                               "' kon niet worden geschreven. Het vorige werkbestand is bewaard.",
+                           std::string(ProgramTitle), platform::Buttons::Ok,
+                           platform::Icon::Warning);
+    }
+    m_bWerkbestandMislukt = !gelukt;
+}
+
+} // namespace delvo3

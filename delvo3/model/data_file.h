@@ -1,0 +1,85 @@
+#pragma once
+
+#include "delvo3/model/borehole.h"
+#include "delvo3/model/deferred_save_scheduler.h"
+#include "delvo3/model/record_base.h"
+
+#include "platform/message_sink.h"
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace delvo3 {
+
+class cBeschrijvingsMethode;
+
+// What the main window tells a data file about a record (cBestand::ChangeEvent).
+inline constexpr std::uint32_t kRecordToegevoegd = 1;
+inline constexpr std::uint32_t kRecordVerwijderd = 2;
+inline constexpr std::uint32_t kSleutelGewijzigd = 3;
+
+// How long a requested work copy waits, so that a burst of edits gives one save.
+inline constexpr std::chrono::milliseconds kUitstelWerkbestand{2000};
+
+inline constexpr std::string_view kWerkExtensie = ".WERK";
+inline constexpr std::string_view kReserveExtensie = ".BAK";
+
+// One open data file with its boreholes, bound to a description method. The
+// formats derive from it. A work copy is written on request, two seconds
+// later, through the scheduler; without one it is written at once.
+class cBestand : public cGegevensLijst<cBoring> {
+public:
+    cBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode);
+    cBestand(const cBestand&) = delete;
+    cBestand& operator=(const cBestand&) = delete;
+    // Removes the work copy and the backup; the format's destructor has
+    // written a pending work copy first.
+    virtual ~cBestand();
+
+    // True when the work copy was written; a failure leaves the previous one.
+    virtual bool SaveWorkFile() = 0;
+    // Asks for a work copy two seconds from now. A request while one is
+    // waiting writes that one first, so every request gets its own save.
+    virtual int StartDeferredSave();
+    virtual int Load() = 0;
+    // 1 when written; 0 when not, the file on disk then being as it was.
+    virtual int Save() = 0;
+    virtual void ChangeEvent(std::uint32_t type, const std::string& sleutel,
+                             const std::string& nieuweSleutel) = 0;
+
+    // Where deferred saves are scheduled and their failures reported; either may be none.
+    void SetUitstel(DeferredSaveScheduler* planner, platform::MessageSink* meldingen);
+    bool IsWerkbestandGepland() const { return m_uitgesteld.has_value(); }
+
+    std::string GetBestandsNaam() const { return m_sBestandsNaam; }
+    int SetBestandsNaam(std::string naam);
+    cBeschrijvingsMethode* GetBeschrijvingsMethode() const { return m_pBeschrijvingsMethode; }
+    void SetBeschrijvingsMethode(cBeschrijvingsMethode* methode) {
+        m_pBeschrijvingsMethode = methode;
+    }
+    cBoring* FindBoring(const std::string& sleutel) const;
+    int IsUniekeBoringSleutel(const std::string& sleutel) const;
+    void AddBoring(cBoring* boring) { m_Kinderen.Insert(0, boring); }
+
+    bool m_bGewijzigd = false;
+
+protected:
+    // Writes a waiting work copy now. Each format's destructor calls this,
+    // while the format can still write.
+    void FinishDeferredSave();
+
+    std::string m_sBestandsNaam;
+    cBeschrijvingsMethode* m_pBeschrijvingsMethode;
+
+private:
+    void SchrijfWerkbestand();
+
+    DeferredSaveScheduler* m_pPlanner = nullptr;
+    platform::MessageSink* m_pMeldingen = nullptr;
+    std::optional<DeferredSaveScheduler::Handle> m_uitgesteld;
+    bool m_bWerkbestandMislukt = false;
+};
+
+} // namespace delvo3

@@ -1,0 +1,356 @@
+// The tagged text format: writing and reading every record.
+#include "delvo3/model/dlv_file.h"
+
+#include "delvo3/description/description_method.h"
+#include "delvo3/model/column.h"
+#include "delvo3/model/column_group.h"
+#include "delvo3/model/layer.h"
+#include "delvo3/model/record_status.h"
+#include "delvo3/model/text_reader.h"
+#include "delvo3/model/text_writer.h"
+
+#include "platform/paths.h"
+
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <system_error>
+
+namespace delvo3 {
+
+namespace {
+
+const std::string kBoorNummer = "[BOORNUMMER]";
+const std::string kEindeBoorNummer = "[EINDE BOORNUMMER]";
+const std::string kKopGegevens = "[KOPGEGEVENS]";
+const std::string kKolomGroep = "[KOLOMGROEP]";
+const std::string kEindeKolomGroep = "[EINDE KOLOMGROEP]";
+const std::string kKolom = "[KOLOM]";
+const std::string kEindeKolom = "[EINDE KOLOM]";
+// Never written: a search with this stop ends only at the end of the file.
+const std::string kLagen = "[LAGEN]";
+const std::string kLaag = "[LAAG]";
+const std::string kEindeLaag = "[EINDE LAAG]";
+const std::string kSubLaag = "[SUBLAAG]";
+const std::string kGeenStop = "[]";
+
+constexpr std::string_view kKop = "DELVO 3.3 bestand\n\n[ALGEMEEN]\n\t[VERSIE] 3.5 (Delvo 2007)\n";
+constexpr std::string_view kWerkKop = "DELVO 3.3 werkbestand\n[ALGEMEEN]\n";
+constexpr std::string_view kMethodeRegel = "\t[BESCHRIJVINGSMETHODE] ";
+constexpr std::string_view kEindeAlgemeen = "[EINDE ALGEMEEN]\n";
+
+constexpr std::string_view kConsistent = "CONSISTENTIE=1 ";
+constexpr std::string_view kNietConsistent = "CONSISTENTIE=0 ";
+constexpr std::string_view kVlagBegin = "CONSISTENTIE=";
+
+std::string_view vlag(bool consistent) {
+    return consistent ? kConsistent : kNietConsistent;
+}
+
+// ---- writing ----
+
+void schrijfLaag(cSchrijfBestand& schrijver, cLaag& laag, bool forceer) {
+    std::string subLaagRapport;
+    bool laagGoed = false;
+    if (!forceer) {
+        const std::string eigen = laag.CheckKopGegevens();
+        subLaagRapport = laag.CheckSubLaag();
+        laagGoed = eigen.empty() && subLaagRapport.empty();
+    }
+    const std::string code =
+        laag.GetDefinitie() != nullptr ? laag.GetDefinitie()->m_sSleutel : std::string();
+    const std::string toekenning = code + "=" + laag.GetSleutel() + " ";
+    std::string tekst = "\t\t\t[LAAG] " + laag.GetSleutel() + "\n\t\t\t\t[KOPGEGEVENS] " +
+                        std::string(vlag(laagGoed)) + toekenning + laag.GetKopGegevens() + "\n";
+    if (!laag.GetSubLaagGegevens().empty()) {
+        tekst += "\t\t\t\t[SUBLAAG] " + std::string(vlag(!forceer && subLaagRapport.empty())) +
+                 toekenning + laag.GetSubLaagGegevens() + "\n";
+    }
+    schrijver.Write(tekst + "\t\t\t[EINDE LAAG] " + laag.GetSleutel() + "\n");
+}
+
+void schrijfKolom(cSchrijfBestand& schrijver, cKolom& kolom, bool forceer) {
+    const bool goed = !forceer && kolom.CheckKopGegevensEnDiepte().empty();
+    schrijver.Write("\t\t[KOLOM] " + kolom.GetSleutel() + "\n\t\t\t[KOPGEGEVENS] " +
+                    std::string(vlag(goed)) + kolom.m_sKopGegevens + "\n");
+    for (int k = 1; k <= kolom.GetAantalLagen(); ++k) {
+        schrijfLaag(schrijver, *kolom.GetLaag(k), forceer);
+    }
+    schrijver.Write("\t\t[EINDE KOLOM] " + kolom.GetSleutel() + "\n\n");
+}
+
+void schrijfKolomGroep(cSchrijfBestand& schrijver, cKolomGroep& groep, bool forceer) {
+    const bool goed = !forceer && groep.CheckKopGegevens().empty() && groep.m_nStatus == 0;
+    schrijver.Write("\n\t[KOLOMGROEP] " + groep.GetSleutel() + "\n\t\t[KOPGEGEVENS] " +
+                    std::string(vlag(goed)) + " " + groep.m_sKopGegevens + "\n\n");
+    for (int k = 1; k <= groep.GetAantalKolommen(); ++k) {
+        schrijfKolom(schrijver, *groep.GetKolom(k), forceer);
+    }
+    schrijver.Write("\t[EINDE KOLOMGROEP] " + groep.GetSleutel() + "\n");
+}
+
+void schrijfBoring(cSchrijfBestand& schrijver, cBoring& boring, bool forceer) {
+    const bool goed = !forceer && boring.CheckKopGegevens().empty() && boring.m_nStatus == 0;
+    const cBeschrijvingsMethode* methode = boring.GetBeschrijvingsMethode();
+    const std::string code = methode != nullptr ? methode->m_sSleutel : std::string();
+    schrijver.Write("\n\n[BOORNUMMER] " + boring.GetSleutel() + "\n[KOPGEGEVENS] " +
+                    std::string(vlag(goed)) + code + "=" + boring.GetSleutel() + " " +
+                    boring.m_sKopGegevens + "\n");
+    for (int k = 1; k <= boring.m_Kinderen.GetCount(); ++k) {
+        schrijfKolomGroep(schrijver, *boring.m_Kinderen.GetAt(k), forceer);
+    }
+    schrijver.Write("\n[EINDE BOORNUMMER] " + boring.GetSleutel() + "\n");
+}
+
+// ---- reading ----
+
+std::string leesRegel(cLeesBestand& lezer) {
+    return lezer.ReadUntil('\n');
+}
+
+// The text behind the consistency flag (not compared: any value is read).
+std::string zonderVlag(const std::string& regel) {
+    const bool metVlag = regel.starts_with(kVlagBegin) && regel.size() >= kConsistent.size() &&
+                         regel[kConsistent.size() - 1] == ' ';
+    return metVlag ? regel.substr(kConsistent.size()) : regel;
+}
+
+// The header data of a line that repeats the record's key ("code=key "):
+// what follows the key assignment as written, whatever the key code is.
+// A line whose assignment does not hold the key keeps all behind the flag.
+std::string zonderSleutel(const std::string& regel, const std::string& sleutel) {
+    const std::string tekst = zonderVlag(regel);
+    const auto gelijk = tekst.find('=');
+    if (gelijk == std::string::npos || tekst.compare(gelijk + 1, sleutel.size(), sleutel) != 0) {
+        return tekst;
+    }
+    const auto einde = gelijk + 1 + sleutel.size();
+    if (einde == tekst.size()) {
+        return {};
+    }
+    return tekst[einde] == ' ' ? tekst.substr(einde + 1) : tekst;
+}
+
+// The group line has one blank of its own between flag and data.
+std::string zonderGroepVlag(const std::string& regel) {
+    const std::string tekst = zonderVlag(regel);
+    return tekst != regel && tekst.starts_with(' ') ? tekst.substr(1) : tekst;
+}
+
+// Builds a child, appends it when it came out whole, else takes over its status.
+template <class Ouder, class Kind, class Maak, class Voeg>
+void bouwKind(Ouder& ouder, Maak maak, Voeg voegToe) {
+    std::unique_ptr<Kind> kind;
+    try {
+        kind = maak();
+    } catch (const std::bad_alloc&) {
+        ouder.m_bOk = false;
+        return;
+    }
+    if (kind->m_bOk) {
+        voegToe(kind.release());
+    } else {
+        ouder.m_nStatus = kind->m_nStatus;
+    }
+}
+
+std::unique_ptr<cLaag> leesLaag(cLeesBestand& lezer, cLaagKenmerken* definitie, cKolom* kolom) {
+    auto laag = std::make_unique<cLaag>(leesRegel(lezer), definitie, kolom);
+    // Without a header line its search has passed this layer's end tag, so
+    // the sub-layer is not looked for in the next layer.
+    if (lezer.FindTag(kKopGegevens, kEindeLaag)) {
+        laag->SetKopGegevens(zonderSleutel(leesRegel(lezer), laag->GetSleutel()));
+        if (lezer.FindTag(kSubLaag, kEindeLaag)) {
+            laag->SetSubLaagGegevens(zonderSleutel(leesRegel(lezer), laag->GetSleutel()));
+        }
+    }
+    return laag;
+}
+
+std::unique_ptr<cKolom> leesKolom(const std::string& sleutel, cLeesBestand& lezer,
+                                  cKolomKenmerken* definitie, cKolomGroep* groep) {
+    auto kolom = std::make_unique<cKolom>(sleutel, definitie, groep);
+    if (!lezer.IsOpen()) {
+        kolom->m_bOk = false;
+        kolom->m_nStatus = kBestandNietOpen;
+        return kolom;
+    }
+    if (lezer.FindTag(kKopGegevens, kLagen)) {
+        kolom->m_sKopGegevens = zonderVlag(leesRegel(lezer));
+    } else {
+        kolom->m_bOk = false;
+        kolom->m_nStatus = kGeenKopGegevens;
+    }
+    cLaagKenmerken* laagSet = definitie != nullptr ? definitie->GetLaagKenmerken() : nullptr;
+    while (kolom->m_bOk && lezer.FindTag(kLaag, kEindeKolom)) {
+        try {
+            kolom->AddLaag(leesLaag(lezer, laagSet, kolom.get()).release());
+        } catch (const std::bad_alloc&) {
+            // A layer that cannot be made is left out; reading goes on.
+        }
+    }
+    return kolom;
+}
+
+std::unique_ptr<cKolomGroep> leesKolomGroep(const std::string& naam, cLeesBestand& lezer,
+                                            cKolomGroepKenmerken* definitie, cBoring* boring) {
+    auto groep = std::make_unique<cKolomGroep>(naam, definitie, boring, Opbouw::Leeg);
+    if (lezer.FindTag(kKopGegevens, kKolom)) {
+        groep->m_sKopGegevens = zonderGroepVlag(leesRegel(lezer));
+    } else {
+        groep->m_bOk = false;
+        groep->m_nStatus = kGeenKopGegevens;
+    }
+    cKolomKenmerken* kolomSet = definitie->GetKolomKenmerken();
+    while (groep->m_bOk && lezer.FindTag(kKolom, kEindeKolomGroep)) {
+        const std::string sleutel = leesRegel(lezer);
+        if (sleutel.empty()) {
+            groep->m_bOk = false;
+            groep->m_nStatus = kLegeSleutel;
+            break;
+        }
+        bouwKind<cKolomGroep, cKolom>(
+            *groep, [&] { return leesKolom(sleutel, lezer, kolomSet, groep.get()); },
+            [&](cKolom* kolom) { groep->AddKolom(kolom); });
+    }
+    if (groep->m_nStatus != 0) {
+        groep->m_bOk = false;
+    }
+    return groep;
+}
+
+// Reads one borehole; eindeGelezen tells whether its end tag has been passed.
+std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, cLeesBestand& lezer,
+                                    cBeschrijvingsMethode* methode, bool& eindeGelezen) {
+    auto boring = std::make_unique<cBoring>(sleutel, methode, Opbouw::Leeg);
+    eindeGelezen = false;
+    if (!lezer.IsOpen()) {
+        boring->m_bOk = false;
+        boring->m_nStatus = kBestandNietOpen;
+        return boring;
+    }
+    if (lezer.FindTag(kKopGegevens, kEindeBoorNummer)) {
+        boring->m_sKopGegevens = zonderSleutel(leesRegel(lezer), sleutel);
+    } else {
+        eindeGelezen = true;
+        boring->m_bOk = false;
+        boring->m_nStatus = kGeenKopGegevens;
+    }
+    while (boring->m_bOk) {
+        if (!lezer.FindTag(kKolomGroep, kEindeBoorNummer)) {
+            eindeGelezen = true;
+            break;
+        }
+        const std::string naam = leesRegel(lezer);
+        cKolomGroepKenmerken* definitie =
+            methode != nullptr ? methode->FindKolomGroep(naam) : nullptr;
+        if (naam.empty() || definitie == nullptr) {
+            boring->m_bOk = false;
+            boring->m_nStatus = naam.empty() ? kLegeSleutel : kOnbekendeKolomGroep;
+            break;
+        }
+        bouwKind<cBoring, cKolomGroep>(
+            *boring, [&] { return leesKolomGroep(naam, lezer, definitie, boring.get()); },
+            [&](cKolomGroep* groep) { boring->AddKolomGroep(groep); });
+    }
+    boring->KoppelKolommen();
+    if (boring->m_nStatus != 0) {
+        boring->m_bOk = false;
+    }
+    return boring;
+}
+
+void verwijder(const std::string& pad) {
+    std::error_code fout;
+    std::filesystem::remove(platform::toNativePath(pad), fout);
+}
+
+} // namespace
+
+cDLVBestand::cDLVBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode)
+    : cBestand(std::move(bestandsNaam), methode) {}
+
+cDLVBestand::~cDLVBestand() {
+    FinishDeferredSave();
+}
+
+void cDLVBestand::ChangeEvent(std::uint32_t /*type*/, const std::string& /*sleutel*/,
+                              const std::string& /*nieuweSleutel*/) {}
+
+bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand) {
+    cSchrijfBestand schrijver(pad, "", "");
+    if (!schrijver.Open(kShareExclusive)) {
+        return false;
+    }
+    const std::string naam =
+        m_pBeschrijvingsMethode != nullptr ? m_pBeschrijvingsMethode->GetNaam() : std::string();
+    schrijver.Write(std::string(werkbestand ? kWerkKop : kKop) + std::string(kMethodeRegel) + naam +
+                    "\n" + std::string(kEindeAlgemeen));
+    for (int k = 1; k <= m_Kinderen.GetCount(); ++k) {
+        schrijfBoring(schrijver, *m_Kinderen.GetAt(k), werkbestand);
+    }
+    return schrijver.Close();
+}
+
+int cDLVBestand::Save() {
+    m_bOk = true;
+    cLeesBestand huidig(m_sBestandsNaam, "", "", false);
+    if (huidig.OpenShared(kShareDenyWrite)) {
+        cSchrijfBestand reserve(m_sBestandsNaam + std::string(kReserveExtensie), "", "");
+        huidig.CopyTo(reserve);
+    }
+    if (!Schrijf(m_sBestandsNaam, false)) {
+        return 0;
+    }
+    m_bGewijzigd = false;
+    return 1;
+}
+
+bool cDLVBestand::SaveWorkFile() {
+    const std::string werk = m_sBestandsNaam + std::string(kWerkExtensie);
+    if (!Schrijf(werk, true)) {
+        return false;
+    }
+    // A copy left by an older run would be reopened before this newer one.
+    verwijder(werk + std::string(kReserveExtensie));
+    return true;
+}
+
+int cDLVBestand::Load() {
+    m_bOk = true;
+    cLeesBestand lezer(m_sBestandsNaam, "", "", false);
+    if (!lezer.OpenShared(kShareDenyWrite)) {
+        m_bOk = false;
+        m_nStatus = kLegeSleutel;
+    }
+    while (m_bOk && lezer.FindTag(kBoorNummer, kEindeBoorNummer)) {
+        const std::string sleutel = leesRegel(lezer);
+        if (sleutel.empty()) {
+            m_bOk = false;
+            m_nStatus = kLegeSleutel;
+            break;
+        }
+        bool eindeGelezen = false;
+        std::unique_ptr<cBoring> boring;
+        try {
+            boring = leesBoring(sleutel, lezer, m_pBeschrijvingsMethode, eindeGelezen);
+        } catch (const std::bad_alloc&) {
+            m_bOk = false;
+            break;
+        }
+        if (boring->m_bOk) {
+            AddBoring(boring.release());
+            continue;
+        }
+        m_nStatus = boring->m_nStatus;
+        // A borehole left out does not take the next ones with it.
+        if (!eindeGelezen) {
+            lezer.FindTag(kEindeBoorNummer, kGeenStop);
+        }
+    }
+    lezer.Close();
+    m_bGewijzigd = false;
+    return m_bOk ? 1 : 0;
+}
+
+} // namespace delvo3

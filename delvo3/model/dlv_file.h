@@ -1,0 +1,30 @@
+#pragma once
+
+#include "delvo3/model/data_file.h"
+
+#include <string>
+
+namespace delvo3 {
+
+// A data file in the tagged text format (.dlv): bracketed tags, one record per
+// block, lines ending in CR LF. Saving keeps the previous file as ".BAK" and
+// marks every record whose check passed with "CONSISTENTIE=1 ".
+class cDLVBestand : public cBestand {
+public:
+    cDLVBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode);
+    ~cDLVBestand() override;
+
+    bool SaveWorkFile() override;
+    // The ok flag; the status tells why boreholes were left out.
+    int Load() override;
+    int Save() override;
+    // The text format keeps no document to update.
+    void ChangeEvent(std::uint32_t type, const std::string& sleutel,
+                     const std::string& nieuweSleutel) override;
+
+private:
+    // False when the file could not be written; the file on disk is then as it was.
+    bool Schrijf(const std::string& pad, bool werkbestand);
+};
+
+} // namespace delvo3

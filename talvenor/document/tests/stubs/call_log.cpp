@@ -1,0 +1,10 @@
+#include "talvenor/document/tests/stubs/call_log.h"
+
+std::vector<std::string>& StubCallLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+void LogStubCall(std::string call) {
+    StubCallLog().push_back(std::move(call));
+}
