@@ -13,7 +13,9 @@ constexpr int paletteSize = 255;
 constexpr double textHeightFactor = 0.5461;
 constexpr int fitJustification = 5;
 
-DxfPoint at(double x, double y) { return {x, y, 0}; }
+DxfPoint at(double x, double y) {
+    return {x, y, 0};
+}
 
 std::array<kzlClass_DXFWriter::PaletteColour, paletteSize + 1> buildPalette() {
     std::array<kzlClass_DXFWriter::PaletteColour, paletteSize + 1> palette{};
@@ -30,12 +32,30 @@ std::array<kzlClass_DXFWriter::PaletteColour, paletteSize + 1> buildPalette() {
         const double x = 1.0 - std::fabs(std::fmod(hue, 2.0) - 1.0);
         double r = 0, g = 0, b = 0;
         switch (static_cast<int>(hue)) {
-        case 0: r = 1; g = x; break;
-        case 1: r = x; g = 1; break;
-        case 2: g = 1; b = x; break;
-        case 3: g = x; b = 1; break;
-        case 4: r = x; b = 1; break;
-        default: r = 1; b = x; break;
+        case 0:
+            r = 1;
+            g = x;
+            break;
+        case 1:
+            r = x;
+            g = 1;
+            break;
+        case 2:
+            g = 1;
+            b = x;
+            break;
+        case 3:
+            g = x;
+            b = 1;
+            break;
+        case 4:
+            r = x;
+            b = 1;
+            break;
+        default:
+            r = 1;
+            b = x;
+            break;
         }
         if (k % 2 == 1) {
             r = 0.5 + 0.5 * r;
@@ -61,8 +81,7 @@ const std::array<kzlClass_DXFWriter::PaletteColour, paletteSize + 1>& palette() 
 } // namespace
 
 kzlClass_DXFWriter::kzlClass_DXFWriter(std::string fileName, platform::DeviceContext& deviceContext)
-    : platform::ForwardingDeviceContext(deviceContext),
-      m_FileName(std::move(fileName)),
+    : platform::ForwardingDeviceContext(deviceContext), m_FileName(std::move(fileName)),
       m_AngleStep(std::numbers::pi / 18) {}
 
 kzlClass_DXFWriter::PaletteColour kzlClass_DXFWriter::PaletteColourOf(int number) {
@@ -81,7 +100,8 @@ int kzlClass_DXFWriter::NearestColor(platform::Colour colour) {
     for (int number = 1; number <= paletteSize; ++number) {
         const PaletteColour& p = palette()[static_cast<std::size_t>(number)];
         const double distance =
-            (std::fabs(red - p.red) + std::fabs(green - p.green) + std::fabs(blue - p.blue)) / 256.0;
+            (std::fabs(red - p.red) + std::fabs(green - p.green) + std::fabs(blue - p.blue)) /
+            256.0;
         if (distance < smallest) {
             smallest = distance;
             nearest = number;
@@ -163,7 +183,8 @@ void kzlClass_DXFWriter::AddEllipse(int left, int top, int right, int bottom) {
     const int segments = 1 - static_cast<int>(std::trunc(-2 * std::numbers::pi / m_AngleStep));
     for (int i = 0; i <= segments; ++i) {
         const double angle = 2 * std::numbers::pi * i / segments;
-        dxf_add_vertex(nullptr, *polyline, at(cx + std::cos(angle) * rx, cy + std::sin(angle) * ry));
+        dxf_add_vertex(nullptr, *polyline,
+                       at(cx + std::cos(angle) * rx, cy + std::sin(angle) * ry));
     }
     Append(std::move(polyline), m_CurrentColour);
 }

@@ -7,7 +7,9 @@ namespace {
 std::atomic<platform::MessageSink*> frameworkSink{nullptr};
 }
 
-void SetFrameworkMessageSink(platform::MessageSink* sink) { frameworkSink = sink; }
+void SetFrameworkMessageSink(platform::MessageSink* sink) {
+    frameworkSink = sink;
+}
 
 int ShowFrameworkMessage(const std::string& text, platform::Buttons buttons, platform::Icon icon) {
     if (platform::MessageSink* sink = frameworkSink) {

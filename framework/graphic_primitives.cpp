@@ -14,7 +14,9 @@ platform::Rect normalised(platform::Rect rect) {
     return rect;
 }
 
-std::int32_t toInt(long value) { return static_cast<std::int32_t>(value); }
+std::int32_t toInt(long value) {
+    return static_cast<std::int32_t>(value);
+}
 
 } // namespace
 
@@ -52,7 +54,8 @@ int graf_CLine::ContextMenu(int, int, int, int, void*) {
     return 1;
 }
 
-graf_CRectangle::graf_CRectangle(long left, long top, long right, long bottom, platform::Colour colour, long width)
+graf_CRectangle::graf_CRectangle(long left, long top, long right, long bottom,
+                                 platform::Colour colour, long width)
     : m_Colour(colour), m_Width(width) {
     m_BoundRect = normalised({toInt(left), toInt(top), toInt(right), toInt(bottom)});
 }
@@ -86,7 +89,8 @@ int graf_CRectangle::ContextMenu(int, int, int, int, void*) {
 graf_CBlok::graf_CBlok(long a, long b, long c, long d, long e, long f, long g, long h)
     : m_A(a), m_B(b), m_C(c), m_D(d), m_E(e), m_F(f), m_G(g), m_H(h) {
     m_BoundRect = normalised({toInt(a), toInt(b), toInt(c), toInt(d)});
-    const std::int32_t ia = toInt(a), ib = toInt(b), ic = toInt(c), id = toInt(d), ig = toInt(g), ih = toInt(h);
+    const std::int32_t ia = toInt(a), ib = toInt(b), ic = toInt(c), id = toInt(d), ig = toInt(g),
+                       ih = toInt(h);
     m_Surroundings = {{
         normalised({0, ib, ig, 0}),
         normalised({ig, ib, INT_MAX, INT_MIN}),

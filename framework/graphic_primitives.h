@@ -23,7 +23,8 @@ private:
 // A hollow rectangle, its outline drawn inside the bound rectangle.
 class graf_CRectangle : public kzlClass_GrafischeComponent {
 public:
-    graf_CRectangle(long left, long top, long right, long bottom, platform::Colour colour, long width);
+    graf_CRectangle(long left, long top, long right, long bottom, platform::Colour colour,
+                    long width);
 
     void Draw(platform::DeviceContext* dc, const SelectionList* selection) override;
     std::string GetOmschrijving() override { return {}; }

@@ -16,7 +16,9 @@ constexpr int componentVersion = 1;
 constexpr int ellipseStrips = 36;
 constexpr double radiansPerDegreeAsWritten = 0.01745329277777778;
 
-std::uint32_t flag(bool value) { return value ? 1 : 0; }
+std::uint32_t flag(bool value) {
+    return value ? 1 : 0;
+}
 
 bool readFlag(platform::Archive& archive) {
     std::uint32_t value = 0;
@@ -31,15 +33,17 @@ kzlClass_GrafischeComponent::kzlClass_GrafischeComponent()
     SetROP2Modus(static_cast<std::int32_t>(platform::RasterOperation::copyPen));
 }
 
-kzlClass_GrafischeComponent::~kzlClass_GrafischeComponent() { ForgetDrawingProblems(this); }
+kzlClass_GrafischeComponent::~kzlClass_GrafischeComponent() {
+    ForgetDrawingProblems(this);
+}
 
 void kzlClass_GrafischeComponent::Serialize(platform::Archive& archive) {
     kzlClass_Object::Serialize(archive);
     m_pLocalPattern->Serialize(archive);
     if (archive.isStoring()) {
-        archive << VersionRecord(componentVersion) << flag(m_bUseGlobal) << m_BoundRect << m_MarkRect
-                << flag(m_bSelected) << flag(m_bCurrent) << flag(m_bShownSelected) << flag(m_bShownCurrent)
-                << m_DrawMode;
+        archive << VersionRecord(componentVersion) << flag(m_bUseGlobal) << m_BoundRect
+                << m_MarkRect << flag(m_bSelected) << flag(m_bCurrent) << flag(m_bShownSelected)
+                << flag(m_bShownCurrent) << m_DrawMode;
         return;
     }
     std::string version;
@@ -55,27 +59,36 @@ void kzlClass_GrafischeComponent::Serialize(platform::Archive& archive) {
 
 void kzlClass_GrafischeComponent::Draw(platform::DeviceContext*, const SelectionList*) {}
 
-void kzlClass_GrafischeComponent::Move(platform::Size by) { m_BoundRect.offset(by); }
+void kzlClass_GrafischeComponent::Move(platform::Size by) {
+    m_BoundRect.offset(by);
+}
 
-int kzlClass_GrafischeComponent::ContextMenu(int, int, int, int, void*) { return 0; }
+int kzlClass_GrafischeComponent::ContextMenu(int, int, int, int, void*) {
+    return 0;
+}
 
 platform::Size kzlClass_GrafischeComponent::SetViewportExt(int cx, int cy) {
     return m_pDC ? m_pDC->setViewportExtent({cx, cy}) : platform::Size{};
 }
 
-platform::Size kzlClass_GrafischeComponent::SetViewportExtDC(int cx, int cy) { return SetViewportExt(cx, cy); }
+platform::Size kzlClass_GrafischeComponent::SetViewportExtDC(int cx, int cy) {
+    return SetViewportExt(cx, cy);
+}
 
 platform::Size kzlClass_GrafischeComponent::SetWindowExt(int cx, int cy) {
     return m_pDC ? m_pDC->setWindowExtent({cx, cy}) : platform::Size{};
 }
 
-platform::Size kzlClass_GrafischeComponent::SetWindowExtDC(int cx, int cy) { return SetWindowExt(cx, cy); }
+platform::Size kzlClass_GrafischeComponent::SetWindowExtDC(int cx, int cy) {
+    return SetWindowExt(cx, cy);
+}
 
 platform::MapMode kzlClass_GrafischeComponent::SetMapMode(platform::MapMode mode) {
     return m_pDC ? m_pDC->setMapMode(mode) : platform::MapMode::text;
 }
 
-platform::Rect kzlClass_GrafischeComponent::getBoundRect(bool calculateSelectRect, platform::DeviceContext* dc) const {
+platform::Rect kzlClass_GrafischeComponent::getBoundRect(bool calculateSelectRect,
+                                                         platform::DeviceContext* dc) const {
     return calculateSelectRect ? GetSelectRect(dc) : m_BoundRect;
 }
 
@@ -84,7 +97,8 @@ platform::Rect kzlClass_GrafischeComponent::GetSelectRect(platform::DeviceContex
     if (!dc) {
         return rect;
     }
-    const platform::Size margin = dc->deviceToLogical(platform::Size{selectMarginPixels, selectMarginPixels});
+    const platform::Size margin =
+        dc->deviceToLogical(platform::Size{selectMarginPixels, selectMarginPixels});
     const std::int32_t dx = std::abs(margin.cx);
     const std::int32_t dy = std::abs(margin.cy);
     // Grown on every side whichever way the rectangle's edges run.
@@ -179,14 +193,16 @@ void kzlClass_GrafischeComponent::DrawMark(platform::DeviceContext* target, bool
     m_MarkRect.normalize();
     m_MarkRect.right += 1;
     m_MarkRect.bottom += 1;
-    const std::uint32_t style = SelectionTracker::resizeOutside |
-                                (current ? SelectionTracker::dottedLine : SelectionTracker::hatchedBorder);
+    const std::uint32_t style =
+        SelectionTracker::resizeOutside |
+        (current ? SelectionTracker::dottedLine : SelectionTracker::hatchedBorder);
     m_pTracker = std::make_unique<SelectionTracker>(m_MarkRect, style);
 
     const std::int32_t pixels = current ? currentMarkPixels : selectedMarkPixels;
     const std::int32_t width = std::abs(dc->deviceToLogical(platform::Size{pixels, pixels}).cx);
-    const auto pen = platform::Pen::create(static_cast<std::int32_t>(platform::PenStyle::insideFrame), width,
-                                           current ? currentMarkColour : selectedMarkColour);
+    const auto pen =
+        platform::Pen::create(static_cast<std::int32_t>(platform::PenStyle::insideFrame), width,
+                              current ? currentMarkColour : selectedMarkColour);
     if (!pen) {
         LogDrawingProblem(this, "Pen creation failed drawing a line");
         return;
@@ -250,27 +266,33 @@ platform::DeviceContext* kzlClass_GrafischeComponent::PlainDC() const {
     return m_pDC;
 }
 
-platform::DeviceContext* kzlClass_GrafischeComponent::DrawingDC() const { return m_bDXF ? m_pDC : PlainDC(); }
+platform::DeviceContext* kzlClass_GrafischeComponent::DrawingDC() const {
+    return m_bDXF ? m_pDC : PlainDC();
+}
 
-void kzlClass_GrafischeComponent::BeginLocalPattern(platform::DeviceContext* dc, const SelectionList* selection) {
+void kzlClass_GrafischeComponent::BeginLocalPattern(platform::DeviceContext* dc,
+                                                    const SelectionList* selection) {
     if (!m_bUseGlobal) {
         m_pLocalPattern->BeginDraw(dc, selection);
     }
 }
 
-void kzlClass_GrafischeComponent::EndLocalPattern(platform::DeviceContext* dc, const SelectionList* selection) {
+void kzlClass_GrafischeComponent::EndLocalPattern(platform::DeviceContext* dc,
+                                                  const SelectionList* selection) {
     if (!m_bUseGlobal) {
         m_pLocalPattern->EndDraw(dc, selection);
     }
 }
 
-void kzlClass_GrafischeComponent::FillSolidRect(const platform::Rect& rect, platform::Colour colour) {
+void kzlClass_GrafischeComponent::FillSolidRect(const platform::Rect& rect,
+                                                platform::Colour colour) {
     if (platform::DeviceContext* dc = DrawingDC()) {
         dc->fillSolidRect(rect, colour);
     }
 }
 
-void kzlClass_GrafischeComponent::FillSolidRect(int x, int y, int cx, int cy, platform::Colour colour) {
+void kzlClass_GrafischeComponent::FillSolidRect(int x, int y, int cx, int cy,
+                                                platform::Colour colour) {
     FillSolidRect(platform::Rect{x, y, x + cx, y + cy}, colour);
 }
 
@@ -326,7 +348,8 @@ void kzlClass_GrafischeComponent::FillEllipse(const platform::Rect& rect) {
     }
 }
 
-void kzlClass_GrafischeComponent::RotatedEllipse(int cx, int cy, int rx, int ry, int angle, bool half) {
+void kzlClass_GrafischeComponent::RotatedEllipse(int cx, int cy, int rx, int ry, int angle,
+                                                 bool half) {
     const int segments = m_bDXF ? 2 : 12;
     const double step = 2 * std::numbers::pi / segments;
     const double handle = 4 * (1 - std::cos(step / 2)) / (3 * std::sin(step / 2));
@@ -348,8 +371,10 @@ void kzlClass_GrafischeComponent::RotatedEllipse(int cx, int cy, int rx, int ry,
     const std::size_t count = half ? static_cast<std::size_t>(3 * segments / 2 + 1) : points.size();
     for (std::size_t i = 0; i < count; ++i) {
         const Vector& p = points[i];
-        const int x = cx + static_cast<int>(std::trunc(std::cos(a) * p.x - std::sin(a) * p.y + 0.5));
-        const int y = cy + static_cast<int>(std::trunc(std::cos(a) * p.y + std::sin(a) * p.x + 0.5));
+        const int x =
+            cx + static_cast<int>(std::trunc(std::cos(a) * p.x - std::sin(a) * p.y + 0.5));
+        const int y =
+            cy + static_cast<int>(std::trunc(std::cos(a) * p.y + std::sin(a) * p.x + 0.5));
         if (i == 0) {
             MoveTo(x, y);
         } else {

@@ -47,7 +47,8 @@ public:
     // Called when the component newly enters the selection.
     virtual void OnGeselecteerd() {}
 
-    platform::Rect getBoundRect(bool calculateSelectRect = false, platform::DeviceContext* dc = nullptr) const;
+    platform::Rect getBoundRect(bool calculateSelectRect = false,
+                                platform::DeviceContext* dc = nullptr) const;
     void setBoundRect(const platform::Rect& rect) { m_BoundRect = rect; }
     // The bound rectangle grown on every side by a few device pixels.
     platform::Rect GetSelectRect(platform::DeviceContext* dc) const;

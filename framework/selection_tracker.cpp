@@ -7,8 +7,10 @@ namespace {
 void drawHandles(platform::DeviceContext& dc, const platform::Rect& rect, bool outside) {
     const std::int32_t size = SelectionTracker::handleSize;
     const std::int32_t shift = outside ? size : 0;
-    const std::int32_t xs[] = {rect.left - shift, (rect.left + rect.right - size) / 2, rect.right - size + shift};
-    const std::int32_t ys[] = {rect.top - shift, (rect.top + rect.bottom - size) / 2, rect.bottom - size + shift};
+    const std::int32_t xs[] = {rect.left - shift, (rect.left + rect.right - size) / 2,
+                               rect.right - size + shift};
+    const std::int32_t ys[] = {rect.top - shift, (rect.top + rect.bottom - size) / 2,
+                               rect.bottom - size + shift};
     const platform::Brush black = platform::Brush::solid(platform::black);
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
@@ -45,8 +47,8 @@ void SelectionTracker::Draw(platform::DeviceContext& dc) const {
     if (m_Style & hatchedBorder) {
         platform::Rect border = m_Rect;
         border.inflate(handleSize, handleSize);
-        const auto hatch = platform::Brush::hatched(static_cast<std::int32_t>(platform::HatchStyle::backwardDiagonal),
-                                                    platform::black);
+        const auto hatch = platform::Brush::hatched(
+            static_cast<std::int32_t>(platform::HatchStyle::backwardDiagonal), platform::black);
         dc.frameRegion(border, *hatch, {handleSize, handleSize});
     }
     if (m_Style & (resizeInside | resizeOutside)) {

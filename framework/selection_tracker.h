@@ -18,7 +18,8 @@ public:
     };
     static constexpr std::int32_t handleSize = 7;
 
-    SelectionTracker(const platform::Rect& deviceRect, std::uint32_t style) : m_Rect(deviceRect), m_Style(style) {}
+    SelectionTracker(const platform::Rect& deviceRect, std::uint32_t style)
+        : m_Rect(deviceRect), m_Style(style) {}
 
     const platform::Rect& GetRect() const { return m_Rect; }
     std::uint32_t GetStyle() const { return m_Style; }

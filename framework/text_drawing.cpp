@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr double cosineOf40 = -0.6669380616522619; // 40 taken in radians, as the layout always had it
+constexpr double cosineOf40 =
+    -0.6669380616522619; // 40 taken in radians, as the layout always had it
 constexpr double sineOf40 = 0.7451131604793488;
 constexpr int fontScale = 20;
 constexpr int blockMargin = 20;
@@ -15,13 +16,15 @@ constexpr int blockTopMargin = 10;
 constexpr int twipsPerInch = 1440;
 constexpr std::int32_t boldFrom = 700;
 
-int truncated(double value) { return static_cast<int>(std::trunc(value)); }
+int truncated(double value) {
+    return static_cast<int>(std::trunc(value));
+}
 
 // Selects the turned font, measures the text and lets place() say where it
 // goes and what it covers; then writes it and selects the previous font back.
 template <class Place>
-platform::Rect drawTurned(platform::DeviceContext* dc, std::string_view text, const platform::LogicalFont& font,
-                          std::int32_t escapement, Place place) {
+platform::Rect drawTurned(platform::DeviceContext* dc, std::string_view text,
+                          const platform::LogicalFont& font, std::int32_t escapement, Place place) {
     if (!dc) {
         return {};
     }
@@ -45,18 +48,19 @@ platform::Rect drawTurned(platform::DeviceContext* dc, std::string_view text, co
 
 } // namespace
 
-platform::Rect DrawTextVertical(platform::DeviceContext* dc, std::string_view text, const platform::LogicalFont& font,
-                                int x, int y) {
+platform::Rect DrawTextVertical(platform::DeviceContext* dc, std::string_view text,
+                                const platform::LogicalFont& font, int x, int y) {
     return drawTurned(dc, text, font, 900, [&](platform::Size extent, platform::Point& at) {
         at = {x + extent.cy / 2, y + extent.cx + 10};
         return platform::Rect{at.x, at.y, x, y};
     });
 }
 
-platform::Rect DrawTextAngledUp(platform::DeviceContext* dc, std::string_view text, const platform::LogicalFont& font,
-                                int x, int y) {
+platform::Rect DrawTextAngledUp(platform::DeviceContext* dc, std::string_view text,
+                                const platform::LogicalFont& font, int x, int y) {
     return drawTurned(dc, text, font, 400, [&](platform::Size extent, platform::Point& at) {
-        at = {x + truncated(cosineOf40 * extent.cx), y + truncated(sineOf40 * extent.cx + extent.cy / 2)};
+        at = {x + truncated(cosineOf40 * extent.cx),
+              y + truncated(sineOf40 * extent.cx + extent.cy / 2)};
         return platform::Rect{at.x, at.y, x, y};
     });
 }
@@ -70,15 +74,16 @@ platform::Rect DrawTextAngledDown(platform::DeviceContext* dc, std::string_view 
     });
 }
 
-long DrawTextBlock(platform::DeviceContext* dc, int x1, int x2, int y, std::string_view text, bool draw,
-                   int alignment) {
+long DrawTextBlock(platform::DeviceContext* dc, int x1, int x2, int y, std::string_view text,
+                   bool draw, int alignment) {
     if (!dc) {
         return y;
     }
     platform::Rect rect{x1 + blockMargin, y + blockTopMargin, x2 - blockMargin, y - blockTopMargin};
-    const std::uint32_t format = platform::draw_text::wordBreak | (alignment == 2   ? platform::draw_text::center
-                                                                   : alignment == 3 ? platform::draw_text::right
-                                                                                    : platform::draw_text::left);
+    const std::uint32_t format =
+        platform::draw_text::wordBreak | (alignment == 2   ? platform::draw_text::center
+                                          : alignment == 3 ? platform::draw_text::right
+                                                           : platform::draw_text::left);
     dc->drawText(text, rect, format | platform::draw_text::calculateRect);
     const long bottom = rect.bottom;
     if (draw) {
@@ -89,9 +94,11 @@ long DrawTextBlock(platform::DeviceContext* dc, int x1, int x2, int y, std::stri
     return bottom;
 }
 
-CharFormat LogFontToCharFormat(const platform::LogicalFont& font, const platform::DeviceContext* dc) {
+CharFormat LogFontToCharFormat(const platform::LogicalFont& font,
+                               const platform::DeviceContext* dc) {
     CharFormat format;
-    format.mask = CharFormat::maskSize | CharFormat::maskColour | CharFormat::maskFace | CharFormat::maskEffects;
+    format.mask = CharFormat::maskSize | CharFormat::maskColour | CharFormat::maskFace |
+                  CharFormat::maskEffects;
     if (font.weight >= boldFrom) {
         format.effects |= CharFormat::bold;
     }

@@ -16,18 +16,18 @@
 // Each draws the text in the font, its height × 20, turned by 90, 40 or −40
 // degrees, with a transparent background, and returns the rectangle covered.
 // The device context's font is selected back afterwards.
-platform::Rect DrawTextVertical(platform::DeviceContext* dc, std::string_view text, const platform::LogicalFont& font,
-                                int x, int y);
-platform::Rect DrawTextAngledUp(platform::DeviceContext* dc, std::string_view text, const platform::LogicalFont& font,
-                                int x, int y);
+platform::Rect DrawTextVertical(platform::DeviceContext* dc, std::string_view text,
+                                const platform::LogicalFont& font, int x, int y);
+platform::Rect DrawTextAngledUp(platform::DeviceContext* dc, std::string_view text,
+                                const platform::LogicalFont& font, int x, int y);
 platform::Rect DrawTextAngledDown(platform::DeviceContext* dc, std::string_view text,
                                   const platform::LogicalFont& font, int x, int y);
 
 // Wraps the text between x1 + 20 and x2 − 20 from y + 10 downwards, aligned
 // centred (2), right (3) or left (otherwise); draws it when asked. The bottom
 // of the text block.
-long DrawTextBlock(platform::DeviceContext* dc, int x1, int x2, int y, std::string_view text, bool draw,
-                   int alignment);
+long DrawTextBlock(platform::DeviceContext* dc, int x1, int x2, int y, std::string_view text,
+                   bool draw, int alignment);
 
 // The rich-edit character format of a font.
 struct CharFormat {
@@ -51,7 +51,8 @@ struct CharFormat {
     std::uint8_t pitchAndFamily = 0;
     std::string faceName;
 };
-CharFormat LogFontToCharFormat(const platform::LogicalFont& font, const platform::DeviceContext* dc);
+CharFormat LogFontToCharFormat(const platform::LogicalFont& font,
+                               const platform::DeviceContext* dc);
 
 // The most a picture file may hold.
 constexpr std::uintmax_t pictureFileSizeLimit = 64u * 1024 * 1024;

@@ -35,9 +35,13 @@ BasicDeviceContext::BasicDeviceContext(const DeviceCapabilities& capabilities)
     state_.mapping = CoordinateMapping(capabilities.pixelsPerInch);
 }
 
-Pen BasicDeviceContext::selectPen(const Pen& pen) { return std::exchange(state_.pen, pen); }
+Pen BasicDeviceContext::selectPen(const Pen& pen) {
+    return std::exchange(state_.pen, pen);
+}
 
-Brush BasicDeviceContext::selectBrush(const Brush& brush) { return std::exchange(state_.brush, brush); }
+Brush BasicDeviceContext::selectBrush(const Brush& brush) {
+    return std::exchange(state_.brush, brush);
+}
 
 std::optional<Brush> BasicDeviceContext::selectStockObject(std::int32_t index) {
     const std::optional<Brush> brush = Brush::stock(index);
@@ -47,9 +51,13 @@ std::optional<Brush> BasicDeviceContext::selectStockObject(std::int32_t index) {
     return selectBrush(*brush);
 }
 
-LogicalFont BasicDeviceContext::selectFont(const LogicalFont& font) { return std::exchange(state_.font, font); }
+LogicalFont BasicDeviceContext::selectFont(const LogicalFont& font) {
+    return std::exchange(state_.font, font);
+}
 
-Colour BasicDeviceContext::setTextColour(Colour colour) { return std::exchange(state_.textColour, colour); }
+Colour BasicDeviceContext::setTextColour(Colour colour) {
+    return std::exchange(state_.textColour, colour);
+}
 
 Colour BasicDeviceContext::setBackgroundColour(Colour colour) {
     return std::exchange(state_.backgroundColour, colour);
@@ -59,7 +67,9 @@ BackgroundMode BasicDeviceContext::setBackgroundMode(BackgroundMode mode) {
     return std::exchange(state_.backgroundMode, mode);
 }
 
-std::uint32_t BasicDeviceContext::setTextAlign(std::uint32_t align) { return std::exchange(state_.textAlign, align); }
+std::uint32_t BasicDeviceContext::setTextAlign(std::uint32_t align) {
+    return std::exchange(state_.textAlign, align);
+}
 
 RasterOperation BasicDeviceContext::setRasterOperation(RasterOperation operation) {
     return std::exchange(state_.rasterOperation, operation);
@@ -105,7 +115,9 @@ Point BasicDeviceContext::setViewportOrigin(Point origin) {
     return previous;
 }
 
-Point BasicDeviceContext::offsetViewportOrigin(Size by) { return setViewportOrigin(viewportOrigin() + by); }
+Point BasicDeviceContext::offsetViewportOrigin(Size by) {
+    return setViewportOrigin(viewportOrigin() + by);
+}
 
 Size BasicDeviceContext::setViewportExtent(Size extent) {
     const Size previous = state_.mapping.viewportExtent();
@@ -115,12 +127,14 @@ Size BasicDeviceContext::setViewportExtent(Size extent) {
 
 Size BasicDeviceContext::deviceToHimetric(Size size) const {
     const Size perInch = capabilities_.pixelsPerInch;
-    return {mulDiv(size.cx, himetricPerInch, perInch.cx), mulDiv(size.cy, himetricPerInch, perInch.cy)};
+    return {mulDiv(size.cx, himetricPerInch, perInch.cx),
+            mulDiv(size.cy, himetricPerInch, perInch.cy)};
 }
 
 Size BasicDeviceContext::himetricToDevice(Size size) const {
     const Size perInch = capabilities_.pixelsPerInch;
-    return {mulDiv(size.cx, perInch.cx, himetricPerInch), mulDiv(size.cy, perInch.cy, himetricPerInch)};
+    return {mulDiv(size.cx, perInch.cx, himetricPerInch),
+            mulDiv(size.cy, perInch.cy, himetricPerInch)};
 }
 
 Rect BasicDeviceContext::deviceArea() const {
@@ -148,7 +162,9 @@ Rect BasicDeviceContext::clipBox() const {
     return logical;
 }
 
-Point BasicDeviceContext::moveTo(Point point) { return std::exchange(state_.position, point); }
+Point BasicDeviceContext::moveTo(Point point) {
+    return std::exchange(state_.position, point);
+}
 
 bool BasicDeviceContext::textOut(Point point, std::string_view text) {
     return extTextOut(point, 0, std::nullopt, text);
@@ -158,14 +174,16 @@ std::int32_t BasicDeviceContext::drawText(std::string_view text, Rect& rect, std
     return layoutText(text, rect, format, (format & draw_text::calculateRect) == 0);
 }
 
-std::int32_t BasicDeviceContext::layoutText(std::string_view text, Rect& rect, std::uint32_t format, bool draw) {
+std::int32_t BasicDeviceContext::layoutText(std::string_view text, Rect& rect, std::uint32_t format,
+                                            bool draw) {
     const std::int32_t width = std::abs(rect.width());
     const bool singleLine = (format & draw_text::singleLine) != 0;
     const bool wordBreak = (format & draw_text::wordBreak) != 0 && !singleLine;
 
     std::vector<std::string> lines;
     const auto fits = [&](const std::string& line) { return textExtent(line).cx <= width; };
-    for (std::string_view paragraph : singleLine ? std::vector<std::string_view>{text} : paragraphs(text)) {
+    for (std::string_view paragraph :
+         singleLine ? std::vector<std::string_view>{text} : paragraphs(text)) {
         if (!wordBreak) {
             lines.emplace_back(paragraph);
             continue;
@@ -178,7 +196,8 @@ std::int32_t BasicDeviceContext::layoutText(std::string_view text, Rect& rect, s
                 end = paragraph.size();
             }
             const std::string_view word = paragraph.substr(position, end - position);
-            std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
+            std::string candidate =
+                line.empty() ? std::string(word) : line + " " + std::string(word);
             if (!line.empty() && !fits(candidate)) {
                 lines.push_back(std::move(line));
                 line = std::string(word);

@@ -26,12 +26,14 @@ std::int32_t unitsPerInch(MapMode mode) {
     }
 }
 
-std::int32_t sign(std::int32_t value) { return value < 0 ? -1 : 1; }
+std::int32_t sign(std::int32_t value) {
+    return value < 0 ? -1 : 1;
+}
 
 // (value - from) × numerator / denominator + to, in 64 bits, rounded half away
 // from zero and kept inside the 32-bit range (far-away edges stay far away).
-std::int32_t scale(std::int32_t value, std::int32_t from, std::int32_t numerator, std::int32_t denominator,
-                   std::int32_t to) {
+std::int32_t scale(std::int32_t value, std::int32_t from, std::int32_t numerator,
+                   std::int32_t denominator, std::int32_t to) {
     if (denominator == 0) {
         return to;
     }
@@ -45,7 +47,9 @@ std::int32_t scale(std::int32_t value, std::int32_t from, std::int32_t numerator
 
 } // namespace
 
-std::int32_t mulDiv(std::int32_t a, std::int32_t b, std::int32_t c) { return scale(a, 0, b, c, 0); }
+std::int32_t mulDiv(std::int32_t a, std::int32_t b, std::int32_t c) {
+    return scale(a, 0, b, c, 0);
+}
 
 void CoordinateMapping::setMode(MapMode mode) {
     mode_ = mode;
@@ -84,24 +88,26 @@ void CoordinateMapping::keepAspect() {
     const double scaleX = std::abs(double(viewportExtent_.cx) / windowExtent_.cx);
     const double scaleY = std::abs(double(viewportExtent_.cy) / windowExtent_.cy);
     if (scaleX < scaleY) {
-        viewportExtent_.cy =
-            sign(viewportExtent_.cy) * mulDiv(std::abs(windowExtent_.cy), std::abs(viewportExtent_.cx),
-                                              std::abs(windowExtent_.cx));
+        viewportExtent_.cy = sign(viewportExtent_.cy) * mulDiv(std::abs(windowExtent_.cy),
+                                                               std::abs(viewportExtent_.cx),
+                                                               std::abs(windowExtent_.cx));
     } else if (scaleY < scaleX) {
-        viewportExtent_.cx =
-            sign(viewportExtent_.cx) * mulDiv(std::abs(windowExtent_.cx), std::abs(viewportExtent_.cy),
-                                              std::abs(windowExtent_.cy));
+        viewportExtent_.cx = sign(viewportExtent_.cx) * mulDiv(std::abs(windowExtent_.cx),
+                                                               std::abs(viewportExtent_.cy),
+                                                               std::abs(windowExtent_.cy));
     }
 }
 
 Point CoordinateMapping::toDevice(Point logical) const {
-    return {scale(logical.x, windowOrigin_.x, viewportExtent_.cx, windowExtent_.cx, viewportOrigin_.x),
-            scale(logical.y, windowOrigin_.y, viewportExtent_.cy, windowExtent_.cy, viewportOrigin_.y)};
+    return {
+        scale(logical.x, windowOrigin_.x, viewportExtent_.cx, windowExtent_.cx, viewportOrigin_.x),
+        scale(logical.y, windowOrigin_.y, viewportExtent_.cy, windowExtent_.cy, viewportOrigin_.y)};
 }
 
 Point CoordinateMapping::toLogical(Point device) const {
-    return {scale(device.x, viewportOrigin_.x, windowExtent_.cx, viewportExtent_.cx, windowOrigin_.x),
-            scale(device.y, viewportOrigin_.y, windowExtent_.cy, viewportExtent_.cy, windowOrigin_.y)};
+    return {
+        scale(device.x, viewportOrigin_.x, windowExtent_.cx, viewportExtent_.cx, windowOrigin_.x),
+        scale(device.y, viewportOrigin_.y, windowExtent_.cy, viewportExtent_.cy, windowOrigin_.y)};
 }
 
 Size CoordinateMapping::toDevice(Size logical) const {
@@ -122,6 +128,8 @@ Rect CoordinateMapping::toLogical(const Rect& device) const {
     return Rect::fromPoints(toLogical(device.topLeft()), toLogical(device.bottomRight()));
 }
 
-bool CoordinateMapping::yUp() const { return (viewportExtent_.cy < 0) != (windowExtent_.cy < 0); }
+bool CoordinateMapping::yUp() const {
+    return (viewportExtent_.cy < 0) != (windowExtent_.cy < 0);
+}
 
 } // namespace platform

@@ -46,7 +46,9 @@ public:
     friend bool operator==(const CoordinateMapping&, const CoordinateMapping&) = default;
 
 private:
-    bool extentsAdjustable() const { return mode_ == MapMode::isotropic || mode_ == MapMode::anisotropic; }
+    bool extentsAdjustable() const {
+        return mode_ == MapMode::isotropic || mode_ == MapMode::anisotropic;
+    }
     void keepAspect();
 
     Size pixelsPerInch_;

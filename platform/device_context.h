@@ -55,7 +55,9 @@ struct Brush {
     HatchStyle hatch = HatchStyle::horizontal;
     Colour colour = white;
 
-    static Brush solid(Colour colour) { return {BrushStyle::solid, HatchStyle::horizontal, colour}; }
+    static Brush solid(Colour colour) {
+        return {BrushStyle::solid, HatchStyle::horizontal, colour};
+    }
     static Brush null() { return {BrushStyle::null, HatchStyle::horizontal, white}; }
     // Empty for a hatch style outside 0..5.
     static std::optional<Brush> hatched(std::int32_t hatch, Colour colour);

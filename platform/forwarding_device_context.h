@@ -15,16 +15,22 @@ public:
 
     Pen selectPen(const Pen& pen) override { return target_.selectPen(pen); }
     Brush selectBrush(const Brush& brush) override { return target_.selectBrush(brush); }
-    std::optional<Brush> selectStockObject(std::int32_t index) override { return target_.selectStockObject(index); }
+    std::optional<Brush> selectStockObject(std::int32_t index) override {
+        return target_.selectStockObject(index);
+    }
     LogicalFont selectFont(const LogicalFont& font) override { return target_.selectFont(font); }
     Pen pen() const override { return target_.pen(); }
     Brush brush() const override { return target_.brush(); }
     LogicalFont font() const override { return target_.font(); }
     Colour setTextColour(Colour colour) override { return target_.setTextColour(colour); }
     Colour textColour() const override { return target_.textColour(); }
-    Colour setBackgroundColour(Colour colour) override { return target_.setBackgroundColour(colour); }
+    Colour setBackgroundColour(Colour colour) override {
+        return target_.setBackgroundColour(colour);
+    }
     Colour backgroundColour() const override { return target_.backgroundColour(); }
-    BackgroundMode setBackgroundMode(BackgroundMode mode) override { return target_.setBackgroundMode(mode); }
+    BackgroundMode setBackgroundMode(BackgroundMode mode) override {
+        return target_.setBackgroundMode(mode);
+    }
     BackgroundMode backgroundMode() const override { return target_.backgroundMode(); }
     std::uint32_t setTextAlign(std::uint32_t align) override { return target_.setTextAlign(align); }
     std::uint32_t textAlign() const override { return target_.textAlign(); }
@@ -66,12 +72,18 @@ public:
     bool ellipse(const Rect& bounds) override { return target_.ellipse(bounds); }
     bool polygon(std::span<const Point> points) override { return target_.polygon(points); }
     bool polyline(std::span<const Point> points) override { return target_.polyline(points); }
-    void fillSolidRect(const Rect& rect, Colour colour) override { target_.fillSolidRect(rect, colour); }
-    bool fillRect(const Rect& rect, const Brush& brush) override { return target_.fillRect(rect, brush); }
+    void fillSolidRect(const Rect& rect, Colour colour) override {
+        target_.fillSolidRect(rect, colour);
+    }
+    bool fillRect(const Rect& rect, const Brush& brush) override {
+        return target_.fillRect(rect, brush);
+    }
     bool frameRegion(const Rect& region, const Brush& brush, Size border) override {
         return target_.frameRegion(region, brush, border);
     }
-    bool textOut(Point point, std::string_view text) override { return target_.textOut(point, text); }
+    bool textOut(Point point, std::string_view text) override {
+        return target_.textOut(point, text);
+    }
     bool extTextOut(Point point, std::uint32_t options, const std::optional<Rect>& clip,
                     std::string_view text) override {
         return target_.extTextOut(point, options, clip, text);

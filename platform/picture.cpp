@@ -7,7 +7,9 @@ namespace platform {
 
 namespace {
 
-std::uint32_t byteAt(std::string_view bytes, std::size_t at) { return static_cast<std::uint8_t>(bytes[at]); }
+std::uint32_t byteAt(std::string_view bytes, std::size_t at) {
+    return static_cast<std::uint8_t>(bytes[at]);
+}
 
 std::uint32_t littleEndian(std::string_view bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
@@ -41,14 +43,16 @@ std::optional<Size> pngSize(std::string_view bytes) {
     if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR") {
         return std::nullopt;
     }
-    return Size{static_cast<std::int32_t>(bigEndian(bytes, 16, 4)), static_cast<std::int32_t>(bigEndian(bytes, 20, 4))};
+    return Size{static_cast<std::int32_t>(bigEndian(bytes, 16, 4)),
+                static_cast<std::int32_t>(bigEndian(bytes, 20, 4))};
 }
 
 std::optional<Size> gifSize(std::string_view bytes) {
     if (bytes.size() < 10) {
         return std::nullopt;
     }
-    return Size{static_cast<std::int32_t>(littleEndian(bytes, 6, 2)), static_cast<std::int32_t>(littleEndian(bytes, 8, 2))};
+    return Size{static_cast<std::int32_t>(littleEndian(bytes, 6, 2)),
+                static_cast<std::int32_t>(littleEndian(bytes, 8, 2))};
 }
 
 // Walks the JPEG segments up to the first start-of-frame, which holds the size.
@@ -60,7 +64,8 @@ std::optional<Size> jpegSize(std::string_view bytes) {
         }
         const std::uint32_t marker = byteAt(bytes, at + 1);
         const std::uint32_t length = bigEndian(bytes, at + 2, 2);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             return Size{static_cast<std::int32_t>(bigEndian(bytes, at + 7, 2)),
                         static_cast<std::int32_t>(bigEndian(bytes, at + 5, 2))};

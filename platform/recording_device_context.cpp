@@ -21,7 +21,9 @@ std::vector<DrawingCall> RecordingDeviceContext::callsOf(DrawingCall::Kind kind)
     return result;
 }
 
-void RecordingDeviceContext::setPrinting(bool printing) { capabilities_.printing = printing; }
+void RecordingDeviceContext::setPrinting(bool printing) {
+    capabilities_.printing = printing;
+}
 
 DrawingCall& RecordingDeviceContext::record(DrawingCall::Kind kind) {
     DrawingCall& call = calls_.emplace_back();
@@ -92,8 +94,8 @@ bool RecordingDeviceContext::textOut(Point point, std::string_view text) {
     return true;
 }
 
-bool RecordingDeviceContext::extTextOut(Point point, std::uint32_t options, const std::optional<Rect>& clip,
-                                        std::string_view text) {
+bool RecordingDeviceContext::extTextOut(Point point, std::uint32_t options,
+                                        const std::optional<Rect>& clip, std::string_view text) {
     DrawingCall& call = record(DrawingCall::Kind::extTextOut);
     call.points = {point};
     call.options = options;
@@ -102,7 +104,8 @@ bool RecordingDeviceContext::extTextOut(Point point, std::uint32_t options, cons
     return true;
 }
 
-std::int32_t RecordingDeviceContext::drawText(std::string_view text, Rect& rect, std::uint32_t format) {
+std::int32_t RecordingDeviceContext::drawText(std::string_view text, Rect& rect,
+                                              std::uint32_t format) {
     if ((format & draw_text::calculateRect) == 0) {
         DrawingCall& call = record(DrawingCall::Kind::drawText);
         call.rect = rect;
@@ -110,7 +113,8 @@ std::int32_t RecordingDeviceContext::drawText(std::string_view text, Rect& rect,
         call.options = format;
     }
     Rect measured = rect;
-    const std::int32_t height = layoutText(text, measured, format | draw_text::calculateRect, false);
+    const std::int32_t height =
+        layoutText(text, measured, format | draw_text::calculateRect, false);
     if ((format & draw_text::calculateRect) != 0) {
         rect = measured;
     }

@@ -9,9 +9,12 @@ namespace delvo3 {
 class cKolom;
 class cLaagKenmerken;
 
-// Reads the depth in a layer key. Keys keep the depth exactly as typed or read
-// from the file; "." is the decimal separator Delvo3 writes, and "," is read
-// as one too. A key without a leading number counts 0.
+// Reads the depth in a layer key. A key holds the depth exactly as it was
+// typed or as the data file holds it, and is never reformatted (keys are
+// compared as text). Its decimal separator is whatever the user typed: the
+// value check of a decimal key attribute accepts "." and "," alike, so both
+// are read as the decimal separator here. A key without a leading number
+// counts 0.
 double DiepteVanSleutel(const std::string& sleutel);
 
 // A layer of a column, keyed by its depth, with an optional sub-layer.

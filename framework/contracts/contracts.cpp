@@ -1,6 +1,6 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/hoogte_grid_interface.h"
-#include "framework/contracts/kolom_weergave.h"
+#include "framework/contracts/kolom_weergave_interface.h"
 #include "framework/contracts/talvenor_template_interface.h"
 #include "framework/contracts/weergave_patroon_interface.h"
 #include "platform/archive.h"

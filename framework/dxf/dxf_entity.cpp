@@ -8,7 +8,9 @@ namespace {
 
 constexpr int colourNotSet = 15;
 
-int versionOf(const DxfFile* file) { return file ? file->version : DXF_VERSION_11; }
+int versionOf(const DxfFile* file) {
+    return file ? file->version : DXF_VERSION_11;
+}
 
 void setError(DxfFile* file, unsigned bit) {
     if (file) {
@@ -16,7 +18,9 @@ void setError(DxfFile* file, unsigned bit) {
     }
 }
 
-bool isDirective(int value) { return value <= DXF_END && value >= DXF_PADDING; }
+bool isDirective(int value) {
+    return value <= DXF_END && value >= DXF_PADDING;
+}
 
 template <class Apply> void forEntityAndChildren(DxfEntity& entity, Apply apply) {
     apply(entity);
@@ -25,7 +29,8 @@ template <class Apply> void forEntityAndChildren(DxfEntity& entity, Apply apply)
     }
 }
 
-std::unique_ptr<DxfEntity> withCorners(std::unique_ptr<DxfEntity> entity, std::initializer_list<DxfPoint> corners) {
+std::unique_ptr<DxfEntity> withCorners(std::unique_ptr<DxfEntity> entity,
+                                       std::initializer_list<DxfPoint> corners) {
     if (!entity) {
         return entity;
     }
@@ -46,7 +51,8 @@ void setAttributeText(DxfEntity& entity, const DxfAttributeText& attribute) {
     dxf_set_integer(entity, 73, attribute.fieldLength);
     dxf_set_real(entity, 50, attribute.rotation);
     dxf_set_real(entity, 41, attribute.widthFactor);
-    dxf_set_text(entity, 7, attribute.style.empty() ? std::string_view("STANDARD") : attribute.style);
+    dxf_set_text(entity, 7,
+                 attribute.style.empty() ? std::string_view("STANDARD") : attribute.style);
 }
 
 } // namespace
@@ -61,9 +67,9 @@ std::vector<DxfGroup> dxf_groups_of_layout(const DxfLayout& layout) {
     for (; i < layout.size() && layout[i] != DXF_END; ++i) {
         const int value = layout[i];
         if (isDirective(value)) {
-            if (value == DXF_SKIP_ZERO || value == DXF_SKIP_ONE || value == DXF_ALWAYS || value == DXF_ALWAYS_TOO ||
-                value == DXF_LAYER_TEXT || value == DXF_STYLE_TEXT || value == DXF_SKIP_MINUS_ONE ||
-                value == DXF_TEXT_LIST) {
+            if (value == DXF_SKIP_ZERO || value == DXF_SKIP_ONE || value == DXF_ALWAYS ||
+                value == DXF_ALWAYS_TOO || value == DXF_LAYER_TEXT || value == DXF_STYLE_TEXT ||
+                value == DXF_SKIP_MINUS_ONE || value == DXF_TEXT_LIST) {
                 rule = value;
             }
             continue;
@@ -122,8 +128,8 @@ std::unique_ptr<DxfEntity> dxf_new_circle(DxfFile* file, DxfPoint centre, double
     return entity;
 }
 
-std::unique_ptr<DxfEntity> dxf_new_arc(DxfFile* file, DxfPoint centre, double radius, double startAngle,
-                                       double endAngle) {
+std::unique_ptr<DxfEntity> dxf_new_arc(DxfFile* file, DxfPoint centre, double radius,
+                                       double startAngle, double endAngle) {
     auto entity = withCorners(dxf_new_entity(file, DXF_ARC), {centre});
     if (entity) {
         dxf_set_real(*entity, 40, radius);
@@ -133,7 +139,8 @@ std::unique_ptr<DxfEntity> dxf_new_arc(DxfFile* file, DxfPoint centre, double ra
     return entity;
 }
 
-std::unique_ptr<DxfEntity> dxf_new_trace(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3, DxfPoint c4) {
+std::unique_ptr<DxfEntity> dxf_new_trace(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3,
+                                         DxfPoint c4) {
     return withCorners(dxf_new_entity(file, DXF_TRACE), {c1, c2, c3, c4});
 }
 
@@ -141,12 +148,13 @@ std::unique_ptr<DxfEntity> dxf_new_solid(DxfFile* file, DxfPoint c1, DxfPoint c2
     return dxf_new_solid(file, c1, c2, c3, c3);
 }
 
-std::unique_ptr<DxfEntity> dxf_new_solid(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3, DxfPoint c4) {
+std::unique_ptr<DxfEntity> dxf_new_solid(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3,
+                                         DxfPoint c4) {
     return withCorners(dxf_new_entity(file, DXF_SOLID), {c1, c2, c3, c4});
 }
 
-std::unique_ptr<DxfEntity> dxf_new_3dface(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3, DxfPoint c4,
-                                          int invisibleEdges) {
+std::unique_ptr<DxfEntity> dxf_new_3dface(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3,
+                                          DxfPoint c4, int invisibleEdges) {
     auto entity = withCorners(dxf_new_entity(file, DXF_3DFACE), {c1, c2, c3, c4});
     if (entity) {
         dxf_set_integer(*entity, 70, invisibleEdges);
@@ -158,8 +166,9 @@ std::unique_ptr<DxfEntity> dxf_new_3dface(DxfFile* file, DxfPoint c1, DxfPoint c
     return dxf_new_3dface(file, c1, c2, c3, c3);
 }
 
-std::unique_ptr<DxfEntity> dxf_new_text(DxfFile* file, DxfPoint insertion, double height, std::string_view text,
-                                        double rotation, double widthFactor, std::string_view style) {
+std::unique_ptr<DxfEntity> dxf_new_text(DxfFile* file, DxfPoint insertion, double height,
+                                        std::string_view text, double rotation, double widthFactor,
+                                        std::string_view style) {
     auto entity = withCorners(dxf_new_entity(file, DXF_TEXT), {insertion});
     if (entity) {
         dxf_set_real(*entity, 40, height);
@@ -171,8 +180,9 @@ std::unique_ptr<DxfEntity> dxf_new_text(DxfFile* file, DxfPoint insertion, doubl
     return entity;
 }
 
-std::unique_ptr<DxfEntity> dxf_new_shape(DxfFile* file, DxfPoint insertion, double size, std::string_view name,
-                                         double rotation, double widthFactor) {
+std::unique_ptr<DxfEntity> dxf_new_shape(DxfFile* file, DxfPoint insertion, double size,
+                                         std::string_view name, double rotation,
+                                         double widthFactor) {
     auto entity = withCorners(dxf_new_entity(file, DXF_SHAPE), {insertion});
     if (entity) {
         dxf_set_real(*entity, 40, size);
@@ -183,9 +193,9 @@ std::unique_ptr<DxfEntity> dxf_new_shape(DxfFile* file, DxfPoint insertion, doub
     return entity;
 }
 
-std::unique_ptr<DxfEntity> dxf_new_insert(DxfFile* file, std::string_view block, DxfPoint insertion, double scale,
-                                          double rotation, int columns, int rows, double columnSpacing,
-                                          double rowSpacing) {
+std::unique_ptr<DxfEntity> dxf_new_insert(DxfFile* file, std::string_view block, DxfPoint insertion,
+                                          double scale, double rotation, int columns, int rows,
+                                          double columnSpacing, double rowSpacing) {
     auto entity = withCorners(dxf_new_entity(file, DXF_INSERT), {insertion});
     if (entity) {
         dxf_set_text(*entity, 2, block);
@@ -275,8 +285,9 @@ std::unique_ptr<DxfEntity> dxf_new_dimension(DxfFile* file, const DxfDimensionVa
     return entity;
 }
 
-std::unique_ptr<DxfEntity> dxf_new_viewport(DxfFile* file, DxfPoint centre, double width, double height,
-                                            int status, int id, DxfPoint target, DxfPoint direction) {
+std::unique_ptr<DxfEntity> dxf_new_viewport(DxfFile* file, DxfPoint centre, double width,
+                                            double height, int status, int id, DxfPoint target,
+                                            DxfPoint direction) {
     auto entity = withCorners(dxf_new_entity(file, DXF_VIEWPORT), {centre});
     if (!entity) {
         return entity;
@@ -291,7 +302,11 @@ std::unique_ptr<DxfEntity> dxf_new_viewport(DxfFile* file, DxfPoint centre, doub
     dxf_set_integer(*entity, 1070, 16, 0);
     for (int i = 0; i < 3; ++i) {
         dxf_set_real(*entity, 1010 + 10 * i, i == 0 ? target.x : i == 1 ? target.y : target.z, 0);
-        dxf_set_real(*entity, 1010 + 10 * i, i == 0 ? direction.x : i == 1 ? direction.y : direction.z, 1);
+        dxf_set_real(*entity, 1010 + 10 * i,
+                     i == 0   ? direction.x
+                     : i == 1 ? direction.y
+                              : direction.z,
+                     1);
     }
     dxf_set_text(*entity, 1002, "{", 1);
     dxf_set_text(*entity, 1002, "}", 2);
@@ -409,7 +424,8 @@ void dxf_set_extrusion(DxfEntity& entity, DxfPoint direction) {
 
 void dxf_set_elevation(DxfEntity& entity, double elevation) {
     forEntityAndChildren(entity, [&](DxfEntity& e) {
-        if (e.kind == DXF_POINT || e.kind == DXF_LINE || e.kind == DXF_3DLINE || e.kind == DXF_3DFACE) {
+        if (e.kind == DXF_POINT || e.kind == DXF_LINE || e.kind == DXF_3DLINE ||
+            e.kind == DXF_3DFACE) {
             return;
         }
         if (e.kind == DXF_DIMENSION) {

@@ -67,22 +67,27 @@ std::unique_ptr<DxfEntity> dxf_new_entity(DxfFile* file, std::uint32_t kind);
 std::unique_ptr<DxfEntity> dxf_new_point(DxfFile* file, DxfPoint point);
 std::unique_ptr<DxfEntity> dxf_new_line(DxfFile* file, DxfPoint start, DxfPoint end);
 std::unique_ptr<DxfEntity> dxf_new_circle(DxfFile* file, DxfPoint centre, double radius);
-std::unique_ptr<DxfEntity> dxf_new_arc(DxfFile* file, DxfPoint centre, double radius, double startAngle,
-                                       double endAngle);
-std::unique_ptr<DxfEntity> dxf_new_trace(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3, DxfPoint c4);
+std::unique_ptr<DxfEntity> dxf_new_arc(DxfFile* file, DxfPoint centre, double radius,
+                                       double startAngle, double endAngle);
+std::unique_ptr<DxfEntity> dxf_new_trace(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3,
+                                         DxfPoint c4);
 // Three corners: the third is repeated as the fourth.
 std::unique_ptr<DxfEntity> dxf_new_solid(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3);
-std::unique_ptr<DxfEntity> dxf_new_solid(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3, DxfPoint c4);
-std::unique_ptr<DxfEntity> dxf_new_3dface(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3, DxfPoint c4,
-                                          int invisibleEdges = 0);
+std::unique_ptr<DxfEntity> dxf_new_solid(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3,
+                                         DxfPoint c4);
+std::unique_ptr<DxfEntity> dxf_new_3dface(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3,
+                                          DxfPoint c4, int invisibleEdges = 0);
 std::unique_ptr<DxfEntity> dxf_new_3dface(DxfFile* file, DxfPoint c1, DxfPoint c2, DxfPoint c3);
-std::unique_ptr<DxfEntity> dxf_new_text(DxfFile* file, DxfPoint insertion, double height, std::string_view text,
-                                        double rotation = 0, double widthFactor = 1, std::string_view style = {});
-std::unique_ptr<DxfEntity> dxf_new_shape(DxfFile* file, DxfPoint insertion, double size, std::string_view name,
-                                         double rotation = 0, double widthFactor = 1);
+std::unique_ptr<DxfEntity> dxf_new_text(DxfFile* file, DxfPoint insertion, double height,
+                                        std::string_view text, double rotation = 0,
+                                        double widthFactor = 1, std::string_view style = {});
+std::unique_ptr<DxfEntity> dxf_new_shape(DxfFile* file, DxfPoint insertion, double size,
+                                         std::string_view name, double rotation = 0,
+                                         double widthFactor = 1);
 std::unique_ptr<DxfEntity> dxf_new_insert(DxfFile* file, std::string_view block, DxfPoint insertion,
-                                          double scale = 1, double rotation = 0, int columns = 1, int rows = 1,
-                                          double columnSpacing = 0, double rowSpacing = 0);
+                                          double scale = 1, double rotation = 0, int columns = 1,
+                                          int rows = 1, double columnSpacing = 0,
+                                          double rowSpacing = 0);
 struct DxfAttributeText {
     DxfPoint insertion;
     double height = 0;
@@ -99,24 +104,27 @@ std::unique_ptr<DxfEntity> dxf_new_attdef(DxfFile* file, const DxfAttributeText&
 std::unique_ptr<DxfEntity> dxf_new_attrib(DxfFile* file, const DxfAttributeText& attribute);
 // Appends an ATTRIB to an INSERT and sets its attributes-follow flag; false when it cannot be made.
 bool dxf_add_attrib(DxfFile* file, DxfEntity& insert, const DxfAttributeText& attribute);
-std::unique_ptr<DxfEntity> dxf_new_vertex(DxfFile* file, DxfPoint point, double bulge = 0, int flags = 0);
+std::unique_ptr<DxfEntity> dxf_new_vertex(DxfFile* file, DxfPoint point, double bulge = 0,
+                                          int flags = 0);
 std::unique_ptr<DxfEntity> dxf_new_polyline(DxfFile* file, int flags = 0, int surfaceType = 0);
 // Appends a VERTEX; vertex flag 1 sets polyline flag 2, vertex flag 8 polyline flag 4.
-bool dxf_add_vertex(DxfFile* file, DxfEntity& polyline, DxfPoint point, double bulge = 0, int flags = 0);
+bool dxf_add_vertex(DxfFile* file, DxfEntity& polyline, DxfPoint point, double bulge = 0,
+                    int flags = 0);
 struct DxfDimensionValues {
     std::string block;
-    DxfPoint definition;   // 10
-    DxfPoint textMiddle;   // 11
-    DxfPoint clone;        // 12
+    DxfPoint definition; // 10
+    DxfPoint textMiddle; // 11
+    DxfPoint clone;      // 12
     int type = 0;
     std::string text;
-    DxfPoint points[4];    // 13 to 16
+    DxfPoint points[4]; // 13 to 16
     double leaderLength = 0;
     double angle = 0;
 };
 std::unique_ptr<DxfEntity> dxf_new_dimension(DxfFile* file, const DxfDimensionValues& values);
-std::unique_ptr<DxfEntity> dxf_new_viewport(DxfFile* file, DxfPoint centre, double width, double height,
-                                            int status, int id, DxfPoint target, DxfPoint direction);
+std::unique_ptr<DxfEntity> dxf_new_viewport(DxfFile* file, DxfPoint centre, double width,
+                                            double height, int status, int id, DxfPoint target,
+                                            DxfPoint direction);
 void dxf_add_frozen_layer(DxfEntity& viewport, std::string_view layer);
 
 // The group of a code (its n-th occurrence); none when the layout lacks it.

@@ -18,10 +18,15 @@ double fineTolerance = 1e-14;
 constexpr std::size_t flushSize = 1 << 16;
 constexpr double hugeReal = 1e18;
 constexpr double writtenHugeReal = 1e20;
-constexpr std::array<std::string_view, DXF_SECTION_COUNT> sectionNames{"HEADER", "TABLES", "BLOCKS", "ENTITIES"};
+constexpr std::array<std::string_view, DXF_SECTION_COUNT> sectionNames{"HEADER", "TABLES", "BLOCKS",
+                                                                       "ENTITIES"};
 
-bool isWriting(const DxfFile& file) { return (file.mode & DXF_WRITE) != 0 && file.output; }
-bool isBinary(const DxfFile& file) { return (file.mode & DXF_BINARY) != 0; }
+bool isWriting(const DxfFile& file) {
+    return (file.mode & DXF_WRITE) != 0 && file.output;
+}
+bool isBinary(const DxfFile& file) {
+    return (file.mode & DXF_BINARY) != 0;
+}
 
 void flush(DxfFile& file) {
     if (file.writeFailed || file.buffer.empty()) {
@@ -74,7 +79,8 @@ bool writeCode(DxfFile& file, int code) {
 // A line end inside a text would end the value early and shift every group after it.
 std::string oneLine(std::string_view text) {
     std::string line(text);
-    std::replace_if(line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     return line;
 }
 
@@ -106,7 +112,9 @@ bool writeReal(DxfFile& file, int code, double value) {
         return false;
     }
     if (isBinary(file)) {
-        const double written = value >= hugeReal ? writtenHugeReal : value <= -hugeReal ? -writtenHugeReal : value;
+        const double written = value >= hugeReal    ? writtenHugeReal
+                               : value <= -hugeReal ? -writtenHugeReal
+                                                    : value;
         std::uint64_t bits;
         std::memcpy(&bits, &written, sizeof bits);
         return emitLittleEndian(file, bits);
@@ -116,12 +124,17 @@ bool writeReal(DxfFile& file, int code, double value) {
 
 bool writeSeqend(DxfFile& file) {
     file.sections &= ~DXF_SEQEND_DUE;
-    return writeText(file, 0, "SEQEND") && writeText(file, 8, file.lastLayer.empty() ? "0" : file.lastLayer);
+    return writeText(file, 0, "SEQEND") &&
+           writeText(file, 8, file.lastLayer.empty() ? "0" : file.lastLayer);
 }
 
-bool writeSeqendIfDue(DxfFile& file) { return (file.sections & DXF_SEQEND_DUE) == 0 || writeSeqend(file); }
+bool writeSeqendIfDue(DxfFile& file) {
+    return (file.sections & DXF_SEQEND_DUE) == 0 || writeSeqend(file);
+}
 
-bool isZero(double value) { return std::fabs(value) <= dxf_zero_tolerance(); }
+bool isZero(double value) {
+    return std::fabs(value) <= dxf_zero_tolerance();
+}
 
 bool extrusionWritten(const DxfEntity& entity) {
     for (int code : {210, 220, 230}) {
@@ -163,7 +176,8 @@ bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group) {
         }
         return writeReal(file, code, group.real);
     case DxfValueType::integer:
-        if ((group.rule == DXF_SKIP_ZERO && group.integer == 0) || (group.rule == DXF_SKIP_ONE && group.integer == 1) ||
+        if ((group.rule == DXF_SKIP_ZERO && group.integer == 0) ||
+            (group.rule == DXF_SKIP_ONE && group.integer == 1) ||
             (group.rule == DXF_SKIP_MINUS_ONE && group.integer == -1)) {
             return true;
         }
@@ -205,10 +219,18 @@ void dxf_set_unit_tolerance(double tolerance) {
     unitTolerance = tolerance;
     fineTolerance = tolerance * 0.01;
 }
-double dxf_unit_tolerance() { return unitTolerance; }
-void dxf_set_zero_tolerance_factor(double factor) { zeroFactor = factor; }
-double dxf_zero_tolerance() { return unitTolerance * zeroFactor; }
-double dxf_fine_tolerance() { return fineTolerance; }
+double dxf_unit_tolerance() {
+    return unitTolerance;
+}
+void dxf_set_zero_tolerance_factor(double factor) {
+    zeroFactor = factor;
+}
+double dxf_zero_tolerance() {
+    return unitTolerance * zeroFactor;
+}
+double dxf_fine_tolerance() {
+    return fineTolerance;
+}
 
 std::string dxf_format_real(double value, int code, int precision) {
     if (value >= hugeReal) {
@@ -231,7 +253,8 @@ std::string dxf_format_real(double value, int code, int precision) {
         scaled *= 10;
     }
     char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, std::max(decimals, 1));
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
+                                      std::max(decimals, 1));
     return std::string(text, result.ptr);
 }
 
@@ -351,7 +374,8 @@ bool dxf_close_section(DxfFile& file, DxfSection section) {
     return true;
 }
 
-bool dxf_begin_block(DxfFile& file, std::string_view name, std::string_view layer, int flags, DxfPoint base) {
+bool dxf_begin_block(DxfFile& file, std::string_view name, std::string_view layer, int flags,
+                     DxfPoint base) {
     if (file.blockOpen || (file.sections & dxf_section_closed(DXF_BLOCKS)) ||
         (file.sections & (dxf_section_open(DXF_ENTITIES) | dxf_section_closed(DXF_ENTITIES)))) {
         return false;
@@ -362,8 +386,9 @@ bool dxf_begin_block(DxfFile& file, std::string_view name, std::string_view laye
     file.blocks.push_back({std::string(name), file.written});
     file.blockOpen = true;
     return writeText(file, 0, "BLOCK") && writeText(file, 8, layer.empty() ? "0" : layer) &&
-           writeText(file, 2, name) && writeInteger(file, 70, flags) && writeReal(file, 10, base.x) &&
-           writeReal(file, 20, base.y) && writeReal(file, 30, base.z);
+           writeText(file, 2, name) && writeInteger(file, 70, flags) &&
+           writeReal(file, 10, base.x) && writeReal(file, 20, base.y) &&
+           writeReal(file, 30, base.z);
 }
 
 bool dxf_end_block(DxfFile& file) {
@@ -374,7 +399,9 @@ bool dxf_end_block(DxfFile& file) {
     return writeSeqendIfDue(file) && writeText(file, 0, "ENDBLK");
 }
 
-bool dxf_write_comment(DxfFile& file, std::string_view text) { return writeText(file, 999, text); }
+bool dxf_write_comment(DxfFile& file, std::string_view text) {
+    return writeText(file, 999, text);
+}
 
 bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
     const unsigned blocksOpen = dxf_section_open(DXF_BLOCKS);
@@ -397,7 +424,8 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
     if (!followsSequence && !writeSeqendIfDue(file)) {
         return false;
     }
-    if (!writeText(file, 0, dxf_kind_name(entity.kind)) || !writeGroups(file, entity, entity.groups)) {
+    if (!writeText(file, 0, dxf_kind_name(entity.kind)) ||
+        !writeGroups(file, entity, entity.groups)) {
         return false;
     }
     for (const DxfExtendedData& data : entity.extendedData) {
@@ -453,8 +481,9 @@ void dxf_entity_axes(DxfPoint extrusion, DxfPoint& xAxis, DxfPoint& yAxis, DxfPo
     }
     zAxis = normalised(extrusion);
     constexpr double limit = 1.0 / 64.0;
-    const DxfPoint world = (std::fabs(zAxis.x) < limit && std::fabs(zAxis.y) < limit) ? DxfPoint{0, 1, 0}
-                                                                                        : DxfPoint{0, 0, 1};
+    const DxfPoint world = (std::fabs(zAxis.x) < limit && std::fabs(zAxis.y) < limit)
+                               ? DxfPoint{0, 1, 0}
+                               : DxfPoint{0, 0, 1};
     xAxis = normalised(cross(world, zAxis));
     yAxis = normalised(cross(zAxis, xAxis));
 }
@@ -517,8 +546,8 @@ bool dxf_filter_entity(const DxfFilter& filter, DxfEntity& entity) {
     }
     if (!filter.allApplications) {
         std::erase_if(entity.extendedData, [&](const DxfExtendedData& data) {
-            return std::find(filter.applications.begin(), filter.applications.end(), data.application) ==
-                   filter.applications.end();
+            return std::find(filter.applications.begin(), filter.applications.end(),
+                             data.application) == filter.applications.end();
         });
     }
     return true;

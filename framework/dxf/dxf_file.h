@@ -24,8 +24,12 @@ enum DxfSection : int { DXF_HEADER = 0, DXF_TABLES = 1, DXF_BLOCKS = 2, DXF_ENTI
 constexpr int DXF_SECTION_COUNT = 4;
 
 // Section state bits: open (1 << section), closed (0x10 << section), and a due SEQEND.
-constexpr unsigned dxf_section_open(DxfSection section) { return 1u << section; }
-constexpr unsigned dxf_section_closed(DxfSection section) { return 0x10u << section; }
+constexpr unsigned dxf_section_open(DxfSection section) {
+    return 1u << section;
+}
+constexpr unsigned dxf_section_closed(DxfSection section) {
+    return 0x10u << section;
+}
 constexpr unsigned DXF_SEQEND_DUE = 0x1000;
 
 // What starts every binary file.
@@ -101,7 +105,8 @@ bool dxf_set_version(DxfFile& file, int version);
 
 bool dxf_open_section(DxfFile& file, DxfSection section);
 bool dxf_close_section(DxfFile& file, DxfSection section);
-bool dxf_begin_block(DxfFile& file, std::string_view name, std::string_view layer, int flags, DxfPoint base);
+bool dxf_begin_block(DxfFile& file, std::string_view name, std::string_view layer, int flags,
+                     DxfPoint base);
 bool dxf_end_block(DxfFile& file);
 bool dxf_write_comment(DxfFile& file, std::string_view text);
 bool dxf_write_entity(DxfFile& file, const DxfEntity& entity);

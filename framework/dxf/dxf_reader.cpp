@@ -6,7 +6,9 @@
 
 namespace {
 
-bool isBinary(const DxfFile& file) { return (file.mode & DXF_BINARY) != 0; }
+bool isBinary(const DxfFile& file) {
+    return (file.mode & DXF_BINARY) != 0;
+}
 
 bool readBytes(DxfFile& file, void* target, std::size_t count) {
     return file.input && std::fread(target, 1, count, file.input) == count;
@@ -164,12 +166,14 @@ bool findFromHere(DxfFile& file, int code, std::optional<std::string_view> text)
     }
 }
 
-constexpr std::array<std::string_view, DXF_SECTION_COUNT> sectionNames{"HEADER", "TABLES", "BLOCKS", "ENTITIES"};
+constexpr std::array<std::string_view, DXF_SECTION_COUNT> sectionNames{"HEADER", "TABLES", "BLOCKS",
+                                                                       "ENTITIES"};
 
 bool findSection(DxfFile& file, DxfSection section) {
     while (findFromHere(file, 0, "SECTION")) {
         std::string name;
-        if (dxf_read_code(file) == 2 && dxf_read_text(file, name) && name == sectionNames[section]) {
+        if (dxf_read_code(file) == 2 && dxf_read_text(file, name) &&
+            name == sectionNames[section]) {
             return true;
         }
     }
@@ -229,6 +233,9 @@ bool dxf_read_text(DxfFile& file, std::string& text) {
         return readLine(file, text);
     }
     text.clear();
+    if (!file.input) {
+        return false;
+    }
     int c;
     while ((c = std::fgetc(file.input)) != EOF && c != 0) {
         text.push_back(static_cast<char>(c));
@@ -268,7 +275,9 @@ bool dxf_skip_value(DxfFile& file, int code) {
     return readGroupValue(file, code, ignored);
 }
 
-long dxf_tell(const DxfFile& file) { return file.input ? std::ftell(file.input) : -1; }
+long dxf_tell(const DxfFile& file) {
+    return file.input ? std::ftell(file.input) : -1;
+}
 
 bool dxf_seek(DxfFile& file, long position) {
     return file.input && std::fseek(file.input, position, SEEK_SET) == 0;
@@ -362,7 +371,8 @@ std::unique_ptr<DxfEntity> dxf_read_entity(DxfFile& file) {
         return nullptr;
     }
     const DxfGroup* follows = dxf_group(*entity, 66);
-    if ((entity->kind == DXF_POLYLINE || entity->kind == DXF_INSERT) && follows && follows->integer == 1) {
+    if ((entity->kind == DXF_POLYLINE || entity->kind == DXF_INSERT) && follows &&
+        follows->integer == 1) {
         const std::uint32_t childKind = entity->kind == DXF_POLYLINE ? DXF_VERTEX : DXF_ATTRIB;
         while (true) {
             const long at = dxf_tell(file);

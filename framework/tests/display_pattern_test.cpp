@@ -49,12 +49,13 @@ protected:
         SetWeergavePatroonFactory(nullptr);
     }
     void installFakeFactory() {
-        SetWeergavePatroonFactory([](const std::string& progId) -> std::unique_ptr<IWeergavePatroonInterface> {
-            if (progId != "tlvSbb5.Patroon") {
-                return nullptr;
-            }
-            return std::make_unique<FakePatternComponent>();
-        });
+        SetWeergavePatroonFactory(
+            [](const std::string& progId) -> std::unique_ptr<IWeergavePatroonInterface> {
+                if (progId != "tlvSbb5.Patroon") {
+                    return nullptr;
+                }
+                return std::make_unique<FakePatternComponent>();
+            });
     }
 
     std::vector<std::string> log;
@@ -195,14 +196,96 @@ TEST_F(DisplayPatternTest, PlainPatternRecordBytes) {
     pattern.Serialize(out);
     const Archive::Bytes expected = {
         // root part: "VERSION=1" and id 0
-        9, 'V', 'E', 'R', 'S', 'I', 'O', 'N', '=', '1', 0, 0, 0, 0,
+        9,
+        'V',
+        'E',
+        'R',
+        'S',
+        'I',
+        'O',
+        'N',
+        '=',
+        '1',
+        0,
+        0,
+        0,
+        0,
         // "VERSION=1", no component, empty key
-        9, 'V', 'E', 'R', 'S', 'I', 'O', 'N', '=', '1', 0, 0, 0, 0, 0,
+        9,
+        'V',
+        'E',
+        'R',
+        'S',
+        'I',
+        'O',
+        'N',
+        '=',
+        '1',
+        0,
+        0,
+        0,
+        0,
+        0,
         // font: height 10, width 10, escapement, orientation, weight 400
-        10, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x90, 1, 0, 0,
-        0, 0, 0, 0, 0, 0, 0, 0, 5, 'A', 'r', 'i', 'a', 'l',
+        10,
+        0,
+        0,
+        0,
+        10,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0x90,
+        1,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        5,
+        'A',
+        'r',
+        'i',
+        'a',
+        'l',
         // pen style 6, width 1, colour 0, brush 5, background white, text colour 0
-        6, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 5, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 0,
+        6,
+        0,
+        0,
+        0,
+        1,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        0,
+        5,
+        0,
+        0,
+        0,
+        0xFF,
+        0xFF,
+        0xFF,
+        0,
+        0,
+        0,
+        0,
+        0,
     };
     EXPECT_EQ(out.buffer(), expected);
 }
@@ -231,14 +314,16 @@ TEST_F(DisplayPatternTest, ComponentWrapperHandsTheArchiveToItsComponent) {
     EXPECT_EQ(read.getName(), "Zand");
     read.setRect({1, 2, 3, 4});
     EXPECT_EQ(component->rect, (platform::Rect{1, 2, 3, 4}));
-    EXPECT_EQ(read.GetRect(), platform::Rect{}) << "the component keeps the rectangle, not the wrapper";
+    EXPECT_EQ(read.GetRect(), platform::Rect{})
+        << "the component keeps the rectangle, not the wrapper";
 }
 
 TEST_F(DisplayPatternTest, ComponentThatCannotBeMadeIsReportedAndDrawsNothing) {
     messages.script(platform::AnswerOk);
     kzlClass_WeergavePatroon pattern(true, "Onbekend.Patroon");
     ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].text, "CreateDispatch failed (constructor kzlClass_WeergavePatroon)");
+    EXPECT_EQ(messages.boxes()[0].text,
+              "CreateDispatch failed (constructor kzlClass_WeergavePatroon)");
     EXPECT_TRUE(pattern.HeeftComponent());
     pattern.BeginDraw(&dc, nullptr);
     EXPECT_EQ(dc.pen(), platform::Pen{});

@@ -17,7 +17,9 @@ class DxfWriterTest : public testsupport::TemporaryFolderTest {
 protected:
     std::filesystem::path path() const { return folder().file("profiel.dxf"); }
 
-    const DxfEntity& entity(std::size_t index) const { return writer.GetElements().GetElements().at(index)->GetEntity(); }
+    const DxfEntity& entity(std::size_t index) const {
+        return writer.GetElements().GetElements().at(index)->GetEntity();
+    }
     int colourOf(std::size_t index) const { return dxf_group(entity(index), 62)->integer; }
     void drawLineWithPen(Colour colour) {
         dc.selectPen(platform::Pen{platform::PenStyle::solid, 1, colour});
@@ -36,10 +38,18 @@ TEST(DxfPalette, FollowsTheHueRule) {
         double red, green, blue;
     };
     const Case cases[] = {
-        {1, 255, 0, 0},           {5, 0, 0, 255},          {7, 0, 0, 0},
-        {10, 255, 0, 0},          {11, 255, 127.5, 127.5}, {12, 165.75, 0, 0},
-        {13, 165.75, 82.875, 82.875}, {20, 255, 63.75, 0}, {21, 255, 159.375, 127.5},
-        {23, 165.75, 103.59375, 82.875}, {250, 84.15, 84.15, 84.15}, {254, 220.83, 220.83, 220.83},
+        {1, 255, 0, 0},
+        {5, 0, 0, 255},
+        {7, 0, 0, 0},
+        {10, 255, 0, 0},
+        {11, 255, 127.5, 127.5},
+        {12, 165.75, 0, 0},
+        {13, 165.75, 82.875, 82.875},
+        {20, 255, 63.75, 0},
+        {21, 255, 159.375, 127.5},
+        {23, 165.75, 103.59375, 82.875},
+        {250, 84.15, 84.15, 84.15},
+        {254, 220.83, 220.83, 220.83},
         {255, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -51,8 +61,10 @@ TEST(DxfPalette, FollowsTheHueRule) {
 }
 
 TEST_F(DxfWriterTest, PenColoursBecomeTheNearestPaletteNumber) {
-    const std::pair<Colour, int> cases[] = {
-        {rgb(255, 0, 0), 1}, {rgb(0, 0, 0), 7}, {rgb(255, 255, 255), 254}, {rgb(128, 128, 128), 251}};
+    const std::pair<Colour, int> cases[] = {{rgb(255, 0, 0), 1},
+                                            {rgb(0, 0, 0), 7},
+                                            {rgb(255, 255, 255), 254},
+                                            {rgb(128, 128, 128), 251}};
     for (const auto& [colour, number] : cases) {
         EXPECT_EQ(kzlClass_DXFWriter::NearestColor(colour), number);
     }
@@ -124,10 +136,11 @@ TEST_F(DxfWriterTest, OtherTextCallsLeaveNoTrace) {
 
 TEST_F(DxfWriterTest, SavingAnEmptyWriterWritesTheEmptyFile) {
     ASSERT_TRUE(writer.Save());
-    EXPECT_EQ(testsupport::TemporaryFolder::read(path()),
-              "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nTABLES\r\n"
-              "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n"
-              "  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+    EXPECT_EQ(
+        testsupport::TemporaryFolder::read(path()),
+        "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nTABLES\r\n"
+        "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nBLOCKS\r\n  0\r\nENDSEC\r\n  0\r\nSECTION\r\n"
+        "  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
 }
 
 TEST_F(DxfWriterTest, SaveFailsForAFileThatCannotBeOpened) {
@@ -149,14 +162,23 @@ TEST_F(DxfWriterTest, ExportReadsBackInIndependentReaders) {
     drawLineWithPen(rgb(255, 0, 0));
     writer.rectangle({0, 100, 50, 0});
     writer.fillSolidRect({10, 80, 30, 20}, rgb(0, 128, 0));
-    writer.textOut({100, 200}, "Boring B1");
+    writer.textOut({100, 200}, "Boring B1: \xe9\xe9n laag");
     writer.ellipse({0, 20, 20, 0});
     writer.ellipse({0, 20, 40, 0});
     ASSERT_TRUE(writer.Save());
-    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"3DFACE", 1}, {"SOLID", 1}, {"TEXT", 1},
-                                                       {"CIRCLE", 1}, {"POLYLINE", 1}}),
+    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1},
+                                                       {"3DFACE", 1},
+                                                       {"SOLID", 1},
+                                                       {"TEXT", 1},
+                                                       {"CIRCLE", 1},
+                                                       {"POLYLINE", 1}}),
               0);
     EXPECT_EQ(independent_readers::dxflibCounts(path()),
-              (std::map<std::string, int>{{"LINE", 1}, {"3DFACE", 1}, {"SOLID", 1}, {"TEXT", 1}, {"CIRCLE", 1},
-                                          {"POLYLINE", 1}, {"VERTEX", 38}}));
+              (std::map<std::string, int>{{"LINE", 1},
+                                          {"3DFACE", 1},
+                                          {"SOLID", 1},
+                                          {"TEXT", 1},
+                                          {"CIRCLE", 1},
+                                          {"POLYLINE", 1},
+                                          {"VERTEX", 38}}));
 }

@@ -30,7 +30,8 @@ TEST(GraphicPrimitives, MovingALineMovesItsPointsButABlockStays) {
     EXPECT_EQ(line.getBoundRect(), (Rect{10, -5, 20, 5}));
     platform::RecordingDeviceContext dc;
     line.Draw(&dc, nullptr);
-    EXPECT_EQ(dc.callsOf(DrawingCall::Kind::lineTo)[0].points, (std::vector<Point>{{10, -5}, {20, 5}}));
+    EXPECT_EQ(dc.callsOf(DrawingCall::Kind::lineTo)[0].points,
+              (std::vector<Point>{{10, -5}, {20, 5}}));
 
     graf_CBlok block(0, 100, 200, 0, 0, 0, 150, 80);
     block.Move({10, 10});
@@ -61,7 +62,8 @@ TEST(GraphicPrimitives, UsingTheGlobalPatternLeavesTheLocalOneOut) {
 
     graf_CLine local(0, 0, 10, 0, 0, 1);
     local.Draw(&dc, nullptr);
-    EXPECT_EQ(dc.backgroundMode(), platform::BackgroundMode::opaque) << "the local pattern prepared the device context";
+    EXPECT_EQ(dc.backgroundMode(), platform::BackgroundMode::opaque)
+        << "the local pattern prepared the device context";
 }
 
 TEST(GraphicPrimitives, BlockBuildsItsSurroundingsFromViewAndPage) {
@@ -115,7 +117,8 @@ TEST(GraphicPrimitives, BlockInDxfExportRecordsTheGreyButNotThePage) {
 }
 
 TEST(GraphicPrimitives, ContextMenusSayThereIsNone) {
-    platform::RecordingMessageSink messages{platform::AnswerOk, platform::AnswerOk, platform::AnswerOk};
+    platform::RecordingMessageSink messages{platform::AnswerOk, platform::AnswerOk,
+                                            platform::AnswerOk};
     SetFrameworkMessageSink(&messages);
     graf_CLine line(0, 0, 1, 1, 0, 1);
     graf_CRectangle rectangle(0, 0, 1, 1, 0, 1);

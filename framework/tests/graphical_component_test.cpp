@@ -52,15 +52,15 @@ TEST(GraphicalComponentSelection, NineRulesCompareWantedAndShownMarks) {
         Mark mark;
     };
     const Rule rules[] = {
-        {false, false, false, false, false, false, Mark::none},     // 1
-        {true, false, true, false, true, false, Mark::selected},    // 2
-        {true, true, false, true, false, true, Mark::current},      // 3
-        {true, false, false, false, true, false, Mark::selected},   // 4
-        {true, true, false, false, false, true, Mark::current},     // 5
-        {true, true, true, false, false, true, Mark::current},      // 6
-        {true, false, false, true, true, false, Mark::selected},    // 7
-        {false, false, true, false, false, false, Mark::none},      // 8
-        {false, false, false, true, false, false, Mark::none},      // 9
+        {false, false, false, false, false, false, Mark::none},   // 1
+        {true, false, true, false, true, false, Mark::selected},  // 2
+        {true, true, false, true, false, true, Mark::current},    // 3
+        {true, false, false, false, true, false, Mark::selected}, // 4
+        {true, true, false, false, false, true, Mark::current},   // 5
+        {true, true, true, false, false, true, Mark::current},    // 6
+        {true, false, false, true, true, false, Mark::selected},  // 7
+        {false, false, true, false, false, false, Mark::none},    // 8
+        {false, false, false, true, false, false, Mark::none},    // 9
     };
     int number = 0;
     for (const Rule& rule : rules) {
@@ -103,7 +103,8 @@ TEST(GraphicalComponentSelection, MarkLiesInDevicePixelsWithItsWidth) {
     EXPECT_EQ(dc.pen(), platform::Pen{});
 }
 
-TEST(GraphicalComponentSelection, LeavingTheSelectionDrawsNothingAndSelectingAgainGivesTheBlueMark) {
+TEST(GraphicalComponentSelection,
+     LeavingTheSelectionDrawsNothingAndSelectingAgainGivesTheBlueMark) {
     platform::RecordingDeviceContext dc(screen());
     TestComponent component;
     TestComponent other;
@@ -225,7 +226,8 @@ TEST(GraphicalComponentDrawing, DxfOutputReachesTheDrawingTarget) {
 
     component.SetDXF(false);
     component.LineTo(20, 0);
-    EXPECT_EQ(writer.GetElements().GetCount(), 5u) << "without DXF output the plain device context draws";
+    EXPECT_EQ(writer.GetElements().GetCount(), 5u)
+        << "without DXF output the plain device context draws";
     EXPECT_EQ(dc.callsOf(DrawingCall::Kind::lineTo).size(), 2u);
 }
 
@@ -249,7 +251,8 @@ TEST(GraphicalComponentDrawing, RotatedEllipseHasItsPointCounts) {
         bool dxf, half;
         std::size_t lines;
     };
-    for (const Case c : {Case{false, false, 36}, Case{true, false, 6}, Case{false, true, 18}, Case{true, true, 3}}) {
+    for (const Case c : {Case{false, false, 36}, Case{true, false, 6}, Case{false, true, 18},
+                         Case{true, true, 3}}) {
         platform::RecordingDeviceContext dc(screen());
         kzlClass_DXFWriter writer("unused.dxf", dc);
         TestComponent component;
@@ -263,7 +266,8 @@ TEST(GraphicalComponentDrawing, RotatedEllipseHasItsPointCounts) {
             EXPECT_EQ(lines.back().points[1], (platform::Point{600, 500}));
         }
         if (c.dxf && !c.half) {
-            EXPECT_EQ(lines[0].points[1], (platform::Point{600, 633})) << "handle 4/3 of ry above the axis";
+            EXPECT_EQ(lines[0].points[1], (platform::Point{600, 633}))
+                << "handle 4/3 of ry above the axis";
         }
     }
 }

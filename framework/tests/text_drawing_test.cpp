@@ -24,7 +24,8 @@ platform::LogicalFont arial(std::int32_t height) {
 
 TEST(TurnedText, PlacesTheTextAndReturnsWhatItCovers) {
     struct Case {
-        Rect (*draw)(platform::DeviceContext*, std::string_view, const platform::LogicalFont&, int, int);
+        Rect (*draw)(platform::DeviceContext*, std::string_view, const platform::LogicalFont&, int,
+                     int);
         std::int32_t escapement;
         Point at;
         Rect covered;
@@ -70,7 +71,8 @@ TEST(TextBlock, WrapsBetweenTheMarginsAndReturnsTheBottom) {
 TEST(TextBlock, MeasuresWithoutDrawing) {
     platform::RecordingDeviceContext dc;
     dc.setCharacterCell(platform::Size{10, 50});
-    EXPECT_EQ(DrawTextBlock(&dc, 0, 1000, 0, "klei", false, 3), 60) << "y grows downwards in text mode";
+    EXPECT_EQ(DrawTextBlock(&dc, 0, 1000, 0, "klei", false, 3), 60)
+        << "y grows downwards in text mode";
     EXPECT_TRUE(dc.calls().empty());
 }
 
@@ -98,11 +100,14 @@ TEST(CharFormat, FollowsTheFontAndTheDevicesInch) {
 class PictureFileTest : public testsupport::TemporaryFolderTest {};
 
 TEST_F(PictureFileTest, ReadsTheSizeOfEachSupportedFormat) {
-    const std::string png = std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\x20", 24) + "rest";
+    const std::string png =
+        std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\x20", 24) + "rest";
     const std::string gif = std::string("GIF89a\x10\0\x08\0", 10) + "rest";
-    const std::string bmp = std::string("BM") + std::string(16, '\0') + std::string("\x05\0\0\0\xfd\xff\xff\xff", 8);
-    const std::string jpeg = std::string("\xFF\xD8\xFF\xE0\0\x04\0\0\xFF\xC0\0\x11\x08\0\x30\0\x40\x03", 18) +
-                             std::string(12, '\0');
+    const std::string bmp =
+        std::string("BM") + std::string(16, '\0') + std::string("\x05\0\0\0\xfd\xff\xff\xff", 8);
+    const std::string jpeg =
+        std::string("\xFF\xD8\xFF\xE0\0\x04\0\0\xFF\xC0\0\x11\x08\0\x30\0\x40\x03", 18) +
+        std::string(12, '\0');
     const std::pair<std::string, platform::Size> cases[] = {
         {png, {300, 32}}, {gif, {16, 8}}, {bmp, {5, 3}}, {jpeg, {64, 48}}};
     for (const auto& [bytes, size] : cases) {

@@ -50,7 +50,8 @@ QFont qtFont(const LogicalFont& font, int deviceHeight, int deviceWidth, int pix
         reference.setPixelSize(static_cast<int>(referencePixels));
         const QFontMetricsF metrics(reference);
         const double cell = metrics.ascent() + metrics.descent();
-        pixels = static_cast<int>(std::lround(deviceHeight * referencePixels / std::max(cell, 1.0)));
+        pixels =
+            static_cast<int>(std::lround(deviceHeight * referencePixels / std::max(cell, 1.0)));
     } else if (deviceHeight == 0) {
         pixels = defaultPointSize * pixelsPerInch / 72;
     }
@@ -63,7 +64,8 @@ QFont qtFont(const LogicalFont& font, int deviceHeight, int deviceWidth, int pix
     if (deviceWidth > 0) {
         const double average = QFontMetricsF(result).averageCharWidth();
         if (average > 0) {
-            result.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * deviceWidth / average)), 1, 4000));
+            result.setStretch(
+                std::clamp(static_cast<int>(std::lround(100.0 * deviceWidth / average)), 1, 4000));
         }
     }
     return result;

@@ -26,9 +26,13 @@ DeviceCapabilities capabilitiesOf(const QPaintDevice& device, bool printing) {
     return capabilities;
 }
 
-QColor qtColour(Colour colour) { return QColor(redOf(colour), greenOf(colour), blueOf(colour)); }
+QColor qtColour(Colour colour) {
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}
 
-QPoint qtPoint(Point point) { return {point.x, point.y}; }
+QPoint qtPoint(Point point) {
+    return {point.x, point.y};
+}
 
 Qt::BrushStyle qtHatch(HatchStyle hatch) {
     switch (hatch) {
@@ -63,14 +67,15 @@ Qt::PenStyle qtLineStyle(PenStyle style) {
     }
 }
 
-QString qtText(std::string_view text) { return QString::fromStdString(windows1252ToUtf8(text)); }
+QString qtText(std::string_view text) {
+    return QString::fromStdString(windows1252ToUtf8(text));
+}
 
 } // namespace
 
 PainterDeviceContext::PainterDeviceContext(QPaintDevice& device, bool printing)
     : BasicDeviceContext(capabilitiesOf(device, printing)),
-      ownPainter_(std::make_unique<QPainter>(&device)),
-      painter_(*ownPainter_) {}
+      ownPainter_(std::make_unique<QPainter>(&device)), painter_(*ownPainter_) {}
 
 PainterDeviceContext::PainterDeviceContext(QPainter& painter, bool printing)
     : BasicDeviceContext(capabilitiesOf(*painter.device(), printing)), painter_(painter) {}
@@ -115,7 +120,8 @@ QBrush PainterDeviceContext::qtBrush(const Brush& brush) const {
 }
 
 QRect PainterDeviceContext::deviceRect(const Rect& rect) const {
-    Rect device = Rect::fromPoints(logicalToDevice(rect.topLeft()), logicalToDevice(rect.bottomRight()));
+    Rect device =
+        Rect::fromPoints(logicalToDevice(rect.topLeft()), logicalToDevice(rect.bottomRight()));
     device.normalize();
     return QRect(device.left, device.top, device.width(), device.height());
 }
@@ -125,10 +131,11 @@ void PainterDeviceContext::prepare(bool withPen, bool withBrush) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setPen(withPen ? qtPen() : QPen(Qt::NoPen));
     painter_.setBrush(withBrush ? qtBrush(state().brush) : QBrush(Qt::NoBrush));
-    painter_.setBackgroundMode(state().backgroundMode == BackgroundMode::opaque ? Qt::OpaqueMode
-                                                                                : Qt::TransparentMode);
+    painter_.setBackgroundMode(
+        state().backgroundMode == BackgroundMode::opaque ? Qt::OpaqueMode : Qt::TransparentMode);
     painter_.setBackground(QBrush(qtColour(state().backgroundColour)));
-    const bool notXor = state().rasterOperation == RasterOperation::notXorPen && painter_.paintEngine() &&
+    const bool notXor = state().rasterOperation == RasterOperation::notXorPen &&
+                        painter_.paintEngine() &&
                         painter_.paintEngine()->hasFeature(QPaintEngine::RasterOpModes);
     painter_.setCompositionMode(notXor ? QPainter::RasterOp_NotSourceXorDestination
                                        : QPainter::CompositionMode_SourceOver);
@@ -247,12 +254,13 @@ QFont PainterDeviceContext::currentQtFont() const {
         height = std::max(std::abs(logicalToDevice(Size{0, font.height}).cy), 1);
         height = font.height < 0 ? -height : height;
     }
-    const int width = font.width == 0 ? 0 : std::max(std::abs(logicalToDevice(Size{font.width, 0}).cx), 1);
+    const int width =
+        font.width == 0 ? 0 : std::max(std::abs(logicalToDevice(Size{font.width, 0}).cx), 1);
     return qtFont(font, height, width, capabilities().pixelsPerInch.cy);
 }
 
-bool PainterDeviceContext::extTextOut(Point point, std::uint32_t options, const std::optional<Rect>& clip,
-                                      std::string_view text) {
+bool PainterDeviceContext::extTextOut(Point point, std::uint32_t options,
+                                      const std::optional<Rect>& clip, std::string_view text) {
     const QFont font = currentQtFont();
     const QFontMetricsF metrics(font);
     const QString qtext = qtText(text);
@@ -285,8 +293,9 @@ bool PainterDeviceContext::extTextOut(Point point, std::uint32_t options, const 
         baseline = -metrics.descent();
     }
     if (state().backgroundMode == BackgroundMode::opaque) {
-        painter_.fillRect(QRectF(x, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
-                          qtColour(state().backgroundColour));
+        painter_.fillRect(
+            QRectF(x, baseline - metrics.ascent(), width, metrics.ascent() + metrics.descent()),
+            qtColour(state().backgroundColour));
     }
     painter_.setFont(font);
     painter_.setPen(qtColour(state().textColour));
@@ -297,7 +306,8 @@ bool PainterDeviceContext::extTextOut(Point point, std::uint32_t options, const 
         const double radians = angle * std::numbers::pi / 180.0;
         const Point start = logicalToDevice(reference);
         const Point end{start.x + static_cast<std::int32_t>(std::lround(width * std::cos(radians))),
-                        start.y - static_cast<std::int32_t>(std::lround(width * std::sin(radians)))};
+                        start.y -
+                            static_cast<std::int32_t>(std::lround(width * std::sin(radians)))};
         setPosition(deviceToLogical(end));
     }
     return true;

@@ -14,6 +14,8 @@
 // registry always starts with the empty grid "NAP".
 class kzlClass_HoogteGrid : public kzlClass_Object {
 public:
+    // Its element type in the registry's list of height grids.
+    static constexpr long elementType = 80;
     static constexpr const char* napNaam = "NAP";
 
     // The empty grid "NAP".

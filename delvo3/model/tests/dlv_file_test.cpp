@@ -59,7 +59,8 @@ TEST_F(DlvFile, ReadsEveryLevelOfTheFixture) {
     cLaag* litho = b1->FindKolomGroep("LITHO")->FindKolom("K1", false)->GetLaag(1);
     EXPECT_EQ(litho->GetSleutel(), "0,5");
     EXPECT_EQ(litho->GetSubLaagGegevens(), "GS=K");
-    EXPECT_EQ(bestand->FindBoring("B2")->m_sKopGegevens, "DAT=32-01-2003");
+    // Windows-1252 bytes stay as they are.
+    EXPECT_EQ(bestand->FindBoring("B2")->m_sKopGegevens, "DAT=32-01-2003 OPM='\xE9\xE9n laag'");
     EXPECT_FALSE(bestand->m_bGewijzigd);
 }
 

@@ -44,7 +44,8 @@ protected:
 TEST_F(DxfFileTest, EmptyFileHasFourEmptySectionsAndEof) {
     ASSERT_TRUE(dxf_close(dxf_open(path(), DXF_WRITE | DXF_ASCII)));
     EXPECT_EQ(testsupport::TemporaryFolder::read(path()),
-              emptySections + "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
+              emptySections +
+                  "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nENDSEC\r\n  0\r\nEOF\r\n");
 }
 
 TEST_F(DxfFileTest, LineWithColourWritesOnlyItsNeededGroups) {
@@ -57,8 +58,9 @@ TEST_F(DxfFileTest, LineWithColourWritesOnlyItsNeededGroups) {
 }
 
 TEST_F(DxfFileTest, LineWithoutAColourOfItsOwnHasNoColourGroup) {
-    const std::string expected = "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
-                                 " 11\r\n10.0\r\n 21\r\n2.5\r\n 31\r\n0.0\r\n";
+    const std::string expected =
+        "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+        " 11\r\n10.0\r\n 21\r\n2.5\r\n 31\r\n0.0\r\n";
     for (const int colour : {0, 15, -3}) {
         auto line = dxf_new_line(nullptr, {0, 0, 0}, {10, 2.5, 0});
         if (colour != 0) {
@@ -80,10 +82,11 @@ TEST_F(DxfFileTest, TextWithLineEndsStaysOneValue) {
 }
 
 TEST_F(DxfFileTest, SolidOfThreeCornersRepeatsTheThird) {
-    EXPECT_EQ(entityOf(dxf_new_solid(nullptr, {0, 0, 0}, {10, 0, 0}, {0, 5, 0})),
-              "  0\r\nSOLID\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
-              " 11\r\n10.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n 12\r\n0.0\r\n 22\r\n5.0\r\n 32\r\n0.0\r\n"
-              " 13\r\n0.0\r\n 23\r\n5.0\r\n 33\r\n0.0\r\n");
+    EXPECT_EQ(
+        entityOf(dxf_new_solid(nullptr, {0, 0, 0}, {10, 0, 0}, {0, 5, 0})),
+        "  0\r\nSOLID\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+        " 11\r\n10.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n 12\r\n0.0\r\n 22\r\n5.0\r\n 32\r\n0.0\r\n"
+        " 13\r\n0.0\r\n 23\r\n5.0\r\n 33\r\n0.0\r\n");
 }
 
 TEST(DxfReal, IsWrittenWithTheFewestDecimalsThatShowIt) {
@@ -114,7 +117,8 @@ TEST_F(DxfFileTest, VertexThenLineWritesSeqendWithTheVertexLayer) {
     dxf_set_layer(*entities.back(), "GRID");
     entities.push_back(dxf_new_line(nullptr, {0, 0, 0}, {1, 0, 0}));
     const std::string written = entitiesOf(entities);
-    EXPECT_NE(written.find("  0\r\nSEQEND\r\n  8\r\nGRID\r\n  0\r\nLINE\r\n"), std::string::npos) << written;
+    EXPECT_NE(written.find("  0\r\nSEQEND\r\n  8\r\nGRID\r\n  0\r\nLINE\r\n"), std::string::npos)
+        << written;
 }
 
 TEST_F(DxfFileTest, InsertNeedsABlockBegunOnTheFile) {
@@ -247,12 +251,23 @@ std::vector<std::unique_ptr<DxfEntity>> sampleDrawing() {
 
 TEST_F(DxfFileTest, AsciiDrawingReadsBackInEzdxfAndDxflib) {
     ASSERT_TRUE(dxf_write_file(path(), DXF_ASCII, sampleDrawing()));
-    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"TEXT", 1}, {"SOLID", 1}, {"3DFACE", 1},
-                                                       {"CIRCLE", 1}, {"POLYLINE", 1}, {"ARC", 1}}),
+    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1},
+                                                       {"TEXT", 1},
+                                                       {"SOLID", 1},
+                                                       {"3DFACE", 1},
+                                                       {"CIRCLE", 1},
+                                                       {"POLYLINE", 1},
+                                                       {"ARC", 1}}),
               0);
     const auto counts = independent_readers::dxflibCounts(path());
-    EXPECT_EQ(counts, (std::map<std::string, int>{{"LINE", 1}, {"TEXT", 1}, {"SOLID", 1}, {"3DFACE", 1},
-                                                  {"CIRCLE", 1}, {"POLYLINE", 1}, {"VERTEX", 4}, {"ARC", 1}}));
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"LINE", 1},
+                                                  {"TEXT", 1},
+                                                  {"SOLID", 1},
+                                                  {"3DFACE", 1},
+                                                  {"CIRCLE", 1},
+                                                  {"POLYLINE", 1},
+                                                  {"VERTEX", 4},
+                                                  {"ARC", 1}}));
 }
 
 TEST_F(DxfFileTest, BlockAndInsertReadBackInEzdxf) {
@@ -274,7 +289,8 @@ TEST_F(DxfFileTest, BinaryDrawingReadsBackTheSameEntities) {
     ASSERT_TRUE(dxf_write_file(path(), DXF_BINARY, sampleDrawing()));
     const std::string bytes = testsupport::TemporaryFolder::read(path());
     EXPECT_EQ(bytes.substr(0, DXF_BINARY_SENTINEL.size()), DXF_BINARY_SENTINEL);
-    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"TEXT", 1}, {"POLYLINE", 1}}), 0);
+    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"TEXT", 1}, {"POLYLINE", 1}}),
+              0);
 
     auto file = dxf_open(path(), DXF_READ);
     ASSERT_TRUE(file);
@@ -309,10 +325,48 @@ TEST_F(DxfFileTest, ReadingFindsSectionsBlocksAndCounts) {
     const auto block = dxf_read_block(*file);
     ASSERT_TRUE(block);
     EXPECT_FALSE(dxf_seek_block(*file, "C"));
-    ASSERT_TRUE(dxf_seek_section(*file, DXF_ENTITIES)) << "found again from its remembered position";
+    ASSERT_TRUE(dxf_seek_section(*file, DXF_ENTITIES))
+        << "found again from its remembered position";
     auto line = dxf_read_entity(*file);
     ASSERT_TRUE(line);
     EXPECT_EQ(line->kind, DXF_LINE);
     EXPECT_GT(dxf_read_fraction(*file), 0.0);
     EXPECT_FALSE(dxf_find_group(*file, 0, "NOTHING"));
+}
+
+TEST_F(DxfFileTest, ReadingAFileOpenedForWritingFailsQuietly) {
+    for (const unsigned mode : {DXF_ASCII, DXF_BINARY}) {
+        auto file = dxf_open(path(), DXF_WRITE | mode);
+        ASSERT_TRUE(file);
+        std::string text;
+        EXPECT_EQ(dxf_read_code(*file), DXF_NO_CODE);
+        EXPECT_FALSE(dxf_read_text(*file, text));
+        EXPECT_FALSE(dxf_seek_section(*file, DXF_ENTITIES));
+        EXPECT_FALSE(dxf_read_entity(*file));
+    }
+}
+
+TEST_F(DxfFileTest, DamagedFileReadsWhatItCanAndStops) {
+    const auto damaged =
+        folder().write("damaged.dxf", "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n"
+                                      " 10\r\nnot a number\r\n 20\r\n");
+    auto file = dxf_open(damaged, DXF_READ);
+    ASSERT_TRUE(file);
+    EXPECT_TRUE(dxf_read_entities(*file).empty());
+}
+
+TEST_F(DxfFileTest, TablesAreFoundByName) {
+    const auto drawing = folder().write(
+        "tables.dxf", "  0\nSECTION\n  2\nTABLES\n  0\nTABLE\n  2\nLTYPE\n 70\n     0\n"
+                      "  0\nENDTAB\n  0\nTABLE\n  2\nLAYER\n 70\n     1\n  0\nLAYER\n"
+                      "  2\nPROFIEL\n  0\nENDTAB\n  0\nENDSEC\n  0\nEOF\n");
+    auto file = dxf_open(drawing, DXF_READ);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(dxf_seek_table(*file, "LAYER"));
+    std::int32_t count = 0;
+    ASSERT_EQ(dxf_read_code(*file), 70);
+    ASSERT_TRUE(dxf_read_integer(*file, 70, count));
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(dxf_seek_table(*file, "STYLE"));
+    EXPECT_TRUE(dxf_find_group(*file, 2, "PROFIEL"));
 }

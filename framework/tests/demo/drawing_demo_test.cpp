@@ -72,14 +72,17 @@ void drawDemo(platform::DeviceContext& dc) {
     dc.selectFont(arial(-350));
     for (int hatch = 0; hatch < 6; ++hatch) {
         const int left = 500 + hatch * 3000;
-        dc.fillRect({left, -7500, left + 2500, -10000}, *platform::Brush::hatched(hatch, rgb(0, 0, 128)));
+        dc.fillRect({left, -7500, left + 2500, -10000},
+                    *platform::Brush::hatched(hatch, rgb(0, 0, 128)));
         dc.setBackgroundMode(platform::BackgroundMode::transparent);
         dc.textOut({left, -10100}, "Arcering " + std::to_string(hatch));
         dc.setBackgroundMode(platform::BackgroundMode::opaque);
     }
     dc.selectFont(arial(-300));
-    DrawTextBlock(&dc, 500, 12000, -11000,
-                  "Boring B1: zand, matig fijn, zwak siltig, met schelpresten; daaronder klei, sterk zandig.", true, 1);
+    DrawTextBlock(
+        &dc, 500, 12000, -11000,
+        "Boring B1: zand, matig fijn, zwak siltig, met schelpresten; daaronder klei, sterk zandig.",
+        true, 1);
 }
 
 } // namespace
@@ -104,7 +107,8 @@ TEST(DrawingDemo, RendersThePrimitivesTextsAndHatchesOffscreen) {
     EXPECT_EQ(colourAt(790, 300), QColor(160, 160, 160)) << "right of the page is grey";
     EXPECT_EQ(colourAt(20, 300), QColor(160, 160, 160)) << "left of the page is grey";
     EXPECT_EQ(colourAt(700, 200), QColor(255, 255, 255)) << "the page is white";
-    EXPECT_EQ(colourAt(64, 170), QColor(0, 0, 255)) << "the blue frame lies its width inside its bounds";
+    EXPECT_EQ(colourAt(64, 170), QColor(0, 0, 255))
+        << "the blue frame lies its width inside its bounds";
     EXPECT_EQ(colourAt(70, 170), QColor(255, 255, 255));
     EXPECT_EQ(colourAt(58, 170), QColor(255, 0, 0)) << "the red mark of the current object";
     EXPECT_EQ(colourAt(208, 151), QColor(200, 0, 0)) << "the wide line";

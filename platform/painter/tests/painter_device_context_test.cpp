@@ -114,8 +114,9 @@ TEST(PainterDeviceContext, HatchesUseTheBackgroundOnlyWhenOpaque) {
             dc.setBackgroundColour(rgb(255, 255, 0));
             dc.fillRect({0, 0, 2540, -2540}, *Brush::hatched(0, black));
         }
-        const std::set<QRgb> expected{qRgb(0, 0, 0), mode == BackgroundMode::opaque ? qRgb(255, 255, 0)
-                                                                                      : qRgb(255, 255, 255)};
+        const std::set<QRgb> expected{qRgb(0, 0, 0), mode == BackgroundMode::opaque
+                                                         ? qRgb(255, 255, 0)
+                                                         : qRgb(255, 255, 255)};
         EXPECT_EQ(coloursIn(image, QRect(0, 0, 96, 96)), expected);
         int blackRows = 0;
         for (int y = 0; y < 96; ++y) {

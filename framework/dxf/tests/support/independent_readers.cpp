@@ -29,7 +29,8 @@ public:
 
 } // namespace
 
-int ezdxfCheck(const std::filesystem::path& file, const std::map<std::string, int>& expectedCounts) {
+int ezdxfCheck(const std::filesystem::path& file,
+               const std::map<std::string, int>& expectedCounts) {
     platform::Command command{PYTHON_FOR_EZDXF, {EZDXF_CHECK_SCRIPT, file.string()}, {}};
     for (const auto& [kind, count] : expectedCounts) {
         command.arguments.push_back(kind + "=" + std::to_string(count));

@@ -1,0 +1,89 @@
+#include "komvell/data_source.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+#include <odbcinst.h>
+
+namespace komvell {
+namespace {
+
+std::string installerError() {
+    DWORD code = 0;
+    char message[SQL_MAX_MESSAGE_LENGTH] = {};
+    WORD length = 0;
+    if (SQLInstallerError(1, &code, message, sizeof message, &length) != SQL_SUCCESS)
+        return "unknown ODBC installer error";
+    return message;
+}
+
+// The installer works on the system or the user odbc.ini by its config mode;
+// this puts the mode back to its default when the registration is done.
+class ConfigMode {
+public:
+    explicit ConfigMode(DataSourceScope scope) {
+        SQLSetConfigMode(scope == DataSourceScope::System ? ODBC_SYSTEM_DSN : ODBC_USER_DSN);
+    }
+    ~ConfigMode() { SQLSetConfigMode(ODBC_BOTH_DSN); }
+    ConfigMode(const ConfigMode&) = delete;
+    ConfigMode& operator=(const ConfigMode&) = delete;
+};
+
+// unixODBC's folder of the system odbc.ini when ODBCSYSINI does not name one.
+const char* const systemIniFolder = "/etc";
+
+std::filesystem::path odbcIniOf(DataSourceScope scope) {
+    if (scope == DataSourceScope::System) {
+        const char* folder = std::getenv("ODBCSYSINI");
+        return std::filesystem::path(folder ? folder : systemIniFolder) / "odbc.ini";
+    }
+    if (const char* file = std::getenv("ODBCINI"))
+        return file;
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : "") / ".odbc.ini";
+}
+
+// The installer writes only into an odbc.ini that exists.
+bool ensureOdbcIni(DataSourceScope scope, std::string& error) {
+    const auto file = odbcIniOf(scope);
+    if (std::filesystem::exists(file))
+        return true;
+    if (std::ofstream(file, std::ios::app))
+        return true;
+    error = "cannot create " + file.string();
+    return false;
+}
+
+} // namespace
+
+DataSourceScope scopeOfThisProcess() {
+    return geteuid() == 0 ? DataSourceScope::System : DataSourceScope::User;
+}
+
+bool AddDataSource(const std::string& name, const std::string& description,
+                   const std::filesystem::path& database, DataSourceScope scope,
+                   std::string& error) {
+    if (!ensureOdbcIni(scope, error))
+        return false;
+    ConfigMode mode(scope);
+    if (!SQLWriteDSNToIni(name.c_str(), sqliteDriverName)) {
+        error = "data source " + name + ": " + installerError();
+        return false;
+    }
+    const std::vector<std::pair<const char*, std::string>> attributes = {
+        {"Description", description},
+        {"Database", database.string()},
+    };
+    for (const auto& [key, value] : attributes)
+        if (!SQLWritePrivateProfileString(name.c_str(), key, value.c_str(), "odbc.ini")) {
+            error = "data source " + name + ": " + installerError();
+            return false;
+        }
+    return true;
+}
+
+} // namespace komvell

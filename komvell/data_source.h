@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace komvell {
+
+// Where the ODBC installer keeps a data source: the system's odbc.ini (in the
+// folder ODBCSYSINI names, when set) or the user's own ($ODBCINI or
+// ~/.odbc.ini).
+enum class DataSourceScope { System, User };
+
+// The scope of this process: system data sources for root, else the user's.
+DataSourceScope scopeOfThisProcess();
+
+// The SQLite ODBC driver as odbcinst.ini names it.
+inline constexpr const char* sqliteDriverName = "SQLite3";
+
+// Registers (or replaces) a data source of the SQLite driver for the database
+// file through the ODBC installer. Returns false, with the installer's message
+// in error, when it refuses.
+bool AddDataSource(const std::string& name, const std::string& description,
+                   const std::filesystem::path& database, DataSourceScope scope,
+                   std::string& error);
+
+} // namespace komvell

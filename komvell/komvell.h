@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "komvell/data_source.h"
+
+namespace komvell {
+
+// Files and data sources below the installation folder.
+inline constexpr const char* delvoInitialisationFile = "Delvo/bin/DELVO3.INI";
+inline constexpr const char* centralDataSource = "talvenor_main";
+inline constexpr const char* centralDatabaseFile = "Talvenor/db/talvenor_main.db";
+inline constexpr const char* localDataSource = "talvenor_user";
+inline constexpr const char* localDatabaseFile = "Talvenor/db/talvenor_user.db";
+
+// The installation post-step for one command-line text: rewrites Delvo3's
+// initialisation file when DELVO is "1" and registers the two program
+// databases when DATABASES is "1". Every step runs even when an earlier one
+// failed; failures are written to errors, one line each. Returns the exit
+// status: 0 when every step asked for succeeded, 1 otherwise.
+int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors);
+
+} // namespace komvell

@@ -1,0 +1,25 @@
+#include "komvell/komvell_arguments.h"
+
+#include "delvo3/model/string_helpers.h"
+
+namespace komvell {
+namespace {
+
+// Moves the text on past KEY=" and takes the value up to the next quote.
+std::string nextValue(std::string& rest, const char* key) {
+    delvo3::sGetNextItem(rest, std::string(key) + "=\"");
+    return delvo3::sGetNextToken(rest, "\"", 1);
+}
+
+} // namespace
+
+KomvellArguments readKomvellArguments(std::string commandLine) {
+    KomvellArguments arguments;
+    arguments.path = nextValue(commandLine, "PATH");
+    arguments.delvo = nextValue(commandLine, "DELVO");
+    arguments.talvenor = nextValue(commandLine, "TALVENOR");
+    arguments.databases = nextValue(commandLine, "DATABASES");
+    return arguments;
+}
+
+} // namespace komvell

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/display_pattern.h"
+#include "framework/object_list.h"
+#include "talvenor/document/gridlijn_weergave.h"
+#include "talvenor/document/hoogte_grid.h"
+
+// Typed lists of the profile document model: each owns its elements or not
+// as its holder says, and makes them on reading through its factory owner
+// with its element type.
+
+// The profile's grid lines.
+using kzlClass_GridlijnWeergaveLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
+// The registry's display patterns and height grids; the registry is never
+// written, so their element types only matter to the factory.
+using kzlClass_WeergavePatroonLijst = kzlClass_ObjectLijst<kzlClass_WeergavePatroon>;
+using kzlClass_HoogteGridLijst = kzlClass_ObjectLijst<kzlClass_HoogteGrid>;
+
+// The element type of the registry's display patterns.
+constexpr long weergavePatroonElementType = 80;

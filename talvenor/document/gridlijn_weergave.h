@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/graphical_component.h"
+#include "platform/geometry.h"
+
+class kzlClass_HoogteGrid;
+class kzlClass_Profiel;
+
+// One profile location as the height sampling sees it: its position on the
+// map, its ground level and its end depth.
+struct GridSamplePoint {
+    platform::Point position;
+    std::int32_t maaiveld = 0;
+    std::int32_t onderdiepte = 0;
+};
+
+// What a grid line samples along: the profile line, whose profile locations
+// it gives in line order.
+class GridSampleLine {
+public:
+    virtual ~GridSampleLine() = default;
+    virtual std::vector<GridSamplePoint> GetGridSamplePoints() const = 0;
+};
+
+// The lowest and highest height the profile has to show along a line of
+// profile locations: the first location's end depth and ground level,
+// widened by the grid's heights sampled from each location toward the next,
+// `resolution` steps per segment.
+struct ExtremeHeights {
+    std::int32_t lowest;
+    std::int32_t highest;
+
+    bool operator==(const ExtremeHeights&) const = default;
+};
+ExtremeHeights CalculateExtremeHeights(const kzlClass_HoogteGrid& grid,
+                                       const std::vector<GridSamplePoint>& line,
+                                       std::int32_t resolution);
+
+// A grid line of the profile: bound to the profile line and a height grid,
+// it finds the heights the profile has to show and draws the polyline of its
+// stored points with the profile's display pattern.
+class kzlClass_GridlijnWeergave : public kzlClass_GrafischeComponent {
+public:
+    // Its element type in the profile's grid-line list.
+    static constexpr long elementType = 240;
+
+    // For reading: resolution 0, no profile, line or grid.
+    kzlClass_GridlijnWeergave() = default;
+    kzlClass_GridlijnWeergave(kzlClass_Profiel* profiel, const GridSampleLine* profiellijn,
+                              const kzlClass_HoogteGrid* grid, std::int32_t resolutie);
+
+    void Serialize(platform::Archive& archive) override;
+    void Draw(platform::DeviceContext* dc, const SelectionList* selection) override;
+    std::string GetOmschrijving() override { return {}; }
+
+    void DoCalculateExtremeHeights();
+    // 0 without a height grid.
+    std::int32_t GetHighestHeight();
+    std::int32_t GetLowestHeight();
+    // Empties the points and answers 1; without a height grid 0 and nothing changes.
+    int ClearPoints();
+
+    const std::vector<platform::Point>& GetPoints() const { return m_Points; }
+    void SetPoints(std::vector<platform::Point> points) { m_Points = std::move(points); }
+    std::int32_t GetResolutie() const { return m_Resolutie; }
+    kzlClass_Profiel* GetProfiel() const { return m_pProfiel; }
+
+private:
+    std::int32_t m_Resolutie = 0;
+    std::int32_t m_LaagsteHoogte = 0;
+    std::int32_t m_HoogsteHoogte = 0;
+    kzlClass_Profiel* m_pProfiel = nullptr;
+    const GridSampleLine* m_pProfiellijn = nullptr;
+    const kzlClass_HoogteGrid* m_pHoogteGrid = nullptr;
+    std::vector<platform::Point> m_Points;
+};
