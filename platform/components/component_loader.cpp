@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "platform/file_error.h"
@@ -104,7 +105,14 @@ CreatedComponent ComponentLoader::create(std::string_view name) {
         const VarnholtComponentClass& candidate = library->table->classes[i];
         const std::optional<Guid> clsid = Guid::parse(candidate.clsid ? candidate.clsid : "");
         if (clsid && clsid->text() == entry->clsid && candidate.create) {
-            result.component.reset(candidate.create());
+            // A constructor that throws is a component that cannot be made, not the host's end.
+            try {
+                result.component.reset(candidate.create());
+            } catch (const std::exception& failure) {
+                result.error =
+                    "Component " + inQuotes(name) + " kon niet gemaakt worden: " + failure.what();
+                return result;
+            }
             if (!result.component)
                 result.error = "Component " + inQuotes(name) + " kon niet gemaakt worden.";
             return result;

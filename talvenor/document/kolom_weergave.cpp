@@ -165,10 +165,12 @@ std::int32_t kzlClass_KolomWeergave::IsGeldig() {
 }
 
 kzlClass_GrafischeComponentLijst* kzlClass_KolomWeergave::GetObjectList() {
-    if (!m_pComponent)
-        return kzlClass_GrafischeComponent::GetObjectList();
-    return GetObjValue<kzlClass_GrafischeComponentLijst*>(*m_pComponent,
-                                                          kolom_weergave::get_tag::objectList);
+    kzlClass_GrafischeComponentLijst* objects =
+        m_pComponent ? GetObjValue<kzlClass_GrafischeComponentLijst*>(
+                           *m_pComponent, kolom_weergave::get_tag::objectList)
+                     : nullptr;
+    // A column always answers with a list: its own when the component gives none.
+    return objects ? objects : kzlClass_GrafischeComponent::GetObjectList();
 }
 
 int kzlClass_KolomWeergave::ContextMenu(int x1, int y1, int x2, int y2, void* window) {

@@ -62,6 +62,14 @@ TEST(ComponentLoader, ReportsAFactoryThatMakesNothing) {
     EXPECT_EQ(created.error, "Component \"Stub.Failing.1\" kon niet gemaakt worden.");
 }
 
+TEST(ComponentLoader, ReportsAFactoryThatThrows) {
+    ComponentLoader loader(stubRegistry);
+    const auto created = loader.create("Stub.Throwing.1");
+    EXPECT_FALSE(created);
+    EXPECT_EQ(created.error,
+              "Component \"Stub.Throwing.1\" kon niet gemaakt worden: geen geheugen");
+}
+
 TEST(ComponentLoader, ReportsAMissingRegistry) {
     testsupport::TemporaryFolder folder;
     ComponentLoader loader(folder.file("registry.ini"));

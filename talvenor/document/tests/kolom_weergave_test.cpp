@@ -146,6 +146,7 @@ TEST_F(KolomWeergaveTest, ReadsItsSettingsDescriptionAndObjectsFromTheComponent)
                                   "getObj 777", "getObj 777"}));
 
     kzlClass_KolomWeergave mute(columnRect, muteColumnProgId);
+    EXPECT_EQ(mute.GetObjectList(), mute.kzlClass_GrafischeComponent::GetObjectList());
     EXPECT_EQ(mute.GetInstellingenTabel(), "");
     EXPECT_EQ(mute.GetOmschrijving(), "");
     EXPECT_EQ(mute.IsGeldig(), 0);

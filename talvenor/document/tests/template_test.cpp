@@ -54,6 +54,15 @@ TEST_F(TemplateTest, ATemplateThatCannotBeCreatedIsReportedAndStaysWithoutCompon
     }
 }
 
+TEST_F(TemplateTest, ALibraryThatRefusesToStartIsReportedAsATemplateThatCannotBeCreated) {
+    expectBoxes(1);
+    kzlClass_Template wrapper(refusingTemplateProgId);
+    EXPECT_EQ(boxTexts(), Calls{"Kon template niet aanmaken!\nCLSID: Stub.WeigerendTemplate.1"});
+    EXPECT_FALSE(wrapper.GetComponent());
+    EXPECT_NE(wrapper.GetFoutmelding().find(stubRefusal), std::string::npos)
+        << wrapper.GetFoutmelding();
+}
+
 TEST_F(TemplateTest, StoresOnlyItsVersionAndReadsOneText) {
     kzlClass_Template wrapper(stubTemplateProgId);
     platform::Archive out = platform::Archive::storeToBuffer();

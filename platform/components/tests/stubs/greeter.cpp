@@ -1,4 +1,7 @@
 #include "platform/components/tests/stubs/greeter.h"
+
+#include <stdexcept>
+
 #include "platform/components/plugin_entry.h"
 
 namespace {
@@ -21,11 +24,15 @@ platform::Component* createEnglish() {
 platform::Component* createNothing() {
     return nullptr;
 }
+platform::Component* createThrowing() {
+    throw std::runtime_error("geen geheugen");
+}
 
 const VarnholtComponentClass classes[] = {
     {dutchGreeterClsid, "Stub.Greeter.1", "Stub.Greeter", &createDutch},
     {englishGreeterClsid, "Stub.EnglishGreeter.2", nullptr, &createEnglish},
     {failingClsid, "Stub.Failing.1", "Stub.Failing", &createNothing},
+    {throwingClsid, "Stub.Throwing.1", nullptr, &createThrowing},
 };
 
 } // namespace

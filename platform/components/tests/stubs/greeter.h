@@ -14,4 +14,5 @@ inline constexpr const char* dutchGreeterClsid = "{6B1C3A52-0D4E-4F3A-9C21-7E5D2
 inline constexpr const char* englishGreeterClsid = "{6B1C3A52-0D4E-4F3A-9C21-7E5D2B8A4F11}";
 inline constexpr const char* refusingClsid = "{6B1C3A52-0D4E-4F3A-9C21-7E5D2B8A4F12}";
 inline constexpr const char* failingClsid = "{6B1C3A52-0D4E-4F3A-9C21-7E5D2B8A4F13}";
+inline constexpr const char* throwingClsid = "{6B1C3A52-0D4E-4F3A-9C21-7E5D2B8A4F14}";
 inline constexpr const char* refusal = "VeltoLib heeft niet interfaceversie 4.3.7";

@@ -14,3 +14,5 @@ inline constexpr const char* muteColumnProgId = "Stub.StilleKolom.1";
 inline constexpr const char* stubColumnDescription = "Stubkolom";
 inline constexpr const char* stubColumnSettings =
     "2001\tBOOL\tTRUE\tLijnen\t\n2002\tLONG\t5\tAantal\t\n2003\tSTRING\t\tTitel\t";
+inline constexpr const char* refusingTemplateProgId = "Stub.WeigerendTemplate.1";
+inline constexpr const char* stubRefusal = "VeltoLib heeft niet interfaceversie 4.3.7";
