@@ -1,7 +1,5 @@
 #include "velto/database.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,11 +27,7 @@ constexpr const char* noTransactionWarning =
 constexpr const char* settingError = "Fout tijdens het opvragen van de connectie instelling:\n";
 constexpr const char* nullSetting = "NULL";
 constexpr SQLLEN unreadSetting = 999;
-
-std::string defaultLogFile() {
-    const char* home = std::getenv("HOME");
-    return home && *home ? (std::filesystem::path(home) / "VeltoLog.trf").string() : "";
-}
+constexpr const char* sqliteBusyTimeout = "PRAGMA busy_timeout = 5000";
 
 // The probe runs on every kind: Oracle has no SELECT without a table.
 std::string livenessProbe(enum_DBType kind) {
@@ -107,7 +101,7 @@ std::string preparedStatement(const std::string& statement) {
 
 } // namespace
 
-kzlClass_Database::kzlClass_Database() : logFile_(defaultLogFile()) {}
+kzlClass_Database::kzlClass_Database() : logFile_(DefaultVeltoLogFile()) {}
 
 // Closing here as well keeps a forgotten Close from leaving a server
 // connection (and an open transaction) behind.
@@ -171,6 +165,9 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
         api_.APISetConnectAttr(connection_, SQL_ATTR_AUTOCOMMIT,
                                reinterpret_cast<void*>(SQL_AUTOCOMMIT_OFF), 0);
         api_.APIGetInfo(connection_, SQL_TXN_CAPABLE, &transactionCapability_, 0);
+        // The driver's own wait for a locked file is long enough to look like a hang.
+        if (detectedDBType() == DBType_SQLite)
+            ExecuteSQL(sqliteBusyTimeout, nullptr, 0);
     }
     return finish();
 }
@@ -224,13 +221,17 @@ int kzlClass_Database::IsConnectionStillOpen() {
         if (!SQL_SUCCEEDED(api_.APIFreeHandle(SQL_HANDLE_STMT, statement)))
             alive = 0;
     }
-    // The probe's read must not hold locks outside a transaction; a commit
-    // refused while other statements run says nothing about the connection.
-    if (alive && !inTransaction_)
-        api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT);
+    // A commit refused while other statements run says nothing about the connection.
+    if (alive)
+        EndReadTransaction();
     if (!alive)
         Close(nullptr);
     return alive;
+}
+
+void kzlClass_Database::EndReadTransaction() {
+    if (connection_ != SQL_NULL_HANDLE && !inTransaction_)
+        api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_COMMIT);
 }
 
 int kzlClass_Database::ExecuteSQL(const std::string& statement, std::string* messages,

@@ -35,6 +35,9 @@ public:
     int Rollback(std::string* messages, int showMessageBox);
     int CanTransact(std::string* messages, int showMessageBox);
     int IsInTransaction() const { return inTransaction_; }
+    // Outside a transaction, ends the one the driver began for reads, so that
+    // a finished query holds no locks and leaves no session idle in a transaction.
+    void EndReadTransaction();
     std::string GetConnectionSetting(int attribute, std::string* messages, int showMessageBox);
 
     void SetDBMSInfo(const std::string& name, const std::string& version, enum_DBType kind);

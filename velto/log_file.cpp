@@ -1,5 +1,7 @@
 #include "velto/log_file.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "velto/password_mask.h"
@@ -18,4 +20,9 @@ void LogToFile(const std::string& text, const std::string& file) {
         crlf += c;
     }
     out << crlf;
+}
+
+std::string DefaultVeltoLogFile() {
+    const char* home = std::getenv("HOME");
+    return home && *home ? (std::filesystem::path(home) / "VeltoLog.trf").string() : "";
 }

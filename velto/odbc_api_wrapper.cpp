@@ -11,6 +11,7 @@ constexpr SQLSMALLINT connectBufferSize = 1024;
 constexpr SQLSMALLINT textBufferSize = 1024;
 constexpr SQLINTEGER infoBufferSize = 1000;
 constexpr SQLLEN dataBufferSize = 100;
+constexpr SQLLEN textPieceSize = 8192;
 // A Windows-1252 character takes at most three bytes in UTF-8.
 constexpr SQLLEN utf8Growth = 3;
 constexpr const char* diagnosticUnreadable = "Fout bij opvragen foutmelding";
@@ -483,6 +484,40 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetData(SQLHANDLE statement, SQLUSMALLINT 
         SQLGetData(statement, column, SQL_C_CHAR, buffer.data(), dataBufferSize, &indicator);
     if (value)
         *value = SQL_SUCCEEDED(result) && indicator != SQL_NULL_DATA ? fromDriver(buffer) : "";
+    return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIGetText(SQLHANDLE statement, SQLUSMALLINT column,
+                                              std::string* value, SQLLEN* indicator) {
+    value->clear();
+    *indicator = SQL_NULL_DATA;
+    if (remote_)
+        return remoteUnavailable;
+    std::vector<char> buffer(textPieceSize, '\0');
+    std::string utf8;
+    SQLRETURN result = SQL_SUCCESS;
+    for (;;) {
+        SQLLEN length = 0;
+        result = SQLGetData(statement, column, SQL_C_CHAR, buffer.data(), textPieceSize, &length);
+        if (result == SQL_NO_DATA && !utf8.empty()) {
+            result = SQL_SUCCESS;
+            break;
+        }
+        if (!SQL_SUCCEEDED(result))
+            return result;
+        if (length == SQL_NULL_DATA)
+            return result;
+        // A piece that did not fit fills the buffer but for its terminating zero.
+        bool more =
+            result == SQL_SUCCESS_WITH_INFO && (length == SQL_NO_TOTAL || length >= textPieceSize);
+        utf8.append(buffer.data(), more ? size_t(textPieceSize - 1)
+                                        : strnlen(buffer.data(), size_t(textPieceSize)));
+        if (!more)
+            break;
+    }
+    // Pieces may split a character, so the text is converted once it is whole.
+    *value = platform::utf8ToWindows1252(utf8);
+    *indicator = SQLLEN(value->size());
     return result;
 }
 

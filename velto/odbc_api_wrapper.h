@@ -72,6 +72,10 @@ public:
                             std::string* state, SQLINTEGER* nativeError, std::string* message);
     // At most 99 characters of the value, as character data.
     SQLRETURN APIGetData(SQLHANDLE statement, SQLUSMALLINT column, std::string* value);
+    // The whole value as character data, read in pieces however long it is;
+    // the indicator is SQL_NULL_DATA for NULL.
+    SQLRETURN APIGetText(SQLHANDLE statement, SQLUSMALLINT column, std::string* value,
+                         SQLLEN* indicator);
 
     // Collect "State: <state> - <message>" of the handle's first diagnostic
     // record; return 1 when nothing was collected.

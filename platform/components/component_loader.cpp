@@ -63,7 +63,11 @@ const ComponentLoader::Library* ComponentLoader::load(const std::string& fileNam
                                                       std::string& error) {
     const std::optional<std::filesystem::path> file = libraryInFolder(pluginFolder(), fileName);
     if (!file) {
-        error = "Plug-in " + inQuotes(fileName) + " ligt niet in de plug-inmap " +
+        std::error_code ignored;
+        const bool missing = isPlainFileName(fileName) &&
+                             !std::filesystem::exists(pluginFolder() / fileName, ignored);
+        error = "Plug-in " + inQuotes(fileName) +
+                (missing ? " ontbreekt in de plug-inmap " : " ligt niet in de plug-inmap ") +
                 pluginFolder().string() + ".";
         return nullptr;
     }

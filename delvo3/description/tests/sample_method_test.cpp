@@ -1,4 +1,5 @@
 #include "delvo3/description/description_method.h"
+#include "delvo3/model/borehole.h"
 
 #include "platform/recording_message_sink.h"
 
@@ -65,7 +66,7 @@ std::string dump(const cBeschrijvingsMethode& methode) {
 // Written from the file by hand.
 const std::string kVerwachteDump = R"(opmaak 'boorstaat-a4-staand'
 object 'Boorbeschrijving NEN 5104' sleutel 'BNR'
-  0 type 0 0,0 set/pointSurvey regels 0
+  0 type 0 1,1 set/pointSurvey regels 0
   BNR type 6 max 12 1,1 borehole/identification/text() regels 1
   XCO type 3 0,1 location/x/text() regels 1
   YCO type 3 0,1 location/y/text() regels 1
@@ -81,16 +82,16 @@ object 'Boorbeschrijving NEN 5104' sleutel 'BNR'
   OPM type 6 max 200 0,5 remark/text() regels 0
 kolomgroep repeterend 1 sublagen 1 koppeling ''
   groep 'Lithologie' sleutel ''
-    0 type 0 0,0 borehole[position()=1] regels 0
+    0 type 0 1,1 borehole[position()=1] regels 0
     NORM type 7 {NEN5104 ISO14688} 0,1 @lithoNorm regels 1
   kolom 'Lithologie' sleutel 'LBS'
-    0 type 0 0,0 lithoDescr regels 0
+    0 type 0 1,1 lithoDescr regels 0
     LBS type 7 {VELD LAB} 1,1 @kind regels 1
     BSR type 6 max 30 0,1 describer/text() regels 0
     BSD type 5 0,1 descrDate/@ regels 0
   laag '' sleutel 'LDO'
-    0 type 0 0,0 lithoInterval regels 0
-    1 type 0 0,0 subInterval regels 0
+    0 type 0 1,1 lithoInterval regels 0
+    1 type 0 0,1 subInterval regels 0
     LDO type 4 1,1 baseDepth/text() regels 2
     GS type 7 {G Z L K V} 1,1 soilType/text() regels 1
     ZM type 7 {ZUF ZZF ZMF ZMG ZZG ZUG} 0,1 sandMedian/text() regels 1
@@ -105,33 +106,33 @@ kolomgroep repeterend 1 sublagen 1 koppeling ''
     OPM type 6 max 200 0,3 remark/text() regels 0
 kolomgroep repeterend 0 sublagen 0 koppeling ''
   groep 'Lithostratigrafie' sleutel ''
-    0 type 0 0,0 borehole/lithostratDescr regels 0
+    0 type 0 1,1 borehole/lithostratDescr regels 0
     INTP type 6 max 30 0,1 interpreter/text() regels 0
   kolom 'Lithostratigrafie' sleutel ''
-    0 type 0 0,0 . regels 0
+    0 type 0 1,1 . regels 0
   laag '' sleutel 'SDO'
-    0 type 0 0,0 lithostratInterval regels 0
+    0 type 0 1,1 lithostratInterval regels 0
     SDO type 4 1,1 baseDepth/text() regels 2
     FORM type 7 {AAOP NA NI EC BX KR UR DR PE} 1,1 unit/text() regels 0
 kolomgroep repeterend 1 sublagen 0 koppeling ''
   groep 'Filters' sleutel ''
-    0 type 0 0,0 borehole/well regels 0
+    0 type 0 1,1 borehole/well regels 0
     PBT type 7 {PVC HDPE STAAL} 0,1 @tubeMaterial regels 1
   kolom 'Filters' sleutel 'NRB'
-    0 type 0 0,0 piezometer regels 0
+    0 type 0 1,1 piezometer regels 0
     NRB type 2 1,1 @nr regels 1
     BPB type 3 0,1 referenceLevel/text() regels 1
   laag '' sleutel 'BOD'
-    0 type 0 0,0 piezometerComponent regels 0
+    0 type 0 1,1 piezometerComponent regels 0
     BOD type 4 1,1 baseDepth/text() regels 2
     CMP type 7 {STB FLT ZV DOP} 1,1 @kind regels 1
 kolomgroep repeterend 0 sublagen 0 koppeling ''
   groep 'Monsters' sleutel ''
-    0 type 0 0,0 borehole/sampling regels 0
+    0 type 0 1,1 borehole/sampling regels 0
   kolom 'Monsters' sleutel ''
-    0 type 0 0,0 . regels 0
+    0 type 0 1,1 . regels 0
   laag '' sleutel 'MOD'
-    0 type 0 0,0 sample regels 0
+    0 type 0 1,1 sample regels 0
     MOD type 4 1,1 baseDepth/text() regels 1
     MBD type 4 1,1 topDepth/text() regels 1
     MNR type 6 max 10 0,1 @code regels 1
@@ -178,6 +179,21 @@ TEST(SampleMethod, ValueListsConditionsAndSharedDomainsAsWritten) {
     EXPECT_EQ(regel.m_sConsequentie, "@FORMAT \"HIIHIIII@#2>0 @AND #2<63\" ");
     EXPECT_EQ(cVoorwaarde::CheckFormat("'B38E0123'", "\"HIIHIIII@#2>0 @AND #2<63\""),
               "(1 & (38>0 @AND 38<63))");
+}
+
+TEST(SampleMethod, ChecksABoreholeFilledInByIt) {
+    platform::RecordingMessageSink meldingen;
+    cBeschrijvingsMethode methode(kPlain, meldingen);
+    ASSERT_TRUE(methode.m_bOk);
+    cBoring boring("'B38E0123'", &methode);
+    ASSERT_TRUE(boring.m_bOk);
+    boring.m_sKopGegevens = " XCO=155000 YCO=463000 MA=1.2 OD=5";
+    EXPECT_EQ(boring.CheckKopGegevens(), "");
+    EXPECT_EQ(boring.m_nStatus, 0);
+
+    boring.m_sKopGegevens = " XCO=155000 OD=0";
+    EXPECT_NE(boring.CheckKopGegevens().find("De einddiepte moet groter zijn dan 0"),
+              std::string::npos);
 }
 
 } // namespace

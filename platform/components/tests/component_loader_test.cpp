@@ -106,6 +106,13 @@ TEST_F(ForeignRegistry, RefusesEntriesPointingOutsideThePluginFolder) {
     }
 }
 
+TEST_F(ForeignRegistry, ReportsALibraryMissingFromTheFolder) {
+    const auto created = loaderFor("verdwenen.so").create("Stub.Greeter");
+    EXPECT_FALSE(created);
+    EXPECT_NE(created.error.find("\"verdwenen.so\" ontbreekt in de plug-inmap"), std::string::npos)
+        << created.error;
+}
+
 TEST_F(ForeignRegistry, LoadsACopyInsideItsOwnFolder) {
     std::filesystem::copy_file(stubFolder / STUB_GREETER_FILE, folder().file("greeter.so"));
     EXPECT_EQ(greetingOf(loaderFor("greeter.so").create("Stub.Greeter")), "Goedendag");

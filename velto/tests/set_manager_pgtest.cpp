@@ -1,0 +1,102 @@
+#include "velto/set_manager.h"
+
+#include <cctype>
+
+#include <gtest/gtest.h>
+
+#include "tools/testsupport/odbc_environment.h"
+
+namespace {
+
+// Tests run in parallel on one cluster: each has tables of its own.
+class PostgresSetManagerTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        cluster = testsupport::PostgresCluster::running();
+        ASSERT_NE(0, cluster.port);
+        odbc().addPostgresDataSource("PGMAIN", cluster);
+        sets = std::make_unique<kzlClass_SetManager>("PGMAIN", nullptr, 0, 15, 0,
+                                                     scratch("velto.log").string());
+        ASSERT_EQ(1, sets->IsDatabaseConnectionOpen());
+        table = "velto_sets_" +
+                lowerCase(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        run("DROP TABLE IF EXISTS " + table);
+        run("CREATE TABLE " + table + " (id integer, naam varchar(40), datum date)");
+    }
+    void TearDown() override {
+        if (sets && sets->IsDatabaseConnectionOpen())
+            sets->Statement("DROP TABLE IF EXISTS " + table, 0, nullptr, 1);
+    }
+
+    void run(const std::string& statement) {
+        std::string errors;
+        ASSERT_EQ(1, sets->Statement(statement, 0, &errors, 1)) << errors;
+    }
+
+    // The state of this manager's session as the server sees it.
+    std::string sessionState() {
+        return sets->sFetchFirstMember(
+            "SELECT state FROM pg_stat_activity WHERE pid = pg_backend_pid()", 0, 0, nullptr, 1,
+            nullptr);
+    }
+
+    static std::string lowerCase(std::string text) {
+        for (char& c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    }
+
+    testsupport::PostgresCluster cluster;
+    std::unique_ptr<kzlClass_SetManager> sets;
+    std::string table;
+};
+
+} // namespace
+
+TEST_F(PostgresSetManagerTest, FindsTheColumnsOfATableInThePublicSchema) {
+    kzlClass_EmptyRecordset* columns = sets->GetODBCColumns("", "", table, "", nullptr, 0);
+    std::string names;
+    for (; columns && !columns->IsEOF(); columns->MoveNext())
+        names += columns->sGetMember("COLUMN_NAME") + " ";
+    sets->CloseQuery(columns);
+    EXPECT_EQ("id naam datum ", names);
+    kzlClass_EmptyRecordset* tables = sets->GetODBCTables("", "", table, "TABLE", nullptr, 0);
+    ASSERT_NE(nullptr, tables);
+    EXPECT_EQ(table, tables->sGetMember("TABLE_NAME"));
+    EXPECT_EQ("public", tables->GetMember(1)); // the schema column
+    sets->CloseQuery(tables);
+}
+
+TEST_F(PostgresSetManagerTest, CountsExistsAndHintsRunOnTheServer) {
+    run("INSERT INTO " + table +
+        " VALUES (1, 'Klei', '2024-03-05'), (2, 'Zand', NULL), "
+        "(3, 'Veen', NULL)");
+    EXPECT_EQ(1, sets->TableExists(table));
+    EXPECT_EQ(0, sets->TableExists(table + "_niet"));
+    EXPECT_EQ(3, sets->NumberInTable("SELECT * FROM " + table + " ORDER BY id", 0, 0, nullptr, 1));
+    kzlClass_StaticRecordset* top = sets->QueryToStatic(
+        "/* TOP 2 */ SELECT naam FROM " + table + " ORDER BY id", 0, nullptr, 1);
+    ASSERT_NE(nullptr, top);
+    EXPECT_EQ(2, top->GetRecordCount());
+    sets->CloseQuery(top);
+    platform::OleDate date = sets->oFetchFirstMember("SELECT datum FROM " + table + " WHERE id = 1",
+                                                     0, 0, 0, nullptr, 1, nullptr);
+    EXPECT_EQ(platform::OleDate::fromParts(2024, 3, 5), date);
+    EXPECT_EQ(4, sets->GenerateID(table, "id", "", 0, nullptr, 0));
+}
+
+TEST_F(PostgresSetManagerTest, AClosedQueryLeavesNoSessionIdleInATransaction) {
+    kzlClass_EmptyRecordset* result = sets->Query("SELECT * FROM " + table, 0, nullptr, 1);
+    ASSERT_NE(nullptr, result);
+    sets->CloseQuery(result);
+    // A failed query must not leave the session refusing what follows.
+    EXPECT_EQ(nullptr, sets->Query("SELECT * FROM " + table + "_niet", 0, nullptr, 1));
+    EXPECT_EQ("active", sessionState());
+    kzlClass_SetManager other("PGMAIN", nullptr, 0, 15, 0, scratch("velto.log").string());
+    std::string state = other.sFetchFirstMember(
+        "SELECT count(*) FROM pg_stat_activity WHERE state = 'idle in transaction' AND query "
+        "LIKE '%" +
+            table + "%'",
+        0, 0, nullptr, 1, nullptr);
+    EXPECT_EQ("0", state);
+}
