@@ -100,3 +100,16 @@ TEST_F(PostgresSetManagerTest, AClosedQueryLeavesNoSessionIdleInATransaction) {
         0, 0, nullptr, 1, nullptr);
     EXPECT_EQ("0", state);
 }
+
+TEST_F(PostgresSetManagerTest, TypedStoredProceduresReturnTheFunctionsValue) {
+    const std::string function = table + "_fn";
+    run("CREATE OR REPLACE FUNCTION " + function +
+        "(a integer) RETURNS integer AS $$ SELECT a * 2 $$ LANGUAGE sql");
+    kzlClass_SetManager::ParameterList parameters;
+    parameters.AddTail(
+        new kzlClass_Parameter("a", ParameterDirection_Input, ParameterType_Integer, "21", 0, 0));
+    std::string errors;
+    EXPECT_EQ(42, sets->lRunStoredProcedure(function, &parameters, 0, &errors, 0)) << errors;
+    EXPECT_EQ(0, parameters.GetCount()); // the caller's list is emptied
+    run("DROP FUNCTION " + function + "(integer)");
+}
