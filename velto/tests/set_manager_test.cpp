@@ -360,3 +360,24 @@ TEST_F(SetManagerTest, CatalogueListsTablesAndColumns) {
     sets->CloseQuery(columns);
     EXPECT_EQ("id naam ", names);
 }
+
+TEST_F(SetManagerTest, ADataSourceOnARemoteServerGoesThroughTheRemoteApi) {
+    std::vector<std::string> asked;
+    SetRemoteClientFactory([&](const std::string& host, long port, int, std::string* errors) {
+        asked.push_back(host + ":" + std::to_string(port));
+        *errors = "geen server";
+        return std::unique_ptr<kzlClass_RemoteClient>();
+    });
+    auto sets = manager("");
+    EXPECT_EQ(0, sets->Connect("DSN=MAIN@pc12:1234;UID=jan", nullptr));
+    EXPECT_EQ(0, sets->Connect("MAIN@pc12", nullptr));
+    SetRemoteClientFactory(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"pc12:1234", "pc12:700"}), asked);
+    std::string log = maskedTimes(readFile(logFile()));
+    EXPECT_NE(std::string::npos,
+              log.find("[MAIN - <time>]\r\nConnection Error\tDSN=MAIN\tStatus=Failed\t"))
+        << log;
+    EXPECT_NE(std::string::npos,
+              log.find("[MAIN@pc12 - <time>]\r\nConnection Error\tDSN=MAIN@pc12\tStatus=Failed\t"))
+        << log;
+}
