@@ -261,3 +261,26 @@ TEST(RockSymbols, IronOreJoinsItsOvalsWithALine) {
     EXPECT_EQ(calls[0].rect, (Rect{50, 160, 300, 40}));
     EXPECT_EQ(calls[2].points, (std::vector<Point>{{50, 100}, {400, 100}}));
 }
+
+TEST(SpecialSymbols, FigureCountsInAMetreSquare) {
+    struct Row {
+        const char* code;
+        std::size_t lines, ellipses, polygons, texts;
+    };
+    const std::vector<Row> rows{
+        {"BLK", 22, 0, 0, 0},  {"DOP", 0, 0, 0, 14}, {"GES", 0, 0, 0, 3},   {"KAS", 40, 0, 0, 0},
+        {"KZS", 43, 64, 0, 0}, {"TRA", 26, 0, 0, 0}, {"GIP", 24, 0, 0, 0},  {"MER", 36, 0, 0, 0},
+        {"SHA", 36, 0, 0, 0},  {"KLS", 28, 0, 0, 0}, {"KWS", 6, 36, 0, 0},  {"ZNS", 6, 36, 0, 0},
+        {"SIS", 0, 40, 0, 0},  {"BRE", 50, 0, 0, 0}, {"CON", 5, 13, 0, 0},  {"SPT", 63, 0, 0, 0},
+        {"STI", 0, 0, 6, 0},   {"VUS", 0, 0, 24, 0}, {"DIA", 18, 36, 0, 0}, {"LEI", 24, 0, 0, 0},
+        {"SID", 0, 20, 0, 0},  {"OER", 5, 10, 0, 0},
+    };
+    for (const Row& row : rows) {
+        auto symbol = CreateSpecialSymbol(row.code, QuartzPairing::sbb5);
+        const auto calls = Draw(*symbol, {0, 1000, 1000, 0});
+        EXPECT_EQ(CountOf(calls, Kind::lineTo), row.lines) << row.code;
+        EXPECT_EQ(CountOf(calls, Kind::ellipse), row.ellipses) << row.code;
+        EXPECT_EQ(CountOf(calls, Kind::polygon), row.polygons) << row.code;
+        EXPECT_EQ(CountOf(calls, Kind::textOut), row.texts) << row.code;
+    }
+}
