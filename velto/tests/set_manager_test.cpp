@@ -393,7 +393,9 @@ TEST_F(SetManagerTest, AWriterFacingAnOpenReadGivesUpAfterTheBusyTimeOut) {
     int written = writer->Statement("INSERT INTO t VALUES (2)", 0, nullptr, 1);
     auto waited = std::chrono::steady_clock::now() - start;
     reader->CloseQuery(open);
-    if (!written) // the driver's own wait would take minutes
+    // The driver's own wait would take minutes.
+    if (!written) {
         EXPECT_LT(waited, std::chrono::seconds(30));
+    }
     EXPECT_EQ(1, writer->Statement("INSERT INTO t VALUES (3)", 0, nullptr, 1));
 }
