@@ -293,6 +293,10 @@ void kzlClass_SetManager::SetLogFile(const std::string& path, int showMessage) {
         mainDatabase_->SetLogFile(logFile_);
 }
 
+std::string kzlClass_SetManager::_LogField(const std::string& text) {
+    return RemoveStr(RemoveStr(text, "\n"), "\t");
+}
+
 void kzlClass_SetManager::_Log(const std::string& line) {
     if (!logFile_.empty())
         LogToFile(line, logFile_);

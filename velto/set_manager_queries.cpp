@@ -14,10 +14,6 @@ namespace {
 // Oracle takes no AS before a table alias; the others need the alias itself.
 constexpr const char* countAlias = ") velto_count";
 
-std::string withoutLineBreaksAndTabs(const std::string& text) {
-    return RemoveStr(RemoveStr(text, "\n"), "\t");
-}
-
 // Without blanks around, trailing ";" and (after the hints were read) leading comments.
 std::string trimmedQuery(const std::string& query) {
     std::string text = TrimStr(query);
@@ -130,8 +126,7 @@ SQLHANDLE kzlClass_SetManager::executeQuery(kzlClass_Database* database, std::st
                         "\n trad op bij het openen van de query\n " + query);
     AppendErrorText(errorText, diagnostic);
     _Log(std::string("Query Error\tClass=kzlClass_SetManager\tFunction=") + function +
-         "\tMessage=" + withoutLineBreaksAndTabs(diagnostic) +
-         "\tQuery=" + withoutLineBreaksAndTabs(query) + "\n");
+         "\tMessage=" + _LogField(diagnostic) + "\tQuery=" + _LogField(query) + "\n");
     api->APIFreeHandle(SQL_HANDLE_STMT, statement);
     // A failed query can leave a server's transaction refusing everything after it.
     database->EndReadTransaction();

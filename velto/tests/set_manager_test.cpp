@@ -1,5 +1,6 @@
 #include "velto/set_manager.h"
 
+#include <chrono>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -380,4 +381,21 @@ TEST_F(SetManagerTest, ADataSourceOnARemoteServerGoesThroughTheRemoteApi) {
     EXPECT_NE(std::string::npos,
               log.find("[MAIN@pc12 - <time>]\r\nConnection Error\tDSN=MAIN@pc12\tStatus=Failed\t"))
         << log;
+}
+
+TEST_F(SetManagerTest, AWriterFacingAnOpenReadGivesUpAfterTheBusyTimeOut) {
+    auto reader = manager();
+    auto writer = manager();
+    run(*writer, {"CREATE TABLE t (a INTEGER)", "INSERT INTO t VALUES (1)"});
+    kzlClass_EmptyRecordset* open = reader->Query("SELECT a FROM t", 0, nullptr, 1);
+    ASSERT_NE(nullptr, open);
+    auto start = std::chrono::steady_clock::now();
+    int written = writer->Statement("INSERT INTO t VALUES (2)", 0, nullptr, 1);
+    auto waited = std::chrono::steady_clock::now() - start;
+    reader->CloseQuery(open);
+    // The driver's own wait would take minutes.
+    if (!written) {
+        EXPECT_LT(waited, std::chrono::seconds(30));
+    }
+    EXPECT_EQ(1, writer->Statement("INSERT INTO t VALUES (3)", 0, nullptr, 1));
 }

@@ -1,5 +1,6 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/weergave_patroon_interface.h"
+#include "framework/display_pattern.h"
 #include "framework/dxf_writer.h"
 #include "platform/archive.h"
 #include "platform/components/component_loader.h"
@@ -19,7 +20,9 @@ namespace tag = weergave_patroon;
 
 class PatternPluginTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::ComponentLoader::setProcessRegistry(PATTERN_PLUGIN_REGISTRY); }
+    void SetUp() override {
+        platform::ComponentLoader::setProcessRegistry(PATTERN_PLUGIN_REGISTRY);
+    }
 
     static std::unique_ptr<IWeergavePatroonInterface> Create(const char* progId) {
         std::string error;
@@ -47,13 +50,16 @@ TEST_F(PatternPluginTest, AnswerTheirNamesAndAboutTexts) {
     const auto about = GetObjText(*sbb5, tag::get_tag::aboutText);
     ASSERT_TRUE(about);
     EXPECT_EQ(about->size(), 117u);
-    EXPECT_EQ(*about, "Sbb5 Weergave\n------------------\n"
-                      "Dit component geeft de lithologische symbolen gedefineerd volgens de Sbb5 norm weer.");
+    EXPECT_EQ(
+        *about,
+        "Sbb5 Weergave\n------------------\n"
+        "Dit component geeft de lithologische symbolen gedefineerd volgens de Sbb5 norm weer.");
     EXPECT_EQ(GetObjText(*sbb5, tag::get_tag::name), "Sbb5 Weergave");
     EXPECT_EQ(GetObjText(*nen, tag::get_tag::name), "NEN 5104 Weergave");
-    EXPECT_EQ(GetObjText(*nen, tag::get_tag::aboutText),
-              "NEN 5104 Weergave\n------------------\n"
-              "Dit component geeft de lithologische symbolen gedefineerd volgens de NEN 5104 norm weer.");
+    EXPECT_EQ(
+        GetObjText(*nen, tag::get_tag::aboutText),
+        "NEN 5104 Weergave\n------------------\n"
+        "Dit component geeft de lithologische symbolen gedefineerd volgens de NEN 5104 norm weer.");
     EXPECT_FALSE(GetObjText(*sbb5, 5));
 
     std::string name = "Mijn patroon";
@@ -70,8 +76,9 @@ TEST_F(PatternPluginTest, Sbb5StoresItsRectangleAndKeyAndReadsThemBack) {
     sbb5->ModifyProperties(nullptr);
     auto out = platform::Archive::storeToBuffer();
     sbb5->Serialize(out);
-    const platform::Archive::Bytes expected{0x00, 0x00, 0x00, 0x00, 0xE8, 0x03, 0x00, 0x00, 0xBC, 0x02,
-                                            0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 'Z',  's',  '1'};
+    const platform::Archive::Bytes expected{0x00, 0x00, 0x00, 0x00, 0xE8, 0x03, 0x00,
+                                            0x00, 0xBC, 0x02, 0x00, 0x00, 0x00, 0x00,
+                                            0x00, 0x00, 0x03, 'Z',  's',  '1'};
     EXPECT_EQ(out.buffer(), expected);
 
     auto read = Create(sbb5ProgId);
@@ -148,4 +155,42 @@ TEST_F(PatternPluginTest, Sbb5KeepsItsLayoutWhenTheRectangleComesAfterTheKey) {
     platform::RecordingDeviceContext after;
     sbb5->Draw(&after);
     EXPECT_EQ(before.calls().size(), after.calls().size());
+}
+
+TEST_F(PatternPluginTest, HostWrapperStoresTheSbb5PatternAndMakesItAgainWhenReading) {
+    kzlClass_WeergavePatroon pattern(true, sbb5ProgId);
+    ASSERT_TRUE(pattern.GetComponent());
+    pattern.setRect({0, 1000, 700, 0});
+    pattern.setKey("Zs1h2g3");
+    auto out = platform::Archive::storeToBuffer();
+    pattern.Serialize(out);
+
+    kzlClass_WeergavePatroon read;
+    auto in = platform::Archive::loadFromBuffer(out.buffer());
+    read.Serialize(in);
+    EXPECT_EQ(in.remaining(), 0u);
+    ASSERT_TRUE(read.GetComponent());
+    platform::RecordingDeviceContext first, second;
+    pattern.GetComponent()->Draw(&first);
+    read.GetComponent()->Draw(&second);
+    ASSERT_FALSE(first.calls().empty());
+    EXPECT_EQ(first.calls().size(), second.calls().size());
+}
+
+TEST_F(PatternPluginTest, HostWrapperOfTheNenPatternStoresNoPayload) {
+    kzlClass_WeergavePatroon pattern(true, nenProgId);
+    ASSERT_TRUE(pattern.GetComponent());
+    pattern.setRect({0, 1000, 1000, 0});
+    pattern.setKey("Zs1");
+    auto out = platform::Archive::storeToBuffer();
+    pattern.Serialize(out);
+    kzlClass_WeergavePatroon read;
+    auto in = platform::Archive::loadFromBuffer(out.buffer());
+    read.Serialize(in);
+    EXPECT_EQ(in.remaining(), 0u);
+    ASSERT_TRUE(read.GetComponent());
+    // Made again without a key, it draws nothing until the host sets one.
+    platform::RecordingDeviceContext dc;
+    read.GetComponent()->Draw(&dc);
+    EXPECT_TRUE(dc.calls().empty());
 }
