@@ -11,8 +11,8 @@ namespace {
 // Slanted joints run 75 to the left over a full course of 125.
 constexpr int slantRun = 75;
 constexpr int slantRise = 125;
-// The dots are drawn only below this bottom coordinate, as the stored
-// drawings always had them.
+// Sand-lime stone draws its dots only when the rectangle's bottom lies below
+// this coordinate, as legends have always shown it.
 constexpr int dotsBelowBottom = 40;
 
 struct Dot {

@@ -12,10 +12,11 @@ public:
         int brickWidth;
         int courseHeight;
         Joints joints;
-        bool dots;  // two filled dots per brick (sand-lime stone)
+        bool dots; // two filled dots per brick (sand-lime stone)
     };
 
-    BrickSymbol(const char* name, const Layout& layout) : NamedSpecialSymbol(name), m_Layout(layout) {}
+    BrickSymbol(const char* name, const Layout& layout)
+        : NamedSpecialSymbol(name), m_Layout(layout) {}
 
 protected:
     void DrawFigure() override;
@@ -28,12 +29,14 @@ private:
 
 class kzlClass_Kalksteen_Symbool : public BrickSymbol {
 public:
-    kzlClass_Kalksteen_Symbool() : BrickSymbol("kzlClass_Kalksteen_Symbool", {225, 125, Joints::vertical, false}) {}
+    kzlClass_Kalksteen_Symbool()
+        : BrickSymbol("kzlClass_Kalksteen_Symbool", {225, 125, Joints::vertical, false}) {}
 };
 
 class kzlClass_Dolomiet_Symbool : public BrickSymbol {
 public:
-    kzlClass_Dolomiet_Symbool() : BrickSymbol("kzlClass_Dolomiet_Symbool", {225, 125, Joints::slanted, false}) {}
+    kzlClass_Dolomiet_Symbool()
+        : BrickSymbol("kzlClass_Dolomiet_Symbool", {225, 125, Joints::slanted, false}) {}
 };
 
 class kzlClass_Kalkzandsteen_Symbool : public BrickSymbol {

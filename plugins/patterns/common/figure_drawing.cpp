@@ -24,12 +24,17 @@ int MultipleAtOrAbove(int value, int pitch) {
 
 PenSelection::PenSelection(kzlClass_GrafischeComponent& component, int width)
     : component_(component),
-      previous_(component.SelectPen(platform::Pen{platform::PenStyle::solid, width, platform::black})) {}
+      previous_(
+          component.SelectPen(platform::Pen{platform::PenStyle::solid, width, platform::black})) {}
 
-PenSelection::~PenSelection() { component_.SelectPen(previous_); }
+PenSelection::~PenSelection() {
+    component_.SelectPen(previous_);
+}
 
-FontSelection::FontSelection(kzlClass_GrafischeComponent& component, const platform::LogicalFont& font)
-    : dc_(component.GetTargetDC()), previous_(dc_ ? dc_->selectFont(font) : platform::LogicalFont{}) {}
+FontSelection::FontSelection(kzlClass_GrafischeComponent& component,
+                             const platform::LogicalFont& font)
+    : dc_(component.GetTargetDC()),
+      previous_(dc_ ? dc_->selectFont(font) : platform::LogicalFont{}) {}
 
 FontSelection::~FontSelection() {
     if (dc_) {
@@ -62,11 +67,13 @@ void DrawPolyline(kzlClass_GrafischeComponent& component, std::span<const platfo
     }
 }
 
-void DrawPolyline(kzlClass_GrafischeComponent& component, std::initializer_list<platform::Point> points) {
+void DrawPolyline(kzlClass_GrafischeComponent& component,
+                  std::initializer_list<platform::Point> points) {
     DrawPolyline(component, std::span<const platform::Point>(points.begin(), points.size()));
 }
 
-void FillPolygonBlack(kzlClass_GrafischeComponent& component, std::span<const platform::Point> points) {
+void FillPolygonBlack(kzlClass_GrafischeComponent& component,
+                      std::span<const platform::Point> points) {
     if (points.empty()) {
         return;
     }
@@ -84,7 +91,8 @@ void FillPolygonBlack(kzlClass_GrafischeComponent& component, std::span<const pl
     dc->selectBrush(previous);
 }
 
-void DrawRisingDiagonals(kzlClass_GrafischeComponent& component, const platform::Rect& rect, int step) {
+void DrawRisingDiagonals(kzlClass_GrafischeComponent& component, const platform::Rect& rect,
+                         int step) {
     const int left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
     for (int y = bottom + 2; y <= top; y += step) {
         for (int x = left + 1; x >= left && x <= right; x += step) {
@@ -103,7 +111,8 @@ void DrawRisingDiagonals(kzlClass_GrafischeComponent& component, const platform:
     }
 }
 
-void DrawFallingDiagonals(kzlClass_GrafischeComponent& component, const platform::Rect& rect, int step) {
+void DrawFallingDiagonals(kzlClass_GrafischeComponent& component, const platform::Rect& rect,
+                          int step) {
     const int left = rect.left, top = rect.top, right = rect.right, bottom = rect.bottom;
     int firstX = left + 2;
     for (int y = top - 2; y >= bottom; y -= step) {
@@ -124,15 +133,15 @@ void DrawFallingDiagonals(kzlClass_GrafischeComponent& component, const platform
     }
 }
 
-void DrawHorizontalLinesAtMultiples(kzlClass_GrafischeComponent& component, const platform::Rect& rect,
-                                    int pitch) {
+void DrawHorizontalLinesAtMultiples(kzlClass_GrafischeComponent& component,
+                                    const platform::Rect& rect, int pitch) {
     for (int y = MultipleAtOrBelow(rect.top, pitch); y >= rect.bottom; y -= pitch) {
         DrawLine(component, rect.left, y, rect.right, y);
     }
 }
 
-void DrawVerticalLinesAtMultiples(kzlClass_GrafischeComponent& component, const platform::Rect& rect,
-                                  int pitch) {
+void DrawVerticalLinesAtMultiples(kzlClass_GrafischeComponent& component,
+                                  const platform::Rect& rect, int pitch) {
     for (int x = MultipleAtOrAbove(rect.left, pitch); x <= rect.right; x += pitch) {
         DrawLine(component, x, rect.top, x, rect.bottom);
     }
@@ -144,8 +153,9 @@ void DrawShells(kzlClass_GrafischeComponent& component, int x0, int top, int col
     for (int i = 0; i < columns; ++i) {
         for (int j = 0; j < rows; ++j) {
             if (SameParity(i, j)) {
-                component.RotatedEllipse(x0 + cellWidth * i + centreX, top - centreDown - cellHeight * j,
-                                         radiusX, radiusY, lowerHalf, true);
+                component.RotatedEllipse(x0 + cellWidth * i + centreX,
+                                         top - centreDown - cellHeight * j, radiusX, radiusY,
+                                         lowerHalf, true);
             }
         }
     }

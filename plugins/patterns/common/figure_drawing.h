@@ -47,29 +47,35 @@ private:
 platform::LogicalFont ArialFont(int height, int width, int weight, bool italic = false);
 
 // Checkerboard cells: column and row numbers of the same parity.
-constexpr bool SameParity(int column, int row) { return (column - row) % 2 == 0; }
+constexpr bool SameParity(int column, int row) {
+    return (column - row) % 2 == 0;
+}
 
 void DrawLine(kzlClass_GrafischeComponent& component, int x1, int y1, int x2, int y2);
 // Joins the points in order.
-void DrawPolyline(kzlClass_GrafischeComponent& component, std::initializer_list<platform::Point> points);
+void DrawPolyline(kzlClass_GrafischeComponent& component,
+                  std::initializer_list<platform::Point> points);
 void DrawPolyline(kzlClass_GrafischeComponent& component, std::span<const platform::Point> points);
 // A polygon filled black on a device context; its closed outline in a DXF
 // export, which has no filled polygons.
-void FillPolygonBlack(kzlClass_GrafischeComponent& component, std::span<const platform::Point> points);
+void FillPolygonBlack(kzlClass_GrafischeComponent& component,
+                      std::span<const platform::Point> points);
 
 // 45-degree segments of a step rising to the right, from B + 2 upwards, cut
 // at the right and top edges.
-void DrawRisingDiagonals(kzlClass_GrafischeComponent& component, const platform::Rect& rect, int step);
+void DrawRisingDiagonals(kzlClass_GrafischeComponent& component, const platform::Rect& rect,
+                         int step);
 // 45-degree segments of a step falling to the right, from T - 2 downwards,
 // cut at the right and bottom edges.
-void DrawFallingDiagonals(kzlClass_GrafischeComponent& component, const platform::Rect& rect, int step);
+void DrawFallingDiagonals(kzlClass_GrafischeComponent& component, const platform::Rect& rect,
+                          int step);
 // Horizontal lines across the rectangle at every multiple of the pitch from
 // T down to B, so that neighbouring layers line up.
-void DrawHorizontalLinesAtMultiples(kzlClass_GrafischeComponent& component, const platform::Rect& rect,
-                                    int pitch);
+void DrawHorizontalLinesAtMultiples(kzlClass_GrafischeComponent& component,
+                                    const platform::Rect& rect, int pitch);
 // Vertical lines from T to B at every multiple of the pitch from L to R.
-void DrawVerticalLinesAtMultiples(kzlClass_GrafischeComponent& component, const platform::Rect& rect,
-                                  int pitch);
+void DrawVerticalLinesAtMultiples(kzlClass_GrafischeComponent& component,
+                                  const platform::Rect& rect, int pitch);
 // Shells (lower half ellipses) in cells 120 wide and 125 high from x0 and
 // the top, on a checkerboard.
 void DrawShells(kzlClass_GrafischeComponent& component, int x0, int top, int columns, int rows);

@@ -14,8 +14,7 @@ constexpr int wavePen = 20;
 constexpr int latticeStep = 125;
 
 // Calls the figure for every checkerboard cell of a grid.
-template <class Figure>
-void ForEachCheckerCell(int columns, int rows, Figure figure) {
+template <class Figure> void ForEachCheckerCell(int columns, int rows, Figure figure) {
     for (int i = 0; i < columns; ++i) {
         for (int j = 0; j < rows; ++j) {
             if (SameParity(i, j)) {
@@ -48,8 +47,10 @@ void kzlClass_Septarien_Symbool::DrawFigure() {
                              {u - 252, g + 32},
                              {u - 234, g + 128}});
         PenSelection thick(*this, crackPen);
-        DrawPolyline(*this, {{u - 198, g + 128}, {u - 180, g + 112}, {u - 198, g + 64}, {u - 180, g + 48}});
-        DrawPolyline(*this, {{u - 144, g + 128}, {u - 126, g + 112}, {u - 144, g + 64}, {u - 126, g + 48}});
+        DrawPolyline(
+            *this, {{u - 198, g + 128}, {u - 180, g + 112}, {u - 198, g + 64}, {u - 180, g + 48}});
+        DrawPolyline(
+            *this, {{u - 144, g + 128}, {u - 126, g + 112}, {u - 144, g + 64}, {u - 126, g + 48}});
         DrawLine(*this, u - 72, g + 128, u - 90, g + 48);
         DrawLine(*this, u - 36, g + 128, u - 36, g + 32);
     });

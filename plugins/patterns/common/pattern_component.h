@@ -17,8 +17,7 @@ struct PatternComponentTexts {
 // The shell of a display-pattern component: it owns one pattern object and
 // forwards drawing, keying, the rectangle and the archive to it. The pattern
 // offers SetKey, SetRect, DrawPattern, Serialize and SetDXF.
-template <class Pattern>
-class PatternComponent : public IWeergavePatroonInterface {
+template <class Pattern> class PatternComponent : public IWeergavePatroonInterface {
 public:
     explicit PatternComponent(const PatternComponentTexts& texts)
         : m_Name(texts.name), m_DisplayName(texts.displayName), m_About(texts.about) {}

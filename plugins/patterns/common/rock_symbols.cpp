@@ -22,7 +22,8 @@ void ForEachStaggeredCell(int columns, int height, int top, int pitch, int shift
 }
 
 // Full-width lines at y = T - pitch * k for k = 1 to the count.
-void DrawRowLines(kzlClass_GrafischeComponent& symbol, const platform::Rect& r, int pitch, int count) {
+void DrawRowLines(kzlClass_GrafischeComponent& symbol, const platform::Rect& r, int pitch,
+                  int count) {
     for (int k = 1; k <= count; ++k) {
         DrawLine(symbol, r.left, r.top - pitch * k, r.right, r.top - pitch * k);
     }
@@ -76,7 +77,10 @@ void ForEachOvalRow(const platform::Rect& r, int firstY, Oval oval, RowDone rowD
 void kzlClass_IJzeroer_Symbool::DrawFigure() {
     PenSelection pen(*this, thickPen);
     ForEachOvalRow(
-        m_BoundRect, 100, [&](int x, int y) { FillEllipse({x, y + 60, x + 250, y - 60}); },
+        m_BoundRect, 100,
+        [&](int x, int y) {
+            FillEllipse({x, y + 60, x + 250, y - 60});
+        },
         [&](int y, int count, int first, int last) {
             if (count > 1) {
                 DrawLine(*this, first, y, last, y);
@@ -129,8 +133,8 @@ void kzlClass_Conglomeraat_Symbool::DrawFigure() {
 
 void kzlClass_Gips_Symbool::DrawFigure() {
     PenSelection pen(*this, thickPen);
-    ForEachStaggeredCell(Width() / chevronColumnPitch, Height(), Top(), chevronCellPitch, chevronCellShift,
-                         [&](int i, int y) {
+    ForEachStaggeredCell(Width() / chevronColumnPitch, Height(), Top(), chevronCellPitch,
+                         chevronCellShift, [&](int i, int y) {
                              const int x = Left() + 60 + chevronColumnPitch * i;
                              DrawLine(*this, x, y - 50, x + 120, y - 130);
                              DrawLine(*this, x, y - 210, x + 120, y - 130);
@@ -183,8 +187,8 @@ void kzlClass_Leisteen_Symbool::DrawFigure() {
 
 void kzlClass_Mergel_Symbool::DrawFigure() {
     PenSelection pen(*this, thickPen);
-    ForEachStaggeredCell(Width() / chevronColumnPitch, Height(), Top(), chevronCellPitch, chevronCellShift,
-                         [&](int i, int y) {
+    ForEachStaggeredCell(Width() / chevronColumnPitch, Height(), Top(), chevronCellPitch,
+                         chevronCellShift, [&](int i, int y) {
                              const int x = Left() + 120 + chevronColumnPitch * i;
                              DrawLine(*this, x - 60, y - 50, x + 60, y - 50);
                              DrawLine(*this, x - 60, y - 210, x + 60, y - 210);
@@ -194,8 +198,8 @@ void kzlClass_Mergel_Symbool::DrawFigure() {
 
 void kzlClass_Schalie_Symbool::DrawFigure() {
     PenSelection pen(*this, thickPen);
-    ForEachStaggeredCell(Width() / chevronColumnPitch, Height(), Top(), chevronCellPitch, chevronCellShift,
-                         [&](int i, int y) {
+    ForEachStaggeredCell(Width() / chevronColumnPitch, Height(), Top(), chevronCellPitch,
+                         chevronCellShift, [&](int i, int y) {
                              const int x = Left() + 190 + chevronColumnPitch * i;
                              DrawLine(*this, x - 140, y - 103, x, y - 103);
                              DrawLine(*this, x - 140, y - 156, x, y - 156);

@@ -7,7 +7,8 @@
 // The whole rectangle filled in one colour.
 class SolidSymbol : public NamedSpecialSymbol {
 public:
-    SolidSymbol(const char* name, platform::Colour colour) : NamedSpecialSymbol(name), m_Colour(colour) {}
+    SolidSymbol(const char* name, platform::Colour colour)
+        : NamedSpecialSymbol(name), m_Colour(colour) {}
 
 protected:
     void DrawFigure() override { FillSolidRect(m_BoundRect, m_Colour); }

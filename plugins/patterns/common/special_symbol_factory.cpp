@@ -13,8 +13,7 @@ namespace {
 
 using Creator = std::unique_ptr<kzlClass_BijzonderRorudozSymbool> (*)();
 
-template <class Symbol>
-std::unique_ptr<kzlClass_BijzonderRorudozSymbool> Make() {
+template <class Symbol> std::unique_ptr<kzlClass_BijzonderRorudozSymbool> Make() {
     return std::make_unique<Symbol>();
 }
 

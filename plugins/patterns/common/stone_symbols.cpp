@@ -35,8 +35,14 @@ void StoneOutlineSymbol::DrawStone(int h, int y, int row, int column) {
                              {h, y - ht / 4},
                              {h + w / 2, y}});
     } else if (column % 3 == row % 3) {
-        DrawPolyline(*this, {{h + w / 4, y}, {h + w, y}, {h + 2 * (w / 3), y - ht}, {h, y - ht / 2}, {h + w / 4, y}});
+        DrawPolyline(*this, {{h + w / 4, y},
+                             {h + w, y},
+                             {h + 2 * (w / 3), y - ht},
+                             {h, y - ht / 2},
+                             {h + w / 4, y}});
     } else {
-        DrawPolyline(*this, {{h + w / 8, y}, {h + w - w / 8, y}, {h + w, y - ht}, {h, y - ht}, {h + w / 8, y}});
+        DrawPolyline(
+            *this,
+            {{h + w / 8, y}, {h + w - w / 8, y}, {h + w, y - ht}, {h, y - ht}, {h + w / 8, y}});
     }
 }

@@ -29,7 +29,9 @@ public:
     }
 };
 
-platform::Component* CreateNen5104() { return new WeergavePatroonInterface; }
+platform::Component* CreateNen5104() {
+    return new WeergavePatroonInterface;
+}
 
 const VarnholtComponentClass classes[] = {
     {"{A94D2F07-3E18-4B6C-9D25-7F0E8B13C6A4}", "DER5104AdiduviDazovizev.WeergavePatroon.1",

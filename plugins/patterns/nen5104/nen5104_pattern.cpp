@@ -62,14 +62,21 @@ std::int32_t kzlClass_NEN5104Patroon::GetStrookBreedte(std::string_view klasse) 
     return index == std::string_view::npos ? 0 : m_StripWidths[index];
 }
 
-kzlClass_NENHoofdSymbool* kzlClass_NEN5104Patroon::AdmixtureSymbol(char letter, const std::string& mainName) {
+kzlClass_NENHoofdSymbool* kzlClass_NEN5104Patroon::AdmixtureSymbol(char letter,
+                                                                   const std::string& mainName) {
     switch (letter) {
-    case 's': return &m_Leem;
-    case 'g': return mainName == "G" ? nullptr : &m_Grind;
-    case 'k': return mainName == "K" ? nullptr : &m_Klei;
-    case 'z': return mainName == "Z" ? nullptr : &m_Zand;
-    case 'h': return &m_Veen;
-    default: return nullptr;
+    case 's':
+        return &m_Leem;
+    case 'g':
+        return mainName == "G" ? nullptr : &m_Grind;
+    case 'k':
+        return mainName == "K" ? nullptr : &m_Klei;
+    case 'z':
+        return mainName == "Z" ? nullptr : &m_Zand;
+    case 'h':
+        return &m_Veen;
+    default:
+        return nullptr;
     }
 }
 

@@ -18,8 +18,10 @@ int Slack(int length, int step, int size) {
 
 } // namespace
 
-kzlClass_NENHoofdSymbool::kzlClass_NENHoofdSymbool(std::int32_t horizontalStep, std::int32_t verticalStep,
-                                                   std::int32_t figureWidth, std::int32_t figureHeight)
+kzlClass_NENHoofdSymbool::kzlClass_NENHoofdSymbool(std::int32_t horizontalStep,
+                                                   std::int32_t verticalStep,
+                                                   std::int32_t figureWidth,
+                                                   std::int32_t figureHeight)
     : m_HorizontalStep(horizontalStep), m_VerticalStep(verticalStep), m_FigureWidth(figureWidth),
       m_FigureHeight(figureHeight) {}
 
@@ -30,7 +32,8 @@ void kzlClass_NENHoofdSymbool::DrawFigure(platform::DeviceContext* dc) {
     Figure();
 }
 
-void kzlClass_NENHoofdSymbool::PlaceOnGrid(int rowOffset, const std::function<platform::Size(int)>& sizeOf,
+void kzlClass_NENHoofdSymbool::PlaceOnGrid(int rowOffset,
+                                           const std::function<platform::Size(int)>& sizeOf,
                                            const std::function<void(const platform::Rect&)>& draw) {
     const int left = m_BoundRect.left, right = m_BoundRect.right;
     const int top = m_BoundRect.top, bottom = m_BoundRect.bottom;
@@ -79,8 +82,14 @@ void kzlClass_NENZand_Symbool::Figure() {
         });
 }
 
-void kzlClass_NENLeem_Symbool::Figure() { DrawFallingDiagonals(*this, m_BoundRect, m_HorizontalStep); }
+void kzlClass_NENLeem_Symbool::Figure() {
+    DrawFallingDiagonals(*this, m_BoundRect, m_HorizontalStep);
+}
 
-void kzlClass_NENKlei_Symbool::Figure() { DrawRisingDiagonals(*this, m_BoundRect, m_HorizontalStep); }
+void kzlClass_NENKlei_Symbool::Figure() {
+    DrawRisingDiagonals(*this, m_BoundRect, m_HorizontalStep);
+}
 
-void kzlClass_NENVeen_Symbool::Figure() { DrawHorizontalLinesAtMultiples(*this, m_BoundRect, m_VerticalStep); }
+void kzlClass_NENVeen_Symbool::Figure() {
+    DrawHorizontalLinesAtMultiples(*this, m_BoundRect, m_VerticalStep);
+}

@@ -21,8 +21,8 @@ public:
     void SetDrawFlag(bool draw) { m_DrawFlag = draw ? 1 : 0; }
 
 protected:
-    kzlClass_NENHoofdSymbool(std::int32_t horizontalStep, std::int32_t verticalStep, std::int32_t figureWidth,
-                             std::int32_t figureHeight);
+    kzlClass_NENHoofdSymbool(std::int32_t horizontalStep, std::int32_t verticalStep,
+                             std::int32_t figureWidth, std::int32_t figureHeight);
 
     virtual void Figure() = 0;
 

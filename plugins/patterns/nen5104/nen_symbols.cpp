@@ -29,6 +29,10 @@ void kzlClass_NENGlauconietzand_Symbool::DrawFigure() {
     }
 }
 
-void kzlClass_NENDy_Symbool::DrawFigure() { DrawHorizontalLinesAtMultiples(*this, m_BoundRect, linePitch); }
+void kzlClass_NENDy_Symbool::DrawFigure() {
+    DrawHorizontalLinesAtMultiples(*this, m_BoundRect, linePitch);
+}
 
-void kzlClass_NENBruinkool_Symbool::DrawFigure() { DrawVerticalLinesAtMultiples(*this, m_BoundRect, linePitch); }
+void kzlClass_NENBruinkool_Symbool::DrawFigure() {
+    DrawVerticalLinesAtMultiples(*this, m_BoundRect, linePitch);
+}

@@ -17,7 +17,8 @@ protected:
 // Stars of four lines on a checkerboard.
 class kzlClass_NENGlauconietzand_Symbool : public NamedSpecialSymbol {
 public:
-    kzlClass_NENGlauconietzand_Symbool() : NamedSpecialSymbol("kzlClass_NENGlauconietzand_Symbool") {}
+    kzlClass_NENGlauconietzand_Symbool()
+        : NamedSpecialSymbol("kzlClass_NENGlauconietzand_Symbool") {}
 
 protected:
     void DrawFigure() override;

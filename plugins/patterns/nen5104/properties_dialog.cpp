@@ -17,7 +17,8 @@ constexpr QRect cancelUnits{187, 159, 50, 14};
 
 } // namespace
 
-dlg_RorudozEigenschappen::dlg_RorudozEigenschappen(QWidget* parent) : QDialog(parent), m_Tab(new QTabWidget(this)) {
+dlg_RorudozEigenschappen::dlg_RorudozEigenschappen(QWidget* parent)
+    : QDialog(parent), m_Tab(new QTabWidget(this)) {
     const platform::ui::DialogUnits units(font());
     setWindowTitle(platform::ui::toQString(caption));
     setFixedSize(units.toPixels(QSize(widthUnits, heightUnits)));

@@ -19,11 +19,13 @@ public:
     Var5OzizezeInterface() : PatternComponent(sbb5Texts) {}
 };
 
-platform::Component* CreateSbb5() { return new Var5OzizezeInterface; }
+platform::Component* CreateSbb5() {
+    return new Var5OzizezeInterface;
+}
 
 const VarnholtComponentClass classes[] = {
-    {"{6C3B1E52-9A47-4F0D-B8E2-51D7A0C4F913}", "Var5Ozizeze.WeergavePatroon.1", "Var5Ozizeze.WeergavePatroon",
-     &CreateSbb5},
+    {"{6C3B1E52-9A47-4F0D-B8E2-51D7A0C4F913}", "Var5Ozizeze.WeergavePatroon.1",
+     "Var5Ozizeze.WeergavePatroon", &CreateSbb5},
 };
 
 } // namespace

@@ -19,8 +19,8 @@ constexpr char fieldEnd = '_';
 constexpr std::size_t fieldCount = 3;
 
 // Main codes drawn in the two side strips with admixture columns between them.
-constexpr std::array<std::string_view, 13> splitLayoutCodes{"G",   "Z",  "V",  "L",  "K",  "SHE", "BRK",
-                                                            "DET", "DY", "GY", "HO", "GCZ", "GOZ"};
+constexpr std::array<std::string_view, 13> splitLayoutCodes{
+    "G", "Z", "V", "L", "K", "SHE", "BRK", "DET", "DY", "GY", "HO", "GCZ", "GOZ"};
 
 struct ClassCode {
     std::string_view code;
@@ -30,7 +30,9 @@ constexpr std::array<ClassCode, 6> sandMedians{
     {{"ZUF", 4}, {"ZZF", 5}, {"ZMF", 6}, {"ZMG", 7}, {"ZZG", 8}, {"ZUG", 9}}};
 constexpr std::array<ClassCode, 3> gravelClasses{{{"GFN", 1}, {"GMG", 3}, {"GZG", 2}}};
 
-bool IsUpperAsciiLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool IsUpperAsciiLetter(char c) {
+    return c >= 'A' && c <= 'Z';
+}
 
 // The class code after "_Z" or "_G" (the letter followed by what comes
 // before the next "_"), when the key holds that marker.
@@ -61,8 +63,7 @@ kzlClass_Sbb5Patroon::RandomSource UnpredictableRandomSource() {
     return [engine] { return static_cast<int>((*engine)() & 0x7FFF); };
 }
 
-template <class Symbol>
-std::unique_ptr<kzlClass_Var5OzizezeSymbool> Make() {
+template <class Symbol> std::unique_ptr<kzlClass_Var5OzizezeSymbool> Make() {
     return std::make_unique<Symbol>();
 }
 
@@ -112,7 +113,8 @@ Layout LayoutOf(const platform::Rect& r) {
 }
 
 // The last field that starts with one of the letters, or none.
-std::optional<std::string> LastFieldOf(const std::array<std::string, fieldCount>& fields, std::string_view letters) {
+std::optional<std::string> LastFieldOf(const std::array<std::string, fieldCount>& fields,
+                                       std::string_view letters) {
     std::optional<std::string> found;
     for (const std::string& field : fields) {
         if (!field.empty() && letters.find(field[0]) != std::string_view::npos) {
@@ -122,7 +124,9 @@ std::optional<std::string> LastFieldOf(const std::array<std::string, fieldCount>
     return found;
 }
 
-char DigitOf(const std::string& field) { return field.size() > 1 ? field[1] : '\0'; }
+char DigitOf(const std::string& field) {
+    return field.size() > 1 ? field[1] : '\0';
+}
 
 } // namespace
 
@@ -154,7 +158,8 @@ void kzlClass_Sbb5Patroon::DrawPattern(platform::DeviceContext* dc) {
     }
 }
 
-std::int32_t kzlClass_Sbb5Patroon::KlasseOf(const std::string& mainCode, const std::string& paddedKey) {
+std::int32_t kzlClass_Sbb5Patroon::KlasseOf(const std::string& mainCode,
+                                            const std::string& paddedKey) {
     // Both markers are looked for in every key; only the matching main code uses its class.
     const std::int32_t sand = Lookup(sandMedians, ClassCodeAfter(paddedKey, 'Z'));
     const std::int32_t gravel = Lookup(gravelClasses, ClassCodeAfter(paddedKey, 'G'));
@@ -207,8 +212,9 @@ void kzlClass_Sbb5Patroon::BuildSymbols() {
         m_Symbols[gravelColumn] = CreateSymbol("G", layout.column1, DigitOf(*gravel), 0, false);
     }
     if (auto mixture = LastFieldOf(fields, "ksz")) {
-        std::transform(mixture->begin(), mixture->end(), mixture->begin(),
-                       [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+        std::transform(mixture->begin(), mixture->end(), mixture->begin(), [](char c) {
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        });
         m_Symbols[mixtureColumn] =
             CreateSymbol(std::string(1, (*mixture)[0]), layout.column2, DigitOf(*mixture), 0, true);
     }
@@ -217,10 +223,9 @@ void kzlClass_Sbb5Patroon::BuildSymbols() {
     }
 }
 
-std::unique_ptr<kzlClass_GrafischeComponent> kzlClass_Sbb5Patroon::CreateSymbol(const std::string& code,
-                                                                                const platform::Rect& rect,
-                                                                                char digit, std::int32_t klasse,
-                                                                                bool rechts) {
+std::unique_ptr<kzlClass_GrafischeComponent>
+kzlClass_Sbb5Patroon::CreateSymbol(const std::string& code, const platform::Rect& rect, char digit,
+                                   std::int32_t klasse, bool rechts) {
     try {
         for (const Sbb5Entry& entry : sbb5Symbols) {
             if (entry.code == code) {
@@ -239,7 +244,8 @@ std::unique_ptr<kzlClass_GrafischeComponent> kzlClass_Sbb5Patroon::CreateSymbol(
                 return symbol;
             }
         }
-        std::unique_ptr<kzlClass_GrafischeComponent> symbol = CreateSpecialSymbol(code, QuartzPairing::sbb5);
+        std::unique_ptr<kzlClass_GrafischeComponent> symbol =
+            CreateSpecialSymbol(code, QuartzPairing::sbb5);
         if (!symbol) {
             symbol = std::make_unique<kzlClass_Sbb5___Symbool>();
         }

@@ -18,7 +18,14 @@ public:
     // Slots: 0 left strip, 1 gravel column, 2 clay/silt/sand column,
     // 3 humus column, 4 right strip, 5 whole rectangle.
     static constexpr std::size_t slotCount = 6;
-    enum Slot : std::size_t { leftStrip, gravelColumn, mixtureColumn, humusColumn, rightStrip, whole };
+    enum Slot : std::size_t {
+        leftStrip,
+        gravelColumn,
+        mixtureColumn,
+        humusColumn,
+        rightStrip,
+        whole
+    };
 
     using RandomSource = std::function<int()>;
 
@@ -37,7 +44,9 @@ public:
     std::string GetOmschrijving() override { return {}; }
 
     // The symbol in a slot, or null.
-    kzlClass_GrafischeComponent* GetSymbool(std::size_t slot) const { return m_Symbols[slot].get(); }
+    kzlClass_GrafischeComponent* GetSymbool(std::size_t slot) const {
+        return m_Symbols[slot].get();
+    }
     // The random numbers of the scattered very fine sand (by default an
     // unpredictable generator, so that the scatter changes between drawings).
     void SetRandomSource(RandomSource source) { m_Random = std::move(source); }
@@ -47,8 +56,10 @@ public:
 
 private:
     void BuildSymbols();
-    std::unique_ptr<kzlClass_GrafischeComponent> CreateSymbol(const std::string& code, const platform::Rect& rect,
-                                                              char digit, std::int32_t klasse, bool rechts);
+    std::unique_ptr<kzlClass_GrafischeComponent> CreateSymbol(const std::string& code,
+                                                              const platform::Rect& rect,
+                                                              char digit, std::int32_t klasse,
+                                                              bool rechts);
 
     std::string m_Key;
     std::array<std::unique_ptr<kzlClass_GrafischeComponent>, slotCount> m_Symbols;

@@ -41,7 +41,9 @@ protected:
     int Width() const { return m_BoundRect.right - m_BoundRect.left; }
     int Height() const { return m_BoundRect.top - m_BoundRect.bottom; }
     // The left edge of a grid of columns: against the right edge when right-aligned.
-    int GridLeft(int pitch, int columns) const { return IsRechts() ? Right() - pitch * columns : Left(); }
+    int GridLeft(int pitch, int columns) const {
+        return IsRechts() ? Right() - pitch * columns : Left();
+    }
     bool DigitIs(char upper) const;
 
     char bijmengsel = defaultDigit;

@@ -45,17 +45,25 @@ void kzlClass_Sbb5_Grind_Symbool::DrawFigure() {
     };
     const Layout layout = [this]() -> Layout {
         if (IsBijmengsel()) {
-            if (DigitIs('1')) return {1, 120, 50, 75, 75, false};
-            if (DigitIs('2')) return {20, 120, 50, 40, 40, false};
-            if (DigitIs('3')) return {30, 120, 50, 5, 5, false};
-            if (DigitIs('X')) return {20, 120, 50, 0, 0, true};
+            if (DigitIs('1'))
+                return {1, 120, 50, 75, 75, false};
+            if (DigitIs('2'))
+                return {20, 120, 50, 40, 40, false};
+            if (DigitIs('3'))
+                return {30, 120, 50, 5, 5, false};
+            if (DigitIs('X'))
+                return {20, 120, 50, 0, 0, true};
             return {1, 120, 50, 0, 0, false};
         }
         switch (klasse) {
-        case 1: return {1, 70, 60, 0, 0, false};
-        case 2: return {30, 190, 110, 0, 0, false};
-        case 3: return {20, 130, 80, 0, 0, false};
-        default: return {15, 130, 80, 0, 0, true};
+        case 1:
+            return {1, 70, 60, 0, 0, false};
+        case 2:
+            return {30, 190, 110, 0, 0, false};
+        case 3:
+            return {20, 130, 80, 0, 0, false};
+        default:
+            return {15, 130, 80, 0, 0, true};
         }
     }();
     const int h = layout.height;
@@ -75,15 +83,16 @@ void kzlClass_Sbb5_Grind_Symbool::DrawFigure() {
             if (!IsBijmengsel() && !SameParity(i, j)) {
                 continue;
             }
-            RotatedEllipse(x0 + i * columnPitch + rx + gravelInset, Top() - j * rowPitch - ry - gravelInset, rx, ry,
-                           gravelAngle, false);
+            RotatedEllipse(x0 + i * columnPitch + rx + gravelInset,
+                           Top() - j * rowPitch - ry - gravelInset, rx, ry, gravelAngle, false);
             if (layout.crossed) {
                 PenSelection thin(*this, hairline);
                 const int xc = x0 + i * columnPitch + rx;
                 const int xn = x0 + (i + 1) * columnPitch + rx;
                 const int yt = Top() - j * rowPitch;
                 const int yn = Top() - (j + 1) * rowPitch;
-                DrawLine(*this, xc + w / 4 - w / 2 + 20, yt - h / 4 - 20, xn - w / 2 - w / 4 + 20, yn + w / 4 - 10);
+                DrawLine(*this, xc + w / 4 - w / 2 + 20, yt - h / 4 - 20, xn - w / 2 - w / 4 + 20,
+                         yn + w / 4 - 10);
                 DrawLine(*this, xn - w / 2 + 10, yt - 20, xc - w / 2 + 20, yn - 10);
             }
         }
@@ -97,19 +106,29 @@ void kzlClass_Sbb5_Zand_Symbool::DrawFigure() {
     };
     const Layout layout = [this]() -> Layout {
         if (IsBijmengsel()) {
-            if (DigitIs('1')) return {1, 70, 30};
-            if (DigitIs('2')) return {1, 70, 20};
-            if (DigitIs('3')) return {1, 70, 10};
+            if (DigitIs('1'))
+                return {1, 70, 30};
+            if (DigitIs('2'))
+                return {1, 70, 20};
+            if (DigitIs('3'))
+                return {1, 70, 10};
             return {1, 70, 5};
         }
         switch (klasse) {
-        case 4: return {1, 40, 20};
-        case 5: return {1, 40, 20};
-        case 6: return {1, 50, 10};
-        case 7: return {1, 80, 15};
-        case 8: return {1, 120, 15};
-        case 9: return {1, 140, 15};
-        default: return {25, 100, 10};
+        case 4:
+            return {1, 40, 20};
+        case 5:
+            return {1, 40, 20};
+        case 6:
+            return {1, 50, 10};
+        case 7:
+            return {1, 80, 15};
+        case 8:
+            return {1, 120, 15};
+        case 9:
+            return {1, 140, 15};
+        default:
+            return {25, 100, 10};
         }
     }();
     const int a = layout.cell;
@@ -137,10 +156,14 @@ void kzlClass_Sbb5_Silt_Symbool::DrawFigure() {
         int strokePitch;
     };
     const Layout layout = [this]() -> Layout {
-        if (!IsBijmengsel()) return {std::nullopt, 250};
-        if (DigitIs('1')) return {1, 250};
-        if (DigitIs('2')) return {15, 200};
-        if (DigitIs('4')) return {35, 100};
+        if (!IsBijmengsel())
+            return {std::nullopt, 250};
+        if (DigitIs('1'))
+            return {1, 250};
+        if (DigitIs('2'))
+            return {15, 200};
+        if (DigitIs('4'))
+            return {35, 100};
         return {25, 150};
     }();
     const int tickDirection = DigitIs('X') ? -1 : 1;
@@ -156,7 +179,8 @@ void kzlClass_Sbb5_Silt_Symbool::DrawFigure() {
                 break;
             }
             DrawLine(*this, x, top, x, top - strokeLength);
-            DrawLine(*this, x, top - strokeLength / 2, x + tickDirection * tick, top - strokeLength / 2);
+            DrawLine(*this, x, top - strokeLength / 2, x + tickDirection * tick,
+                     top - strokeLength / 2);
         }
     }
 }
@@ -172,10 +196,14 @@ void kzlClass_Sbb5_Humus_Symbool::DrawFigure() {
     };
     const Layout main{std::nullopt, platform::LogicalFont::normalWeight, false, 75, 300};
     const Layout layout = [&]() -> Layout {
-        if (!IsBijmengsel()) return main;
-        if (DigitIs('1')) return {1, thin, true, 75, 300};
-        if (DigitIs('2')) return {15, thin, false, 125, 300};
-        if (DigitIs('3')) return {25, bold, false, 25, 150};
+        if (!IsBijmengsel())
+            return main;
+        if (DigitIs('1'))
+            return {1, thin, true, 75, 300};
+        if (DigitIs('2'))
+            return {15, thin, false, 125, 300};
+        if (DigitIs('3'))
+            return {25, bold, false, 25, 150};
         return main;
     }();
     const int columns = Width() / pitch;
@@ -224,10 +252,14 @@ void kzlClass_Sbb5_Klei_Symbool::DrawFigure() {
         OwnPen pen;
     };
     const Layout layout = [this]() -> Layout {
-        if (DigitIs('1')) return {3, 1};
-        if (DigitIs('3')) return {4, 1};
-        if (DigitIs('M')) return {1, 1};
-        if (DigitIs('X')) return {2, mainPen};
+        if (DigitIs('1'))
+            return {3, 1};
+        if (DigitIs('3'))
+            return {4, 1};
+        if (DigitIs('M'))
+            return {1, 1};
+        if (DigitIs('X'))
+            return {2, mainPen};
         return {1, std::nullopt};
     }();
     OptionalPen pen(*this, layout.pen);
@@ -246,7 +278,8 @@ void kzlClass_Sbb5_Leem_Symbool::DrawFigure() {
     const int n = Height() / pitch;
     DrawLine(*this, spine, Top() - down, spine, Top() - pitch * n - down);
     for (int k = 0; k <= n; ++k) {
-        DrawLine(*this, spine, Top() - down - pitch * k, spine + tickLength, Top() - down - pitch * k);
+        DrawLine(*this, spine, Top() - down - pitch * k, spine + tickLength,
+                 Top() - down - pitch * k);
     }
 }
 
@@ -273,7 +306,8 @@ void kzlClass_Sbb5_Bruinkool_Symbool::DrawFigure() {
             DrawLine(*this, edge, o + 115, edge, o);
             DrawLine(*this, l + 5, o + 58, l + 95, o + 58);
             DrawLine(*this, l + 5, o - 5, l + 95, o - 5);
-            DrawLine(*this, l + 50, Top() - cellHeight * j - 5, l + 50, Top() - cellHeight * j - 120);
+            DrawLine(*this, l + 50, Top() - cellHeight * j - 5, l + 50,
+                     Top() - cellHeight * j - 120);
         }
     }
 }

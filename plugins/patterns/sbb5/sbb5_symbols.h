@@ -104,7 +104,8 @@ protected:
 // Half ovals on a checkerboard.
 class kzlClass_Sbb5_Schelpen_Symbool : public kzlClass_Var5OzizezeSymbool {
 public:
-    kzlClass_Sbb5_Schelpen_Symbool() : kzlClass_Var5OzizezeSymbool("kzlClass_Sbb5_Schelpen_Symbool") {}
+    kzlClass_Sbb5_Schelpen_Symbool()
+        : kzlClass_Var5OzizezeSymbool("kzlClass_Sbb5_Schelpen_Symbool") {}
 
 protected:
     void DrawFigure() override;
@@ -113,7 +114,8 @@ protected:
 // Boxed asterisks.
 class kzlClass_Sbb5_Bruinkool_Symbool : public kzlClass_Var5OzizezeSymbool {
 public:
-    kzlClass_Sbb5_Bruinkool_Symbool() : kzlClass_Var5OzizezeSymbool("kzlClass_Sbb5_Bruinkool_Symbool") {}
+    kzlClass_Sbb5_Bruinkool_Symbool()
+        : kzlClass_Var5OzizezeSymbool("kzlClass_Sbb5_Bruinkool_Symbool") {}
 
 protected:
     void DrawFigure() override;
@@ -141,7 +143,8 @@ public:
 // Asterisks in cells of 100 by 125: on a checkerboard or in every cell.
 class AsterisksSymbol : public kzlClass_Var5OzizezeSymbool {
 public:
-    AsterisksSymbol(const char* name, bool everyCell) : kzlClass_Var5OzizezeSymbool(name), m_EveryCell(everyCell) {}
+    AsterisksSymbol(const char* name, bool everyCell)
+        : kzlClass_Var5OzizezeSymbool(name), m_EveryCell(everyCell) {}
 
 protected:
     void DrawFigure() override;
@@ -152,10 +155,12 @@ private:
 
 class kzlClass_Sbb5_Glauconietzand_Symbool : public AsterisksSymbol {
 public:
-    kzlClass_Sbb5_Glauconietzand_Symbool() : AsterisksSymbol("kzlClass_Sbb5_Glauconietzand_Symbool", false) {}
+    kzlClass_Sbb5_Glauconietzand_Symbool()
+        : AsterisksSymbol("kzlClass_Sbb5_Glauconietzand_Symbool", false) {}
 };
 
 class kzlClass_Sbb5_Gouthietzand_Symbool : public AsterisksSymbol {
 public:
-    kzlClass_Sbb5_Gouthietzand_Symbool() : AsterisksSymbol("kzlClass_Sbb5_Gouthietzand_Symbool", true) {}
+    kzlClass_Sbb5_Gouthietzand_Symbool()
+        : AsterisksSymbol("kzlClass_Sbb5_Gouthietzand_Symbool", true) {}
 };

@@ -34,19 +34,21 @@ struct Entry {
 
 std::vector<Entry> Entries() {
     std::vector<Entry> entries;
-    for (const char* key : {"G",     "G_GFN", "G_GZG", "G_GMG", "Z",     "Z_ZUF", "Z_ZZF", "Z_ZMF", "Z_ZMG",
-                            "Z_ZZG", "Z_ZUG", "S",     "H",     "V",     "HO",    "K",     "L",     "SHE",
-                            "BRK",   "DET",   "DY",    "GY",    "GCZ",   "GOZ",   "XYZ",   "Zs1h2g3", "Zs2g1",
-                            "Zs3h3gx", "Ks1h1", "Kk3", "Kz2kx", "Zs4", "Kz1km", "Lh2"}) {
+    for (const char* key :
+         {"G",       "G_GFN", "G_GZG", "G_GMG", "Z",   "Z_ZUF", "Z_ZZF", "Z_ZMF",   "Z_ZMG",
+          "Z_ZZG",   "Z_ZUG", "S",     "H",     "V",   "HO",    "K",     "L",       "SHE",
+          "BRK",     "DET",   "DY",    "GY",    "GCZ", "GOZ",   "XYZ",   "Zs1h2g3", "Zs2g1",
+          "Zs3h3gx", "Ks1h1", "Kk3",   "Kz2kx", "Zs4", "Kz1km", "Lh2"}) {
         entries.push_back({Entry::Plugin::sbb5, key});
     }
-    for (const char* key : {"BLK", "KEI", "STN", "DIA", "SLU", "DOP", "MFE", "MKA", "OER", "SID", "BGR", "BRE",
-                            "CON", "DOL", "GES", "GIP", "KAS", "KLS", "KWA", "KWS", "KZS", "LEI", "MER", "SHA",
-                            "SPT", "SIS", "STI", "STK", "STZ", "TRA", "VUS", "ZNS", "GM",  "NBE"}) {
+    for (const char* key :
+         {"BLK", "KEI", "STN", "DIA", "SLU", "DOP", "MFE", "MKA", "OER", "SID", "BGR", "BRE",
+          "CON", "DOL", "GES", "GIP", "KAS", "KLS", "KWA", "KWS", "KZS", "LEI", "MER", "SHA",
+          "SPT", "SIS", "STI", "STK", "STZ", "TRA", "VUS", "ZNS", "GM",  "NBE"}) {
         entries.push_back({Entry::Plugin::sbb5, key});
     }
-    for (const char* key : {"G", "Z", "L", "K", "V", "SHE", "GCZ", "DY", "BRK", "Zs1h2", "Kz3g2", "Gs4", "Vk1x",
-                            "KWA", "KWS"}) {
+    for (const char* key : {"G", "Z", "L", "K", "V", "SHE", "GCZ", "DY", "BRK", "Zs1h2", "Kz3g2",
+                            "Gs4", "Vk1x", "KWA", "KWS"}) {
         entries.push_back({Entry::Plugin::nen5104, key});
     }
     return entries;
@@ -86,7 +88,8 @@ void DrawSheet(platform::DeviceContext& dc, bool dxf) {
             pattern.DrawPattern(&dc);
         }
         const platform::LogicalFont previous = dc.selectFont(label);
-        const std::string caption = (entry.plugin == Entry::Plugin::sbb5 ? "SBB5 " : "NEN ") + entry.key;
+        const std::string caption =
+            (entry.plugin == Entry::Plugin::sbb5 ? "SBB5 " : "NEN ") + entry.key;
         dc.textOut({x, y - cellSize - 30}, caption);
         dc.selectFont(previous);
     }

@@ -19,7 +19,9 @@ namespace tag = weergave_patroon;
 
 class PatternPluginTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::ComponentLoader::setProcessRegistry(PATTERN_PLUGIN_REGISTRY); }
+    void SetUp() override {
+        platform::ComponentLoader::setProcessRegistry(PATTERN_PLUGIN_REGISTRY);
+    }
 
     static std::unique_ptr<IWeergavePatroonInterface> Create(const char* progId) {
         std::string error;
@@ -47,13 +49,16 @@ TEST_F(PatternPluginTest, AnswerTheirNamesAndAboutTexts) {
     const auto about = GetObjText(*sbb5, tag::get_tag::aboutText);
     ASSERT_TRUE(about);
     EXPECT_EQ(about->size(), 117u);
-    EXPECT_EQ(*about, "Sbb5 Weergave\n------------------\n"
-                      "Dit component geeft de lithologische symbolen gedefineerd volgens de Sbb5 norm weer.");
+    EXPECT_EQ(
+        *about,
+        "Sbb5 Weergave\n------------------\n"
+        "Dit component geeft de lithologische symbolen gedefineerd volgens de Sbb5 norm weer.");
     EXPECT_EQ(GetObjText(*sbb5, tag::get_tag::name), "Sbb5 Weergave");
     EXPECT_EQ(GetObjText(*nen, tag::get_tag::name), "NEN 5104 Weergave");
-    EXPECT_EQ(GetObjText(*nen, tag::get_tag::aboutText),
-              "NEN 5104 Weergave\n------------------\n"
-              "Dit component geeft de lithologische symbolen gedefineerd volgens de NEN 5104 norm weer.");
+    EXPECT_EQ(
+        GetObjText(*nen, tag::get_tag::aboutText),
+        "NEN 5104 Weergave\n------------------\n"
+        "Dit component geeft de lithologische symbolen gedefineerd volgens de NEN 5104 norm weer.");
     EXPECT_FALSE(GetObjText(*sbb5, 5));
 
     std::string name = "Mijn patroon";
@@ -70,8 +75,9 @@ TEST_F(PatternPluginTest, Sbb5StoresItsRectangleAndKeyAndReadsThemBack) {
     sbb5->ModifyProperties(nullptr);
     auto out = platform::Archive::storeToBuffer();
     sbb5->Serialize(out);
-    const platform::Archive::Bytes expected{0x00, 0x00, 0x00, 0x00, 0xE8, 0x03, 0x00, 0x00, 0xBC, 0x02,
-                                            0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x03, 'Z',  's',  '1'};
+    const platform::Archive::Bytes expected{0x00, 0x00, 0x00, 0x00, 0xE8, 0x03, 0x00,
+                                            0x00, 0xBC, 0x02, 0x00, 0x00, 0x00, 0x00,
+                                            0x00, 0x00, 0x03, 'Z',  's',  '1'};
     EXPECT_EQ(out.buffer(), expected);
 
     auto read = Create(sbb5ProgId);

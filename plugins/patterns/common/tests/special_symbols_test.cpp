@@ -36,8 +36,8 @@ std::vector<DrawingCall> Draw(kzlClass_BijzonderRorudozSymbool& symbol, const Re
 }
 
 std::size_t CountOf(const std::vector<DrawingCall>& calls, Kind kind) {
-    return static_cast<std::size_t>(
-        std::count_if(calls.begin(), calls.end(), [kind](const DrawingCall& c) { return c.kind == kind; }));
+    return static_cast<std::size_t>(std::count_if(
+        calls.begin(), calls.end(), [kind](const DrawingCall& c) { return c.kind == kind; }));
 }
 
 } // namespace
@@ -48,23 +48,23 @@ TEST(SpecialSymbolFactory, MatchesEveryCodeExactlyAndNothingElse) {
         const char* sbb5Name;
     };
     const std::vector<Row> rows{
-        {"BLK", "kzlClass_Blokken_Symbool"},       {"KEI", "kzlClass_Keien_Symbool"},
-        {"STN", "kzlClass_Stenen_Symbool"},        {"DIA", "kzlClass_Diatomiet_Symbool"},
-        {"SLU", "kzlClass_Slurrie_Symbool"},       {"DOP", "kzlClass_Doppleriet_Symbool"},
+        {"BLK", "kzlClass_Blokken_Symbool"},        {"KEI", "kzlClass_Keien_Symbool"},
+        {"STN", "kzlClass_Stenen_Symbool"},         {"DIA", "kzlClass_Diatomiet_Symbool"},
+        {"SLU", "kzlClass_Slurrie_Symbool"},        {"DOP", "kzlClass_Doppleriet_Symbool"},
         {"MFE", "kzlClass_Moerasyzererts_Symbool"}, {"MKA", "kzlClass_Moeraskalk_Symbool"},
-        {"OER", "kzlClass_IJzeroer_Symbool"},      {"SID", "kzlClass_Sideriet_Symbool"},
-        {"BGR", "kzlClass_Baggert_Symbool"},       {"BRE", "kzlClass_Breccie_Symbool"},
-        {"CON", "kzlClass_Conglomeraat_Symbool"},  {"DOL", "kzlClass_Dolomiet_Symbool"},
-        {"GES", "kzlClass_VastGesteente_Symbool"}, {"GIP", "kzlClass_Gips_Symbool"},
-        {"KAS", "kzlClass_Kalksteen_Symbool"},     {"KLS", "kzlClass_Kleisteen_Symbool"},
-        {"KWA", "kzlClass_Kwarts_Symbool"},        {"KWS", "kzlClass_Kwartsiet_Symbool"},
-        {"KZS", "kzlClass_Kalkzandsteen_Symbool"}, {"LEI", "kzlClass_Leisteen_Symbool"},
-        {"MER", "kzlClass_Mergel_Symbool"},        {"SHA", "kzlClass_Schalie_Symbool"},
-        {"SPT", "kzlClass_Septarien_Symbool"},     {"SIS", "kzlClass_Siltsteen_Symbool"},
-        {"STI", "kzlClass_Stigmaria_Symbool"},     {"STK", "kzlClass_Steenkool_Symbool"},
-        {"STZ", "kzlClass_Steenzout_Symbool"},     {"TRA", "kzlClass_Travertijn_Symbool"},
-        {"VUS", "kzlClass_Vuursteen_Symbool"},     {"ZNS", "kzlClass_Zandsteen_Symbool"},
-        {"GM", "kzlClass_GeenMonster_Symbool"},    {"NBE", "kzlClass_NietBenoemd_Symbool"},
+        {"OER", "kzlClass_IJzeroer_Symbool"},       {"SID", "kzlClass_Sideriet_Symbool"},
+        {"BGR", "kzlClass_Baggert_Symbool"},        {"BRE", "kzlClass_Breccie_Symbool"},
+        {"CON", "kzlClass_Conglomeraat_Symbool"},   {"DOL", "kzlClass_Dolomiet_Symbool"},
+        {"GES", "kzlClass_VastGesteente_Symbool"},  {"GIP", "kzlClass_Gips_Symbool"},
+        {"KAS", "kzlClass_Kalksteen_Symbool"},      {"KLS", "kzlClass_Kleisteen_Symbool"},
+        {"KWA", "kzlClass_Kwarts_Symbool"},         {"KWS", "kzlClass_Kwartsiet_Symbool"},
+        {"KZS", "kzlClass_Kalkzandsteen_Symbool"},  {"LEI", "kzlClass_Leisteen_Symbool"},
+        {"MER", "kzlClass_Mergel_Symbool"},         {"SHA", "kzlClass_Schalie_Symbool"},
+        {"SPT", "kzlClass_Septarien_Symbool"},      {"SIS", "kzlClass_Siltsteen_Symbool"},
+        {"STI", "kzlClass_Stigmaria_Symbool"},      {"STK", "kzlClass_Steenkool_Symbool"},
+        {"STZ", "kzlClass_Steenzout_Symbool"},      {"TRA", "kzlClass_Travertijn_Symbool"},
+        {"VUS", "kzlClass_Vuursteen_Symbool"},      {"ZNS", "kzlClass_Zandsteen_Symbool"},
+        {"GM", "kzlClass_GeenMonster_Symbool"},     {"NBE", "kzlClass_NietBenoemd_Symbool"},
     };
     for (const Row& row : rows) {
         auto symbol = CreateSpecialSymbol(row.code, QuartzPairing::sbb5);
@@ -77,9 +77,12 @@ TEST(SpecialSymbolFactory, MatchesEveryCodeExactlyAndNothingElse) {
 }
 
 TEST(SpecialSymbolFactory, NenPairsTheQuartzCodesInReverse) {
-    EXPECT_EQ(CreateSpecialSymbol("KWA", QuartzPairing::nen5104)->GetNaam(), "kzlClass_Kwartsiet_Symbool");
-    EXPECT_EQ(CreateSpecialSymbol("KWS", QuartzPairing::nen5104)->GetNaam(), "kzlClass_Kwarts_Symbool");
-    EXPECT_EQ(CreateSpecialSymbol("BLK", QuartzPairing::nen5104)->GetNaam(), "kzlClass_Blokken_Symbool");
+    EXPECT_EQ(CreateSpecialSymbol("KWA", QuartzPairing::nen5104)->GetNaam(),
+              "kzlClass_Kwartsiet_Symbool");
+    EXPECT_EQ(CreateSpecialSymbol("KWS", QuartzPairing::nen5104)->GetNaam(),
+              "kzlClass_Kwarts_Symbool");
+    EXPECT_EQ(CreateSpecialSymbol("BLK", QuartzPairing::nen5104)->GetNaam(),
+              "kzlClass_Blokken_Symbool");
 }
 
 TEST(StoneSymbols, BlocksStaggerRowsAndChooseOutlinesByParity) {
@@ -99,8 +102,9 @@ TEST(StoneSymbols, BlocksStaggerRowsAndChooseOutlinesByParity) {
 }
 
 TEST(StoneSymbols, RectangleSmallerThanACellDrawsNothing) {
-    for (const char* code : {"BLK", "KEI", "STN", "DIA", "BRE", "CON", "GIP", "KLS", "KWS", "LEI", "MER", "SHA",
-                             "SPT", "SIS", "STI", "VUS", "ZNS", "OER", "SID", "DOP", "MFE"}) {
+    for (const char* code :
+         {"BLK", "KEI", "STN", "DIA", "BRE", "CON", "GIP", "KLS", "KWS", "LEI", "MER",
+          "SHA", "SPT", "SIS", "STI", "VUS", "ZNS", "OER", "SID", "DOP", "MFE"}) {
         auto symbol = CreateSpecialSymbol(code, QuartzPairing::sbb5);
         EXPECT_TRUE(Draw(*symbol, {0, 100, 100, 0}).empty()) << code;
     }
@@ -256,4 +260,27 @@ TEST(RockSymbols, IronOreJoinsItsOvalsWithALine) {
     EXPECT_EQ(calls[0].kind, Kind::ellipse);
     EXPECT_EQ(calls[0].rect, (Rect{50, 160, 300, 40}));
     EXPECT_EQ(calls[2].points, (std::vector<Point>{{50, 100}, {400, 100}}));
+}
+
+TEST(SpecialSymbols, FigureCountsInAMetreSquare) {
+    struct Row {
+        const char* code;
+        std::size_t lines, ellipses, polygons, texts;
+    };
+    const std::vector<Row> rows{
+        {"BLK", 22, 0, 0, 0},  {"DOP", 0, 0, 0, 14}, {"GES", 0, 0, 0, 3},   {"KAS", 40, 0, 0, 0},
+        {"KZS", 43, 64, 0, 0}, {"TRA", 26, 0, 0, 0}, {"GIP", 24, 0, 0, 0},  {"MER", 36, 0, 0, 0},
+        {"SHA", 36, 0, 0, 0},  {"KLS", 28, 0, 0, 0}, {"KWS", 6, 36, 0, 0},  {"ZNS", 6, 36, 0, 0},
+        {"SIS", 0, 40, 0, 0},  {"BRE", 50, 0, 0, 0}, {"CON", 5, 13, 0, 0},  {"SPT", 63, 0, 0, 0},
+        {"STI", 0, 0, 6, 0},   {"VUS", 0, 0, 24, 0}, {"DIA", 18, 36, 0, 0}, {"LEI", 24, 0, 0, 0},
+        {"SID", 0, 20, 0, 0},  {"OER", 5, 10, 0, 0},
+    };
+    for (const Row& row : rows) {
+        auto symbol = CreateSpecialSymbol(row.code, QuartzPairing::sbb5);
+        const auto calls = Draw(*symbol, {0, 1000, 1000, 0});
+        EXPECT_EQ(CountOf(calls, Kind::lineTo), row.lines) << row.code;
+        EXPECT_EQ(CountOf(calls, Kind::ellipse), row.ellipses) << row.code;
+        EXPECT_EQ(CountOf(calls, Kind::polygon), row.polygons) << row.code;
+        EXPECT_EQ(CountOf(calls, Kind::textOut), row.texts) << row.code;
+    }
 }

@@ -22,8 +22,11 @@ constexpr Rect square{0, 1000, 1000, 0};
 std::map<std::string, std::pair<int, int>> Placement(kzlClass_NEN5104Patroon& pattern) {
     std::map<std::string, std::pair<int, int>> placed;
     const std::pair<const char*, kzlClass_NENHoofdSymbool*> symbols[] = {
-        {"gravel", &pattern.GetGrind()}, {"sand", &pattern.GetZand()}, {"loam", &pattern.GetLeem()},
-        {"clay", &pattern.GetKlei()},    {"peat", &pattern.GetVeen()}};
+        {"gravel", &pattern.GetGrind()},
+        {"sand", &pattern.GetZand()},
+        {"loam", &pattern.GetLeem()},
+        {"clay", &pattern.GetKlei()},
+        {"peat", &pattern.GetVeen()}};
     for (const auto& [name, symbol] : symbols) {
         if (symbol->GetDrawFlag()) {
             placed[name] = {symbol->getBoundRect().left, symbol->getBoundRect().right};
@@ -39,8 +42,8 @@ std::map<std::string, std::pair<int, int>> Placement(kzlClass_NEN5104Patroon& pa
 std::vector<int> SeparatorsOf(const std::vector<DrawingCall>& calls, const Rect& rect) {
     std::vector<int> xs;
     for (const auto& c : calls) {
-        if (c.kind == DrawingCall::Kind::lineTo && c.points[0].x == c.points[1].x && c.points[0].y == rect.top &&
-            c.points[1].y == rect.bottom) {
+        if (c.kind == DrawingCall::Kind::lineTo && c.points[0].x == c.points[1].x &&
+            c.points[0].y == rect.top && c.points[1].y == rect.bottom) {
             xs.push_back(c.points[0].x);
         }
     }
@@ -75,7 +78,10 @@ TEST(Nen5104Key, PlacesMainAreaAndStripsFromTheRightEdge) {
         {"GCZ", {{"kzlClass_NENGlauconietzand_Symbool", {0, 1000}}}, {}},
         {"GY", {{"kzlClass_NENDy_Symbool", {0, 1000}}}, {}},
         {"DYk4", {{"kzlClass_NENDy_Symbool", {0, 750}}, {"clay", {750, 1000}}}, {750}},
-        {"BRK", {{"kzlClass_NENBruinkool_Symbool", {0, 1000}}}, {0, 50, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 800, 850, 900, 950, 1000}},
+        {"BRK",
+         {{"kzlClass_NENBruinkool_Symbool", {0, 1000}}},
+         {0,   50,  100, 150, 200, 250, 300, 350, 400, 450, 500,
+          550, 600, 650, 700, 750, 800, 850, 900, 950, 1000}},
         {"Kk1z1", {{"clay", {0, 900}}, {"sand", {900, 1000}}}, {900}},
         {"Zs1S2", {{"sand", {0, 900}}, {"loam", {900, 1000}}}, {900}},
         {"z", {}, {}},
@@ -99,8 +105,8 @@ TEST(Nen5104Key, PlacesMainAreaAndStripsFromTheRightEdge) {
 TEST(Nen5104Key, StripWidthsFollowTheRectangleWidth) {
     kzlClass_NEN5104Patroon pattern;
     pattern.SetRect({0, 1000, 999, 0});
-    const std::vector<std::pair<const char*, int>> widths{{"1", 99}, {"2", 149}, {"3", 199}, {"4", 249},
-                                                          {"x", 149}, {"X", 0},  {"5", 0},   {"", 0}};
+    const std::vector<std::pair<const char*, int>> widths{
+        {"1", 99}, {"2", 149}, {"3", 199}, {"4", 249}, {"x", 149}, {"X", 0}, {"5", 0}, {"", 0}};
     for (const auto& [klasse, width] : widths) {
         EXPECT_EQ(pattern.GetStrookBreedte(klasse), width) << klasse;
     }
@@ -111,8 +117,8 @@ TEST(Nen5104Key, ADoubledLetterKeepsThePlacementNearerTheStart) {
     pattern.SetRect(square);
     pattern.SetKey("Zs1s2");
     // s2 takes 850..1000 first, then s1 moves the loam to 750..850; 850..1000 stays empty.
-    EXPECT_EQ(Placement(pattern), (std::map<std::string, std::pair<int, int>>{{"sand", {0, 750}},
-                                                                              {"loam", {750, 850}}}));
+    EXPECT_EQ(Placement(pattern), (std::map<std::string, std::pair<int, int>>{
+                                      {"sand", {0, 750}}, {"loam", {750, 850}}}));
 }
 
 TEST(Nen5104Key, StripsThatNoLongerFitAreLeftOutAndTheMainSymbolDrawsNothing) {

@@ -97,9 +97,11 @@ TEST(NenSymbols, NarrowSandStripDrawsNothing) {
 
 TEST(NenSymbols, PeatDyAndBrownCoalLineUpOnMultiples) {
     kzlClass_NENVeen_Symbool peat;
-    EXPECT_EQ(HorizontalLineYs(DrawMain(peat, {0, 1050, 300, 720})), (std::vector<int>{1000, 900, 800}));
+    EXPECT_EQ(HorizontalLineYs(DrawMain(peat, {0, 1050, 300, 720})),
+              (std::vector<int>{1000, 900, 800}));
     kzlClass_NENVeen_Symbool below;
-    EXPECT_EQ(HorizontalLineYs(DrawMain(below, {0, -150, 300, -420})), (std::vector<int>{-200, -300, -400}));
+    EXPECT_EQ(HorizontalLineYs(DrawMain(below, {0, -150, 300, -420})),
+              (std::vector<int>{-200, -300, -400}));
     kzlClass_NENDy_Symbool dy;
     EXPECT_EQ(HorizontalLineYs(DrawSpecial(dy, {0, 1050, 300, 720})),
               (std::vector<int>{1050, 1000, 950, 900, 850, 800, 750}));

@@ -45,7 +45,8 @@ TEST(Sbb5Key, SplitsMainCodeAdmixturesAndClasses) {
     const std::vector<Row> rows{
         {"Zs1", {sand, "-", "kzlClass_Sbb5_Silt_Symbool, bijmengsel = 1", "-", sand, "-"}},
         {"Zs1h2g3",
-         {sand, "kzlClass_Sbb5_Grind_Symbool, bijmengsel = 3", "kzlClass_Sbb5_Silt_Symbool, bijmengsel = 1",
+         {sand, "kzlClass_Sbb5_Grind_Symbool, bijmengsel = 3",
+          "kzlClass_Sbb5_Silt_Symbool, bijmengsel = 1",
           "kzlClass_Sbb5_Humus_Symbool, bijmengsel = 2", sand, "-"}},
         {"Zs1k2", {sand, "-", "kzlClass_Sbb5_Klei_Symbool, bijmengsel = 2", "-", sand, "-"}},
         {"Ss1", {"-", "-", "-", "-", "-", "kzlClass_Sbb5_Silt_Symbool, bijmengsel = X"}},
@@ -54,14 +55,20 @@ TEST(Sbb5Key, SplitsMainCodeAdmixturesAndClasses) {
         {"KWA", {"-", "-", "-", "-", "-", "kzlClass_Kwarts_Symbool"}},
         {"XYZ", {"-", "-", "-", "-", "-", "kzlClass_Sbb5___Symbool, bijmengsel = X"}},
         {"ZS1", {"-", "-", "-", "-", "-", "kzlClass_Sbb5___Symbool, bijmengsel = X"}},
-        {"HO", {"kzlClass_Sbb5_Veen_Symbool, bijmengsel = X", "-", "-", "-",
-                "kzlClass_Sbb5_Veen_Symbool, bijmengsel = X", "-"}},
-        {"s2h1", {"-", "-", "kzlClass_Sbb5_Silt_Symbool, bijmengsel = 2", "kzlClass_Sbb5_Humus_Symbool, bijmengsel = 1",
-                  "-", "-"}},
-        {"Kz3Q1", {"kzlClass_Sbb5_Klei_Symbool, bijmengsel = X", "-", "kzlClass_Sbb5_Zand_Symbool, bijmengsel = 3",
-                   "-", "kzlClass_Sbb5_Klei_Symbool, bijmengsel = X", "-"}},
-        {"Kk2_z3", {"kzlClass_Sbb5_Klei_Symbool, bijmengsel = X", "-", "kzlClass_Sbb5_Klei_Symbool, bijmengsel = 2",
-                   "-", "kzlClass_Sbb5_Klei_Symbool, bijmengsel = X", "-"}},
+        {"HO",
+         {"kzlClass_Sbb5_Veen_Symbool, bijmengsel = X", "-", "-", "-",
+          "kzlClass_Sbb5_Veen_Symbool, bijmengsel = X", "-"}},
+        {"s2h1",
+         {"-", "-", "kzlClass_Sbb5_Silt_Symbool, bijmengsel = 2",
+          "kzlClass_Sbb5_Humus_Symbool, bijmengsel = 1", "-", "-"}},
+        {"Kz3Q1",
+         {"kzlClass_Sbb5_Klei_Symbool, bijmengsel = X", "-",
+          "kzlClass_Sbb5_Zand_Symbool, bijmengsel = 3", "-",
+          "kzlClass_Sbb5_Klei_Symbool, bijmengsel = X", "-"}},
+        {"Kk2_z3",
+         {"kzlClass_Sbb5_Klei_Symbool, bijmengsel = X", "-",
+          "kzlClass_Sbb5_Klei_Symbool, bijmengsel = 2", "-",
+          "kzlClass_Sbb5_Klei_Symbool, bijmengsel = X", "-"}},
         {"", {"-", "-", "-", "-", "-", "-"}},
         {"_Zs1", {"-", "-", "-", "-", "-", "-"}},
     };
@@ -98,9 +105,9 @@ TEST(Sbb5Key, ReadsTheSandMedianAndGravelClassOnlyForTheirMainCode) {
         const char* key;
         std::int32_t klasse;
     };
-    for (const Row& row : {Row{"Z_ZMF", 6}, Row{"Zs2_ZUG", 9}, Row{"Z_ZUF", 4}, Row{"Z_ZZG", 8}, Row{"G_GMG", 3},
-                           Row{"G_GZG", 2}, Row{"G_GFN", 1}, Row{"K_ZMF", 0}, Row{"Z_ZXX", 0}, Row{"Z_GMG", 0},
-                           Row{"G_ZMF_GFN", 1}}) {
+    for (const Row& row : {Row{"Z_ZMF", 6}, Row{"Zs2_ZUG", 9}, Row{"Z_ZUF", 4}, Row{"Z_ZZG", 8},
+                           Row{"G_GMG", 3}, Row{"G_GZG", 2}, Row{"G_GFN", 1}, Row{"K_ZMF", 0},
+                           Row{"Z_ZXX", 0}, Row{"Z_GMG", 0}, Row{"G_ZMF_GFN", 1}}) {
         kzlClass_Sbb5Patroon pattern;
         pattern.SetRect(wide);
         pattern.SetKey(row.key);
@@ -160,8 +167,8 @@ TEST(Sbb5Serialize, WritesAThreeByteLengthFrom255AndReadsItBack) {
     auto archive = platform::Archive::storeToBuffer();
     pattern.Serialize(archive);
     std::vector<std::uint8_t> expected{
-        0x00, 0x00, 0x00, 0x00, 0xE8, 0x03, 0x00, 0x00, 0xBC, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
-        0xFF, 0xFF, 0x00, // length 255
+        0x00, 0x00, 0x00, 0x00, 0xE8, 0x03, 0x00, 0x00, 0xBC, 0x02,
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x00, // length 255
         'Z',  's',  '1',
     };
     expected.insert(expected.end(), 252, '_');

@@ -22,16 +22,14 @@ std::vector<DrawingCall> Draw(kzlClass_Var5OzizezeSymbool& symbol, const Rect& r
     return dc.calls();
 }
 
-template <class Symbol>
-std::unique_ptr<Symbol> Admixture(char digit, bool rechts = false) {
+template <class Symbol> std::unique_ptr<Symbol> Admixture(char digit, bool rechts = false) {
     auto symbol = std::make_unique<Symbol>();
     symbol->SetBijmengsel(digit);
     symbol->SetRechts(rechts);
     return symbol;
 }
 
-template <class Symbol>
-std::unique_ptr<Symbol> Main(std::int32_t klasse, bool rechts = false) {
+template <class Symbol> std::unique_ptr<Symbol> Main(std::int32_t klasse, bool rechts = false) {
     auto symbol = std::make_unique<Symbol>();
     if (klasse != 0) {
         symbol->SetKlasse(klasse);
@@ -102,8 +100,8 @@ TEST(Sbb5Symbols, CrossedGravelDrawsTwoThinLinesPerCell) {
     // Main, no class: H 130, W 80; 160 / 80 = 2 columns, 260 / 130 = 2 rows, checkerboard 2 cells.
     const auto calls = Draw(*gravel, {0, 260, 160, 0});
     EXPECT_EQ(calls.size(), 2u * (36u + 2u));
-    const std::size_t thin = static_cast<std::size_t>(
-        std::count_if(calls.begin(), calls.end(), [](const DrawingCall& c) { return c.state.pen.width == 1; }));
+    const std::size_t thin = static_cast<std::size_t>(std::count_if(
+        calls.begin(), calls.end(), [](const DrawingCall& c) { return c.state.pen.width == 1; }));
     EXPECT_EQ(thin, 4u);
 }
 
@@ -169,13 +167,14 @@ TEST(Sbb5Symbols, ClayLinesByDigit) {
         std::vector<int> xs;
         int pen;
     };
-    for (const Row& row : {Row{'1', {50, 150, 250}, 1}, Row{'3', {38, 113, 188, 263}, 1}, Row{'m', {150}, 1},
-                           Row{'x', {75, 225}, 20}, Row{'2', {150}, 1}}) {
+    for (const Row& row : {Row{'1', {50, 150, 250}, 1}, Row{'3', {38, 113, 188, 263}, 1},
+                           Row{'m', {150}, 1}, Row{'x', {75, 225}, 20}, Row{'2', {150}, 1}}) {
         auto clay = Admixture<kzlClass_Sbb5_Klei_Symbool>(row.digit);
         const auto calls = Draw(*clay, {0, 500, 300, 0});
         ASSERT_EQ(calls.size(), row.xs.size()) << row.digit;
         for (std::size_t k = 0; k < calls.size(); ++k) {
-            EXPECT_EQ(calls[k].points, (std::vector<Point>{{row.xs[k], 500}, {row.xs[k], 0}})) << row.digit;
+            EXPECT_EQ(calls[k].points, (std::vector<Point>{{row.xs[k], 500}, {row.xs[k], 0}}))
+                << row.digit;
             EXPECT_EQ(calls[k].state.pen.width, row.pen) << row.digit;
         }
     }
