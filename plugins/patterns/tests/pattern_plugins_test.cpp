@@ -1,5 +1,6 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/weergave_patroon_interface.h"
+#include "framework/display_pattern.h"
 #include "framework/dxf_writer.h"
 #include "platform/archive.h"
 #include "platform/components/component_loader.h"
@@ -154,4 +155,42 @@ TEST_F(PatternPluginTest, Sbb5KeepsItsLayoutWhenTheRectangleComesAfterTheKey) {
     platform::RecordingDeviceContext after;
     sbb5->Draw(&after);
     EXPECT_EQ(before.calls().size(), after.calls().size());
+}
+
+TEST_F(PatternPluginTest, HostWrapperStoresTheSbb5PatternAndMakesItAgainWhenReading) {
+    kzlClass_WeergavePatroon pattern(true, sbb5ProgId);
+    ASSERT_TRUE(pattern.GetComponent());
+    pattern.setRect({0, 1000, 700, 0});
+    pattern.setKey("Zs1h2g3");
+    auto out = platform::Archive::storeToBuffer();
+    pattern.Serialize(out);
+
+    kzlClass_WeergavePatroon read;
+    auto in = platform::Archive::loadFromBuffer(out.buffer());
+    read.Serialize(in);
+    EXPECT_EQ(in.remaining(), 0u);
+    ASSERT_TRUE(read.GetComponent());
+    platform::RecordingDeviceContext first, second;
+    pattern.GetComponent()->Draw(&first);
+    read.GetComponent()->Draw(&second);
+    ASSERT_FALSE(first.calls().empty());
+    EXPECT_EQ(first.calls().size(), second.calls().size());
+}
+
+TEST_F(PatternPluginTest, HostWrapperOfTheNenPatternStoresNoPayload) {
+    kzlClass_WeergavePatroon pattern(true, nenProgId);
+    ASSERT_TRUE(pattern.GetComponent());
+    pattern.setRect({0, 1000, 1000, 0});
+    pattern.setKey("Zs1");
+    auto out = platform::Archive::storeToBuffer();
+    pattern.Serialize(out);
+    kzlClass_WeergavePatroon read;
+    auto in = platform::Archive::loadFromBuffer(out.buffer());
+    read.Serialize(in);
+    EXPECT_EQ(in.remaining(), 0u);
+    ASSERT_TRUE(read.GetComponent());
+    // Made again without a key, it draws nothing until the host sets one.
+    platform::RecordingDeviceContext dc;
+    read.GetComponent()->Draw(&dc);
+    EXPECT_TRUE(dc.calls().empty());
 }

@@ -1,6 +1,7 @@
 #include "plugins/patterns/nen5104/properties_dialog.h"
 
 #include "platform/ui/dialog_result.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 
@@ -27,4 +28,13 @@ TEST_F(PropertiesDialogTest, ShowingItThroughTheComponentRunsItModally) {
     ShowRorudozEigenschappen();
     EXPECT_EQ(script.unusedSteps(), 0u);
     EXPECT_EQ(script.shown().size(), 1u);
+}
+
+TEST_F(PropertiesDialogTest, KeepsTheSizeOfItsDesign) {
+    dlg_RorudozEigenschappen dialog;
+    const platform::ui::DialogUnits units(dialog.font());
+    EXPECT_EQ(dialog.size(), units.toPixels(QSize(dlg_RorudozEigenschappen::widthUnits,
+                                                  dlg_RorudozEigenschappen::heightUnits)));
+    EXPECT_TRUE(dialog.GetTabControl()->geometry().right() < dialog.width());
+    saveScreenshot(dialog, "nen5104_properties");
 }
