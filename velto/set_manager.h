@@ -88,6 +88,7 @@ public:
                                                         std::string* errorText, long databaseIndex);
     virtual void CloseQuery(kzlClass_StaticRecordset* result);
     virtual void CloseQuery(kzlClass_EmptyRecordset* result);
+    // Results on an executed statement; null while the manager has no connection.
     virtual kzlClass_EmptyRecordset* HandleToEmptyRecordset(void* statement, int showErrors,
                                                             long databaseIndex);
     virtual kzlClass_StaticRecordset* HandleToStaticRecordset(void* statement,

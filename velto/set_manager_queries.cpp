@@ -196,6 +196,8 @@ void kzlClass_SetManager::describeColumns(kzlClass_Recordset* result, SQLHANDLE 
 
 kzlClass_EmptyRecordset*
 kzlClass_SetManager::HandleToEmptyRecordset(void* statement, int showErrors, long databaseIndex) {
+    if (!resultApi())
+        return nullptr;
     auto* result = new kzlClass_EmptyRecordset(resultApi(), statement);
     result->SetErrorInMessageBoxes(showsBoxes(showErrors));
     result->SetLogFile(logFile_);
@@ -217,6 +219,8 @@ kzlClass_StaticRecordset* kzlClass_SetManager::HandleToStaticRecordset(void* sta
                                                                        const std::string& name,
                                                                        int showErrors,
                                                                        long databaseIndex) {
+    if (!resultApi())
+        return nullptr;
     auto* result = new kzlClass_StaticRecordset(resultApi(), name);
     result->SetErrorInMessageBoxes(errorsInMessageBoxes_);
     result->SetLogFile(logFile_);
