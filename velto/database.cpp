@@ -181,12 +181,16 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
 void kzlClass_Database::Close(std::string* messages) {
     std::string texts;
     if (connection_ != SQL_NULL_HANDLE) {
-        // Work of a transaction left open is not wanted: only what was
-        // explicitly finished, or run outside a transaction, is kept.
-        SQLSMALLINT completion = inTransaction_ ? SQL_ROLLBACK : SQL_COMMIT;
-        api_.AddODBCAPIError(api_.APIEndTran(SQL_HANDLE_DBC, connection_, completion),
-                             SQL_HANDLE_DBC, connection_, &texts);
-        api_.AddODBCAPIError(api_.APIDisconnect(connection_), SQL_HANDLE_DBC, connection_, &texts);
+        // A connection that never opened has nothing to end: its close reports nothing.
+        if (open_) {
+            // Work of a transaction left open is not wanted: only what was
+            // explicitly finished, or run outside a transaction, is kept.
+            SQLSMALLINT completion = inTransaction_ ? SQL_ROLLBACK : SQL_COMMIT;
+            api_.AddODBCAPIError(api_.APIEndTran(SQL_HANDLE_DBC, connection_, completion),
+                                 SQL_HANDLE_DBC, connection_, &texts);
+            api_.AddODBCAPIError(api_.APIDisconnect(connection_), SQL_HANDLE_DBC, connection_,
+                                 &texts);
+        }
         api_.AddODBCAPIError(api_.APIFreeHandle(SQL_HANDLE_DBC, connection_), SQL_HANDLE_DBC,
                              connection_, &texts);
         connection_ = SQL_NULL_HANDLE;

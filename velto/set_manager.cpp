@@ -218,7 +218,7 @@ void kzlClass_SetManager::Exit() {
              "\tTransactions processed=" + std::to_string(transactionsProcessed_) +
              "\tCommits=" + std::to_string(commits_) + "\tRollbacks=" + std::to_string(rollbacks_) +
              "\tOpen connections at the time=" + std::to_string(openConnections_) +
-             "\tClose Message=" + closeMessage + "\n");
+             "\tClose Message=" + logValue(closeMessage) + "\n");
     }
     while (!clones_.empty()) {
         clones_.back()->Close(nullptr);
