@@ -17,6 +17,9 @@ constexpr const char* identitySeparator = ";";
 constexpr const char* readOnlyAccessMode = "Read Only";
 constexpr const char* passwordMask = "****";
 constexpr long mainDatabaseOnly = 1;
+// A program database is made by its create command; a mistyped path must not
+// leave an empty database that counts as connected.
+constexpr const char* existingFileOnly = ";NoCreat=1";
 
 std::string identityStatement(const std::string& identity) {
     return "UPDATE s_database SET waarde = '" + identity + "' WHERE parameter = 'databaseID'";
@@ -51,7 +54,7 @@ std::string withoutPassword(const std::string& source) {
 
 std::string ProgramDatabaseConnectionString(const std::string& source) {
     if (isFilePath(source))
-        return SQLiteFileConnectionString(ReplaceStr(source, "\\", "/"));
+        return SQLiteFileConnectionString(ReplaceStr(source, "\\", "/")) + existingFileOnly;
     return DSNToConnectionString(source);
 }
 

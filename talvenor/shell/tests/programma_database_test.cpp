@@ -174,6 +174,16 @@ TEST_F(ProgrammaDatabaseTest, FailedConnectionLeavesAnUnconnectedReadOnlyModule)
     EXPECT_NE(log().find("Connection Error\tDSN=\tStatus=Failed"), std::string::npos) << log();
 }
 
+TEST_F(ProgrammaDatabaseTest, MissingFileIsAFailedConnectionAndStaysMissing) {
+    messages.script(platform::AnswerOk);
+    const std::filesystem::path missing = scratch("talvenor_usr.db");
+    auto database = module(missing.string());
+    EXPECT_EQ(database->IsConnected(), 0);
+    EXPECT_EQ(database->IsReadOnly(), 1);
+    EXPECT_EQ(messages.boxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
 TEST_F(ProgrammaDatabaseTest, NoConnectFlagLeavesItUnconnected) {
     auto database = module(localFile().string(), 1);
     EXPECT_EQ(database->IsConnected(), 0);
@@ -200,9 +210,9 @@ TEST(ProgramDatabaseConnectionString, TellsFilesFromDataSources) {
         {"talvenor_user", "ODBC;DSN=talvenor_user"},
         {"jan@talvenor_user", "ODBC;DSN=talvenor_user;UID=jan"},
         {"jan/geheim@talvenor_user", "ODBC;DSN=talvenor_user;UID=jan;PWD=geheim"},
-        {"/data/talvenor_user.db", "DRIVER=SQLite3;Database=/data/talvenor_user.db"},
-        {"data\\talvenor_user.db", "DRIVER=SQLite3;Database=data/talvenor_user.db"},
-        {"/data/a;b.db", "DRIVER=SQLite3;Database={/data/a;b.db}"},
+        {"/data/talvenor_user.db", "DRIVER=SQLite3;Database=/data/talvenor_user.db;NoCreat=1"},
+        {"data\\talvenor_user.db", "DRIVER=SQLite3;Database=data/talvenor_user.db;NoCreat=1"},
+        {"/data/a;b.db", "DRIVER=SQLite3;Database={/data/a;b.db};NoCreat=1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ProgramDatabaseConnectionString(c.source), c.connection) << c.source;
