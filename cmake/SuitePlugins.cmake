@@ -28,7 +28,7 @@ function(suite_add_plugin target)
   if(NOT ARG_NO_INSTALL)
     set(destination lib/${SUITE_NAME}/plugins)
     install(TARGETS ${target} LIBRARY DESTINATION ${destination})
-    install(CODE "
+    set(register_code "
       execute_process(
         COMMAND \"$<TARGET_FILE:varnholt-register>\"
                 \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${destination}/registry.ini\"
@@ -37,5 +37,9 @@ function(suite_add_plugin target)
       if(result)
         message(FATAL_ERROR \"Registering ${target} failed\")
       endif()")
+    # Registering loads the installed plug-in, which needs the suite's own
+    # libraries in lib/: the step runs after every other install rule.
+    cmake_language(EVAL CODE
+      "cmake_language(DEFER DIRECTORY [==[${CMAKE_SOURCE_DIR}]==] CALL install CODE [==[${register_code}]==])")
   endif()
 endfunction()

@@ -1,10 +1,11 @@
-# suite_add_test(<target> LABEL <area> SOURCES ... [LIBS ...] [POSTGRES])
+# suite_add_test(<target> LABEL <area> [<area> ...] SOURCES ... [LIBS ...] [POSTGRES])
 #
 # Builds one GoogleTest executable and registers its tests with CTest under the
-# area's label. POSTGRES marks tests that need the throwaway PostgreSQL cluster:
+# area's label (and further areas' labels, for tests that check two areas
+# together). POSTGRES marks tests that need the throwaway PostgreSQL cluster:
 # they also get the label "pg" and the cluster fixture.
 function(suite_add_test target)
-  cmake_parse_arguments(ARG "POSTGRES" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "POSTGRES" "" "LABEL;SOURCES;LIBS" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "suite_add_test(${target}): LABEL is required")
   endif()

@@ -27,7 +27,8 @@ constexpr const char* noTransactionWarning =
 constexpr const char* settingError = "Fout tijdens het opvragen van de connectie instelling:\n";
 constexpr const char* nullSetting = "NULL";
 constexpr SQLLEN unreadSetting = 999;
-constexpr const char* sqliteBusyTimeout = "PRAGMA busy_timeout = 5000";
+constexpr const char* sqliteTimeoutKey = "TIMEOUT=";
+constexpr const char* sqliteBusyTimeout = "Timeout=5000;";
 
 // The probe runs on every kind: Oracle has no SELECT without a table.
 std::string livenessProbe(enum_DBType kind) {
@@ -147,6 +148,14 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
         in.erase(0, prefix + std::string(connectionPrefix).size());
     std::string out;
     result = api_.APIDriverConnect(connection_, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
+    // The SQLite driver waits 100 s for a locked file, and again at the commit,
+    // which looks like a hang; a text that sets no wait of its own gets a short one.
+    if (SQL_SUCCEEDED(result) && detectedDBType() == DBType_SQLite &&
+        ToUpper(in).find(sqliteTimeoutKey) == std::string::npos) {
+        api_.APIDisconnect(connection_);
+        in += (in.empty() || in.back() == ';' ? "" : ";") + std::string(sqliteBusyTimeout);
+        result = api_.APIDriverConnect(connection_, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
+    }
     if (result != SQL_SUCCESS) {
         std::string diagnostic;
         api_.AddODBCAPIMessage(SQL_HANDLE_DBC, connection_, &diagnostic);
@@ -165,9 +174,6 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
         api_.APISetConnectAttr(connection_, SQL_ATTR_AUTOCOMMIT,
                                reinterpret_cast<void*>(SQL_AUTOCOMMIT_OFF), 0);
         api_.APIGetInfo(connection_, SQL_TXN_CAPABLE, &transactionCapability_, 0);
-        // The driver's own wait for a locked file is long enough to look like a hang.
-        if (detectedDBType() == DBType_SQLite)
-            ExecuteSQL(sqliteBusyTimeout, nullptr, 0);
     }
     return finish();
 }
@@ -175,12 +181,16 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
 void kzlClass_Database::Close(std::string* messages) {
     std::string texts;
     if (connection_ != SQL_NULL_HANDLE) {
-        // Work of a transaction left open is not wanted: only what was
-        // explicitly finished, or run outside a transaction, is kept.
-        SQLSMALLINT completion = inTransaction_ ? SQL_ROLLBACK : SQL_COMMIT;
-        api_.AddODBCAPIError(api_.APIEndTran(SQL_HANDLE_DBC, connection_, completion),
-                             SQL_HANDLE_DBC, connection_, &texts);
-        api_.AddODBCAPIError(api_.APIDisconnect(connection_), SQL_HANDLE_DBC, connection_, &texts);
+        // A connection that never opened has nothing to end: its close reports nothing.
+        if (open_) {
+            // Work of a transaction left open is not wanted: only what was
+            // explicitly finished, or run outside a transaction, is kept.
+            SQLSMALLINT completion = inTransaction_ ? SQL_ROLLBACK : SQL_COMMIT;
+            api_.AddODBCAPIError(api_.APIEndTran(SQL_HANDLE_DBC, connection_, completion),
+                                 SQL_HANDLE_DBC, connection_, &texts);
+            api_.AddODBCAPIError(api_.APIDisconnect(connection_), SQL_HANDLE_DBC, connection_,
+                                 &texts);
+        }
         api_.AddODBCAPIError(api_.APIFreeHandle(SQL_HANDLE_DBC, connection_), SQL_HANDLE_DBC,
                              connection_, &texts);
         connection_ = SQL_NULL_HANDLE;

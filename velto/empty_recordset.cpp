@@ -28,7 +28,7 @@ long kzlClass_EmptyRecordset::GetRecordCount() {
 }
 
 void kzlClass_EmptyRecordset::freeStatement(SQLHANDLE statement) {
-    if (statement != SQL_NULL_HANDLE)
+    if (statement != SQL_NULL_HANDLE && api_)
         api_->APIFreeHandle(SQL_HANDLE_STMT, statement);
 }
 
@@ -65,7 +65,7 @@ void kzlClass_EmptyRecordset::MoveNext() {
             endOfFile_ = 1;
             break;
         }
-        SQLRETURN result = _FetchRow(statement_);
+        SQLRETURN result = _FetchRow();
         if (result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO) {
             if (result == SQL_SUCCESS_WITH_INFO) {
                 std::string diagnostic;

@@ -77,7 +77,8 @@ void kzlClass_Recordset::SetMembers(Members members) {
     columns_ = &layout_;
 }
 
-SQLRETURN kzlClass_Recordset::_FetchRow(SQLHANDLE statement) {
+SQLRETURN kzlClass_Recordset::_FetchRow() {
+    SQLHANDLE statement = boundStatement_;
     SQLRETURN result = api_->APIFetch(statement);
     if (!SQL_SUCCEEDED(result))
         return result;

@@ -73,8 +73,8 @@ public:
     platform::Currency cGetMember(const std::string& name) const;
 
 protected:
-    // Fetches the statement's next row into the columns.
-    SQLRETURN _FetchRow(SQLHANDLE statement);
+    // Fetches the bound statement's next row into the columns.
+    SQLRETURN _FetchRow();
     void _ShowMessage(const std::string& text) const;
     // The columns the getters read: the layout, or a buffered row.
     void _PointAt(Members* columns) { columns_ = columns; }

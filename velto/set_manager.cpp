@@ -218,7 +218,7 @@ void kzlClass_SetManager::Exit() {
              "\tTransactions processed=" + std::to_string(transactionsProcessed_) +
              "\tCommits=" + std::to_string(commits_) + "\tRollbacks=" + std::to_string(rollbacks_) +
              "\tOpen connections at the time=" + std::to_string(openConnections_) +
-             "\tClose Message=" + closeMessage + "\n");
+             "\tClose Message=" + logValue(closeMessage) + "\n");
     }
     while (!clones_.empty()) {
         clones_.back()->Close(nullptr);
@@ -291,6 +291,10 @@ void kzlClass_SetManager::SetLogFile(const std::string& path, int showMessage) {
     }
     if (mainDatabase_)
         mainDatabase_->SetLogFile(logFile_);
+}
+
+std::string kzlClass_SetManager::_LogField(const std::string& text) {
+    return RemoveStr(RemoveStr(text, "\n"), "\t");
 }
 
 void kzlClass_SetManager::_Log(const std::string& line) {

@@ -88,6 +88,7 @@ public:
                                                         std::string* errorText, long databaseIndex);
     virtual void CloseQuery(kzlClass_StaticRecordset* result);
     virtual void CloseQuery(kzlClass_EmptyRecordset* result);
+    // Results on an executed statement; null while the manager has no connection.
     virtual kzlClass_EmptyRecordset* HandleToEmptyRecordset(void* statement, int showErrors,
                                                             long databaseIndex);
     virtual kzlClass_StaticRecordset* HandleToStaticRecordset(void* statement,
@@ -229,6 +230,8 @@ protected:
     virtual int _Statement(kzlClass_Database* database, const std::string& statement,
                            int showErrors, std::string* errorText);
 
+    // A text as one field of a log line: without line breaks and tabs.
+    static std::string _LogField(const std::string& text);
     bool showsBoxes(int showErrors) const { return showErrors && errorsInMessageBoxes_; }
     // Every database a database index names, with its index.
     std::vector<std::pair<kzlClass_Database*, long>> databasesOf(long databaseIndex) const;

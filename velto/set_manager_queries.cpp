@@ -14,10 +14,6 @@ namespace {
 // Oracle takes no AS before a table alias; the others need the alias itself.
 constexpr const char* countAlias = ") velto_count";
 
-std::string withoutLineBreaksAndTabs(const std::string& text) {
-    return RemoveStr(RemoveStr(text, "\n"), "\t");
-}
-
 // Without blanks around, trailing ";" and (after the hints were read) leading comments.
 std::string trimmedQuery(const std::string& query) {
     std::string text = TrimStr(query);
@@ -130,8 +126,7 @@ SQLHANDLE kzlClass_SetManager::executeQuery(kzlClass_Database* database, std::st
                         "\n trad op bij het openen van de query\n " + query);
     AppendErrorText(errorText, diagnostic);
     _Log(std::string("Query Error\tClass=kzlClass_SetManager\tFunction=") + function +
-         "\tMessage=" + withoutLineBreaksAndTabs(diagnostic) +
-         "\tQuery=" + withoutLineBreaksAndTabs(query) + "\n");
+         "\tMessage=" + _LogField(diagnostic) + "\tQuery=" + _LogField(query) + "\n");
     api->APIFreeHandle(SQL_HANDLE_STMT, statement);
     // A failed query can leave a server's transaction refusing everything after it.
     database->EndReadTransaction();
@@ -201,6 +196,8 @@ void kzlClass_SetManager::describeColumns(kzlClass_Recordset* result, SQLHANDLE 
 
 kzlClass_EmptyRecordset*
 kzlClass_SetManager::HandleToEmptyRecordset(void* statement, int showErrors, long databaseIndex) {
+    if (!resultApi())
+        return nullptr;
     auto* result = new kzlClass_EmptyRecordset(resultApi(), statement);
     result->SetErrorInMessageBoxes(showsBoxes(showErrors));
     result->SetLogFile(logFile_);
@@ -222,6 +219,8 @@ kzlClass_StaticRecordset* kzlClass_SetManager::HandleToStaticRecordset(void* sta
                                                                        const std::string& name,
                                                                        int showErrors,
                                                                        long databaseIndex) {
+    if (!resultApi())
+        return nullptr;
     auto* result = new kzlClass_StaticRecordset(resultApi(), name);
     result->SetErrorInMessageBoxes(errorsInMessageBoxes_);
     result->SetLogFile(logFile_);

@@ -14,10 +14,6 @@ namespace {
 constexpr int generateIdAttempts = 100;
 constexpr const char* sequenceColumn = "id";
 
-std::string withoutLineBreaksAndTabs(const std::string& text) {
-    return RemoveStr(RemoveStr(text, "\n"), "\t");
-}
-
 bool takesTransactions(const kzlClass_Database& database) {
     return database.AreStatementsAllowed() || database.AreStoredProceduresAllowed();
 }
@@ -35,9 +31,8 @@ int kzlClass_SetManager::_Statement(kzlClass_Database* database, const std::stri
         VeltoMessageBox(AfxGetVeltoVersion() + ": Fout bij het volgende statement\n\nProcedure: " +
                         statement + "\n" + message);
     AppendErrorText(errorText, message);
-    _Log("DML Error\tClass=kzlClass_SetManager\tFunction=Statement\tMessage=" +
-         withoutLineBreaksAndTabs(message) + "\tStatement=" + withoutLineBreaksAndTabs(statement) +
-         "\n");
+    _Log("DML Error\tClass=kzlClass_SetManager\tFunction=Statement\tMessage=" + _LogField(message) +
+         "\tStatement=" + _LogField(statement) + "\n");
     return 0;
 }
 
@@ -112,7 +107,7 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
                     *failed);
             _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=CommitTransaction\t"
                  "Statement=" +
-                 withoutLineBreaksAndTabs(*failed) + "\n");
+                 _LogField(*failed) + "\n");
             ++rollbacks_;
             if (Rollback())
                 transactionOpen_ = 0;

@@ -43,7 +43,7 @@ void kzlClass_StaticRecordset::BufferQuery(SQLHANDLE statement, int newBuffer, l
     }
     BindColumns(statement);
     for (;;) {
-        SQLRETURN result = _FetchRow(statement);
+        SQLRETURN result = _FetchRow();
         if (result == SQL_NO_DATA)
             break;
         // A row with a warning is kept: its values were read whole.

@@ -1,5 +1,6 @@
 #include "velto/set_manager.h"
 
+#include <chrono>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -184,30 +185,39 @@ TEST_F(SetManagerTest, WritesTheConnectionLogAsTreeFileLines) {
         auto sets = manager();
         ASSERT_EQ(1, sets->IsDatabaseConnectionOpen());
         EXPECT_NE(std::string::npos, sets->GetSessionLog().find("Connection\tDSN=MAIN"));
+        sets->CloseQuery(sets->Query("SELECT 1", 0, nullptr, 1));
+        EXPECT_EQ(nullptr, sets->Query("SELECT *\tFROM\nbestaat_niet", 0, nullptr, 1));
+    }
+    static const std::regex version(R"(DBMS=SQLite [0-9.]+)");
+    std::string log =
+        std::regex_replace(maskedTimes(readFile(logFile())), version, "DBMS=SQLite <version>");
+    EXPECT_EQ("[MAIN - <time>]\r\n"
+              "Connection\tDSN=MAIN\tStatus=Open\tMessage=\tTime=<time>\tDBMS=SQLite "
+              "<version>\tTransactions=SQL_TC_ALL - Transactions can contain DDL statements and "
+              "DML statements - in any order. (ODBC 1.0)\r\n"
+              "Query Error\tClass=kzlClass_SetManager\tFunction=Query\tMessage=State: S1000 - "
+              "[SQLite]no such table: bestaat_niet (1)\tQuery=SELECT *FROMbestaat_niet\r\n"
+              "Sign off\tTime=<time>\tQueries processed=1\tTransactions processed=0\t"
+              "Commits=0\tRollbacks=0\tOpen connections at the time=0\tClose Message=\r\n",
+              log);
+}
+
+TEST_F(SetManagerTest, LogsAFailedConnectionAndEveryTryAgain) {
+    {
         kzlClass_SetManager failing("NO_SUCH_DSN", nullptr, 0, 15, 0, logFile().string());
         EXPECT_EQ(0, failing.IsDatabaseConnectionOpen());
         EXPECT_EQ(0, failing.IsDatabaseConnectionStillOpen());
     }
     std::string log = maskedTimes(readFile(logFile()));
-    const std::string expectedStart =
-        "[MAIN - <time>]\r\n"
-        "Connection\tDSN=MAIN\tStatus=Open\tMessage=\tTime=<time>\tDBMS=SQLite ";
-    EXPECT_EQ(0u, log.find(expectedStart)) << log;
+    const std::string failed = "[NO_SUCH_DSN - <time>]\r\nConnection Error\tDSN=NO_SUCH_DSN\t"
+                               "Status=Failed\tMessage=Velto4: fout bij openen van de database: - "
+                               "State: ";
+    EXPECT_EQ(0u, log.find(failed)) << log;
     EXPECT_NE(std::string::npos,
-              log.find("\tTransactions=SQL_TC_ALL - Transactions can contain DDL statements and "
-                       "DML statements - in any order. (ODBC 1.0)\r\n"))
+              log.find("\tTime=<time>\r\nConnect Attempt\tTime=<time>\r\n" + failed))
         << log;
-    EXPECT_NE(std::string::npos, log.find("[NO_SUCH_DSN - <time>]\r\nConnection "
-                                          "Error\tDSN=NO_SUCH_DSN\tStatus=Failed\tMessage="
-                                          "Velto4: fout bij openen van de database: - State: "))
-        << log;
-    EXPECT_NE(std::string::npos, log.find("\tTime=<time>\r\nConnect Attempt\tTime=<time>\r\n"
-                                          "[NO_SUCH_DSN - <time>]\r\n"))
-        << log;
-    EXPECT_NE(std::string::npos,
-              log.find("Sign off\tTime=<time>\tQueries processed=0\tTransactions processed=0\t"
-                       "Commits=0\tRollbacks=0\tOpen connections at the time=0\tClose "
-                       "Message=\r\n"))
+    // The connection that never opened closes without a message.
+    EXPECT_NE(std::string::npos, log.find("\tOpen connections at the time=0\tClose Message=\r\n"))
         << log;
 }
 
@@ -380,4 +390,21 @@ TEST_F(SetManagerTest, ADataSourceOnARemoteServerGoesThroughTheRemoteApi) {
     EXPECT_NE(std::string::npos,
               log.find("[MAIN@pc12 - <time>]\r\nConnection Error\tDSN=MAIN@pc12\tStatus=Failed\t"))
         << log;
+}
+
+TEST_F(SetManagerTest, AWriterFacingAnOpenReadGivesUpAfterTheBusyTimeOut) {
+    auto reader = manager();
+    auto writer = manager();
+    run(*writer, {"CREATE TABLE t (a INTEGER)", "INSERT INTO t VALUES (1)"});
+    kzlClass_EmptyRecordset* open = reader->Query("SELECT a FROM t", 0, nullptr, 1);
+    ASSERT_NE(nullptr, open);
+    auto start = std::chrono::steady_clock::now();
+    int written = writer->Statement("INSERT INTO t VALUES (2)", 0, nullptr, 1);
+    auto waited = std::chrono::steady_clock::now() - start;
+    reader->CloseQuery(open);
+    // The driver's own wait would take minutes.
+    if (!written) {
+        EXPECT_LT(waited, std::chrono::seconds(30));
+    }
+    EXPECT_EQ(1, writer->Statement("INSERT INTO t VALUES (3)", 0, nullptr, 1));
 }

@@ -1,13 +1,13 @@
 #include "tools/testsupport/odbc_environment.h"
-#include "tools/testsupport/tests/odbc_connect.h"
+#include "tools/testsupport/odbc_session.h"
 
 #include <cstdlib>
 
 #include <gtest/gtest.h>
 
 using testsupport::OdbcEnvironment;
+using testsupport::OdbcSession;
 using testsupport::OdbcTest;
-using testsupport::selectOneThrough;
 
 TEST_F(OdbcTest, PointsTheDriverManagerAtItsOwnFolder) {
     EXPECT_EQ(odbc().folder().string(), std::getenv("ODBCSYSINI"));
@@ -15,12 +15,14 @@ TEST_F(OdbcTest, PointsTheDriverManagerAtItsOwnFolder) {
 }
 
 TEST_F(OdbcTest, OpensSqliteFileByConnectionString) {
-    EXPECT_EQ("1", selectOneThrough(OdbcEnvironment::sqliteConnectionString(scratch("a.db"))));
+    EXPECT_EQ(
+        "1",
+        OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch("a.db"))).value("SELECT 1"));
 }
 
 TEST_F(OdbcTest, OpensSqliteFileByDataSourceName) {
     odbc().addSqliteDataSource("Lokaal", scratch("lokaal.db"));
-    EXPECT_EQ("1", selectOneThrough("DSN=Lokaal;"));
+    EXPECT_EQ("1", OdbcSession("DSN=Lokaal;").value("SELECT 1"));
 }
 
 TEST(OdbcEnvironment, RestoresThePreviousConfigurationWhenDone) {

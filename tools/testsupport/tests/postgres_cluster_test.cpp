@@ -1,19 +1,20 @@
 #include "tools/testsupport/odbc_environment.h"
-#include "tools/testsupport/tests/odbc_connect.h"
+#include "tools/testsupport/odbc_session.h"
 
 #include <gtest/gtest.h>
 
 using testsupport::OdbcEnvironment;
+using testsupport::OdbcSession;
 using testsupport::OdbcTest;
 using testsupport::PostgresCluster;
-using testsupport::selectOneThrough;
 
 TEST_F(OdbcTest, OpensThrowawayPostgresByConnectionString) {
     const auto cluster = PostgresCluster::running();
-    EXPECT_EQ("1", selectOneThrough(OdbcEnvironment::postgresConnectionString(cluster)));
+    EXPECT_EQ("1",
+              OdbcSession(OdbcEnvironment::postgresConnectionString(cluster)).value("SELECT 1"));
 }
 
 TEST_F(OdbcTest, OpensThrowawayPostgresByDataSourceName) {
     odbc().addPostgresDataSource("Centraal", PostgresCluster::running());
-    EXPECT_EQ("1", selectOneThrough("DSN=Centraal;"));
+    EXPECT_EQ("1", OdbcSession("DSN=Centraal;").value("SELECT 1"));
 }

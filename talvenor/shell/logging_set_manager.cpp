@@ -1,0 +1,70 @@
+#include "talvenor/shell/logging_set_manager.h"
+
+#include <ctime>
+#include <memory>
+
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
+#include "velto/password_mask.h"
+
+namespace {
+
+constexpr int connectOdbcVersion = 2;
+
+// A driver message on one log line: its line ends become " - ", tabs blanks.
+std::string logValue(const std::string& message) {
+    return ReplaceStr(ReplaceStr(message, "\n", " - "), "\t", " ");
+}
+
+} // namespace
+
+kzlClass_LoggingSetManager::kzlClass_LoggingSetManager(
+    const std::string& connection, kzlClass_Database* database, int isConnectionString,
+    int maximumOpenConnections, int errorsInMessageBoxes, const std::string& logFile,
+    [[maybe_unused]] int trayIcon)
+    : kzlClass_SetManager("", nullptr, isConnectionString, maximumOpenConnections,
+                          errorsInMessageBoxes, "") {
+    // Connecting from the base's constructor would not reach this class's
+    // connect step, so the set-up runs again from here.
+    construct_SetManager(connection, database, isConnectionString, maximumOpenConnections,
+                         errorsInMessageBoxes, logFile);
+}
+
+kzlClass_LoggingSetManager::~kzlClass_LoggingSetManager() = default;
+
+kzlClass_Database* kzlClass_LoggingSetManager::_ConnectDB(const std::string& connectionString,
+                                                          const std::string& dsn,
+                                                          std::string* errorText) {
+    // A plain data-source name (with an optional remote server) connects as
+    // the library connects it.
+    if (connectionString.empty())
+        return kzlClass_SetManager::_ConnectDB(connectionString, dsn, errorText);
+
+    auto database = std::make_unique<kzlClass_Database>();
+    database->SetErrorsInMessageboxes(GetErrorsInMessageboxes());
+    database->SetLogFile(GetLogFile());
+    const std::string time = TimeToStr(std::time(nullptr));
+    if (!connected_)
+        _Log("[" + MaskPasswords(connectionString) + " - " + time + "]\n");
+
+    // The string is not taken apart, so its data-source name is not logged.
+    const std::string name;
+    std::string message;
+    if (database->Open(connectionString, &message, 0, "", remoteDefaultPort, connectOdbcVersion)) {
+        dsnName_ = name;
+        _DetermineDBMS(database.get());
+        std::string transactions;
+        int canTransact = database->CanTransact(&transactions, 0);
+        transactions = transactions.empty() ? (canTransact ? "yes" : "no")
+                                            : ReplaceStr(transactions, "\n", " - ");
+        _Log("Connection\tDSN=" + name + "\tStatus=Open\tMessage=" + logValue(message) +
+             "\tTime=" + time + "\tDBMS=" + database->GiveDBMSName() + " " +
+             database->GiveDBMSVersion() + "\tTransactions=" + transactions + "\n");
+    } else {
+        _Log("Connection Error\tDSN=" + name + "\tStatus=Failed\tMessage=" + logValue(message) +
+             "\tTime=" + time + "\n");
+    }
+    if (errorText)
+        *errorText = message;
+    return database.release();
+}

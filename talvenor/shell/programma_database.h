@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+
+#include "platform/message_sink.h"
+#include "talvenor/shell/logging_set_manager.h"
+
+// The connection text of a program-database source: a text that holds "/" or
+// "\" (and is not the user/password@name form) is the path of a SQLite file,
+// any other text a data source, optionally with a login in front of its name.
+std::string ProgramDatabaseConnectionString(const std::string& source);
+
+// The program database that Talvenor and legenda read and write every
+// definition through: the local database, its identity and schema version, and
+// the central source it is synchronised from. Every transaction it commits
+// gives the database a new identity, so a copy can tell its source changed.
+//
+// Callers ask IsConnected before using the database and IsReadOnly before
+// changing it; an unconnected module counts as read-only.
+class kzlClass_ProgrammaDatabase : public kzlClass_LoggingSetManager {
+public:
+    // Connects the local source unless noConnect is set. A failed connection
+    // is shown through the message sink (borrowed; null shows nothing) and
+    // leaves the module unconnected for the rest of its life.
+    kzlClass_ProgrammaDatabase(const std::string& centralSource, const std::string& localSource,
+                               kzlClass_Database* database, int noConnect,
+                               int maximumOpenConnections, int errorsInMessageBoxes,
+                               const std::string& logFile, int trayIcon,
+                               platform::MessageSink* messages = nullptr);
+    ~kzlClass_ProgrammaDatabase() override;
+
+    int IsConnected() const { return isConnected_; }
+    int IsReadOnly() const { return readOnly_; }
+    std::string GetDatabaseID() const { return identity_; }
+    std::string GetDatabaseVersion() const { return version_; }
+    const std::string& GetCentralSource() const { return centralSource_; }
+
+    // Adds the new identity as the transaction's last statement, so that it
+    // is committed or rolled back with the rest.
+    int CommitTransaction(int keepStatements, int showErrors) override;
+
+private:
+    void connect(const std::string& localSource);
+    void ReadDatabaseID();
+    void ReadDatabaseVersion();
+
+    std::string identity_;
+    std::string version_;
+    int isConnected_ = 0;
+    std::string centralSource_;
+    int readOnly_ = 1;
+    platform::MessageSink* messages_ = nullptr;
+};

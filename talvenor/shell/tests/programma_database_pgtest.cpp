@@ -1,0 +1,77 @@
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "talvenor/shell/programma_database.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/run_program.h"
+
+namespace {
+
+using testsupport::OdbcEnvironment;
+using testsupport::OdbcSession;
+using testsupport::PostgresCluster;
+
+constexpr const char* identityQuery =
+    "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
+
+// A fresh database in the throwaway cluster, named after this process.
+PostgresCluster newDatabase(const std::string& role) {
+    PostgresCluster cluster = PostgresCluster::running();
+    OdbcSession server(OdbcEnvironment::postgresConnectionString(cluster));
+    cluster.database = "programdb_module_" + role + "_" + std::to_string(getpid());
+    server.execute("DROP DATABASE IF EXISTS " + cluster.database);
+    server.execute("CREATE DATABASE " + cluster.database);
+    return cluster;
+}
+
+std::string conninfo(const PostgresCluster& cluster) {
+    return "host=" + cluster.host + " port=" + std::to_string(cluster.port) +
+           " user=" + cluster.user + " dbname=" + cluster.database;
+}
+
+// A central and a local program database on the server, the local one known
+// as the data source "talvenor_user".
+class PostgresProgrammaDatabaseTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        const PostgresCluster central = newDatabase("main");
+        local_ = newDatabase("user");
+        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--postgres",
+                                           conninfo(central), conninfo(local_)}),
+                  0);
+        odbc().addPostgresDataSource("talvenor_user", local_);
+    }
+
+    std::string storedIdentity() {
+        return OdbcSession(OdbcEnvironment::postgresConnectionString(local_)).value(identityQuery);
+    }
+
+private:
+    PostgresCluster local_;
+};
+
+TEST_F(PostgresProgrammaDatabaseTest, ReadsIdentityAndVersionAndStampsEveryCommit) {
+    kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);
+    ASSERT_EQ(database.IsConnected(), 1);
+    EXPECT_EQ(database.IsReadOnly(), 0);
+    EXPECT_EQ(database.GetDatabaseVersion(), "1.80");
+    const std::string original = storedIdentity();
+    EXPECT_EQ(database.GetDatabaseID(), original);
+
+    ASSERT_EQ(database.Statement("INSERT INTO ref_orientatie (orientatieID, orientatie) "
+                                 "VALUES (-900, 'proef')",
+                                 0, nullptr, 0),
+              1);
+    EXPECT_EQ(storedIdentity(), original);
+
+    ASSERT_TRUE(database.NewTransaction("DELETE FROM ref_orientatie WHERE orientatieID = -900"));
+    ASSERT_EQ(database.CommitTransaction(0, 0), 1);
+    EXPECT_NE(storedIdentity(), original);
+}
+
+} // namespace

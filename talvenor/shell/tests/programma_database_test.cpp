@@ -1,0 +1,221 @@
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/recording_message_sink.h"
+#include "talvenor/shell/programma_database.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/run_program.h"
+#include "tools/testsupport/temporary_folder.h"
+
+namespace {
+
+using testsupport::OdbcEnvironment;
+using testsupport::OdbcSession;
+
+constexpr const char* identityQuery =
+    "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
+
+// A fresh local program database (and its central one) in the scratch
+// folder, made by the create command, and the module on it.
+class ProgrammaDatabaseTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("").string()}), 0);
+    }
+
+    std::filesystem::path localFile() const { return scratch("talvenor_user.db"); }
+    std::filesystem::path logFile() const { return scratch("talvenor.log"); }
+
+    std::unique_ptr<kzlClass_ProgrammaDatabase> module(const std::string& localSource,
+                                                       int noConnect = 0) {
+        return std::make_unique<kzlClass_ProgrammaDatabase>("talvenor_main", localSource, nullptr,
+                                                            noConnect, 15, 0, logFile().string(), 0,
+                                                            &messages);
+    }
+    std::unique_ptr<kzlClass_ProgrammaDatabase> localModule() {
+        return module(localFile().string());
+    }
+
+    // An empty SQLite file, changed through a connection of its own.
+    OdbcSession otherDatabase(const std::string& name) {
+        return OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch(name)));
+    }
+    std::string storedIdentity() {
+        return OdbcSession(OdbcEnvironment::sqliteConnectionString(localFile()))
+            .value(identityQuery);
+    }
+    std::string log() const { return testsupport::TemporaryFolder::read(logFile()); }
+
+    platform::RecordingMessageSink messages;
+};
+
+TEST_F(ProgrammaDatabaseTest, ConnectsToAFileAndReadsIdentityAndVersion) {
+    auto database = localModule();
+    EXPECT_EQ(database->IsConnected(), 1);
+    EXPECT_EQ(database->IsReadOnly(), 0);
+    EXPECT_EQ(database->GetDatabaseVersion(), "1.80");
+    EXPECT_FALSE(database->GetDatabaseID().empty());
+    EXPECT_EQ(database->GetDatabaseID(), storedIdentity());
+    EXPECT_EQ(database->GetCentralSource(), "talvenor_main");
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(ProgrammaDatabaseTest, LogsAConnectionStringWholeWithoutItsDataSourceName) {
+    odbc().addSqliteDataSource("talvenor_user", localFile());
+    auto database = module("talvenor_user");
+    ASSERT_EQ(database->IsConnected(), 1);
+    EXPECT_EQ(database->GetDatabaseVersion(), "1.80");
+    EXPECT_NE(log().find("[ODBC;DSN=talvenor_user - "), std::string::npos) << log();
+    EXPECT_NE(log().find("Connection\tDSN=\tStatus=Open\tMessage="), std::string::npos) << log();
+}
+
+TEST_F(ProgrammaDatabaseTest, NeverLogsOrShowsAPassword) {
+    odbc().addSqliteDataSource("talvenor_user", localFile());
+    messages.script(platform::AnswerOk);
+    auto connected = module("jan/geheim@talvenor_user");
+    auto failed = module("jan/geheim@no_such_source");
+    EXPECT_EQ(failed->IsConnected(), 0);
+    EXPECT_NE(log().find("PWD=****"), std::string::npos) << log();
+    EXPECT_EQ(log().find("geheim"), std::string::npos) << log();
+    for (auto* database : {connected.get(), failed.get()})
+        EXPECT_EQ(database->GetSessionLog().find("geheim"), std::string::npos);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text, "Kan geen verbinding maken met de\nsecundaire "
+                                        "programma database (jan/****@no_such_source)");
+}
+
+TEST_F(ProgrammaDatabaseTest, JoinsSeveralIdentityRowsInRowOrder) {
+    OdbcSession old = otherDatabase("old.db");
+    old.execute("CREATE TABLE s_database (parameter varchar(50), waarde varchar(255))");
+    old.execute("INSERT INTO s_database VALUES ('databaseID', 'a'), ('database_version', '1.7'), "
+                "('databaseID', 'b')");
+    auto database = module(scratch("old.db").string());
+    EXPECT_EQ(database->GetDatabaseID(), "a;b");
+    EXPECT_EQ(database->GetDatabaseVersion(), "1.7");
+}
+
+TEST_F(ProgrammaDatabaseTest, EveryCommittedTransactionGivesANewIdentity) {
+    auto database = localModule();
+    const std::string original = storedIdentity();
+    ASSERT_TRUE(database->NewTransaction("INSERT INTO ref_orientatie (orientatieID, orientatie) "
+                                         "VALUES (-900, 'proef')"));
+    ASSERT_EQ(database->CommitTransaction(0, 0), 1);
+    const std::string first = storedIdentity();
+    ASSERT_TRUE(database->NewTransaction("DELETE FROM ref_orientatie WHERE orientatieID = -900"));
+    ASSERT_EQ(database->CommitTransaction(0, 0), 1);
+    const std::string second = storedIdentity();
+    EXPECT_NE(first, original);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second.empty());
+}
+
+TEST_F(ProgrammaDatabaseTest, SingleStatementLeavesIdentityAlone) {
+    auto database = localModule();
+    const std::string original = storedIdentity();
+    ASSERT_EQ(database->Statement("INSERT INTO ref_orientatie (orientatieID, orientatie) "
+                                  "VALUES (-900, 'proef')",
+                                  0, nullptr, 0),
+              1);
+    EXPECT_EQ(storedIdentity(), original);
+}
+
+TEST_F(ProgrammaDatabaseTest, FailedTransactionKeepsIdentityAndRollsBack) {
+    auto database = localModule();
+    const std::string original = storedIdentity();
+    ASSERT_TRUE(database->NewTransaction("INSERT INTO ref_orientatie (orientatieID, orientatie) "
+                                         "VALUES (-900, 'proef')"));
+    database->AddToTransaction("INSERT INTO no_such_table VALUES (1)");
+    EXPECT_EQ(database->CommitTransaction(0, 0), 0);
+    EXPECT_EQ(storedIdentity(), original);
+    EXPECT_EQ(
+        database->lFetchFirstMember("SELECT COUNT(*) FROM ref_orientatie WHERE orientatieID = -900",
+                                    0, 0, nullptr, 0, nullptr),
+        0);
+}
+
+TEST_F(ProgrammaDatabaseTest, ReadOnlyFileIsReportedReadOnly) {
+    std::filesystem::permissions(localFile(), std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
+    auto database = localModule();
+    EXPECT_EQ(database->IsConnected(), 1);
+    EXPECT_EQ(database->IsReadOnly(), 1);
+    EXPECT_EQ(database->GetDatabaseVersion(), "1.80");
+}
+
+TEST_F(ProgrammaDatabaseTest, DatabaseWithoutSystemTableHasNoIdentityAndCommitsUnstamped) {
+    otherDatabase("bare.db").execute("CREATE TABLE notitie (tekst varchar(20))");
+    auto database = module(scratch("bare.db").string());
+    ASSERT_EQ(database->IsConnected(), 1);
+    EXPECT_EQ(database->GetDatabaseID(), "");
+    EXPECT_EQ(database->GetDatabaseVersion(), "");
+    ASSERT_TRUE(database->NewTransaction("INSERT INTO notitie VALUES ('x')"));
+    EXPECT_EQ(database->CommitTransaction(0, 0), 1);
+}
+
+TEST_F(ProgrammaDatabaseTest, FailedConnectionLeavesAnUnconnectedReadOnlyModule) {
+    messages.script(platform::AnswerOk);
+    auto database = module("no_such_source");
+    EXPECT_EQ(database->IsConnected(), 0);
+    EXPECT_EQ(database->IsReadOnly(), 1);
+    EXPECT_EQ(database->GetDatabaseID(), "");
+    EXPECT_EQ(database->GetDatabaseVersion(), "");
+    EXPECT_EQ(database->GiveDatabaselink(), nullptr);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text,
+              "Kan geen verbinding maken met de\nsecundaire programma database (no_such_source)");
+    EXPECT_EQ(messages.boxes()[0].icon, platform::Icon::Error);
+    EXPECT_NE(log().find("Connection Error\tDSN=\tStatus=Failed"), std::string::npos) << log();
+}
+
+TEST_F(ProgrammaDatabaseTest, MissingFileIsAFailedConnectionAndStaysMissing) {
+    messages.script(platform::AnswerOk);
+    const std::filesystem::path missing = scratch("talvenor_usr.db");
+    auto database = module(missing.string());
+    EXPECT_EQ(database->IsConnected(), 0);
+    EXPECT_EQ(database->IsReadOnly(), 1);
+    EXPECT_EQ(messages.boxes().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(ProgrammaDatabaseTest, NoConnectFlagLeavesItUnconnected) {
+    auto database = module(localFile().string(), 1);
+    EXPECT_EQ(database->IsConnected(), 0);
+    EXPECT_EQ(database->IsReadOnly(), 1);
+    EXPECT_EQ(database->GiveDatabaselink(), nullptr);
+    EXPECT_TRUE(messages.boxes().empty());
+}
+
+TEST_F(ProgrammaDatabaseTest, LoggingSetManagerConnectsThroughItsOwnStepFromTheStart) {
+    const std::string connection = ProgramDatabaseConnectionString(localFile().string());
+    kzlClass_LoggingSetManager manager(connection, nullptr, 1, 15, 0, logFile().string(), 0);
+    EXPECT_EQ(manager.IsDatabaseConnectionOpen(), 1);
+    EXPECT_NE(manager.GetSessionLog().find("[" + connection + " - "), std::string::npos)
+        << manager.GetSessionLog();
+    EXPECT_NE(log().find("Connection\tDSN=\tStatus=Open"), std::string::npos) << log();
+}
+
+TEST(ProgramDatabaseConnectionString, TellsFilesFromDataSources) {
+    struct Case {
+        std::string source;
+        std::string connection;
+    };
+    const Case cases[] = {
+        {"talvenor_user", "ODBC;DSN=talvenor_user"},
+        {"jan@talvenor_user", "ODBC;DSN=talvenor_user;UID=jan"},
+        {"jan/geheim@talvenor_user", "ODBC;DSN=talvenor_user;UID=jan;PWD=geheim"},
+        {"/data/talvenor_user.db", "DRIVER=SQLite3;Database=/data/talvenor_user.db;NoCreat=1"},
+        {"data\\talvenor_user.db", "DRIVER=SQLite3;Database=data/talvenor_user.db;NoCreat=1"},
+        {"/data/a;b.db", "DRIVER=SQLite3;Database={/data/a;b.db};NoCreat=1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgramDatabaseConnectionString(c.source), c.connection) << c.source;
+}
+
+} // namespace
