@@ -1,6 +1,11 @@
 #include "tools/testsupport/postgres_cluster.h"
 
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+
 #include <fstream>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,20 @@ PostgresCluster PostgresCluster::running() {
             cluster.database = value;
     }
     return cluster;
+}
+
+PostgresCluster PostgresCluster::freshDatabase(const std::string& prefix) {
+    PostgresCluster cluster = running();
+    OdbcSession server(OdbcEnvironment::postgresConnectionString(cluster));
+    cluster.database = prefix + "_" + std::to_string(getpid());
+    server.execute("DROP DATABASE IF EXISTS " + cluster.database);
+    server.execute("CREATE DATABASE " + cluster.database);
+    return cluster;
+}
+
+std::string PostgresCluster::conninfo() const {
+    return "host=" + host + " port=" + std::to_string(port) + " user=" + user +
+           " dbname=" + database;
 }
 
 } // namespace testsupport

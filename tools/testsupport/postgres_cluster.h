@@ -14,6 +14,13 @@ struct PostgresCluster {
     // Reads the information file that tools/postgres-cluster wrote; fails the
     // calling test (and returns an empty record) when the cluster is not running.
     static PostgresCluster running();
+
+    // A fresh, empty database on the running cluster, its name made unique to
+    // this process from the given prefix.
+    static PostgresCluster freshDatabase(const std::string& prefix);
+
+    // The cluster and database as libpq connection keywords ("host=… port=…").
+    std::string conninfo() const;
 };
 
 } // namespace testsupport

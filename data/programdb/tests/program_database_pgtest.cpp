@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "data/programdb/tests/program_database_check.h"
@@ -12,30 +10,16 @@ using testsupport::OdbcEnvironment;
 using testsupport::OdbcSession;
 using testsupport::PostgresCluster;
 
-// A fresh database in the throwaway cluster, named after this process.
-PostgresCluster newDatabase(const std::string& role) {
-    PostgresCluster cluster = PostgresCluster::running();
-    OdbcSession server(OdbcEnvironment::postgresConnectionString(cluster));
-    cluster.database = "programdb_" + role + "_" + std::to_string(getpid());
-    server.execute("DROP DATABASE IF EXISTS " + cluster.database);
-    server.execute("CREATE DATABASE " + cluster.database);
-    return cluster;
-}
-
-std::string conninfo(const PostgresCluster& cluster) {
-    return "host=" + cluster.host + " port=" + std::to_string(cluster.port) +
-           " user=" + cluster.user + " dbname=" + cluster.database;
-}
-
 class NewPostgresProgramDatabases : public testsupport::OdbcTest {
 protected:
     void SetUp() override {
-        const PostgresCluster central = newDatabase("main");
-        const PostgresCluster local = newDatabase("user");
+        const PostgresCluster central = PostgresCluster::freshDatabase("programdb_main");
+        const PostgresCluster local = PostgresCluster::freshDatabase("programdb_user");
         ASSERT_EQ(program_database_check::runCreateCommand(
-                      {"--postgres", conninfo(central), conninfo(local)}),
+                      {"--postgres", central.conninfo(), local.conninfo()}),
                   0);
-        central_ = std::make_unique<OdbcSession>(OdbcEnvironment::postgresConnectionString(central));
+        central_ =
+            std::make_unique<OdbcSession>(OdbcEnvironment::postgresConnectionString(central));
         local_ = std::make_unique<OdbcSession>(OdbcEnvironment::postgresConnectionString(local));
     }
 

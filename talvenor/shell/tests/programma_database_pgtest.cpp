@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <memory>
 #include <string>
 
@@ -19,30 +17,15 @@ using testsupport::PostgresCluster;
 constexpr const char* identityQuery =
     "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
 
-// A fresh database in the throwaway cluster, named after this process.
-PostgresCluster newDatabase(const std::string& role) {
-    PostgresCluster cluster = PostgresCluster::running();
-    OdbcSession server(OdbcEnvironment::postgresConnectionString(cluster));
-    cluster.database = "programdb_module_" + role + "_" + std::to_string(getpid());
-    server.execute("DROP DATABASE IF EXISTS " + cluster.database);
-    server.execute("CREATE DATABASE " + cluster.database);
-    return cluster;
-}
-
-std::string conninfo(const PostgresCluster& cluster) {
-    return "host=" + cluster.host + " port=" + std::to_string(cluster.port) +
-           " user=" + cluster.user + " dbname=" + cluster.database;
-}
-
 // A central and a local program database on the server, the local one known
 // as the data source "talvenor_user".
 class PostgresProgrammaDatabaseTest : public testsupport::OdbcTest {
 protected:
     void SetUp() override {
-        const PostgresCluster central = newDatabase("main");
-        local_ = newDatabase("user");
+        const PostgresCluster central = PostgresCluster::freshDatabase("programdb_module_main");
+        local_ = PostgresCluster::freshDatabase("programdb_module_user");
         ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--postgres",
-                                           conninfo(central), conninfo(local_)}),
+                                           central.conninfo(), local_.conninfo()}),
                   0);
         odbc().addPostgresDataSource("talvenor_user", local_);
     }
