@@ -82,7 +82,7 @@ bool SettingsStore::setInteger(std::string_view section, std::string_view key, i
 fs::path settingsFolder() {
     if (fs::path moved = environmentPath("VARNHOLT_CONFIG_DIR"); !moved.empty())
         return moved;
-    // The base directory specification ignores relative paths.
+    // A relative XDG_CONFIG_HOME is invalid and must be ignored.
     if (fs::path config = environmentPath("XDG_CONFIG_HOME"); config.is_absolute())
         return config / makerFolder;
     fs::path home = environmentPath("HOME");
