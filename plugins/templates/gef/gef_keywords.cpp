@@ -10,14 +10,14 @@ namespace {
 // Field types: s text, i 32-bit integer (atoi), l 32-bit long (atol),
 // f 32-bit float, d double, c one character. A numbered keyword's first field
 // is its index 1..capacity.
-struct KeywordSpec {
+struct KeywordDefinition {
     std::string_view name;
     int code;
     int capacity;
     std::string_view types;
 };
 
-constexpr KeywordSpec kKeywords[] = {
+constexpr KeywordDefinition kKeywords[] = {
     {"GEFID", GEF_GEFID, 0, "iii"},
     {"FILEOWNER", GEF_FILEOWNER, 0, "s"},
     {"FILEDATE", GEF_FILEDATE, 0, "iii"},
@@ -93,10 +93,10 @@ constexpr FieldDefault kDefaults[] = {
     {GEF_SCANTIME, 2, 1},
 };
 
-const KeywordSpec* findSpec(int code) {
-    for (const auto& spec : kKeywords)
-        if (spec.code == code)
-            return &spec;
+const KeywordDefinition* findDefinition(int code) {
+    for (const auto& definition : kKeywords)
+        if (definition.code == code)
+            return &definition;
     return nullptr;
 }
 
@@ -123,32 +123,32 @@ double convert(char type, const std::string& text) {
     }
 }
 
-gef_record makeRecord(const KeywordSpec& spec, const std::vector<std::string>& fields) {
+gef_record makeRecord(const KeywordDefinition& definition, const std::vector<std::string>& fields) {
     gef_record record;
-    record.fields.resize(spec.types.size());
-    for (std::size_t i = 0; i < spec.types.size(); ++i) {
+    record.fields.resize(definition.types.size());
+    for (std::size_t i = 0; i < definition.types.size(); ++i) {
         const int number = static_cast<int>(i) + 1;
         const std::string text = i < fields.size() ? fields[i] : std::string();
         auto& field = record.fields[i];
         if (text.empty()) {
-            field.number = defaultValue(spec.code, number);
-            field.text = spec.types[i] == 'c' ? " " : "";
+            field.number = defaultValue(definition.code, number);
+            field.text = definition.types[i] == 'c' ? " " : "";
             continue;
         }
         record.present |= 1u << i;
-        field.number = convert(spec.types[i], text);
-        field.text = spec.types[i] == 'c' ? text.substr(0, 1) : text;
+        field.number = convert(definition.types[i], text);
+        field.text = definition.types[i] == 'c' ? text.substr(0, 1) : text;
     }
     return record;
 }
 
-void reportSurplusFields(gef_context& context, const KeywordSpec& spec,
+void reportSurplusFields(gef_context& context, const KeywordDefinition& definition,
                          const std::vector<std::string>& fields, int index) {
-    for (std::size_t i = spec.types.size(); i < fields.size(); ++i) {
+    for (std::size_t i = definition.types.size(); i < fields.size(); ++i) {
         if (fields[i].empty())
             continue;
-        const double expected = static_cast<double>(spec.types.size());
-        if (spec.capacity > 0)
+        const double expected = static_cast<double>(definition.types.size());
+        if (definition.capacity > 0)
             gef_push_error(context, 56, 0, index, expected, "", GEF_WARNING);
         else
             gef_push_error(context, 34, 0, expected, 0, "", GEF_WARNING);
@@ -181,10 +181,10 @@ void storeOutputFormats(gef_context& context, const std::string& text) {
     }
 }
 
-void storeScanEntry(gef_context& context, const KeywordSpec& spec,
+void storeScanEntry(gef_context& context, const KeywordDefinition& definition,
                     const std::vector<std::string>& fields) {
-    auto record = makeRecord(spec, fields);
-    if (spec.code == GEF_SCANFREQUENCY) {
+    auto record = makeRecord(definition, fields);
+    if (definition.code == GEF_SCANFREQUENCY) {
         const double frequency = record.number(1);
         if (frequency == 0) {
             gef_push_error(context, 57, 0, 0, 0, "A scanfrequency of 0 Hz is silly. It is skipped.",
@@ -194,56 +194,56 @@ void storeScanEntry(gef_context& context, const KeywordSpec& spec,
         record.fields[0].number = 1.0 / frequency;
     }
     if (static_cast<int>(context.scan_entries.size()) >= kGefMaxScanEntries) {
-        reportFull(context, spec.code, kGefMaxScanEntries, GEF_WARNING);
+        reportFull(context, definition.code, kGefMaxScanEntries, GEF_WARNING);
         return;
     }
     context.scan_entries.push_back(std::move(record));
 }
 
-void storeNumbered(gef_context& context, const KeywordSpec& spec,
+void storeNumbered(gef_context& context, const KeywordDefinition& definition,
                    const std::vector<std::string>& fields) {
     const int index = fields.empty() ? 0 : platform::readInteger(fields[0]).value;
-    if (index < 1 || index > spec.capacity) {
-        reportFull(context, spec.code, spec.capacity,
-                   spec.code == GEF_COLUMNINFO ? GEF_ERROR : GEF_WARNING);
+    if (index < 1 || index > definition.capacity) {
+        reportFull(context, definition.code, definition.capacity,
+                   definition.code == GEF_COLUMNINFO ? GEF_ERROR : GEF_WARNING);
         return;
     }
-    reportSurplusFields(context, spec, fields, index);
-    context.numbered[spec.code][index] = makeRecord(spec, fields);
+    reportSurplusFields(context, definition, fields, index);
+    context.numbered[definition.code][index] = makeRecord(definition, fields);
 }
 
 } // namespace
 
 std::string_view gef_keyword_name(int code) {
-    const auto* spec = findSpec(code);
-    return spec ? spec->name : std::string_view();
+    const auto* definition = findDefinition(code);
+    return definition ? definition->name : std::string_view();
 }
 
 int gef_keyword_code(std::string_view keyword) {
-    for (const auto& spec : kKeywords) {
-        if (keyword.size() > spec.name.size())
+    for (const auto& definition : kKeywords) {
+        if (keyword.size() > definition.name.size())
             continue;
         bool same = true;
         for (std::size_t i = 0; same && i < keyword.size(); ++i)
-            same = std::toupper(static_cast<unsigned char>(keyword[i])) == spec.name[i];
+            same = std::toupper(static_cast<unsigned char>(keyword[i])) == definition.name[i];
         if (same)
-            return spec.code;
+            return definition.code;
     }
     return GEF_NONE;
 }
 
 bool gef_set_keyword(gef_context& context, std::string_view keyword,
                      const std::vector<std::string>& fields) {
-    const auto* spec = findSpec(gef_keyword_code(keyword));
-    if (!spec) {
+    const auto* definition = findDefinition(gef_keyword_code(keyword));
+    if (!definition) {
         gef_push_error(context, 4, 0, 0, 0, std::string(keyword), GEF_WARNING);
         return true;
     }
-    if (spec->capacity > 0) {
-        storeNumbered(context, *spec, fields);
+    if (definition->capacity > 0) {
+        storeNumbered(context, *definition, fields);
         return true;
     }
-    switch (spec->code) {
+    switch (definition->code) {
     case GEF_GEFID:
         if (context.find(GEF_GEFID)) {
             gef_push_error(context, 24, 0, 0, 0, "", GEF_FATAL);
@@ -252,36 +252,36 @@ bool gef_set_keyword(gef_context& context, std::string_view keyword,
         break;
     case GEF_COMMENT:
         if (static_cast<int>(context.comments.size()) >= kGefMaxComments) {
-            reportFull(context, spec->code, kGefMaxComments, GEF_WARNING);
+            reportFull(context, definition->code, kGefMaxComments, GEF_WARNING);
             return true;
         }
-        reportSurplusFields(context, *spec, fields, 0);
-        context.comments.push_back(makeRecord(*spec, fields));
+        reportSurplusFields(context, *definition, fields, 0);
+        context.comments.push_back(makeRecord(*definition, fields));
         return true;
     case GEF_SCANFREQUENCY:
     case GEF_SCANTIME:
-        reportSurplusFields(context, *spec, fields, 0);
-        storeScanEntry(context, *spec, fields);
+        reportSurplusFields(context, *definition, fields, 0);
+        storeScanEntry(context, *definition, fields);
         return true;
     case GEF_STRUCTURETEXT:
     case GEF_STRUCTURETYPE: {
-        reportSurplusFields(context, *spec, fields, 0);
+        reportSurplusFields(context, *definition, fields, 0);
         const int code = fields.empty() ? GEF_NONE : gef_keyword_code(fields[0]);
-        context.numbered[spec->code][code] = makeRecord(*spec, fields);
+        context.numbered[definition->code][code] = makeRecord(*definition, fields);
         return true;
     }
     default:
         break;
     }
-    reportSurplusFields(context, *spec, fields, 0);
-    auto record = makeRecord(*spec, fields);
-    if (spec->code == GEF_REPORTDATAFORMAT)
+    reportSurplusFields(context, *definition, fields, 0);
+    auto record = makeRecord(*definition, fields);
+    if (definition->code == GEF_REPORTDATAFORMAT)
         storeOutputFormats(context, record.text(1));
-    if (spec->code == GEF_TIMECOLUMN) {
+    if (definition->code == GEF_TIMECOLUMN) {
         context.time_column_default = !record.has(2);
         if (!record.has(2) && !record.has(3))
             record.fields[2].text = "s";
     }
-    context.keywords[spec->code] = std::move(record);
+    context.keywords[definition->code] = std::move(record);
     return true;
 }
