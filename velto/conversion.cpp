@@ -5,36 +5,13 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 9> trueTexts = {"T",    "W",    "J",  "Y",  "1",
                                                        "TRUE", "WAAR", "JA", "YES"};
 constexpr const char* numericCharacters = "0123456789.+-/*^";
-
-// Windows-1252 lower case: ASCII, the Latin-1 letters and the four extra pairs.
-char lowerCase(char character) {
-    auto byte = static_cast<unsigned char>(character);
-    if ((byte >= 'A' && byte <= 'Z') || (byte >= 0xC0 && byte <= 0xDE && byte != 0xD7))
-        return char(byte + 0x20);
-    switch (byte) {
-    case 0x8A:
-    case 0x8C:
-    case 0x8E:
-        return char(byte + 0x10);
-    case 0x9F:
-        return char(0xFF);
-    default:
-        return character;
-    }
-}
-
-std::string lowerCase(std::string_view text) {
-    std::string result(text);
-    for (char& character : result)
-        character = lowerCase(character);
-    return result;
-}
 
 // End of the literal opened at start: behind its closing quote, a doubled
 // quote being part of it; npos when it is not closed.
@@ -154,7 +131,7 @@ std::string LowerCaseOutsideQuotes(const std::string& statement) {
         size_t quote = statement.find_first_of("\"'", at);
         if (quote == std::string::npos)
             break;
-        result += lowerCase(std::string_view(statement).substr(at, quote - at));
+        result += platform::toLower(std::string_view(statement).substr(at, quote - at));
         size_t end = literalEnd(statement, quote);
         if (end == std::string::npos) {
             result += statement.substr(quote);
@@ -165,7 +142,7 @@ std::string LowerCaseOutsideQuotes(const std::string& statement) {
         at = end;
     }
     if (at < statement.size())
-        result += lowerCase(std::string_view(statement).substr(at));
+        result += platform::toLower(std::string_view(statement).substr(at));
     return result;
 }
 
