@@ -1,5 +1,7 @@
 #include "delvo3/model/string_helpers.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
@@ -12,27 +14,6 @@ constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Windows-1252 upper case: ASCII, the accented letters of the Latin-1 range
-// and the few letters of 0x80..0x9F.
-char upperCase(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
-        return static_cast<char>(byte - 0x20);
-    }
-    switch (byte) {
-    case 0x9A:
-        return static_cast<char>(0x8A);
-    case 0x9C:
-        return static_cast<char>(0x8C);
-    case 0x9E:
-        return static_cast<char>(0x8E);
-    case 0xFF:
-        return static_cast<char>(0x9F);
-    default:
-        return c;
-    }
 }
 
 std::string_view skipWhiteSpace(std::string_view text) {
@@ -99,9 +80,7 @@ std::string sSubString(std::string_view text, int start, int count) {
 }
 
 std::string sUpper(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(), upperCase);
-    return result;
+    return platform::toUpper(text);
 }
 
 std::string IntToStr(std::int32_t value) {
