@@ -21,6 +21,17 @@ void ForEachStaggeredCell(int columns, int height, int top, int pitch, int shift
     }
 }
 
+// The cells of a grid whose column and row numbers have the same parity.
+template <class Figure> void ForEachCheckerCell(int columns, int rows, Figure figure) {
+    for (int i = 0; i < columns; ++i) {
+        for (int j = 0; j < rows; ++j) {
+            if (SameParity(i, j)) {
+                figure(i, j);
+            }
+        }
+    }
+}
+
 // Full-width lines at y = T - pitch * k for k = 1 to the count.
 void DrawRowLines(kzlClass_GrafischeComponent& symbol, const platform::Rect& r, int pitch,
                   int count) {
@@ -101,33 +112,23 @@ void kzlClass_Sideriet_Symbool::DrawFigure() {
 
 void kzlClass_Breccie_Symbool::DrawFigure() {
     PenSelection pen(*this, hairline);
-    const int columns = Width() / 150;
     const int rows = Height() / 191;
-    for (int i = 0; i < columns; ++i) {
-        for (int j = 0; j < rows; ++j) {
-            if (SameParity(i, j)) {
-                const int x = Left() + 75 + 150 * i;
-                const int y = Top() - 143 - 191 * j;
-                DrawPolyline(*this, {{x - 45, y}, {x + 45, y}, {x, y + 95}, {x - 45, y}});
-            }
-        }
-    }
+    ForEachCheckerCell(Width() / 150, rows, [&](int i, int j) {
+        const int x = Left() + 75 + 150 * i;
+        const int y = Top() - 143 - 191 * j;
+        DrawPolyline(*this, {{x - 45, y}, {x + 45, y}, {x, y + 95}, {x - 45, y}});
+    });
     DrawRowLines(*this, m_BoundRect, 191, rows);
 }
 
 void kzlClass_Conglomeraat_Symbool::DrawFigure() {
     PenSelection pen(*this, hairline);
-    const int columns = Width() / 185;
     const int rows = Height() / 191;
-    for (int i = 0; i < columns; ++i) {
-        for (int j = 0; j < rows; ++j) {
-            if (SameParity(i, j)) {
-                const int x = Left() + 45 + 185 * i;
-                const int y = Top() - 45 - 191 * j;
-                Ellipse(x, y, x + 95, y - 95);
-            }
-        }
-    }
+    ForEachCheckerCell(Width() / 185, rows, [&](int i, int j) {
+        const int x = Left() + 45 + 185 * i;
+        const int y = Top() - 45 - 191 * j;
+        Ellipse(x, y, x + 95, y - 95);
+    });
     DrawRowLines(*this, m_BoundRect, 191, rows);
 }
 
