@@ -4,6 +4,7 @@
 #include "framework/object_list.h"
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/hoogte_grid.h"
+#include "talvenor/document/profiel_locatie.h"
 
 // Typed lists of the profile document model: each owns its elements or not
 // as its holder says, and makes them on reading through its factory owner
@@ -11,6 +12,8 @@
 
 // The profile's grid lines.
 using kzlClass_GridlijnWeergaveLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
+// The profile line's points.
+using kzlClass_ProfielLocatieLijst = kzlClass_ObjectLijst<kzlClass_ProfielLocatie>;
 // The registry's display patterns and height grids; the registry is never
 // written, so their element types only matter to the factory.
 using kzlClass_WeergavePatroonLijst = kzlClass_ObjectLijst<kzlClass_WeergavePatroon>;
