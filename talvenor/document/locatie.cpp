@@ -2,6 +2,7 @@
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/archive.h"
+#include "talvenor/document/datadefinitie.h"
 
 namespace {
 
@@ -13,6 +14,11 @@ constexpr const char* keySeparator = "\t";
 
 std::string ComparableKey(const std::string& key) {
     return ToUpper(TrimStr(key));
+}
+
+std::string DefinitionKey(const kzlClass_KolomData& kolomData) {
+    const kzlClass_Datadefinitie* definitie = kolomData.GetDataDefinitie();
+    return definitie ? definitie->GetNaam() : std::string();
 }
 
 } // namespace
@@ -53,6 +59,23 @@ std::string kzlClass_Locatie::GetCoordinaatSysteem() const {
     if ((" " + m_Kopgegevens).find(" CS=") == std::string::npos)
         return geenCoordinaatSysteem;
     return sGetKeyValue(m_Kopgegevens, "CS");
+}
+
+kzlClass_KolomData*
+kzlClass_Locatie::AddKolomGroepTekst(std::unique_ptr<kzlClass_KolomData> kolomData,
+                                     const std::string& kopTekst) {
+    if (!kolomData)
+        return nullptr;
+    const std::string eersteSleutel =
+        m_KolomData.IsEmpty() ? std::string() : DefinitionKey(*m_KolomData.GetElements().front());
+    const std::string sleutel = DefinitionKey(*kolomData);
+    if (!sleutel.empty() && ComparableKey(sleutel) != ComparableKey(eersteSleutel))
+        m_KolomGroepRegels.push_back(sleutel + keySeparator + kopTekst);
+    kolomData->SetGeprojecteerdMaaiveld(m_GeprojecteerdMaaiveld);
+    kolomData->SetZichtbareOnderdiepte(m_ZichtbareOnderdiepte);
+    kzlClass_KolomData* added = kolomData.get();
+    m_KolomData.Add(std::move(kolomData));
+    return added;
 }
 
 std::string kzlClass_Locatie::GetKolomGroepTekst(const std::string& definitieSleutel) const {

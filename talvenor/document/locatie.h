@@ -59,6 +59,14 @@ public:
     // The value of the header data's CS= item; "NONE" without one.
     std::string GetCoordinaatSysteem() const;
 
+    // Adds the column data, which the location owns from now on, with the
+    // header text of its column group, and gives it the location's projected
+    // ground level and visible end depth. A header line is recorded when the
+    // column data's definition key is not empty and differs from that of the
+    // first column data held, so the first one with a definition always
+    // records its line. Returns the column data.
+    kzlClass_KolomData* AddKolomGroepTekst(std::unique_ptr<kzlClass_KolomData> kolomData,
+                                           const std::string& kopTekst);
     // The header text recorded for the definition key (compared trimmed and
     // in upper case), marked for the columns: a space in front and every
     // space outside quotes replaced by " kolomgroep:". Empty when none is.

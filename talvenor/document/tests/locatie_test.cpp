@@ -5,6 +5,7 @@
 #include <array>
 
 #include "framework/data_definition_lookup.h"
+#include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/tests/archive_bytes.h"
 
 namespace {
@@ -149,6 +150,51 @@ TEST(Locatie, TheHeaderTextOfADefinitionIsMarkedForTheColumnGroup) {
         SCOPED_TRACE(c.sleutel);
         EXPECT_EQ(locatie.GetKolomGroepTekst(c.sleutel), c.tekst);
     }
+}
+
+TEST(Locatie, RecordsAHeaderLineForEachDefinitionOtherThanTheFirstColumnDatas) {
+    kzlClass_Datadefinitie lithologie;
+    lithologie.SetNaam("Sbb5 Lithologie");
+    kzlClass_Datadefinitie sondering;
+    sondering.SetNaam("SONDERING");
+    kzlClass_Datadefinitie* const geen = nullptr;
+    const struct {
+        const char* name;
+        std::vector<kzlClass_Datadefinitie*> definities;
+        std::vector<std::string> regels;
+    } cases[] = {
+        {"one definition twice, then another",
+         {&lithologie, &lithologie, &sondering},
+         {"SBB5 LITHOLOGIE\tkop 1", "SONDERING\tkop 3"}},
+        {"a first column data without definition", {geen, &sondering, geen}, {"SONDERING\tkop 2"}},
+        {"later ones compare with the first, not the previous",
+         {&lithologie, &sondering, &sondering},
+         {"SBB5 LITHOLOGIE\tkop 1", "SONDERING\tkop 2", "SONDERING\tkop 3"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kzlClass_Locatie locatie;
+        for (std::size_t i = 0; i < c.definities.size(); ++i) {
+            auto kolomData = std::make_unique<kzlClass_KolomData>();
+            kolomData->SetDatadefinitie(c.definities[i]);
+            locatie.AddKolomGroepTekst(std::move(kolomData), "kop " + std::to_string(i + 1));
+        }
+        EXPECT_EQ(locatie.GetKolomGroepRegels(), c.regels);
+        EXPECT_EQ(locatie.GetKolomDataLijst().GetCount(), c.definities.size());
+    }
+}
+
+TEST(Locatie, AddedColumnDataAreNumberedAndTakeTheLocationsProjectedLevels) {
+    kzlClass_Locatie locatie;
+    locatie.SetGeprojecteerdMaaiveld(-300, false);
+    locatie.SetZichtbareOnderdiepte(5000);
+    locatie.AddKolomGroepTekst(std::make_unique<kzlClass_KolomData>(), "");
+    kzlClass_KolomData* tweede =
+        locatie.AddKolomGroepTekst(std::make_unique<kzlClass_KolomData>(), "");
+    EXPECT_EQ(tweede->GetObjectId(), 2u);
+    EXPECT_EQ(tweede->GetGeprojecteerdMaaiveld(), -300);
+    EXPECT_EQ(tweede->GetZichtbareOnderdiepte(), 5000);
+    EXPECT_EQ(locatie.GetKolomDataLijst().GetElements().back(), tweede);
 }
 
 TEST(Locatie, LevelsArePassedOnToItsColumnDataWhenAsked) {
