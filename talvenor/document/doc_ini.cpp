@@ -118,65 +118,38 @@ public:
 
     bool Storing() const { return m_Archive.isStoring(); }
 
-    void Dword(std::int32_t& value) {
+    template <class Value> void Field(Value& value) {
         if (Storing())
             m_Archive << value;
         else
             m_Archive >> value;
     }
     // A field no version uses: written with its fixed value, read and ignored.
-    void ReservedDword(std::uint32_t written) {
-        if (Storing()) {
-            m_Archive << written;
-        } else {
-            std::uint32_t ignored = 0;
-            m_Archive >> ignored;
-        }
-    }
-    void ReservedText() {
-        std::string ignored;
-        Text(ignored);
-    }
-    void Text(std::string& text) {
-        if (Storing())
-            m_Archive << std::string_view(text);
-        else
-            m_Archive >> text;
-    }
-    void Rect(platform::Rect& rect) {
-        if (Storing())
-            m_Archive << rect;
-        else
-            m_Archive >> rect;
-    }
+    template <class Value> void Reserved(Value written) { Field(written); }
+    // As its font text.
     void Font(platform::LogicalFont& font) {
         std::string text = Storing() ? LogFontToStr(font) : std::string();
-        Text(text);
+        Field(text);
         if (!Storing())
             font = StrToLogFont(text);
     }
     // A count, then that many lines; reading replaces the lines.
     void Lines(kzlClass_DocIni::Regels& lines) {
+        const std::uint32_t count = Count(std::uint32_t(lines.size()));
         if (Storing()) {
-            m_Archive << std::uint32_t(lines.size());
-            for (const std::string& line : lines)
-                m_Archive << std::string_view(line);
+            for (std::string& line : lines)
+                Field(line);
             return;
         }
+        // Grown line by line: a damaged count ends at the archive's end.
         lines.clear();
-        std::uint32_t count = 0;
-        m_Archive >> count;
         for (std::uint32_t i = 0; i < count; ++i)
-            m_Archive >> lines.emplace_back();
+            Field(lines.emplace_back());
     }
+    // The number written, or the number read.
     std::uint32_t Count(std::uint32_t written) {
-        if (Storing()) {
-            m_Archive << written;
-            return written;
-        }
-        std::uint32_t count = 0;
-        m_Archive >> count;
-        return count;
+        Field(written);
+        return written;
     }
 
 private:
@@ -406,30 +379,24 @@ int kzlClass_DocIni::AddLijstRegel(int code, const std::string& regel) {
     return 1;
 }
 
-kzlClass_DocIni::Regels*
-kzlClass_DocIni::ZoekComponentParameterLijst(const std::string& component) {
+ComponentParameterRegels* ZoekComponentParameterLijst(ComponentParameterLijsten& lijsten,
+                                                      const std::string& component) {
     const std::string sleutel = ComponentSleutel(component);
-    for (Regels& lijst : m_ComponentParameterLijsten)
+    for (ComponentParameterRegels& lijst : lijsten)
         if (!lijst.empty() && ComponentSleutel(FirstField(lijst.front())) == sleutel)
             return &lijst;
     return nullptr;
 }
 
-const kzlClass_DocIni::Regels*
-kzlClass_DocIni::ZoekComponentParameterLijst(const std::string& component) const {
-    return const_cast<kzlClass_DocIni*>(this)->ZoekComponentParameterLijst(component);
-}
-
-void kzlClass_DocIni::SetComponentParameter(const std::string& component, int code,
-                                            const std::string& type, const std::string& waarde,
-                                            const std::string& naam,
-                                            const std::string& omschrijving) {
+void SetComponentParameter(ComponentParameterLijsten& lijsten, const std::string& component,
+                           int code, const std::string& type, const std::string& waarde,
+                           const std::string& naam, const std::string& omschrijving) {
     std::string regel = component;
     for (const std::string& veld : {IntToStr(code), type, waarde, naam, omschrijving})
         regel += "\t" + veld;
-    Regels* lijst = ZoekComponentParameterLijst(component);
+    ComponentParameterRegels* lijst = ZoekComponentParameterLijst(lijsten, component);
     if (!lijst) {
-        m_ComponentParameterLijsten.push_back({regel});
+        lijsten.push_back({regel});
         return;
     }
     const auto bestaand = std::find_if(lijst->begin(), lijst->end(), [code](const std::string& r) {
@@ -441,12 +408,35 @@ void kzlClass_DocIni::SetComponentParameter(const std::string& component, int co
         lijst->push_back(regel);
 }
 
-void kzlClass_DocIni::SetComponentParameterLijst(const std::string& component,
-                                                 const Regels& lijst) {
-    if (Regels* bestaand = ZoekComponentParameterLijst(component))
+void SetComponentParameterLijst(ComponentParameterLijsten& lijsten, const std::string& component,
+                                const ComponentParameterRegels& lijst) {
+    if (ComponentParameterRegels* bestaand = ZoekComponentParameterLijst(lijsten, component))
         *bestaand = lijst;
     else
-        m_ComponentParameterLijsten.push_back(lijst);
+        lijsten.push_back(lijst);
+}
+
+kzlClass_DocIni::Regels*
+kzlClass_DocIni::ZoekComponentParameterLijst(const std::string& component) {
+    return ::ZoekComponentParameterLijst(m_ComponentParameterLijsten, component);
+}
+
+const kzlClass_DocIni::Regels*
+kzlClass_DocIni::ZoekComponentParameterLijst(const std::string& component) const {
+    return const_cast<kzlClass_DocIni*>(this)->ZoekComponentParameterLijst(component);
+}
+
+void kzlClass_DocIni::SetComponentParameter(const std::string& component, int code,
+                                            const std::string& type, const std::string& waarde,
+                                            const std::string& naam,
+                                            const std::string& omschrijving) {
+    ::SetComponentParameter(m_ComponentParameterLijsten, component, code, type, waarde, naam,
+                            omschrijving);
+}
+
+void kzlClass_DocIni::SetComponentParameterLijst(const std::string& component,
+                                                 const Regels& lijst) {
+    ::SetComponentParameterLijst(m_ComponentParameterLijsten, component, lijst);
 }
 
 void kzlClass_DocIni::SetBoorstaatTemplate(const kzlClass_BoorstaatTemplate* bron) {
@@ -534,12 +524,12 @@ void kzlClass_DocIni::Record(platform::Archive& archive, int version) {
     RecordFields fields(archive);
     const auto dwords = [&](std::initializer_list<int> codes) {
         for (int code : codes)
-            fields.Dword(*Waarde(code));
+            fields.Field(*Waarde(code));
     };
 
     dwords({INI_X_SIZE, INI_Y_SIZE, INI_USER_X_SIZE, INI_USER_Y_SIZE, INI_SCALE});
-    fields.Rect(m_OuterRect);
-    fields.Rect(m_InnerRect);
+    fields.Field(m_OuterRect);
+    fields.Field(m_InnerRect);
     dwords({INI_OUTER_RIGHT_MARGE, INI_OUTER_LEFT_MARGE, INI_OUTER_TOP_MARGE,
             INI_OUTER_BOTTOM_MARGE, INI_INNER_RIGHT_MARGE, INI_INNER_LEFT_MARGE,
             INI_INNER_TOP_MARGE, INI_INNER_BOTTOM_MARGE, INI_X_AS_DISTURBANCE, INI_X_AS_SCALE,
@@ -548,11 +538,11 @@ void kzlClass_DocIni::Record(platform::Archive& archive, int version) {
         dwords({INI_RIGHT_X_DISTANCE});
     dwords({INI_Y_AS_SCALE, INI_X_SCALE_AUTOMATIC, INI_Y_SCALE_AUTOMATIC, INI_MIN_DEPTH,
             INI_MAX_DEPTH, INI_MIN_WIDTH, INI_MAX_WIDTH, INI_LOCATION_COLUMN_WIDTH});
-    fields.ReservedText();
-    fields.ReservedText();
+    fields.Reserved(std::string());
+    fields.Reserved(std::string());
     dwords({INI_WIZ_PAPIERINSTELLING_KEUZE, INI_WIZ_XSCHAALINSTELLING_KEUZE,
             INI_WIZ_YSCHAALINSTELLING_KEUZE});
-    fields.ReservedDword(0);
+    fields.Reserved(std::uint32_t(0));
     dwords({INI_FORCE_NAP, INI_FORCE_MAAIVELD});
     if (version >= 6) {
         dwords({INI_SHOW_KOLOMKOPPEN, INI_KOLOMKOPPEN_ORIENTATIE});
@@ -565,16 +555,16 @@ void kzlClass_DocIni::Record(platform::Archive& archive, int version) {
     dwords({INI_PV_IS_VIEWER, INI_PV_START_WIZARD, INI_PV_MAY_CHANGE_LOOK, INI_PV_MAY_CHANGE_DATA,
             INI_PV_MAY_CHANGE_GLOBAL_PATTERN, INI_PV_MAY_CHANGE_SCALE, INI_PV_MAY_CHANGE_PAPERSIZE,
             INI_PV_MAY_CHANGE_RORUDOZ});
-    fields.ReservedDword(1);
+    fields.Reserved(std::uint32_t(1));
     dwords({INI_PV_MAY_CHANGE_DIVERS_PROPERTIES, INI_PV_MAY_USE_SYSTEM_MENU,
             INI_PV_MAY_USE_PROFIEL_MENU, INI_PV_DISPLAY_PROFIEL_TAB, INI_PV_DISPLAY_KAART_TAB,
             INI_PV_DISPLAY_RAPPORT_TAB, INI_PV_DISPLAY_ENKELELOCATIE_TAB, INI_PV_DISPLAY_3D_TAB});
-    fields.Text(m_TemplateComponent);
-    fields.Text(m_Naam);
-    fields.Text(m_Omschrijving);
+    fields.Field(m_TemplateComponent);
+    fields.Field(m_Naam);
+    fields.Field(m_Omschrijving);
 
     std::string boorstaat = fields.Storing() ? m_pBoorstaatTemplate->ToXML() : std::string();
-    fields.Text(boorstaat);
+    fields.Field(boorstaat);
     if (!fields.Storing() && !boorstaat.empty())
         m_pBoorstaatTemplate->FromXML(boorstaat);
 
@@ -596,10 +586,10 @@ void kzlClass_DocIni::Record(platform::Archive& archive, int version) {
     }
 
     if (version >= 9) {
-        fields.Text(m_HeaderText);
-        fields.Text(m_Logo);
+        fields.Field(m_HeaderText);
+        fields.Field(m_Logo);
         fields.Font(m_HeaderFont);
-        fields.Text(m_FooterText);
+        fields.Field(m_FooterText);
         fields.Font(m_FooterFont);
     }
     if (version >= 10)

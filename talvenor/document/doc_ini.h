@@ -104,6 +104,25 @@ constexpr int INTERPRET_RORUDOZ_KOPPELING = 1001;
 constexpr int DEF_INTERPRET_KOPPELING_TOEGEPAST = 1002;
 constexpr int INTERPRET_RORUDOZ_KOPPELING_TOEGEPAST = 1003;
 
+// Per column component, lines of six tab-separated fields: component name,
+// code, type, value, name, description. Profile template settings and the
+// definitions registry keep them alike.
+using ComponentParameterRegels = std::vector<std::string>;
+using ComponentParameterLijsten = std::list<ComponentParameterRegels>;
+
+// The first non-empty list whose first line names the component (trimmed, in
+// any case); null when there is none.
+ComponentParameterRegels* ZoekComponentParameterLijst(ComponentParameterLijsten& lijsten,
+                                                      const std::string& component);
+// Replaces the component's line with that code, or appends it; a component
+// without a list gets one.
+void SetComponentParameter(ComponentParameterLijsten& lijsten, const std::string& component,
+                           int code, const std::string& type, const std::string& waarde,
+                           const std::string& naam, const std::string& omschrijving);
+// Replaces the component's list in its place, or appends the list.
+void SetComponentParameterLijst(ComponentParameterLijsten& lijsten, const std::string& component,
+                                const ComponentParameterRegels& lijst);
+
 // The settings of one profile template: paper, margins, scales, header and
 // footer, what a user may change, the view tabs, the definition links a
 // profile applies, per-component parameters and the borehole-log report
@@ -113,9 +132,6 @@ class kzlClass_DocIni {
 public:
     // Lines of a settings list.
     using Regels = std::vector<std::string>;
-    // Per column component, lines of six tab-separated fields: component
-    // name, code, type, value, name, description.
-    using ComponentParameterLijsten = std::list<Regels>;
 
     kzlClass_DocIni();
     explicit kzlClass_DocIni(const std::string& naam);
@@ -152,15 +168,11 @@ public:
     // Lists 1000 and 1001 only.
     int AddLijstRegel(int code, const std::string& regel);
 
-    // Replaces the component's line with that code, or appends it; a
-    // component without a list gets one.
+    // The component parameter lists as the free functions above keep them.
     void SetComponentParameter(const std::string& component, int code, const std::string& type,
                                const std::string& waarde, const std::string& naam,
                                const std::string& omschrijving);
-    // Replaces the component's list in its place, or appends the list.
     void SetComponentParameterLijst(const std::string& component, const Regels& lijst);
-    // The first non-empty list whose first line names the component (trimmed,
-    // in any case); null when there is none.
     Regels* ZoekComponentParameterLijst(const std::string& component);
     const Regels* ZoekComponentParameterLijst(const std::string& component) const;
     ComponentParameterLijsten& GetComponentParameterLijsten() {
