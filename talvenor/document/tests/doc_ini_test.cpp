@@ -398,9 +398,11 @@ TEST(DocIni, ReadsBackEverySettingItWrote) {
     Read(read, Write(source));
     EXPECT_EQ("Profiel A", read.GetNaam());
     // The logo height is not part of the record.
-    for (int code : integerCodes)
-        if (code != INI_PROFIEL_HEADERLOGOHEIGHT)
+    for (int code : integerCodes) {
+        if (code != INI_PROFIEL_HEADERLOGOHEIGHT) {
             EXPECT_EQ(Get(source, code), Get(read, code)) << code;
+        }
+    }
     EXPECT_EQ(0, Get(read, INI_PROFIEL_HEADERLOGOHEIGHT));
     for (int code : {INI_DESCRIPTION, PROFIEL_HEADER, PROFIEL_HEADER_LOGO, PROFIEL_FOOTER,
                      INI_PV_TEMPLATE_COMPONENT})
