@@ -2,6 +2,8 @@
 
 #include "framework/display_pattern.h"
 #include "framework/object_list.h"
+#include "talvenor/document/criterium.h"
+#include "talvenor/document/data_type.h"
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/hoogte_grid.h"
 #include "talvenor/views/report/boorstaat_template.h"
@@ -16,6 +18,9 @@ using kzlClass_GridlijnWeergaveLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWee
 // written, so their element types only matter to the factory.
 using kzlClass_WeergavePatroonLijst = kzlClass_ObjectLijst<kzlClass_WeergavePatroon>;
 using kzlClass_HoogteGridLijst = kzlClass_ObjectLijst<kzlClass_HoogteGrid>;
+// The registry's data types and criteria, never written either.
+using kzlClass_DataTypeLijst = kzlClass_ObjectLijst<kzlClass_DataType>;
+using kzlClass_CriteriumLijst = kzlClass_ObjectLijst<kzlClass_Criterium>;
 // The registry's report templates.
 using kzlClass_BoorstaatTemplateLijst = kzlClass_ObjectLijst<kzlClass_BoorstaatTemplate>;
 
