@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <algorithm>
 
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_units.h"
@@ -44,19 +45,30 @@ dlg_DocumentHerstel::dlg_DocumentHerstel(const Ontwerp& ontwerp, QWidget* parent
             widget->setObjectName(QString::number(id));
     };
 
-    setWindowTitle(toQString(ontwerp.caption));
-    setFixedSize(units.toPixels(ontwerp.size));
+    // The design's texts were measured in another font: a text that would be
+    // cut off here gets the width it needs, up to the dialog's edge.
+    auto placeText = [&](const char* text, const QRect& rect) {
+        auto* label = new QLabel(toQString(text), this);
+        place(label, rect, 0);
+        label->resize(
+            std::min(std::max(label->width(), label->sizeHint().width()), width() - label->x()),
+            label->height());
+        return label;
+    };
 
-    place(new QLabel(toQString(foutTekst), this), foutUnits, 0);
-    auto* label = new QLabel(toQString(ontwerp.label), this);
-    place(label, QRect(labelUnits, QSize(ontwerp.labelWidth, labelHeight)), 0);
+    setWindowTitle(toQString(ontwerp.caption));
+    setFixedSize(units.toPixels(ontwerp.maten.size));
+
+    placeText(foutTekst, foutUnits);
+    auto* label =
+        placeText(ontwerp.label, QRect(labelUnits, QSize(ontwerp.labelWidth, labelHeight)));
     label->setObjectName("label");
 
     m_AangetroffenNaamEdit = new platform::ui::Edit(this);
     place(m_AangetroffenNaamEdit, aangetroffenNaamUnits, ontwerp.aangetroffenNaamId);
     label->setBuddy(m_AangetroffenNaamEdit);
 
-    place(new QLabel(toQString(kiesTekst), this), kiesUnits, 0);
+    placeText(kiesTekst, kiesUnits);
     m_List = new platform::ui::ListBox(platform::ui::ItemOrder::Sorted, this);
     place(m_List, listUnits, ontwerp.listId);
     connect(m_List, &QListWidget::currentRowChanged, this, [this] { OnSelChange(); });
@@ -71,17 +83,17 @@ dlg_DocumentHerstel::dlg_DocumentHerstel(const Ontwerp& ontwerp, QWidget* parent
     m_OmschrijvingEdit->setFocusPolicy(Qt::ClickFocus);
 
     auto* icon = new QLabel(this);
-    place(icon, ontwerp.icon, 0);
+    place(icon, ontwerp.maten.icon, 0);
     icon->setObjectName("icon");
     icon->setPixmap(HerstelIcon(ontwerp.iconId));
 
     m_OK = new QPushButton(toQString(okTekst), this);
-    place(m_OK, QRect(ontwerp.ok, buttonUnits), okId);
+    place(m_OK, QRect(ontwerp.maten.ok, buttonUnits), okId);
     m_OK->setDefault(true);
     connect(m_OK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* annuleer = new QPushButton(toQString(annuleerTekst), this);
-    place(annuleer, QRect(ontwerp.annuleer, buttonUnits), cancelId);
+    place(annuleer, QRect(ontwerp.maten.annuleer, buttonUnits), cancelId);
     annuleer->setEnabled(ontwerp.annuleerEnabled);
     connect(annuleer, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -31,7 +31,17 @@ public:
     static constexpr int cancelId = 2;
     static constexpr int omschrijvingId = 217;
 
-    // What a member of the family makes its own; positions in dialog units.
+    // Where the buttons and the icon lie, in dialog units.
+    struct Maten {
+        QSize size;
+        QRect icon;
+        QPoint ok;
+        QPoint annuleer;
+    };
+    static constexpr Maten standaardMaten{QSize(228, 185), QRect(7, 158, 20, 20), QPoint(118, 164),
+                                          QPoint(171, 164)};
+
+    // What a member of the family makes its own.
     struct Ontwerp {
         int templateId;
         const char* caption;
@@ -41,10 +51,7 @@ public:
         int labelWidth;
         int iconId;
         bool annuleerEnabled;
-        QSize size;
-        QRect icon;
-        QPoint ok;
-        QPoint annuleer;
+        Maten maten;
     };
 
     void SetAangetroffenNaam(const std::string& naam) { m_AangetroffenNaam = naam; }
@@ -84,7 +91,8 @@ private:
     std::vector<Keuze> m_Keuzes;
 };
 
-// A member of the family over a typed list of the definitions registry.
+// A member of the family over a typed list of the definitions registry; an
+// entry shows the definition's key and its description.
 template <class Definitie> class dlg_DocumentHerstelLijst : public dlg_DocumentHerstel {
 public:
     // Borrowed; read when the dialog opens.
@@ -95,16 +103,12 @@ public:
 protected:
     using dlg_DocumentHerstel::dlg_DocumentHerstel;
 
-    virtual std::string GetKeuzeTekst(const Definitie& definitie) const = 0;
-    virtual std::string GetKeuzeOmschrijving(const Definitie& definitie) const = 0;
-
 private:
     std::vector<Keuze> GetKeuzes() const override {
         std::vector<Keuze> keuzes;
         if (m_pKeuzeLijst)
             for (Definitie* definitie : *m_pKeuzeLijst)
-                keuzes.push_back(
-                    {definitie, GetKeuzeTekst(*definitie), GetKeuzeOmschrijving(*definitie)});
+                keuzes.push_back({definitie, definitie->GetNaam(), definitie->GetOmschrijving()});
         return keuzes;
     }
 

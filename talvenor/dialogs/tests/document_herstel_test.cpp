@@ -21,6 +21,8 @@ namespace {
 struct Soort : kzlClass_Object {
     Soort(std::string naam, std::string omschrijving)
         : naam(std::move(naam)), omschrijving(std::move(omschrijving)) {}
+    std::string GetNaam() const { return naam; }
+    std::string GetOmschrijving() const { return omschrijving; }
     std::string naam;
     std::string omschrijving;
 };
@@ -28,22 +30,15 @@ struct Soort : kzlClass_Object {
 constexpr int listId = 1500;
 constexpr int naamId = 1501;
 
-// A member of the family over a list of its own, with the layout of the
-// dialogs whose Annuleer is disabled.
+// A member of the family over a list of its own, laid out as the dialogs
+// whose Annuleer is disabled.
 class SoortHerstel : public dlg_DocumentHerstelLijst<Soort> {
 public:
     explicit SoortHerstel(bool annuleerEnabled = false)
         : dlg_DocumentHerstelLijst<Soort>({900, "Soort keuze (Document herstellen)", listId, naamId,
                                            "Aangetroffen soort", 82, datadefinitieIconId,
-                                           annuleerEnabled, QSize(228, 185), QRect(7, 158, 20, 20),
-                                           QPoint(118, 164), QPoint(171, 164)},
+                                           annuleerEnabled, standaardMaten},
                                           nullptr) {}
-
-protected:
-    std::string GetKeuzeTekst(const Soort& soort) const override { return soort.naam; }
-    std::string GetKeuzeOmschrijving(const Soort& soort) const override {
-        return soort.omschrijving;
-    }
 };
 
 // A borrowing list, as the registry hands out its own.
