@@ -7,6 +7,7 @@
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/hoogte_grid.h"
 #include "talvenor/document/kolom_weergave.h"
+#include "talvenor/document/profiel_locatie.h"
 #include "talvenor/views/report/boorstaat_template.h"
 
 // Typed lists of the profile document model: each owns its elements or not
@@ -15,6 +16,8 @@
 
 // The profile's grid lines.
 using kzlClass_GridlijnWeergaveLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
+// The profile line's points.
+using kzlClass_ProfielLocatieLijst = kzlClass_ObjectLijst<kzlClass_ProfielLocatie>;
 // The registry's display patterns and height grids; the registry is never
 // written, so their element types only matter to the factory.
 using kzlClass_WeergavePatroonLijst = kzlClass_ObjectLijst<kzlClass_WeergavePatroon>;
