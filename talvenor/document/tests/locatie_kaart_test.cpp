@@ -4,6 +4,7 @@
 
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/tests/archive_bytes.h"
+#include "talvenor/document/tests/test_definition_lookup.h"
 
 namespace {
 
@@ -54,6 +55,28 @@ TEST(LocatieKaart, ReadsItsProfileLineWithTheLocationsAttachedById) {
     EXPECT_EQ(punten[1]->GetObjectId(), 2u);
     EXPECT_EQ(gelezen.ZoekLocatie("B1")->GetZichtbareOnderdiepte(), 5000);
     EXPECT_EQ(Store(gelezen), stored);
+}
+
+TEST(LocatieKaart, ItsLocationsColumnDataFindTheirDefinitionsThroughTheMapsContext) {
+    TestDefinitionLookup registry;
+    kzlClass_Datadefinitie* lithologie = registry.Add("SBB5 LITHOLOGIE");
+    kzlClass_Profiellijn lijn;
+    kzlClass_LocatieKaart kaart;
+    kaart.SetContexts(&registry, nullptr);
+    kaart.SetProfiellijn(&lijn);
+    auto kolomData = std::make_unique<kzlClass_KolomData>();
+    kolomData->SetDatadefinitie(lithologie);
+    AddLocatie(kaart, "B1")->AddKolomGroepTekst(std::move(kolomData), "KOLOMGROEP=1");
+    const Bytes stored = Store(kaart);
+
+    kzlClass_LocatieKaart gelezen;
+    gelezen.SetContexts(&registry, nullptr);
+    Load(gelezen, stored);
+    const kzlClass_Locatie* locatie = gelezen.ZoekLocatie("B1");
+    ASSERT_NE(locatie, nullptr);
+    ASSERT_EQ(locatie->GetKolomDataLijst().GetCount(), 1u);
+    EXPECT_EQ(locatie->GetKolomDataLijst().GetElements().front()->GetDataDefinitie(), lithologie);
+    EXPECT_EQ(locatie->GetKolomGroepTekst("SBB5 LITHOLOGIE"), " kolomgroep:KOLOMGROEP=1");
 }
 
 TEST(LocatieKaart, HandsTheLineItReadToItsNewOwnerOnce) {

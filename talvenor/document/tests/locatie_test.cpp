@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "framework/data_definition_lookup.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/tests/archive_bytes.h"
+#include "talvenor/document/tests/test_definition_lookup.h"
 
 namespace {
 
@@ -26,27 +26,6 @@ Bytes version4Record() {
     return root(5) + emptyList() + text("VERSION=4") + text("BNR=B12 CS=RD") + levels() +
            text("B12") + Bytes{0x02, 0x00} + text(lithologieRegel) + text(sonderingRegel);
 }
-
-// The definitions registry as column data see it: definitions stay opaque,
-// so it hands out the addresses of slots of its own.
-class TestRegistry : public kzlClass_Object, public DataDefinitionLookup {
-public:
-    kzlClass_Datadefinitie* Sondering() { return reinterpret_cast<kzlClass_Datadefinitie*>(&slot); }
-    std::string GetDatadefinitieNaam(const kzlClass_Datadefinitie&) const override {
-        return "SONDERING";
-    }
-    std::string GetDatabaseVersie() const override { return "1.80"; }
-    kzlClass_Datadefinitie* ZoekDatadefinitie(const std::string& name,
-                                              const std::string&) override {
-        return name == "SONDERING" ? Sondering() : nullptr;
-    }
-    kzlClass_Datadefinitie* ZoekDatadefinitieOfHerstel(const std::string&) override {
-        return nullptr;
-    }
-
-private:
-    int slot = 0;
-};
 
 TEST(Locatie, ReadsAndWritesItsVersion4RecordByteForByte) {
     kzlClass_Locatie locatie;
@@ -96,11 +75,12 @@ TEST(Locatie, ACutShortRecordFailsWithAnArchiveError) {
 }
 
 TEST(Locatie, ItsColumnDataFindTheirDefinitionThroughTheLocationsContext) {
-    TestRegistry registry;
+    TestDefinitionLookup registry;
+    kzlClass_Datadefinitie* sondering = registry.Add("Sondering");
     kzlClass_Locatie locatie;
     locatie.SetContexts(&registry, nullptr);
     auto kolomData = std::make_unique<kzlClass_KolomData>("CONUS", "BSTR", false, "");
-    kolomData->SetDatadefinitie(registry.Sondering());
+    kolomData->SetDatadefinitie(sondering);
     locatie.GetKolomDataLijst().Add(std::move(kolomData));
     const Bytes stored = Store(locatie);
 
@@ -110,7 +90,7 @@ TEST(Locatie, ItsColumnDataFindTheirDefinitionThroughTheLocationsContext) {
     ASSERT_EQ(gelezen.GetKolomDataLijst().GetCount(), 1u);
     const kzlClass_KolomData* read = gelezen.GetKolomDataLijst().GetElements().front();
     EXPECT_EQ(read->GetObjectId(), 1u);
-    EXPECT_EQ(read->GetDataDefinitie(), registry.Sondering());
+    EXPECT_EQ(read->GetDataDefinitie(), sondering);
 }
 
 TEST(Locatie, TheCoordinateSystemIsTheValueOfTheCsItem) {
@@ -219,7 +199,8 @@ TEST(Locatie, LevelsArePassedOnToItsColumnDataWhenAsked) {
 TEST(Locatie, EmptyingItLeavesANewLocationThatNumbersItsColumnDataAnew) {
     kzlClass_Locatie locatie;
     Load(locatie, version4Record());
-    locatie.SetDataDefinitie(reinterpret_cast<kzlClass_Datadefinitie*>(&locatie));
+    kzlClass_Datadefinitie definitie;
+    locatie.SetDataDefinitie(&definitie);
     locatie.GetKolomDataLijst().Add(std::make_unique<kzlClass_KolomData>());
     locatie.GetKolomDataLijst().Add(std::make_unique<kzlClass_KolomData>());
 
