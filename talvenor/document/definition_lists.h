@@ -4,6 +4,7 @@
 #include "framework/object_list.h"
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/hoogte_grid.h"
+#include "talvenor/document/locatie_record.h"
 
 // Typed lists of the profile document model: each owns its elements or not
 // as its holder says, and makes them on reading through its factory owner
@@ -11,6 +12,8 @@
 
 // The profile's grid lines.
 using kzlClass_GridlijnWeergaveLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
+// The profile's location records.
+using kzlClass_LocatieRecordLijst = kzlClass_ObjectLijst<kzlClass_LocatieRecord>;
 // The registry's display patterns and height grids; the registry is never
 // written, so their element types only matter to the factory.
 using kzlClass_WeergavePatroonLijst = kzlClass_ObjectLijst<kzlClass_WeergavePatroon>;
