@@ -73,7 +73,8 @@ std::string kolomKopTekst(const kzlClass_KolomWeergave& kolom) {
     const auto& engines = kolom.GetRorudozEngines();
     if (engines.IsEmpty())
         return {};
-    const kzlClass_InterpretatieKoppeling* link = engines.GetElements().front()->GetInterpretatieKoppeling();
+    const kzlClass_InterpretatieKoppeling* link =
+        engines.GetElements().front()->GetInterpretatieKoppeling();
     const kzlClass_Datainterpretatie* interpretatie = link ? link->GetDatainterpretatie() : nullptr;
     return interpretatie ? interpretatie->GetKolomKopTekst() : std::string();
 }
@@ -143,7 +144,7 @@ std::optional<std::string> kzlClass_LocatieRecord::GetKopgegevens() const {
 
 void kzlClass_LocatieRecord::OnGeselecteerd() {
     if (m_pProfiel)
-        m_pProfiel->SelecteerLocatie(m_pLocatie, nullptr);
+        m_pProfiel->SelecteerLocatie(m_pLocatie, false);
 }
 
 void kzlClass_LocatieRecord::SetDetailModus(std::int32_t mode) {
@@ -268,7 +269,8 @@ void kzlClass_LocatieRecord::LoadEngines(platform::Archive& archive,
             engine->SetLocatie(locatie);
             engine->SetContexts(m_pProfiel, nullptr);
             engine->Serialize(archive);
-            engine->SetKolomData(locatie ? locatie->GetKolomDataLijst().Find(kolomDataId) : nullptr);
+            engine->SetKolomData(locatie ? locatie->GetKolomDataLijst().Find(kolomDataId)
+                                         : nullptr);
             engines.Add(engine.release());
         }
     }
@@ -322,10 +324,9 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
         definities = m_pProfiel ? m_pProfiel->GetDefinities() : nullptr;
         archive << VersionRecord(recordVersion) << std::string_view(m_Objectnummer)
                 << flag(m_bWeergeven) << flag(m_bKolomkopWeergeven) << m_KolomkopOrientatie
-                << std::string_view(LogFontToStr(m_KolomkopFont))
-                << flag(m_bObjectnummerWeergeven) << m_ObjectnummerOrientatie
-                << std::string_view(LogFontToStr(m_ObjectnummerFont)) << m_ReservedA
-                << m_DetailModus << m_ReservedB;
+                << std::string_view(LogFontToStr(m_KolomkopFont)) << flag(m_bObjectnummerWeergeven)
+                << m_ObjectnummerOrientatie << std::string_view(LogFontToStr(m_ObjectnummerFont))
+                << m_ReservedA << m_DetailModus << m_ReservedB;
         for (std::size_t i = 0; i < reservedBytes; ++i)
             archive << std::uint8_t(0);
         archive << idOf(m_pLocatie);

@@ -65,8 +65,8 @@ class kzlClass_LocatieRecord::Bouwer {
 public:
     Bouwer(kzlClass_LocatieRecord& record, const kzlClass_DefinitieKoppelingLijst& koppelingen,
            const kzlClass_DocIni& docIni, const kzlClass_Definities* definities)
-        : m_Record(record), m_Koppelingen(koppelingen), m_DocIni(docIni),
-          m_pDefinities(definities), m_Locaties(record.Locaties()) {
+        : m_Record(record), m_Koppelingen(koppelingen), m_DocIni(docIni), m_pDefinities(definities),
+          m_Locaties(record.Locaties()) {
         std::int32_t breedte = 0;
         docIni.GetParameter(nieuweKolomBreedteParameter, &breedte);
         m_W0 = breedte;
@@ -185,10 +185,10 @@ long kzlClass_LocatieRecord::Bouwer::Nieuw() {
 
                 const std::int32_t sleutel = data->GetKolomType();
                 if (!r.HeeftKolom(sleutel, data->GetKolomNummer()) && r.HeeftKolom(sleutel, -1)) {
-                    const auto samen = std::find_if(
-                        gemaakt.rbegin(), gemaakt.rend(), [sleutel](const kzlClass_KolomWeergave* k) {
-                            return k->GetDataInterpretatie() == sleutel;
-                        });
+                    const auto samen = std::find_if(gemaakt.rbegin(), gemaakt.rend(),
+                                                    [sleutel](const kzlClass_KolomWeergave* k) {
+                                                        return k->GetDataInterpretatie() == sleutel;
+                                                    });
                     if (samen == gemaakt.rend()) {
                         ShowFrameworkMessage(multiKoppelingMislukt);
                         continue;
@@ -385,8 +385,7 @@ void kzlClass_LocatieRecord::Bouwer::LegOpnieuw() {
                     kolommen.begin(), kolommen.end(), [&](const kzlClass_KolomWeergave* k) {
                         const kzlClass_RorudozEngine* eerste = eersteEngine(k);
                         return eerste && eerste->GetKolomData() == data &&
-                               eerste->GetInterpretatieKoppeling() == link &&
-                               !bevat(geplaatst, k);
+                               eerste->GetInterpretatieKoppeling() == link && !bevat(geplaatst, k);
                     });
                 if (kolom == kolommen.end())
                     continue;

@@ -119,8 +119,8 @@ TEST_F(LocatieRecordTest, ARecordWithoutColumnsEndsWithAnEmptyColumnList) {
     EXPECT_EQ(stored(record), componentPart(record) + text("VERSION=3") + text("") + dword(1) +
                                   dword(0) + dword(2) + text("10;0;0;0;400;0;0;0;Arial;0") +
                                   dword(0) + dword(3) + text("16;0;0;0;400;0;0;0;Arial;0") +
-                                  dword(0) + dword(0) + dword(0) + zeros(16) + dword(0) +
-                                  dword(0) + dword(0) + text(""));
+                                  dword(0) + dword(0) + dword(0) + zeros(16) + dword(0) + dword(0) +
+                                  dword(0) + text(""));
 }
 
 TEST_F(LocatieRecordTest, OlderVersionsReadTheTextSettingsTheyLackAsDefaults) {
@@ -266,7 +266,9 @@ TEST_F(LocatieRecordTest, TextsAreDrawnOnlyWhenTheRecordAndTheTextKindAreShown) 
     const struct {
         bool record, kop, nummer;
         std::size_t teksten;
-    } cases[] = {{true, true, true, 4}, {false, true, true, 0}, {true, false, true, 1},
+    } cases[] = {{true, true, true, 4},
+                 {false, true, true, 0},
+                 {true, false, true, 1},
                  {true, true, false, 3}};
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
     BouwDrieKolommen(record);

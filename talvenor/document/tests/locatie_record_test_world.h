@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/kolom_data.h"
@@ -27,9 +27,9 @@ struct LocatieRecordWereld {
     LocatieRecordWereld() {
         boringen.SetNaam("Boringen");
         sonderingen.SetNaam("Sonderingen");
-        for (auto [interpretatie, naam, kop] :
-             {std::tuple{&lithologie, "Lithologie", "Lith."}, std::tuple{&monsters, "Monsters", "Mon."},
-              std::tuple{&sondeerkolom, "Conus", "qc"}}) {
+        for (auto [interpretatie, naam, kop] : {std::tuple{&lithologie, "Lithologie", "Lith."},
+                                                std::tuple{&monsters, "Monsters", "Mon."},
+                                                std::tuple{&sondeerkolom, "Conus", "qc"}}) {
             interpretatie->SetNaam(naam);
             interpretatie->SetKolomKopTekst(kop);
             interpretatie->SetKolomWeergave("Stubkolom", singleEngineColumnProgId);
