@@ -2,6 +2,8 @@
 
 #include "framework/display_pattern.h"
 #include "framework/object_list.h"
+#include "talvenor/document/criterium.h"
+#include "talvenor/document/data_type.h"
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/hoogte_grid.h"
 #include "talvenor/document/locatie_record.h"
@@ -18,6 +20,9 @@ using kzlClass_LocatieRecordLijst = kzlClass_ObjectLijst<kzlClass_LocatieRecord>
 // written, so their element types only matter to the factory.
 using kzlClass_WeergavePatroonLijst = kzlClass_ObjectLijst<kzlClass_WeergavePatroon>;
 using kzlClass_HoogteGridLijst = kzlClass_ObjectLijst<kzlClass_HoogteGrid>;
+// The registry's data types and criteria, never written either.
+using kzlClass_DataTypeLijst = kzlClass_ObjectLijst<kzlClass_DataType>;
+using kzlClass_CriteriumLijst = kzlClass_ObjectLijst<kzlClass_Criterium>;
 
 // The element type of the registry's display patterns.
 constexpr long weergavePatroonElementType = 80;
