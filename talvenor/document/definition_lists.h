@@ -7,6 +7,7 @@
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/hoogte_grid.h"
 #include "talvenor/document/locatie_record.h"
+#include "talvenor/views/report/boorstaat_template.h"
 
 // Typed lists of the profile document model: each owns its elements or not
 // as its holder says, and makes them on reading through its factory owner
@@ -23,6 +24,10 @@ using kzlClass_HoogteGridLijst = kzlClass_ObjectLijst<kzlClass_HoogteGrid>;
 // The registry's data types and criteria, never written either.
 using kzlClass_DataTypeLijst = kzlClass_ObjectLijst<kzlClass_DataType>;
 using kzlClass_CriteriumLijst = kzlClass_ObjectLijst<kzlClass_Criterium>;
+// The registry's report templates.
+using kzlClass_BoorstaatTemplateLijst = kzlClass_ObjectLijst<kzlClass_BoorstaatTemplate>;
 
 // The element type of the registry's display patterns.
 constexpr long weergavePatroonElementType = 80;
+// The element type of the registry's report templates.
+constexpr long boorstaatTemplateElementType = 265;

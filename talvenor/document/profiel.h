@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "framework/object.h"
 #include "framework/object_list.h"
 #include "framework/selection_list.h"
+#include "platform/colour.h"
 #include "platform/geometry.h"
 
 namespace platform {
@@ -17,10 +19,12 @@ class DeviceContext;
 
 class graf_CLine;
 class graf_CRectangle;
+class kzlClass_Datadefinitie;
 class kzlClass_Definities;
 class kzlClass_DefinitieKoppeling;
 class kzlClass_DocIni;
 class kzlClass_DXFWriter;
+class kzlClass_GrafischeComponent;
 class kzlClass_GridlijnWeergave;
 class kzlClass_HoogteGrid;
 class kzlClass_InterpretatieKoppeling;
@@ -70,6 +74,26 @@ public:
     static constexpr std::int32_t ySchaalKolomBreedte = 1500;
     static constexpr std::int32_t ySchaalStandaardCode = 1000000;
     static constexpr std::int32_t ySchaalStandaardWaarde = 200;
+
+    // Template rectangles of the paper (outer) and of the profile (inner).
+    static constexpr std::int32_t buitenRechthoek = 502;
+    static constexpr std::int32_t binnenRechthoek = 501;
+    // Template parameter of the vertical scale denominator.
+    static constexpr std::int32_t ySchaalParameter = 604;
+
+    // Template parameters of the layout.
+    static constexpr std::int32_t linksXAfstandParameter = 603;  // INI_LEFT_X_DISTANCE
+    static constexpr std::int32_t minDiepteParameter = 608;      // INI_MIN_DEPTH
+    static constexpr std::int32_t maxDiepteParameter = 609;      // INI_MAX_DEPTH
+    static constexpr std::int32_t rechtsXAfstandParameter = 612; // INI_RIGHT_X_DISTANCE
+    static constexpr std::int32_t forceerNapParameter = 702;     // INI_FORCE_NAP
+    static constexpr std::int32_t forceerMaaiveldParameter = 703; // INI_FORCE_MAAIVELD
+    static constexpr std::int32_t ySchaalKeuzeParameter = 802;   // INI_WIZ_YSCHAALINSTELLING_KEUZE
+    // Y-axis choices that fix the top and bottom depth (608, 609).
+    static constexpr std::int32_t vasteDieptenKeuze1 = 2;
+    static constexpr std::int32_t vasteDieptenKeuze2 = 4;
+
+    static constexpr platform::Colour referentielijnKleur = platform::rgb(0, 0, 255);
 
     // Resolution of the grid lines the profile builds on its line.
     static constexpr std::int32_t gridlijnResolutie = 1000;
@@ -207,21 +231,38 @@ private:
     // A legend engine for a loose column (column data only) on a new empty
     // location object; the profile keeps both until its loose columns go.
     kzlClass_RorudozEngine* NieuweLosseEngine();
-    // The depth scale held by the Y-scale column data; null without one.
-    const std::int32_t* GetYSchaalWaarde() const;
+    // The depth scale held by the Y-scale column data; none without that data.
+    std::optional<std::int32_t> GetYSchaalWaarde() const;
+    // The depth scale for depth 0: the first value with a code of at least 0,
+    // when it is typed as the Y-scale data's type; else 0.
+    std::int32_t GetYSchaalVoorNul() const;
     // The first loose column whose engine shows the Y-scale column data.
     kzlClass_KolomWeergave* ZoekYSchaalKolom() const;
     std::int32_t GetParameter(std::int32_t code) const;
+    platform::Rect GetTemplateRect(std::int32_t code) const;
+    // Adds a drawn part to the drawing sheet's children, when there is a sheet.
+    void AanTekening(kzlClass_GrafischeComponent* deel);
+    // The database identity, the automatic-scale flags and the detail mode.
+    void SerializeKenmerken(platform::Archive& archive);
+    // After reading: a changed definition link asks for a recalculation.
+    void ControleerDefinities();
     std::int32_t GetTekeningTop() const;
+    // Template parameter 602; 0 counts as 1.
+    std::int32_t GetXSchaal() const;
+    // The first location record that shows the profile location.
+    const kzlClass_LocatieRecord* ZoekRecord(const kzlClass_ProfielLocatie* punt) const;
+    // The first definition link of the data definition.
+    const kzlClass_DefinitieKoppeling* ZoekKoppeling(const kzlClass_Datadefinitie* definitie) const;
+    // The widths of the columns of the profile location's column data.
+    std::int32_t KolomBreedtes(const kzlClass_ProfielLocatie& punt) const;
+    void TekenDeel(kzlClass_GrafischeComponent& deel, platform::DeviceContext* dc,
+                   const SelectionList* selection);
     // The widths of the location records passed on the way to world x.
     std::int32_t RecordBreedteTot(std::int32_t x) const;
     std::int32_t RecordBreedteLinksVan(std::int32_t px) const;
     void TekenAlles(platform::DeviceContext* dc, const SelectionList* selection);
     void SerializeLosseKolomEngines(platform::Archive& archive,
                                     EngineLijst& engines);
-    void AutomatischeXSchaal();
-    void AutomatischeYSchaal();
-    void LocatieInhoudBijwerken();
 
     platform::Rect m_ZichtbaarRect;
     std::unique_ptr<kzlClass_DocIni> m_pDocIni;
@@ -240,6 +281,8 @@ private:
     kzlClass_Object* m_pGeselecteerdObject = nullptr;
     kzlClass_Definities* m_pDefinities;
     std::unique_ptr<kzlClass_WeergavePatroon> m_pGlobaalPatroon;
+    // Replaced global patterns, kept for the parts that still point at them.
+    std::vector<std::unique_ptr<kzlClass_WeergavePatroon>> m_OudePatronen;
     std::unique_ptr<KolomDataLijst> m_pKolomData;
     std::unique_ptr<KolomLijst> m_pLosseKolommen;
     // Owners and engines of the loose columns: the columns only borrow them.
