@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -98,6 +99,12 @@ constexpr std::int32_t headerFooterAroundProfile = 1;
 constexpr std::int32_t headerLineExtra = 8;
 constexpr std::int32_t headerLineFactor = 50;
 constexpr std::int32_t logoExtra = 400;
+
+// Lengths read from a damaged file may be anything: sums saturate instead of overflowing.
+std::int32_t Saturated(std::int64_t value) {
+    return std::int32_t(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
 
 constexpr int firstVersion = 5;
 constexpr int currentVersion = 10;
@@ -221,14 +228,19 @@ int kzlClass_DocIni::SetParameter(int code, std::int32_t waarde) {
 std::int32_t kzlClass_DocIni::KopHoogte() const {
     if (m_HeaderText.empty() || Parameter(PROFIEL_HEADERFOOTER_MODE) != headerFooterAroundProfile)
         return 0;
-    return std::max((m_HeaderFont.height + headerLineExtra) * headerLineFactor,
-                    Parameter(INI_PROFIEL_HEADERLOGOHEIGHT) + logoExtra);
+    return Saturated(
+        std::max((std::int64_t(m_HeaderFont.height) + headerLineExtra) * headerLineFactor,
+                 std::int64_t(Parameter(INI_PROFIEL_HEADERLOGOHEIGHT)) + logoExtra));
 }
 
 std::int32_t kzlClass_DocIni::VoetHoogte() const {
     if (m_FooterText.empty() || Parameter(PROFIEL_HEADERFOOTER_MODE) != headerFooterAroundProfile)
         return 0;
-    return (m_FooterFont.height + headerLineExtra) * headerLineFactor;
+    return Saturated((std::int64_t(m_FooterFont.height) + headerLineExtra) * headerLineFactor);
+}
+
+std::int32_t kzlClass_DocIni::HardeMarge(int userSizeCode, int paperSizeCode) const {
+    return Saturated((std::int64_t(Parameter(userSizeCode)) - Parameter(paperSizeCode)) / 2);
 }
 
 int kzlClass_DocIni::GetParameter(int code, std::int32_t* waarde) const {
@@ -240,10 +252,10 @@ int kzlClass_DocIni::GetParameter(int code, std::int32_t* waarde) const {
         *waarde = VoetHoogte();
         return 1;
     case INI_HARD_X_MARGE:
-        *waarde = (Parameter(INI_USER_X_SIZE) - Parameter(INI_X_SIZE)) / 2;
+        *waarde = HardeMarge(INI_USER_X_SIZE, INI_X_SIZE);
         return 1;
     case INI_HARD_Y_MARGE:
-        *waarde = (Parameter(INI_USER_Y_SIZE) - Parameter(INI_Y_SIZE)) / 2;
+        *waarde = HardeMarge(INI_USER_Y_SIZE, INI_Y_SIZE);
         return 1;
     default:
         break;
@@ -445,22 +457,23 @@ void kzlClass_DocIni::SetBoorstaatTemplate(const kzlClass_BoorstaatTemplate* bro
 }
 
 void kzlClass_DocIni::BerekenRects(int) {
-    const std::int32_t x = Parameter(INI_X_SIZE);
-    const std::int32_t y = Parameter(INI_Y_SIZE);
-    const std::int32_t dx = (Parameter(INI_USER_X_SIZE) - x) / 2;
-    const std::int32_t dy = (Parameter(INI_USER_Y_SIZE) - y) / 2;
+    const std::int64_t x = Parameter(INI_X_SIZE);
+    const std::int64_t y = Parameter(INI_Y_SIZE);
+    const std::int64_t dx = HardeMarge(INI_USER_X_SIZE, INI_X_SIZE);
+    const std::int64_t dy = HardeMarge(INI_USER_Y_SIZE, INI_Y_SIZE);
 
-    m_OuterRect = {Parameter(INI_OUTER_LEFT_MARGE), -Parameter(INI_OUTER_TOP_MARGE),
-                   x - Parameter(INI_OUTER_RIGHT_MARGE), Parameter(INI_OUTER_BOTTOM_MARGE) - y};
-    platform::Rect inner = {Parameter(INI_INNER_LEFT_MARGE) - dx,
-                            dy - Parameter(INI_INNER_TOP_MARGE) - KopHoogte(),
-                            x + dx - Parameter(INI_INNER_RIGHT_MARGE),
-                            Parameter(INI_INNER_BOTTOM_MARGE) - dy - y + VoetHoogte()};
-    inner.left = std::max(inner.left, m_OuterRect.left);
-    inner.right = std::min(inner.right, m_OuterRect.right);
-    inner.top = std::min(inner.top, m_OuterRect.top);
-    inner.bottom = std::max(inner.bottom, m_OuterRect.bottom);
-    m_InnerRect = inner;
+    m_OuterRect = {Parameter(INI_OUTER_LEFT_MARGE),
+                   Saturated(-std::int64_t(Parameter(INI_OUTER_TOP_MARGE))),
+                   Saturated(x - Parameter(INI_OUTER_RIGHT_MARGE)),
+                   Saturated(Parameter(INI_OUTER_BOTTOM_MARGE) - y)};
+    const platform::Rect inner = {
+        Saturated(Parameter(INI_INNER_LEFT_MARGE) - dx),
+        Saturated(dy - Parameter(INI_INNER_TOP_MARGE) - KopHoogte()),
+        Saturated(x + dx - Parameter(INI_INNER_RIGHT_MARGE)),
+        Saturated(Parameter(INI_INNER_BOTTOM_MARGE) - dy - y + VoetHoogte())};
+    m_InnerRect = {std::max(inner.left, m_OuterRect.left), std::min(inner.top, m_OuterRect.top),
+                   std::min(inner.right, m_OuterRect.right),
+                   std::max(inner.bottom, m_OuterRect.bottom)};
 }
 
 void kzlClass_DocIni::Kopieer(const kzlClass_DocIni& bron) {

@@ -203,6 +203,8 @@ private:
     std::int32_t Parameter(int code) const;
     std::int32_t KopHoogte() const;
     std::int32_t VoetHoogte() const;
+    // Half the user's paper beyond the paper, divided toward zero.
+    std::int32_t HardeMarge(int userSizeCode, int paperSizeCode) const;
     std::string* Tekst(int code);
     platform::LogicalFont* Font(int code);
     const platform::LogicalFont* Font(int code) const;

@@ -7,7 +7,7 @@
 
 #include "framework/contracts/kolom_weergave_interface.h"
 #include "framework/graphical_component.h"
-#include "framework/rorudoz_engine.h"
+#include "talvenor/document/rorudoz_engine.h"
 
 class kzlClass_Locatie;
 class kzlClass_Profiel;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 
 using platform::Rect;
@@ -221,6 +222,21 @@ TEST(DocIni, HardMarginsDivideTowardZero) {
     ini.SetParameter(INI_USER_Y_SIZE, 100003);
     EXPECT_EQ(-35149, Get(ini, INI_HARD_X_MARGE));
     EXPECT_EQ(1, Get(ini, INI_HARD_Y_MARGE));
+}
+
+TEST(DocIni, ExtremeLengthsSaturateInsteadOfOverflowing) {
+    kzlClass_DocIni ini;
+    ini.SetParameter(INI_USER_X_SIZE, std::numeric_limits<std::int32_t>::max());
+    ini.SetParameter(INI_X_SIZE, std::numeric_limits<std::int32_t>::min());
+    ini.SetTekstParameter(PROFIEL_HEADER, "Kop");
+    ini.SetFontParameter(PROFIEL_HEADER_FONT,
+                         FontOfHeight(std::numeric_limits<std::int32_t>::max()));
+    ini.SetParameter(INI_Y_SIZE, 100000);
+    EXPECT_EQ(std::numeric_limits<std::int32_t>::max(), Get(ini, INI_HARD_X_MARGE));
+    EXPECT_EQ(std::numeric_limits<std::int32_t>::max(), Get(ini, PROFIEL_HEADER_HEIGHT));
+    const Rect outer = GetRect(ini, INI_PROFILE_OUTER_RECT);
+    EXPECT_EQ(std::numeric_limits<std::int32_t>::min(), outer.right);
+    EXPECT_EQ(-100, outer.top);
 }
 
 TEST(DocIni, HeaderAndFooterHeightsFollowTextFontLogoAndMode) {

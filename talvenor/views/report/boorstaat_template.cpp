@@ -40,14 +40,24 @@ constexpr const char* standardKolomLijsten[] = {"Monsters", "Boorgatmeting", "Bo
 constexpr char datadefinitieAttribute[] = "datadefinitie";
 constexpr char mulAttribute[] = "mul";
 
+// The default header and footer fonts: black Arial, string output precision,
+// stroke clipping, draft quality, variable pitch.
+constexpr std::int32_t headerFontHeight = 6;
+constexpr std::int32_t footerFontHeight = 5;
+constexpr std::int32_t blackWeight = 900;
+constexpr std::uint8_t stringOutPrecision = 2;
+constexpr std::uint8_t strokeClipPrecision = 1;
+constexpr std::uint8_t draftQuality = 1;
+constexpr std::uint8_t variablePitch = 2;
+
 platform::LogicalFont defaultFont(std::int32_t height) {
     platform::LogicalFont font;
     font.height = height;
-    font.weight = 900;
-    font.outPrecision = 2;
-    font.clipPrecision = 1;
-    font.quality = 1;
-    font.pitchAndFamily = 2;
+    font.weight = blackWeight;
+    font.outPrecision = stringOutPrecision;
+    font.clipPrecision = strokeClipPrecision;
+    font.quality = draftQuality;
+    font.pitchAndFamily = variablePitch;
     font.setFaceName("Arial");
     return font;
 }
@@ -191,10 +201,11 @@ std::string AttributeValue(const Node& element, const char* name) {
 } // namespace
 
 kzlClass_BoorstaatTemplate::kzlClass_BoorstaatTemplate()
-    : m_HeaderText(defaultHeaderText), m_Logo(ingebouwdLogo), m_HeaderFont(defaultFont(6)),
-      m_FooterFont(defaultFont(5)), m_KolomgroepKopFontSize(defaultKolomgroepKopFontSize),
-      m_LaagLijst(true, nullptr, 0), m_KolomkopLijst(true, nullptr, 0),
-      m_PuntLijst(true, nullptr, 0), m_KolomgroepkopLijst(true, nullptr, 0) {}
+    : m_HeaderText(defaultHeaderText), m_Logo(ingebouwdLogo),
+      m_HeaderFont(defaultFont(headerFontHeight)), m_FooterFont(defaultFont(footerFontHeight)),
+      m_KolomgroepKopFontSize(defaultKolomgroepKopFontSize), m_LaagLijst(true, nullptr, 0),
+      m_KolomkopLijst(true, nullptr, 0), m_PuntLijst(true, nullptr, 0),
+      m_KolomgroepkopLijst(true, nullptr, 0) {}
 
 kzlClass_BoorstaatTemplate::~kzlClass_BoorstaatTemplate() = default;
 

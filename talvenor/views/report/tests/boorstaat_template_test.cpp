@@ -103,7 +103,8 @@ TEST_F(BoorstaatTemplateTest, WritesTheDocumentInItsElementOrder) {
 }
 
 TEST_F(BoorstaatTemplateTest, ReadsBackWhatItWrote) {
-    report.SetHeaderText("Boorstaat & profiel <2026>");
+    // Texts are Windows-1252: "Boorstaat & profiel <2026> – ongeroerd, één".
+    report.SetHeaderText("Boorstaat & profiel <2026> \x96 ongeroerd, \xE9\xE9n");
     report.SetLogo("/data/logo's/bedrijf.bmp");
     report.SetLogoHoogte(750);
     platform::LogicalFont header = report.GetHeaderFont();

@@ -1,0 +1,28 @@
+#include "talvenor/document/rorudoz.h"
+
+#include "framework/helpers/text_helpers.h"
+
+kzlClass_Rorudoz::kzlClass_Rorudoz()
+    : m_EenheidWeergaven(true, this, kzlClass_RorudozEenheidWeergave::elementType) {}
+
+kzlClass_Rorudoz::~kzlClass_Rorudoz() = default;
+
+std::unique_ptr<kzlClass_Object> kzlClass_Rorudoz::CreateElement(long typeCode) {
+    if (typeCode == kzlClass_RorudozEenheidWeergave::elementType)
+        return std::make_unique<kzlClass_RorudozEenheidWeergave>();
+    return std::make_unique<kzlClass_Object>();
+}
+
+void kzlClass_Rorudoz::SetNaam(const std::string& naam) {
+    m_Naam = naam;
+    m_Sleutel = ToUpper(naam);
+}
+
+kzlClass_WeergavePatroon* kzlClass_Rorudoz::ZoekWeergavePatroon(const std::string& sleutel) const {
+    if (sleutel.empty())
+        return nullptr;
+    for (const kzlClass_RorudozEenheidWeergave* eenheid : m_EenheidWeergaven)
+        if (eenheid->GetSleutel() == sleutel)
+            return eenheid->GetWeergavePatroon();
+    return nullptr;
+}
