@@ -99,6 +99,3 @@ private:
     kzlClass_Object* m_pDefinities = nullptr;
     std::string m_Foutmelding;
 };
-
-// The columns of a location record, of the profile and of the registry.
-using kzlClass_KolomWeergaveLijst = kzlClass_ObjectLijst<kzlClass_KolomWeergave>;

@@ -10,16 +10,14 @@
 #include "platform/logical_font.h"
 #include "talvenor/document/kolom_weergave.h"
 
+#include "talvenor/document/definitie_koppeling.h"
+#include "talvenor/document/definition_lists.h"
+
 class kzlClass_Definities;
-class kzlClass_DefinitieKoppeling;
 class kzlClass_DocIni;
-class kzlClass_InterpretatieKoppeling;
-class kzlClass_KolomData;
 class kzlClass_Locatie;
 class kzlClass_Profiel;
 class kzlClass_ProfielLocatie;
-
-using kzlClass_DefinitieKoppelingLijst = kzlClass_ObjectLijst<kzlClass_DefinitieKoppeling>;
 
 // One point of the profile line as drawn on the profile sheet: a vertical
 // strip holding side by side one column per shown combination of a column
@@ -96,9 +94,9 @@ public:
     // Column building: brings the record's columns up to date with the
     // profile's definition links, or builds them anew. The record's width.
     long BouwKolommen(const kzlClass_DefinitieKoppelingLijst& koppelingen,
-                      const kzlClass_DocIni& docIni, const kzlClass_Definities* definities);
+                      const kzlClass_DocIni& docIni, kzlClass_Definities* definities);
     long BouwKolommenNieuw(const kzlClass_DefinitieKoppelingLijst& koppelingen,
-                           const kzlClass_DocIni& docIni, const kzlClass_Definities* definities);
+                           const kzlClass_DocIni& docIni, kzlClass_Definities* definities);
     // Whether a column has the key and, unless the member is −1, an engine
     // with column data of that member.
     bool HeeftKolom(std::int32_t kolomType, std::int32_t kolomNummer) const;

@@ -64,7 +64,7 @@ bool bevat(const Kolommen& kolommen, const kzlClass_KolomWeergave* kolom) {
 class kzlClass_LocatieRecord::Bouwer {
 public:
     Bouwer(kzlClass_LocatieRecord& record, const kzlClass_DefinitieKoppelingLijst& koppelingen,
-           const kzlClass_DocIni& docIni, const kzlClass_Definities* definities)
+           const kzlClass_DocIni& docIni, kzlClass_Definities* definities)
         : m_Record(record), m_Koppelingen(koppelingen), m_DocIni(docIni), m_pDefinities(definities),
           m_Locaties(record.Locaties()) {
         std::int32_t breedte = 0;
@@ -97,7 +97,7 @@ private:
     kzlClass_LocatieRecord& m_Record;
     const kzlClass_DefinitieKoppelingLijst& m_Koppelingen;
     const kzlClass_DocIni& m_DocIni;
-    const kzlClass_Definities* m_pDefinities;
+    kzlClass_Definities* m_pDefinities;
     std::vector<kzlClass_Locatie*> m_Locaties;
     std::int32_t m_W0 = 0;
     Kolommen m_Nieuw;
@@ -447,13 +447,13 @@ void kzlClass_LocatieRecord::Bouwer::ControleerEngines() {
 
 long kzlClass_LocatieRecord::BouwKolommenNieuw(const kzlClass_DefinitieKoppelingLijst& koppelingen,
                                                const kzlClass_DocIni& docIni,
-                                               const kzlClass_Definities* definities) {
+                                               kzlClass_Definities* definities) {
     return Bouwer(*this, koppelingen, docIni, definities).Nieuw();
 }
 
 long kzlClass_LocatieRecord::BouwKolommen(const kzlClass_DefinitieKoppelingLijst& koppelingen,
                                           const kzlClass_DocIni& docIni,
-                                          const kzlClass_Definities* definities) {
+                                          kzlClass_Definities* definities) {
     return Bouwer(*this, koppelingen, docIni, definities).Bijwerken();
 }
 
