@@ -11,6 +11,7 @@ inline constexpr const char* stubColumnProgId = "Stub.KolomWeergave.1";
 inline constexpr const char* stubTemplateName = "Stub 1.0 (proeven)";
 inline constexpr const char* stubTemplateDescription = "Stub 1.0 (proeven)\r\n----\r\nLeest niets.";
 inline constexpr const char* muteColumnProgId = "Stub.StilleKolom.1";
+inline constexpr const char* singleEngineColumnProgId = "Stub.EnkeleKolom.1";
 inline constexpr const char* stubColumnDescription = "Stubkolom";
 inline constexpr const char* stubColumnSettings =
     "2001\tBOOL\tTRUE\tLijnen\t\n2002\tLONG\t5\tAantal\t\n2003\tSTRING\t\tTitel\t";
