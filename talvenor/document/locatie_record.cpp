@@ -8,6 +8,7 @@
 #include "framework/text_drawing.h"
 #include "platform/archive.h"
 #include "talvenor/document/datainterpretatie.h"
+#include "talvenor/document/definities.h"
 #include "talvenor/document/interpretatie_koppeling.h"
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/profiel.h"
@@ -140,11 +141,6 @@ std::optional<std::string> kzlClass_LocatieRecord::GetKopgegevens() const {
     if (locaties.empty())
         return std::nullopt;
     return locaties.front()->GetKopgegevens();
-}
-
-void kzlClass_LocatieRecord::OnGeselecteerd() {
-    if (m_pProfiel)
-        m_pProfiel->SelecteerLocatie(m_pLocatie, false);
 }
 
 void kzlClass_LocatieRecord::SetDetailModus(std::int32_t mode) {
@@ -331,7 +327,7 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
             archive << std::uint8_t(0);
         archive << idOf(m_pLocatie);
         StoreEngines(archive, engines);
-        m_Kolommen.SetContexts(&engines, reinterpret_cast<kzlClass_Object*>(definities));
+        m_Kolommen.SetContexts(&engines, definities);
         m_Kolommen.Serialize(archive);
         SetDetailModus(m_DetailModus);
         return;
@@ -348,7 +344,8 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
     }
     std::uint32_t locatieId = 0;
     archive >> locatieId;
-    m_pProfiel = dynamic_cast<kzlClass_Profiel*>(GetFirstContext());
+    // The profile hands itself down to its records.
+    m_pProfiel = static_cast<kzlClass_Profiel*>(GetFirstContext());
     m_pLocatie = nullptr;
     if (m_pProfiel && m_pProfiel->GetProfiellijn())
         m_pLocatie = m_pProfiel->GetProfiellijn()->GetProfielLocaties().Find(locatieId);
@@ -357,7 +354,7 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
     RemoveAllColumns();
     try {
         LoadEngines(archive, engines);
-        m_Kolommen.SetContexts(&engines, reinterpret_cast<kzlClass_Object*>(definities));
+        m_Kolommen.SetContexts(&engines, definities);
         m_Kolommen.Serialize(archive);
     } catch (...) {
         engines.SetOwnsElements(true);

@@ -317,8 +317,8 @@ TEST_F(LocatieRecordEenLocatieTest,
        ANewLinkJoinsAnEarlierColumnOfItsKeyOnlyWhenThatTakesSeveralEngines) {
     const struct {
         const char* progId;
-        std::size_t kolommen;
-    } cases[] = {{stubColumnProgId, 3}, {singleEngineColumnProgId, 4}};
+        bool samen;
+    } cases[] = {{stubColumnProgId, true}, {singleEngineColumnProgId, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progId);
         w.lithologie.SetKolomWeergave("Stubkolom", c.progId);
@@ -328,10 +328,10 @@ TEST_F(LocatieRecordEenLocatieTest,
         auto& nieuw = w.Link(*boringen, w.sondeerkolom, &w.legenda, 300);
 
         Bouw(record);
-        EXPECT_EQ(record.GetKolomLijst().GetCount(), c.kolommen);
-        const auto eerste = kolommen(record).front();
-        if (c.kolommen == 3)
-            EXPECT_EQ(eerste.engines, (decltype(eerste.engines){{k, lith}, {k, &nieuw}}));
+        EXPECT_EQ(record.GetKolomLijst().GetCount(), c.samen ? 3u : 4u);
+        using Engines = decltype(Kolom::engines);
+        const Engines verwacht = c.samen ? Engines{{k, lith}, {k, &nieuw}} : Engines{{k, lith}};
+        EXPECT_EQ(kolommen(record).front().engines, verwacht);
         EXPECT_TRUE(boringen->RemoveKoppeling(&nieuw));
         delete &nieuw;
     }
