@@ -43,7 +43,6 @@ public:
 
     // What a member of the family makes its own.
     struct Ontwerp {
-        int templateId;
         const char* caption;
         int listId;
         int aangetroffenNaamId;

@@ -31,7 +31,9 @@ public:
 
     // Owned; the loader adds them in ascending order of their code.
     kzlClass_ObjectLijst<kzlClass_CriteriumEenheid>& GetEenheden() { return m_Eenheden; }
-    const kzlClass_ObjectLijst<kzlClass_CriteriumEenheid>& GetEenheden() const { return m_Eenheden; }
+    const kzlClass_ObjectLijst<kzlClass_CriteriumEenheid>& GetEenheden() const {
+        return m_Eenheden;
+    }
     // The first unit with exactly that code; null for an empty code.
     kzlClass_CriteriumEenheid* ZoekEenheid(const std::string& code) const;
 

@@ -192,27 +192,29 @@ void kzlClass_Datadefinitie::SetNaam(const std::string& naam) {
     m_Key = ToUpper(naam);
 }
 
-kzlClass_Datainterpretatie*
-kzlClass_Datadefinitie::AddDataInterpretatie(std::unique_ptr<kzlClass_Datainterpretatie> interpretatie) {
+kzlClass_Datainterpretatie* kzlClass_Datadefinitie::AddDataInterpretatie(
+    std::unique_ptr<kzlClass_Datainterpretatie> interpretatie) {
     kzlClass_Datainterpretatie* added = interpretatie.get();
     m_DataInterpretaties.Add(std::move(interpretatie));
     return added;
 }
 
-kzlClass_DataObject* kzlClass_Datadefinitie::AddDataObject(std::unique_ptr<kzlClass_DataObject> dataObject) {
+kzlClass_DataObject*
+kzlClass_Datadefinitie::AddDataObject(std::unique_ptr<kzlClass_DataObject> dataObject) {
     kzlClass_DataObject* added = dataObject.get();
     m_DataObjecten.Add(std::move(dataObject));
     return added;
 }
 
-kzlClass_Datarepresentatie*
-kzlClass_Datadefinitie::AddDataRepresentatie(std::unique_ptr<kzlClass_Datarepresentatie> representatie) {
+kzlClass_Datarepresentatie* kzlClass_Datadefinitie::AddDataRepresentatie(
+    std::unique_ptr<kzlClass_Datarepresentatie> representatie) {
     kzlClass_Datarepresentatie* added = representatie.get();
     m_DataRepresentaties.Add(std::move(representatie));
     return added;
 }
 
-kzlClass_Datainterpretatie* kzlClass_Datadefinitie::ZoekDataInterpretatie(const std::string& naam) const {
+kzlClass_Datainterpretatie*
+kzlClass_Datadefinitie::ZoekDataInterpretatie(const std::string& naam) const {
     const std::string key = ToUpper(TrimStr(naam));
     for (kzlClass_Datainterpretatie* interpretatie : m_DataInterpretaties)
         if (ToUpper(TrimStr(interpretatie->GetNaam())) == key)
@@ -227,7 +229,8 @@ kzlClass_DataObject* kzlClass_Datadefinitie::ZoekDataObject(const std::string& n
     return nullptr;
 }
 
-kzlClass_Datarepresentatie* kzlClass_Datadefinitie::ZoekDataRepresentatie(const std::string& naam) const {
+kzlClass_Datarepresentatie*
+kzlClass_Datadefinitie::ZoekDataRepresentatie(const std::string& naam) const {
     const std::string key = ToUpper(naam);
     for (kzlClass_Datarepresentatie* representatie : m_DataRepresentaties)
         if (ToUpper(representatie->GetNaam()) == key)
@@ -261,7 +264,7 @@ std::string kzlClass_Datadefinitie::OntleedVerwijzing(const std::string& dataTek
         labels[i] = description.empty() ? name : description;
         const kzlClass_DataType* dataType = dataObject ? dataObject->GetDataType() : nullptr;
         shown[i] = dataType && dataType->HeeftWaarden() ? DescribeCodes(parsed.values[i], *dataType)
-                                                         : parsed.values[i];
+                                                        : parsed.values[i];
     }
 
     std::string result;

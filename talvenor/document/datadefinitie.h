@@ -37,13 +37,17 @@ public:
     long GetVersie() const { return m_Versie; }
 
     // Each appends in list order and returns the record, now owned here.
-    kzlClass_Datainterpretatie* AddDataInterpretatie(std::unique_ptr<kzlClass_Datainterpretatie> interpretatie);
+    kzlClass_Datainterpretatie*
+    AddDataInterpretatie(std::unique_ptr<kzlClass_Datainterpretatie> interpretatie);
     kzlClass_DataObject* AddDataObject(std::unique_ptr<kzlClass_DataObject> dataObject);
-    kzlClass_Datarepresentatie* AddDataRepresentatie(std::unique_ptr<kzlClass_Datarepresentatie> representatie);
+    kzlClass_Datarepresentatie*
+    AddDataRepresentatie(std::unique_ptr<kzlClass_Datarepresentatie> representatie);
     const kzlClass_ObjectLijst<kzlClass_Datainterpretatie>& GetDataInterpretaties() const {
         return m_DataInterpretaties;
     }
-    const kzlClass_ObjectLijst<kzlClass_DataObject>& GetDataObjecten() const { return m_DataObjecten; }
+    const kzlClass_ObjectLijst<kzlClass_DataObject>& GetDataObjecten() const {
+        return m_DataObjecten;
+    }
     const kzlClass_ObjectLijst<kzlClass_Datarepresentatie>& GetDataRepresentaties() const {
         return m_DataRepresentaties;
     }
@@ -58,7 +62,8 @@ public:
     // The data text in the format of the first template of the named
     // representation (the first representation for an empty name) whose
     // condition holds; the plain listing when there is none.
-    std::string GetTemplateTekst(const std::string& representatieNaam, const std::string& dataTekst) const;
+    std::string GetTemplateTekst(const std::string& representatieNaam,
+                                 const std::string& dataTekst) const;
     // The readable text of a data text ("NAME=value NAME='two words'
     // GROUP=[A=1 B=2],[A=3]"): with an empty format every attribute as
     // "label: value", otherwise the attributes the format names as "%NAME"

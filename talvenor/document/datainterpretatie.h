@@ -53,7 +53,8 @@ public:
 
     // Stamps the condition with the current orientation and appends it in
     // priority order; returns it, now owned here.
-    kzlClass_DataCriteriumEenheid* AddVoorwaarde(std::unique_ptr<kzlClass_DataCriteriumEenheid> voorwaarde);
+    kzlClass_DataCriteriumEenheid*
+    AddVoorwaarde(std::unique_ptr<kzlClass_DataCriteriumEenheid> voorwaarde);
     const kzlClass_ObjectLijst<kzlClass_DataCriteriumEenheid>& GetVoorwaarden() const {
         return m_Voorwaarden;
     }

@@ -6,6 +6,8 @@
 #include "talvenor/document/data_type.h"
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/hoogte_grid.h"
+#include "talvenor/document/kolom_weergave.h"
+#include "talvenor/document/profiel_locatie.h"
 #include "talvenor/views/report/boorstaat_template.h"
 
 // Typed lists of the profile document model: each owns its elements or not
@@ -14,6 +16,8 @@
 
 // The profile's grid lines.
 using kzlClass_GridlijnWeergaveLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
+// The profile line's points.
+using kzlClass_ProfielLocatieLijst = kzlClass_ObjectLijst<kzlClass_ProfielLocatie>;
 // The registry's display patterns and height grids; the registry is never
 // written, so their element types only matter to the factory.
 using kzlClass_WeergavePatroonLijst = kzlClass_ObjectLijst<kzlClass_WeergavePatroon>;
@@ -21,6 +25,8 @@ using kzlClass_HoogteGridLijst = kzlClass_ObjectLijst<kzlClass_HoogteGrid>;
 // The registry's data types and criteria, never written either.
 using kzlClass_DataTypeLijst = kzlClass_ObjectLijst<kzlClass_DataType>;
 using kzlClass_CriteriumLijst = kzlClass_ObjectLijst<kzlClass_Criterium>;
+// The registry's column displays, one per registered column component.
+using kzlClass_KolomWeergaveLijst = kzlClass_ObjectLijst<kzlClass_KolomWeergave>;
 // The registry's report templates.
 using kzlClass_BoorstaatTemplateLijst = kzlClass_ObjectLijst<kzlClass_BoorstaatTemplate>;
 

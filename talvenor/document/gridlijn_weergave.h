@@ -6,25 +6,10 @@
 
 #include "framework/graphical_component.h"
 #include "platform/geometry.h"
+#include "talvenor/document/grid_sample_line.h"
 
 class kzlClass_HoogteGrid;
 class kzlClass_Profiel;
-
-// One profile location as the height sampling sees it: its position on the
-// map, its ground level and its end depth.
-struct GridSamplePoint {
-    platform::Point position;
-    std::int32_t maaiveld = 0;
-    std::int32_t onderdiepte = 0;
-};
-
-// What a grid line samples along: the profile line, whose profile locations
-// it gives in line order.
-class GridSampleLine {
-public:
-    virtual ~GridSampleLine() = default;
-    virtual std::vector<GridSamplePoint> GetGridSamplePoints() const = 0;
-};
 
 // The lowest and highest height the profile has to show along a line of
 // profile locations: the first location's end depth and ground level,

@@ -35,7 +35,7 @@ constexpr int naamId = 1501;
 class SoortHerstel : public dlg_DocumentHerstelLijst<Soort> {
 public:
     explicit SoortHerstel(bool annuleerEnabled = false)
-        : dlg_DocumentHerstelLijst<Soort>({900, "Soort keuze (Document herstellen)", listId, naamId,
+        : dlg_DocumentHerstelLijst<Soort>({"Soort keuze (Document herstellen)", listId, naamId,
                                            "Aangetroffen soort", 82, datadefinitieIconId,
                                            annuleerEnabled, standaardMaten},
                                           nullptr) {}

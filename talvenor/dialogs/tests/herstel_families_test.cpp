@@ -10,6 +10,7 @@
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/datadefinitie_herstel.h"
 #include "talvenor/dialogs/datainterpretatie_herstel.h"
+#include "talvenor/dialogs/rorudoz_herstel.h"
 
 using platform::ui::Edit;
 using platform::ui::MultiLineEdit;
@@ -36,6 +37,15 @@ template <> struct Family<dlg_DatainterpretatieHerstel> {
     static constexpr const char* label = "Aangetroffen data interpretatie:";
     static constexpr bool annuleerEnabled = false;
     static constexpr QSize size{228, 185};
+};
+
+template <> struct Family<dlg_RorudozHerstel> {
+    using Definitie = kzlClass_Rorudoz;
+    static constexpr const char* name = "rorudoz_herstel";
+    static constexpr const char* caption = "Riruriv keuze (Document herstellen)";
+    static constexpr const char* label = "Aangetroffen legenda";
+    static constexpr bool annuleerEnabled = true;
+    static constexpr QSize size{228, 188};
 };
 
 template <class Widget> Widget* control(QWidget* dialog, int id) {
@@ -66,7 +76,8 @@ protected:
     kzlClass_ObjectLijst<Definitie> keuzes_{true, nullptr, Definitie::elementType};
 };
 
-using Families = ::testing::Types<dlg_DatadefinitieHerstel, dlg_DatainterpretatieHerstel>;
+using Families =
+    ::testing::Types<dlg_DatadefinitieHerstel, dlg_DatainterpretatieHerstel, dlg_RorudozHerstel>;
 TYPED_TEST_SUITE(HerstelFamilyTest, Families);
 
 TYPED_TEST(HerstelFamilyTest, ShowsItsOwnCaptionLabelAndButtons) {

@@ -34,7 +34,8 @@ TEST_F(BoreholeDefinition, ReadsADataTextInTheFormatItIsGiven) {
     } cases[] = {
         {"GRONDSOORT=Z DIEPTE=1.50", "", "Grondsoort: Zand, DIEPTE: 1.50"},
         {"GRONDSOORT=Z DIEPTE=1.50", "%GRONDSOORT", "Zand"},
-        {"GRONDSOORT=Z DIEPTE=1.50", "Soort: %GRONDSOORT+ diep %DIEPTE m", "Grondsoort: Zand, 1.50"},
+        {"GRONDSOORT=Z DIEPTE=1.50", "Soort: %GRONDSOORT+ diep %DIEPTE m",
+         "Grondsoort: Zand, 1.50"},
         {"GRONDSOORT=Z,K,,X,V", "%GRONDSOORT", "Zand, Klei, X, V"},
         {"", "", ""},
         {"", "%A", ""},
@@ -76,8 +77,10 @@ TEST_F(BoreholeDefinition, ShowsADataTextThroughTheFirstTemplateWhoseConditionHo
     EXPECT_EQ("Zand", definition.GetTemplateTekst("", "GRONDSOORT=Z DIEPTE=3"));
     EXPECT_EQ("0.5", definition.GetTemplateTekst("Kort", "GRONDSOORT=Z DIEPTE=0.5"));
     // No template holds, or no such representation: the plain listing.
-    EXPECT_EQ("Grondsoort: Zand, DIEPTE: 0", definition.GetTemplateTekst("Kort", "GRONDSOORT=Z DIEPTE=0"));
-    EXPECT_EQ("Grondsoort: Zand, DIEPTE: 3", definition.GetTemplateTekst(" Kort", "GRONDSOORT=Z DIEPTE=3"));
+    EXPECT_EQ("Grondsoort: Zand, DIEPTE: 0",
+              definition.GetTemplateTekst("Kort", "GRONDSOORT=Z DIEPTE=0"));
+    EXPECT_EQ("Grondsoort: Zand, DIEPTE: 3",
+              definition.GetTemplateTekst(" Kort", "GRONDSOORT=Z DIEPTE=3"));
 }
 
 TEST(Datadefinitie, FindsItsRecordsByTheirOwnMatchingRules) {
@@ -88,7 +91,8 @@ TEST(Datadefinitie, FindsItsRecordsByTheirOwnMatchingRules) {
 
     auto interpretation = std::make_unique<kzlClass_Datainterpretatie>();
     interpretation->SetNaam("Lithologie");
-    kzlClass_Datainterpretatie* lithology = definition.AddDataInterpretatie(std::move(interpretation));
+    kzlClass_Datainterpretatie* lithology =
+        definition.AddDataInterpretatie(std::move(interpretation));
     auto dataObject = std::make_unique<kzlClass_DataObject>();
     dataObject->SetNaam("Diepte");
     kzlClass_DataObject* depth = definition.AddDataObject(std::move(dataObject));
@@ -105,9 +109,11 @@ TEST(Datadefinitie, FindsItsRecordsByTheirOwnMatchingRules) {
 
 TEST(Datadefinitie, MakesTheElementsOfItsListsAndPlainObjectsOtherwise) {
     kzlClass_Datadefinitie definition;
-    EXPECT_NE(nullptr, dynamic_cast<kzlClass_Datainterpretatie*>(definition.CreateElement(55).get()));
+    EXPECT_NE(nullptr,
+              dynamic_cast<kzlClass_Datainterpretatie*>(definition.CreateElement(55).get()));
     EXPECT_NE(nullptr, dynamic_cast<kzlClass_DataObject*>(definition.CreateElement(270).get()));
-    EXPECT_NE(nullptr, dynamic_cast<kzlClass_Datarepresentatie*>(definition.CreateElement(290).get()));
+    EXPECT_NE(nullptr,
+              dynamic_cast<kzlClass_Datarepresentatie*>(definition.CreateElement(290).get()));
     const auto other = definition.CreateElement(30);
     ASSERT_NE(nullptr, other);
     EXPECT_EQ(typeid(kzlClass_Object), typeid(*other));

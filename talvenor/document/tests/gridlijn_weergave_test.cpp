@@ -6,6 +6,7 @@
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "talvenor/document/hoogte_grid.h"
+#include "talvenor/document/profiellijn.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
 
 namespace {
@@ -15,10 +16,13 @@ using platform::Point;
 
 constexpr std::int32_t profileResolution = 1000;
 
-struct Line : GridSampleLine {
-    std::vector<GridSamplePoint> points;
-    std::vector<GridSamplePoint> GetGridSamplePoints() const override { return points; }
-};
+kzlClass_ProfielLocatie* AddPoint(kzlClass_Profiellijn& line, Point position, std::int32_t maaiveld,
+                                  std::int32_t onderdiepte) {
+    auto point = std::make_unique<kzlClass_ProfielLocatie>();
+    point->SetPositie(position.x, position.y, maaiveld);
+    point->SetOnderdiepte(onderdiepte);
+    return line.AddProfielLocatie(std::move(point));
+}
 
 class GridlijnWeergaveTest : public StubPluginTest {
 protected:
@@ -120,19 +124,20 @@ TEST_F(GridlijnWeergaveTest, TheNapGridWidensTheFirstLocationToZero) {
 }
 
 TEST_F(GridlijnWeergaveTest, AGridLineSamplesItsProfileLineOnEveryAsk) {
-    Line line;
-    line.points = {{{0, 0}, 100, -2000}, {{40, 0}, 0, 0}};
+    kzlClass_Profiellijn line;
+    kzlClass_ProfielLocatie* first = AddPoint(line, {0, 0}, 100, -2000);
+    AddPoint(line, {40, 0}, 0, 0);
     kzlClass_GridlijnWeergave gridLine(nullptr, &line, grid.get(), 4);
     EXPECT_EQ(gridLine.GetHighestHeight(), 100);
     EXPECT_EQ(gridLine.GetLowestHeight(), -2000);
     EXPECT_EQ(samples().size(), 8u);
-    line.points.front().maaiveld = 5;
+    first->SetPositie(0, 0, 5);
     EXPECT_EQ(gridLine.GetHighestHeight(), 15);
 }
 
 TEST_F(GridlijnWeergaveTest, WithoutHeightGridBothExtremesAreZeroAndPointsStay) {
-    Line line;
-    line.points = {{{0, 0}, 100, -2000}};
+    kzlClass_Profiellijn line;
+    AddPoint(line, {0, 0}, 100, -2000);
     kzlClass_GridlijnWeergave gridLine(nullptr, &line, nullptr, profileResolution);
     gridLine.SetPoints({{0, 0}, {10, 10}});
     EXPECT_EQ(gridLine.GetHighestHeight(), 0);
