@@ -164,6 +164,7 @@ const VarnholtComponentClass classes[] = {
     {"{3D2A9E10-7C41-4B8E-A0D5-1F6C2E9B7A20}", stubColumnProgId, "Stub.KolomWeergave",
      &createColumn},
     {"{3D2A9E10-7C41-4B8E-A0D5-1F6C2E9B7A21}", muteColumnProgId, nullptr, &createMuteColumn},
+    {"{3D2A9E10-7C41-4B8E-A0D5-1F6C2E9B7A23}", yScaleColumnProgId, nullptr, &createColumn},
     {"{3D2A9E10-7C41-4B8E-A0D5-1F6C2E9B7A22}", singleEngineColumnProgId, nullptr,
      &createSingleEngineColumn},
 };
