@@ -194,16 +194,6 @@ kzlClass_RorudozEngine* kzlClass_Profiel::NieuweLosseEngine() {
     return m_LosseEngines.back().get();
 }
 
-kzlClass_KolomWeergave* kzlClass_Profiel::ZoekYSchaalKolom() const {
-    for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen) {
-        const auto& engines = kolom->GetRorudozEngines().GetElements();
-        kzlClass_KolomData* data = engines.empty() ? nullptr : engines.front()->GetKolomData();
-        if (data && data->GetNaam() == ySchaalNaam)
-            return kolom;
-    }
-    return nullptr;
-}
-
 void kzlClass_Profiel::SetAutomatischeSchaal(bool x, bool y) {
     m_bAutomatischeSchaalX = x;
     m_bAutomatischeSchaalY = y;

@@ -222,8 +222,6 @@ private:
     // The depth scale for depth 0: the first value with a code of at least 0,
     // when it is typed as the Y-scale data's type; else 0.
     std::int32_t GetYSchaalVoorNul() const;
-    // The first loose column whose engine shows the Y-scale column data.
-    kzlClass_KolomWeergave* ZoekYSchaalKolom() const;
     std::int32_t GetParameter(std::int32_t code) const;
     platform::Rect GetTemplateRect(std::int32_t code) const;
     // Adds a drawn part to the drawing sheet's children once, when there is a sheet.
