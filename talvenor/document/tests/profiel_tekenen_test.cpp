@@ -76,6 +76,36 @@ TEST_F(ProfielTest, InterruptedAxisAddsTheWidthsOfTheRecordsPassed) {
     }
 }
 
+TEST_F(ProfielTest, InterruptedAxisWalksTheRecordsOnPaper) {
+    standaard().SetParameter(INI_X_AS_SCALE, 100);
+    kzlClass_ProfielRoot root(&definities);
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    profiel.BerekenReferentieniveau();
+    const struct {
+        std::int32_t x, links, breedte;
+    } records[] = {{0, 1000, 500}, {10000, 3000, 700}, {30000, 9000, 300}};
+    for (const auto& r : records) {
+        profiel.GetLocatieRecords().Add(std::make_unique<kzlClass_LocatieRecord>(
+            Punt(profiel, r.x, 0), &profiel, platform::Rect{r.links, 0, r.links + r.breedte, -100}));
+    }
+    const std::int32_t o = profiel.GetXOorsprong();
+    const struct {
+        std::int32_t wereld, papier;
+    } naarPapier[] = {{0, o}, {5000, o + 500 + 5000}, {20000, o + 1200 + 20000}, {50000, o + 1200 + 50000}};
+    for (const auto& c : naarPapier) {
+        SCOPED_TRACE(c.wereld);
+        EXPECT_EQ(profiel.WereldXNaarPapier(c.wereld), c.papier);
+    }
+    // Back from paper: the records left of the point, one it lies in only up to the point.
+    const struct {
+        std::int32_t papier, wereld;
+    } naarWereld[] = {{900, 900 - o}, {3200, 3200 - o - 700}, {9500, 9500 - o - 1500}};
+    for (const auto& c : naarWereld) {
+        SCOPED_TRACE(c.papier);
+        EXPECT_EQ(profiel.PapierXNaarWereld(c.papier), c.wereld);
+    }
+}
+
 TEST_F(ProfielTest, WorldXStartsAtTheOriginWithoutInterruptions) {
     standaard().SetParameter(INI_X_AS_DISTURBANCE, 0);
     standaard().SetParameter(INI_LEFT_X_DISTANCE, 1000);
