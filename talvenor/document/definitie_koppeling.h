@@ -7,6 +7,7 @@
 #include <memory>
 
 class kzlClass_Datadefinitie;
+class kzlClass_Definities;
 
 // A data definition that a profile shows, with the interpretation links that
 // become its columns; the link owns them and numbers them, and legend
@@ -22,6 +23,12 @@ public:
     explicit kzlClass_DefinitieKoppeling(kzlClass_Datadefinitie* definitie);
     ~kzlClass_DefinitieKoppeling() override;
 
+    // Names the definition by key, id and version with the registry's
+    // database version (the registry is the first context, handed on to the
+    // interpretation links), then the interpretation links; without a
+    // definition only a zero flag. Reading finds the definition again in the
+    // registry or asks the user; a missing one is reported and left out.
+    void Serialize(platform::Archive& archive) override;
     // 131 makes an interpretation link, any other code a plain object.
     std::unique_ptr<kzlClass_Object> CreateElement(long typeCode) override;
 
@@ -43,6 +50,9 @@ public:
     bool RemoveKoppeling(kzlClass_InterpretatieKoppeling* koppeling);
 
 private:
+    void Store(platform::Archive& archive, const kzlClass_Definities* definities);
+    void Load(platform::Archive& archive, kzlClass_Definities* definities);
+
     kzlClass_Datadefinitie* m_pDatadefinitie = nullptr;
     kzlClass_InterpretatieKoppelingLijst m_Koppelingen;
     bool m_bVeranderd = false;

@@ -4,6 +4,7 @@
 #include "framework/object_list.h"
 
 class kzlClass_Datainterpretatie;
+class kzlClass_Definities;
 class kzlClass_Rorudoz;
 
 // One pair of data interpretation and legend that a definition link shows as
@@ -22,6 +23,12 @@ public:
                                     kzlClass_Rorudoz* rorudoz, long kolomBreedte)
         : m_pDatainterpretatie(interpretatie), m_pRorudoz(rorudoz), m_KolomBreedte(kolomBreedte) {}
 
+    // Names the interpretation and legend by key, id and version with the
+    // registry's database version (the registry is the first context).
+    // Reading finds them again in the registry, or asks the user for a
+    // replacement; what stays missing is reported and left out.
+    void Serialize(platform::Archive& archive) override;
+
     kzlClass_Datainterpretatie* GetDatainterpretatie() const { return m_pDatainterpretatie; }
     kzlClass_Rorudoz* GetRorudoz() const { return m_pRorudoz; }
     long GetKolomBreedte() const { return m_KolomBreedte; }
@@ -29,6 +36,9 @@ public:
     bool IsVeranderd() const { return m_bVeranderd; }
 
 private:
+    void Store(platform::Archive& archive, const kzlClass_Definities* definities) const;
+    void Load(platform::Archive& archive, kzlClass_Definities* definities);
+
     kzlClass_Datainterpretatie* m_pDatainterpretatie = nullptr;
     kzlClass_Rorudoz* m_pRorudoz = nullptr;
     bool m_bVeranderd = false;

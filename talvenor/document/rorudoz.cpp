@@ -1,6 +1,7 @@
 #include "talvenor/document/rorudoz.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "talvenor/document/criterium.h"
 
 kzlClass_Rorudoz::kzlClass_Rorudoz()
     : m_EenheidWeergaven(true, this, kzlClass_RorudozEenheidWeergave::elementType) {}
@@ -25,4 +26,16 @@ kzlClass_WeergavePatroon* kzlClass_Rorudoz::ZoekWeergavePatroon(const std::strin
         if (eenheid->GetSleutel() == sleutel)
             return eenheid->GetWeergavePatroon();
     return nullptr;
+}
+
+std::string kzlClass_Rorudoz::ZoekSleutelBijEenheid(const std::string& eenheidNaam) const {
+    if (!m_pCriterium)
+        return {};
+    for (const kzlClass_RorudozEenheidWeergave* eenheid : m_EenheidWeergaven) {
+        const kzlClass_CriteriumEenheid* criteriumEenheid =
+            m_pCriterium->ZoekEenheid(eenheid->GetSleutel());
+        if (criteriumEenheid && criteriumEenheid->GetNaam() == eenheidNaam)
+            return eenheid->GetSleutel();
+    }
+    return {};
 }

@@ -29,6 +29,8 @@ public:
     void SetNaam(const std::string& naam);
     // The key: the upper-case name.
     std::string GetNaam() const { return m_Sleutel; }
+    // The name as entered, for lists and dialogs.
+    const std::string& GetWeergaveNaam() const { return m_Naam; }
 
     const std::string& GetOmschrijving() const { return m_Omschrijving; }
     void SetOmschrijving(const std::string& omschrijving) { m_Omschrijving = omschrijving; }
@@ -46,6 +48,9 @@ public:
     // The display pattern of the first unit with exactly this key; null for
     // an empty key or when no unit has it.
     kzlClass_WeergavePatroon* ZoekWeergavePatroon(const std::string& sleutel) const;
+    // The key of the first unit whose criterion unit (the legend's criterion's
+    // unit of that key) has exactly this name; empty when none has.
+    std::string ZoekSleutelBijEenheid(const std::string& eenheidNaam) const;
 
 private:
     std::string m_Sleutel;

@@ -10,6 +10,7 @@
 #include "talvenor/dialogs/datadefinitie_herstel.h"
 #include "talvenor/dialogs/datainterpretatie_herstel.h"
 #include "talvenor/dialogs/rorudoz_herstel.h"
+#include "talvenor/document/definities.h"
 
 using platform::ui::testing::ModalScript;
 
@@ -87,4 +88,32 @@ TEST_F(DialogDocumentRepairTest, EachKindIsAskedWithItsOwnDialog) {
     EXPECT_EQ(repair->KiesRorudoz("NEN5104", legendas), legendas.GetElements()[1]);
     EXPECT_EQ(repair->KiesRorudoz("NEN5104", legendas), nullptr);
     EXPECT_EQ(script.unusedSteps(), 0u);
+}
+
+TEST_F(DialogDocumentRepairTest, RegistryAsksOnceForANameTheUserReplaced) {
+    kzlClass_Definities registry;
+    add(registry.GetDatadefinities(), "Boring");
+    add(registry.GetDatadefinities(), "Sondering");
+    add(registry.GetRorudozLijst(), "NEN 5104");
+    DialogDocumentRepair dialogs;
+    const InstalledRepair installed(&dialogs);
+
+    // A cancelled question is asked again for the next document.
+    ModalScript script;
+    script.answer(2);
+    script.act(
+        kies<dlg_RorudozHerstel>("Riruriv keuze (Document herstellen)", "NEN5104", "NEN 5104"));
+    script.act(kies<dlg_DatadefinitieHerstel>("Datadefinitie keuze (Document herstellen)",
+                                              "BORING OUD", "SONDERING"));
+    EXPECT_EQ(registry.ZoekRorudozOfHerstel("NEN5104"), nullptr);
+    kzlClass_Rorudoz* legenda = registry.ZoekRorudozOfHerstel("NEN5104");
+    EXPECT_EQ(legenda, registry.GetRorudozLijst().GetElements()[0]);
+    kzlClass_Datadefinitie* sondering = registry.GetDatadefinities().GetElements()[1];
+    EXPECT_EQ(registry.ZoekDatadefinitieOfHerstel("BORING OUD"), sondering);
+    EXPECT_EQ(script.unusedSteps(), 0u);
+
+    // No further dialog: an unanswered one would fail the test.
+    EXPECT_EQ(registry.ZoekDatadefinitieOfHerstel("BORING OUD"), sondering);
+    EXPECT_EQ(registry.ZoekRorudozOfHerstel("NEN5104"), legenda);
+    EXPECT_EQ(script.shown().size(), 3u);
 }

@@ -1,17 +1,22 @@
 #include "talvenor/document/definitie_koppeling.h"
 
+#include "talvenor/document/datainterpretatie.h"
+#include "talvenor/document/rorudoz.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-// Stand-ins for registry records: the links compare them by address only.
+// Registry records; links tell them apart by identity only.
 kzlClass_Datainterpretatie* interpretatie(int n) {
-    return reinterpret_cast<kzlClass_Datainterpretatie*>(0x1000 + 0x10 * n);
+    static kzlClass_Datainterpretatie records[3];
+    return &records[n];
 }
 kzlClass_Rorudoz* rorudoz(int n) {
-    return reinterpret_cast<kzlClass_Rorudoz*>(0x2000 + 0x10 * n);
+    static kzlClass_Rorudoz records[3];
+    return &records[n];
 }
 
 TEST(InterpretatieKoppeling, ANewLinkIsUnchangedAndEightHundredWide) {

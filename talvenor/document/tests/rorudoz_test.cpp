@@ -1,6 +1,7 @@
 #include "talvenor/document/rorudoz.h"
 
 #include "framework/display_pattern.h"
+#include "talvenor/document/criterium.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,15 @@ TEST(Rorudoz, IsFoundByItsUpperCaseName) {
     EXPECT_EQ(rorudoz.GetCriterium(), nullptr);
     rorudoz.SetNaam("Lithostratigrafie 1975");
     EXPECT_EQ(rorudoz.GetNaam(), "LITHOSTRATIGRAFIE 1975");
+    EXPECT_EQ(rorudoz.GetWeergaveNaam(), "Lithostratigrafie 1975");
+}
+
+void AddEenheid(kzlClass_Rorudoz& rorudoz, const char* sleutel,
+                kzlClass_WeergavePatroon* patroon = nullptr) {
+    auto eenheid = std::make_unique<kzlClass_RorudozEenheidWeergave>();
+    eenheid->SetSleutel(sleutel);
+    eenheid->SetWeergavePatroon(patroon);
+    rorudoz.GetEenheidWeergaven().Add(std::move(eenheid));
 }
 
 TEST(Rorudoz, GivesThePatternOfTheFirstUnitWithTheKey) {
@@ -23,17 +33,33 @@ TEST(Rorudoz, GivesThePatternOfTheFirstUnitWithTheKey) {
         const char* sleutel;
         kzlClass_WeergavePatroon* patroon;
     } eenheden[] = {{"Z", &zand}, {"K", &klei}, {"K", &veen}, {"", &veen}};
-    for (const auto& e : eenheden) {
-        auto eenheid = std::make_unique<kzlClass_RorudozEenheidWeergave>();
-        eenheid->SetSleutel(e.sleutel);
-        eenheid->SetWeergavePatroon(e.patroon);
-        rorudoz.GetEenheidWeergaven().Add(std::move(eenheid));
-    }
+    for (const auto& e : eenheden)
+        AddEenheid(rorudoz, e.sleutel, e.patroon);
     EXPECT_EQ(rorudoz.ZoekWeergavePatroon("Z"), &zand);
     EXPECT_EQ(rorudoz.ZoekWeergavePatroon("K"), &klei);
     EXPECT_EQ(rorudoz.ZoekWeergavePatroon("k"), nullptr);
     EXPECT_EQ(rorudoz.ZoekWeergavePatroon("V"), nullptr);
     EXPECT_EQ(rorudoz.ZoekWeergavePatroon(""), nullptr) << "an empty key finds nothing";
+}
+
+TEST(Rorudoz, FindsTheKeyOfAUnitByTheNameOfItsCriterionUnit) {
+    kzlClass_Criterium criterium;
+    for (const auto& [code, naam] : {std::pair{"Z", "zand"}, {"K", "klei"}, {"KZ", "klei"}}) {
+        auto eenheid = std::make_unique<kzlClass_CriteriumEenheid>();
+        eenheid->SetCode(code);
+        eenheid->SetNaam(naam);
+        criterium.GetEenheden().Add(std::move(eenheid));
+    }
+    kzlClass_Rorudoz rorudoz;
+    for (const char* sleutel : {"V", "KZ", "K", "Z"})
+        AddEenheid(rorudoz, sleutel);
+    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("zand"), "") << "without a criterion";
+
+    rorudoz.SetCriterium(&criterium);
+    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("zand"), "Z");
+    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("klei"), "KZ") << "the legend's order counts";
+    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("Zand"), "");
+    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("veen"), "") << "V is no unit of the criterion";
 }
 
 TEST(Rorudoz, MakesUnitDisplaysForTheirTypeAndPlainObjectsOtherwise) {
