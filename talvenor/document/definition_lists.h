@@ -10,12 +10,16 @@
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/views/report/boorstaat_template.h"
 
+class kzlClass_LocatieRecord;
+
 // Typed lists of the profile document model: each owns its elements or not
 // as its holder says, and makes them on reading through its factory owner
 // with its element type.
 
 // The profile's grid lines.
 using kzlClass_GridlijnWeergaveLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
+// The profile's location records.
+using kzlClass_LocatieRecordLijst = kzlClass_ObjectLijst<kzlClass_LocatieRecord>;
 // The profile line's points.
 using kzlClass_ProfielLocatieLijst = kzlClass_ObjectLijst<kzlClass_ProfielLocatie>;
 // The registry's display patterns and height grids; the registry is never

@@ -8,6 +8,8 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
+#include "talvenor/document/locatie.h"
+#include "talvenor/document/profiel.h"
 
 namespace {
 
@@ -172,6 +174,19 @@ kzlClass_GrafischeComponentLijst* kzlClass_KolomWeergave::GetObjectList() {
                      : nullptr;
     // A column always answers with a list: its own when the component gives none.
     return objects ? objects : kzlClass_GrafischeComponent::GetObjectList();
+}
+
+void kzlClass_KolomWeergave::OnGeselecteerd() {
+    if (!m_pComponent)
+        return;
+    kzlClass_Locatie* locatie = m_pLocatie;
+    if (locatie) {
+        const auto& data = locatie->GetKolomDataLijst().GetElements();
+        if (!data.empty() && data.front()->GetNaam() == kzlClass_Profiel::ySchaalNaam)
+            locatie = nullptr;
+    }
+    if (auto* profiel = GetObjValue<kzlClass_Profiel*>(*m_pComponent, kolom_weergave::get_tag::profile))
+        profiel->SelecteerObject(locatie, false);
 }
 
 int kzlClass_KolomWeergave::ContextMenu(int x1, int y1, int x2, int y2, void* window) {

@@ -36,6 +36,9 @@ public:
     // A right click: true when the component showed its own menu.
     int ContextMenu(int x1, int y1, int x2, int y2, void* window) override;
     kzlClass_GrafischeComponentLijst* GetObjectList() override;
+    // Asks the profile the component was given to select the column's
+    // location; the Y-scale column selects none.
+    void OnGeselecteerd() override;
 
     void setBoundRect(const platform::Rect& rect);
     // Takes the component's rectangle when its left and right are both non-zero.

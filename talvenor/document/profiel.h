@@ -75,21 +75,7 @@ public:
     static constexpr std::int32_t ySchaalStandaardCode = 1000000;
     static constexpr std::int32_t ySchaalStandaardWaarde = 200;
 
-    // Template rectangles of the paper (outer) and of the profile (inner).
-    static constexpr std::int32_t buitenRechthoek = 502;
-    static constexpr std::int32_t binnenRechthoek = 501;
-    // Template parameter of the vertical scale denominator.
-    static constexpr std::int32_t ySchaalParameter = 604;
-
-    // Template parameters of the layout.
-    static constexpr std::int32_t linksXAfstandParameter = 603;  // INI_LEFT_X_DISTANCE
-    static constexpr std::int32_t minDiepteParameter = 608;      // INI_MIN_DEPTH
-    static constexpr std::int32_t maxDiepteParameter = 609;      // INI_MAX_DEPTH
-    static constexpr std::int32_t rechtsXAfstandParameter = 612; // INI_RIGHT_X_DISTANCE
-    static constexpr std::int32_t forceerNapParameter = 702;     // INI_FORCE_NAP
-    static constexpr std::int32_t forceerMaaiveldParameter = 703; // INI_FORCE_MAAIVELD
-    static constexpr std::int32_t ySchaalKeuzeParameter = 802;   // INI_WIZ_YSCHAALINSTELLING_KEUZE
-    // Y-axis choices that fix the top and bottom depth (608, 609).
+    // Y-axis choices (template parameter 802) that fix the top and bottom depth.
     static constexpr std::int32_t vasteDieptenKeuze1 = 2;
     static constexpr std::int32_t vasteDieptenKeuze2 = 4;
 
@@ -240,7 +226,7 @@ private:
     kzlClass_KolomWeergave* ZoekYSchaalKolom() const;
     std::int32_t GetParameter(std::int32_t code) const;
     platform::Rect GetTemplateRect(std::int32_t code) const;
-    // Adds a drawn part to the drawing sheet's children, when there is a sheet.
+    // Adds a drawn part to the drawing sheet's children once, when there is a sheet.
     void AanTekening(kzlClass_GrafischeComponent* deel);
     // The database identity, the automatic-scale flags and the detail mode.
     void SerializeKenmerken(platform::Archive& archive);

@@ -8,3 +8,8 @@ std::vector<std::string>& StubCallLog() {
 void LogStubCall(std::string call) {
     StubCallLog().push_back(std::move(call));
 }
+
+StubImportScript& StubTemplateScript() {
+    static StubImportScript script;
+    return script;
+}

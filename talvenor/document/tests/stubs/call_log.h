@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,3 +9,13 @@
 // ("setObj 7 ;pen"); a shared library, so the tests and the stubs see one log.
 std::vector<std::string>& StubCallLog();
 void LogStubCall(std::string call);
+
+// What the stub import template does in its import calls: the status each
+// call leaves in the import record, by the call's log line ("init",
+// "setProfileLineDefinition", "setObj 16"; calls not named leave the status
+// as it was), and the profile name it writes after the user's choice.
+struct StubImportScript {
+    std::map<std::string, std::int32_t> status;
+    std::string profileName;
+};
+StubImportScript& StubTemplateScript();

@@ -1,7 +1,8 @@
 // Column components that log every call with what it carries. The stub
 // column stores a small record of its own (a version, its width and the key
-// it was given by setting 2003) and answers the host's getObj tags; the mute
-// column logs but answers nothing.
+// it was given by setting 2003) and answers the host's getObj tags; the
+// single-engine column answers the same but takes one legend engine only;
+// the mute column logs but answers nothing.
 #include "framework/contracts/kolom_weergave_interface.h"
 #include "framework/graphical_component.h"
 #include "platform/archive.h"
@@ -49,7 +50,8 @@ std::string argumentText(ContractTag tag, void* object) {
 
 class StubColumn : public IKolomWeergave {
 public:
-    explicit StubColumn(bool answers) : answers_(answers) {}
+    StubColumn(bool answers, bool severalEngines)
+        : answers_(answers), severalEngines_(severalEngines) {}
 
     void setBoundRect(const platform::Rect& rect) override {
         rect_ = rect;
@@ -107,7 +109,7 @@ public:
             *static_cast<platform::Rect*>(cell) = rect_;
             break;
         case get_tag::acceptsSeveralEngines:
-            *static_cast<std::int32_t*>(cell) = 1;
+            *static_cast<std::int32_t*>(cell) = severalEngines_ ? 1 : 0;
             break;
         case get_tag::kind:
             *static_cast<std::int32_t*>(cell) = kind::analog;
@@ -136,6 +138,7 @@ public:
 
 private:
     bool answers_;
+    bool severalEngines_;
     platform::Rect rect_;
     std::int32_t width_ = 2000;
     std::string key_;
@@ -148,16 +151,22 @@ private:
 };
 
 platform::Component* createColumn() {
-    return new StubColumn(true);
+    return new StubColumn(true, true);
+}
+platform::Component* createSingleEngineColumn() {
+    return new StubColumn(true, false);
 }
 platform::Component* createMuteColumn() {
-    return new StubColumn(false);
+    return new StubColumn(false, true);
 }
 
 const VarnholtComponentClass classes[] = {
     {"{3D2A9E10-7C41-4B8E-A0D5-1F6C2E9B7A20}", stubColumnProgId, "Stub.KolomWeergave",
      &createColumn},
     {"{3D2A9E10-7C41-4B8E-A0D5-1F6C2E9B7A21}", muteColumnProgId, nullptr, &createMuteColumn},
+    {"{3D2A9E10-7C41-4B8E-A0D5-1F6C2E9B7A23}", yScaleColumnProgId, nullptr, &createColumn},
+    {"{3D2A9E10-7C41-4B8E-A0D5-1F6C2E9B7A22}", singleEngineColumnProgId, nullptr,
+     &createSingleEngineColumn},
 };
 
 } // namespace

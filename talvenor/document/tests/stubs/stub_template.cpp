@@ -16,17 +16,34 @@ public:
         LogStubCall("init");
         record->importNumber = ++imports_;
         record->status = template_status::ok;
+        record->context = new std::int32_t(record->importNumber);
+        record_ = record;
+        scripted("init");
     }
-    void setProfileLineDefinition(TemplateInitObj*) override {
-        LogStubCall("setProfileLineDefinition");
+    void setProfileLineDefinition(TemplateInitObj* record) override {
+        LogStubCall(record == record_ ? "setProfileLineDefinition"
+                                      : "setProfileLineDefinition with another record");
+        record->profileName = StubTemplateScript().profileName;
+        scripted("setProfileLineDefinition");
     }
-    void ReadProfileLineDefinition(TemplateInitObj*, kzlClass_LocatieKaart*) override {
-        LogStubCall("ReadProfileLineDefinition");
+    void ReadProfileLineDefinition(TemplateInitObj*, kzlClass_LocatieKaart* map) override {
+        LogStubCall(map ? "ReadProfileLineDefinition" : "ReadProfileLineDefinition without map");
+        scripted("ReadProfileLineDefinition");
     }
     void getColumnView(TemplateInitObj*, kzlClass_Object*, kzlClass_Object*) override {}
     void getDefaultColumnView(TemplateInitObj*, kzlClass_Object*, kzlClass_Object*) override {}
     void CanWork(std::int32_t* result) override { *result = 1; }
-    void setObj(ContractTag tag, void*) override { LogStubCall("setObj " + std::to_string(tag)); }
+    void setObj(ContractTag tag, void* object) override {
+        using namespace talvenor_template::set_tag;
+        std::string call = "setObj " + std::to_string(tag);
+        if (tag == addMode)
+            LogStubCall(call + " " + std::to_string(*static_cast<std::int32_t*>(object)));
+        else if (tag == freeContext)
+            LogStubCall(call + freeContextOf(static_cast<TemplateInitObj*>(object)));
+        else
+            LogStubCall(call + (object ? "" : " null"));
+        scripted(call);
+    }
     void getObj(ContractTag tag, void* cell) override {
         LogStubCall("getObj " + std::to_string(tag));
         if (!answers_)
@@ -43,7 +60,21 @@ public:
     std::string getName() override { return {}; }
 
 private:
+    void scripted(const std::string& call) {
+        const auto& status = StubTemplateScript().status;
+        if (auto found = status.find(call); found != status.end() && record_)
+            record_->status = found->second;
+    }
+    std::string freeContextOf(TemplateInitObj* record) {
+        if (!record || !record->context)
+            return " without context";
+        delete static_cast<std::int32_t*>(record->context);
+        record->context = nullptr;
+        return "";
+    }
+
     bool answers_;
+    TemplateInitObj* record_ = nullptr;
     std::int32_t imports_ = 0;
     std::string name_ = stubTemplateName;
     std::string description_ = stubTemplateDescription;

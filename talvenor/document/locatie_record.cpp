@@ -1,0 +1,501 @@
+#include "talvenor/document/locatie_record.h"
+
+#include <algorithm>
+#include <set>
+
+#include "framework/drawing_log.h"
+#include "framework/helpers/font_text.h"
+#include "framework/text_drawing.h"
+#include "platform/archive.h"
+#include "talvenor/document/datainterpretatie.h"
+#include "talvenor/document/definities.h"
+#include "talvenor/document/interpretatie_koppeling.h"
+#include "talvenor/document/locatie.h"
+#include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_locatie.h"
+#include "talvenor/document/profiellijn.h"
+#include "talvenor/document/rorudoz_engine.h"
+
+namespace {
+
+constexpr int recordVersion = 3;
+constexpr const char* versie2 = "VERSION=2";
+constexpr const char* versie3 = "VERSION=3";
+constexpr std::size_t reservedBytes = 16;
+constexpr std::int32_t textGap = 100;
+// ClearColumns leaves the record this wide, so that the erase pass covers its place.
+constexpr std::int32_t clearedWidth = 100;
+constexpr std::int32_t fontScale = 20;
+constexpr std::int32_t kolomkopHoogte = 10;
+constexpr std::int32_t objectnummerHoogte = 16;
+constexpr const char* standaardFont = "Arial";
+constexpr const char* objectnummerScheiding = ",";
+
+platform::LogicalFont defaultFont(std::int32_t height) {
+    platform::LogicalFont font;
+    font.height = height;
+    font.weight = platform::LogicalFont::normalWeight;
+    font.setFaceName(standaardFont);
+    return font;
+}
+
+// The font a text is written in: the stored one scaled, upright, with the
+// device's own choices for the rest.
+platform::LogicalFont drawingFont(const platform::LogicalFont& stored) {
+    platform::LogicalFont font = stored;
+    font.height = stored.height * fontScale;
+    font.width = 0;
+    font.escapement = 0;
+    font.orientation = 0;
+    font.charSet = 0;
+    font.outPrecision = 0;
+    font.clipPrecision = 0;
+    font.quality = 0;
+    font.pitchAndFamily = 0;
+    return font;
+}
+
+std::uint32_t flag(bool value) {
+    return value ? 1 : 0;
+}
+
+bool readFlag(platform::Archive& archive) {
+    std::uint32_t value = 0;
+    archive >> value;
+    return value != 0;
+}
+
+std::uint32_t idOf(const kzlClass_Object* object) {
+    return object ? object->GetObjectId() : 0;
+}
+
+// The header text of a column: that of the interpretation of its first engine's link.
+std::string kolomKopTekst(const kzlClass_KolomWeergave& kolom) {
+    const auto& engines = kolom.GetRorudozEngines();
+    if (engines.IsEmpty())
+        return {};
+    const kzlClass_InterpretatieKoppeling* link =
+        engines.GetElements().front()->GetInterpretatieKoppeling();
+    const kzlClass_Datainterpretatie* interpretatie = link ? link->GetDatainterpretatie() : nullptr;
+    return interpretatie ? interpretatie->GetKolomKopTekst() : std::string();
+}
+
+// Restores the device's font when a text has been written.
+class SelectedFont {
+public:
+    SelectedFont(platform::DeviceContext* dc, const platform::LogicalFont& font)
+        : m_pDC(dc), m_Previous(dc->selectFont(font)) {}
+    ~SelectedFont() { m_pDC->selectFont(m_Previous); }
+    SelectedFont(const SelectedFont&) = delete;
+    SelectedFont& operator=(const SelectedFont&) = delete;
+
+private:
+    platform::DeviceContext* m_pDC;
+    platform::LogicalFont m_Previous;
+};
+
+} // namespace
+
+kzlClass_LocatieRecord::kzlClass_LocatieRecord()
+    : m_KolomkopFont(defaultFont(kolomkopHoogte)),
+      m_ObjectnummerFont(defaultFont(objectnummerHoogte)),
+      m_Kolommen(true, this, kzlClass_KolomWeergave::elementType) {}
+
+kzlClass_LocatieRecord::kzlClass_LocatieRecord(kzlClass_ProfielLocatie* locatie,
+                                               kzlClass_Profiel* profiel,
+                                               const platform::Rect& rect)
+    : kzlClass_LocatieRecord() {
+    m_pLocatie = locatie;
+    m_pProfiel = profiel;
+    m_BoundRect = rect;
+}
+
+kzlClass_LocatieRecord::~kzlClass_LocatieRecord() {
+    RemoveAllColumns();
+}
+
+std::unique_ptr<kzlClass_Object> kzlClass_LocatieRecord::CreateElement(long typeCode) {
+    if (typeCode == kzlClass_KolomWeergave::elementType)
+        return std::make_unique<kzlClass_KolomWeergave>();
+    if (typeCode == kzlClass_RorudozEngine::elementType)
+        return std::make_unique<kzlClass_RorudozEngine>();
+    return std::make_unique<kzlClass_Object>();
+}
+
+std::vector<kzlClass_Locatie*> kzlClass_LocatieRecord::Locaties() const {
+    if (!m_pLocatie)
+        return {};
+    const auto& locaties = m_pLocatie->GetLocaties();
+    return {locaties.begin(), locaties.end()};
+}
+
+std::optional<std::string> kzlClass_LocatieRecord::GetLocatieId() const {
+    const std::vector<kzlClass_Locatie*> locaties = Locaties();
+    if (locaties.empty())
+        return std::nullopt;
+    return locaties.front()->GetId();
+}
+
+std::optional<std::string> kzlClass_LocatieRecord::GetKopgegevens() const {
+    const std::vector<kzlClass_Locatie*> locaties = Locaties();
+    if (locaties.empty())
+        return std::nullopt;
+    return locaties.front()->GetKopgegevens();
+}
+
+void kzlClass_LocatieRecord::SetDetailModus(std::int32_t mode) {
+    m_DetailModus = mode;
+    for (kzlClass_KolomWeergave* kolom : m_Kolommen)
+        kolom->SetDetailModus(mode != 0);
+}
+
+void kzlClass_LocatieRecord::BouwObjectnummer() {
+    m_Objectnummer.clear();
+    for (const kzlClass_Locatie* locatie : Locaties()) {
+        if (!m_Objectnummer.empty())
+            m_Objectnummer += objectnummerScheiding;
+        m_Objectnummer += locatie->GetId();
+    }
+}
+
+void kzlClass_LocatieRecord::BerekenBoundRect() {
+    platform::Rect rect{m_BoundRect.left, m_BoundRect.top, m_BoundRect.left, m_BoundRect.top};
+    for (const kzlClass_KolomWeergave* kolom : m_Kolommen) {
+        const platform::Rect& k = kolom->getBoundRect();
+        rect.left = std::min(rect.left, k.left);
+        rect.top = std::max(rect.top, k.top);
+        rect.right = std::max(rect.right, k.right);
+        rect.bottom = std::min(rect.bottom, k.bottom);
+    }
+    m_BoundRect = rect;
+}
+
+void kzlClass_LocatieRecord::SetBoundRect(const platform::Rect& rect) {
+    if (rect == m_BoundRect)
+        return;
+    m_bHerberekenen = true;
+    const platform::Size by{rect.left - m_BoundRect.left, 0};
+    for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
+        kolom->Move(by);
+        const platform::Rect& moved = kolom->getBoundRect();
+        kolom->setBoundRect({moved.left, rect.top, moved.right, rect.bottom});
+    }
+    m_BoundRect = rect;
+}
+
+void kzlClass_LocatieRecord::Herbereken(bool force) {
+    BouwObjectnummer();
+    if (m_bHerberekenen || force) {
+        for (kzlClass_KolomWeergave* kolom : m_Kolommen)
+            kolom->SetStatus(force ? 1 : 0);
+    }
+    BerekenBoundRect();
+    SetDetailModus(m_DetailModus);
+    m_bHerberekenen = false;
+}
+
+void kzlClass_LocatieRecord::DeleteColumn(kzlClass_KolomWeergave* kolom) {
+    // The record made the column's engines, so they go with it.
+    const std::vector<kzlClass_RorudozEngine*> engines = kolom->GetRorudozEngines().GetElements();
+    delete kolom;
+    for (kzlClass_RorudozEngine* engine : engines)
+        delete engine;
+}
+
+void kzlClass_LocatieRecord::DeleteColumns(const std::vector<kzlClass_KolomWeergave*>& kolommen) {
+    for (kzlClass_KolomWeergave* kolom : kolommen)
+        DeleteColumn(kolom);
+}
+
+std::vector<kzlClass_KolomWeergave*> kzlClass_LocatieRecord::VergeetKolommen() {
+    std::vector<kzlClass_KolomWeergave*> kolommen = m_Kolommen.GetElements();
+    for (kzlClass_KolomWeergave* kolom : kolommen) {
+        m_Kolommen.Remove(kolom);
+        RemoveObject(kolom);
+    }
+    return kolommen;
+}
+
+void kzlClass_LocatieRecord::RemoveAllColumns() {
+    DeleteColumns(VergeetKolommen());
+    m_bHerberekenen = true;
+}
+
+void kzlClass_LocatieRecord::ClearColumns() {
+    m_bEenmaalInverteren = true;
+    RemoveAllColumns();
+    m_BoundRect.right = m_BoundRect.left + clearedWidth;
+}
+
+// Archive
+
+void kzlClass_LocatieRecord::StoreEngines(platform::Archive& archive,
+                                          kzlClass_RorudozEngineLijst& engines) {
+    archive << std::uint32_t(m_Kolommen.GetCount());
+    for (const kzlClass_KolomWeergave* kolom : m_Kolommen) {
+        archive << std::uint32_t(kolom->GetAantalRorudozEngines());
+        for (kzlClass_RorudozEngine* engine : kolom->GetRorudozEngines()) {
+            archive << idOf(kolom->GetLocatieRecord()) << idOf(engine->GetKolomData());
+            engine->SetContexts(m_pProfiel, nullptr);
+            engine->Serialize(archive);
+            // Numbered once written: the columns refer to their engines by these ids.
+            engines.Add(engine);
+        }
+    }
+}
+
+void kzlClass_LocatieRecord::LoadEngines(platform::Archive& archive,
+                                         kzlClass_RorudozEngineLijst& engines) {
+    const std::vector<kzlClass_Locatie*> locaties = Locaties();
+    std::uint32_t kolomCount = 0;
+    archive >> kolomCount;
+    for (std::uint32_t k = 0; k < kolomCount; ++k) {
+        std::uint32_t engineCount = 0;
+        archive >> engineCount;
+        for (std::uint32_t e = 0; e < engineCount; ++e) {
+            std::uint32_t locatieId = 0;
+            std::uint32_t kolomDataId = 0;
+            archive >> locatieId >> kolomDataId;
+            const auto found = std::find_if(locaties.begin(), locaties.end(),
+                                            [locatieId](const kzlClass_Locatie* locatie) {
+                                                return locatie->GetObjectId() == locatieId;
+                                            });
+            kzlClass_Locatie* locatie = found == locaties.end() ? nullptr : *found;
+            auto engine = std::make_unique<kzlClass_RorudozEngine>();
+            engine->SetLocatie(locatie);
+            engine->SetContexts(m_pProfiel, nullptr);
+            engine->Serialize(archive);
+            engine->SetKolomData(locatie ? locatie->GetKolomDataLijst().Find(kolomDataId)
+                                         : nullptr);
+            engines.Add(engine.release());
+        }
+    }
+}
+
+// Each engine read belongs to the one column that names it first; a damaged
+// file that names it again, or not at all, must not make it shared or lost.
+void kzlClass_LocatieRecord::AdoptEngines(const kzlClass_RorudozEngineLijst& engines) {
+    std::set<const kzlClass_RorudozEngine*> adopted;
+    for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
+        const std::vector<kzlClass_RorudozEngine*> own = kolom->GetRorudozEngines().GetElements();
+        for (kzlClass_RorudozEngine* engine : own)
+            if (!adopted.insert(engine).second)
+                kolom->RemoveRorudozEngine(engine);
+    }
+    for (kzlClass_RorudozEngine* engine : engines)
+        if (!adopted.contains(engine))
+            delete engine;
+}
+
+void kzlClass_LocatieRecord::LoadTextSettings(platform::Archive& archive,
+                                              const std::string& version) {
+    std::string font;
+    if (version == versie2 || version == versie3) {
+        m_bKolomkopWeergeven = readFlag(archive);
+        archive >> m_KolomkopOrientatie >> font;
+        m_KolomkopFont = StrToLogFont(font);
+    } else {
+        m_bKolomkopWeergeven = false;
+        m_KolomkopOrientatie = orientatieHorizontaal;
+        m_KolomkopFont = defaultFont(kolomkopHoogte);
+    }
+    if (version == versie3) {
+        m_bObjectnummerWeergeven = readFlag(archive);
+        archive >> m_ObjectnummerOrientatie >> font;
+        m_ObjectnummerFont = StrToLogFont(font);
+    } else {
+        m_bObjectnummerWeergeven = true;
+        m_ObjectnummerOrientatie = orientatieSchuinOmhoog;
+        m_ObjectnummerFont = defaultFont(objectnummerHoogte);
+    }
+}
+
+void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
+    kzlClass_GrafischeComponent::Serialize(archive);
+    kzlClass_Definities* definities = nullptr;
+    // The engines written or read before the columns, which name theirs by id.
+    kzlClass_RorudozEngineLijst engines(false, nullptr, kzlClass_RorudozEngine::elementType);
+
+    if (archive.isStoring()) {
+        definities = m_pProfiel ? m_pProfiel->GetDefinities() : nullptr;
+        archive << VersionRecord(recordVersion) << std::string_view(m_Objectnummer)
+                << flag(m_bWeergeven) << flag(m_bKolomkopWeergeven) << m_KolomkopOrientatie
+                << std::string_view(LogFontToStr(m_KolomkopFont)) << flag(m_bObjectnummerWeergeven)
+                << m_ObjectnummerOrientatie << std::string_view(LogFontToStr(m_ObjectnummerFont))
+                << m_ReservedA << m_DetailModus << m_ReservedB;
+        for (std::size_t i = 0; i < reservedBytes; ++i)
+            archive << std::uint8_t(0);
+        archive << idOf(m_pLocatie);
+        StoreEngines(archive, engines);
+        m_Kolommen.SetContexts(&engines, definities);
+        m_Kolommen.Serialize(archive);
+        SetDetailModus(m_DetailModus);
+        return;
+    }
+
+    std::string version;
+    archive >> version >> m_Objectnummer;
+    m_bWeergeven = readFlag(archive);
+    LoadTextSettings(archive, version);
+    archive >> m_ReservedA >> m_DetailModus >> m_ReservedB;
+    for (std::size_t i = 0; i < reservedBytes; ++i) {
+        std::uint8_t skipped = 0;
+        archive >> skipped;
+    }
+    std::uint32_t locatieId = 0;
+    archive >> locatieId;
+    // The profile hands itself down to its records.
+    m_pProfiel = static_cast<kzlClass_Profiel*>(GetFirstContext());
+    m_pLocatie = nullptr;
+    if (m_pProfiel && m_pProfiel->GetProfiellijn())
+        m_pLocatie = m_pProfiel->GetProfiellijn()->GetProfielLocaties().Find(locatieId);
+    definities = m_pProfiel ? m_pProfiel->GetDefinities() : nullptr;
+
+    RemoveAllColumns();
+    try {
+        LoadEngines(archive, engines);
+        m_Kolommen.SetContexts(&engines, definities);
+        m_Kolommen.Serialize(archive);
+    } catch (...) {
+        engines.SetOwnsElements(true);
+        throw;
+    }
+    AdoptEngines(engines);
+    m_bHerberekenen = true;
+    kzlClass_WeergavePatroon* globaal = m_pProfiel ? m_pProfiel->GetGlobaalPatroon() : nullptr;
+    for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
+        kolom->SetProfiel(m_pProfiel);
+        kolom->AttachGlobalPatern(globaal);
+        AddObject(kolom);
+    }
+    SetDetailModus(m_DetailModus);
+}
+
+// Drawing
+
+void kzlClass_LocatieRecord::DrawColumns(platform::DeviceContext* dc,
+                                         const SelectionList* selection) {
+    for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
+        kolom->LeesBoundRect();
+        if (RectVisible(kolom->getBoundRect()) || m_bDXF) {
+            kolom->SetDXF(m_bDXF);
+            kolom->SetVlag6888702(false);
+            kolom->Draw(dc, selection);
+        }
+    }
+}
+
+void kzlClass_LocatieRecord::Draw(platform::DeviceContext* dc, const SelectionList* selection) {
+    SetDetailModus(m_DetailModus);
+    SetTargetDC(dc);
+    if (m_bEenmaalInverteren) {
+        m_bEenmaalInverteren = false;
+        SetROP2Modus(static_cast<std::int32_t>(platform::RasterOperation::notXorPen));
+        Draw(dc, nullptr);
+        SetROP2Modus(static_cast<std::int32_t>(platform::RasterOperation::copyPen));
+        return;
+    }
+    DefineSelectionState(selection);
+    kzlClass_WeergavePatroon* pattern = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
+    if (!pattern)
+        LogDrawingProblem(this, m_bUseGlobal ? "In de kzlClass_LocatieRecord::Draw is de pointer "
+                                               "naar globale weergavepatroon == NULL"
+                                             : "In de kzlClass_LocatieRecord::Draw is de pointer "
+                                               "naar locale weergavepatroon == NULL");
+    else
+        pattern->BeginDraw(dc, selection);
+    DrawColumns(dc, selection);
+    BerekenBoundRect();
+    if (m_BoundRect.bottom < m_BoundRect.top) {
+        if (!m_bDXF) {
+            // The components lay themselves out while drawing; nothing reaches the device.
+            for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
+                kolom->SetDXF(m_bDXF);
+                kolom->SetVlag6888702(true);
+                kolom->Draw(dc, selection);
+                kolom->SetVlag6888702(false);
+            }
+        }
+        DrawTeksten(dc);
+    }
+    if (pattern)
+        pattern->EndDraw(dc, selection);
+    ExecuteSelectionActions(dc);
+}
+
+void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
+    platform::DeviceContext* target = DrawingDC();
+    const SelectedFont selected(target, drawingFont(m_KolomkopFont));
+    const std::int32_t top = m_BoundRect.top;
+    bool first = true;
+    for (const kzlClass_KolomWeergave* kolom : m_Kolommen) {
+        const std::string tekst = kolomKopTekst(*kolom);
+        const platform::Rect& k = kolom->getBoundRect();
+        const std::int32_t x = (k.left + k.right) / 2;
+        platform::Rect covered;
+        switch (m_KolomkopOrientatie) {
+        case orientatieVerticaal:
+            covered = DrawTextVertical(target, tekst, m_KolomkopFont, x, top + textGap);
+            break;
+        case orientatieHorizontaal: {
+            const platform::Size extent = target->textExtent(tekst);
+            TextOut(x - extent.cx / 2, top + extent.cy + textGap, tekst);
+            if (first)
+                y += extent.cy + textGap;
+            break;
+        }
+        case orientatieSchuinOmhoog:
+            covered = DrawTextAngledUp(target, tekst, m_KolomkopFont, x, top + textGap);
+            break;
+        case orientatieSchuinOmlaag:
+            covered = DrawTextAngledDown(target, tekst, m_KolomkopFont, x, top + textGap);
+            break;
+        default:
+            break;
+        }
+        if (m_KolomkopOrientatie != orientatieHorizontaal && covered.top > y)
+            y = covered.top + textGap;
+        first = false;
+    }
+}
+
+void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
+    platform::DeviceContext* target = DrawingDC();
+    const SelectedFont selected(target, drawingFont(m_ObjectnummerFont));
+    const std::int32_t middle = (m_BoundRect.left + m_BoundRect.right) / 2;
+    switch (m_ObjectnummerOrientatie) {
+    case orientatieVerticaal:
+        DrawTextVertical(target, m_Objectnummer, m_ObjectnummerFont, middle, y + textGap);
+        break;
+    case orientatieHorizontaal: {
+        const platform::Size extent = target->textExtent(m_Objectnummer);
+        TextOut(middle - extent.cx / 2, y + extent.cy + textGap, m_Objectnummer);
+        break;
+    }
+    case orientatieSchuinOmhoog:
+        DrawTextAngledUp(target, m_Objectnummer, m_ObjectnummerFont, middle, y);
+        break;
+    case orientatieSchuinOmlaag:
+        DrawTextAngledDown(target, m_Objectnummer, m_ObjectnummerFont, middle, y + textGap);
+        break;
+    default:
+        break;
+    }
+}
+
+void kzlClass_LocatieRecord::DrawTeksten(platform::DeviceContext* dc) {
+    if (!dc || !m_bWeergeven)
+        return;
+    SetTargetDC(dc);
+    // The columns' own patterns have set the device's mode; the texts erase
+    // along with the record in its inverting pass.
+    platform::DeviceContext* target = DrawingDC();
+    const platform::RasterOperation mode =
+        target->setRasterOperation(static_cast<platform::RasterOperation>(m_DrawMode));
+    std::int32_t y = m_BoundRect.top;
+    if (m_bKolomkopWeergeven)
+        DrawColumnHeaders(y);
+    if (m_bObjectnummerWeergeven)
+        DrawObjectnummer(y);
+    target->setRasterOperation(mode);
+}

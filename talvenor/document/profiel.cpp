@@ -1,0 +1,452 @@
+#include "talvenor/document/profiel.h"
+
+#include <algorithm>
+
+#include "framework/display_pattern.h"
+#include "framework/framework_messages.h"
+#include "framework/graphic_primitives.h"
+#include "framework/kolom_data.h"
+#include "platform/archive.h"
+#include "talvenor/document/definitie_koppeling.h"
+#include "talvenor/document/definities.h"
+#include "talvenor/document/doc_ini.h"
+#include "talvenor/document/gridlijn_weergave.h"
+#include "talvenor/document/kolom_weergave.h"
+#include "talvenor/document/locatie.h"
+#include "talvenor/document/locatie_record.h"
+#include "talvenor/document/profiel_tekening.h"
+#include "talvenor/document/profiellijn.h"
+#include "talvenor/document/rorudoz_engine.h"
+
+namespace {
+
+constexpr int profielVersie = 1;
+constexpr platform::Colour achtergrondKleur = platform::rgb(0xE6, 0xE6, 0xE6);
+constexpr long achtergrondLijndikte = 1;
+
+constexpr const char* standaardTemplateOntbreekt = "Fout: Standaard template niet gevonden!";
+constexpr const char* definitiesVeranderd =
+    "De definities in de database zijn Veranderd.\nHet profiel wordt herberekend...";
+
+std::uint32_t flag(bool value) {
+    return value ? 1 : 0;
+}
+
+bool readFlag(platform::Archive& archive) {
+    std::uint32_t value = 0;
+    archive >> value;
+    return value != 0;
+}
+
+// Set for the duration of a read or write, also when it fails.
+class Vlag {
+public:
+    explicit Vlag(bool& vlag) : m_Vlag(vlag) { m_Vlag = true; }
+    ~Vlag() { m_Vlag = false; }
+    Vlag(const Vlag&) = delete;
+    Vlag& operator=(const Vlag&) = delete;
+
+private:
+    bool& m_Vlag;
+};
+
+} // namespace
+
+kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities)
+    : m_pDocIni(std::make_unique<kzlClass_DocIni>()), m_pDefinities(definities),
+      m_pKolomData(std::make_unique<KolomDataLijst>(true, this, kolomDataType)),
+      m_pLosseKolommen(std::make_unique<KolomLijst>(true, this, losseKolomType)),
+      m_pLocatieRecords(std::make_unique<LocatieRecordLijst>(true, this, locatieRecordType)),
+      m_pKoppelingen(std::make_unique<KoppelingLijst>(true, this, koppelingType)),
+      m_pGridlijnen(std::make_unique<GridlijnLijst>(true, this, gridlijnType)) {
+    const kzlClass_DocIni* standaard = m_pDefinities ? m_pDefinities->ZoekDocIni("") : nullptr;
+    if (standaard)
+        m_pDocIni->Kopieer(*standaard);
+    else
+        ShowFrameworkMessage(standaardTemplateOntbreekt);
+
+    const platform::Rect binnen = GetTemplateRect(INI_PROFILE_INNER_RECT);
+    m_pAchtergrond = std::make_unique<graf_CRectangle>(binnen.left, binnen.top, binnen.right,
+                                                       binnen.bottom, achtergrondKleur,
+                                                       achtergrondLijndikte);
+    // As every recalculation sets it: the template's orientation, top above bottom.
+    m_pAchtergrond->setBoundRect(binnen);
+    m_pProfiellijn = std::make_unique<kzlClass_Profiellijn>();
+    InitKolomData();
+    MaakGridlijnen();
+}
+
+kzlClass_Profiel::~kzlClass_Profiel() {
+    VerwijderLocatieRecords();
+    VerwijderLosseKolommenEnKolomData();
+    if (m_pTekening) {
+        for (kzlClass_GridlijnWeergave* gridlijn : {m_pGridlijn1.get(), m_pGridlijn2.get()})
+            m_pTekening->RemoveObject(gridlijn);
+        for (kzlClass_GridlijnWeergave* gridlijn : *m_pGridlijnen)
+            m_pTekening->RemoveObject(gridlijn);
+    }
+}
+
+std::unique_ptr<kzlClass_Object> kzlClass_Profiel::CreateElement(long typeCode) {
+    switch (typeCode) {
+    case kolomDataType:
+        return std::make_unique<kzlClass_KolomData>();
+    case losseKolomType:
+        return std::make_unique<kzlClass_KolomWeergave>();
+    case koppelingType:
+        return std::make_unique<kzlClass_DefinitieKoppeling>();
+    case locatieRecordType:
+        return std::make_unique<kzlClass_LocatieRecord>();
+    case gridlijnType:
+        return std::make_unique<kzlClass_GridlijnWeergave>();
+    default:
+        return std::make_unique<kzlClass_Object>();
+    }
+}
+
+void kzlClass_Profiel::SetDocIni(const kzlClass_DocIni& docIni) {
+    if (&docIni != m_pDocIni.get())
+        m_pDocIni->Kopieer(docIni);
+}
+
+std::int32_t kzlClass_Profiel::GetParameter(std::int32_t code) const {
+    std::int32_t waarde = 0;
+    m_pDocIni->GetParameter(code, &waarde);
+    return waarde;
+}
+
+platform::Rect kzlClass_Profiel::GetTemplateRect(std::int32_t code) const {
+    platform::Rect rect;
+    m_pDocIni->GetRect(code, &rect);
+    return rect;
+}
+
+std::unique_ptr<kzlClass_GridlijnWeergave> kzlClass_Profiel::MaakGridlijn(kzlClass_HoogteGrid* grid) {
+    return std::make_unique<kzlClass_GridlijnWeergave>(this, m_pProfiellijn.get(), grid,
+                                                       gridlijnResolutie);
+}
+
+void kzlClass_Profiel::MaakGridlijnen() {
+    for (kzlClass_GridlijnWeergave* oud : {m_pGridlijn1.get(), m_pGridlijn2.get()}) {
+        if (oud && m_pTekening)
+            m_pTekening->RemoveObject(oud);
+    }
+    // An empty name stands for the registry's default grid.
+    m_pHoogteGrid1 = m_pDefinities ? m_pDefinities->ZoekHoogteGrid("") : nullptr;
+    m_pHoogteGrid2 = m_pHoogteGrid1;
+    m_pGridlijn1 = MaakGridlijn(m_pHoogteGrid1);
+    m_pGridlijn2 = MaakGridlijn(m_pHoogteGrid2);
+}
+
+void kzlClass_Profiel::SetProfiellijn(std::unique_ptr<kzlClass_Profiellijn> profiellijn) {
+    if (profiellijn.get() == m_pProfiellijn.get()) {
+        // The profile owns it already.
+        profiellijn.release();
+        return;
+    }
+    m_pProfiellijn = std::move(profiellijn);
+    MaakGridlijnen();
+}
+
+kzlClass_KolomData* kzlClass_Profiel::ZoekKolomData(const std::string& naam) const {
+    for (kzlClass_KolomData* data : *m_pKolomData) {
+        if (data->GetNaam() == naam)
+            return data;
+    }
+    return nullptr;
+}
+
+void kzlClass_Profiel::VerwijderLocatieRecords() {
+    if (m_pTekening) {
+        for (kzlClass_LocatieRecord* record : *m_pLocatieRecords)
+            m_pTekening->RemoveObject(record);
+    }
+    m_pLocatieRecords->RemoveAll();
+}
+
+void kzlClass_Profiel::VerwijderLosseKolommenEnKolomData() {
+    if (m_pTekening) {
+        for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen)
+            m_pTekening->RemoveObject(kolom);
+    }
+    m_pLosseKolommen->RemoveAll();
+    m_LosseEngines.clear();
+    for (const std::unique_ptr<kzlClass_Locatie>& locatie : m_LosseLocaties) {
+        // The profile owns the column data these location objects show.
+        kzlClass_ObjectLijst<kzlClass_KolomData>& data = locatie->GetKolomDataLijst();
+        while (!data.IsEmpty())
+            data.Remove(data.GetElements().back());
+    }
+    m_LosseLocaties.clear();
+    m_pKolomData->RemoveAll();
+}
+
+kzlClass_RorudozEngine* kzlClass_Profiel::NieuweLosseEngine() {
+    auto locatie = std::make_unique<kzlClass_Locatie>();
+    // It shows column data of the profile: borrowed, and with their own ids.
+    locatie->GetKolomDataLijst().SetOwnsElements(false);
+    locatie->GetKolomDataLijst().SetKeepIds(true);
+    auto engine = std::make_unique<kzlClass_RorudozEngine>();
+    engine->SetLocatie(locatie.get());
+    engine->SetAlleenKolomData(true);
+    m_LosseLocaties.push_back(std::move(locatie));
+    m_LosseEngines.push_back(std::move(engine));
+    return m_LosseEngines.back().get();
+}
+
+kzlClass_KolomWeergave* kzlClass_Profiel::ZoekYSchaalKolom() const {
+    for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen) {
+        const auto& engines = kolom->GetRorudozEngines().GetElements();
+        kzlClass_KolomData* data = engines.empty() ? nullptr : engines.front()->GetKolomData();
+        if (data && data->GetNaam() == ySchaalNaam)
+            return kolom;
+    }
+    return nullptr;
+}
+
+void kzlClass_Profiel::SetAutomatischeSchaal(bool x, bool y) {
+    m_bAutomatischeSchaalX = x;
+    m_bAutomatischeSchaalY = y;
+}
+
+void kzlClass_Profiel::SetGlobaalPatroon(std::unique_ptr<kzlClass_WeergavePatroon> patroon) {
+    // Drawn parts may still point at the pattern they were given.
+    if (m_pGlobaalPatroon)
+        m_OudePatronen.push_back(std::move(m_pGlobaalPatroon));
+    m_pGlobaalPatroon = std::move(patroon);
+}
+
+platform::Rect kzlClass_Profiel::GetAchtergrondRect() const {
+    return m_pAchtergrond->getBoundRect();
+}
+
+void kzlClass_Profiel::SetDatabaseId(const std::string& id) {
+    m_DatabaseId = id;
+    m_DatabaseId.shrink_to_fit();
+}
+
+void kzlClass_Profiel::InitKolomData() {
+    m_pKolomData->RemoveAll();
+    MaakYSchaalKolomData();
+}
+
+void kzlClass_Profiel::MaakYSchaalKolomData() {
+    auto data = std::make_unique<kzlClass_KolomData>(ySchaalNaam, ySchaalDataType, false, "");
+    std::int32_t schaal = GetParameter(INI_Y_AS_SCALE);
+    if (schaal == 0)
+        schaal = ySchaalStandaardWaarde;
+    auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(ySchaalStandaardCode, schaal);
+    waarde->SetDataType(attribuut_type::integer);
+    waarde->SetDataType(data->GetDataType());
+    data->AddAttribuut(std::move(waarde));
+    m_pKolomData->Add(std::move(data));
+}
+
+void kzlClass_Profiel::MaakYSchaalKolom() {
+    const platform::Rect achtergrond = GetAchtergrondRect();
+    auto kolom = std::make_unique<kzlClass_KolomWeergave>(
+        platform::Rect{achtergrond.left - ySchaalKolomBreedte, achtergrond.top, achtergrond.left,
+                       achtergrond.bottom},
+        ySchaalProgId);
+    kolom->SetProfiel(this);
+    kolom->AttachGlobalPatern(m_pGlobaalPatroon.get());
+    kolom->setPaternToGlobal();
+    if (const auto* lijst =
+            m_pDefinities ? m_pDefinities->ZoekComponentParameterLijst(ySchaalParameterLijst) : nullptr)
+        kolom->SetInstellingen(*lijst);
+    if (const auto* lijst = m_pDocIni->ZoekComponentParameterLijst(ySchaalParameterLijst))
+        kolom->SetInstellingen(*lijst);
+
+    kzlClass_RorudozEngine* engine = NieuweLosseEngine();
+    kzlClass_KolomData* data = ZoekKolomData(ySchaalNaam);
+    engine->GetLocatie()->GetKolomDataLijst().Add(data);
+    engine->SetKolomData(data);
+    kolom->SetLocatieRecord(engine->GetLocatie());
+    kolom->AddRorudozEngine(engine, false);
+    kolom->SetStatus(0);
+    kzlClass_KolomWeergave* toegevoegd = kolom.get();
+    m_pLosseKolommen->Add(std::move(kolom));
+    AanTekening(toegevoegd);
+}
+
+void kzlClass_Profiel::AanTekening(kzlClass_GrafischeComponent* deel) {
+    if (!m_pTekening)
+        return;
+    const auto& kinderen = m_pTekening->GetObjectList()->GetElements();
+    if (std::find(kinderen.begin(), kinderen.end(), deel) == kinderen.end())
+        m_pTekening->AddObject(deel);
+}
+
+void kzlClass_Profiel::Serialize(platform::Archive& archive) {
+    Vlag serialiseren(m_bSerialiseren);
+    kzlClass_Object::Serialize(archive);
+    const bool laden = archive.isLoading();
+    if (laden)
+        VerwijderLosseKolommenEnKolomData();
+    m_pDocIni->Serialize(archive);
+    SerializeKenmerken(archive);
+
+    m_pKoppelingen->SetContexts(m_pDefinities, nullptr);
+    m_pKoppelingen->Serialize(archive);
+    m_pAchtergrond->Serialize(archive);
+    m_pKolomData->Serialize(archive);
+
+    EngineLijst engines(false, nullptr, kzlClass_RorudozEngine::elementType);
+    SerializeLosseKolomEngines(archive, engines);
+    m_pLosseKolommen->SetContexts(&engines, m_pDefinities);
+    m_pLosseKolommen->Serialize(archive);
+    if (laden) {
+        for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen) {
+            kolom->SetProfiel(this);
+            kolom->AttachGlobalPatern(m_pGlobaalPatroon.get());
+            AanTekening(kolom);
+        }
+    }
+
+    for (kzlClass_GridlijnWeergave* gridlijn : {m_pGridlijn1.get(), m_pGridlijn2.get()}) {
+        gridlijn->Serialize(archive);
+        gridlijn->AttachGlobalPatern(m_pGlobaalPatroon.get());
+        if (laden)
+            AanTekening(gridlijn);
+    }
+    m_pGridlijnen->Serialize(archive);
+    m_pLocatieRecords->SetContexts(this, nullptr);
+    m_pLocatieRecords->Serialize(archive);
+    if (!laden)
+        return;
+    for (kzlClass_GridlijnWeergave* gridlijn : *m_pGridlijnen)
+        AanTekening(gridlijn);
+    for (kzlClass_LocatieRecord* record : *m_pLocatieRecords)
+        AanTekening(record);
+    ControleerDefinities();
+}
+
+void kzlClass_Profiel::SerializeKenmerken(platform::Archive& archive) {
+    if (archive.isStoring()) {
+        archive << VersionRecord(profielVersie) << std::string_view(m_DatabaseId)
+                << flag(m_bAutomatischeSchaalX) << flag(m_bAutomatischeSchaalY)
+                << std::uint32_t(m_DetailModus);
+        return;
+    }
+    std::string versie;
+    std::string databaseId;
+    archive >> versie >> databaseId;
+    m_bAndereDatabase = databaseId != m_DatabaseId;
+    m_bAutomatischeSchaalX = readFlag(archive);
+    m_bAutomatischeSchaalY = readFlag(archive);
+    std::uint32_t detailModus = 0;
+    archive >> detailModus;
+    m_DetailModus = static_cast<std::int32_t>(detailModus);
+}
+
+void kzlClass_Profiel::SerializeLosseKolomEngines(platform::Archive& archive, EngineLijst& engines) {
+    if (archive.isStoring()) {
+        archive << std::uint32_t(m_pLosseKolommen->GetCount());
+        for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen) {
+            kzlClass_RorudozEngine* engine = kolom->GetNextRorudozEngine();
+            // A column without engine still writes an (empty) record and uses
+            // up a number, so that reading numbers the engines the same way.
+            kzlClass_RorudozEngine leeg;
+            const kzlClass_Locatie* eigenaar = kolom->GetLocatieRecord();
+            const kzlClass_KolomData* data = engine ? engine->GetKolomData() : nullptr;
+            archive << std::uint32_t(eigenaar ? eigenaar->GetObjectId() : 0)
+                    << std::uint32_t(data ? data->GetObjectId() : 0);
+            kzlClass_RorudozEngine& geschreven = engine ? *engine : leeg;
+            geschreven.SetContexts(this, nullptr);
+            geschreven.Serialize(archive);
+            if (engine)
+                engines.Add(engine);
+            else
+                engines.SetNextId(engines.GetNextId() + 1);
+        }
+        return;
+    }
+    std::uint32_t aantal = 0;
+    archive >> aantal;
+    for (std::uint32_t i = 0; i < aantal; ++i) {
+        std::uint32_t eigenaarId = 0;
+        std::uint32_t dataId = 0;
+        archive >> eigenaarId >> dataId;
+        kzlClass_RorudozEngine* engine = NieuweLosseEngine();
+        engine->SetContexts(this, nullptr);
+        engine->Serialize(archive);
+        engine->SetKolomData(m_pKolomData->Find(dataId));
+        engines.Add(engine);
+    }
+}
+
+void kzlClass_Profiel::ControleerDefinities() {
+    for (const kzlClass_DefinitieKoppeling* koppeling : *m_pKoppelingen) {
+        if (koppeling->IsVeranderd()) {
+            ShowFrameworkMessage(definitiesVeranderd, platform::Buttons::Ok,
+                                 platform::Icon::Information);
+            m_bAndereDatabase = false;
+            m_bBijwerken = true;
+            return;
+        }
+    }
+    m_bBijwerken = false;
+}
+
+void kzlClass_Profiel::SetDetailModus(std::int32_t modus) {
+    m_DetailModus = modus;
+    for (kzlClass_LocatieRecord* record : *m_pLocatieRecords)
+        record->SetDetailModus(modus);
+}
+
+std::int32_t kzlClass_Profiel::GetYSchaalVoorNul() const {
+    const kzlClass_KolomData* data = ZoekKolomData(ySchaalNaam);
+    if (!data)
+        return 0;
+    for (const kzlClass_AttribuutWaarde* waarde : data->GetAttribuutWaarden()) {
+        if (waarde->GetCode() < 0)
+            continue;
+        const std::int32_t* schaal = std::get_if<std::int32_t>(&waarde->GetWaarde());
+        return waarde->GetDataType() == ySchaalDataType && schaal ? *schaal : 0;
+    }
+    return 0;
+}
+
+void kzlClass_Profiel::BerekenReferentieniveau() {
+    bool forceerNap = GetParameter(INI_FORCE_NAP) != 0;
+    const bool forceerMaaiveld = GetParameter(INI_FORCE_MAAIVELD) != 0;
+    const std::int32_t keuze = GetParameter(INI_WIZ_YSCHAALINSTELLING_KEUZE);
+    std::int32_t a = 0;
+    std::int32_t b = 0;
+    if (keuze == vasteDieptenKeuze1 || keuze == vasteDieptenKeuze2) {
+        a = GetParameter(INI_MIN_DEPTH);
+        b = GetParameter(INI_MAX_DEPTH);
+        forceerNap = false;
+    } else {
+        const auto [boven, onder] = GetDiepteBereik();
+        a = -boven;
+        b = -onder;
+        if (forceerMaaiveld) {
+            a = std::max(a, m_LaagsteHoogte);
+            b = std::min(b, m_HoogsteHoogte);
+        }
+    }
+
+    const platform::Rect achtergrond = GetAchtergrondRect();
+    const std::int32_t schaal = GetYSchaalVoorNul();
+    const std::int32_t opSchaal =
+        schaal == 0 ? achtergrond.top
+                    : static_cast<std::int32_t>(achtergrond.top - std::int64_t(a) * 100 / schaal);
+    bool totRechts = forceerNap;
+    std::int32_t niveau = opSchaal;
+    if (a <= 0 && b < 0) {
+        if (forceerNap)
+            niveau = achtergrond.top + (achtergrond.bottom - achtergrond.top) / 20;
+    } else if (b < 0) {
+        totRechts = true;
+    }
+    m_Referentieniveau = niveau;
+
+    m_XOorsprong = GetParameter(INI_LEFT_X_DISTANCE) + achtergrond.left;
+    const std::int32_t eind =
+        (totRechts ? achtergrond.right : achtergrond.left) + GetParameter(INI_RIGHT_X_DISTANCE);
+    m_pReferentielijn = std::make_unique<graf_CLine>(achtergrond.left, niveau, eind, niveau,
+                                                     referentielijnKleur, 1);
+    m_pReferentielijn->AttachGlobalPatern(m_pGlobaalPatroon.get());
+    m_pReferentielijn->setPaternToGlobal();
+}

@@ -1,0 +1,24 @@
+#include "talvenor/document/talvenor_doc_host.h"
+
+#include "framework/framework_messages.h"
+
+SetupWizard::~SetupWizard() = default;
+TalvenorDocHost::~TalvenorDocHost() = default;
+
+int TalvenorDocHost::ToonMelding(const std::string& text, const std::string&,
+                                 platform::Icon icon) {
+    return ShowFrameworkMessage(text, platform::Buttons::Ok, icon);
+}
+
+namespace {
+TalvenorDocHost* installedHost = nullptr;
+}
+
+void SetTalvenorDocHost(TalvenorDocHost* host) {
+    installedHost = host;
+}
+
+TalvenorDocHost& GetTalvenorDocHost() {
+    static TalvenorDocHost nobody;
+    return installedHost ? *installedHost : nobody;
+}

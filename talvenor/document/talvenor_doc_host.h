@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/message_sink.h"
+
+class CTalvenorDoc;
+class kzlClass_BoorstaatTemplate;
+class kzlClass_Definities;
+class kzlClass_DocIni;
+class kzlClass_LocatieKaart;
+class kzlClass_Profiel;
+class kzlClass_Template;
+
+// The setup wizard a new profile runs over its template settings.
+class SetupWizard {
+public:
+    virtual ~SetupWizard();
+    // Whether the wizard has pages to show.
+    virtual bool PreparePages() = 0;
+    // Runs it modally, with the wizard style or as a settings sheet; true on Finish.
+    virtual bool Voer(bool wizardStijl) = 0;
+    // Writes the pages' choices into the template settings.
+    virtual void StoreSettings() = 0;
+    // The paper page's choice; papierVanSchaal fits the paper to the content.
+    virtual std::int32_t GetPapierKeuze() const = 0;
+
+    static constexpr std::int32_t papierVanSchaal = 2;
+};
+
+struct SetupWizardOpdracht {
+    kzlClass_DocIni* instellingen = nullptr;
+    // The registry's default template.
+    const kzlClass_DocIni* bronTemplate = nullptr;
+    kzlClass_Definities* definities = nullptr;
+    kzlClass_Profiel* profiel = nullptr;
+    bool nieuwProfiel = false;
+};
+
+// What the profile document needs of the application around it: the main
+// frame with its registry and choice dialogs, the views and the editing
+// dialogs. The shell installs one; without it every choice is cancelled,
+// every dialog ends with Cancel and every notification is dropped, and boxes
+// go to the framework's message sink.
+class TalvenorDocHost {
+public:
+    virtual ~TalvenorDocHost();
+
+    // --- main frame ---
+    virtual kzlClass_Definities* GetDefinities() { return nullptr; }
+    // The program database's identity, which new profiles carry.
+    virtual std::string GetDatabaseId() { return {}; }
+    // The application runs without windows (silent start).
+    virtual bool IsStil() { return false; }
+    virtual void ZetActiefDocument(CTalvenorDoc*) {}
+    // The explorer panel shows this document; null: none.
+    virtual void ZetVerkennerDocument(CTalvenorDoc*) {}
+    virtual void ToonDocumentInspecteur() {}
+    // The data-source choice dialog (keuzeNieuwProfiel or keuzeToevoegen);
+    // null when none was chosen.
+    virtual kzlClass_Template* KiesDatabron(int keuze) {
+        (void)keuze;
+        return nullptr;
+    }
+    // The profile-template choice dialog; null on Cancel.
+    virtual const kzlClass_DocIni* KiesProfielTemplate(kzlClass_Definities&) { return nullptr; }
+    // Null: no wizard, as one without pages.
+    virtual std::unique_ptr<SetupWizard> MaakSetupWizard(const SetupWizardOpdracht&) {
+        return nullptr;
+    }
+    // The main frame's "save current template" and "save as report template" commands.
+    virtual void BewaarHuidigeTemplate(kzlClass_DocIni&) {}
+    virtual void BewaarRapportTemplate(kzlClass_BoorstaatTemplate*) {}
+    virtual int ToonMelding(const std::string& text, const std::string& caption,
+                            platform::Icon icon);
+    virtual void ToonWachtCursor(bool wachten) { (void)wachten; }
+    virtual void VernieuwHoofdvenster() {}
+
+    // --- views ---
+    virtual void UpdateAllViews(CTalvenorDoc&, std::intptr_t hint) { (void)hint; }
+    // The active child frame shows its single-location tab.
+    virtual bool ToontEnkeleLocatie() { return false; }
+    // Forwards a Rapport menu command to the active child frame's report view.
+    virtual void RapportCommando(CTalvenorDoc&, int command) { (void)command; }
+
+    // --- editing dialogs; true on OK ---
+    virtual bool LocatiekaartOverzicht(kzlClass_LocatieKaart&) { return false; }
+    virtual bool KolomInstellingen(kzlClass_DocIni&, kzlClass_Definities&) { return false; }
+    virtual bool ProfiellijnSamenstellen(CTalvenorDoc&) { return false; }
+
+    // Arguments of KiesDatabron.
+    static constexpr int keuzeNieuwProfiel = 0;
+    static constexpr int keuzeToevoegen = 1;
+};
+
+// Not owned; null: the host that cancels everything.
+void SetTalvenorDocHost(TalvenorDocHost* host);
+TalvenorDocHost& GetTalvenorDocHost();
+
+// Shows the wait cursor for its lifetime.
+class WachtCursor {
+public:
+    WachtCursor() { GetTalvenorDocHost().ToonWachtCursor(true); }
+    ~WachtCursor() { GetTalvenorDocHost().ToonWachtCursor(false); }
+    WachtCursor(const WachtCursor&) = delete;
+    WachtCursor& operator=(const WachtCursor&) = delete;
+};

@@ -1,0 +1,54 @@
+#include "talvenor/document/template_import.h"
+
+#include <array>
+
+namespace tags = talvenor_template::set_tag;
+
+bool TemplateImport::IsFout(std::int32_t status) {
+    // Compared as unsigned, so -1 (init ran out of memory) is an error too.
+    return static_cast<std::uint32_t>(status) > static_cast<std::uint32_t>(template_status::cancelled);
+}
+
+TemplateImport::Uitkomst TemplateImport::Voer(ITalvenorTemplateInterface& component,
+                                              TemplateInitObj& record, const Stappen& stappen) {
+    Uitkomst uitkomst;
+    component.init(&record);
+    if (stappen.invoertekst)
+        record.inputText = *stappen.invoertekst;
+    else
+        component.setObj(tags::askForLogin, nullptr);
+
+    const std::int32_t s1 = record.status;
+    if (s1 == template_status::ok) {
+        std::int32_t modus = stappen.invoerModus;
+        component.setObj(tags::addMode, &modus);
+        component.setProfileLineDefinition(&record);
+    }
+    const std::int32_t s2 = record.status;
+    if (s1 == template_status::ok && s2 == template_status::ok) {
+        kzlClass_LocatieKaart& kaart = stappen.kaartVoorbereiden();
+        component.setObj(tags::dataDefinitions, stappen.datadefinities);
+        component.ReadProfileLineDefinition(&record, &kaart);
+        uitkomst.ingelezen = true;
+        if (stappen.naInlezen)
+            stappen.naInlezen();
+    }
+    const std::int32_t s3 = record.status;
+    if (stappen.instellingen)
+        component.setObj(tags::profileSettings, stappen.instellingen);
+
+    const std::array<std::int32_t, 3> statussen{s1, s2, s3};
+    uitkomst.ok = true;
+    for (std::int32_t status : statussen) {
+        if (IsFout(status))
+            uitkomst.ok = false;
+        if (status == template_status::cancelled)
+            uitkomst.geannuleerd = true;
+    }
+    return uitkomst;
+}
+
+void TemplateImport::GeefContextVrij(ITalvenorTemplateInterface& component,
+                                     TemplateInitObj& record) {
+    component.setObj(tags::freeContext, &record);
+}

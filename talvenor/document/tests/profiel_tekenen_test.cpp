@@ -1,0 +1,264 @@
+#include "talvenor/document/profiel.h"
+
+#include "framework/graphic_primitives.h"
+#include "framework/kolom_data.h"
+#include "platform/recording_device_context.h"
+#include "talvenor/document/kolom_weergave.h"
+#include "talvenor/document/locatie_record.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/profiel_tekening.h"
+#include "talvenor/document/tests/profiel_test_support.h"
+#include "talvenor/document/tests/recording_main_window.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+using Message = RecordingMainWindow::Message;
+using platform::DrawingCall;
+
+std::uintptr_t Adres(const kzlClass_Profiel& profiel) {
+    return reinterpret_cast<std::uintptr_t>(&profiel);
+}
+
+struct XY {
+    std::int32_t x, y;
+};
+
+TEST_F(ProfielTest, DistanceAlongTheLineWalksThePointsInWholeMetres) {
+    const struct {
+        const char* geval;
+        std::vector<XY> lijn;
+        XY gevraagd;
+        std::int32_t afstand;
+    } cases[] = {
+        {"first point", {{0, 0}, {3000, 4000}}, {0, 0}, 0},
+        {"straight", {{0, 0}, {3000, 4000}}, {3000, 4000}, 5000},
+        {"vertical line by y only", {{5000, 1000}, {5000, 4000}, {5000, 9000}}, {5000, 9000}, 8000},
+        {"horizontal line by x only", {{1000, 7000}, {-2000, 7000}}, {-2000, 7000}, 3000},
+        {"same whole metres as the point before", {{0, 0}, {3000, 4000}, {3999, 4999}}, {3999, 4999}, 5000},
+        {"metres truncated toward zero", {{0, 0}, {-1999, 0}}, {-1500, 0}, 1000},
+        {"not on the line", {{0, 0}, {3000, 4000}}, {8000, 8000}, 0},
+        {"empty line", {}, {0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.geval);
+        kzlClass_Profiel profiel(&definities);
+        for (const XY& p : c.lijn)
+            Punt(profiel, p.x, p.y);
+        EXPECT_EQ(profiel.AfstandLangsLijn(c.gevraagd.x, c.gevraagd.y, 7, 3),
+                  std::make_pair(c.afstand, 4));
+    }
+}
+
+TEST_F(ProfielTest, InterruptedAxisAddsTheWidthsOfTheRecordsPassed) {
+    const struct {
+        std::int32_t onderbreking, xSchaalKeuze, afstand;
+    } cases[] = {{1, 1, 20500}, {0, 1, 20000}, {1, 2, 20400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.onderbreking << " " << c.xSchaalKeuze);
+        standaard().SetParameter(INI_X_AS_DISTURBANCE, c.onderbreking);
+        standaard().SetParameter(INI_WIZ_XSCHAALINSTELLING_KEUZE, c.xSchaalKeuze);
+        standaard().SetParameter(INI_MIN_WIDTH, 100);
+        kzlClass_Profiel profiel(&definities);
+        Punt(profiel, 0, 0);
+        kzlClass_ProfielLocatie* b = Punt(profiel, 10000, 0);
+        kzlClass_ProfielLocatie* c3 = Punt(profiel, 20000, 0);
+        profiel.GetLocatieRecords().Add(
+            std::make_unique<kzlClass_LocatieRecord>(b, &profiel, platform::Rect{0, 0, 500, -100}));
+        profiel.GetLocatieRecords().Add(
+            std::make_unique<kzlClass_LocatieRecord>(c3, &profiel, platform::Rect{0, 0, 700, -100}));
+        // The target's own record does not count.
+        EXPECT_EQ(profiel.AfstandLangsLijn(20000, 0, 0, 0).first, c.afstand);
+    }
+}
+
+TEST_F(ProfielTest, WorldXStartsAtTheOriginWithoutInterruptions) {
+    standaard().SetParameter(INI_X_AS_DISTURBANCE, 0);
+    standaard().SetParameter(INI_LEFT_X_DISTANCE, 1000);
+    standaard().SetParameter(INI_X_AS_SCALE, 500);
+    kzlClass_ProfielRoot root(&definities);
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    profiel.BerekenReferentieniveau();
+    const std::int32_t oorsprong = profiel.GetAchtergrondRect().left + 1000;
+    EXPECT_EQ(profiel.GetXOorsprong(), oorsprong);
+    EXPECT_EQ(profiel.WereldXNaarPapier(0), oorsprong);
+    EXPECT_EQ(profiel.WereldXNaarPapier(10000), oorsprong + 2000);
+    EXPECT_EQ(profiel.PapierXNaarWereld(oorsprong + 2000), 10000);
+}
+
+TEST_F(ProfielTest, DepthBackFromPaperRoundsTowardZeroToTheScale) {
+    standaard().SetParameter(INI_Y_AS_SCALE, 200);
+    kzlClass_ProfielRoot root(&definities);
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    const struct {
+        std::int32_t diepte, terug;
+    } cases[] = {{400, 400}, {450, 400}, {599, 400}, {0, 0}, {-250, -200}, {-400, -400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.diepte);
+        EXPECT_EQ(profiel.YNaarDiepte(profiel.DiepteNaarPapier(c.diepte)), c.terug);
+    }
+    const std::int32_t top = root.GetTekening()->getBoundRect().top;
+    EXPECT_EQ(profiel.DiepteNaarPapier(1000), top + profiel.GetReferentieniveau() - 500);
+}
+
+TEST_F(ProfielTest, WithoutYScaleDataDepthsStayAtTheReferenceLevel) {
+    kzlClass_ProfielRoot root(&definities);
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    profiel.GetKolomDataLijst().RemoveAll();
+    const std::int32_t nul = root.GetTekening()->getBoundRect().top + profiel.GetReferentieniveau();
+    EXPECT_EQ(profiel.DiepteNaarPapier(5000), nul);
+    EXPECT_EQ(profiel.YNaarDiepte(nul - 1000), 10);
+}
+
+TEST_F(ProfielTest, DepthRangeSpansGroundLevelsAndDeepestEnds) {
+    kzlClass_Profiel profiel(&definities);
+    EXPECT_EQ(profiel.GetDiepteBereik(), std::make_pair(1000, 0));
+    kzlClass_ProfielLocatie* hoog = Punt(profiel, 0, 0, 1000);
+    hoog->AddLocatie(Locatie(5000));
+    kzlClass_ProfielLocatie* laag = Punt(profiel, 1000, 0, -500);
+    laag->AddLocatie(Locatie(8000));
+    laag->AddLocatie(Locatie(2000));
+    EXPECT_EQ(profiel.GetDiepteBereik(), std::make_pair(-1000, 8500));
+    // A point without locations reaches its own end depth.
+    Punt(profiel, 2000, 0, -2000, 9000);
+    EXPECT_EQ(profiel.GetDiepteBereik(), std::make_pair(-1000, 11000));
+}
+
+TEST_F(ProfielTest, EmptyLineHasAnEmptyContentRectangle) {
+    kzlClass_ProfielRoot root(&definities);
+    EXPECT_EQ(root.GetProfiel()->BerekenInhoudRect(), platform::Rect{});
+    EXPECT_EQ(root.GetProfiel()->GetXBereik(), std::make_pair(0, 0));
+}
+
+TEST_F(ProfielTest, ContentRectangleLeavesRoomBelowTheDeepestEnd) {
+    standaard().SetParameter(INI_Y_AS_SCALE, 100);
+    standaard().SetParameter(INI_X_AS_DISTURBANCE, 0);
+    standaard().SetParameter(INI_RIGHT_X_DISTANCE, 300);
+    kzlClass_ProfielRoot root(&definities);
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    Punt(profiel, 0, 0, 0)->AddLocatie(Locatie(1900));
+    Punt(profiel, 30000, 0, 0)->AddLocatie(Locatie(3800));
+    const platform::Rect inhoud = profiel.BerekenInhoudRect();
+    const platform::Rect achtergrond = profiel.GetAchtergrondRect();
+    EXPECT_EQ(inhoud.left, achtergrond.left);
+    EXPECT_EQ(inhoud.top, achtergrond.top);
+    // 3800 deep at scale 100 is 3800 below the top; a nineteenth more, then 500.
+    EXPECT_EQ(inhoud.bottom, achtergrond.top - 3800 - 200 - 500);
+    EXPECT_EQ(inhoud.right, profiel.GetXOorsprong() + 100 + 300);
+    EXPECT_EQ(profiel.GetXBereik(), std::make_pair(0, 30000));
+}
+
+class ProfielTekenTest : public ProfielTest {
+protected:
+    ProfielTekenTest() {
+        standaard().SetParameter(INI_X_AS_DISTURBANCE, 0);
+        profiel = root.GetProfiel();
+    }
+
+    kzlClass_ProfielRoot root{&definities};
+    kzlClass_Profiel* profiel;
+    platform::RecordingDeviceContext dc;
+};
+
+TEST_F(ProfielTekenTest, DrawsBackgroundColumnsLinesAndRecordsInOrder) {
+    profiel->MaakYSchaalKolom();
+    kzlClass_KolomWeergave* kolom = profiel->GetLosseKolommen().GetElements().front();
+    // y points up: a drawable column has its top above its bottom.
+    kolom->setBoundRect({-1500, 0, 0, -5000});
+    profiel->BerekenReferentieniveau();
+    StubCallLog().clear();
+
+    profiel->Draw(&dc, nullptr);
+    const auto& calls = dc.calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front().kind, DrawingCall::Kind::rectangle);
+    EXPECT_EQ(calls.back().kind, DrawingCall::Kind::lineTo);
+    Calls getekend;
+    for (const std::string& call : StubCallLog()) {
+        if (call == "Draw" || call.starts_with("setObj 688870"))
+            getekend.push_back(call);
+    }
+    EXPECT_EQ(getekend, (Calls{"setObj 6888700", "Draw", "setObj 6888702", "setObj 6888700",
+                               "Draw", "setObj 6888703"}));
+}
+
+TEST_F(ProfielTekenTest, EraseFirstDrawsOnceInvertedThenNormally) {
+    profiel->SetEersteWissen();
+    profiel->Draw(&dc, nullptr);
+    const auto rechthoeken = dc.callsOf(DrawingCall::Kind::rectangle);
+    ASSERT_EQ(rechthoeken.size(), 2u);
+    EXPECT_EQ(rechthoeken[0].state.rasterOperation, platform::RasterOperation::notXorPen);
+    EXPECT_EQ(rechthoeken[1].state.rasterOperation, platform::RasterOperation::copyPen);
+    dc.clear();
+    profiel->Draw(&dc, nullptr);
+    EXPECT_EQ(dc.callsOf(DrawingCall::Kind::rectangle).size(), 1u);
+}
+
+TEST_F(ProfielTekenTest, SelectionPostsOnlyChangesToTheMainWindow) {
+    RecordingMainWindow hoofdvenster;
+    kzlClass_ProfielLocatie* punt = Punt(*profiel, 0, 0);
+    kzlClass_Locatie* locatie = Locatie(0);
+    const std::uintptr_t adres = Adres(*profiel);
+
+    profiel->SelecteerLocatie(punt, false);
+    profiel->SelecteerLocatie(punt, false);
+    profiel->SelecteerLocatie(punt, true);
+    EXPECT_EQ(profiel->GetGeselecteerdeLocatie(), punt);
+    profiel->SelecteerObject(locatie, true);
+    EXPECT_EQ(profiel->GetGeselecteerdeLocatie(), nullptr);
+    EXPECT_EQ(profiel->GetGeselecteerdObject(), locatie);
+    profiel->SelecteerObject(locatie, false);
+    profiel->SelecteerLocatie(nullptr, true);
+    profiel->SelecteerLocatie(punt, true);
+    EXPECT_EQ(profiel->GetGeselecteerdObject(), nullptr);
+    EXPECT_EQ(hoofdvenster.posted, (std::vector<Message>{{1026, adres, 1},
+                                                         {1026, adres, 12},
+                                                         {1026, adres, 11}}));
+}
+
+TEST_F(ProfielTekenTest, SelectionWithoutMainWindowPostsNothing) {
+    kzlClass_ProfielLocatie* punt = Punt(*profiel, 0, 0);
+    profiel->SelecteerLocatie(punt, true);
+    EXPECT_EQ(profiel->GetGeselecteerdeLocatie(), punt);
+}
+
+TEST_F(ProfielTekenTest, SelectFirstTakesTheFirstPointAndItsFirstLocation) {
+    RecordingMainWindow hoofdvenster;
+    kzlClass_ProfielLocatie* punt = Punt(*profiel, 0, 0);
+    kzlClass_Locatie* locatie = Locatie(100);
+    punt->AddLocatie(locatie);
+    Punt(*profiel, 5000, 0);
+    profiel->SelecteerEerste();
+    EXPECT_EQ(profiel->GetGeselecteerdObject(), locatie);
+    const std::uintptr_t adres = Adres(*profiel);
+    EXPECT_EQ(hoofdvenster.posted, (std::vector<Message>{{1026, adres, 1}, {1026, adres, 2}}));
+}
+
+TEST_F(ProfielTekenTest, ASelectedColumnSelectsItsLocationInTheProfile) {
+    RecordingMainWindow hoofdvenster;
+    kzlClass_KolomWeergave kolom(platform::Rect{0, 0, 100, -100}, stubColumnProgId);
+    kolom.SetProfiel(profiel);
+    kzlClass_Locatie* locatie = Locatie(0);
+    kolom.SetLocatieRecord(locatie);
+    kolom.OnGeselecteerd();
+    EXPECT_EQ(profiel->GetGeselecteerdObject(), locatie);
+
+    // The Y-scale column's location object stands for no location.
+    locatie->GetKolomDataLijst().Add(
+        std::make_unique<kzlClass_KolomData>("Y-SCALE", "unsigned long int", false, ""));
+    kolom.OnGeselecteerd();
+    EXPECT_EQ(profiel->GetGeselecteerdObject(), nullptr);
+    const std::uintptr_t adres = Adres(*profiel);
+    EXPECT_EQ(hoofdvenster.posted, (std::vector<Message>{{1026, adres, 2}, {1026, adres, 2}}));
+}
+
+TEST_F(ProfielTekenTest, AColumnWithoutComponentSelectsNothing) {
+    RecordingMainWindow hoofdvenster;
+    expectBoxes(1);
+    kzlClass_KolomWeergave kolom(platform::Rect{0, 0, 100, -100}, "Bestaat.Niet.1");
+    kolom.SetLocatieRecord(Locatie(0));
+    kolom.OnGeselecteerd();
+    EXPECT_TRUE(hoofdvenster.posted.empty());
+}
+
+} // namespace
