@@ -8,10 +8,9 @@
 
 #include "framework/graphical_component.h"
 #include "platform/logical_font.h"
-#include "talvenor/document/kolom_weergave.h"
-
 #include "talvenor/document/definitie_koppeling.h"
 #include "talvenor/document/definition_lists.h"
+#include "talvenor/document/kolom_weergave.h"
 
 class kzlClass_Definities;
 class kzlClass_DocIni;
@@ -47,6 +46,8 @@ public:
     std::unique_ptr<kzlClass_Object> CreateElement(long typeCode) override;
     void Draw(platform::DeviceContext* dc, const SelectionList* selection) override;
     std::string GetOmschrijving() override { return m_Objectnummer; }
+    // Newly selected: the profile selects the record's profile location.
+    void OnGeselecteerd() override;
 
     kzlClass_ProfielLocatie* GetLocatie() const { return m_pLocatie; }
     kzlClass_Profiel* GetProfiel() const { return m_pProfiel; }
@@ -87,7 +88,7 @@ public:
     void RemoveAllColumns();
     // As RemoveAllColumns, and the next Draw erases the record once.
     void ClearColumns();
-    // The columns leave both lists, undeleted; the caller owns them now.
+    // The columns leave both lists, undeleted; the caller owns them and their engines now.
     std::vector<kzlClass_KolomWeergave*> VergeetKolommen();
 
     // Column building: brings the record's columns up to date with the

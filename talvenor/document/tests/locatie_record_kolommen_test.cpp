@@ -1,5 +1,7 @@
 #include "talvenor/document/locatie_record.h"
 
+#include "talvenor/document/definities.h"
+
 #include "talvenor/document/tests/locatie_record_test_world.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
 
@@ -106,6 +108,30 @@ TEST_F(LocatieRecordKolommenTest, ColumnDataOfOneKeyShareAColumnOnlyWithDifferen
     }
 }
 
+TEST_F(LocatieRecordKolommenTest, DataThatCanJoinNoColumnMadeInTheSameRunIsDroppedWithAWarning) {
+    auto& boringen = w.Koppel(w.boringen);
+    w.Link(boringen, w.lithologie, &w.legenda, 900);
+    auto& sonderingen = w.Koppel(w.sonderingen);
+    auto& b1 = w.Locatie("B1");
+    w.Data(b1, w.sonderingen, 1, 2);
+    w.Data(b1, w.boringen, 1, 1);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    BouwNieuw(record);
+    ASSERT_EQ(record.GetKolomLijst().GetCount(), 1u);
+
+    // Built again over its columns: the sounding data would share the
+    // existing column of its key, which this run did not make.
+    w.Link(sonderingen, w.sondeerkolom, &w.legenda, 500);
+    expectBoxes(1);
+    BouwNieuw(record);
+    EXPECT_EQ(boxTexts(),
+              (std::vector<std::string>{
+                  "WAARSCHUWING!\nMulti-koppeling aan kolomweergave component\nis mislukt"}));
+    EXPECT_EQ(record.GetKolomLijst().GetCount(), 2u);
+    for (const kzlClass_KolomWeergave* kolom : record.GetKolomLijst())
+        EXPECT_EQ(kolom->GetAantalRorudozEngines(), 1);
+}
+
 TEST_F(LocatieRecordKolommenTest,
        WarnsAboutAnInterpretationWithoutComponentAndStillMakesTheColumn) {
     w.lithologie.SetKolomWeergave("", "");
@@ -124,6 +150,8 @@ TEST_F(LocatieRecordKolommenTest,
 }
 
 TEST_F(LocatieRecordKolommenTest, NewColumnsGetRegistryTemplateAndWidthSettingsInThatOrder) {
+    kzlClass_Definities definities;
+    definities.SetComponentParameter("Stubkolom", 2001, "BOOL", "TRUE", "Lijnen", "");
     w.docIni.SetComponentParameter("Stubkolom", 2002, "LONG", "5", "Aantal", "");
     auto& koppeling = w.Koppel(w.boringen);
     w.Link(koppeling, w.lithologie, &w.legenda, 900);
@@ -132,11 +160,12 @@ TEST_F(LocatieRecordKolommenTest, NewColumnsGetRegistryTemplateAndWidthSettingsI
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
     record.SetDetailModus(1);
     StubCallLog().clear();
-    BouwNieuw(record);
+    record.BouwKolommenNieuw(w.koppelingen, w.docIni, &definities);
     const std::vector<std::string> expected{"setBoundRect 1000,-3000,1600,5000",
                                             "setObj 7 \"\"",
                                             "getObj 555",
                                             "setObj 998",
+                                            "setObj 2001 1",
                                             "setObj 2002 5",
                                             "setObj 4001 900",
                                             "setObj 998",
