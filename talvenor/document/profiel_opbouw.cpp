@@ -119,8 +119,8 @@ public:
     static void ZetYSchaalWaarde(kzlClass_KolomData& data, std::int32_t code, std::int32_t schaal);
     static void ZetRechthoeken(kzlClass_Profiel& profiel);
     static bool IsYSchaalKolom(kzlClass_KolomWeergave& kolom);
-    static bool IsKindVanTekening(const kzlClass_Profiel& profiel,
-                                  const kzlClass_GrafischeComponent* deel);
+    // The first loose column whose engine shows the Y-scale column data.
+    static kzlClass_KolomWeergave* ZoekYSchaalKolom(const kzlClass_Profiel& profiel);
     static void LosseKolommenBijwerken(kzlClass_Profiel& profiel);
     static void AutomatischeXSchaal(kzlClass_Profiel& profiel);
     static void AutomatischeYSchaal(kzlClass_Profiel& profiel);
@@ -169,10 +169,13 @@ bool kzlClass_Profiel::Opbouw::IsYSchaalKolom(kzlClass_KolomWeergave& kolom) {
     return engine && engine->GetKolomData() && engine->GetKolomData()->GetNaam() == ySchaalNaam;
 }
 
-bool kzlClass_Profiel::Opbouw::IsKindVanTekening(const kzlClass_Profiel& profiel,
-                                                 const kzlClass_GrafischeComponent* deel) {
-    const auto& kinderen = profiel.m_pTekening->GetObjectList()->GetElements();
-    return std::find(kinderen.begin(), kinderen.end(), deel) != kinderen.end();
+kzlClass_KolomWeergave* kzlClass_Profiel::Opbouw::ZoekYSchaalKolom(const kzlClass_Profiel& profiel) {
+    for (kzlClass_KolomWeergave* kolom : *profiel.m_pLosseKolommen) {
+        if (IsYSchaalKolom(*kolom)) {
+            return kolom;
+        }
+    }
+    return nullptr;
 }
 
 void kzlClass_Profiel::Opbouw::LosseKolommenBijwerken(kzlClass_Profiel& profiel) {
@@ -243,7 +246,7 @@ void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
         profiel.m_bBijwerken = false;
         profiel.AllesBijwerken();
     }
-    if (kzlClass_KolomWeergave* kolom = profiel.ZoekYSchaalKolom()) {
+    if (kzlClass_KolomWeergave* kolom = ZoekYSchaalKolom(profiel)) {
         const platform::Rect rect = kolom->getBoundRect();
         kolom->setBoundRect({rect.left, Boven(achtergrond), rect.right, Onder(achtergrond)});
         kolom->SetStatus(0);
@@ -413,11 +416,6 @@ void kzlClass_Profiel::Herbereken() {
     }
     Opbouw::ZetRechthoeken(*this);
     VerwijderLocatieRecords();
-    for (kzlClass_GridlijnWeergave* gridlijn : {m_pGridlijn1.get(), m_pGridlijn2.get()}) {
-        if (m_pTekening && gridlijn) {
-            m_pTekening->RemoveObject(gridlijn);
-        }
-    }
     MaakGridlijnen();
     for (kzlClass_GridlijnWeergave* gridlijn : {m_pGridlijn1.get(), m_pGridlijn2.get()}) {
         gridlijn->AttachGlobalPatern(m_pGlobaalPatroon.get());
@@ -463,9 +461,7 @@ void kzlClass_Profiel::BijwerkenKolommen() {
                                   achtergrond.right + ySchaalKolomBreedte, Onder(achtergrond)};
             component->setObj(kolom_weergave::set_tag::scaleRect, &bereik);
         }
-        if (m_pTekening && !Opbouw::IsKindVanTekening(*this, kolom)) {
-            AanTekening(kolom);
-        }
+        AanTekening(kolom);
     }
 }
 
@@ -575,7 +571,7 @@ void kzlClass_Profiel::SetYSchaalInstellingen(std::int32_t code, std::int32_t sc
     if (data) {
         Opbouw::ZetYSchaalWaarde(*data, code, schaal);
     }
-    kzlClass_KolomWeergave* kolom = ZoekYSchaalKolom();
+    kzlClass_KolomWeergave* kolom = Opbouw::ZoekYSchaalKolom(*this);
     if (!kolom) {
         return;
     }
