@@ -106,6 +106,31 @@ TEST_F(DefinitiesLaderTest, ANewDatabaseGivesItsSystemRowsAndReportsUnknownCompo
     EXPECT_EQ(progress.position(), 12);
 }
 
+TEST_F(DefinitiesLaderTest, AnUnconnectedDatabaseLeavesOnlyTheEmptyGrid) {
+    kzlClass_ProgrammaDatabase database("talvenor_main", scratch("ontbreekt.db").string(), nullptr,
+                                        0, 15, 0, "", 0);
+    ASSERT_EQ(database.IsConnected(), 0);
+    EXPECT_EQ(DefinitiesLader(definities, database).LaadAlles(progress), "");
+    ASSERT_EQ(definities.GetHoogteGrids().GetCount(), 1u);
+    EXPECT_EQ(definities.GetHoogteGrids().GetElements()[0]->GetNaam(), "NAP");
+    EXPECT_TRUE(definities.GetDataTypes().IsEmpty());
+    EXPECT_TRUE(definities.GetKolomWeergaven().IsEmpty());
+    EXPECT_TRUE(definities.GetDocInis().empty());
+}
+
+TEST_F(DefinitiesLaderTest, LegendsLoadWithoutUnitsWhenTheUnitsCannotBeRead) {
+    LoadDefinitions();
+    OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch("talvenor_user.db")))
+        .execute("DROP TABLE rorudoz_eenheid_weergave");
+    LoadAll();
+    ASSERT_EQ(definities.GetRorudozLijst().GetCount(), 2u);
+    for (const kzlClass_Rorudoz* rorudoz : definities.GetRorudozLijst())
+        EXPECT_TRUE(rorudoz->GetEenheidWeergaven().IsEmpty());
+    // The loaders after it still run.
+    EXPECT_EQ(definities.GetTemplates().GetCount(), 1u);
+    EXPECT_EQ(definities.GetDocInis().size(), 2u);
+}
+
 class GeladenDefinitiesTest : public DefinitiesLaderTest {
 protected:
     void SetUp() override {
