@@ -92,7 +92,7 @@ std::int32_t NaarInt(std::int64_t waarde) {
         std::clamp<std::int64_t>(waarde, INT32_MIN, INT32_MAX));
 }
 
-// The engine a loose column shows; a loose column holds one.
+// The first engine of a column; a loose column holds only one.
 kzlClass_RorudozEngine* LosseEngine(kzlClass_KolomWeergave& kolom) {
     kolom.ResetEngineIterator();
     return kolom.GetNextRorudozEngine();
@@ -101,6 +101,20 @@ kzlClass_RorudozEngine* LosseEngine(kzlClass_KolomWeergave& kolom) {
 std::string EigenaarTekst(const kzlClass_KolomWeergave& kolom) {
     const kzlClass_Locatie* eigenaar = kolom.GetLocatieRecord();
     return " (" + (eigenaar ? eigenaar->GetId() : std::string()) + ")";
+}
+
+// The column's registered component name; a column built for a location
+// record has none of its own and goes by its interpretation's component.
+std::string ComponentNaam(kzlClass_KolomWeergave& kolom) {
+    if (!kolom.GetNaam().empty()) {
+        return kolom.GetNaam();
+    }
+    kzlClass_RorudozEngine* engine = LosseEngine(kolom);
+    const kzlClass_InterpretatieKoppeling* link =
+        engine ? engine->GetInterpretatieKoppeling() : nullptr;
+    const kzlClass_Datainterpretatie* interpretatie =
+        link ? link->GetDatainterpretatie() : nullptr;
+    return interpretatie ? interpretatie->GetComponentNaam() : std::string();
 }
 
 // The top and bottom of a profile location in world coordinates, and on paper.
@@ -588,7 +602,7 @@ void kzlClass_Profiel::SetYSchaalInstellingen(std::int32_t code, std::int32_t sc
 
 void kzlClass_Profiel::ComponentInstellingenToepassen() {
     auto toepassen = [this](kzlClass_KolomWeergave& kolom) {
-        if (const auto* regels = m_pDocIni->ZoekComponentParameterLijst(kolom.GetNaam())) {
+        if (const auto* regels = m_pDocIni->ZoekComponentParameterLijst(ComponentNaam(kolom))) {
             kolom.SetInstellingen(*regels);
         }
     };

@@ -110,6 +110,24 @@ TEST_F(ProfielOpbouw, TheYScaleDataTakesParameter604Or200) {
     }
 }
 
+TEST_F(ProfielOpbouw, NewYScaleSettingsReplaceTheValueAndStretchTheColumn) {
+    Profiel().Herbereken();
+    kzlClass_KolomWeergave& kolom = **Profiel().GetLosseKolommen().begin();
+    kolom.setBoundRect({0, 10, 1500, 20});
+
+    Profiel().SetYSchaalInstellingen(5000, 300);
+
+    const kzlClass_AttribuutWaarde& waarde = YSchaalWaarde();
+    EXPECT_EQ(waarde.GetCode(), 5000);
+    EXPECT_EQ(Getal(waarde), 300);
+    EXPECT_EQ(waarde.GetDataType(), "unsigned long int");
+    const platform::Rect achtergrond = Achtergrond();
+    EXPECT_EQ(kolom.getBoundRect(),
+              (platform::Rect{0, Boven(achtergrond), 1500, Onder(achtergrond)}));
+    kolom.ResetEngineIterator();
+    EXPECT_EQ(kolom.GetNextRorudozEngine()->GetKolomData(), Profiel().ZoekKolomData("Y-SCALE"));
+}
+
 TEST_F(ProfielOpbouw, TheAutomaticXScaleSpreadsTheLineOverTheWidthLeft) {
     Zet(INI_Y_SCALE_AUTOMATIC, 0);
     Zet(INI_LEFT_X_DISTANCE, 400);
@@ -383,6 +401,28 @@ TEST_F(ProfielOpbouw, DefinitionLinksComeFromTheListOfInterpretationsAndLegends)
     ASSERT_EQ(Profiel().GetKoppelingen().GetCount(), 1u);
     ASSERT_EQ(koppeling.GetInterpretatieKoppelingen().GetCount(), 2u);
     EXPECT_EQ((*koppeling.GetInterpretatieKoppelingen().begin())->GetKolomBreedte(), 700);
+}
+
+TEST_F(ProfielOpbouw, TheYScaleColumnIsToldTheRangeOfTheWholeBackground) {
+    PuntMetLocatie(Profiel(), 0, 0, 0, 5000);
+    Profiel().Herbereken();
+
+    const std::vector<std::string> calls = StubCallLog();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "setObj 891 object"), calls.end());
+}
+
+TEST_F(ProfielOpbouw, ComponentSettingsOfTheTemplateReachTheColumnsBuilt) {
+    PuntMetLocatie(Profiel(), 0, 0, 0, 5000);
+    MetKolom(*locaties.back());
+    Profiel().Herbereken();
+    ASSERT_EQ((*Profiel().GetLocatieRecords().begin())->GetKolomLijst().GetCount(), 1u);
+    Instellingen().SetComponentParameter("Stubkolom", 2002, "LONG", "7", "Aantal", "");
+    StubCallLog().clear();
+
+    Profiel().ComponentInstellingenToepassen();
+
+    const std::vector<std::string> calls = StubCallLog();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "setObj 2002 7"), calls.end());
 }
 
 // Progress bars that outlive nothing: what they were told stays here.
