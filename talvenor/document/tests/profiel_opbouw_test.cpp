@@ -329,6 +329,25 @@ TEST_F(ProfielOpbouw, ARecordOutsideTheBackgroundOnlyWithTheAutomaticXScale) {
     EXPECT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&dichtbij, &ver}));
 }
 
+TEST_F(ProfielOpbouw, WithoutAutomaticScalesRecordsLeavingTheBackgroundGo) {
+    Zet(INI_X_SCALE_AUTOMATIC, 0);
+    Zet(INI_Y_SCALE_AUTOMATIC, 0);
+    kzlClass_ProfielLocatie& a = PuntMetLocatie(Profiel(), 0, 0, 0, 5000);
+    kzlClass_ProfielLocatie& b = PuntMetLocatie(Profiel(), 100, 0, 0, 5000);
+    Profiel().Herbereken();
+    ASSERT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&a, &b}));
+
+    // Moved beyond the right edge of the background.
+    b.SetPositie(100000000, 0, 0);
+    Profiel().BijwerkenKolommen();
+    EXPECT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&a}));
+
+    // Its ground level far below the background: no record is placed.
+    b.SetPositie(100000, 0, -300000);
+    Profiel().BijwerkenKolommen();
+    EXPECT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&a}));
+}
+
 TEST_F(ProfielOpbouw, RecordsAreClippedToTheBackground) {
     Zet(INI_X_SCALE_AUTOMATIC, 0);
     Zet(INI_Y_SCALE_AUTOMATIC, 0);
