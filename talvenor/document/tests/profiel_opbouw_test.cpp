@@ -7,7 +7,6 @@
 #include "framework/attribuut_waarde.h"
 #include "framework/graphic_primitives.h"
 #include "framework/kolom_data.h"
-#include "talvenor/document/rorudoz_engine.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definitie_koppeling.h"
@@ -16,6 +15,7 @@
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/profiel_voortgang.h"
 #include "talvenor/document/rorudoz.h"
+#include "talvenor/document/rorudoz_engine.h"
 
 namespace {
 
@@ -87,9 +87,8 @@ TEST_F(ProfielOpbouw, TheYScaleColumnStandsLeftOfTheBackgroundOnTheYScaleData) {
     kzlClass_KolomWeergave& kolom = **Profiel().GetLosseKolommen().begin();
     const platform::Rect achtergrond = Achtergrond();
     EXPECT_EQ(kolom.GetProgId(), "YSchaalKolom.KolomWeergave.1");
-    EXPECT_EQ(kolom.getBoundRect(),
-              (platform::Rect{achtergrond.left - 1500, Boven(achtergrond), achtergrond.left,
-                              Onder(achtergrond)}));
+    EXPECT_EQ(kolom.getBoundRect(), (platform::Rect{achtergrond.left - 1500, Boven(achtergrond),
+                                                    achtergrond.left, Onder(achtergrond)}));
     kolom.ResetEngineIterator();
     const kzlClass_RorudozEngine* engine = kolom.GetNextRorudozEngine();
     ASSERT_NE(engine, nullptr);
@@ -209,8 +208,9 @@ TEST_F(ProfielOpbouw, TheReferenceLevelFollowsGroundLevelsAndDepths) {
 
         const platform::Rect achtergrond = Achtergrond();
         const std::int32_t verwacht =
-            geval.onderTop == -1 ? Boven(achtergrond) + (Onder(achtergrond) - Boven(achtergrond)) / 20
-                                 : Boven(achtergrond) - geval.onderTop;
+            geval.onderTop == -1
+                ? Boven(achtergrond) + (Onder(achtergrond) - Boven(achtergrond)) / 20
+                : Boven(achtergrond) - geval.onderTop;
         EXPECT_EQ(Profiel().GetReferentieniveau(), verwacht);
         const graf_CLine* lijn = Profiel().GetReferentielijn();
         ASSERT_NE(lijn, nullptr);
@@ -382,7 +382,8 @@ TEST_F(ProfielOpbouw, DefinitionLinksComeFromTheListOfInterpretationsAndLegends)
         auto interpretatie = std::make_unique<kzlClass_Datainterpretatie>();
         interpretatie->SetNaam(naam);
         interpretatie->SetKolomBreedte(breedte);
-        definities.GetDataInterpretaties().Add(boringen->AddDataInterpretatie(std::move(interpretatie)));
+        definities.GetDataInterpretaties().Add(
+            boringen->AddDataInterpretatie(std::move(interpretatie)));
     }
     definities.GetDatadefinities().Add(boringen.release());
     auto legenda = std::make_unique<kzlClass_Rorudoz>();
@@ -407,7 +408,8 @@ TEST_F(ProfielOpbouw, DefinitionLinksComeFromTheListOfInterpretationsAndLegends)
         EXPECT_EQ(link->GetRorudoz(), standaard);
         links.emplace_back(link->GetDatainterpretatie()->GetNaam(), link->GetKolomBreedte());
     }
-    EXPECT_EQ(links, (std::vector<std::pair<std::string, long>>{{"LITHOLOGIE", 900}, {"MONSTERS", 500}}));
+    EXPECT_EQ(links,
+              (std::vector<std::pair<std::string, long>>{{"LITHOLOGIE", 900}, {"MONSTERS", 500}}));
     kzlClass_DocIni::Regels toegepast;
     Instellingen().GetLijst(DEF_INTERPRET_KOPPELING_TOEGEPAST, toegepast);
     EXPECT_EQ(toegepast, definitieLijst);
