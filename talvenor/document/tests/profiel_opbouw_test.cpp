@@ -81,7 +81,17 @@ protected:
 };
 
 TEST_F(ProfielOpbouw, TheYScaleColumnStandsLeftOfTheBackgroundOnTheYScaleData) {
+    definities.SetComponentParameter("Yschaal kolom", 2001, "BOOL", "TRUE", "Lijnen", "");
+    Instellingen().SetComponentParameter("Yschaal kolom", 2002, "LONG", "5", "Aantal", "");
+    StubCallLog().clear();
+
     Profiel().Herbereken();
+
+    // The registry's settings first, then the template's.
+    const std::vector<std::string> calls = StubCallLog();
+    const auto registry = std::find(calls.begin(), calls.end(), "setObj 2001 1");
+    EXPECT_NE(registry, calls.end());
+    EXPECT_NE(std::find(registry, calls.end(), "setObj 2002 5"), calls.end());
 
     ASSERT_EQ(Profiel().GetLosseKolommen().GetCount(), 1u);
     kzlClass_KolomWeergave& kolom = **Profiel().GetLosseKolommen().begin();
