@@ -8,13 +8,12 @@
 #include <cstdlib>
 
 #include "framework/attribuut_waarde.h"
+#include "framework/contracts/kolom_weergave_interface.h"
 #include "framework/display_pattern.h"
 #include "framework/graphic_primitives.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
-#include "framework/contracts/kolom_weergave_interface.h"
 #include "framework/kolom_data.h"
-#include "talvenor/document/rorudoz_engine.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definitie_koppeling.h"
@@ -30,6 +29,7 @@
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiel_voortgang.h"
 #include "talvenor/document/profiellijn.h"
+#include "talvenor/document/rorudoz_engine.h"
 
 namespace {
 
@@ -88,8 +88,7 @@ std::int32_t Onderdiepte(const kzlClass_ProfielLocatie& punt) {
 }
 
 std::int32_t NaarInt(std::int64_t waarde) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(waarde, INT32_MIN, INT32_MAX));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(waarde, INT32_MIN, INT32_MAX));
 }
 
 // The first engine of a column; a loose column holds only one.
@@ -112,8 +111,7 @@ std::string ComponentNaam(kzlClass_KolomWeergave& kolom) {
     kzlClass_RorudozEngine* engine = LosseEngine(kolom);
     const kzlClass_InterpretatieKoppeling* link =
         engine ? engine->GetInterpretatieKoppeling() : nullptr;
-    const kzlClass_Datainterpretatie* interpretatie =
-        link ? link->GetDatainterpretatie() : nullptr;
+    const kzlClass_Datainterpretatie* interpretatie = link ? link->GetDatainterpretatie() : nullptr;
     return interpretatie ? interpretatie->GetComponentNaam() : std::string();
 }
 
@@ -139,14 +137,15 @@ public:
     static void AutomatischeXSchaal(kzlClass_Profiel& profiel);
     static void AutomatischeYSchaal(kzlClass_Profiel& profiel);
     static void LocatieInhoudBijwerken(kzlClass_Profiel& profiel);
-    static Plaats BepaalPlaats(const kzlClass_Profiel& profiel, const kzlClass_ProfielLocatie& punt);
+    static Plaats BepaalPlaats(const kzlClass_Profiel& profiel,
+                               const kzlClass_ProfielLocatie& punt);
     static void ZetTekstInstellingen(const kzlClass_Profiel& profiel,
                                      kzlClass_LocatieRecord& record);
     // A new record for the profile location before the cursor's record;
     // null when the location lies outside the background.
     static kzlClass_LocatieRecord* NieuwRecord(kzlClass_Profiel& profiel,
-                                           kzlClass_ProfielLocatie& punt,
-                                           kzlClass_LocatieRecord* cursor);
+                                               kzlClass_ProfielLocatie& punt,
+                                               kzlClass_LocatieRecord* cursor);
     // False when the record was taken out and deleted.
     static bool RecordBijwerken(kzlClass_Profiel& profiel, kzlClass_LocatieRecord& record,
                                 const kzlClass_ProfielLocatie& punt, bool magVerwijderen);
@@ -171,11 +170,9 @@ void kzlClass_Profiel::Opbouw::ZetYSchaalWaarde(kzlClass_KolomData& data, std::i
 
 void kzlClass_Profiel::Opbouw::ZetRechthoeken(kzlClass_Profiel& profiel) {
     if (profiel.m_pTekening) {
-        profiel.m_pTekening->setBoundRect(
-            YOmhoog(profiel.GetTemplateRect(INI_PROFILE_OUTER_RECT)));
+        profiel.m_pTekening->setBoundRect(YOmhoog(profiel.GetTemplateRect(INI_PROFILE_OUTER_RECT)));
     }
-    profiel.m_pAchtergrond->setBoundRect(
-        YOmhoog(profiel.GetTemplateRect(INI_PROFILE_INNER_RECT)));
+    profiel.m_pAchtergrond->setBoundRect(YOmhoog(profiel.GetTemplateRect(INI_PROFILE_INNER_RECT)));
 }
 
 bool kzlClass_Profiel::Opbouw::IsYSchaalKolom(kzlClass_KolomWeergave& kolom) {
@@ -183,7 +180,8 @@ bool kzlClass_Profiel::Opbouw::IsYSchaalKolom(kzlClass_KolomWeergave& kolom) {
     return engine && engine->GetKolomData() && engine->GetKolomData()->GetNaam() == ySchaalNaam;
 }
 
-kzlClass_KolomWeergave* kzlClass_Profiel::Opbouw::ZoekYSchaalKolom(const kzlClass_Profiel& profiel) {
+kzlClass_KolomWeergave*
+kzlClass_Profiel::Opbouw::ZoekYSchaalKolom(const kzlClass_Profiel& profiel) {
     for (kzlClass_KolomWeergave* kolom : *profiel.m_pLosseKolommen) {
         if (IsYSchaalKolom(*kolom)) {
             return kolom;
@@ -228,7 +226,8 @@ void kzlClass_Profiel::Opbouw::AutomatischeXSchaal(kzlClass_Profiel& profiel) {
     if (beschikbaar <= 0) {
         beschikbaar = 1;
     }
-    std::int32_t schaal = NaarInt(std::int64_t(std::trunc(double(lengte) * 100.0 / double(beschikbaar))));
+    std::int32_t schaal =
+        NaarInt(std::int64_t(std::trunc(double(lengte) * 100.0 / double(beschikbaar))));
     if (schaal == 0) {
         schaal = 1;
     }
@@ -243,8 +242,8 @@ void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
         std::int64_t bereik = INT64_MIN;
         for (const kzlClass_ProfielLocatie* punt : punten) {
             top = std::max<std::int64_t>(top, punt->GetMaaiveld());
-            bereik = std::max<std::int64_t>(bereik, std::int64_t(Onderdiepte(*punt)) -
-                                                        punt->GetMaaiveld());
+            bereik = std::max<std::int64_t>(bereik,
+                                            std::int64_t(Onderdiepte(*punt)) - punt->GetMaaiveld());
         }
         top = std::max<std::int64_t>(top, 0);
         const std::int64_t hoogte = std::int64_t(Onder(achtergrond)) - Boven(achtergrond);
@@ -292,7 +291,7 @@ void kzlClass_Profiel::Opbouw::LocatieInhoudBijwerken(kzlClass_Profiel& profiel)
 }
 
 Plaats kzlClass_Profiel::Opbouw::BepaalPlaats(const kzlClass_Profiel& profiel,
-                                               const kzlClass_ProfielLocatie& punt) {
+                                              const kzlClass_ProfielLocatie& punt) {
     Plaats plaats;
     plaats.maaiveld = punt.GetMaaiveld();
     plaats.onderdiepte = Onderdiepte(punt);
@@ -300,9 +299,8 @@ Plaats kzlClass_Profiel::Opbouw::BepaalPlaats(const kzlClass_Profiel& profiel,
         profiel.AfstandLangsLijn(punt.GetX(), punt.GetY(), plaats.onderdiepte, plaats.maaiveld)
             .first;
     profiel.WereldNaarPapier(plaats.afstand, -plaats.maaiveld, plaats.boven);
-    profiel.WereldNaarPapier(plaats.afstand,
-                             NaarInt(std::int64_t(plaats.onderdiepte) - plaats.maaiveld),
-                             plaats.onder);
+    profiel.WereldNaarPapier(
+        plaats.afstand, NaarInt(std::int64_t(plaats.onderdiepte) - plaats.maaiveld), plaats.onder);
     return plaats;
 }
 
@@ -316,7 +314,8 @@ void kzlClass_Profiel::Opbouw::ZetTekstInstellingen(const kzlClass_Profiel& prof
     };
     platform::LogicalFont font;
     record.SetKolomkopWeergeven(parameter(INI_SHOW_KOLOMKOPPEN, 0) != 0);
-    record.SetKolomkopOrientatie(parameter(INI_KOLOMKOPPEN_ORIENTATIE, standaardKolomkopOrientatie));
+    record.SetKolomkopOrientatie(
+        parameter(INI_KOLOMKOPPEN_ORIENTATIE, standaardKolomkopOrientatie));
     if (docIni.GetFontParameter(INI_KOLOMKOPPEN_FONT, &font)) {
         record.SetKolomkopFont(font);
     }
@@ -329,8 +328,8 @@ void kzlClass_Profiel::Opbouw::ZetTekstInstellingen(const kzlClass_Profiel& prof
 }
 
 kzlClass_LocatieRecord* kzlClass_Profiel::Opbouw::NieuwRecord(kzlClass_Profiel& profiel,
-                                                          kzlClass_ProfielLocatie& punt,
-                                                          kzlClass_LocatieRecord* cursor) {
+                                                              kzlClass_ProfielLocatie& punt,
+                                                              kzlClass_LocatieRecord* cursor) {
     const Plaats plaats = BepaalPlaats(profiel, punt);
     const platform::Rect achtergrond = profiel.GetAchtergrondRect();
     const std::int32_t boven = Boven(achtergrond);
@@ -410,8 +409,9 @@ kzlClass_LocatieRecord* kzlClass_Profiel::Opbouw::Volgende(const kzlClass_Profie
     return *gevonden;
 }
 
-kzlClass_DefinitieKoppeling* kzlClass_Profiel::Opbouw::ZoekKoppeling(
-    const kzlClass_Profiel& profiel, const kzlClass_Datadefinitie& definitie) {
+kzlClass_DefinitieKoppeling*
+kzlClass_Profiel::Opbouw::ZoekKoppeling(const kzlClass_Profiel& profiel,
+                                        const kzlClass_Datadefinitie& definitie) {
     const std::string sleutel = ToUpper(TrimStr(definitie.GetNaam()));
     kzlClass_DefinitieKoppeling* gevonden = nullptr;
     for (kzlClass_DefinitieKoppeling* koppeling : *profiel.m_pKoppelingen) {
@@ -551,7 +551,8 @@ bool kzlClass_Profiel::PapierAanpassen() {
     const std::int32_t kop = GetParameter(PROFIEL_HEADER_HEIGHT);
     const std::int32_t voet = GetParameter(PROFIEL_FOOTER_HEIGHT);
 
-    const std::int32_t breedte = NaarInt(std::llabs(std::int64_t(inhoud.width())) + marge[0] + marge[1]);
+    const std::int32_t breedte =
+        NaarInt(std::llabs(std::int64_t(inhoud.width())) + marge[0] + marge[1]);
     const std::int32_t hoogte =
         NaarInt(std::llabs(std::int64_t(inhoud.height())) + kop + voet + marge[2] + marge[3]);
     docIni.SetParameter(INI_X_SIZE, breedte);

@@ -51,7 +51,8 @@ std::string TekstParameter(const kzlClass_DocIni& docIni, int code) {
 
 void Lijn(platform::DeviceContext& dc, std::int32_t breedte, std::int32_t x1, std::int32_t x2,
           std::int32_t y) {
-    const platform::Pen vorige = dc.selectPen({platform::PenStyle::solid, breedte, platform::black});
+    const platform::Pen vorige =
+        dc.selectPen({platform::PenStyle::solid, breedte, platform::black});
     dc.moveTo({x1, y});
     dc.lineTo({x2, y});
     dc.selectPen(vorige);
@@ -88,12 +89,9 @@ std::int32_t Onderkant(const platform::Rect& rect) {
 platform::Picture MaakIngebouwdLogo() {
     // Five columns per letter, seven rows, top row first.
     static constexpr std::array<const char*, 7> letters = {
-        ".###. ####. #...# ##### #....",
-        "#...# #...# #...# #.... #....",
-        "#...# #...# #...# #.... #....",
-        "#...# ####. #...# ####. #....",
-        "#...# #.#.. .#.#. #.... #....",
-        "#...# #..#. .#.#. #.... #....",
+        ".###. ####. #...# ##### #....", "#...# #...# #...# #.... #....",
+        "#...# #...# #...# #.... #....", "#...# ####. #...# ####. #....",
+        "#...# #.#.. .#.#. #.... #....", "#...# #..#. .#.#. #.... #....",
         ".###. #...# ..#.. ##### #####",
     };
     constexpr int schaal = 4;
@@ -151,8 +149,7 @@ const platform::Picture& IngebouwdLogo() {
 
 kzlClass_ProfielTekening::kzlClass_ProfielTekening(kzlClass_Profiel* profiel, std::int32_t left,
                                                    std::int32_t top, std::int32_t right,
-                                                   std::int32_t bottom,
-                                                   platform::Colour kaderKleur,
+                                                   std::int32_t bottom, platform::Colour kaderKleur,
                                                    std::int32_t kaderDikte)
     : m_KaderKleur(kaderKleur), m_KaderDikte(kaderDikte), m_pProfiel(profiel) {
     m_BoundRect = {std::min(left, right), std::max(top, bottom), std::max(left, right),
@@ -236,7 +233,7 @@ void kzlClass_ProfielTekening::TekenKader(platform::DeviceContext& dc, bool naar
 }
 
 void kzlClass_ProfielTekening::TekenKopEnVoet(platform::DeviceContext& dc,
-                                             const platform::Rect& rect) {
+                                              const platform::Rect& rect) {
     if (!m_pProfiel) {
         return;
     }
@@ -245,9 +242,8 @@ void kzlClass_ProfielTekening::TekenKopEnVoet(platform::DeviceContext& dc,
     TekenVoet(dc, docIni, rect);
 }
 
-void kzlClass_ProfielTekening::TekenKop(platform::DeviceContext& dc,
-                                       const kzlClass_DocIni& docIni,
-                                       const platform::Rect& rect) {
+void kzlClass_ProfielTekening::TekenKop(platform::DeviceContext& dc, const kzlClass_DocIni& docIni,
+                                        const platform::Rect& rect) {
     const std::string kop = TekstParameter(docIni, PROFIEL_HEADER);
     if (TrimStr(kop).empty()) {
         return;
@@ -257,9 +253,9 @@ void kzlClass_ProfielTekening::TekenKop(platform::DeviceContext& dc,
     const std::string logo = TekstParameter(docIni, PROFIEL_HEADER_LOGO);
     const std::int32_t top = Bovenkant(rect);
 
-    const std::int32_t tekstHoogte = GecentreerdeTekst(dc, KopVoetFont(docIni, PROFIEL_HEADER_FONT),
-                                                       kop, rect.left, rect.right,
-                                                       top - kopTekstAfstand);
+    const std::int32_t tekstHoogte =
+        GecentreerdeTekst(dc, KopVoetFont(docIni, PROFIEL_HEADER_FONT), kop, rect.left, rect.right,
+                          top - kopTekstAfstand);
     Lijn(dc, kopLijnBreedte, rect.left + kantInspringing, rect.right - kantInspringing,
          top - kopLijnAfstand);
     std::int32_t tweedeLijn = top - tekstHoogte - kopTweedeLijnAfstand;
@@ -274,20 +270,18 @@ void kzlClass_ProfielTekening::TekenKop(platform::DeviceContext& dc,
                     tweedeLijn -= logoHoogte - tekstHoogte;
                 }
             }
-            const std::int32_t breedte = static_cast<std::int32_t>(
-                std::int64_t(m_Logo->size.cx) * hoogte / m_Logo->size.cy);
+            const std::int32_t breedte =
+                static_cast<std::int32_t>(std::int64_t(m_Logo->size.cx) * hoogte / m_Logo->size.cy);
             const std::int32_t x = rect.left + kantInspringing;
             const std::int32_t y = top - kopTekstAfstand;
             dc.drawPicture({x, y, x + breedte, y - hoogte}, *m_Logo);
         }
     }
-    Lijn(dc, kopLijnBreedte, rect.left + kantInspringing, rect.right - kantInspringing,
-         tweedeLijn);
+    Lijn(dc, kopLijnBreedte, rect.left + kantInspringing, rect.right - kantInspringing, tweedeLijn);
 }
 
-void kzlClass_ProfielTekening::TekenVoet(platform::DeviceContext& dc,
-                                        const kzlClass_DocIni& docIni,
-                                        const platform::Rect& rect) {
+void kzlClass_ProfielTekening::TekenVoet(platform::DeviceContext& dc, const kzlClass_DocIni& docIni,
+                                         const platform::Rect& rect) {
     const std::string voet = TekstParameter(docIni, PROFIEL_FOOTER);
     if (TrimStr(voet).empty()) {
         return;
@@ -318,8 +312,8 @@ void kzlClass_ProfielTekening::LaadLogo(const std::string& logo) {
     m_LogoNaam = logo;
 }
 
-kzlClass_LocatieRecord* kzlClass_ProfielTekening::ZoekLocatieRecord(
-    const kzlClass_ProfielLocatie* locatie) {
+kzlClass_LocatieRecord*
+kzlClass_ProfielTekening::ZoekLocatieRecord(const kzlClass_ProfielLocatie* locatie) {
     for (kzlClass_GrafischeComponent* kind : m_Objects) {
         auto* record = dynamic_cast<kzlClass_LocatieRecord*>(kind);
         if (record && record->GetLocatie() == locatie) {

@@ -7,7 +7,6 @@
 #include "framework/attribuut_waarde.h"
 #include "framework/graphic_primitives.h"
 #include "framework/kolom_data.h"
-#include "talvenor/document/rorudoz_engine.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definitie_koppeling.h"
@@ -16,6 +15,7 @@
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/profiel_voortgang.h"
 #include "talvenor/document/rorudoz.h"
+#include "talvenor/document/rorudoz_engine.h"
 
 namespace {
 
@@ -81,15 +81,24 @@ protected:
 };
 
 TEST_F(ProfielOpbouw, TheYScaleColumnStandsLeftOfTheBackgroundOnTheYScaleData) {
+    definities.SetComponentParameter("Yschaal kolom", 2001, "BOOL", "TRUE", "Lijnen", "");
+    Instellingen().SetComponentParameter("Yschaal kolom", 2002, "LONG", "5", "Aantal", "");
+    StubCallLog().clear();
+
     Profiel().Herbereken();
+
+    // The registry's settings first, then the template's.
+    const std::vector<std::string> calls = StubCallLog();
+    const auto registry = std::find(calls.begin(), calls.end(), "setObj 2001 1");
+    EXPECT_NE(registry, calls.end());
+    EXPECT_NE(std::find(registry, calls.end(), "setObj 2002 5"), calls.end());
 
     ASSERT_EQ(Profiel().GetLosseKolommen().GetCount(), 1u);
     kzlClass_KolomWeergave& kolom = **Profiel().GetLosseKolommen().begin();
     const platform::Rect achtergrond = Achtergrond();
     EXPECT_EQ(kolom.GetProgId(), "YSchaalKolom.KolomWeergave.1");
-    EXPECT_EQ(kolom.getBoundRect(),
-              (platform::Rect{achtergrond.left - 1500, Boven(achtergrond), achtergrond.left,
-                              Onder(achtergrond)}));
+    EXPECT_EQ(kolom.getBoundRect(), (platform::Rect{achtergrond.left - 1500, Boven(achtergrond),
+                                                    achtergrond.left, Onder(achtergrond)}));
     kolom.ResetEngineIterator();
     const kzlClass_RorudozEngine* engine = kolom.GetNextRorudozEngine();
     ASSERT_NE(engine, nullptr);
@@ -209,8 +218,9 @@ TEST_F(ProfielOpbouw, TheReferenceLevelFollowsGroundLevelsAndDepths) {
 
         const platform::Rect achtergrond = Achtergrond();
         const std::int32_t verwacht =
-            geval.onderTop == -1 ? Boven(achtergrond) + (Onder(achtergrond) - Boven(achtergrond)) / 20
-                                 : Boven(achtergrond) - geval.onderTop;
+            geval.onderTop == -1
+                ? Boven(achtergrond) + (Onder(achtergrond) - Boven(achtergrond)) / 20
+                : Boven(achtergrond) - geval.onderTop;
         EXPECT_EQ(Profiel().GetReferentieniveau(), verwacht);
         const graf_CLine* lijn = Profiel().GetReferentielijn();
         ASSERT_NE(lijn, nullptr);
@@ -329,6 +339,25 @@ TEST_F(ProfielOpbouw, ARecordOutsideTheBackgroundOnlyWithTheAutomaticXScale) {
     EXPECT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&dichtbij, &ver}));
 }
 
+TEST_F(ProfielOpbouw, WithoutAutomaticScalesRecordsLeavingTheBackgroundGo) {
+    Zet(INI_X_SCALE_AUTOMATIC, 0);
+    Zet(INI_Y_SCALE_AUTOMATIC, 0);
+    kzlClass_ProfielLocatie& a = PuntMetLocatie(Profiel(), 0, 0, 0, 5000);
+    kzlClass_ProfielLocatie& b = PuntMetLocatie(Profiel(), 100, 0, 0, 5000);
+    Profiel().Herbereken();
+    ASSERT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&a, &b}));
+
+    // Moved beyond the right edge of the background.
+    b.SetPositie(100000000, 0, 0);
+    Profiel().BijwerkenKolommen();
+    EXPECT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&a}));
+
+    // Its ground level far below the background: no record is placed.
+    b.SetPositie(100000, 0, -300000);
+    Profiel().BijwerkenKolommen();
+    EXPECT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&a}));
+}
+
 TEST_F(ProfielOpbouw, RecordsAreClippedToTheBackground) {
     Zet(INI_X_SCALE_AUTOMATIC, 0);
     Zet(INI_Y_SCALE_AUTOMATIC, 0);
@@ -363,7 +392,8 @@ TEST_F(ProfielOpbouw, DefinitionLinksComeFromTheListOfInterpretationsAndLegends)
         auto interpretatie = std::make_unique<kzlClass_Datainterpretatie>();
         interpretatie->SetNaam(naam);
         interpretatie->SetKolomBreedte(breedte);
-        definities.GetDataInterpretaties().Add(boringen->AddDataInterpretatie(std::move(interpretatie)));
+        definities.GetDataInterpretaties().Add(
+            boringen->AddDataInterpretatie(std::move(interpretatie)));
     }
     definities.GetDatadefinities().Add(boringen.release());
     auto legenda = std::make_unique<kzlClass_Rorudoz>();
@@ -388,7 +418,8 @@ TEST_F(ProfielOpbouw, DefinitionLinksComeFromTheListOfInterpretationsAndLegends)
         EXPECT_EQ(link->GetRorudoz(), standaard);
         links.emplace_back(link->GetDatainterpretatie()->GetNaam(), link->GetKolomBreedte());
     }
-    EXPECT_EQ(links, (std::vector<std::pair<std::string, long>>{{"LITHOLOGIE", 900}, {"MONSTERS", 500}}));
+    EXPECT_EQ(links,
+              (std::vector<std::pair<std::string, long>>{{"LITHOLOGIE", 900}, {"MONSTERS", 500}}));
     kzlClass_DocIni::Regels toegepast;
     Instellingen().GetLijst(DEF_INTERPRET_KOPPELING_TOEGEPAST, toegepast);
     EXPECT_EQ(toegepast, definitieLijst);

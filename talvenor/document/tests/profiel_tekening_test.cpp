@@ -102,8 +102,8 @@ TEST_F(ProfielTekeningTest, TheSheetStoresItsFrameAfterItsGraphicalPart) {
     kzlClass_ProfielTekening tekening(nullptr, 0, 0, 1000, -1000, platform::rgb(255, 0, 0), 3);
     const archive_bytes::Bytes bytes = archive_bytes::Store(tekening);
     using archive_bytes::operator+;
-    const archive_bytes::Bytes staart = archive_bytes::text("VERSION=1") +
-                                        archive_bytes::dword(0x0000FF) + archive_bytes::dword(3);
+    const archive_bytes::Bytes staart =
+        archive_bytes::text("VERSION=1") + archive_bytes::dword(0x0000FF) + archive_bytes::dword(3);
     ASSERT_GE(bytes.size(), staart.size());
     EXPECT_TRUE(std::equal(staart.rbegin(), staart.rend(), bytes.rbegin()));
     kzlClass_ProfielTekening gelezen(nullptr, 0, 0, 0, 0, 0, 0);
@@ -159,8 +159,8 @@ protected:
         const platform::Rect blad = Blad();
         return std::any_of(calls.begin(), calls.end(), [&](const DrawingCall& call) {
             return call.kind == DrawingCall::Kind::lineTo &&
-                   call.points == std::vector<platform::Point>{{blad.left + 300, y},
-                                                               {blad.right - 300, y}} &&
+                   call.points ==
+                       std::vector<platform::Point>{{blad.left + 300, y}, {blad.right - 300, y}} &&
                    call.state.pen.width == breedte && call.state.pen.colour == platform::black;
         });
     }
@@ -181,9 +181,9 @@ TEST_F(ProfielBlad, TheFrameIsDrawnShrunkByItsWidthOnScreenOnly) {
         bool printen;
         bool kader;
     };
-    for (const Geval& geval : {Geval{"scherm, schets", 0, false, true},
-                               Geval{"printer, schets", 0, true, false},
-                               Geval{"scherm, detail", 1, false, true}}) {
+    for (const Geval& geval :
+         {Geval{"scherm, schets", 0, false, true}, Geval{"printer, schets", 0, true, false},
+          Geval{"scherm, detail", 1, false, true}}) {
         SCOPED_TRACE(geval.naam);
         root->SetDetailModus(geval.detail);
         const std::int32_t breedte = geval.detail ? 0 : 3;
@@ -228,7 +228,8 @@ TEST_F(ProfielBlad, HeaderAndFooterTextsAndLinesStandInsideTheSheet) {
     const auto teksten = Van(calls, DrawingCall::Kind::textOut);
     ASSERT_EQ(teksten.size(), 2u);
     EXPECT_EQ(teksten[0].text, "Profiel A-A'");
-    EXPECT_EQ(teksten[0].points, (std::vector<platform::Point>{{(blad.left + blad.right) / 2, boven - 400}}));
+    EXPECT_EQ(teksten[0].points,
+              (std::vector<platform::Point>{{(blad.left + blad.right) / 2, boven - 400}}));
     EXPECT_EQ(teksten[0].state.font.height, 200);
     EXPECT_EQ(teksten[0].state.textAlign, platform::text_align::center | platform::text_align::top);
     const std::int32_t kopHoogte = 200;
@@ -237,7 +238,8 @@ TEST_F(ProfielBlad, HeaderAndFooterTextsAndLinesStandInsideTheSheet) {
 
     const std::int32_t voetHoogte = 160;
     EXPECT_EQ(teksten[1].text, "Blad 1");
-    EXPECT_EQ(teksten[1].points, (std::vector<platform::Point>{{(blad.left + blad.right) / 2, onder + voetHoogte + 400}}));
+    EXPECT_EQ(teksten[1].points, (std::vector<platform::Point>{
+                                     {(blad.left + blad.right) / 2, onder + voetHoogte + 400}}));
     EXPECT_TRUE(HeeftLijn(calls, onder + 200, 25));
     EXPECT_TRUE(HeeftLijn(calls, onder + voetHoogte + 600, 25));
 }
@@ -340,7 +342,8 @@ TEST_F(ProfielBlad, MovingShiftsOnlyTheSheet) {
 struct Menus : ProfielTekeningMenus {
     int LocatieRecordMenu(kzlClass_ProfielTekening&, kzlClass_LocatieRecord& record,
                           platform::Point logisch, platform::Point apparaat, void*) override {
-        verzoeken.push_back("record " + std::to_string(logisch.x) + " " + std::to_string(apparaat.x));
+        verzoeken.push_back("record " + std::to_string(logisch.x) + " " +
+                            std::to_string(apparaat.x));
         records.push_back(&record);
         return antwoord;
     }
@@ -358,8 +361,8 @@ TEST_F(ProfielBlad, AContextMenuAsksTheRecordUnderThePointElseTheSheet) {
     PuntMetLocatie(profiel, 0, 0, 0, 5000);
     profiel.GetDocIni().SetParameter(INI_Y_SCALE_AUTOMATIC, 0);
     profiel.Herbereken();
-    kzlClass_LocatieRecord* record = tekening->ZoekLocatieRecord(
-        *profiel.GetProfiellijn()->GetProfielLocaties().begin());
+    kzlClass_LocatieRecord* record =
+        tekening->ZoekLocatieRecord(*profiel.GetProfiellijn()->GetProfielLocaties().begin());
     ASSERT_NE(record, nullptr);
     const platform::Rect achtergrond = profiel.GetAchtergrondRect();
     record->kzlClass_GrafischeComponent::setBoundRect(
@@ -372,14 +375,15 @@ TEST_F(ProfielBlad, AContextMenuAsksTheRecordUnderThePointElseTheSheet) {
     Menus menus;
     SetProfielTekeningMenus(&menus);
     EXPECT_EQ(tekening->ContextMenu(binnen.x, binnen.y, 7, 8, nullptr), 1);
-    EXPECT_EQ(tekening->ContextMenu(achtergrond.right - 10, Onder(achtergrond) + 10, 7, 8, nullptr), 1);
+    EXPECT_EQ(tekening->ContextMenu(achtergrond.right - 10, Onder(achtergrond) + 10, 7, 8, nullptr),
+              1);
     menus.antwoord = 0;
     EXPECT_EQ(tekening->ContextMenu(binnen.x, binnen.y, 7, 8, nullptr), 0);
     SetProfielTekeningMenus(nullptr);
 
-    EXPECT_EQ(menus.verzoeken, (std::vector<std::string>{"record " + std::to_string(binnen.x) + " 7",
-                                                         "algemeen", "record " + std::to_string(binnen.x) + " 7",
-                                                         "algemeen"}));
+    EXPECT_EQ(menus.verzoeken,
+              (std::vector<std::string>{"record " + std::to_string(binnen.x) + " 7", "algemeen",
+                                        "record " + std::to_string(binnen.x) + " 7", "algemeen"}));
     EXPECT_EQ(menus.records.front(), record);
 }
 

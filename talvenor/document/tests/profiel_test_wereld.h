@@ -18,9 +18,9 @@ protected:
     void SetUp() override {
         ProfielTest::SetUp();
         const std::pair<int, std::int32_t> instellingen[] = {
-            {INI_X_SIZE, 29700},      {INI_Y_SIZE, 21000},      {INI_USER_X_SIZE, 29700},
+            {INI_X_SIZE, 29700},      {INI_Y_SIZE, 21000},       {INI_USER_X_SIZE, 29700},
             {INI_USER_Y_SIZE, 21000}, {INI_X_AS_DISTURBANCE, 0}, {INI_FORCE_NAP, 0},
-            {INI_FORCE_MAAIVELD, 0},  {INI_Y_AS_SCALE, 200},    {INI_X_AS_SCALE, 1000},
+            {INI_FORCE_MAAIVELD, 0},  {INI_Y_AS_SCALE, 200},     {INI_X_AS_SCALE, 1000},
         };
         for (auto [code, waarde] : instellingen) {
             standaard().SetParameter(code, waarde);
@@ -41,8 +41,12 @@ protected:
         return punt;
     }
 
-    static std::int32_t Boven(const platform::Rect& rect) { return std::max(rect.top, rect.bottom); }
-    static std::int32_t Onder(const platform::Rect& rect) { return std::min(rect.top, rect.bottom); }
+    static std::int32_t Boven(const platform::Rect& rect) {
+        return std::max(rect.top, rect.bottom);
+    }
+    static std::int32_t Onder(const platform::Rect& rect) {
+        return std::min(rect.top, rect.bottom);
+    }
 
     RecordingMainWindow hoofdvenster;
     std::vector<RecordingMainWindow::Message>& berichten = hoofdvenster.posted;
