@@ -143,6 +143,11 @@ std::optional<std::string> kzlClass_LocatieRecord::GetKopgegevens() const {
     return locaties.front()->GetKopgegevens();
 }
 
+void kzlClass_LocatieRecord::OnGeselecteerd() {
+    if (m_pProfiel)
+        m_pProfiel->SelecteerLocatie(m_pLocatie, false);
+}
+
 void kzlClass_LocatieRecord::SetDetailModus(std::int32_t mode) {
     m_DetailModus = mode;
     for (kzlClass_KolomWeergave* kolom : m_Kolommen)
@@ -344,8 +349,7 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
     }
     std::uint32_t locatieId = 0;
     archive >> locatieId;
-    // The profile hands itself down to its records.
-    m_pProfiel = static_cast<kzlClass_Profiel*>(GetFirstContext());
+    m_pProfiel = dynamic_cast<kzlClass_Profiel*>(GetFirstContext());
     m_pLocatie = nullptr;
     if (m_pProfiel && m_pProfiel->GetProfiellijn())
         m_pLocatie = m_pProfiel->GetProfiellijn()->GetProfielLocaties().Find(locatieId);

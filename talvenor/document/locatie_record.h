@@ -47,6 +47,8 @@ public:
     std::unique_ptr<kzlClass_Object> CreateElement(long typeCode) override;
     void Draw(platform::DeviceContext* dc, const SelectionList* selection) override;
     std::string GetOmschrijving() override { return m_Objectnummer; }
+    // Newly selected: the profile selects the record's profile location.
+    void OnGeselecteerd() override;
 
     kzlClass_ProfielLocatie* GetLocatie() const { return m_pLocatie; }
     kzlClass_Profiel* GetProfiel() const { return m_pProfiel; }

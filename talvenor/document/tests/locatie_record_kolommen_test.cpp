@@ -1,5 +1,7 @@
 #include "talvenor/document/locatie_record.h"
 
+#include "talvenor/document/definities.h"
+
 #include "talvenor/document/tests/locatie_record_test_world.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
 
@@ -124,6 +126,8 @@ TEST_F(LocatieRecordKolommenTest,
 }
 
 TEST_F(LocatieRecordKolommenTest, NewColumnsGetRegistryTemplateAndWidthSettingsInThatOrder) {
+    kzlClass_Definities definities;
+    definities.SetComponentParameter("Stubkolom", 2001, "BOOL", "TRUE", "Lijnen", "");
     w.docIni.SetComponentParameter("Stubkolom", 2002, "LONG", "5", "Aantal", "");
     auto& koppeling = w.Koppel(w.boringen);
     w.Link(koppeling, w.lithologie, &w.legenda, 900);
@@ -132,11 +136,12 @@ TEST_F(LocatieRecordKolommenTest, NewColumnsGetRegistryTemplateAndWidthSettingsI
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
     record.SetDetailModus(1);
     StubCallLog().clear();
-    BouwNieuw(record);
+    record.BouwKolommenNieuw(w.koppelingen, w.docIni, &definities);
     const std::vector<std::string> expected{"setBoundRect 1000,-3000,1600,5000",
                                             "setObj 7 \"\"",
                                             "getObj 555",
                                             "setObj 998",
+                                            "setObj 2001 1",
                                             "setObj 2002 5",
                                             "setObj 4001 900",
                                             "setObj 998",

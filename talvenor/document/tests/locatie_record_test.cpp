@@ -5,6 +5,7 @@
 #include "platform/recording_device_context.h"
 #include "talvenor/document/rorudoz_engine.h"
 #include "talvenor/document/tests/locatie_record_test_world.h"
+#include "talvenor/document/tests/profiel_test_support.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
 
 namespace {
@@ -358,6 +359,124 @@ TEST_F(LocatieRecordTest, TheDescriptionIsTheObjectNumber) {
     record.BouwObjectnummer();
     EXPECT_EQ(record.GetOmschrijving(), "B1,S3");
     EXPECT_EQ(kzlClass_LocatieRecord().GetLocatieId(), std::nullopt);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LocatieRecordTest, AnEngineThatTwoColumnsNameBelongsToTheFirstAfterReading) {
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    BouwDrieKolommen(record);
+    const auto& lijst = record.GetKolomLijst().GetElements();
+    kzlClass_RorudozEngine* gedeeld = lijst[0]->GetRorudozEngines().GetElements().front();
+    lijst[1]->AddRorudozEngine(gedeeld, true);
+    const Bytes bytes = stored(record);
+    lijst[1]->RemoveRorudozEngine(gedeeld);
+
+    auto gelezen = std::make_unique<kzlClass_LocatieRecord>();
+    Archive in = Archive::loadFromBuffer(bytes);
+    gelezen->Serialize(in);
+    std::vector<int> counts;
+    for (const kzlClass_KolomWeergave* kolom : gelezen->GetKolomLijst())
+        counts.push_back(kolom->GetAantalRorudozEngines());
+    EXPECT_EQ(counts, (std::vector<int>{1, 1, 1}));
+    gelezen.reset();
+}
+
+// A record of a real profile: the profile line holds the profile location,
+// the profile the definition links, which reading finds again by id.
+class LocatieRecordInProfielTest : public ProfielTest {
+protected:
+    LocatieRecordInProfielTest() {
+        auto koppeling = std::make_unique<kzlClass_DefinitieKoppeling>(&w.boringen);
+        w.Link(*koppeling, w.lithologie, &w.legenda, 900);
+        w.Link(*koppeling, w.monsters, &w.legenda, 700);
+        profiel.GetKoppelingen().Add(std::move(koppeling));
+        punt = Punt(profiel, 0, 0);
+        for (const char* id : {"B1", "B2"}) {
+            kzlClass_Locatie* locatie = Locatie(1000);
+            locatie->SetId(id);
+            locatie->SetObjectId(locaties.size());
+            LocatieRecordWereld::Data(*locatie, w.boringen);
+            punt->AddLocatie(locatie);
+        }
+    }
+
+    Bytes Opgeslagen(kzlClass_LocatieRecord& record) {
+        record.BouwKolommen(profiel.GetKoppelingen(), profiel.GetDocIni(), &definities);
+        return stored(record);
+    }
+    std::unique_ptr<kzlClass_LocatieRecord> Gelezen(const Bytes& bytes) {
+        auto record = std::make_unique<kzlClass_LocatieRecord>();
+        record->SetContexts(&profiel, nullptr);
+        Archive in = Archive::loadFromBuffer(bytes);
+        record->Serialize(in);
+        EXPECT_EQ(in.remaining(), 0u);
+        return record;
+    }
+
+    LocatieRecordWereld w;
+    kzlClass_Profiel profiel{&definities};
+    kzlClass_ProfielLocatie* punt = nullptr;
+};
+
+TEST_F(LocatieRecordInProfielTest, ReadsBackItsProfileLocationAndEnginesThroughTheProfile) {
+    kzlClass_LocatieRecord record(punt, &profiel, plaats);
+    const Bytes bytes = Opgeslagen(record);
+    StubCallLog().clear();
+
+    const auto gelezen = Gelezen(bytes);
+    EXPECT_EQ(gelezen->GetLocatie(), punt);
+    EXPECT_EQ(gelezen->GetProfiel(), &profiel);
+    ASSERT_EQ(gelezen->GetKolomLijst().GetCount(), 4u);
+    const kzlClass_Locatie* b1 = locaties[0].get();
+    const kzlClass_Locatie* b2 = locaties[1].get();
+    const std::vector<const kzlClass_Locatie*> expected{b1, b1, b2, b2};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const kzlClass_KolomWeergave* kolom = gelezen->GetKolomLijst().GetElements()[i];
+        const kzlClass_RorudozEngine* engine = kolom->GetRorudozEngines().GetElements().front();
+        EXPECT_EQ(kolom->GetLocatieRecord(), expected[i]) << i;
+        EXPECT_EQ(engine->GetLocatie(), expected[i]) << i;
+        EXPECT_EQ(engine->GetKolomData(), expected[i]->GetKolomDataLijst().GetElements().front())
+            << i;
+    }
+    EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "setObj 3 object"), 4)
+        << "every column is given the profile";
+    EXPECT_TRUE(gelezen->GetHerberekenen());
+}
+
+TEST_F(LocatieRecordInProfielTest, AnEngineIsReadBackWithItsColumnsLocation) {
+    kzlClass_LocatieRecord record(punt, &profiel, plaats);
+    record.BouwKolommen(profiel.GetKoppelingen(), profiel.GetDocIni(), &definities);
+    kzlClass_RorudozEngine* engine =
+        record.GetKolomLijst().GetElements().front()->GetRorudozEngines().GetElements().front();
+    engine->SetLocatie(locaties[1].get());
+
+    const auto gelezen = Gelezen(stored(record));
+    const kzlClass_RorudozEngine* terug =
+        gelezen->GetKolomLijst().GetElements().front()->GetRorudozEngines().GetElements().front();
+    EXPECT_EQ(terug->GetLocatie(), locaties[0].get());
+    EXPECT_EQ(terug->GetKolomData(), locaties[0]->GetKolomDataLijst().GetElements().front());
+}
+
+TEST_F(LocatieRecordInProfielTest, AProfileLocationTheLineLacksReadsAsNone) {
+    kzlClass_LocatieRecord record(punt, &profiel, plaats);
+    const Bytes bytes = Opgeslagen(record);
+    punt->SetObjectId(99);
+
+    const auto gelezen = Gelezen(bytes);
+    EXPECT_EQ(gelezen->GetLocatie(), nullptr);
+    ASSERT_EQ(gelezen->GetKolomLijst().GetCount(), 4u);
+    for (const kzlClass_KolomWeergave* kolom : gelezen->GetKolomLijst())
+        EXPECT_EQ(kolom->GetRorudozEngines().GetElements().front()->GetKolomData(), nullptr);
+}
+
+TEST_F(LocatieRecordInProfielTest, SelectingTheRecordSelectsItsProfileLocation) {
+    kzlClass_LocatieRecord record(punt, &profiel, plaats);
+    const SelectionList selectie{&record};
+    record.DefineSelectionState(&selectie);
+    EXPECT_EQ(profiel.GetGeselecteerdeLocatie(), punt);
 }
 
 } // namespace
