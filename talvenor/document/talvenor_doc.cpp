@@ -104,6 +104,9 @@ CTalvenorDoc::CTalvenorDoc() = default;
 
 CTalvenorDoc::~CTalvenorDoc() {
     WachtCursor wachten;
+    // Normally done when the document closed.
+    if (m_pProfielRoot)
+        GeefTemplateContextVrij();
     RuimEnkeleLocatieOp();
     VerwijderProfiel();
     m_pLocatieKaart.reset();
@@ -358,6 +361,9 @@ void CTalvenorDoc::LocatiesToevoegen() {
         Melding(foutToevoegen, captionToevoegen, platform::Icon::Information);
         return;
     }
+    // init makes a new context: the template that made the current one frees it first.
+    if (m_TemplateInitObj.context)
+        GeefTemplateContextVrij();
     m_pTemplate = gekozen;
     const TemplateImport::Uitkomst uitkomst = Importeer(false, 1, nullptr, false);
     if (!uitkomst.ok) {
@@ -415,6 +421,11 @@ bool CTalvenorDoc::OnSaveDocument(const std::filesystem::path& pad) {
     return true;
 }
 
+void CTalvenorDoc::GeefTemplateContextVrij() {
+    if (m_pTemplate && m_pTemplate->GetComponent())
+        TemplateImport::GeefContextVrij(*m_pTemplate->GetComponent(), m_TemplateInitObj);
+}
+
 void CTalvenorDoc::VerwijderProfiel() {
     m_Objecten.clear();
     // The map points at the profile's line; the profile's parts point at the
@@ -427,8 +438,7 @@ void CTalvenorDoc::VerwijderProfiel() {
 void CTalvenorDoc::OnCloseDocument() {
     WachtCursor wachten;
     if (m_pProfielRoot) {
-        if (m_pTemplate && m_pTemplate->GetComponent())
-            TemplateImport::GeefContextVrij(*m_pTemplate->GetComponent(), m_TemplateInitObj);
+        GeefTemplateContextVrij();
         VerwijderProfiel();
         m_pLocatieKaart.reset();
     }

@@ -151,6 +151,8 @@ private:
                                        const std::string* invoertekst, bool instellingen);
     void Melding(const std::string& tekst, const std::string& caption, platform::Icon icon) const;
     void UpdateAllViews(std::intptr_t hint);
+    // setObj freeContext to the template, which frees what it made in init.
+    void GeefTemplateContextVrij();
     void VerwijderProfiel();
 
     std::vector<kzlClass_GrafischeComponent*> m_Objecten;

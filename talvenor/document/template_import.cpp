@@ -51,4 +51,6 @@ TemplateImport::Uitkomst TemplateImport::Voer(ITalvenorTemplateInterface& compon
 void TemplateImport::GeefContextVrij(ITalvenorTemplateInterface& component,
                                      TemplateInitObj& record) {
     component.setObj(tags::freeContext, &record);
+    // Freed now, whatever the template left in the record.
+    record.context = nullptr;
 }

@@ -313,8 +313,10 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
         doc->SetModifiedFlag(false);
         StubTemplateScript().status = {{"setProfileLineDefinition", c.status}};
         doc->LocatiesToevoegen();
-        EXPECT_EQ(StubCallLog()[1], "setObj 4 null");
-        EXPECT_EQ(StubCallLog()[2], "setObj 20 1");
+        ASSERT_GE(StubCallLog().size(), 4u);
+        EXPECT_EQ(Calls(StubCallLog().begin(), StubCallLog().begin() + 4),
+                  (Calls{"setObj 6", "init", "setObj 4 null", "setObj 20 1"}))
+            << "the context of the last import is freed before the next";
         EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "setObj 16"), 0);
         EXPECT_EQ(host->meldingen.empty(), !c.melding);
         if (c.melding) {

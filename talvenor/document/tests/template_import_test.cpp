@@ -18,6 +18,11 @@ protected:
         wrapper = std::make_unique<kzlClass_Template>(stubTemplateProgId);
         ASSERT_TRUE(wrapper->GetComponent()) << wrapper->GetFoutmelding();
     }
+    void TearDown() override {
+        if (record.context)
+            TemplateImport::GeefContextVrij(*wrapper->GetComponent(), record);
+        StubPluginTest::TearDown();
+    }
 
     TemplateImport::Uitkomst Voer(TemplateImport::Stappen stappen) {
         stappen.kaartVoorbereiden = [this]() -> kzlClass_LocatieKaart& {
@@ -93,6 +98,8 @@ TEST_F(TemplateImportTest, StopsAtTheFirstStatusThatIsNotOkAndJudgesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.status));
+        if (record.context)
+            TemplateImport::GeefContextVrij(*wrapper->GetComponent(), record);
         StubCallLog().clear();
         StubTemplateScript().status = {{c.call, c.status}};
         TemplateImport::Stappen stappen;
