@@ -8,10 +8,9 @@
 
 #include "framework/graphical_component.h"
 #include "platform/logical_font.h"
-#include "talvenor/document/kolom_weergave.h"
-
 #include "talvenor/document/definitie_koppeling.h"
 #include "talvenor/document/definition_lists.h"
+#include "talvenor/document/kolom_weergave.h"
 
 class kzlClass_Definities;
 class kzlClass_DocIni;
@@ -89,7 +88,7 @@ public:
     void RemoveAllColumns();
     // As RemoveAllColumns, and the next Draw erases the record once.
     void ClearColumns();
-    // The columns leave both lists, undeleted; the caller owns them now.
+    // The columns leave both lists, undeleted; the caller owns them and their engines now.
     std::vector<kzlClass_KolomWeergave*> VergeetKolommen();
 
     // Column building: brings the record's columns up to date with the

@@ -108,6 +108,30 @@ TEST_F(LocatieRecordKolommenTest, ColumnDataOfOneKeyShareAColumnOnlyWithDifferen
     }
 }
 
+TEST_F(LocatieRecordKolommenTest, DataThatCanJoinNoColumnMadeInTheSameRunIsDroppedWithAWarning) {
+    auto& boringen = w.Koppel(w.boringen);
+    w.Link(boringen, w.lithologie, &w.legenda, 900);
+    auto& sonderingen = w.Koppel(w.sonderingen);
+    auto& b1 = w.Locatie("B1");
+    w.Data(b1, w.sonderingen, 1, 2);
+    w.Data(b1, w.boringen, 1, 1);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    BouwNieuw(record);
+    ASSERT_EQ(record.GetKolomLijst().GetCount(), 1u);
+
+    // Built again over its columns: the sounding data would share the
+    // existing column of its key, which this run did not make.
+    w.Link(sonderingen, w.sondeerkolom, &w.legenda, 500);
+    expectBoxes(1);
+    BouwNieuw(record);
+    EXPECT_EQ(boxTexts(),
+              (std::vector<std::string>{
+                  "WAARSCHUWING!\nMulti-koppeling aan kolomweergave component\nis mislukt"}));
+    EXPECT_EQ(record.GetKolomLijst().GetCount(), 2u);
+    for (const kzlClass_KolomWeergave* kolom : record.GetKolomLijst())
+        EXPECT_EQ(kolom->GetAantalRorudozEngines(), 1);
+}
+
 TEST_F(LocatieRecordKolommenTest,
        WarnsAboutAnInterpretationWithoutComponentAndStillMakesTheColumn) {
     w.lithologie.SetKolomWeergave("", "");
