@@ -10,6 +10,7 @@
 #include "talvenor/document/interpretatie_koppeling.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
+#include "talvenor/document/hoogte_grid.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
@@ -23,6 +24,11 @@
 #include "tools/testsupport/temporary_folder.h"
 
 namespace {
+
+// What the import template was asked, in order.
+std::vector<std::string>& TemplateCalls() {
+    return StubTemplateScript().calls;
+}
 
 using Calls = std::vector<std::string>;
 using namespace archive_bytes;
@@ -67,6 +73,7 @@ class TestHost : public TalvenorDocHost {
 public:
     TestHost() {
         definities.SetDatabaseVersie(databaseVersie);
+        definities.GetHoogteGrids().Add(std::make_unique<kzlClass_HoogteGrid>());
         definities.SetStandaardTemplate("Standaard");
         auto standaard = std::make_unique<kzlClass_DocIni>("Standaard");
         standaard->SetStandaardWaarden();
@@ -143,7 +150,7 @@ protected:
         StubTemplateScript() = {};
         host = std::make_unique<TestHost>();
         SetTalvenorDocHost(host.get());
-        StubCallLog().clear();
+        TemplateCalls().clear();
     }
     void TearDown() override {
         SetTalvenorDocHost(nullptr);
@@ -209,7 +216,7 @@ TEST_F(TalvenorDocTest, ANewProfileRunsTheImportProtocolAndTheCloseFreesTheConte
     StubTemplateScript().profileName = "Raai: 1  Noord";
     CTalvenorDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(StubCallLog(), (Calls{"init", "setObj 4 null", "setObj 20 0",
+    EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 4 null", "setObj 20 0",
                                     "setProfileLineDefinition", "setObj 3",
                                     "ReadProfileLineDefinition", "setObj 16"}));
     EXPECT_EQ(doc.GetTitle(), "Raai_1__Noord");
@@ -224,9 +231,9 @@ TEST_F(TalvenorDocTest, ANewProfileRunsTheImportProtocolAndTheCloseFreesTheConte
     EXPECT_EQ(host->profielTemplateKeuzes, 1);
     EXPECT_TRUE(host->meldingen.empty());
 
-    StubCallLog().clear();
+    TemplateCalls().clear();
     doc.OnCloseDocument();
-    EXPECT_EQ(StubCallLog(), Calls{"setObj 6"}) << "the context made in init is freed";
+    EXPECT_EQ(TemplateCalls(), Calls{"setObj 6"}) << "the context made in init is freed";
     EXPECT_EQ(doc.GetProfielRoot(), nullptr);
     EXPECT_EQ(host->verkenner.back(), nullptr);
 }
@@ -245,13 +252,13 @@ TEST_F(TalvenorDocTest, ANewProfileEndsSilentlyOnACancelAndWithABoxOnAnError) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.status));
-        StubCallLog().clear();
+        TemplateCalls().clear();
         host->meldingen.clear();
         host->captions.clear();
         StubTemplateScript().status = {{c.call, c.status}};
         CTalvenorDoc doc;
         EXPECT_FALSE(doc.OnNewDocument());
-        EXPECT_EQ(StubCallLog().back(), "setObj 16") << "the settings are given in any case";
+        EXPECT_EQ(TemplateCalls().back(), "setObj 16") << "the settings are given in any case";
         EXPECT_EQ(host->profielTemplateKeuzes, 0);
         if (c.melding) {
             EXPECT_EQ(host->meldingen,
@@ -268,7 +275,7 @@ TEST_F(TalvenorDocTest, NoTemplateOrNoProfileTemplateChosenMakesNoProfile) {
     host->databron = nullptr;
     CTalvenorDoc zonderTemplate;
     EXPECT_FALSE(zonderTemplate.OnNewDocument());
-    EXPECT_EQ(StubCallLog(), Calls{});
+    EXPECT_EQ(TemplateCalls(), Calls{});
 
     host->databron = host->stub;
     host->profielTemplateAnnuleren = true;
@@ -282,7 +289,7 @@ TEST_F(TalvenorDocTest, NoTemplateOrNoProfileTemplateChosenMakesNoProfile) {
 TEST_F(TalvenorDocTest, ASilentStartNamesBothTemplatesAndPassesTheRestToTheTemplate) {
     CTalvenorDoc doc;
     ASSERT_TRUE(doc.NieuwProfielMetStarttekst(" standaard , stub.talvenortemplate.1 , a.gef, b.gef"));
-    EXPECT_EQ(StubCallLog(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition", "setObj 3",
+    EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition", "setObj 3",
                                     "ReadProfileLineDefinition", "setObj 16"}));
     EXPECT_EQ(doc.GetTemplateInitObj().inputText, " a.gef, b.gef");
     EXPECT_TRUE(host->keuzes.empty()) << "no data-source dialog";
@@ -308,16 +315,16 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
     for (const Case& c : {Case{template_status::cancelled, false, false}, Case{2, true, false},
                           Case{template_status::ok, false, true}}) {
         SCOPED_TRACE(c.status);
-        StubCallLog().clear();
+        TemplateCalls().clear();
         host->meldingen.clear();
         doc->SetModifiedFlag(false);
         StubTemplateScript().status = {{"setProfileLineDefinition", c.status}};
         doc->LocatiesToevoegen();
-        ASSERT_GE(StubCallLog().size(), 4u);
-        EXPECT_EQ(Calls(StubCallLog().begin(), StubCallLog().begin() + 4),
+        ASSERT_GE(TemplateCalls().size(), 4u);
+        EXPECT_EQ(Calls(TemplateCalls().begin(), TemplateCalls().begin() + 4),
                   (Calls{"setObj 6", "init", "setObj 4 null", "setObj 20 1"}))
             << "the context of the last import is freed before the next";
-        EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "setObj 16"), 0);
+        EXPECT_EQ(std::count(TemplateCalls().begin(), TemplateCalls().end(), "setObj 16"), 0);
         EXPECT_EQ(host->meldingen.empty(), !c.melding);
         if (c.melding) {
             EXPECT_EQ(host->captions.back(), "Toevoegen Locaties");
@@ -328,9 +335,9 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
     }
 
     host->databron = nullptr;
-    StubCallLog().clear();
+    TemplateCalls().clear();
     doc->LocatiesToevoegen();
-    EXPECT_EQ(StubCallLog(), Calls{}) << "no template chosen: nothing happens";
+    EXPECT_EQ(TemplateCalls(), Calls{}) << "no template chosen: nothing happens";
 }
 
 TEST_F(TalvenorDocTest, SavingAndOpeningGivesTheSameFile) {
@@ -349,10 +356,10 @@ TEST_F(TalvenorDocTest, SavingAndOpeningGivesTheSameFile) {
               bestand.end());
     EXPECT_EQ(bestand.substr(bestand.size() - 2), std::string(2, '\0')) << "no embedded items";
 
-    StubCallLog().clear();
+    TemplateCalls().clear();
     CTalvenorDoc gelezen;
     ASSERT_TRUE(gelezen.OnOpenDocument(folder.file("gelezen.tlv")));
-    EXPECT_EQ(StubCallLog(), Calls{"init"});
+    EXPECT_EQ(TemplateCalls(), Calls{"init"});
     EXPECT_FALSE(gelezen.IsNieuw());
     EXPECT_EQ(gelezen.GetTitle(), "Raai_1");
     EXPECT_EQ(gelezen.GetTemplate(), host->stub);
@@ -410,7 +417,7 @@ TEST_F(TalvenorDocTest, FilesOutsideTheKnownVersionsAreRefusedWithTheirBox) {
         SCOPED_TRACE(versie);
         const auto pad = folder.write("ander.tlv", MetKop(bestand, versie, "x"));
         host->meldingen.clear();
-        StubCallLog().clear();
+        TemplateCalls().clear();
         CTalvenorDoc gelezen;
         gelezen.SetTitle("blijft");
         EXPECT_FALSE(gelezen.OnOpenDocument(pad));
@@ -418,7 +425,7 @@ TEST_F(TalvenorDocTest, FilesOutsideTheKnownVersionsAreRefusedWithTheirBox) {
         EXPECT_EQ(host->iconen.back(), platform::Icon::Error);
         EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
         EXPECT_EQ(gelezen.GetTitle(), "blijft");
-        EXPECT_EQ(StubCallLog(), Calls{}) << "the template is not started";
+        EXPECT_EQ(TemplateCalls(), Calls{}) << "the template is not started";
         EXPECT_EQ(testsupport::TemporaryFolder::read(pad), MetKop(bestand, versie, "x"));
     }
 }
@@ -440,7 +447,7 @@ TEST_F(TalvenorDocTest, ACutShortFileIsRefusedAndLeavesTheDocumentAsItWas) {
         SCOPED_TRACE(lengte);
         const auto pad = folder.write("kort.tlv", bestand.substr(0, lengte));
         host->meldingen.clear();
-        StubCallLog().clear();
+        TemplateCalls().clear();
         CTalvenorDoc gelezen;
         gelezen.SetTitle("blijft");
         EXPECT_FALSE(gelezen.OnOpenDocument(pad));
@@ -453,8 +460,8 @@ TEST_F(TalvenorDocTest, ACutShortFileIsRefusedAndLeavesTheDocumentAsItWas) {
         EXPECT_TRUE(gelezen.GetObjecten().empty());
         EXPECT_TRUE(gelezen.GetBestandsnaam().empty());
         EXPECT_TRUE(gelezen.IsNieuw());
-        if (!StubCallLog().empty()) {
-            EXPECT_EQ(StubCallLog(), (Calls{"init", "setObj 6"})) << "its context is freed";
+        if (!TemplateCalls().empty()) {
+            EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 6"})) << "its context is freed";
         }
     }
 }

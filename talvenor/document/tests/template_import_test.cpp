@@ -8,6 +8,11 @@
 
 namespace {
 
+// What the import template was asked, in order.
+std::vector<std::string>& TemplateCalls() {
+    return StubTemplateScript().calls;
+}
+
 using Calls = std::vector<std::string>;
 
 class TemplateImportTest : public StubPluginTest {
@@ -26,7 +31,7 @@ protected:
 
     TemplateImport::Uitkomst Voer(TemplateImport::Stappen stappen) {
         stappen.kaartVoorbereiden = [this]() -> kzlClass_LocatieKaart& {
-            LogStubCall("map prepared");
+            TemplateCalls().push_back("map prepared");
             return kaart;
         };
         stappen.naInlezen = [this] { titel = record.profileName; };
@@ -48,7 +53,7 @@ TEST_F(TemplateImportTest, ANewProfileAsksLoginChoiceReadsAndGivesTheSettings) {
     stappen.instellingen = &instellingen;
     const TemplateImport::Uitkomst uitkomst = Voer(stappen);
 
-    EXPECT_EQ(StubCallLog(), (Calls{"init", "setObj 4 null", "setObj 20 0",
+    EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 4 null", "setObj 20 0",
                                     "setProfileLineDefinition", "map prepared", "setObj 3",
                                     "ReadProfileLineDefinition", "setObj 16"}));
     EXPECT_TRUE(uitkomst.ok);
@@ -65,7 +70,7 @@ TEST_F(TemplateImportTest, ASilentStartSetsTheInputTextInsteadOfAskingForALogin)
     stappen.invoerModus = 1;
     Voer(stappen);
 
-    EXPECT_EQ(StubCallLog(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition",
+    EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition",
                                     "map prepared", "setObj 3", "ReadProfileLineDefinition"}));
     EXPECT_EQ(record.inputText, " c:\\data\\b1.gef,x");
 }
@@ -100,12 +105,12 @@ TEST_F(TemplateImportTest, StopsAtTheFirstStatusThatIsNotOkAndJudgesIt) {
         SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.status));
         if (record.context)
             TemplateImport::GeefContextVrij(*wrapper->GetComponent(), record);
-        StubCallLog().clear();
+        TemplateCalls().clear();
         StubTemplateScript().status = {{c.call, c.status}};
         TemplateImport::Stappen stappen;
         stappen.instellingen = &instellingen;
         const TemplateImport::Uitkomst uitkomst = Voer(stappen);
-        EXPECT_EQ(StubCallLog(), c.calls);
+        EXPECT_EQ(TemplateCalls(), c.calls);
         EXPECT_EQ(uitkomst.ok, c.ok);
         EXPECT_EQ(uitkomst.geannuleerd, c.geannuleerd);
         EXPECT_EQ(uitkomst.ingelezen, c.calls.size() > 5);
@@ -114,9 +119,9 @@ TEST_F(TemplateImportTest, StopsAtTheFirstStatusThatIsNotOkAndJudgesIt) {
 
 TEST_F(TemplateImportTest, ClosingLetsTheTemplateFreeTheContextItMadeInInit) {
     Voer({});
-    StubCallLog().clear();
+    TemplateCalls().clear();
     TemplateImport::GeefContextVrij(*wrapper->GetComponent(), record);
-    EXPECT_EQ(StubCallLog(), Calls{"setObj 6"});
+    EXPECT_EQ(TemplateCalls(), Calls{"setObj 6"});
     EXPECT_EQ(record.context, nullptr);
 }
 
