@@ -373,15 +373,19 @@ TEST_F(TalvenorDocTest, SavingAndOpeningGivesTheSameFile) {
 }
 
 TEST_F(TalvenorDocTest, OlderFilesReadTheirTitleByVersionAndNameDefinitionsWithoutVersion) {
-    auto doc = NieuwProfiel();
-    std::string bestand = Bewaar(*doc);
-    // Before "VERSION=4" a definition's name stands alone.
+    // Renamed in program database 1.71: older files find it by its old name.
+    auto hernoemd = std::make_unique<kzlClass_Datadefinitie>();
+    hernoemd->SetNaam("Sbb5 lithostratigrafie 1975");
+    kzlClass_Datadefinitie* lithostratigrafie = hernoemd.get();
+    host->definities.GetDatadefinities().Add(std::move(hernoemd));
+
+    std::string bestand = Bewaar(*NieuwProfiel());
+    // Before "VERSION=4" a definition's name stands alone; B1 names the old one.
     const Bytes metVersie = text("BORING") + text(databaseVersie);
-    for (;;) {
+    for (const Bytes& naam : {text("SBB5 LITHOSTRATIGRAFIE"), text("BORING")}) {
         auto plek = std::search(bestand.begin(), bestand.end(), metVersie.begin(), metVersie.end());
-        if (plek == bestand.end())
-            break;
-        bestand.erase(plek + 7, plek + long(metVersie.size()));
+        ASSERT_NE(plek, bestand.end());
+        bestand.replace(plek, plek + long(metVersie.size()), AlsTekst(naam));
     }
     struct Case {
         const char* versie;
@@ -401,8 +405,24 @@ TEST_F(TalvenorDocTest, OlderFilesReadTheirTitleByVersionAndNameDefinitionsWitho
         EXPECT_EQ(gelezen.GetTitle(), c.titel);
         const auto& locaties = gelezen.GetLocatieKaart()->GetLocaties().GetElements();
         ASSERT_EQ(locaties.size(), 3u);
+        EXPECT_EQ(locaties[0]->GetDataDefinitie(), lithostratigrafie);
+        EXPECT_EQ(locaties[1]->GetDataDefinitie(), nullptr);
         EXPECT_EQ(locaties[2]->GetDataDefinitie(), Definitie("BORING"));
     }
+}
+
+TEST_F(TalvenorDocTest, ADefinitionTheRegistryLacksIsLeftOutWhenNobodyRepairsIt) {
+    std::string bestand = Bewaar(*NieuwProfiel());
+    const Bytes bekend = text("BORING") + text(databaseVersie);
+    const auto plek = std::search(bestand.begin(), bestand.end(), bekend.begin(), bekend.end());
+    ASSERT_NE(plek, bestand.end());
+    bestand.replace(plek, plek + long(bekend.size()),
+                    AlsTekst(text("SBB5 LITHOSTRATIGRAFIE") + text(databaseVersie)));
+    CTalvenorDoc gelezen;
+    ASSERT_TRUE(gelezen.OnOpenDocument(folder.write("weg.tlv", bestand)));
+    const auto& locaties = gelezen.GetLocatieKaart()->GetLocaties().GetElements();
+    EXPECT_EQ(locaties[0]->GetDataDefinitie(), nullptr);
+    EXPECT_EQ(locaties[2]->GetDataDefinitie(), Definitie("BORING"));
 }
 
 TEST_F(TalvenorDocTest, FilesOutsideTheKnownVersionsAreRefusedWithTheirBox) {
