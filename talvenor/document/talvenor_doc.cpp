@@ -673,9 +673,8 @@ void CTalvenorDoc::KoppelingenUitTemplate() {
 
         const auto& interpretaties = definities->GetDataInterpretaties().GetElements();
         const auto interpretatie =
-            std::find_if(interpretaties.begin(), interpretaties.end(), [&](const auto* i) {
-                return ToUpper(i->GetNaam()) == interpretatieNaam;
-            });
+            std::find_if(interpretaties.begin(), interpretaties.end(),
+                         [&](const auto* i) { return ToUpper(i->GetNaam()) == interpretatieNaam; });
         if (interpretatie == interpretaties.end())
             continue;
         const auto& legendas = definities->GetRorudozLijst().GetElements();
@@ -706,8 +705,8 @@ void CTalvenorDoc::KoppelingenUitTemplate() {
             koppeling = nieuw.get();
             profiel.GetKoppelingen().Add(std::move(nieuw));
         }
-        const long breedte = velden[2].empty() ? (*interpretatie)->GetKolomBreedte()
-                                               : StrToLong(velden[2]);
+        const long breedte =
+            velden[2].empty() ? (*interpretatie)->GetKolomBreedte() : StrToLong(velden[2]);
         koppeling->GetInterpretatieKoppelingen().Add(
             std::make_unique<kzlClass_InterpretatieKoppeling>(*interpretatie, *legenda, breedte));
     }
@@ -722,7 +721,8 @@ void CTalvenorDoc::InstellingenBewaren() {
     for (const kzlClass_DefinitieKoppeling* koppeling : profiel.GetKoppelingen()) {
         if (!koppeling->GetDataDefinitie())
             continue;
-        for (const kzlClass_InterpretatieKoppeling* deel : koppeling->GetInterpretatieKoppelingen()) {
+        for (const kzlClass_InterpretatieKoppeling* deel :
+             koppeling->GetInterpretatieKoppelingen()) {
             if (!deel->GetDatainterpretatie() || !deel->GetRorudoz())
                 continue;
             const std::string interpretatie = deel->GetDatainterpretatie()->GetNaam();

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "framework/contracts/talvenor_template_interface.h"
-#include "talvenor/document/template_import.h"
 #include "platform/archive.h"
 #include "platform/geometry.h"
 #include "platform/message_sink.h"
+#include "talvenor/document/template_import.h"
 
 class kzlClass_Definities;
 class kzlClass_DocIni;
@@ -23,24 +23,24 @@ struct StartTekst;
 
 // The menu commands the profile document carries.
 namespace talvenor_doc_command {
-inline constexpr int paginaInstelling = 32772;     // "Pagina-ins&telling..."
-inline constexpr int profielInstellingen = 32782;  // "Profiel&instellingen..."
-inline constexpr int locatiekaart = 32799;         // "&Locatiekaart..."
+inline constexpr int paginaInstelling = 32772;    // "Pagina-ins&telling..."
+inline constexpr int profielInstellingen = 32782; // "Profiel&instellingen..."
+inline constexpr int locatiekaart = 32799;        // "&Locatiekaart..."
 inline constexpr int profiellijnSamenstellen = 32833;
 inline constexpr int locatiesToevoegen = 32835;
-inline constexpr int kolomInstellingen = 32822;    // "Kolomspecifieke instellingen..."
-inline constexpr int allesHerberekenen = 32815;    // "&Alles herberekenen"
+inline constexpr int kolomInstellingen = 32822; // "Kolomspecifieke instellingen..."
+inline constexpr int allesHerberekenen = 32815; // "&Alles herberekenen"
 inline constexpr int documentInspecteur = 32820;
-inline constexpr int instellingenBewaren = 32821;  // "Huidige instellingen bewaren..."
-inline constexpr int rapportInstellingen = 32845;  // "Rapport &Instellingen..."
-inline constexpr int rapportBewaren = 32846;       // Rapport menu "Huidige instellingen bewaren..."
+inline constexpr int instellingenBewaren = 32821; // "Huidige instellingen bewaren..."
+inline constexpr int rapportInstellingen = 32845; // "Rapport &Instellingen..."
+inline constexpr int rapportBewaren = 32846;      // Rapport menu "Huidige instellingen bewaren..."
 inline constexpr int rapportMeerdereLocaties = 32847;
 } // namespace talvenor_doc_command
 
 // Hints the document passes to its views.
 namespace talvenor_doc_hint {
-inline constexpr std::intptr_t nieuwProfiel = 2;  // new profile, loaded or locations added
-inline constexpr std::intptr_t locatiekaart = 3;  // after the location-map overview
+inline constexpr std::intptr_t nieuwProfiel = 2; // new profile, loaded or locations added
+inline constexpr std::intptr_t locatiekaart = 3; // after the location-map overview
 } // namespace talvenor_doc_hint
 
 // Talvenor's document: one profile with the location map an import template
@@ -142,7 +142,8 @@ private:
     // The setup wizard of a new or one-location profile; false when cancelled.
     bool VoerSetupWizardUit(kzlClass_ProfielRoot& root, bool nieuwProfiel, bool tonen);
     // The profile's first drawing: global pattern, recalculation, the sheet drawn.
-    void EersteTekening(kzlClass_ProfielRoot& root, std::vector<kzlClass_GrafischeComponent*>& objecten);
+    void EersteTekening(kzlClass_ProfielRoot& root,
+                        std::vector<kzlClass_GrafischeComponent*>& objecten);
     // The settings wizard "Profielinstellingen" over the profile, when its
     // template lets the user change the look.
     void OpenInstellingenWizard();
@@ -155,6 +156,7 @@ private:
     void GeefTemplateContextVrij();
     void VerwijderProfiel();
 
+    // Drawn by the views, owned by their roots.
     std::vector<kzlClass_GrafischeComponent*> m_Objecten;
     std::vector<kzlClass_GrafischeComponent*> m_EnkeleLocatieObjecten;
     std::unique_ptr<kzlClass_ProfielRoot> m_pProfielRoot;

@@ -7,10 +7,10 @@
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definitie_koppeling.h"
-#include "talvenor/document/interpretatie_koppeling.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/hoogte_grid.h"
+#include "talvenor/document/interpretatie_koppeling.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
@@ -196,7 +196,9 @@ protected:
     }
 
     static Bytes AlsBytes(const std::string& tekst) { return Bytes(tekst.begin(), tekst.end()); }
-    static std::string AlsTekst(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+    static std::string AlsTekst(const Bytes& bytes) {
+        return std::string(bytes.begin(), bytes.end());
+    }
 
     // The file with its first fields (version, template and title) replaced.
     static std::string MetKop(const std::string& bestand, const std::string& versie,
@@ -216,9 +218,9 @@ TEST_F(TalvenorDocTest, ANewProfileRunsTheImportProtocolAndTheCloseFreesTheConte
     StubTemplateScript().profileName = "Raai: 1  Noord";
     CTalvenorDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 4 null", "setObj 20 0",
-                                    "setProfileLineDefinition", "setObj 3",
-                                    "ReadProfileLineDefinition", "setObj 16"}));
+    EXPECT_EQ(TemplateCalls(),
+              (Calls{"init", "setObj 4 null", "setObj 20 0", "setProfileLineDefinition", "setObj 3",
+                     "ReadProfileLineDefinition", "setObj 16"}));
     EXPECT_EQ(doc.GetTitle(), "Raai_1__Noord");
     EXPECT_EQ(doc.GetTemplate(), host->stub);
     EXPECT_TRUE(doc.IsNieuw());
@@ -288,9 +290,10 @@ TEST_F(TalvenorDocTest, NoTemplateOrNoProfileTemplateChosenMakesNoProfile) {
 
 TEST_F(TalvenorDocTest, ASilentStartNamesBothTemplatesAndPassesTheRestToTheTemplate) {
     CTalvenorDoc doc;
-    ASSERT_TRUE(doc.NieuwProfielMetStarttekst(" standaard , stub.talvenortemplate.1 , a.gef, b.gef"));
+    ASSERT_TRUE(
+        doc.NieuwProfielMetStarttekst(" standaard , stub.talvenortemplate.1 , a.gef, b.gef"));
     EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition", "setObj 3",
-                                    "ReadProfileLineDefinition", "setObj 16"}));
+                                      "ReadProfileLineDefinition", "setObj 16"}));
     EXPECT_EQ(doc.GetTemplateInitObj().inputText, " a.gef, b.gef");
     EXPECT_TRUE(host->keuzes.empty()) << "no data-source dialog";
     EXPECT_EQ(host->profielTemplateKeuzes, 0) << "no profile-template dialog";
@@ -455,8 +458,9 @@ TEST_F(TalvenorDocTest, AFileOfAnUnknownTemplateIsRefusedNamingIt) {
     const auto pad = folder.write("x.tlv", MetKop(bestand, "VERSION=4", "Weg.Template\nRaai"));
     CTalvenorDoc gelezen;
     EXPECT_FALSE(gelezen.OnOpenDocument(pad));
-    EXPECT_EQ(host->meldingen.back(),
-              "De template waarmee het gekozen profiel is aangemaakt bestaat niet.\n(Weg.Template)");
+    EXPECT_EQ(
+        host->meldingen.back(),
+        "De template waarmee het gekozen profiel is aangemaakt bestaat niet.\n(Weg.Template)");
     EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
 }
 
@@ -560,17 +564,37 @@ TEST_F(TalvenorDocTest, TheSetupWizardDecidesWhetherANewProfileIsMade) {
         Calls log;
     };
     const Case cases[] = {
-        {"wizard finished", 1, {true, true, true, 0}, false, true,
+        {"wizard finished",
+         1,
+         {true, true, true, 0},
+         false,
+         true,
          {"PreparePages", "Voer wizard", "StoreSettings"}},
-        {"wizard cancelled", 1, {true, false, true, 0}, false, false,
+        {"wizard cancelled",
+         1,
+         {true, false, true, 0},
+         false,
+         false,
          {"PreparePages", "Voer wizard"}},
-        {"settings not stored", 1, {true, true, false, 0}, false, false,
+        {"settings not stored",
+         1,
+         {true, true, false, 0},
+         false,
+         false,
          {"PreparePages", "Voer wizard", "StoreSettings"}},
-        {"paper from the scale", 1, {true, true, false, SetupWizard::papierVanSchaal}, false, true,
+        {"paper from the scale",
+         1,
+         {true, true, false, SetupWizard::papierVanSchaal},
+         false,
+         true,
          {"PreparePages", "Voer wizard", "StoreSettings"}},
         {"no pages", 1, {false, true, true, 0}, false, true, {"PreparePages"}},
         {"sheet cancelled", 0, {true, false, true, 0}, false, true, {"PreparePages", "Voer blad"}},
-        {"sheet OK", 0, {true, true, false, 0}, false, true,
+        {"sheet OK",
+         0,
+         {true, true, false, 0},
+         false,
+         true,
          {"PreparePages", "Voer blad", "StoreSettings"}},
         {"silent run", 0, {true, false, true, 0}, true, true, {"PreparePages", "StoreSettings"}},
     };
@@ -606,8 +630,8 @@ TEST_F(TalvenorDocTest, DefinitionLinksComeFromTheTemplateListsAndGoBackIntoThem
     };
     interpretatie("BORING", "GRONDSOORT", lithologie);
     interpretatie("SONDERING", "CONUSWEERSTAND", conus);
-    for (auto [naam, criterium] : {std::pair{"NEN", &lithologie}, std::pair{"SBB", &conus},
-                                   std::pair{"KLEUREN", &conus}}) {
+    for (auto [naam, criterium] :
+         {std::pair{"NEN", &lithologie}, std::pair{"SBB", &conus}, std::pair{"KLEUREN", &conus}}) {
         auto legenda = std::make_unique<kzlClass_Rorudoz>();
         legenda->SetNaam(naam);
         legenda->SetCriterium(criterium);
@@ -621,8 +645,8 @@ TEST_F(TalvenorDocTest, DefinitionLinksComeFromTheTemplateListsAndGoBackIntoThem
                                  {"Boring	Grondsoort", "SONDERING	CONUSWEERSTAND"});
     profiel.GetDocIni().SetLijst(INTERPRET_RORUDOZ_KOPPELING,
                                  {"grondsoort	nen	1200",
-                                  "GRONDSOORT	SBB	500",      // the legend of another criterion
-                                  "ONBEKEND	NEN	5",          // no such interpretation
+                                  "GRONDSOORT	SBB	500", // the legend of another criterion
+                                  "ONBEKEND	NEN	5",   // no such interpretation
                                   "CONUSWEERSTAND	KLEUREN	", // the interpretation's own width
                                   "CONUSWEERSTAND	SBB"});
     doc->KoppelingenUitTemplate();
@@ -634,8 +658,9 @@ TEST_F(TalvenorDocTest, DefinitionLinksComeFromTheTemplateListsAndGoBackIntoThem
                                   deel->GetDatainterpretatie()->GetNaam() + " " +
                                   deel->GetRorudoz()->GetNaam() + " " +
                                   std::to_string(deel->GetKolomBreedte()));
-    EXPECT_EQ(koppelingen, (Calls{"BORING GRONDSOORT NEN 1200", "SONDERING CONUSWEERSTAND KLEUREN 800",
-                                  "SONDERING CONUSWEERSTAND SBB 800"}));
+    EXPECT_EQ(koppelingen,
+              (Calls{"BORING GRONDSOORT NEN 1200", "SONDERING CONUSWEERSTAND KLEUREN 800",
+                     "SONDERING CONUSWEERSTAND SBB 800"}));
     EXPECT_EQ(profiel.GetKoppelingen().GetCount(), 2u);
 
     doc->OnCommand(talvenor_doc_command::instellingenBewaren);
@@ -687,9 +712,8 @@ TEST_F(TalvenorDocTest, TheLocationMapOverviewChangesTheDocumentOnlyOnOk) {
         doc->SetModifiedFlag(false);
         EXPECT_TRUE(doc->OnCommand(talvenor_doc_command::locatiekaart));
         EXPECT_EQ(doc->IsModified(), ok);
-        EXPECT_EQ(host->hints,
-                  ok ? std::vector<std::intptr_t>{talvenor_doc_hint::locatiekaart}
-                     : std::vector<std::intptr_t>{});
+        EXPECT_EQ(host->hints, ok ? std::vector<std::intptr_t>{talvenor_doc_hint::locatiekaart}
+                                  : std::vector<std::intptr_t>{});
     }
 }
 

@@ -53,9 +53,9 @@ TEST_F(TemplateImportTest, ANewProfileAsksLoginChoiceReadsAndGivesTheSettings) {
     stappen.instellingen = &instellingen;
     const TemplateImport::Uitkomst uitkomst = Voer(stappen);
 
-    EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 4 null", "setObj 20 0",
-                                    "setProfileLineDefinition", "map prepared", "setObj 3",
-                                    "ReadProfileLineDefinition", "setObj 16"}));
+    EXPECT_EQ(TemplateCalls(),
+              (Calls{"init", "setObj 4 null", "setObj 20 0", "setProfileLineDefinition",
+                     "map prepared", "setObj 3", "ReadProfileLineDefinition", "setObj 16"}));
     EXPECT_TRUE(uitkomst.ok);
     EXPECT_FALSE(uitkomst.geannuleerd);
     EXPECT_TRUE(uitkomst.ingelezen);
@@ -71,7 +71,7 @@ TEST_F(TemplateImportTest, ASilentStartSetsTheInputTextInsteadOfAskingForALogin)
     Voer(stappen);
 
     EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition",
-                                    "map prepared", "setObj 3", "ReadProfileLineDefinition"}));
+                                      "map prepared", "setObj 3", "ReadProfileLineDefinition"}));
     EXPECT_EQ(record.inputText, " c:\\data\\b1.gef,x");
 }
 
@@ -85,8 +85,13 @@ TEST_F(TemplateImportTest, StopsAtTheFirstStatusThatIsNotOkAndJudgesIt) {
     };
     const Calls tot4{"init", "setObj 4 null"};
     const Calls totKeuze{"init", "setObj 4 null", "setObj 20 0", "setProfileLineDefinition"};
-    const Calls alles{"init", "setObj 4 null", "setObj 20 0", "setProfileLineDefinition",
-                      "map prepared", "setObj 3", "ReadProfileLineDefinition"};
+    const Calls alles{"init",
+                      "setObj 4 null",
+                      "setObj 20 0",
+                      "setProfileLineDefinition",
+                      "map prepared",
+                      "setObj 3",
+                      "ReadProfileLineDefinition"};
     const auto plus16 = [](Calls calls) {
         calls.push_back("setObj 16");
         return calls;

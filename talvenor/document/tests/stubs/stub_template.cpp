@@ -27,7 +27,7 @@ public:
     }
     void setProfileLineDefinition(TemplateInitObj* record) override {
         Log(record == record_ ? "setProfileLineDefinition"
-                                      : "setProfileLineDefinition with another record");
+                              : "setProfileLineDefinition with another record");
         record->profileName = StubTemplateScript().profileName;
         scripted("setProfileLineDefinition");
     }
