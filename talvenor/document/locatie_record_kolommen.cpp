@@ -27,6 +27,9 @@ constexpr const char* componentOntbreekt =
     "WAARSCHUWING!\nKolomweergave component niet gespecificeerd";
 
 using Kolommen = std::vector<kzlClass_KolomWeergave*>;
+// Per data definition, the links its engines already show (a link once per engine).
+using Notities =
+    std::map<const kzlClass_Datadefinitie*, std::vector<const kzlClass_InterpretatieKoppeling*>>;
 
 kzlClass_Datadefinitie* definitieVan(const kzlClass_RorudozEngine* engine) {
     const kzlClass_KolomData* data = engine ? engine->GetKolomData() : nullptr;
@@ -87,8 +90,10 @@ private:
     void Vergeet();
 
     bool GroeperingKlopt() const;
-    void Snoei(std::map<const kzlClass_Datadefinitie*, Kolommen::size_type>& noteerVolgorde,
-               std::vector<std::vector<const kzlClass_InterpretatieKoppeling*>>& notities);
+    // Takes the engine out of its column and deletes it, and the column
+    // when that was its last engine; true then.
+    bool VerwijderEngine(kzlClass_KolomWeergave* kolom, kzlClass_RorudozEngine* engine);
+    Notities Snoei();
     void VoegKolommenToe(const kzlClass_DefinitieKoppeling& koppeling,
                          kzlClass_InterpretatieKoppeling* link, bool vanAchteren);
     void LegOpnieuw();
@@ -237,10 +242,7 @@ long kzlClass_LocatieRecord::Bouwer::Bijwerken() {
         r.m_bHerberekenen = true;
     }
 
-    // Per data definition, the links its engines already show.
-    std::map<const kzlClass_Datadefinitie*, Kolommen::size_type> noteerVolgorde;
-    std::vector<std::vector<const kzlClass_InterpretatieKoppeling*>> notities;
-    Snoei(noteerVolgorde, notities);
+    Notities notities = Snoei();
 
     if (notities.empty()) {
         Vergeet();
@@ -251,13 +253,13 @@ long kzlClass_LocatieRecord::Bouwer::Bijwerken() {
             // A removed definition has just lost its engines; it gets none back.
             if (koppeling->IsVerwijderd())
                 continue;
-            const auto genoteerd = noteerVolgorde.find(koppeling->GetDataDefinitie());
+            const auto genoteerd = notities.find(koppeling->GetDataDefinitie());
             for (kzlClass_InterpretatieKoppeling* link : getoondeLinks(*koppeling)) {
-                if (genoteerd == noteerVolgorde.end()) {
+                if (genoteerd == notities.end()) {
                     VoegKolommenToe(*koppeling, link, false);
                     continue;
                 }
-                auto& noten = notities[genoteerd->second];
+                auto& noten = genoteerd->second;
                 const auto noot = std::find(noten.begin(), noten.end(), link);
                 if (noot != noten.end())
                     noten.erase(noot);
@@ -277,11 +279,21 @@ long kzlClass_LocatieRecord::Bouwer::Bijwerken() {
     return r.m_BoundRect.right - r.m_BoundRect.left;
 }
 
-void kzlClass_LocatieRecord::Bouwer::Snoei(
-    std::map<const kzlClass_Datadefinitie*, Kolommen::size_type>& noteerVolgorde,
-    std::vector<std::vector<const kzlClass_InterpretatieKoppeling*>>& notities) {
-    kzlClass_LocatieRecord& r = m_Record;
-    const Kolommen kolommen = r.m_Kolommen.GetElements();
+bool kzlClass_LocatieRecord::Bouwer::VerwijderEngine(kzlClass_KolomWeergave* kolom,
+                                                     kzlClass_RorudozEngine* engine) {
+    kolom->RemoveRorudozEngine(engine);
+    delete engine;
+    if (kolom->GetAantalRorudozEngines() != 0)
+        return false;
+    m_Record.m_Kolommen.Remove(kolom);
+    m_Record.RemoveObject(kolom);
+    m_Record.DeleteColumn(kolom);
+    return true;
+}
+
+Notities kzlClass_LocatieRecord::Bouwer::Snoei() {
+    Notities notities;
+    const Kolommen kolommen = m_Record.m_Kolommen.GetElements();
     for (kzlClass_KolomWeergave* kolom : kolommen) {
         const std::vector<kzlClass_RorudozEngine*> engines =
             kolom->GetRorudozEngines().GetElements();
@@ -292,27 +304,18 @@ void kzlClass_LocatieRecord::Bouwer::Snoei(
             if (!koppeling)
                 continue;
             if (koppeling->IsVerwijderd()) {
-                kolom->RemoveRorudozEngine(engine);
-                delete engine;
-                if (kolom->GetAantalRorudozEngines() == 0) {
-                    r.m_Kolommen.Remove(kolom);
-                    r.RemoveObject(kolom);
-                    r.DeleteColumn(kolom);
+                if (VerwijderEngine(kolom, engine))
                     break;
-                }
                 continue;
             }
             const kzlClass_InterpretatieKoppeling* link = engine->GetInterpretatieKoppeling();
             const auto& links = koppeling->GetInterpretatieKoppelingen();
             if (!link || std::find(links.begin(), links.end(), link) == links.end())
                 continue;
-            const auto [plek, nieuw] =
-                noteerVolgorde.try_emplace(koppeling->GetDataDefinitie(), notities.size());
-            if (nieuw)
-                notities.emplace_back();
-            notities[plek->second].push_back(link);
+            notities[koppeling->GetDataDefinitie()].push_back(link);
         }
     }
+    return notities;
 }
 
 void kzlClass_LocatieRecord::Bouwer::VoegKolommenToe(const kzlClass_DefinitieKoppeling& koppeling,
@@ -413,8 +416,7 @@ void kzlClass_LocatieRecord::Bouwer::LegOpnieuw() {
 // A column that shows several engines keeps only those whose link its
 // definition link still has, by interpretation and legend.
 void kzlClass_LocatieRecord::Bouwer::ControleerEngines() {
-    kzlClass_LocatieRecord& r = m_Record;
-    const Kolommen kolommen = r.m_Kolommen.GetElements();
+    const Kolommen kolommen = m_Record.m_Kolommen.GetElements();
     for (kzlClass_KolomWeergave* kolom : kolommen) {
         if (kolom->GetAantalRorudozEngines() <= 1)
             continue;
@@ -431,16 +433,8 @@ void kzlClass_LocatieRecord::Bouwer::ControleerEngines() {
                     return ander->GetDatainterpretatie() == link->GetDatainterpretatie() &&
                            ander->GetRorudoz() == link->GetRorudoz();
                 });
-            if (blijft)
-                continue;
-            kolom->RemoveRorudozEngine(engine);
-            delete engine;
-            if (kolom->GetAantalRorudozEngines() == 0) {
-                r.m_Kolommen.Remove(kolom);
-                r.RemoveObject(kolom);
-                r.DeleteColumn(kolom);
+            if (!blijft && VerwijderEngine(kolom, engine))
                 break;
-            }
         }
     }
 }

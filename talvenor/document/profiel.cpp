@@ -54,11 +54,11 @@ private:
 
 kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities)
     : m_pDocIni(std::make_unique<kzlClass_DocIni>()), m_pDefinities(definities),
-      m_pKolomData(std::make_unique<KolomDataLijst>(true, this, kolomDataType)),
-      m_pLosseKolommen(std::make_unique<KolomLijst>(true, this, losseKolomType)),
-      m_pLocatieRecords(std::make_unique<LocatieRecordLijst>(true, this, locatieRecordType)),
-      m_pKoppelingen(std::make_unique<KoppelingLijst>(true, this, koppelingType)),
-      m_pGridlijnen(std::make_unique<GridlijnLijst>(true, this, gridlijnType)) {
+      m_pKolomData(std::make_unique<KolomDataLijst>(true, this, kzlClass_KolomData::elementType)),
+      m_pLosseKolommen(std::make_unique<KolomLijst>(true, this, kzlClass_KolomWeergave::elementType)),
+      m_pLocatieRecords(std::make_unique<LocatieRecordLijst>(true, this, kzlClass_LocatieRecord::elementType)),
+      m_pKoppelingen(std::make_unique<KoppelingLijst>(true, this, kzlClass_DefinitieKoppeling::elementType)),
+      m_pGridlijnen(std::make_unique<GridlijnLijst>(true, this, kzlClass_GridlijnWeergave::elementType)) {
     const kzlClass_DocIni* standaard = m_pDefinities ? m_pDefinities->ZoekDocIni("") : nullptr;
     if (standaard)
         m_pDocIni->Kopieer(*standaard);
@@ -89,15 +89,15 @@ kzlClass_Profiel::~kzlClass_Profiel() {
 
 std::unique_ptr<kzlClass_Object> kzlClass_Profiel::CreateElement(long typeCode) {
     switch (typeCode) {
-    case kolomDataType:
+    case kzlClass_KolomData::elementType:
         return std::make_unique<kzlClass_KolomData>();
-    case losseKolomType:
+    case kzlClass_KolomWeergave::elementType:
         return std::make_unique<kzlClass_KolomWeergave>();
-    case koppelingType:
+    case kzlClass_DefinitieKoppeling::elementType:
         return std::make_unique<kzlClass_DefinitieKoppeling>();
-    case locatieRecordType:
+    case kzlClass_LocatieRecord::elementType:
         return std::make_unique<kzlClass_LocatieRecord>();
-    case gridlijnType:
+    case kzlClass_GridlijnWeergave::elementType:
         return std::make_unique<kzlClass_GridlijnWeergave>();
     default:
         return std::make_unique<kzlClass_Object>();
@@ -192,16 +192,6 @@ kzlClass_RorudozEngine* kzlClass_Profiel::NieuweLosseEngine() {
     m_LosseLocaties.push_back(std::move(locatie));
     m_LosseEngines.push_back(std::move(engine));
     return m_LosseEngines.back().get();
-}
-
-kzlClass_KolomWeergave* kzlClass_Profiel::ZoekYSchaalKolom() const {
-    for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen) {
-        const auto& engines = kolom->GetRorudozEngines().GetElements();
-        kzlClass_KolomData* data = engines.empty() ? nullptr : engines.front()->GetKolomData();
-        if (data && data->GetNaam() == ySchaalNaam)
-            return kolom;
-    }
-    return nullptr;
 }
 
 void kzlClass_Profiel::SetAutomatischeSchaal(bool x, bool y) {
@@ -305,9 +295,10 @@ void kzlClass_Profiel::Serialize(platform::Archive& archive) {
 
     for (kzlClass_GridlijnWeergave* gridlijn : {m_pGridlijn1.get(), m_pGridlijn2.get()}) {
         gridlijn->Serialize(archive);
-        gridlijn->AttachGlobalPatern(m_pGlobaalPatroon.get());
-        if (laden)
+        if (laden) {
+            gridlijn->AttachGlobalPatern(m_pGlobaalPatroon.get());
             AanTekening(gridlijn);
+        }
     }
     m_pGridlijnen->Serialize(archive);
     m_pLocatieRecords->SetContexts(this, nullptr);

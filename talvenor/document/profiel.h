@@ -11,11 +11,8 @@
 #include "framework/object_list.h"
 #include "framework/selection_list.h"
 #include "platform/colour.h"
+#include "platform/device_context.h"
 #include "platform/geometry.h"
-
-namespace platform {
-class DeviceContext;
-}
 
 class graf_CLine;
 class graf_CRectangle;
@@ -54,17 +51,12 @@ public:
     using GridlijnLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
     using EngineLijst = kzlClass_ObjectLijst<kzlClass_RorudozEngine>;
 
-    // Element types of the profile's lists.
-    static constexpr long kolomDataType = 90;
-    static constexpr long losseKolomType = 100;
-    static constexpr long koppelingType = 132;
-    static constexpr long locatieRecordType = 160;
-    static constexpr long gridlijnType = 240;
-
     // Draw modes handed to every drawn part: copy pen, and not-xor pen for
     // the pass that erases what was drawn before.
-    static constexpr std::int32_t tekenModusNormaal = 13;
-    static constexpr std::int32_t tekenModusWissen = 10;
+    static constexpr std::int32_t tekenModusNormaal =
+        static_cast<std::int32_t>(platform::RasterOperation::copyPen);
+    static constexpr std::int32_t tekenModusWissen =
+        static_cast<std::int32_t>(platform::RasterOperation::notXorPen);
 
     // The Y-scale column data and column.
     static constexpr const char* ySchaalNaam = "Y-SCALE";
@@ -85,7 +77,7 @@ public:
     static constexpr std::int32_t gridlijnResolutie = 1000;
 
     // Built from the registry's default template; without one the settings
-    // stay empty after a message.
+    // keep their defaults after a message.
     explicit kzlClass_Profiel(kzlClass_Definities* definities);
     ~kzlClass_Profiel() override;
 
@@ -222,8 +214,6 @@ private:
     // The depth scale for depth 0: the first value with a code of at least 0,
     // when it is typed as the Y-scale data's type; else 0.
     std::int32_t GetYSchaalVoorNul() const;
-    // The first loose column whose engine shows the Y-scale column data.
-    kzlClass_KolomWeergave* ZoekYSchaalKolom() const;
     std::int32_t GetParameter(std::int32_t code) const;
     platform::Rect GetTemplateRect(std::int32_t code) const;
     // Adds a drawn part to the drawing sheet's children once, when there is a sheet.

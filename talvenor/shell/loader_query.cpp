@@ -22,11 +22,6 @@ LoaderQuery LoaderQuery::Plain(kzlClass_SetManager& database, const std::string&
 LoaderQuery::LoaderQuery(kzlClass_SetManager& database, kzlClass_EmptyRecordset* result)
     : database_(database), result_(result) {}
 
-LoaderQuery::LoaderQuery(LoaderQuery&& other) noexcept
-    : database_(other.database_), result_(other.result_) {
-    other.result_ = nullptr;
-}
-
 LoaderQuery::~LoaderQuery() {
     if (result_)
         database_.CloseQuery(result_);

@@ -17,10 +17,8 @@ public:
     // Plain SQL, run as written.
     static LoaderQuery Plain(kzlClass_SetManager& database, const std::string& query);
 
-    LoaderQuery(LoaderQuery&& other) noexcept;
     LoaderQuery(const LoaderQuery&) = delete;
     LoaderQuery& operator=(const LoaderQuery&) = delete;
-    LoaderQuery& operator=(LoaderQuery&&) = delete;
     ~LoaderQuery();
 
     bool HasResult() const { return result_ != nullptr; }

@@ -361,8 +361,13 @@ TEST_F(LocatieRecordEenLocatieTest,
         using Engines = decltype(Kolom::engines);
         const Engines verwacht = c.samen ? Engines{{k, lith}, {k, &nieuw}} : Engines{{k, lith}};
         EXPECT_EQ(kolommen(record).front().engines, verwacht);
-        EXPECT_TRUE(boringen->RemoveKoppeling(&nieuw));
+
+        // Without the link again, a shared column lets go of its engine.
+        ASSERT_TRUE(boringen->RemoveKoppeling(&nieuw));
+        Bouw(record);
         delete &nieuw;
+        EXPECT_EQ(record.GetKolomLijst().GetCount(), 3u);
+        EXPECT_EQ(kolommen(record).front().engines, (Engines{{k, lith}}));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "talvenor/document/locatie_record.h"
 
 #include "framework/drawing_log.h"
+#include "framework/dxf_writer.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "talvenor/document/rorudoz_engine.h"
@@ -327,6 +328,26 @@ TEST_F(LocatieRecordTest, AfterClearingColumnsTheNextDrawErasesOnceInInvertingMo
         EXPECT_EQ(calls.front().state.rasterOperation, d.mode);
         EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "Draw"), 6);
     }
+}
+
+TEST_F(LocatieRecordTest, ForDxfEveryColumnIsDrawnOnceAndTheTextsGoToTheExport) {
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    BouwDrieKolommen(record);
+    record.BouwObjectnummer();
+    record.SetObjectnummerWeergeven(true);
+    record.SetObjectnummerOrientatie(2);
+    record.SetDXF(true);
+    platform::RecordingDeviceContext dc;
+    kzlClass_DXFWriter dxf("profiel.dxf", dc);
+    StubCallLog().clear();
+
+    record.Draw(&dxf, nullptr);
+    EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "Draw"), 3);
+    EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "setObj 6888701"), 3)
+        << "each column draws into the export";
+    EXPECT_EQ(dxf.GetElements().GetCount(), 1u);
+    ASSERT_EQ(dc.callsOf(Kind::textOut).size(), 1u);
+    EXPECT_EQ(dc.callsOf(Kind::textOut).front().text, "B1");
 }
 
 TEST_F(LocatieRecordTest, AMissingGlobalPatternIsLoggedOnceAndDrawingGoesOn) {

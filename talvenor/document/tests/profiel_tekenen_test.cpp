@@ -3,10 +3,14 @@
 #include "framework/graphic_primitives.h"
 #include "framework/kolom_data.h"
 #include "platform/recording_device_context.h"
+#include "talvenor/document/datadefinitie.h"
+#include "talvenor/document/datainterpretatie.h"
+#include "talvenor/document/definitie_koppeling.h"
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/profiel_tekening.h"
+#include "talvenor/document/rorudoz.h"
 #include "talvenor/document/tests/profiel_test_support.h"
 #include "talvenor/document/tests/recording_main_window.h"
 
@@ -69,6 +73,36 @@ TEST_F(ProfielTest, InterruptedAxisAddsTheWidthsOfTheRecordsPassed) {
             std::make_unique<kzlClass_LocatieRecord>(c3, &profiel, platform::Rect{0, 0, 700, -100}));
         // The target's own record does not count.
         EXPECT_EQ(profiel.AfstandLangsLijn(20000, 0, 0, 0).first, c.afstand);
+    }
+}
+
+TEST_F(ProfielTest, InterruptedAxisWalksTheRecordsOnPaper) {
+    standaard().SetParameter(INI_X_AS_SCALE, 100);
+    kzlClass_ProfielRoot root(&definities);
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    profiel.BerekenReferentieniveau();
+    const struct {
+        std::int32_t x, links, breedte;
+    } records[] = {{0, 1000, 500}, {10000, 3000, 700}, {30000, 9000, 300}};
+    for (const auto& r : records) {
+        profiel.GetLocatieRecords().Add(std::make_unique<kzlClass_LocatieRecord>(
+            Punt(profiel, r.x, 0), &profiel, platform::Rect{r.links, 0, r.links + r.breedte, -100}));
+    }
+    const std::int32_t o = profiel.GetXOorsprong();
+    const struct {
+        std::int32_t wereld, papier;
+    } naarPapier[] = {{0, o}, {5000, o + 500 + 5000}, {20000, o + 1200 + 20000}, {50000, o + 1200 + 50000}};
+    for (const auto& c : naarPapier) {
+        SCOPED_TRACE(c.wereld);
+        EXPECT_EQ(profiel.WereldXNaarPapier(c.wereld), c.papier);
+    }
+    // Back from paper: the records left of the point, one it lies in only up to the point.
+    const struct {
+        std::int32_t papier, wereld;
+    } naarWereld[] = {{900, 900 - o}, {3200, 3200 - o - 700}, {9500, 9500 - o - 1500}};
+    for (const auto& c : naarWereld) {
+        SCOPED_TRACE(c.papier);
+        EXPECT_EQ(profiel.PapierXNaarWereld(c.papier), c.wereld);
     }
 }
 
@@ -146,6 +180,40 @@ TEST_F(ProfielTest, ContentRectangleLeavesRoomBelowTheDeepestEnd) {
     EXPECT_EQ(inhoud.bottom, achtergrond.top - 3800 - 200 - 500);
     EXPECT_EQ(inhoud.right, profiel.GetXOorsprong() + 100 + 300);
     EXPECT_EQ(profiel.GetXBereik(), std::make_pair(0, 30000));
+}
+
+TEST_F(ProfielTest, ContentReachesPastTheColumnsOfTheLinkedData) {
+    standaard().SetParameter(INI_X_AS_DISTURBANCE, 0);
+    standaard().SetParameter(INI_X_AS_SCALE, 1000);
+    auto definitie = std::make_unique<kzlClass_Datadefinitie>();
+    definitie->SetNaam("BORING");
+    auto interpretatie = std::make_unique<kzlClass_Datainterpretatie>();
+    interpretatie->SetNaam("LAGEN");
+    interpretatie->SetKolomWeergave("Stub", stubColumnProgId);
+    kzlClass_Datainterpretatie* lagen = definitie->AddDataInterpretatie(std::move(interpretatie));
+    kzlClass_Datadefinitie* boring = definitie.get();
+    definities.GetDatadefinities().Add(std::move(definitie));
+    kzlClass_Rorudoz legenda;
+
+    kzlClass_Profiel profiel(&definities);
+    auto koppeling = std::make_unique<kzlClass_DefinitieKoppeling>(boring);
+    koppeling->GetInterpretatieKoppelingen().Add(
+        std::make_unique<kzlClass_InterpretatieKoppeling>(lagen, &legenda, 1200));
+    // Without a legend a link makes no column.
+    koppeling->GetInterpretatieKoppelingen().Add(
+        std::make_unique<kzlClass_InterpretatieKoppeling>(lagen, nullptr, 5000));
+    profiel.GetKoppelingen().Add(std::move(koppeling));
+    kzlClass_Locatie* locatie = Locatie(3000);
+    auto data = std::make_unique<kzlClass_KolomData>();
+    data->SetDatadefinitie(boring);
+    locatie->GetKolomDataLijst().Add(std::move(data));
+    Punt(profiel, 0, 0)->AddLocatie(locatie);
+
+    EXPECT_EQ(profiel.GetKolomBreedte(*profiel.GetKoppelingen().GetElements().front()
+                                            ->GetInterpretatieKoppelingen().GetElements().front(),
+                                      "Stub", stubColumnProgId),
+              1200);
+    EXPECT_EQ(profiel.GetInhoudRechts(20000), profiel.GetXOorsprong() + 1200 + 2000);
 }
 
 class ProfielTekenTest : public ProfielTest {

@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +12,7 @@
 #include "talvenor/document/definities.h"
 #include "talvenor/shell/definities_lader.h"
 #include "talvenor/shell/programma_database.h"
+#include "talvenor/shell/tests/loader_test_support.h"
 #include "talvenor/shell/tests/stubs/loader_stub_names.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
@@ -23,20 +22,6 @@ namespace {
 
 using testsupport::OdbcEnvironment;
 using testsupport::OdbcSession;
-
-// Every box answered OK, its text kept.
-class BoxLog : public platform::MessageSink {
-public:
-    int show(const std::string& text, const std::string&, platform::Buttons,
-             platform::Icon) override {
-        texts.push_back(text);
-        return platform::AnswerOk;
-    }
-    bool shown(const std::string& text) const {
-        return std::find(texts.begin(), texts.end(), text) != texts.end();
-    }
-    std::vector<std::string> texts;
-};
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -49,25 +34,6 @@ std::vector<std::string> Lines(const std::string& text) {
         begin = end + 2;
     }
     return lines;
-}
-
-// The statements of an SQL file: comment lines dropped, split after each ";"
-// that ends a line.
-std::vector<std::string> Statements(const std::string& file) {
-    std::ifstream in(file);
-    std::vector<std::string> statements;
-    std::string line;
-    std::string statement;
-    while (std::getline(in, line)) {
-        if (line.rfind("--", 0) == 0)
-            continue;
-        statement += line + "\n";
-        if (!line.empty() && line.back() == ';') {
-            statements.push_back(statement);
-            statement.clear();
-        }
-    }
-    return statements;
 }
 
 // A new local program database made by the create command, the loaders'
@@ -83,8 +49,10 @@ protected:
 
     void LoadDefinitions() {
         OdbcSession session(OdbcEnvironment::sqliteConnectionString(scratch("talvenor_user.db")));
-        for (const std::string& statement : Statements(SUITE_TEST_DATA_DIR "/definities.sql"))
-            session.execute(statement);
+        for (const char* file : {"/definities.sql", "/wezen.sql"})
+            for (const std::string& statement :
+                 SqlStatements(SUITE_TEST_DATA_DIR + std::string(file)))
+                session.execute(statement);
     }
 
     // The loaders in their order against the local database; their joined error text.
@@ -136,6 +104,31 @@ TEST_F(DefinitiesLaderTest, ANewDatabaseGivesItsSystemRowsAndReportsUnknownCompo
                   "Aanmaken legendas", "Aanmaken templates", "Aanmaken weergaven",
                   "Inlezen programma instellingen"}));
     EXPECT_EQ(progress.position(), 12);
+}
+
+TEST_F(DefinitiesLaderTest, AnUnconnectedDatabaseLeavesOnlyTheEmptyGrid) {
+    kzlClass_ProgrammaDatabase database("talvenor_main", scratch("ontbreekt.db").string(), nullptr,
+                                        0, 15, 0, "", 0);
+    ASSERT_EQ(database.IsConnected(), 0);
+    EXPECT_EQ(DefinitiesLader(definities, database).LaadAlles(progress), "");
+    ASSERT_EQ(definities.GetHoogteGrids().GetCount(), 1u);
+    EXPECT_EQ(definities.GetHoogteGrids().GetElements()[0]->GetNaam(), "NAP");
+    EXPECT_TRUE(definities.GetDataTypes().IsEmpty());
+    EXPECT_TRUE(definities.GetKolomWeergaven().IsEmpty());
+    EXPECT_TRUE(definities.GetDocInis().empty());
+}
+
+TEST_F(DefinitiesLaderTest, LegendsLoadWithoutUnitsWhenTheUnitsCannotBeRead) {
+    LoadDefinitions();
+    OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch("talvenor_user.db")))
+        .execute("DROP TABLE rorudoz_eenheid_weergave");
+    LoadAll();
+    ASSERT_EQ(definities.GetRorudozLijst().GetCount(), 2u);
+    for (const kzlClass_Rorudoz* rorudoz : definities.GetRorudozLijst())
+        EXPECT_TRUE(rorudoz->GetEenheidWeergaven().IsEmpty());
+    // The loaders after it still run.
+    EXPECT_EQ(definities.GetTemplates().GetCount(), 1u);
+    EXPECT_EQ(definities.GetDocInis().size(), 2u);
 }
 
 class GeladenDefinitiesTest : public DefinitiesLaderTest {

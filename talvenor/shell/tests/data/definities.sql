@@ -1,6 +1,7 @@
 -- Definitions loaded on top of a new local program database: a few of each
--- kind, with the duplicates, orphans and stored forms the loaders must handle.
--- Components name the loader tests' stub plug-ins.
+-- kind, with the duplicates and stored forms the loaders must handle.
+-- Components name the loader tests' stub plug-ins; orientations and value
+-- types refer to the local copies of the system rows (negated).
 
 INSERT INTO activex (activexID, type_cd, naam, omschrijving, clsid) VALUES
     (101, 'HOOGTEGRID', 'AHN', 'Hoogtebestand', 'LaderStub.HoogteGrid.1;ahn.asc'),
@@ -17,16 +18,14 @@ INSERT INTO activex (activexID, type_cd, naam, omschrijving, clsid) VALUES
 
 INSERT INTO criterium (criteriumID, naam, omschrijving, interpretatie_orientatieID, versienr) VALUES
     (1, 'Lithologie', 'Grondsoort', -1, 3),
-    (2, 'LITHOLOGIE ', 'Dubbel', 1, 0),
-    (3, 'Kleur', 'Kleur', 2, 1);
+    (2, 'LITHOLOGIE ', 'Dubbel', -1, 0),
+    (3, 'Kleur', 'Kleur', -2, 1);
 
--- Unit 5 names a criterion that does not exist.
 INSERT INTO criteriumeenheid (criteriumeenheidID, criteriumID, criteriumeenheid, naam) VALUES
     (1, 1, 'Z', 'Zand'),
     (2, 1, 'K', 'Klei'),
     (3, 2, 'X', 'Dubbel'),
-    (4, 3, 'BR', 'Bruin'),
-    (5, 9, 'Q', 'Wees');
+    (4, 3, 'BR', 'Bruin');
 
 INSERT INTO ref_type (typeID, type, omschrijving) VALUES
     (11, 'Kleurcode', 'Kleuren'),
@@ -40,7 +39,7 @@ INSERT INTO waardenlijst (typeID, waarde, omschrijving) VALUES
 
 INSERT INTO datadefinitie (datadefinitieID, naam, omschrijving, data_orientatieID, versienr) VALUES
     (1, 'Lagen', 'Lagen van een boring', -1, 2),
-    (2, 'lagen ', 'Dubbel', 1, 0);
+    (2, 'lagen ', 'Dubbel', -1, 0);
 
 INSERT INTO data_object (data_objectID, datadefinitieID, naam, typeID, omschrijving, xpath) VALUES
     (1, 1, 'grondsoort', -3, 'Grondsoort', '/laag/grondsoort'),
@@ -64,13 +63,11 @@ INSERT INTO datainterpretatie (datainterpretatieID, naam, kolomkoptekst, kolombr
     (2, 'GRONDSOORT', 'Dubbel', 300, NULL, 1, 1, 130, 0),
     (3, 'Kleur', 'Kleur', 400, NULL, 1, 3, 130, 1);
 
--- The last condition belongs to an interpretation that does not exist.
 INSERT INTO data_criteriumeenheid (datainterpretatieID, criteriumeenheidID, prioriteit, voorwaarde) VALUES
     (1, 1, 2, 'grondsoort=Z'),
     (1, 2, 1, 'grondsoort=K'),
     (2, 1, 1, 'dubbel'),
-    (3, 4, 1, 'kleur=BR'),
-    (9, 1, 1, 'wees');
+    (3, 4, 1, 'kleur=BR');
 
 INSERT INTO weergavepatroon (weergavepatroonID, activexID, key, lijnkleur, lijndikte, lijntype, brush,
                              tekstkleur, achtergrondkleur, font, tekst) VALUES
@@ -84,13 +81,11 @@ INSERT INTO rorudoz (rorudozID, criteriumID, naam, omschrijving, versienr) VALUE
     (2, 1, 'LITHOLOGIE STANDAARD', 'Dubbel', 0),
     (3, 3, 'Kleuren', 'Kleur', 1);
 
--- The last unit belongs to a legend that does not exist.
 INSERT INTO rorudoz_eenheid_weergave (rorudozID, criteriumeenheidID, weergavepatroonID) VALUES
     (1, 1, 1),
     (1, 2, 2),
     (2, 1, 1),
-    (3, 4, 3),
-    (7, 4, 3);
+    (3, 4, 3);
 
 INSERT INTO boorstaattemplate (boorstaattemplateID, naam, templatexml) VALUES
     (1, 'Standaard rapport', '<boorstaat/>'),
