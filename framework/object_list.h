@@ -34,6 +34,16 @@ public:
     }
     void Add(std::unique_ptr<Element> element) { Add(element.release()); }
 
+    // As Add, but placed before the given element; appended when that is null
+    // or not in the list.
+    void InsertBefore(Element* before, Element* element) {
+        if (!element)
+            return;
+        if (!m_bKeepIds)
+            element->SetObjectId(m_NextId++);
+        m_Elements.insert(std::find(m_Elements.begin(), m_Elements.end(), before), element);
+    }
+
     // Takes the element out without deleting it; false when it is not in the list.
     bool Remove(Element* element) {
         const auto found = std::find(m_Elements.begin(), m_Elements.end(), element);

@@ -200,6 +200,9 @@ public:
     void SetSelecteerEerste(bool selecteer) { m_bSelecteerEerste = selecteer; }
 
 private:
+    // The steps of building and recalculating.
+    class Opbouw;
+
     // The grid line of one height grid along the profile line.
     std::unique_ptr<kzlClass_GridlijnWeergave> MaakGridlijn(kzlClass_HoogteGrid* grid);
     void MaakGridlijnen();

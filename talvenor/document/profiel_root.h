@@ -9,23 +9,31 @@ class kzlClass_Definities;
 class kzlClass_Profiel;
 class kzlClass_ProfielTekening;
 
-// Ties one profile to the drawing sheet it is drawn on. The root owns both;
-// the sheet outlives the profile, so the profile takes its parts off the
-// sheet when it goes.
+// Ties one profile to the sheet it is drawn on. The root owns the profile;
+// the sheet belongs to the document's object list, which takes it over with
+// TakeTekening.
 class kzlClass_ProfielRoot : public kzlClass_Object {
 public:
-    // A profile on the registry, and a sheet on its paper (template rectangle 502).
     explicit kzlClass_ProfielRoot(kzlClass_Definities* definities);
     ~kzlClass_ProfielRoot() override;
 
-    // The root part, then the sheet, then the profile.
+    // The root part, the sheet, then the profile: this order is part of the file.
     void Serialize(platform::Archive& archive) override;
+    // A plain object for every type code.
+    std::unique_ptr<kzlClass_Object> CreateElement(long typeCode) override;
 
     kzlClass_Profiel* GetProfiel() const { return m_pProfiel.get(); }
-    kzlClass_ProfielTekening* GetTekening() const { return m_pTekening.get(); }
+    kzlClass_ProfielTekening* GetTekening() const { return m_pTekening; }
+    // Hands the sheet to its owner; the root keeps pointing at it. Until then
+    // the root owns it.
+    std::unique_ptr<kzlClass_ProfielTekening> TakeTekening();
+
+    // 1 detail, 0 draft.
     void SetDetailModus(std::int32_t modus);
+    void OpenInstellingenWizard();
 
 private:
-    std::unique_ptr<kzlClass_ProfielTekening> m_pTekening;
     std::unique_ptr<kzlClass_Profiel> m_pProfiel;
+    kzlClass_ProfielTekening* m_pTekening = nullptr;
+    std::unique_ptr<kzlClass_ProfielTekening> m_pEigenTekening;
 };
