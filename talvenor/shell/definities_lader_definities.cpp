@@ -75,7 +75,7 @@ std::string DefinitiesLader::_CreateCriteria() {
             fouten);
         criteria.Add(std::move(criterium));
     }
-    eenheden.Finish(fouten);
+    eenheden.Finish(meesters, fouten);
     return fouten;
 }
 
@@ -332,6 +332,6 @@ std::string DefinitiesLader::_CreateDataInterpretations() {
             fouten);
         interpretaties.Add(interpretatie);
     }
-    voorwaarden.Finish(fouten);
+    voorwaarden.Finish(meesters, fouten);
     return fouten;
 }

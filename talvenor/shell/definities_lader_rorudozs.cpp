@@ -178,6 +178,6 @@ std::string DefinitiesLader::_CreateRorudozs() {
         rorudozen.Add(std::move(rorudoz));
     }
     if (metEenheden)
-        eenheden.Finish(fouten);
+        eenheden.Finish(meesters, fouten);
     return fouten;
 }

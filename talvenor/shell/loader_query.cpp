@@ -92,7 +92,9 @@ void DetailWalk::Read(long masterId, long masterIndex, const Build& build, std::
     }
 }
 
-void DetailWalk::Finish(std::string& errorText) {
+void DetailWalk::Finish(const LoaderQuery& masters, std::string& errorText) {
+    if (!masters.HasResult())
+        return;
     ReadMasterId();
     while (!details_.AtEnd())
         SkipOrphan(errorText);

@@ -64,8 +64,9 @@ public:
     void PassOver(long masterId) { passedOver_.insert(masterId); }
     // Builds every detail row of the master; rows before it are passed over.
     void Read(long masterId, long masterIndex, const Build& build, std::string& errorText);
-    // Reports the rows after the last master.
-    void Finish(std::string& errorText);
+    // Reports the rows after the last master; none when the master query
+    // failed, which the set manager has reported already.
+    void Finish(const LoaderQuery& masters, std::string& errorText);
 
 private:
     void ReadMasterId();

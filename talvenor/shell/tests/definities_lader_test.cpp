@@ -131,6 +131,15 @@ TEST_F(DefinitiesLaderTest, LegendsLoadWithoutUnitsWhenTheUnitsCannotBeRead) {
     EXPECT_EQ(definities.GetDocInis().size(), 2u);
 }
 
+TEST_F(DefinitiesLaderTest, DetailsOfAMasterQueryThatFailedAreNotReportedAsOrphans) {
+    LoadDefinitions();
+    OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch("talvenor_user.db")))
+        .execute("DROP TABLE criterium");
+    EXPECT_EQ(LoadAll().find("hoort bij geen"), std::string::npos);
+    EXPECT_TRUE(definities.GetCriteria().IsEmpty());
+    EXPECT_TRUE(definities.GetRorudozLijst().IsEmpty());
+}
+
 class GeladenDefinitiesTest : public DefinitiesLaderTest {
 protected:
     void SetUp() override {
