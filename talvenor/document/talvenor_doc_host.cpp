@@ -5,8 +5,7 @@
 SetupWizard::~SetupWizard() = default;
 TalvenorDocHost::~TalvenorDocHost() = default;
 
-int TalvenorDocHost::ToonMelding(const std::string& text, const std::string&,
-                                 platform::Icon icon) {
+int TalvenorDocHost::ToonMelding(const std::string& text, const std::string&, platform::Icon icon) {
     return ShowFrameworkMessage(text, platform::Buttons::Ok, icon);
 }
 

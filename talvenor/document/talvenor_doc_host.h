@@ -22,8 +22,9 @@ public:
     virtual bool PreparePages() = 0;
     // Runs it modally, with the wizard style or as a settings sheet; true on Finish.
     virtual bool Voer(bool wizardStijl) = 0;
-    // Writes the pages' choices into the template settings.
-    virtual void StoreSettings() = 0;
+    // Writes the pages' choices into the template settings; false when they
+    // could not be stored.
+    virtual bool StoreSettings() = 0;
     // The paper page's choice; papierVanSchaal fits the paper to the content.
     virtual std::int32_t GetPapierKeuze() const = 0;
 

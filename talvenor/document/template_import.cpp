@@ -6,7 +6,8 @@ namespace tags = talvenor_template::set_tag;
 
 bool TemplateImport::IsFout(std::int32_t status) {
     // Compared as unsigned, so -1 (init ran out of memory) is an error too.
-    return static_cast<std::uint32_t>(status) > static_cast<std::uint32_t>(template_status::cancelled);
+    return static_cast<std::uint32_t>(status) >
+           static_cast<std::uint32_t>(template_status::cancelled);
 }
 
 TemplateImport::Uitkomst TemplateImport::Voer(ITalvenorTemplateInterface& component,
@@ -51,4 +52,6 @@ TemplateImport::Uitkomst TemplateImport::Voer(ITalvenorTemplateInterface& compon
 void TemplateImport::GeefContextVrij(ITalvenorTemplateInterface& component,
                                      TemplateInitObj& record) {
     component.setObj(tags::freeContext, &record);
+    // Freed now, whatever the template left in the record.
+    record.context = nullptr;
 }

@@ -8,6 +8,11 @@
 
 namespace {
 
+// What the import template was asked, in order.
+std::vector<std::string>& TemplateCalls() {
+    return StubTemplateScript().calls;
+}
+
 using Calls = std::vector<std::string>;
 
 class TemplateImportTest : public StubPluginTest {
@@ -18,10 +23,15 @@ protected:
         wrapper = std::make_unique<kzlClass_Template>(stubTemplateProgId);
         ASSERT_TRUE(wrapper->GetComponent()) << wrapper->GetFoutmelding();
     }
+    void TearDown() override {
+        if (record.context)
+            TemplateImport::GeefContextVrij(*wrapper->GetComponent(), record);
+        StubPluginTest::TearDown();
+    }
 
     TemplateImport::Uitkomst Voer(TemplateImport::Stappen stappen) {
         stappen.kaartVoorbereiden = [this]() -> kzlClass_LocatieKaart& {
-            LogStubCall("map prepared");
+            TemplateCalls().push_back("map prepared");
             return kaart;
         };
         stappen.naInlezen = [this] { titel = record.profileName; };
@@ -43,9 +53,9 @@ TEST_F(TemplateImportTest, ANewProfileAsksLoginChoiceReadsAndGivesTheSettings) {
     stappen.instellingen = &instellingen;
     const TemplateImport::Uitkomst uitkomst = Voer(stappen);
 
-    EXPECT_EQ(StubCallLog(), (Calls{"init", "setObj 4 null", "setObj 20 0",
-                                    "setProfileLineDefinition", "map prepared", "setObj 3",
-                                    "ReadProfileLineDefinition", "setObj 16"}));
+    EXPECT_EQ(TemplateCalls(),
+              (Calls{"init", "setObj 4 null", "setObj 20 0", "setProfileLineDefinition",
+                     "map prepared", "setObj 3", "ReadProfileLineDefinition", "setObj 16"}));
     EXPECT_TRUE(uitkomst.ok);
     EXPECT_FALSE(uitkomst.geannuleerd);
     EXPECT_TRUE(uitkomst.ingelezen);
@@ -60,8 +70,8 @@ TEST_F(TemplateImportTest, ASilentStartSetsTheInputTextInsteadOfAskingForALogin)
     stappen.invoerModus = 1;
     Voer(stappen);
 
-    EXPECT_EQ(StubCallLog(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition",
-                                    "map prepared", "setObj 3", "ReadProfileLineDefinition"}));
+    EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition",
+                                      "map prepared", "setObj 3", "ReadProfileLineDefinition"}));
     EXPECT_EQ(record.inputText, " c:\\data\\b1.gef,x");
 }
 
@@ -75,8 +85,13 @@ TEST_F(TemplateImportTest, StopsAtTheFirstStatusThatIsNotOkAndJudgesIt) {
     };
     const Calls tot4{"init", "setObj 4 null"};
     const Calls totKeuze{"init", "setObj 4 null", "setObj 20 0", "setProfileLineDefinition"};
-    const Calls alles{"init", "setObj 4 null", "setObj 20 0", "setProfileLineDefinition",
-                      "map prepared", "setObj 3", "ReadProfileLineDefinition"};
+    const Calls alles{"init",
+                      "setObj 4 null",
+                      "setObj 20 0",
+                      "setProfileLineDefinition",
+                      "map prepared",
+                      "setObj 3",
+                      "ReadProfileLineDefinition"};
     const auto plus16 = [](Calls calls) {
         calls.push_back("setObj 16");
         return calls;
@@ -93,12 +108,14 @@ TEST_F(TemplateImportTest, StopsAtTheFirstStatusThatIsNotOkAndJudgesIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.call) + " " + std::to_string(c.status));
-        StubCallLog().clear();
+        if (record.context)
+            TemplateImport::GeefContextVrij(*wrapper->GetComponent(), record);
+        TemplateCalls().clear();
         StubTemplateScript().status = {{c.call, c.status}};
         TemplateImport::Stappen stappen;
         stappen.instellingen = &instellingen;
         const TemplateImport::Uitkomst uitkomst = Voer(stappen);
-        EXPECT_EQ(StubCallLog(), c.calls);
+        EXPECT_EQ(TemplateCalls(), c.calls);
         EXPECT_EQ(uitkomst.ok, c.ok);
         EXPECT_EQ(uitkomst.geannuleerd, c.geannuleerd);
         EXPECT_EQ(uitkomst.ingelezen, c.calls.size() > 5);
@@ -107,9 +124,9 @@ TEST_F(TemplateImportTest, StopsAtTheFirstStatusThatIsNotOkAndJudgesIt) {
 
 TEST_F(TemplateImportTest, ClosingLetsTheTemplateFreeTheContextItMadeInInit) {
     Voer({});
-    StubCallLog().clear();
+    TemplateCalls().clear();
     TemplateImport::GeefContextVrij(*wrapper->GetComponent(), record);
-    EXPECT_EQ(StubCallLog(), Calls{"setObj 6"});
+    EXPECT_EQ(TemplateCalls(), Calls{"setObj 6"});
     EXPECT_EQ(record.context, nullptr);
 }
 

@@ -14,8 +14,10 @@ void LogStubCall(std::string call);
 // call leaves in the import record, by the call's log line ("init",
 // "setProfileLineDefinition", "setObj 16"; calls not named leave the status
 // as it was), and the profile name it writes after the user's choice.
+// The calls of the import template alone are logged in calls as well.
 struct StubImportScript {
     std::map<std::string, std::int32_t> status;
     std::string profileName;
+    std::vector<std::string> calls;
 };
 StubImportScript& StubTemplateScript();

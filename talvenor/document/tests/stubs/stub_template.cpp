@@ -8,12 +8,17 @@
 
 namespace {
 
+void Log(std::string call) {
+    StubTemplateScript().calls.push_back(call);
+    LogStubCall(std::move(call));
+}
+
 class StubTemplate : public ITalvenorTemplateInterface {
 public:
     explicit StubTemplate(bool answers) : answers_(answers) {}
 
     void init(TemplateInitObj* record) override {
-        LogStubCall("init");
+        Log("init");
         record->importNumber = ++imports_;
         record->status = template_status::ok;
         record->context = new std::int32_t(record->importNumber);
@@ -21,13 +26,13 @@ public:
         scripted("init");
     }
     void setProfileLineDefinition(TemplateInitObj* record) override {
-        LogStubCall(record == record_ ? "setProfileLineDefinition"
-                                      : "setProfileLineDefinition with another record");
+        Log(record == record_ ? "setProfileLineDefinition"
+                              : "setProfileLineDefinition with another record");
         record->profileName = StubTemplateScript().profileName;
         scripted("setProfileLineDefinition");
     }
     void ReadProfileLineDefinition(TemplateInitObj*, kzlClass_LocatieKaart* map) override {
-        LogStubCall(map ? "ReadProfileLineDefinition" : "ReadProfileLineDefinition without map");
+        Log(map ? "ReadProfileLineDefinition" : "ReadProfileLineDefinition without map");
         scripted("ReadProfileLineDefinition");
     }
     void getColumnView(TemplateInitObj*, kzlClass_Object*, kzlClass_Object*) override {}
@@ -37,15 +42,15 @@ public:
         using namespace talvenor_template::set_tag;
         std::string call = "setObj " + std::to_string(tag);
         if (tag == addMode)
-            LogStubCall(call + " " + std::to_string(*static_cast<std::int32_t*>(object)));
+            Log(call + " " + std::to_string(*static_cast<std::int32_t*>(object)));
         else if (tag == freeContext)
-            LogStubCall(call + freeContextOf(static_cast<TemplateInitObj*>(object)));
+            Log(call + freeContextOf(static_cast<TemplateInitObj*>(object)));
         else
-            LogStubCall(call + (object ? "" : " null"));
+            Log(call + (object ? "" : " null"));
         scripted(call);
     }
     void getObj(ContractTag tag, void* cell) override {
-        LogStubCall("getObj " + std::to_string(tag));
+        Log("getObj " + std::to_string(tag));
         if (!answers_)
             return;
         using namespace talvenor_template::get_tag;

@@ -1,0 +1,805 @@
+#include "talvenor/document/talvenor_doc.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "framework/display_pattern.h"
+#include "framework/graphical_component.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
+#include "talvenor/document/datadefinitie.h"
+#include "talvenor/document/datainterpretatie.h"
+#include "talvenor/document/definitie_koppeling.h"
+#include "talvenor/document/definities.h"
+#include "talvenor/document/doc_ini.h"
+#include "talvenor/document/interpretatie_koppeling.h"
+#include "talvenor/document/locatie_kaart.h"
+#include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_locatie.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/profiel_tekening.h"
+#include "talvenor/document/profiellijn.h"
+#include "talvenor/document/rorudoz.h"
+#include "talvenor/document/start_tekst.h"
+#include "talvenor/document/talvenor_doc_host.h"
+#include "talvenor/document/template.h"
+
+namespace {
+
+constexpr const char* documentVersie = "VERSION=4";
+constexpr const char* oudsteVersie = "VERSION=2";
+// From this version on field 2 holds the title after the creation text.
+constexpr const char* versieMetTitel = "VERSION=3";
+constexpr const char* titelScheiding = "\n";
+constexpr const char* geenDefinitie = "NULL";
+// The database version of definitions named in files before "VERSION=4".
+constexpr const char* oudeDatabaseVersie = "1";
+
+constexpr const char* foutNieuwProfiel =
+    "Er zijn fouten opgetreden bij het aanmaken van het nieuwe profiel";
+constexpr const char* captionNieuwProfiel = "Nieuw Profiel";
+constexpr const char* foutToevoegen = "Er zijn fouten opgetreden bij het toevoegen van locaties";
+constexpr const char* captionToevoegen = "Toevoegen Locaties";
+constexpr const char* meldingOudeVersie =
+    "Dit bestand is opgeslagen met een oude versie van Talvenor.\n"
+    "Het bestand kan niet ingelezen worden.";
+constexpr const char* meldingNieuwereVersie =
+    "Dit bestand is opgeslagen met een nieuwere versie van Talvenor.\n"
+    "Het bestand kan niet ingelezen worden.";
+constexpr const char* meldingAlGeladen = "Dit profiel is al geladen. Sluit eerst correct af.";
+constexpr const char* meldingGeenTemplate =
+    "De template waarmee het gekozen profiel is aangemaakt bestaat niet.\n(";
+constexpr const char* meldingNietGelezen = "Het bestand kon niet ingelezen worden:\n";
+constexpr const char* meldingNietOpgeslagen = "Het bestand kon niet opgeslagen worden:\n";
+
+// The one-location profile.
+constexpr const char* enkeleLocatieTemplate = "STANDAARD";
+constexpr const char* enkeleLocatieNaam = "O";
+// Template parameter 5: fit the profile to the paper's width.
+constexpr std::int32_t schaalPassendInBreedte = 102;
+
+// A refusal of the file, shown to the user; the read stops without an
+// archive error of its own.
+struct Weigering {};
+
+std::int32_t Parameter(const kzlClass_DocIni& instellingen, int code) {
+    std::int32_t waarde = 0;
+    instellingen.GetParameter(code, &waarde);
+    return waarde;
+}
+
+// The fields of a tab-separated line; missing fields are empty.
+std::vector<std::string> Velden(std::string regel, int aantal) {
+    std::vector<std::string> velden;
+    for (int i = 0; i < aantal; ++i)
+        velden.push_back(sGetNextPart(regel, "\t"));
+    return velden;
+}
+
+} // namespace
+
+// What one read of the file builds; the template's context made by init is
+// freed again unless the document takes the whole over.
+struct CTalvenorDoc::Inhoud {
+    Inhoud() = default;
+    Inhoud(const Inhoud&) = delete;
+    Inhoud& operator=(const Inhoud&) = delete;
+    ~Inhoud() {
+        if (geinitialiseerd && templ && templ->GetComponent())
+            TemplateImport::GeefContextVrij(*templ->GetComponent(), record);
+    }
+
+    kzlClass_Template* templ = nullptr;
+    std::optional<std::string> titel;
+    TemplateInitObj record;
+    bool geinitialiseerd = false;
+    std::unique_ptr<kzlClass_LocatieKaart> kaart;
+    std::unique_ptr<kzlClass_ProfielRoot> root;
+    platform::Archive::Bytes oleItems;
+};
+
+CTalvenorDoc::CTalvenorDoc() = default;
+
+CTalvenorDoc::~CTalvenorDoc() {
+    WachtCursor wachten;
+    // Normally done when the document closed.
+    if (m_pProfielRoot)
+        GeefTemplateContextVrij();
+    RuimEnkeleLocatieOp();
+    VerwijderProfiel();
+    m_pLocatieKaart.reset();
+}
+
+// --- messages and views ---
+
+void CTalvenorDoc::Melding(const std::string& tekst, const std::string& caption,
+                           platform::Icon icon) const {
+    GetTalvenorDocHost().ToonMelding(tekst, caption, icon);
+}
+
+void CTalvenorDoc::UpdateAllViews(std::intptr_t hint) {
+    GetTalvenorDocHost().UpdateAllViews(*this, hint);
+}
+
+// --- accessors ---
+
+kzlClass_DocIni* CTalvenorDoc::GetDocIni() const {
+    return m_pProfielRoot ? &m_pProfielRoot->GetProfiel()->GetDocIni() : nullptr;
+}
+
+namespace {
+platform::Size PapierVan(const kzlClass_DocIni* instellingen) {
+    if (!instellingen)
+        return {0, 0};
+    return {Parameter(*instellingen, INI_X_SIZE), Parameter(*instellingen, INI_Y_SIZE)};
+}
+} // namespace
+
+platform::Size CTalvenorDoc::GetPapierGrootte() const {
+    return PapierVan(GetDocIni());
+}
+
+kzlClass_ProfielRoot* CTalvenorDoc::GetActieveRoot() const {
+    return m_pEnkeleRoot ? m_pEnkeleRoot.get() : m_pProfielRoot.get();
+}
+
+kzlClass_DocIni* CTalvenorDoc::GetActieveDocIni() const {
+    kzlClass_ProfielRoot* root = GetActieveRoot();
+    return root ? &root->GetProfiel()->GetDocIni() : nullptr;
+}
+
+platform::Size CTalvenorDoc::GetActievePapierGrootte() const {
+    return PapierVan(GetActieveDocIni());
+}
+
+// --- the import protocol ---
+
+std::unique_ptr<kzlClass_ProfielRoot> CTalvenorDoc::MaakRoot() const {
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    auto root = std::make_unique<kzlClass_ProfielRoot>(host.GetDefinities());
+    root->GetProfiel()->SetDatabaseId(host.GetDatabaseId());
+    return root;
+}
+
+TemplateImport::Uitkomst CTalvenorDoc::Importeer(bool vervangKaart, std::int32_t invoerModus,
+                                                 const std::string* invoertekst,
+                                                 bool instellingen) {
+    kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
+    kzlClass_Definities* definities = GetTalvenorDocHost().GetDefinities();
+
+    TemplateImport::Stappen stappen;
+    if (invoertekst)
+        stappen.invoertekst = *invoertekst;
+    stappen.invoerModus = invoerModus;
+    stappen.datadefinities = definities ? &definities->GetDatadefinities() : nullptr;
+    if (instellingen)
+        stappen.instellingen = &profiel.GetDocIni();
+    stappen.kaartVoorbereiden = [this, &profiel, vervangKaart]() -> kzlClass_LocatieKaart& {
+        if (vervangKaart) {
+            profiel.VerwijderLocatieRecords();
+            if (m_pLocatieKaart)
+                m_pLocatieKaart->Leegmaken();
+            m_pLocatieKaart = std::make_unique<kzlClass_LocatieKaart>();
+        } else if (!m_pLocatieKaart) {
+            m_pLocatieKaart = std::make_unique<kzlClass_LocatieKaart>();
+        }
+        m_pLocatieKaart->SetProfiellijn(profiel.GetProfiellijn());
+        return *m_pLocatieKaart;
+    };
+    if (vervangKaart)
+        stappen.naInlezen = [this] {
+            SetTitle(ReplaceStr(ReplaceStr(m_TemplateInitObj.profileName, ":", ""), " ", "_"));
+        };
+    return TemplateImport::Voer(*m_pTemplate->GetComponent(), m_TemplateInitObj, stappen);
+}
+
+bool CTalvenorDoc::OnNewDocument() {
+    m_bNieuw = true;
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    host.ZetActiefDocument(this);
+    kzlClass_Template* gekozen = host.KiesDatabron(TalvenorDocHost::keuzeNieuwProfiel);
+    if (!gekozen)
+        return false;
+    return NieuwProfiel(*gekozen, nullptr);
+}
+
+bool CTalvenorDoc::NieuwProfielMetStarttekst(const std::string& starttekst) {
+    m_bNieuw = true;
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    host.ZetActiefDocument(this);
+    const StartTekst start = StartTekst::Ontleed(starttekst);
+
+    kzlClass_Template* gekozen = nullptr;
+    if (kzlClass_Definities* definities = host.GetDefinities()) {
+        for (kzlClass_Template* kandidaat : definities->GetTemplates())
+            if (ToUpper(kandidaat->GetProgIdTekst()) == start.importTemplate) {
+                gekozen = kandidaat;
+                break;
+            }
+    }
+    if (!gekozen)
+        gekozen = host.KiesDatabron(TalvenorDocHost::keuzeNieuwProfiel);
+    if (!gekozen)
+        return false;
+    return NieuwProfiel(*gekozen, &start);
+}
+
+bool CTalvenorDoc::NieuwProfiel(kzlClass_Template& gekozen, const StartTekst* start) {
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    kzlClass_Definities* definities = host.GetDefinities();
+    if (!definities)
+        return false;
+    if (!gekozen.GetComponent()) {
+        // Reported when the registry was filled; here the import cannot start.
+        Melding(foutNieuwProfiel, captionNieuwProfiel, platform::Icon::Information);
+        return false;
+    }
+    m_pTemplate = &gekozen;
+    VerwijderProfiel();
+    m_pProfielRoot = MaakRoot();
+
+    const TemplateImport::Uitkomst uitkomst =
+        Importeer(true, start ? 1 : 0, start ? &start->invoertekst : nullptr, true);
+    bool geannuleerd = uitkomst.geannuleerd;
+    if (uitkomst.ok && !geannuleerd)
+        geannuleerd = !KiesProfielTemplate(*definities, start);
+    if (uitkomst.ok && !geannuleerd) {
+        const bool tonen = !(start && host.IsStil());
+        geannuleerd = !VoerSetupWizardUit(*m_pProfielRoot, true, tonen);
+    }
+    if (uitkomst.ok && !geannuleerd) {
+        EersteTekening(*m_pProfielRoot, m_Objecten);
+        host.ZetVerkennerDocument(this);
+    }
+    if (!uitkomst.ok) {
+        Melding(foutNieuwProfiel, captionNieuwProfiel, platform::Icon::Information);
+        return false;
+    }
+    if (geannuleerd)
+        return false;
+    SetModifiedFlag();
+    UpdateAllViews(talvenor_doc_hint::nieuwProfiel);
+    return true;
+}
+
+bool CTalvenorDoc::KiesProfielTemplate(kzlClass_Definities& definities, const StartTekst* start) {
+    kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
+    if (start) {
+        for (const auto& instellingen : definities.GetDocInis())
+            if (ToUpper(instellingen->GetNaam()) == start->profielTemplate) {
+                profiel.SetDocIni(*instellingen);
+                return true;
+            }
+    }
+    const kzlClass_DocIni* gekozen = GetTalvenorDocHost().KiesProfielTemplate(definities);
+    if (!gekozen)
+        return false;
+    profiel.SetDocIni(*gekozen);
+    return true;
+}
+
+bool CTalvenorDoc::VoerSetupWizardUit(kzlClass_ProfielRoot& root, bool nieuwProfiel, bool tonen) {
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    kzlClass_Definities* definities = host.GetDefinities();
+
+    SetupWizardOpdracht opdracht;
+    opdracht.instellingen = &profiel.GetDocIni();
+    opdracht.bronTemplate = definities ? definities->ZoekDocIni(std::string()) : nullptr;
+    opdracht.definities = definities;
+    opdracht.profiel = &profiel;
+    opdracht.nieuwProfiel = nieuwProfiel;
+    std::unique_ptr<SetupWizard> wizard = host.MaakSetupWizard(opdracht);
+    if (nieuwProfiel)
+        KoppelingenUitTemplate();
+
+    const bool paginas = wizard && wizard->PreparePages();
+    const auto papierVanSchaal = [&wizard] {
+        return wizard && wizard->GetPapierKeuze() == SetupWizard::papierVanSchaal;
+    };
+    bool geannuleerd = false;
+    if (nieuwProfiel && Parameter(profiel.GetDocIni(), INI_PV_START_WIZARD) != 0) {
+        if (paginas) {
+            if (!wizard->Voer(true))
+                return false;
+            WachtCursor wachten;
+            host.VernieuwHoofdvenster();
+            geannuleerd = !wizard->StoreSettings();
+        }
+        if (papierVanSchaal()) {
+            profiel.PapierAanpassen();
+            geannuleerd = false;
+        }
+        return !geannuleerd;
+    }
+    if (paginas && (!tonen || wizard->Voer(false))) {
+        if (tonen)
+            host.VernieuwHoofdvenster();
+        wizard->StoreSettings();
+    }
+    if (papierVanSchaal())
+        profiel.PapierAanpassen();
+    return true;
+}
+
+void CTalvenorDoc::OpenInstellingenWizard() {
+    if (!m_pProfielRoot)
+        return;
+    kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
+    if (Parameter(profiel.GetDocIni(), INI_PV_MAY_CHANGE_LOOK) == 0)
+        return;
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    SetupWizardOpdracht opdracht;
+    opdracht.instellingen = &profiel.GetDocIni();
+    opdracht.definities = host.GetDefinities();
+    opdracht.profiel = &profiel;
+    std::unique_ptr<SetupWizard> wizard = host.MaakSetupWizard(opdracht);
+    if (!wizard || !wizard->PreparePages() || !wizard->Voer(false))
+        return;
+    WachtCursor wachten;
+    wizard->StoreSettings();
+    profiel.InstellingenToepassen(false);
+}
+
+void CTalvenorDoc::EersteTekening(kzlClass_ProfielRoot& root,
+                                  std::vector<kzlClass_GrafischeComponent*>& objecten) {
+    WachtCursor wachten;
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    profiel.SetGlobaalPatroon(std::make_unique<kzlClass_WeergavePatroon>());
+    profiel.Herbereken();
+    objecten.push_back(root.GetTekening());
+}
+
+void CTalvenorDoc::LocatiesToevoegen() {
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    kzlClass_Template* gekozen = host.KiesDatabron(TalvenorDocHost::keuzeToevoegen);
+    if (!gekozen || !m_pProfielRoot)
+        return;
+    if (!gekozen->GetComponent()) {
+        Melding(foutToevoegen, captionToevoegen, platform::Icon::Information);
+        return;
+    }
+    // init makes a new context: the template that made the current one frees it first.
+    if (m_TemplateInitObj.context)
+        GeefTemplateContextVrij();
+    m_pTemplate = gekozen;
+    const TemplateImport::Uitkomst uitkomst = Importeer(false, 1, nullptr, false);
+    if (!uitkomst.ok) {
+        Melding(foutToevoegen, captionToevoegen, platform::Icon::Information);
+        return;
+    }
+    if (uitkomst.geannuleerd)
+        return;
+    SetModifiedFlag();
+    UpdateAllViews(talvenor_doc_hint::nieuwProfiel);
+    host.ZetVerkennerDocument(this);
+}
+
+// --- open, save, close ---
+
+bool CTalvenorDoc::OnOpenDocument(const std::filesystem::path& pad) {
+    const std::string naam = ToUpper(pad.string());
+    const std::string ext = extensie;
+    if (naam.size() < ext.size() || naam.compare(naam.size() - ext.size(), ext.size(), ext) != 0)
+        return false;
+    const bool wasNieuw = m_bNieuw;
+    m_bNieuw = false;
+    try {
+        platform::Archive archive = platform::Archive::loadFromFile(pad);
+        Serialize(archive);
+    } catch (const std::exception& fout) {
+        // Damaged data may fail anywhere in the objects' own records.
+        m_bGeladen = false;
+        Melding(meldingNietGelezen + pad.string() + "\n" + fout.what(), std::string(),
+                platform::Icon::Error);
+    }
+    if (!m_bGeladen) {
+        m_bNieuw = wasNieuw;
+        return false;
+    }
+    m_Bestandsnaam = pad;
+    GetTalvenorDocHost().ZetVerkennerDocument(this);
+    return true;
+}
+
+bool CTalvenorDoc::OnSaveDocument(const std::filesystem::path& pad) {
+    try {
+        platform::Archive archive = platform::Archive::storeToBuffer();
+        Serialize(archive);
+        const platform::Archive::Bytes& bytes = archive.buffer();
+        platform::replaceFile(
+            pad, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    } catch (const std::exception& fout) {
+        Melding(meldingNietOpgeslagen + pad.string() + "\n" + fout.what(), std::string(),
+                platform::Icon::Error);
+        return false;
+    }
+    m_Bestandsnaam = pad;
+    SetModifiedFlag(false);
+    return true;
+}
+
+void CTalvenorDoc::GeefTemplateContextVrij() {
+    if (m_pTemplate && m_pTemplate->GetComponent())
+        TemplateImport::GeefContextVrij(*m_pTemplate->GetComponent(), m_TemplateInitObj);
+}
+
+void CTalvenorDoc::VerwijderProfiel() {
+    m_Objecten.clear();
+    // The map points at the profile's line; the profile's parts point at the
+    // map's locations, which therefore outlive it.
+    if (m_pLocatieKaart)
+        m_pLocatieKaart->SetProfiellijn(nullptr);
+    m_pProfielRoot.reset();
+}
+
+void CTalvenorDoc::OnCloseDocument() {
+    WachtCursor wachten;
+    if (m_pProfielRoot) {
+        GeefTemplateContextVrij();
+        VerwijderProfiel();
+        m_pLocatieKaart.reset();
+    }
+    GetTalvenorDocHost().ZetVerkennerDocument(nullptr);
+}
+
+// --- the document file ---
+
+void CTalvenorDoc::Serialize(platform::Archive& archive) {
+    m_bGeladen = false;
+    if (archive.isStoring()) {
+        SchrijfInhoud(archive);
+        m_bGeladen = true;
+        return;
+    }
+    try {
+        Inhoud inhoud;
+        LeesInhoud(archive, inhoud);
+        NeemOver(inhoud);
+    } catch (const Weigering&) {
+        return;
+    }
+    m_bGeladen = true;
+}
+
+void CTalvenorDoc::SchrijfInhoud(platform::Archive& archive) {
+    if (!m_pProfielRoot)
+        throw platform::ArchiveError(platform::ArchiveError::Cause::wrongMode,
+                                     "er is geen profiel om op te slaan");
+    kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
+    kzlClass_Definities* definities = GetTalvenorDocHost().GetDefinities();
+
+    archive << std::string_view(documentVersie);
+    archive << (m_pTemplate ? m_pTemplate->GetProgIdTekst() : std::string()) + titelScheiding +
+                   m_Titel;
+    archive << m_TemplateInitObj.status;
+
+    kzlClass_WeergavePatroon leegPatroon;
+    (profiel.GetGlobaalPatroon() ? *profiel.GetGlobaalPatroon() : leegPatroon).Serialize(archive);
+
+    kzlClass_LocatieKaart leegKaart;
+    kzlClass_LocatieKaart& kaart = m_pLocatieKaart ? *m_pLocatieKaart : leegKaart;
+    if (!m_pLocatieKaart)
+        leegKaart.SetProfiellijn(profiel.GetProfiellijn());
+    kaart.SetContexts(definities, nullptr);
+    kaart.Serialize(archive);
+    for (const kzlClass_Locatie* locatie : kaart.GetLocaties()) {
+        const kzlClass_Datadefinitie* definitie = locatie->GetDataDefinitie();
+        if (!definitie || !definities) {
+            archive << std::string_view(geenDefinitie);
+            continue;
+        }
+        archive << definities->GetDatadefinitieNaam(*definitie);
+        archive << definities->GetDatabaseVersie();
+    }
+
+    m_pProfielRoot->Serialize(archive);
+
+    if (m_OleItems.empty())
+        archive.writeCount(0);
+    else
+        archive.write(m_OleItems.data(), m_OleItems.size());
+}
+
+void CTalvenorDoc::LeesInhoud(platform::Archive& archive, Inhoud& inhoud) {
+    std::string versie;
+    archive >> versie;
+    if (versie < oudsteVersie) {
+        Melding(meldingOudeVersie, std::string(), platform::Icon::Error);
+        throw Weigering{};
+    }
+    if (versie > documentVersie) {
+        Melding(meldingNieuwereVersie, std::string(), platform::Icon::Error);
+        throw Weigering{};
+    }
+    if (m_pProfielRoot) {
+        Melding(meldingAlGeladen, std::string(), platform::Icon::Error);
+        throw Weigering{};
+    }
+
+    std::string creatietekst;
+    archive >> creatietekst;
+    if (versie == versieMetTitel || versie == documentVersie) {
+        std::string titel = creatietekst;
+        creatietekst = sGetNextPart(titel, titelScheiding);
+        inhoud.titel = std::move(titel);
+    }
+
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    kzlClass_Definities* definities = host.GetDefinities();
+    inhoud.templ = definities ? definities->ZoekTemplate(creatietekst) : nullptr;
+    if (!inhoud.templ) {
+        Melding(meldingGeenTemplate + creatietekst + ")", std::string(), platform::Icon::Error);
+        throw Weigering{};
+    }
+    archive >> inhoud.record.status;
+
+    inhoud.root = MaakRoot();
+    kzlClass_Profiel& profiel = *inhoud.root->GetProfiel();
+    if (ITalvenorTemplateInterface* component = inhoud.templ->GetComponent()) {
+        inhoud.record.context = nullptr;
+        inhoud.record.importNumber = 0;
+        component->init(&inhoud.record);
+        inhoud.geinitialiseerd = true;
+    }
+
+    auto patroon = std::make_unique<kzlClass_WeergavePatroon>();
+    patroon->Serialize(archive);
+    profiel.SetGlobaalPatroon(std::move(patroon));
+
+    inhoud.kaart = std::make_unique<kzlClass_LocatieKaart>();
+    inhoud.kaart->SetContexts(definities, nullptr);
+    inhoud.kaart->Serialize(archive);
+    const bool metDatabaseVersie = ToUpper(versie) == documentVersie;
+    for (kzlClass_Locatie* locatie : inhoud.kaart->GetLocaties()) {
+        std::string naam;
+        archive >> naam;
+        if (naam == geenDefinitie) {
+            locatie->SetDataDefinitie(nullptr);
+            continue;
+        }
+        std::string databaseVersie = oudeDatabaseVersie;
+        if (metDatabaseVersie)
+            archive >> databaseVersie;
+        kzlClass_Datadefinitie* definitie = definities->ZoekDatadefinitie(naam, databaseVersie);
+        if (!definitie)
+            definitie = definities->ZoekDatadefinitieOfHerstel(naam);
+        locatie->SetDataDefinitie(definitie);
+    }
+
+    profiel.SetProfiellijn(inhoud.kaart->NeemProfiellijnOver());
+    inhoud.root->Serialize(archive);
+    profiel.SetAutomatischeSchaal(profiel.GetAutomatischeSchaalX(),
+                                  profiel.GetAutomatischeSchaalY());
+    profiel.BijwerkenKolommen();
+
+    // The embedded items cannot be opened here: the rest of the file is kept
+    // as read and written back unchanged.
+    platform::Archive::Bytes items(archive.remaining());
+    archive.read(items.data(), items.size());
+    platform::Archive itemLezer = platform::Archive::loadFromBuffer(items);
+    if (itemLezer.readCount() != 0 || itemLezer.remaining() != 0)
+        inhoud.oleItems = std::move(items);
+}
+
+void CTalvenorDoc::NeemOver(Inhoud& inhoud) {
+    m_pTemplate = inhoud.templ;
+    if (inhoud.titel)
+        m_Titel = *inhoud.titel;
+    std::swap(m_TemplateInitObj, inhoud.record);
+    inhoud.geinitialiseerd = false;
+    m_pLocatieKaart = std::move(inhoud.kaart);
+    m_pProfielRoot = std::move(inhoud.root);
+    m_OleItems = std::move(inhoud.oleItems);
+    m_Objecten.push_back(m_pProfielRoot->GetTekening());
+    UpdateAllViews(talvenor_doc_hint::nieuwProfiel);
+}
+
+// --- operations ---
+
+void CTalvenorDoc::SetDetailModus(std::int32_t modus) {
+    if (m_pProfielRoot)
+        m_pProfielRoot->SetDetailModus(modus);
+    SetModifiedFlag();
+}
+
+void CTalvenorDoc::ProfiellijnSamenstellen() {
+    GetTalvenorDocHost().ProfiellijnSamenstellen(*this);
+}
+
+void CTalvenorDoc::RuimEnkeleLocatieOp() {
+    m_EnkeleLocatieObjecten.clear();
+    // Its one point holds a location of the document's map, which stays.
+    if (m_pEnkeleKaart)
+        m_pEnkeleKaart->SetProfiellijn(nullptr);
+    m_pEnkeleRoot.reset();
+    m_pEnkeleKaart.reset();
+}
+
+void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    if (!host.ToontEnkeleLocatie())
+        return;
+    WachtCursor wachten;
+    RuimEnkeleLocatieOp();
+    m_pEnkeleRoot = MaakRoot();
+    kzlClass_Profiel& profiel = *m_pEnkeleRoot->GetProfiel();
+    m_pEnkeleKaart = std::make_unique<kzlClass_LocatieKaart>();
+    m_pEnkeleKaart->SetProfiellijn(profiel.GetProfiellijn());
+
+    auto punt = std::make_unique<kzlClass_ProfielLocatie>();
+    punt->SetPositie(locatie.GetX(), locatie.GetY(), locatie.GetMaaiveld());
+    punt->SetVolgnummer(1);
+    punt->SetNaam(enkeleLocatieNaam);
+    punt->SetOnderdiepte(locatie.GetAbsoluteOnderdiepte());
+    punt->AddLocatie(&locatie);
+    if (profiel.GetProfiellijn())
+        profiel.GetProfiellijn()->AddProfielLocatie(std::move(punt));
+
+    if (kzlClass_Definities* definities = host.GetDefinities()) {
+        for (const auto& instellingen : definities->GetDocInis())
+            if (ToUpper(instellingen->GetNaam()) == enkeleLocatieTemplate) {
+                profiel.SetDocIni(*instellingen);
+                break;
+            }
+    }
+    kzlClass_DocIni& instellingen = profiel.GetDocIni();
+    instellingen.SetParameter(INI_FORCE_NAP, 0);
+    instellingen.SetParameter(INI_FORCE_MAAIVELD, 0);
+    instellingen.SetParameter(INI_SCALE, schaalPassendInBreedte);
+
+    VoerSetupWizardUit(*m_pEnkeleRoot, false, true);
+    EersteTekening(*m_pEnkeleRoot, m_EnkeleLocatieObjecten);
+    profiel.SetDetailModus(1);
+    SetModifiedFlag();
+}
+
+void CTalvenorDoc::KoppelingenUitTemplate() {
+    kzlClass_Definities* definities = GetTalvenorDocHost().GetDefinities();
+    if (!m_pProfielRoot || !definities)
+        return;
+    kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
+    kzlClass_DocIni::Regels definitieRegels;
+    kzlClass_DocIni::Regels legendaRegels;
+    profiel.GetDocIni().GetLijst(DEF_INTERPRET_KOPPELING, definitieRegels);
+    profiel.GetDocIni().GetLijst(INTERPRET_RORUDOZ_KOPPELING, legendaRegels);
+
+    for (const std::string& regel : legendaRegels) {
+        const std::vector<std::string> velden = Velden(regel + "\t\t\t", 3);
+        const std::string interpretatieNaam = ToUpper(velden[0]);
+        const std::string legendaNaam = ToUpper(velden[1]);
+
+        const auto& interpretaties = definities->GetDataInterpretaties().GetElements();
+        const auto interpretatie =
+            std::find_if(interpretaties.begin(), interpretaties.end(),
+                         [&](const auto* i) { return ToUpper(i->GetNaam()) == interpretatieNaam; });
+        if (interpretatie == interpretaties.end())
+            continue;
+        const auto& legendas = definities->GetRorudozLijst().GetElements();
+        const auto legenda = std::find_if(legendas.begin(), legendas.end(), [&](const auto* r) {
+            return ToUpper(r->GetNaam()) == legendaNaam &&
+                   r->GetCriterium() == (*interpretatie)->GetCriterium();
+        });
+        if (legenda == legendas.end())
+            continue;
+        const auto definitieRegel =
+            std::find_if(definitieRegels.begin(), definitieRegels.end(), [&](const auto& r) {
+                return ToUpper(Velden(r, 2)[1]) == interpretatieNaam;
+            });
+        if (definitieRegel == definitieRegels.end())
+            continue;
+        const std::string definitieNaam = ToUpper(Velden(*definitieRegel, 1)[0]);
+
+        kzlClass_DefinitieKoppeling* koppeling = nullptr;
+        for (kzlClass_DefinitieKoppeling* bestaand : profiel.GetKoppelingen())
+            if (bestaand->GetDataDefinitie() &&
+                ToUpper(bestaand->GetDataDefinitie()->GetNaam()) == definitieNaam) {
+                koppeling = bestaand;
+                break;
+            }
+        if (!koppeling) {
+            auto nieuw = std::make_unique<kzlClass_DefinitieKoppeling>(
+                definities->ZoekDatadefinitie(definitieNaam, definities->GetDatabaseVersie()));
+            koppeling = nieuw.get();
+            profiel.GetKoppelingen().Add(std::move(nieuw));
+        }
+        const long breedte =
+            velden[2].empty() ? (*interpretatie)->GetKolomBreedte() : StrToLong(velden[2]);
+        koppeling->GetInterpretatieKoppelingen().Add(
+            std::make_unique<kzlClass_InterpretatieKoppeling>(*interpretatie, *legenda, breedte));
+    }
+}
+
+void CTalvenorDoc::InstellingenBewaren() {
+    if (!m_pProfielRoot)
+        return;
+    kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
+    kzlClass_DocIni::Regels definitieRegels;
+    kzlClass_DocIni::Regels legendaRegels;
+    for (const kzlClass_DefinitieKoppeling* koppeling : profiel.GetKoppelingen()) {
+        if (!koppeling->GetDataDefinitie())
+            continue;
+        for (const kzlClass_InterpretatieKoppeling* deel :
+             koppeling->GetInterpretatieKoppelingen()) {
+            if (!deel->GetDatainterpretatie() || !deel->GetRorudoz())
+                continue;
+            const std::string interpretatie = deel->GetDatainterpretatie()->GetNaam();
+            definitieRegels.push_back(koppeling->GetDataDefinitie()->GetNaam() + "\t" +
+                                      interpretatie);
+            legendaRegels.push_back(interpretatie + "\t" + deel->GetRorudoz()->GetNaam() + "\t" +
+                                    std::to_string(deel->GetKolomBreedte()));
+        }
+    }
+    profiel.GetDocIni().SetLijst(DEF_INTERPRET_KOPPELING, definitieRegels);
+    profiel.GetDocIni().SetLijst(INTERPRET_RORUDOZ_KOPPELING, legendaRegels);
+    GetTalvenorDocHost().BewaarHuidigeTemplate(profiel.GetDocIni());
+}
+
+void CTalvenorDoc::RapportInstellingenBewaren() {
+    if (kzlClass_DocIni* instellingen = GetDocIni())
+        GetTalvenorDocHost().BewaarRapportTemplate(instellingen->GetBoorstaatTemplate());
+}
+
+// --- menu commands ---
+
+bool CTalvenorDoc::IsCommandEnabled(int command) const {
+    namespace c = talvenor_doc_command;
+    if (command == c::allesHerberekenen || command == c::documentInspecteur)
+        return m_pProfielRoot != nullptr;
+    return true;
+}
+
+bool CTalvenorDoc::OnCommand(int command) {
+    namespace c = talvenor_doc_command;
+    TalvenorDocHost& host = GetTalvenorDocHost();
+    kzlClass_Profiel* profiel = m_pProfielRoot ? m_pProfielRoot->GetProfiel() : nullptr;
+    switch (command) {
+    case c::paginaInstelling:
+    case c::profielInstellingen:
+        OpenInstellingenWizard();
+        return true;
+    case c::locatiekaart:
+        if (m_pLocatieKaart && host.LocatiekaartOverzicht(*m_pLocatieKaart)) {
+            if (profiel)
+                profiel->BijwerkenKolommen();
+            SetModifiedFlag();
+            UpdateAllViews(talvenor_doc_hint::locatiekaart);
+        }
+        return true;
+    case c::profiellijnSamenstellen:
+        ProfiellijnSamenstellen();
+        return true;
+    case c::locatiesToevoegen:
+        LocatiesToevoegen();
+        return true;
+    case c::kolomInstellingen:
+        if (profiel && host.GetDefinities()) {
+            host.KolomInstellingen(profiel->GetDocIni(), *host.GetDefinities());
+            profiel->ComponentInstellingenToepassen();
+        }
+        return true;
+    case c::allesHerberekenen:
+        if (profiel) {
+            profiel->SetBijwerken();
+            profiel->BijwerkenKolommen();
+            SetModifiedFlag();
+        }
+        return true;
+    case c::documentInspecteur:
+        if (profiel)
+            host.ToonDocumentInspecteur();
+        return true;
+    case c::instellingenBewaren:
+        InstellingenBewaren();
+        return true;
+    case c::rapportInstellingen:
+    case c::rapportBewaren:
+    case c::rapportMeerdereLocaties:
+        host.RapportCommando(*this, command);
+        return true;
+    default:
+        return false;
+    }
+}
