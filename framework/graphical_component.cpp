@@ -16,16 +16,6 @@ constexpr int componentVersion = 1;
 constexpr int ellipseStrips = 36;
 constexpr double radiansPerDegreeAsWritten = 0.01745329277777778;
 
-std::uint32_t flag(bool value) {
-    return value ? 1 : 0;
-}
-
-bool readFlag(platform::Archive& archive) {
-    std::uint32_t value = 0;
-    archive >> value;
-    return value != 0;
-}
-
 } // namespace
 
 kzlClass_GrafischeComponent::kzlClass_GrafischeComponent()
@@ -41,19 +31,20 @@ void kzlClass_GrafischeComponent::Serialize(platform::Archive& archive) {
     kzlClass_Object::Serialize(archive);
     m_pLocalPattern->Serialize(archive);
     if (archive.isStoring()) {
-        archive << VersionRecord(componentVersion) << flag(m_bUseGlobal) << m_BoundRect
-                << m_MarkRect << flag(m_bSelected) << flag(m_bCurrent) << flag(m_bShownSelected)
-                << flag(m_bShownCurrent) << m_DrawMode;
+        archive << VersionRecord(componentVersion) << platform::archivedFlag(m_bUseGlobal)
+                << m_BoundRect << m_MarkRect << platform::archivedFlag(m_bSelected)
+                << platform::archivedFlag(m_bCurrent) << platform::archivedFlag(m_bShownSelected)
+                << platform::archivedFlag(m_bShownCurrent) << m_DrawMode;
         return;
     }
     std::string version;
     archive >> version;
-    m_bUseGlobal = readFlag(archive);
+    m_bUseGlobal = archive.readFlag();
     archive >> m_BoundRect >> m_MarkRect;
-    m_bSelected = readFlag(archive);
-    m_bCurrent = readFlag(archive);
-    m_bShownSelected = readFlag(archive);
-    m_bShownCurrent = readFlag(archive);
+    m_bSelected = archive.readFlag();
+    m_bCurrent = archive.readFlag();
+    m_bShownSelected = archive.readFlag();
+    m_bShownCurrent = archive.readFlag();
     archive >> m_DrawMode;
 }
 

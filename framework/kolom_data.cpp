@@ -109,7 +109,7 @@ void kzlClass_KolomData::Serialize(platform::Archive& archive) {
     m_AttribuutWaarden.SetContexts(GetFirstContext(), GetSecondContext());
     m_AttribuutWaarden.Serialize(archive);
     if (archive.isStoring()) {
-        archive << VersionRecord(kolomDataVersion) << std::uint32_t(m_bHasComponent ? 1 : 0)
+        archive << VersionRecord(kolomDataVersion) << platform::archivedFlag(m_bHasComponent)
                 << std::uint8_t(m_Soort);
         archive << std::string_view(m_ProgId) << std::string_view(m_Naam)
                 << std::string_view(m_Omschrijving) << std::string_view(m_DataType)

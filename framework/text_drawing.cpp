@@ -28,14 +28,10 @@ platform::Rect drawTurned(platform::DeviceContext* dc, std::string_view text,
     if (!dc) {
         return {};
     }
-    platform::LogicalFont turned = font;
-    turned.height = font.height * fontScale;
+    platform::LogicalFont turned = DrawingFont(font);
+    turned.width = font.width;
+    turned.orientation = font.orientation;
     turned.escapement = escapement;
-    turned.charSet = 0;
-    turned.outPrecision = 0;
-    turned.clipPrecision = 0;
-    turned.quality = 0;
-    turned.pitchAndFamily = 0;
     const platform::LogicalFont previous = dc->selectFont(turned);
     dc->setBackgroundMode(platform::BackgroundMode::transparent);
     const platform::Size extent = dc->textExtent(text);
@@ -132,4 +128,18 @@ std::optional<platform::Picture> LoadPictureFile(const std::filesystem::path& pa
         return std::nullopt;
     }
     return platform::pictureFromBytes(std::move(bytes));
+}
+
+platform::LogicalFont DrawingFont(const platform::LogicalFont& stored) {
+    platform::LogicalFont font = stored;
+    font.height = stored.height * fontScale;
+    font.width = 0;
+    font.escapement = 0;
+    font.orientation = 0;
+    font.charSet = 0;
+    font.outPrecision = 0;
+    font.clipPrecision = 0;
+    font.quality = 0;
+    font.pitchAndFamily = 0;
+    return font;
 }

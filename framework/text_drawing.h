@@ -13,6 +13,10 @@
 // Texts drawn turned and in wrapped blocks, the rich-text character format of
 // a font, and pictures loaded from files. Coordinates are logical units.
 
+// A stored font as texts are drawn in it: its height × 20, upright, with the
+// device's own choices for width, character set, precision and quality.
+platform::LogicalFont DrawingFont(const platform::LogicalFont& stored);
+
 // Each draws the text in the font, its height × 20, turned by 90, 40 or −40
 // degrees, with a transparent background, and returns the rectangle covered.
 // The device context's font is selected back afterwards.

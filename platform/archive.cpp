@@ -254,6 +254,12 @@ void Archive::writeCount(std::uint32_t count) {
         *this << wideCountMarker << count;
 }
 
+bool Archive::readFlag() {
+    std::uint32_t value = 0;
+    *this >> value;
+    return value != 0;
+}
+
 std::uint32_t Archive::readCount() {
     const std::uint32_t count = readLittleEndian(2);
     return count == wideCountMarker ? readLittleEndian(4) : count;

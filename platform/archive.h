@@ -28,6 +28,11 @@ private:
     Cause cause_;
 };
 
+// A flag as the documents store it: a 32-bit 1 or 0.
+inline std::uint32_t archivedFlag(bool value) {
+    return value ? 1 : 0;
+}
+
 // The binary archive of the stored documents: little-endian integers, IEEE
 // doubles, length-prefixed Windows-1252 strings, counts and raw blocks. An
 // archive either loads or stores, over a byte buffer or a file.
@@ -78,6 +83,9 @@ public:
     Archive& operator>>(Point& point);
     Archive& operator>>(Size& size);
     Archive& operator>>(Rect& rect);
+
+    // A 32-bit flag as the documents hold it; any non-zero value reads as set.
+    bool readFlag();
 
     // Element counts: a 16-bit word, or 0xFFFF and a 32-bit value when larger.
     void writeCount(std::uint32_t count);

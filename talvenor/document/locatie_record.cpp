@@ -25,7 +25,6 @@ constexpr std::size_t reservedBytes = 16;
 constexpr std::int32_t textGap = 100;
 // ClearColumns leaves the record this wide, so that the erase pass covers its place.
 constexpr std::int32_t clearedWidth = 100;
-constexpr std::int32_t fontScale = 20;
 constexpr std::int32_t kolomkopHoogte = 10;
 constexpr std::int32_t objectnummerHoogte = 16;
 constexpr const char* standaardFont = "Arial";
@@ -37,32 +36,6 @@ platform::LogicalFont defaultFont(std::int32_t height) {
     font.weight = platform::LogicalFont::normalWeight;
     font.setFaceName(standaardFont);
     return font;
-}
-
-// The font a text is written in: the stored one scaled, upright, with the
-// device's own choices for the rest.
-platform::LogicalFont drawingFont(const platform::LogicalFont& stored) {
-    platform::LogicalFont font = stored;
-    font.height = stored.height * fontScale;
-    font.width = 0;
-    font.escapement = 0;
-    font.orientation = 0;
-    font.charSet = 0;
-    font.outPrecision = 0;
-    font.clipPrecision = 0;
-    font.quality = 0;
-    font.pitchAndFamily = 0;
-    return font;
-}
-
-std::uint32_t flag(bool value) {
-    return value ? 1 : 0;
-}
-
-bool readFlag(platform::Archive& archive) {
-    std::uint32_t value = 0;
-    archive >> value;
-    return value != 0;
 }
 
 std::uint32_t idOf(const kzlClass_Object* object) {
@@ -296,7 +269,7 @@ void kzlClass_LocatieRecord::LoadTextSettings(platform::Archive& archive,
                                               const std::string& version) {
     std::string font;
     if (version == versie2 || version == versie3) {
-        m_bKolomkopWeergeven = readFlag(archive);
+        m_bKolomkopWeergeven = archive.readFlag();
         archive >> m_KolomkopOrientatie >> font;
         m_KolomkopFont = StrToLogFont(font);
     } else {
@@ -305,7 +278,7 @@ void kzlClass_LocatieRecord::LoadTextSettings(platform::Archive& archive,
         m_KolomkopFont = defaultFont(kolomkopHoogte);
     }
     if (version == versie3) {
-        m_bObjectnummerWeergeven = readFlag(archive);
+        m_bObjectnummerWeergeven = archive.readFlag();
         archive >> m_ObjectnummerOrientatie >> font;
         m_ObjectnummerFont = StrToLogFont(font);
     } else {
@@ -324,10 +297,12 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
     if (archive.isStoring()) {
         definities = m_pProfiel ? m_pProfiel->GetDefinities() : nullptr;
         archive << VersionRecord(recordVersion) << std::string_view(m_Objectnummer)
-                << flag(m_bWeergeven) << flag(m_bKolomkopWeergeven) << m_KolomkopOrientatie
-                << std::string_view(LogFontToStr(m_KolomkopFont)) << flag(m_bObjectnummerWeergeven)
-                << m_ObjectnummerOrientatie << std::string_view(LogFontToStr(m_ObjectnummerFont))
-                << m_ReservedA << m_DetailModus << m_ReservedB;
+                << platform::archivedFlag(m_bWeergeven)
+                << platform::archivedFlag(m_bKolomkopWeergeven) << m_KolomkopOrientatie
+                << std::string_view(LogFontToStr(m_KolomkopFont))
+                << platform::archivedFlag(m_bObjectnummerWeergeven) << m_ObjectnummerOrientatie
+                << std::string_view(LogFontToStr(m_ObjectnummerFont)) << m_ReservedA
+                << m_DetailModus << m_ReservedB;
         for (std::size_t i = 0; i < reservedBytes; ++i)
             archive << std::uint8_t(0);
         archive << idOf(m_pLocatie);
@@ -340,7 +315,7 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
 
     std::string version;
     archive >> version >> m_Objectnummer;
-    m_bWeergeven = readFlag(archive);
+    m_bWeergeven = archive.readFlag();
     LoadTextSettings(archive, version);
     archive >> m_ReservedA >> m_DetailModus >> m_ReservedB;
     for (std::size_t i = 0; i < reservedBytes; ++i) {
@@ -429,7 +404,7 @@ void kzlClass_LocatieRecord::Draw(platform::DeviceContext* dc, const SelectionLi
 
 void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
     platform::DeviceContext* target = DrawingDC();
-    const SelectedFont selected(target, drawingFont(m_KolomkopFont));
+    const SelectedFont selected(target, DrawingFont(m_KolomkopFont));
     const std::int32_t top = m_BoundRect.top;
     bool first = true;
     for (const kzlClass_KolomWeergave* kolom : m_Kolommen) {
@@ -465,7 +440,7 @@ void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
 
 void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
     platform::DeviceContext* target = DrawingDC();
-    const SelectedFont selected(target, drawingFont(m_ObjectnummerFont));
+    const SelectedFont selected(target, DrawingFont(m_ObjectnummerFont));
     const std::int32_t middle = (m_BoundRect.left + m_BoundRect.right) / 2;
     switch (m_ObjectnummerOrientatie) {
     case orientatieVerticaal:

@@ -28,16 +28,6 @@ constexpr const char* standaardTemplateOntbreekt = "Fout: Standaard template nie
 constexpr const char* definitiesVeranderd =
     "De definities in de database zijn Veranderd.\nHet profiel wordt herberekend...";
 
-std::uint32_t flag(bool value) {
-    return value ? 1 : 0;
-}
-
-bool readFlag(platform::Archive& archive) {
-    std::uint32_t value = 0;
-    archive >> value;
-    return value != 0;
-}
-
 // Set for the duration of a read or write, also when it fails.
 class Vlag {
 public:
@@ -55,10 +45,14 @@ private:
 kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities)
     : m_pDocIni(std::make_unique<kzlClass_DocIni>()), m_pDefinities(definities),
       m_pKolomData(std::make_unique<KolomDataLijst>(true, this, kzlClass_KolomData::elementType)),
-      m_pLosseKolommen(std::make_unique<KolomLijst>(true, this, kzlClass_KolomWeergave::elementType)),
-      m_pLocatieRecords(std::make_unique<LocatieRecordLijst>(true, this, kzlClass_LocatieRecord::elementType)),
-      m_pKoppelingen(std::make_unique<KoppelingLijst>(true, this, kzlClass_DefinitieKoppeling::elementType)),
-      m_pGridlijnen(std::make_unique<GridlijnLijst>(true, this, kzlClass_GridlijnWeergave::elementType)) {
+      m_pLosseKolommen(
+          std::make_unique<KolomLijst>(true, this, kzlClass_KolomWeergave::elementType)),
+      m_pLocatieRecords(
+          std::make_unique<LocatieRecordLijst>(true, this, kzlClass_LocatieRecord::elementType)),
+      m_pKoppelingen(
+          std::make_unique<KoppelingLijst>(true, this, kzlClass_DefinitieKoppeling::elementType)),
+      m_pGridlijnen(
+          std::make_unique<GridlijnLijst>(true, this, kzlClass_GridlijnWeergave::elementType)) {
     const kzlClass_DocIni* standaard = m_pDefinities ? m_pDefinities->ZoekDocIni("") : nullptr;
     if (standaard)
         m_pDocIni->Kopieer(*standaard);
@@ -66,9 +60,9 @@ kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities)
         ShowFrameworkMessage(standaardTemplateOntbreekt);
 
     const platform::Rect binnen = GetTemplateRect(INI_PROFILE_INNER_RECT);
-    m_pAchtergrond = std::make_unique<graf_CRectangle>(binnen.left, binnen.top, binnen.right,
-                                                       binnen.bottom, achtergrondKleur,
-                                                       achtergrondLijndikte);
+    m_pAchtergrond =
+        std::make_unique<graf_CRectangle>(binnen.left, binnen.top, binnen.right, binnen.bottom,
+                                          achtergrondKleur, achtergrondLijndikte);
     // As every recalculation sets it: the template's orientation, top above bottom.
     m_pAchtergrond->setBoundRect(binnen);
     m_pProfiellijn = std::make_unique<kzlClass_Profiellijn>();
@@ -121,7 +115,8 @@ platform::Rect kzlClass_Profiel::GetTemplateRect(std::int32_t code) const {
     return rect;
 }
 
-std::unique_ptr<kzlClass_GridlijnWeergave> kzlClass_Profiel::MaakGridlijn(kzlClass_HoogteGrid* grid) {
+std::unique_ptr<kzlClass_GridlijnWeergave>
+kzlClass_Profiel::MaakGridlijn(kzlClass_HoogteGrid* grid) {
     return std::make_unique<kzlClass_GridlijnWeergave>(this, m_pProfiellijn.get(), grid,
                                                        gridlijnResolutie);
 }
@@ -241,8 +236,9 @@ void kzlClass_Profiel::MaakYSchaalKolom() {
     kolom->SetProfiel(this);
     kolom->AttachGlobalPatern(m_pGlobaalPatroon.get());
     kolom->setPaternToGlobal();
-    if (const auto* lijst =
-            m_pDefinities ? m_pDefinities->ZoekComponentParameterLijst(ySchaalParameterLijst) : nullptr)
+    if (const auto* lijst = m_pDefinities
+                                ? m_pDefinities->ZoekComponentParameterLijst(ySchaalParameterLijst)
+                                : nullptr)
         kolom->SetInstellingen(*lijst);
     if (const auto* lijst = m_pDocIni->ZoekComponentParameterLijst(ySchaalParameterLijst))
         kolom->SetInstellingen(*lijst);
@@ -315,22 +311,23 @@ void kzlClass_Profiel::Serialize(platform::Archive& archive) {
 void kzlClass_Profiel::SerializeKenmerken(platform::Archive& archive) {
     if (archive.isStoring()) {
         archive << VersionRecord(profielVersie) << std::string_view(m_DatabaseId)
-                << flag(m_bAutomatischeSchaalX) << flag(m_bAutomatischeSchaalY)
-                << std::uint32_t(m_DetailModus);
+                << platform::archivedFlag(m_bAutomatischeSchaalX)
+                << platform::archivedFlag(m_bAutomatischeSchaalY) << std::uint32_t(m_DetailModus);
         return;
     }
     std::string versie;
     std::string databaseId;
     archive >> versie >> databaseId;
     m_bAndereDatabase = databaseId != m_DatabaseId;
-    m_bAutomatischeSchaalX = readFlag(archive);
-    m_bAutomatischeSchaalY = readFlag(archive);
+    m_bAutomatischeSchaalX = archive.readFlag();
+    m_bAutomatischeSchaalY = archive.readFlag();
     std::uint32_t detailModus = 0;
     archive >> detailModus;
     m_DetailModus = static_cast<std::int32_t>(detailModus);
 }
 
-void kzlClass_Profiel::SerializeLosseKolomEngines(platform::Archive& archive, EngineLijst& engines) {
+void kzlClass_Profiel::SerializeLosseKolomEngines(platform::Archive& archive,
+                                                  EngineLijst& engines) {
     if (archive.isStoring()) {
         archive << std::uint32_t(m_pLosseKolommen->GetCount());
         for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen) {

@@ -31,16 +31,7 @@ constexpr std::int32_t voetLijnBreedte = 25;
 platform::LogicalFont KopVoetFont(const kzlClass_DocIni& docIni, int code) {
     platform::LogicalFont font;
     docIni.GetFontParameter(code, &font);
-    font.height *= kzlClass_ProfielTekening::kopVoetFontFactor;
-    font.width = 0;
-    font.escapement = 0;
-    font.orientation = 0;
-    font.charSet = 0;
-    font.outPrecision = 0;
-    font.clipPrecision = 0;
-    font.quality = 0;
-    font.pitchAndFamily = 0;
-    return font;
+    return DrawingFont(font);
 }
 
 std::string TekstParameter(const kzlClass_DocIni& docIni, int code) {

@@ -29,8 +29,6 @@ public:
     static constexpr std::int32_t kopVoetRondProfiel = 1;
     // The logo text that selects the built-in logo (trimmed, in any case).
     static constexpr const char* ingebouwdLogoNaam = "ORVEL";
-    // Header and footer fonts are stored in points; drawn 20 times larger.
-    static constexpr std::int32_t kopVoetFontFactor = 20;
     static constexpr const char* penFout = "Pen creation failed drawing a line";
 
     kzlClass_ProfielTekening(kzlClass_Profiel* profiel, std::int32_t left, std::int32_t top,
