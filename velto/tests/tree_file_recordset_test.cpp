@@ -178,4 +178,20 @@ TEST_F(TreeFileLog, ReadsTheLogsTheSetManagerWrites) {
     }
 }
 
+TEST_F(TreeFileLog, ALogFolderThatIsMissingLeavesABlockOfItsOwn) {
+    auto sets = manager("");
+    sets->SetInternalLogString(1);
+    sets->SetLogFile(scratch("bestaat/niet/log.trf").string(), 0);
+    ASSERT_EQ(1, sets->Connect("MAIN", nullptr));
+    kzlClass_TreeFile log;
+    log.LoadFromString(sets->GetSessionLog());
+    ASSERT_EQ(2, log.GetCount()) << sets->GetSessionLog();
+    log.MoveFirst();
+    EXPECT_EQ(0u, log.GetBlockName().find("Logging error: Kon logging niet aanzetten"));
+    EXPECT_EQ(0, log.GetBlock()->GetCount());
+    log.MoveNext();
+    EXPECT_EQ(0u, log.GetBlockName().find("MAIN - "));
+    EXPECT_EQ(0u, nodesOf(log.GetBlock()).at(0).find("Connection: DSN=MAIN"));
+}
+
 } // namespace
