@@ -111,6 +111,20 @@ TEST(TreeFileBlockToStaticRecordset, DatabaseIndexPairsBecomeRowIndexesNotColumn
     EXPECT_EQ(1, result->IsEOF());
 }
 
+TEST(TreeFileBlockToStaticRecordset, EmptyAndBlankValuesKeepTheirColumns) {
+    kzlClass_TreeFile file;
+    file.LoadFromString("[r]\n%TRF-RECORDSET%\tA\tB\tC\n\t\tb\t \n\ta\t\t\n");
+    auto result = TreeFileBlockToStaticRecordset(file.GetHead(), 0, "");
+    ASSERT_EQ(2, result->GetRecordCount());
+    const std::vector<std::vector<std::string>> expected = {{"", "b", " "}, {"a", "", ""}};
+    for (const std::vector<std::string>& row : expected) {
+        ASSERT_EQ(0, result->IsEOF());
+        EXPECT_EQ(row, (std::vector<std::string>{result->sGetMember("A"), result->sGetMember("B"),
+                                                 result->sGetMember("C")}));
+        result->MoveNext();
+    }
+}
+
 TEST(TreeFileBlockToStaticRecordset, ABlockWithoutPairsGivesNoRows) {
     kzlClass_TreeFileBlock empty;
     empty.SetName("leeg");
