@@ -1,0 +1,72 @@
+#pragma once
+
+#include "delvo3/model/data_file.h"
+
+#include "platform/message_sink.h"
+#include "platform/xml/document.h"
+
+#include <string>
+
+namespace delvo3 {
+
+class cKenmerk;
+class cKolom;
+class cKolomGroepKenmerken;
+class cLaagKenmerken;
+
+// The value in single quotes for free text (value type 6), else unchanged.
+std::string sQuoteWaarde(const std::string& waarde, int type);
+
+// A data file kept as an XML document. The document has no layout of its own:
+// the description method's XPaths say where records, keys and values stand.
+// The whole document stays in memory from loading until destruction. Status 1
+// tells that a load failed (the user has seen why).
+class cXMLBestand : public cBestand {
+public:
+    cXMLBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode, std::string templatePad,
+                platform::MessageSink& meldingen);
+    ~cXMLBestand() override;
+
+    // Writing records into the document is not there yet: saving writes
+    // nothing and reports failure, so no edit is taken for saved.
+    bool SaveWorkFile() override;
+    // Loads the document and builds every record from it; always 0, the
+    // status tells. A loaded work copy takes the name of its data file.
+    int Load() override;
+    int Save() override;
+    void ChangeEvent(std::uint32_t type, const std::string& sleutel,
+                     const std::string& nieuweSleutel) override;
+
+    // Loads the document and reads the binding comment only; always 0.
+    int LoadFile();
+    std::string GetBeschrijvingsMethodeNaam() const { return m_sBeschrijvingsMethodeNaam; }
+    // 1 with the name when the document's second top-level node is the
+    // binding comment; 0, the name untouched, otherwise.
+    int ReadBeschrijvingsMethodeNaam(std::string& naam) const;
+    // 1 when a value may be written at the XPath. With report, an XPath that
+    // ends in neither "text()" nor an attribute step is shown to the user.
+    int CheckXPath(const std::string& xpath, int report) const;
+
+private:
+    // False (status 1, user told) when the file could not be parsed.
+    bool LaadDocument();
+    // Runs a reading step; a DOM failure or any other error ends it with a
+    // box and status 1, keeping what was read before.
+    template <class Stap> void Lees(Stap stap);
+
+    void ReadBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode);
+    void ReadKolomGroepen(const platform::xml::Node& boringNode, cKolomGroepKenmerken* definitie,
+                          cBoring* boring);
+    void ReadKolommen(const platform::xml::Node& groepNode, cKolomGroepKenmerken* definitie,
+                      cKolomGroep* groep);
+    void ReadLagen(const platform::xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom);
+    std::string ReadKopGegevens(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
+    std::string ReadKenmerkWaarde(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
+
+    platform::xml::Document m_Document;
+    std::string m_sTemplatePad;
+    std::string m_sBeschrijvingsMethodeNaam;
+    platform::MessageSink& m_Meldingen;
+};
+
+} // namespace delvo3
