@@ -42,10 +42,10 @@ struct DatumDeel {
     std::string_view standaard;
 };
 constexpr std::array<DatumDeel, 5> kDatumDelen = {{{"Day", 2, "01"},
-                                                    {"Month", 2, "01"},
-                                                    {"Year", 4, "1900"},
-                                                    {"Hour", 2, "00"},
-                                                    {"Minute", 2, "00"}}};
+                                                   {"Month", 2, "01"},
+                                                   {"Year", 4, "1900"},
+                                                   {"Hour", 2, "00"},
+                                                   {"Minute", 2, "00"}}};
 
 int typeVan(const cKenmerk& kenmerk) {
     return kenmerk.GetWaardeType() != nullptr ? kenmerk.GetWaardeType()->m_nType : -1;
@@ -211,8 +211,8 @@ void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode*
         return;
     }
     for (const xml::Node& node : selecteer(document, methode->GetKenmerkXPath(kRecordCode))) {
-        cBoring* geplaatst = voegToe(
-            m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
+        cBoring* geplaatst =
+            voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
         for (int k = 1; k <= methode->m_Kinderen.GetCount(); ++k) {
             const cKenmerk& kenmerk = *methode->m_Kinderen.GetAt(k);
             if (kenmerk.GetCode() == kRecordCode || kenmerk.GetCode() == methode->m_sSleutel) {
@@ -264,8 +264,9 @@ void cXMLBestand::ReadKolommen(const xml::Node& groepNode, cKolomGroepKenmerken*
     for (const xml::Node& node : selecteer(groepNode, kolomSet->GetKenmerkXPath(kRecordCode))) {
         cKolom* kolom = nullptr;
         if (definitie->m_bRepeterend) {
-            kolom = voegToe(groep->m_Kinderen,
-                            std::make_unique<cKolom>(leesSleutel(node, *kolomSet), kolomSet, groep));
+            kolom =
+                voegToe(groep->m_Kinderen,
+                        std::make_unique<cKolom>(leesSleutel(node, *kolomSet), kolomSet, groep));
         } else {
             kolom = groep->GetKolom(1);
             if (kolom == nullptr) {

@@ -2,6 +2,7 @@
 #include "delvo3/model/column.h"
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
+#include "delvo3/model/tests/method_text.h"
 #include "delvo3/model/xml_file.h"
 
 #include "platform/recording_message_sink.h"
@@ -177,7 +178,8 @@ TEST_F(XmlFile, MissingFileIsReported) {
     bestand.Load();
     EXPECT_EQ(bestand.m_nStatus, 1);
     ASSERT_EQ(meldingen.boxes().size(), 1u);
-    EXPECT_TRUE(meldingen.boxes()[0].text.starts_with("Kon xml-file ")) << meldingen.boxes()[0].text;
+    EXPECT_TRUE(meldingen.boxes()[0].text.starts_with("Kon xml-file "))
+        << meldingen.boxes()[0].text;
 }
 
 TEST_F(XmlFile, OtherRootGivesNoBoreholesAndNoError) {
@@ -194,17 +196,20 @@ TEST_F(XmlFile, RecordWithoutKeyEndsTheLoadKeepingWhatWasRead) {
         int boringen;
     };
     const Case cases[] = {
-        {"borehole", "<set><pointSurvey><borehole><identification>B1</identification></borehole>"
-                     "</pointSurvey><pointSurvey><borehole/></pointSurvey>"
-                     "<pointSurvey><borehole><identification>B3</identification></borehole>"
-                     "</pointSurvey></set>",
+        {"borehole",
+         "<set><pointSurvey><borehole><identification>B1</identification></borehole>"
+         "</pointSurvey><pointSurvey><borehole/></pointSurvey>"
+         "<pointSurvey><borehole><identification>B3</identification></borehole>"
+         "</pointSurvey></set>",
          1},
-        {"layer", "<set><pointSurvey><borehole><identification>B1</identification>"
-                  "<lithoDescr kind='VELD'><lithoInterval><baseDepth>1</baseDepth>"
-                  "</lithoInterval><lithoInterval/></lithoDescr></borehole></pointSurvey></set>",
+        {"layer",
+         "<set><pointSurvey><borehole><identification>B1</identification>"
+         "<lithoDescr kind='VELD'><lithoInterval><baseDepth>1</baseDepth>"
+         "</lithoInterval><lithoInterval/></lithoDescr></borehole></pointSurvey></set>",
          1},
-        {"column", "<set><pointSurvey><borehole><identification>B1</identification>"
-                   "<lithoDescr/></borehole></pointSurvey></set>",
+        {"column",
+         "<set><pointSurvey><borehole><identification>B1</identification>"
+         "<lithoDescr/></borehole></pointSurvey></set>",
          1},
     };
     for (const Case& c : cases) {
@@ -231,6 +236,50 @@ TEST_F(XmlFile, LayerReadBeforeAMissingKeyStays) {
     const cKolom* kolom = bestand->m_Kinderen.GetAt(1)->FindKolomGroep("Lithologie")->GetKolom(1);
     ASSERT_EQ(kolom->GetAantalLagen(), 1);
     EXPECT_EQ(kolom->GetLaag(1)->GetSleutel(), "1");
+}
+
+TEST_F(XmlFile, XPathThatCannotBeEvaluatedEndsTheLoad) {
+    struct Case {
+        std::string naam;
+        std::string recordXPath;
+        std::string waardeXPath;
+    };
+    const Case cases[] = {{"record", "a/b[", "w/text()"}, {"value", "a/b", "w/text("}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naam);
+        auto eigen = test::LeesMethode(
+            pad(c.naam + ".abm"), test::ObjectDeel("M", "K",
+                                                   {{"0", "0;", "1,1", ".", c.recordXPath},
+                                                    {"K", "@10;", "1,1", ".", "@k"},
+                                                    {"W", "@10;", "0,1", ".", c.waardeXPath}}));
+        ASSERT_TRUE(eigen->m_bOk) << eigen->m_nStatus << " " << eigen->m_sFoutContext;
+        folder().write(c.naam + ".xml", "<a><b k='1'><w>x</w></b></a>");
+        platform::RecordingMessageSink sink{platform::AnswerOk};
+        cXMLBestand bestand(pad(c.naam + ".xml"), eigen.get(), "", sink);
+        bestand.Load();
+        EXPECT_EQ(bestand.m_nStatus, 1);
+        ASSERT_EQ(sink.boxes().size(), 1u);
+        EXPECT_TRUE(sink.boxes()[0].text.starts_with("Error while reading xml file:\nCode = "))
+            << sink.boxes()[0].text;
+    }
+}
+
+TEST_F(XmlFile, AttributeWithoutXPathIsNotInTheFile) {
+    auto eigen =
+        test::LeesMethode(pad("m.abm"), test::ObjectDeel("M", "K",
+                                                         {{"0", "0;", "1,1", ".", "a/b"},
+                                                          {"K", "@10;", "1,1", ".", "@k"},
+                                                          {"W", "@10;", "0,1", ".", ""},
+                                                          {"G", "@DATUM;", "0,1", ".", ""},
+                                                          {"V", "@10;", "0,1", ".", "w/text()"}}));
+    ASSERT_TRUE(eigen->m_bOk) << eigen->m_nStatus << " " << eigen->m_sFoutContext;
+    folder().write("m.xml", "<a><b k='1'><w>x</w><Day>3</Day></b></a>");
+    cXMLBestand bestand(pad("m.xml"), eigen.get(), "", meldingen);
+    bestand.Load();
+    EXPECT_EQ(bestand.m_nStatus, 0);
+    ASSERT_EQ(bestand.m_Kinderen.GetCount(), 1);
+    EXPECT_EQ(bestand.m_Kinderen.GetAt(1)->GetSleutel(), "'1'");
+    EXPECT_EQ(bestand.m_Kinderen.GetAt(1)->m_sKopGegevens, "  V='x'");
 }
 
 TEST_F(XmlFile, LoadFileReadsOnlyTheBindingComment) {
@@ -306,11 +355,11 @@ TEST(XmlFileCheckXPath, AcceptsOnlyTextAndAttributeEndings) {
         bool melding;
     };
     const Case cases[] = {
-        {"a/b/text()", 1, 1, false},  {"a/b/TEXT()", 1, 1, false},
-        {"a/ text() ", 1, 1, false},  {"a/@b", 1, 1, false},
-        {"@b", 1, 1, false},          {"a/", 1, 1, false},
-        {"a/b", 0, 1, true},          {"b", 0, 1, true},
-        {"xpath-geen", 0, 0, false},  {"a/XPATH-GEEN/@b", 0, 0, false},
+        {"a/b/text()", 1, 1, false}, {"a/b/TEXT()", 1, 1, false},
+        {"a/ text() ", 1, 1, false}, {"a/@b", 1, 1, false},
+        {"@b", 1, 1, false},         {"a/", 1, 1, false},
+        {"a/b", 0, 1, true},         {"b", 0, 1, true},
+        {"xpath-geen", 0, 0, false}, {"a/XPATH-GEEN/@b", 0, 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.xpath);
