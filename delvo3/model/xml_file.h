@@ -47,6 +47,35 @@ public:
     // ends in neither "text()" nor an attribute step is shown to the user.
     int CheckXPath(const std::string& xpath, int report) const;
 
+    // The node machinery with which the document is changed. An XPath is
+    // walked step by step from the context node, so a leading "/" does not
+    // lead to the root. DOM failures throw platform::xml::Error.
+
+    // The node at the end of the XPath, made where missing; with createNew a
+    // new node at every step unless the step asks for "position()=1" only.
+    // The context node for an empty XPath.
+    platform::xml::Node BuildXPath(const platform::xml::Node& context, const std::string& xpath,
+                                   int createNew);
+    // A new record node at the record XPath, reusing the parents that exist;
+    // none when the node made is not an element.
+    platform::xml::Node CreateRecordNode(const platform::xml::Node& ouder,
+                                         const std::string& xpath);
+    // Brings the nodes along the XPath to the front of their siblings (an
+    // attribute first among the attributes); with predicatesOnly only the
+    // nodes the predicates name.
+    void MoveToFront(const platform::xml::Node& context, const std::string& xpath,
+                     int predicatesOnly);
+    // Sets, makes or deletes the node of one value. Deleting removes the
+    // elements left empty by it, up to but not including the record node.
+    void WriteNodeWaarde(const platform::xml::Node& record, platform::xml::Node node,
+                         const std::string& waarde, const std::string& xpath, int createNew);
+    // Puts the record nodes in key order behind the other children; nothing
+    // moves when they are in order already.
+    void SortRecordNodes(const platform::xml::Node& ouder, const std::string& recordXPath,
+                         const std::string& sleutelXPath, bool numeriek);
+
+    platform::xml::Document& GetDocument() { return m_Document; }
+
 private:
     // False (status 1, user told) when the file could not be parsed.
     bool LaadDocument();
