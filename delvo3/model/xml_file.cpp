@@ -7,15 +7,23 @@
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
 #include "delvo3/model/string_helpers.h"
+#include "delvo3/model/text_reader.h"
+#include "delvo3/model/text_writer.h"
+#include "delvo3/model/xpath_text.h"
 
 #include "platform/paths.h"
 #include "platform/xml/error.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <new>
+#include <system_error>
+#include <vector>
 
 namespace delvo3 {
 
@@ -95,12 +103,57 @@ bool eindigtOp(const std::string& naam, std::string_view einde) {
     return naam.size() > einde.size() && sUpper(naam).ends_with(einde);
 }
 
-std::string foutTekst(const xml::Error& fout) {
+// handeling: "reading" or "writing".
+std::string foutTekst(const xml::Error& fout, std::string_view handeling) {
     char code[16];
     std::snprintf(code, sizeof code, "%08lx", static_cast<unsigned long>(fout.code()));
-    return "Error while reading xml file:\nCode = " + std::string(code) +
+    return "Error while " + std::string(handeling) + " xml file:\nCode = " + std::string(code) +
            "\nCode meaning = " + xml::meaningOf(fout.code()) + "\nSource = " + fout.source() +
            "\nError Description = " + fout.description();
+}
+
+// The text from the position on, at most count characters; empty past the end.
+std::string deel(const std::string& tekst, std::size_t positie, std::size_t aantal) {
+    return positie < tekst.size() ? tekst.substr(positie, aantal) : std::string();
+}
+
+bool heeftTekst(const std::string& tekst) {
+    return !sTrim(tekst).empty();
+}
+
+// Whether a column group that has no node yet holds anything worth one.
+bool heeftGegevens(const cKolomGroep& groep) {
+    if (heeftTekst(groep.m_sKopGegevens)) {
+        return true;
+    }
+    const cKolom* kolom = groep.GetKolom(1);
+    if (kolom == nullptr) {
+        return false;
+    }
+    return heeftTekst(kolom->m_sKopGegevens) ||
+           (kolom->GetEersteLaag() != nullptr &&
+            heeftTekst(kolom->GetEersteLaag()->GetKopGegevens()));
+}
+
+// The order in which the values of an attribute meet its nodes: the nodes
+// that keep a value, the surplus nodes from the last (they are deleted), then
+// the values that need a new node, in their order.
+std::vector<std::size_t> schrijfVolgorde(std::size_t waarden, std::size_t nodes) {
+    std::vector<std::size_t> volgorde;
+    for (std::size_t i = 0; i < std::min(waarden, nodes); ++i) {
+        volgorde.push_back(i);
+    }
+    for (std::size_t i = nodes; i-- > waarden;) {
+        volgorde.push_back(i);
+    }
+    for (std::size_t i = nodes; i < waarden; ++i) {
+        volgorde.push_back(i);
+    }
+    return volgorde;
+}
+
+bool isNumeriek(int type) {
+    return type >= kGeheel && type <= kDecimaalPositief;
 }
 
 } // namespace
@@ -137,7 +190,7 @@ template <class Stap> void cXMLBestand::Lees(Stap stap) {
         stap();
         return;
     } catch (const xml::Error& fout) {
-        melding = foutTekst(fout);
+        melding = foutTekst(fout, "reading");
     } catch (const std::exception&) {
         melding = "Unknown error while reading xml file!";
     }
@@ -366,12 +419,285 @@ std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk
     return " " + kenmerk.GetCode() + "=" + datum;
 }
 
-bool cXMLBestand::SaveWorkFile() {
-    return false;
+// ---- writing ----
+
+void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode* methode) {
+    if (methode == nullptr) {
+        return;
+    }
+    const std::string recordXPath = methode->GetKenmerkXPath(kRecordCode);
+    const std::string sleutelXPath = methode->GetKenmerkXPath(methode->m_sSleutel);
+    const xml::NodeList nodes = selecteer(document, recordXPath);
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        cBoring* boring = FindBoring(leesSleutel(*node, *methode));
+        if (boring == nullptr) {
+            continue;
+        }
+        for (int index = methode->m_KolomGroepen.GetCount(); index >= 1; --index) {
+            cKolomGroepKenmerken* definitie =
+                methode->FindKolomGroep(methode->GetKolomGroepNaam(index));
+            if (definitie != nullptr) {
+                WriteKolomGroepen(*node, definitie, boring);
+                MoveToFront(*node, definitie->GetKenmerkXPath(kRecordCode), 1);
+            }
+        }
+        for (int k = methode->m_Kinderen.GetCount(); k >= 1; --k) {
+            const cKenmerk& kenmerk = *methode->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() != kRecordCode && kenmerk.GetCode() != methode->m_sSleutel) {
+                WriteKopGegevens(*node, kenmerk, boring->m_sKopGegevens);
+            }
+        }
+        MoveToFront(*node, sleutelXPath, 0);
+        MoveToFront(document, recordXPath, 1);
+    }
+    SortRecordNodes(document, recordXPath, sleutelXPath,
+                    isNumeriek(methode->GetKenmerkType(methode->m_sSleutel)));
+}
+
+void cXMLBestand::WriteKolomGroepen(const xml::Node& boringNode, cKolomGroepKenmerken* definitie,
+                                    cBoring* boring) {
+    const std::string groepXPath = definitie->GetKenmerkXPath(kRecordCode);
+    xml::NodeList nodes = selecteer(boringNode, groepXPath);
+    cKolomGroep* groep = boring->FindKolomGroep(definitie->GetNaam());
+    if (groep == nullptr) {
+        return;
+    }
+    cKolomKenmerken* kolomSet = definitie->GetKolomKenmerken();
+    if (nodes.empty() && !groepXPath.empty() && kolomSet != nullptr && heeftGegevens(*groep) &&
+        CheckXPath(groepXPath, 0) == 1) {
+        const xml::Node groepNode = CreateRecordNode(boringNode, groepXPath);
+        MoveToFront(boringNode, groepXPath, 0);
+        cLaagKenmerken* laagSet = kolomSet->GetLaagKenmerken();
+        for (int k = 1; k <= groep->GetAantalKolommen(); ++k) {
+            const cKolom* kolom = groep->GetKolom(k);
+            const xml::Node kolomNode =
+                CreateRecordNode(groepNode, kolomSet->GetKenmerkXPath(kRecordCode));
+            if (definitie->m_bRepeterend) {
+                BuildXPath(kolomNode, kolomSet->GetKenmerkXPath(kolomSet->m_sSleutel), 1)
+                    .setValue(sUnquote(kolom->GetSleutel()));
+            }
+            for (int j = 1; laagSet != nullptr && j <= kolom->GetAantalLagen(); ++j) {
+                const xml::Node laagNode =
+                    CreateRecordNode(kolomNode, laagSet->GetKenmerkXPath(kRecordCode));
+                BuildXPath(laagNode, laagSet->GetKenmerkXPath(laagSet->m_sSleutel), 1)
+                    .setValue(sUnquote(kolom->GetLaag(j)->GetSleutel()));
+            }
+        }
+        nodes = selecteer(boringNode, groepXPath);
+    }
+    // Reading joins the values of every node of the group; they go back into
+    // the first one only, so that saving does not repeat them in each node.
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const bool eerste = std::next(node) == nodes.rend();
+        for (int k = definitie->m_Kinderen.GetCount(); k >= 1; --k) {
+            const cKenmerk& kenmerk = *definitie->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() != kRecordCode) {
+                WriteKopGegevens(*node, kenmerk, eerste ? groep->m_sKopGegevens : std::string());
+            }
+        }
+        if (!definitie->m_sSleutel.empty()) {
+            MoveToFront(*node, definitie->GetKenmerkXPath(definitie->m_sSleutel), 0);
+        }
+        MoveToFront(boringNode, groepXPath, 0);
+        WriteKolommen(*node, definitie, groep, eerste);
+    }
+}
+
+void cXMLBestand::WriteKolommen(const xml::Node& groepNode, cKolomGroepKenmerken* definitie,
+                                cKolomGroep* groep, bool eersteGroepNode) {
+    cKolomKenmerken* kolomSet = definitie->GetKolomKenmerken();
+    if (kolomSet == nullptr) {
+        return;
+    }
+    const std::string sleutelXPath = kolomSet->GetKenmerkXPath(kolomSet->m_sSleutel);
+    const xml::NodeList nodes = selecteer(groepNode, kolomSet->GetKenmerkXPath(kRecordCode));
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        cKolom* kolom = definitie->m_bRepeterend
+                            ? groep->FindKolom(leesSleutel(*node, *kolomSet), false)
+                            : groep->GetKolom(1);
+        if (kolom == nullptr) {
+            continue;
+        }
+        // The single column of a fixed group is fed by all its nodes; its
+        // values go back into the first of them only.
+        const bool alleTeksten =
+            definitie->m_bRepeterend || (eersteGroepNode && std::next(node) == nodes.rend());
+        const std::string tekst = alleTeksten ? kolom->m_sKopGegevens : std::string();
+        for (int k = kolomSet->m_Kinderen.GetCount(); k >= 1; --k) {
+            const cKenmerk& kenmerk = *kolomSet->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() != kRecordCode && kenmerk.GetCode() != kolomSet->m_sSleutel) {
+                WriteKopGegevens(*node, kenmerk, tekst);
+            }
+        }
+        if (!sleutelXPath.empty()) {
+            MoveToFront(*node, sleutelXPath, 0);
+        }
+        WriteLagen(*node, kolomSet->GetLaagKenmerken(), kolom);
+    }
+}
+
+void cXMLBestand::WriteLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom) {
+    if (laagSet == nullptr) {
+        return;
+    }
+    const std::string recordXPath = laagSet->GetKenmerkXPath(kRecordCode);
+    const std::string sleutelXPath = laagSet->GetKenmerkXPath(laagSet->m_sSleutel);
+    const std::string subLaagXPath = laagSet->GetKenmerkXPath(kSubLaagCode);
+    const xml::NodeList nodes = selecteer(kolomNode, recordXPath);
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        xml::Node subLaag = selecteerEerste(*node, subLaagXPath);
+        const cLaag* laag = kolom->FindLaag(leesSleutel(*node, *laagSet));
+        if (laag == nullptr) {
+            continue;
+        }
+        if (heeftTekst(laag->GetSubLaagGegevens()) && !subLaag) {
+            subLaag = BuildXPath(*node, subLaagXPath, 0);
+        }
+        for (int k = laagSet->m_Kinderen.GetCount(); k >= 1; --k) {
+            const cKenmerk& kenmerk = *laagSet->m_Kinderen.GetAt(k);
+            const std::string code = kenmerk.GetCode();
+            if (code == kRecordCode || code == kSubLaagCode || code == laagSet->m_sSleutel) {
+                continue;
+            }
+            const std::string voorwaarde = kenmerk.GetVoorwaarde();
+            if (voorwaarde.find(kAlleenBijSubLaag) == std::string::npos) {
+                WriteKopGegevens(*node, kenmerk, laag->GetKopGegevens());
+            }
+            if (voorwaarde.find(kNietBijSubLaag) == std::string::npos && subLaag) {
+                WriteKopGegevens(subLaag, kenmerk, laag->GetSubLaagGegevens());
+            }
+        }
+        MoveToFront(*node, sleutelXPath, 0);
+        MoveToFront(kolomNode, recordXPath, 0);
+        if (subLaag) {
+            MoveToFront(subLaag, sleutelXPath, 0);
+        }
+    }
+    SortRecordNodes(kolomNode, recordXPath, sleutelXPath,
+                    isNumeriek(laagSet->GetKenmerkType(laagSet->m_sSleutel)));
+}
+
+void cXMLBestand::WriteKopGegevens(const xml::Node& record, const cKenmerk& kenmerk,
+                                   const std::string& tekst) {
+    if (kenmerk.m_Leden.GetCount() == 0) {
+        WriteKenmerkWaarde(record, kenmerk, tekst);
+        return;
+    }
+    const std::string xpath = kenmerk.GetXPath();
+    if (xpath.empty()) {
+        return;
+    }
+    std::vector<std::string> waarden;
+    sExtractWaarden(tekst, kenmerk.GetCode(), waarden);
+    const xml::NodeList nodes = selecteer(record, xpath);
+    for (const std::size_t i : schrijfVolgorde(waarden.size(), nodes.size())) {
+        xml::Node node = i < nodes.size() ? nodes[i] : xml::Node();
+        if (i >= waarden.size()) {
+            const xml::Node ouder = node.parent();
+            ouder.removeChild(node);
+            VerwijderLegeElementen(ouder, record);
+            continue;
+        }
+        if (!node) {
+            node = BuildXPath(record, xpath, 1);
+        }
+        MoveToFront(record, xpath, 0);
+        for (int k = kenmerk.m_Leden.GetCount(); k >= 1; --k) {
+            WriteKenmerkWaarde(node, *kenmerk.m_Leden.GetAt(k), waarden[i]);
+        }
+    }
+}
+
+void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& kenmerk,
+                                     const std::string& tekst) {
+    const std::string xpath = kenmerk.GetXPath();
+    if (xpath.empty()) {
+        return;
+    }
+    std::vector<std::string> waarden;
+    sExtractWaarden(tekst, kenmerk.GetCode(), waarden);
+    const int type = typeVan(kenmerk);
+    if (type == kDatum || type == kDatumTijd) {
+        const std::string datum = waarden.empty() ? std::string() : waarden.front();
+        // Day, month, year, hour, minute; the separators are not looked at.
+        std::array<std::string, kDatumDelen.size()> delen;
+        if (!datum.empty()) {
+            delen = {sStripLeadingZeros(deel(datum, 0, 2)), sStripLeadingZeros(deel(datum, 3, 2)),
+                     deel(datum, 6, 4), sStripLeadingZeros(deel(datum, 11, 2)),
+                     sStripLeadingZeros(deel(datum, 14, 2))};
+        }
+        // Written from the last part to the first: each write brings its node to the front.
+        for (std::size_t i = type == kDatumTijd ? kDatumDelen.size() : 3; i-- > 0;) {
+            const std::string pad = xpath + std::string(kDatumDelen[i].achtervoegsel);
+            WriteNodeWaarde(record, record.selectSingleNode(pad), delen[i], pad, 0);
+        }
+        return;
+    }
+    const xml::NodeList nodes = selecteer(record, xpath);
+    const int nieuw = kenmerk.m_nMaxVoorkomens > 1 ? 1 : 0;
+    for (const std::size_t i : schrijfVolgorde(waarden.size(), nodes.size())) {
+        WriteNodeWaarde(record, i < nodes.size() ? nodes[i] : xml::Node(),
+                        i < waarden.size() ? waarden[i] : std::string(), xpath, nieuw);
+    }
+}
+
+// ---- saving ----
+
+int cXMLBestand::SaveToFile(const std::string& naam) {
+    try {
+        // Only a document never loaded takes the template: a loaded one,
+        // however empty of text, is the user's file.
+        if (m_Kinderen.GetCount() == 0 && m_Document.node().children().empty() &&
+            !m_Document.load(platform::toNativePath(m_sTemplatePad))) {
+            m_Meldingen.show("Kon template file '" + m_sTemplatePad + "' niet inlezen!",
+                             std::string(ProgramTitle), platform::Buttons::Ok,
+                             platform::Icon::Warning);
+        }
+        WriteBoringen(m_Document.node(), m_pBeschrijvingsMethode);
+        const xml::NodeList bovenste = m_Document.node().children();
+        if (bovenste.size() > 2 && m_pBeschrijvingsMethode != nullptr) {
+            const std::string methodeNaam = m_pBeschrijvingsMethode->GetNaam();
+            const std::string commentaar = std::string(kBindingPrefix) + methodeNaam;
+            std::string gebonden;
+            if (ReadBeschrijvingsMethodeNaam(gebonden) == 0) {
+                m_Document.node().insertBefore(m_Document.createComment(commentaar), bovenste[1]);
+            } else if (gebonden != methodeNaam) {
+                bovenste[1].setValue(commentaar);
+            }
+        }
+        m_Document.save(platform::toNativePath(naam));
+    } catch (const xml::Error& fout) {
+        m_Meldingen.show(fout.code() == xml::accessDenied
+                             ? "Kan bestand niet aanmaken/wijzigen,\nomdat u op deze locatie geen "
+                               "schrijf-\ngeen schrijfrechten heeft!"
+                             : foutTekst(fout, "writing"),
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        return 0;
+    }
+    if (naam.find(kWerkExtensie) == std::string::npos) {
+        m_bGewijzigd = false;
+    }
+    return 1;
 }
 
 int cXMLBestand::Save() {
-    return 0;
+    return SaveToFile(m_sBestandsNaam);
+}
+
+bool cXMLBestand::SaveWorkFile() {
+    const std::string werk = m_sBestandsNaam + std::string(kWerkExtensie);
+    const std::string reserve = werk + std::string(kReserveExtensie);
+    {
+        cLeesBestand vorige(werk, "", "", false);
+        if (vorige.OpenShared(kShareDenyWrite)) {
+            cSchrijfBestand kopie(reserve, "", "");
+            vorige.CopyTo(kopie);
+        }
+    }
+    const bool gelukt = SaveToFile(werk) == 1;
+    std::error_code fout;
+    std::filesystem::remove(platform::toNativePath(reserve), fout);
+    return gelukt;
 }
 
 void cXMLBestand::ChangeEvent(std::uint32_t /*type*/, const std::string& /*sleutel*/,

@@ -27,15 +27,22 @@ public:
                 platform::MessageSink& meldingen);
     ~cXMLBestand() override;
 
-    // Writing records into the document is not there yet: saving writes
-    // nothing and reports failure, so no edit is taken for saved.
+    // Writes the work copy (name + ".WERK") from the document; the previous
+    // one is kept as ".WERK.BAK" meanwhile.
     bool SaveWorkFile() override;
     // Loads the document and builds every record from it; always 0, the
     // status tells. A loaded work copy takes the name of its data file.
     int Load() override;
     int Save() override;
+    // Not kept yet: record nodes of records added, deleted or re-keyed since
+    // loading are not changed in the document.
     void ChangeEvent(std::uint32_t type, const std::string& sleutel,
                      const std::string& nieuweSleutel) override;
+
+    // Writes the records into the document, puts the binding comment in
+    // place and writes the document to the file; 1 when written, 0 (after a
+    // box) when not. Saving to anything but a work copy clears the changed flag.
+    int SaveToFile(const std::string& naam);
 
     // Loads the document and reads the binding comment only; always 0.
     int LoadFile();
@@ -60,9 +67,9 @@ public:
     // none when the node made is not an element.
     platform::xml::Node CreateRecordNode(const platform::xml::Node& ouder,
                                          const std::string& xpath);
-    // Brings the nodes along the XPath to the front of their siblings (an
-    // attribute first among the attributes); with predicatesOnly only the
-    // nodes the predicates name.
+    // Brings the nodes along the XPath to the front of their siblings, in
+    // their own order (an attribute first among the attributes); with
+    // predicatesOnly only the nodes the predicates name.
     void MoveToFront(const platform::xml::Node& context, const std::string& xpath,
                      int predicatesOnly);
     // Sets, makes or deletes the node of one value. Deleting removes the
@@ -91,6 +98,24 @@ private:
     void ReadLagen(const platform::xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom);
     std::string ReadKopGegevens(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
     std::string ReadKenmerkWaarde(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
+
+    // The writer: every record's texts into the record nodes already in the
+    // document, walking from the last definition to the first so that moves
+    // to the front leave the method's order. A record node without an
+    // in-memory record is left as it is.
+    void WriteBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode);
+    void WriteKolomGroepen(const platform::xml::Node& boringNode, cKolomGroepKenmerken* definitie,
+                           cBoring* boring);
+    void WriteKolommen(const platform::xml::Node& groepNode, cKolomGroepKenmerken* definitie,
+                       cKolomGroep* groep, bool eersteGroepNode);
+    void WriteLagen(const platform::xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom);
+    void WriteKopGegevens(const platform::xml::Node& record, const cKenmerk& kenmerk,
+                          const std::string& tekst);
+    void WriteKenmerkWaarde(const platform::xml::Node& record, const cKenmerk& kenmerk,
+                            const std::string& tekst);
+    // Removes the element and its ancestors while they are empty, up to but
+    // not including the record node.
+    void VerwijderLegeElementen(platform::xml::Node element, const platform::xml::Node& record);
 
     platform::xml::Document m_Document;
     std::string m_sTemplatePad;

@@ -47,7 +47,7 @@ xml::Node cXMLBestand::BuildXPath(const xml::Node& context, const std::string& x
         const bool alleenEerste = std::any_of(predicaten.begin(), predicaten.end(), IsAlleenEerste);
         if (gevonden && (createNew == 0 || alleenEerste)) {
             if (isElement(gevonden) && isElement(gevonden.parent())) {
-                gevonden.parent().appendChild(gevonden);
+                gevonden.parent().insertBefore(gevonden, huidig.selectSingleNode(test));
                 MoveToFront(huidig, test, 0);
             }
             huidig = gevonden;
@@ -61,7 +61,11 @@ xml::Node cXMLBestand::BuildXPath(const xml::Node& context, const std::string& x
         } else if (test == "text()") {
             huidig = huidig.appendChild(m_Document.createTextNode(""));
         } else {
-            const xml::Node element = huidig.appendChild(m_Document.createElement(test));
+            // Behind its namesakes, so that values made one after another keep their order.
+            const xml::NodeList namen = huidig.selectNodes(test);
+            const xml::Node element =
+                huidig.insertBefore(m_Document.createElement(test),
+                                    namen.empty() ? xml::Node() : namen.back().nextSibling());
             MoveToFront(huidig, test, 0);
             huidig = element;
             for (const std::string& predicaat : predicaten) {
@@ -103,7 +107,10 @@ void cXMLBestand::MoveToFront(const xml::Node& context, const std::string& xpath
     const xml::NodeList nodes = context.selectNodes(stap);
     std::vector<std::string> predicaten;
     sSplitPredicates(stap, predicaten);
-    for (const xml::Node& node : nodes) {
+    // From the last to the first, so that the nodes keep their order among
+    // themselves: a save that moves them once per value must not shuffle them.
+    for (auto plek = nodes.rbegin(); plek != nodes.rend(); ++plek) {
+        const xml::Node& node = *plek;
         if (node.kind() == xml::NodeKind::Attribute) {
             const xml::NodeList attributen = context.attributes();
             if (predicatesOnly == 0 && attributen.size() > 1) {
@@ -164,6 +171,10 @@ void cXMLBestand::WriteNodeWaarde(const xml::Node& record, xml::Node node,
     } else {
         element.removeChild(node);
     }
+    VerwijderLegeElementen(element, record);
+}
+
+void cXMLBestand::VerwijderLegeElementen(xml::Node element, const xml::Node& record) {
     // The document root stays, whatever the record node is.
     while (isElement(element) && element != record && element.children().empty() &&
            element.attributes().empty() && isElement(element.parent())) {

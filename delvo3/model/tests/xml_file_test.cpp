@@ -109,7 +109,7 @@ TEST_F(XmlFile, ReadsEveryLevelOfTheFixture) {
     EXPECT_EQ(b1->FindKolomGroep("Monsters")->GetKolom(1)->GetAantalLagen(), 0);
 
     const cBoring* b2 = bestand.m_Kinderen.GetAt(2);
-    EXPECT_EQ(b2->GetSleutel(), "'B 12'");
+    EXPECT_EQ(b2->GetSleutel(), "'C 12'");
     EXPECT_EQ(b2->m_sKopGegevens, "");
     ASSERT_NE(b2->FindKolomGroep("Lithologie"), nullptr);
     EXPECT_EQ(b2->FindKolomGroep("Lithologie")->GetAantalKolommen(), 0);
@@ -382,6 +382,252 @@ TEST(XmlFileQuote, QuotesOnlyFreeText) {
     EXPECT_EQ(sQuoteWaarde("B 12", kVrijeTekst), "'B 12'");
     EXPECT_EQ(sQuoteWaarde("12", kGeheel), "12");
     EXPECT_EQ(sQuoteWaarde("", kVrijeTekst), "''");
+}
+
+} // namespace
+} // namespace delvo3
+
+namespace delvo3 {
+namespace {
+
+// Every record of a file with its key and texts, one line each.
+std::string Inhoud(const cBestand& bestand) {
+    std::string uit;
+    for (int b = 1; b <= bestand.m_Kinderen.GetCount(); ++b) {
+        const cBoring* boring = bestand.m_Kinderen.GetAt(b);
+        uit += boring->GetSleutel() + "|" + boring->m_sKopGegevens + "\n";
+        for (int g = 1; g <= boring->m_Kinderen.GetCount(); ++g) {
+            const cKolomGroep* groep = boring->m_Kinderen.GetAt(g);
+            uit += " " + groep->GetSleutel() + "|" + groep->m_sKopGegevens + "\n";
+            for (int k = 1; k <= groep->GetAantalKolommen(); ++k) {
+                const cKolom* kolom = groep->GetKolom(k);
+                uit += "  " + kolom->GetSleutel() + "|" + kolom->m_sKopGegevens + "\n";
+                for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
+                    const cLaag* laag = kolom->GetLaag(l);
+                    uit += "   " + laag->GetSleutel() + "|" + laag->GetKopGegevens() + "|" +
+                           laag->GetSubLaagGegevens() + "\n";
+                }
+            }
+        }
+    }
+    return uit;
+}
+
+// The saved text without line ends and indentation.
+std::string zonderOpmaak(const fs::path& bestand) {
+    std::string tekst = testsupport::TemporaryFolder::read(bestand);
+    std::erase(tekst, '\n');
+    std::string uit;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (tekst[i] == ' ' && (uit.empty() || uit.back() == '>' || uit.back() == ' ')) {
+            continue;
+        }
+        uit += tekst[i];
+    }
+    return uit;
+}
+
+class XmlFileSave : public XmlFile {
+protected:
+    std::unique_ptr<cXMLBestand> laadFixture() {
+        fs::copy_file(kFixture, folder().file("a.xml"), fs::copy_options::overwrite_existing);
+        return herlaad("a.xml");
+    }
+    std::unique_ptr<cXMLBestand> herlaad(const std::string& naam) {
+        auto bestand = std::make_unique<cXMLBestand>(pad(naam), methode.get(), "", meldingen);
+        bestand->Load();
+        EXPECT_EQ(bestand->m_nStatus, 0);
+        return bestand;
+    }
+};
+
+TEST_F(XmlFileSave, RoundTripKeepsEveryRecord) {
+    auto eerste = laadFixture();
+    const std::string gelezen = Inhoud(*eerste);
+    eerste->m_bGewijzigd = true;
+    ASSERT_EQ(eerste->Save(), 1);
+    EXPECT_FALSE(eerste->m_bGewijzigd);
+    EXPECT_EQ(Inhoud(*herlaad("a.xml")), gelezen);
+    // A second save writes the same bytes: the writer's order is stable.
+    const std::string bytes = testsupport::TemporaryFolder::read(folder().file("a.xml"));
+    ASSERT_EQ(herlaad("a.xml")->Save(), 1);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("a.xml")), bytes);
+    EXPECT_TRUE(meldingen.boxes().empty());
+}
+
+TEST_F(XmlFileSave, EditedTextsReachTheDocument) {
+    auto bestand = laadFixture();
+    cBoring* boring = bestand->m_Kinderen.GetAt(1);
+    boring->m_sKopGegevens = "  XCO=1 MA=2  DAT=07/08/1999  BM='Ans Bos'  PRJ=[ PNR=5 ] "
+                             "PRJ=[ PNM='Tweede' ]  OPM='a' OPM='b'";
+    cKolom* veld = boring->FindKolomGroep("Lithologie")->GetKolom(1);
+    veld->GetLaag(1)->SetKopGegevens("  GS=K");
+    veld->GetLaag(1)->SetSubLaagGegevens("");
+    veld->GetLaag(2)->SetSubLaagGegevens("  GS=Z  LAMI=DUN  GEOL='niet hier'");
+    ASSERT_EQ(bestand->Save(), 1);
+
+    auto terug = herlaad("a.xml");
+    const cBoring* b1 = terug->m_Kinderen.GetAt(1);
+    EXPECT_EQ(b1->m_sKopGegevens,
+              "  XCO=1  MA=2  DAT=07/08/1999  BM='Ans Bos'  PRJ=[ PNR=5 ] PRJ=[ PNM='Tweede' ]"
+              "  OPM='a' OPM='b'");
+    const cKolom* kolom = b1->FindKolomGroep("Lithologie")->GetKolom(1);
+    EXPECT_EQ(kolom->GetLaag(1)->GetKopGegevens(), "  GS=K");
+    EXPECT_EQ(kolom->GetLaag(2)->GetKopGegevens(), "  GS=V  OPM='veraard' OPM='met hout'");
+    EXPECT_EQ(kolom->GetLaag(2)->GetSubLaagGegevens(), "  GS=Z  LAMI=DUN");
+
+    const std::string tekst = testsupport::TemporaryFolder::read(folder().file("a.xml"));
+    EXPECT_EQ(tekst.find("<y>"), std::string::npos) << "an emptied value loses its node";
+    EXPECT_EQ(tekst.find("start"), std::string::npos) << "a date no longer there loses its parts";
+    EXPECT_EQ(tekst.find("dekzand"), std::string::npos);
+}
+
+TEST_F(XmlFileSave, RepeatedValuesKeepTheirOrder) {
+    for (const std::string tekst : {"  OPM='a' OPM='b' OPM='c'", "  OPM='a' OPM='b'"}) {
+        SCOPED_TRACE(tekst);
+        auto bestand = laadFixture();
+        bestand->m_Kinderen.GetAt(1)->m_sKopGegevens = tekst;
+        ASSERT_EQ(bestand->Save(), 1);
+        ASSERT_EQ(herlaad("a.xml")->Save(), 1);
+        EXPECT_EQ(herlaad("a.xml")->m_Kinderen.GetAt(1)->m_sKopGegevens, tekst);
+    }
+}
+
+TEST_F(XmlFileSave, GroupWithDataButNoNodeGetsItsRecordNodes) {
+    auto bestand = laadFixture();
+    cKolom* monsters = bestand->m_Kinderen.GetAt(2)->FindKolomGroep("Monsters")->GetKolom(1);
+    auto laag =
+        std::make_unique<cLaag>("1.5", monsters->GetDefinitie()->GetLaagKenmerken(), monsters);
+    laag->SetKopGegevens("  MBD=1  MNR='M1-1'");
+    monsters->AddLaag(laag.release());
+    ASSERT_EQ(bestand->Save(), 1);
+    auto bestandTerug = herlaad("a.xml");
+    const cKolom* terug =
+        bestandTerug->m_Kinderen.GetAt(2)->FindKolomGroep("Monsters")->GetKolom(1);
+    ASSERT_EQ(terug->GetAantalLagen(), 1);
+    EXPECT_EQ(terug->GetLaag(1)->GetSleutel(), "1.5");
+    EXPECT_EQ(terug->GetLaag(1)->GetKopGegevens(), "  MBD=1  MNR='M1-1'");
+}
+
+TEST_F(XmlFileSave, PutsBoreholesAndLayersInKeyOrderAndValuesInMethodOrder) {
+    folder().write("o.xml", "<set><pointSurvey><remark>r</remark><borehole>"
+                            "<identification>B2</identification></borehole></pointSurvey>"
+                            "<pointSurvey><borehole><baseDepth>4</baseDepth>"
+                            "<identification>B1</identification><lithoDescr kind='VELD'>"
+                            "<lithoInterval><baseDepth>10</baseDepth></lithoInterval>"
+                            "<lithoInterval><baseDepth>9</baseDepth></lithoInterval>"
+                            "</lithoDescr></borehole></pointSurvey></set>");
+    ASSERT_EQ(herlaad("o.xml")->Save(), 1);
+    auto terug = herlaad("o.xml");
+    ASSERT_EQ(terug->m_Kinderen.GetCount(), 2);
+    EXPECT_EQ(terug->m_Kinderen.GetAt(1)->GetSleutel(), "'B1'");
+    const cKolom* kolom = terug->m_Kinderen.GetAt(1)->FindKolomGroep("Lithologie")->GetKolom(1);
+    EXPECT_EQ(kolom->GetLaag(1)->GetSleutel(), "9");
+    EXPECT_EQ(kolom->GetLaag(2)->GetSleutel(), "10");
+    const std::string tekst = zonderOpmaak(folder().file("o.xml"));
+    EXPECT_NE(tekst.find("<borehole><identification>B1</identification><baseDepth>4</baseDepth>"),
+              std::string::npos)
+        << tekst;
+}
+
+TEST_F(XmlFileSave, NewFileStartsFromTheTemplateWithTheBindingComment) {
+    struct Case {
+        std::string naam;
+        std::string sjabloon;
+        bool commentaar;
+    };
+    const Case cases[] = {
+        {"three", "<?xml version='1.0'?><!--leeg--><set/>", true},
+        {"two", "<?xml version='1.0'?><set/>", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naam);
+        folder().write(c.naam + ".template", c.sjabloon);
+        cXMLBestand nieuw(pad(c.naam + ".xml"), methode.get(), pad(c.naam + ".template"),
+                          meldingen);
+        ASSERT_EQ(nieuw.Save(), 1);
+        cXMLBestand probe(pad(c.naam + ".xml"), nullptr, "", meldingen);
+        probe.LoadFile();
+        EXPECT_EQ(probe.GetBeschrijvingsMethodeNaam(), c.commentaar ? methode->GetNaam() : "");
+    }
+    EXPECT_TRUE(meldingen.boxes().empty());
+}
+
+TEST_F(XmlFileSave, MissingTemplateIsReported) {
+    meldingen.script(platform::AnswerOk);
+    cXMLBestand nieuw(pad("n.xml"), methode.get(), pad("weg.template"), meldingen);
+    nieuw.Save();
+    ASSERT_GE(meldingen.boxes().size(), 1u);
+    EXPECT_EQ(meldingen.boxes()[0].text,
+              "Kon template file '" + pad("weg.template") + "' niet inlezen!");
+}
+
+TEST_F(XmlFileSave, LoadedFileWithoutTextKeepsItsDocument) {
+    folder().write("attr.xml", "<?xml version='1.0'?><data a='1'><b c='2'/></data>");
+    auto bestand = herlaad("attr.xml");
+    ASSERT_EQ(bestand->Save(), 1);
+    EXPECT_TRUE(meldingen.boxes().empty());
+    EXPECT_NE(testsupport::TemporaryFolder::read(folder().file("attr.xml")).find("<b c=\"2\"/>"),
+              std::string::npos);
+}
+
+TEST_F(XmlFileSave, BindingCommentFollowsTheMethod) {
+    struct Case {
+        std::string inhoud;
+        std::string verwacht;
+    };
+    const std::string eigen = "<!--Delvo VDT: " + methode->GetNaam() + "-->";
+    const Case cases[] = {
+        {"<?xml version='1.0'?><!--Delvo VDT: A--><set/>", eigen + "<set/>"},
+        {"<?xml version='1.0'?>" + eigen + "<set/>", eigen + "<set/>"},
+        {"<?xml version='1.0'?><!--anders--><set/>", eigen + "<!--anders--><set/>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.inhoud);
+        folder().write("c.xml", c.inhoud);
+        ASSERT_EQ(herlaad("c.xml")->Save(), 1);
+        EXPECT_NE(zonderOpmaak(folder().file("c.xml")).find(c.verwacht), std::string::npos)
+            << zonderOpmaak(folder().file("c.xml"));
+    }
+}
+
+TEST_F(XmlFileSave, OnlySavingTheDataFileClearsTheChangedFlag) {
+    auto bestand = laadFixture();
+    struct Case {
+        std::string naam;
+        bool gewijzigd;
+    };
+    const Case cases[] = {{"a.xml.WERK", true}, {"a.xml.werk", false}, {"b.xml", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naam);
+        bestand->m_bGewijzigd = true;
+        ASSERT_EQ(bestand->SaveToFile(pad(c.naam)), 1);
+        EXPECT_EQ(bestand->m_bGewijzigd, c.gewijzigd);
+    }
+}
+
+TEST_F(XmlFileSave, WorkCopyIsACompleteFileAndLeavesNoBackup) {
+    auto bestand = laadFixture();
+    bestand->m_Kinderen.GetAt(1)->m_sKopGegevens = "  OPM='werk'";
+    folder().write("a.xml.WERK", "oud");
+    bestand->m_bGewijzigd = true;
+    EXPECT_TRUE(bestand->SaveWorkFile());
+    EXPECT_TRUE(bestand->m_bGewijzigd);
+    EXPECT_FALSE(fs::exists(folder().file("a.xml.WERK.BAK")));
+    auto werk = herlaad("a.xml.WERK");
+    EXPECT_EQ(werk->GetBestandsNaam(), pad("a.xml"));
+    EXPECT_EQ(werk->m_Kinderen.GetAt(1)->m_sKopGegevens, "  OPM='werk'");
+}
+
+TEST_F(XmlFileSave, WriteFailureIsReportedAndKeepsTheChangedFlag) {
+    auto bestand = laadFixture();
+    bestand->m_bGewijzigd = true;
+    meldingen.script(platform::AnswerOk);
+    EXPECT_EQ(bestand->SaveToFile(pad("geen/map/a.xml")), 0);
+    EXPECT_TRUE(bestand->m_bGewijzigd);
+    ASSERT_EQ(meldingen.boxes().size(), 1u);
+    EXPECT_TRUE(meldingen.boxes()[0].text.starts_with("Error while writing xml file:\nCode = "))
+        << meldingen.boxes()[0].text;
 }
 
 } // namespace

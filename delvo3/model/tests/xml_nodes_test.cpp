@@ -53,11 +53,11 @@ TEST_F(XmlNodes, BuildXPathTurnsSimplePredicatesIntoNodes) {
     EXPECT_EQ(tekst.kind(), xml::NodeKind::Text);
     tekst.setValue("v");
     EXPECT_EQ(xmlTekst(), "<r><a t=\"x\">v</a></r>");
-    // An "a" whose t differs does not match: a new one is made in front.
+    // An "a" whose t differs does not match: a new one is made behind it.
     bestand.BuildXPath(record, "a[@t='y']/text()", 0).setValue("w");
-    EXPECT_EQ(xmlTekst(), "<r><a t=\"y\">w</a><a t=\"x\">v</a></r>");
+    EXPECT_EQ(xmlTekst(), "<r><a t=\"x\">v</a><a t=\"y\">w</a></r>");
     bestand.BuildXPath(record, "b[naam=\"n\"][position()>1]", 0);
-    EXPECT_EQ(xmlTekst(), "<r><b><naam>n</naam></b><a t=\"y\">w</a><a t=\"x\">v</a></r>");
+    EXPECT_EQ(xmlTekst(), "<r><b><naam>n</naam></b><a t=\"x\">v</a><a t=\"y\">w</a></r>");
 }
 
 TEST_F(XmlNodes, CreateRecordNodeMakesANewLastStepEachTime) {
@@ -66,7 +66,7 @@ TEST_F(XmlNodes, CreateRecordNodeMakesANewLastStepEachTime) {
     const xml::Node tweede = bestand.CreateRecordNode(record, "lagen/laag");
     EXPECT_NE(eerste, tweede);
     EXPECT_EQ(record.selectNodes("lagen").size(), 1u);
-    EXPECT_EQ(record.selectSingleNode("lagen/laag"), tweede) << "the newer one comes first";
+    EXPECT_EQ(record.selectNodes("lagen/laag").back(), tweede) << "the newer one comes last";
 
     laad("<r/>");
     const xml::Node enige = bestand.CreateRecordNode(record, "lagen/laag[position()=1]");
@@ -80,7 +80,7 @@ TEST_F(XmlNodes, MoveToFrontOrdersSiblingsAndAttributes) {
     bestand.MoveToFront(record, "x", 1);
     EXPECT_EQ(xmlTekst(), "<r><x n=\"1\"/><y/><x n=\"2\"/><x n=\"3\"/></r>");
     bestand.MoveToFront(record, "x", 0);
-    EXPECT_EQ(xmlTekst(), "<r><x n=\"3\"/><x n=\"2\"/><x n=\"1\"/><y/></r>");
+    EXPECT_EQ(xmlTekst(), "<r><x n=\"1\"/><x n=\"2\"/><x n=\"3\"/><y/></r>");
 
     laad("<r a=\"1\" b=\"2\" c=\"3\" d=\"4\"/>");
     bestand.MoveToFront(record, "@c", 0);
