@@ -1,0 +1,28 @@
+#include "velto/tree_file_node.h"
+
+void kzlClass_TreeFileNode::AddNameValuePair(const std::string& name, const std::string& value) {
+    AddTail(new kzlClass_NameValuePair(name, value));
+}
+
+void kzlClass_TreeFileNode::MoveNext() {
+    if (cursor_)
+        cursor_ = cursor_->next;
+}
+
+std::string kzlClass_TreeFileNode::GetPairName() const {
+    return cursor_ ? GetAt(cursor_)->GetName() : std::string();
+}
+
+std::string kzlClass_TreeFileNode::GetPairValue() const {
+    return cursor_ ? GetAt(cursor_)->GetValue() : std::string();
+}
+
+void kzlClass_TreeFileNode::FillTreeCtrl(TreeControl& control, TreeControl::Item parent) const {
+    TreeControl::Item item = control.InsertItem(key_, treeFileItemImage, treeFileItemImage, parent);
+    for (VeltoPosition position = GetHeadPosition(); position;) {
+        const kzlClass_NameValuePair* pair = GetNext(position);
+        TreeControl::Item name =
+            control.InsertItem(pair->GetName(), treeFileItemImage, treeFileItemImage, item);
+        control.InsertItem(pair->GetValue(), treeFileItemImage, treeFileItemImage, name);
+    }
+}
