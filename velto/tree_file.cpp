@@ -158,9 +158,9 @@ std::string kzlClass_TreeFile::GetBlockName() const {
     return cursor_ ? GetAt(cursor_)->GetName() : std::string();
 }
 
-void kzlClass_TreeFile::FillTreeCtrl(TreeControl& control) const {
-    control.SetRedraw(false);
+void kzlClass_TreeFile::FillTreeCtrl(platform::TreeControl& control) const {
+    control.setRedraw(false);
     for (VeltoPosition position = GetHeadPosition(); position;)
         GetNext(position)->FillTreeCtrl(control, nullptr);
-    control.SetRedraw(true);
+    control.setRedraw(true);
 }

@@ -29,15 +29,15 @@ public:
     std::string GetBlockName() const;
 
     // Kept for the caller, which shows the file in a tree control.
-    void SetTreeItem(TreeControl::Item item) { treeItem_ = item; }
-    TreeControl::Item GetTreeItem() const { return treeItem_; }
+    void SetTreeItem(platform::TreeControl::Item item) { treeItem_ = item; }
+    platform::TreeControl::Item GetTreeItem() const { return treeItem_; }
 
     // Every block under the control's root, after the items it already has.
-    void FillTreeCtrl(TreeControl& control) const;
+    void FillTreeCtrl(platform::TreeControl& control) const;
 
 private:
     void load(const std::string& text);
 
     VeltoPosition cursor_ = nullptr;
-    TreeControl::Item treeItem_ = nullptr;
+    platform::TreeControl::Item treeItem_ = nullptr;
 };

@@ -16,9 +16,10 @@ std::string kzlClass_TreeFileBlock::GetNodeKey() const {
     return cursor_ ? GetAt(cursor_)->GetKey() : std::string();
 }
 
-void kzlClass_TreeFileBlock::FillTreeCtrl(TreeControl& control, TreeControl::Item parent) const {
-    TreeControl::Item item =
-        control.InsertItem(name_, treeFileItemImage, treeFileItemImage, parent);
+void kzlClass_TreeFileBlock::FillTreeCtrl(platform::TreeControl& control,
+                                          platform::TreeControl::Item parent) const {
+    platform::TreeControl::Item item =
+        control.insertItem(name_, treeFileItemImage, treeFileItemImage, parent);
     for (VeltoPosition position = GetHeadPosition(); position;)
         GetNext(position)->FillTreeCtrl(control, item);
 }

@@ -22,7 +22,7 @@ public:
     kzlClass_TreeFileNode* GetNode() const { return GetAt(cursor_); }
     std::string GetNodeKey() const;
 
-    void FillTreeCtrl(TreeControl& control, TreeControl::Item parent) const;
+    void FillTreeCtrl(platform::TreeControl& control, platform::TreeControl::Item parent) const;
 
 private:
     std::string name_;

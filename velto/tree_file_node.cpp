@@ -17,12 +17,14 @@ std::string kzlClass_TreeFileNode::GetPairValue() const {
     return cursor_ ? GetAt(cursor_)->GetValue() : std::string();
 }
 
-void kzlClass_TreeFileNode::FillTreeCtrl(TreeControl& control, TreeControl::Item parent) const {
-    TreeControl::Item item = control.InsertItem(key_, treeFileItemImage, treeFileItemImage, parent);
+void kzlClass_TreeFileNode::FillTreeCtrl(platform::TreeControl& control,
+                                         platform::TreeControl::Item parent) const {
+    platform::TreeControl::Item item =
+        control.insertItem(key_, treeFileItemImage, treeFileItemImage, parent);
     for (VeltoPosition position = GetHeadPosition(); position;) {
         const kzlClass_NameValuePair* pair = GetNext(position);
-        TreeControl::Item name =
-            control.InsertItem(pair->GetName(), treeFileItemImage, treeFileItemImage, item);
-        control.InsertItem(pair->GetValue(), treeFileItemImage, treeFileItemImage, name);
+        platform::TreeControl::Item name =
+            control.insertItem(pair->GetName(), treeFileItemImage, treeFileItemImage, item);
+        control.insertItem(pair->GetValue(), treeFileItemImage, treeFileItemImage, name);
     }
 }

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "platform/tree_control.h"
 #include "velto/name_value_pair.h"
-#include "velto/tree_control.h"
 #include "velto/velto_aggregatie.h"
+
+// The image every tree-file item shows, selected or not.
+inline constexpr int treeFileItemImage = 1;
 
 // A keyed line of a tree file: its name=value pairs in the order they came,
 // walked with a cursor. The node owns its pairs.
@@ -24,7 +27,7 @@ public:
     std::string GetPairValue() const;
 
     // The key under parent; each pair's name under it, its value under that.
-    void FillTreeCtrl(TreeControl& control, TreeControl::Item parent) const;
+    void FillTreeCtrl(platform::TreeControl& control, platform::TreeControl::Item parent) const;
 
 private:
     std::string key_;

@@ -1,6 +1,7 @@
 #include "velto/tree_file_recordset.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "velto/recordset.h"
 
@@ -12,6 +13,21 @@ std::string oneField(std::string text) {
             c = ' ';
     }
     return text;
+}
+
+// AddRow trims its text, which would move a row's empty first values into the
+// columns after them; each value is put back in its own column.
+void addRow(kzlClass_StaticRecordset& result, const std::vector<std::string>& values,
+            long databaseIndex) {
+    std::string text;
+    for (size_t value = 0; value < values.size(); ++value)
+        text += (value ? "\t" : "") + values[value];
+    result.AddRow(text, databaseIndex);
+    result.MoveLastRecord();
+    for (long column = 0; column < result.GetAantalMembers(); ++column) {
+        if (kzlClass_RecordsetMember* member = result.GetMemberPointer(column))
+            member->SetValue(size_t(column) < values.size() ? values[size_t(column)] : "");
+    }
 }
 
 } // namespace
@@ -61,20 +77,15 @@ TreeFileBlockToStaticRecordset(kzlClass_TreeFileBlock* block, int errorsInMessag
 
     for (VeltoPosition position = block->GetHeadPosition(); position;) {
         kzlClass_TreeFileNode* node = block->GetNext(position);
-        std::string values;
-        bool firstValue = true;
+        std::vector<std::string> values;
         long index = 0;
         for (node->MoveFirst(); !node->IsEOL(); node->MoveNext()) {
-            if (node->GetPairName() == databaseIndex) {
+            if (node->GetPairName() == databaseIndex)
                 index = std::strtol(node->GetPairValue().c_str(), nullptr, 10);
-                continue;
-            }
-            if (!firstValue)
-                values += "\t";
-            values += node->GetPairValue();
-            firstValue = false;
+            else
+                values.push_back(node->GetPairValue());
         }
-        result->AddRow(values, index);
+        addRow(*result, values, index);
     }
     result->MoveFirstRecord();
     return result;

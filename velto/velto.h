@@ -22,7 +22,6 @@
 #include "velto/set_manager.h"
 #include "velto/sql_text.h"
 #include "velto/static_recordset.h"
-#include "velto/tree_control.h"
 #include "velto/tree_file.h"
 #include "velto/tree_file_block.h"
 #include "velto/tree_file_node.h"

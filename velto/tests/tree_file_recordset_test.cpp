@@ -111,6 +111,20 @@ TEST(TreeFileBlockToStaticRecordset, DatabaseIndexPairsBecomeRowIndexesNotColumn
     EXPECT_EQ(1, result->IsEOF());
 }
 
+TEST(TreeFileBlockToStaticRecordset, EmptyAndBlankValuesKeepTheirColumns) {
+    kzlClass_TreeFile file;
+    file.LoadFromString("[r]\n%TRF-RECORDSET%\tA\tB\tC\n\t\tb\t \n\ta\t\t\n");
+    auto result = TreeFileBlockToStaticRecordset(file.GetHead(), 0, "");
+    ASSERT_EQ(2, result->GetRecordCount());
+    const std::vector<std::vector<std::string>> expected = {{"", "b", " "}, {"a", "", ""}};
+    for (const std::vector<std::string>& row : expected) {
+        ASSERT_EQ(0, result->IsEOF());
+        EXPECT_EQ(row, (std::vector<std::string>{result->sGetMember("A"), result->sGetMember("B"),
+                                                 result->sGetMember("C")}));
+        result->MoveNext();
+    }
+}
+
 TEST(TreeFileBlockToStaticRecordset, ABlockWithoutPairsGivesNoRows) {
     kzlClass_TreeFileBlock empty;
     empty.SetName("leeg");
@@ -176,6 +190,22 @@ TEST_F(TreeFileLog, ReadsTheLogsTheSetManagerWrites) {
             EXPECT_NE(std::string::npos, nodes[2].find(" Queries processed=0 ")) << nodes[2];
         }
     }
+}
+
+TEST_F(TreeFileLog, ALogFolderThatIsMissingLeavesABlockOfItsOwn) {
+    auto sets = manager("");
+    sets->SetInternalLogString(1);
+    sets->SetLogFile(scratch("bestaat/niet/log.trf").string(), 0);
+    ASSERT_EQ(1, sets->Connect("MAIN", nullptr));
+    kzlClass_TreeFile log;
+    log.LoadFromString(sets->GetSessionLog());
+    ASSERT_EQ(2, log.GetCount()) << sets->GetSessionLog();
+    log.MoveFirst();
+    EXPECT_EQ(0u, log.GetBlockName().find("Logging error: Kon logging niet aanzetten"));
+    EXPECT_EQ(0, log.GetBlock()->GetCount());
+    log.MoveNext();
+    EXPECT_EQ(0u, log.GetBlockName().find("MAIN - "));
+    EXPECT_EQ(0u, nodesOf(log.GetBlock()).at(0).find("Connection: DSN=MAIN"));
 }
 
 } // namespace

@@ -180,10 +180,10 @@ TEST_F(TreeFileOnDisk, ReadsOverLongLinesWhole) {
 }
 
 // Records the items a tree file inserts as indented "text/image/selected" lines.
-class RecordingTreeControl : public TreeControl {
+class RecordingTreeControl : public platform::TreeControl {
 public:
-    void SetRedraw(bool on) override { log += on ? "redraw on\n" : "redraw off\n"; }
-    Item InsertItem(const std::string& text, int image, int selectedImage, Item parent) override {
+    void setRedraw(bool on) override { log += on ? "redraw on\n" : "redraw off\n"; }
+    Item insertItem(const std::string& text, int image, int selectedImage, Item parent) override {
         int depth = parent ? *static_cast<int*>(parent) + 1 : 0;
         depths_.push_back(depth);
         log += std::string(size_t(depth) * 2, ' ') + text + "/" + std::to_string(image) + "/" +
