@@ -13,6 +13,7 @@
 #include "platform/colour.h"
 #include "platform/device_context.h"
 #include "platform/geometry.h"
+#include "talvenor/document/rorudoz_engine.h"
 
 class graf_CLine;
 class graf_CRectangle;
@@ -42,7 +43,7 @@ class kzlClass_WeergavePatroon;
 // profile line. Paper positions are logical units of 0.01 mm with y up;
 // world x runs along the profile line and depths downwards, both in
 // thousandths of a metre.
-class kzlClass_Profiel : public kzlClass_Object {
+class kzlClass_Profiel : public kzlClass_Object, public RorudozEngineContext {
 public:
     using KolomDataLijst = kzlClass_ObjectLijst<kzlClass_KolomData>;
     using KolomLijst = kzlClass_ObjectLijst<kzlClass_KolomWeergave>;
@@ -98,8 +99,8 @@ public:
     // Takes the line over and builds both grid lines on it again.
     void SetProfiellijn(std::unique_ptr<kzlClass_Profiellijn> profiellijn);
 
-    KoppelingLijst& GetKoppelingen() const { return *m_pKoppelingen; }
-    kzlClass_Definities* GetDefinities() const { return m_pDefinities; }
+    KoppelingLijst& GetKoppelingen() const override { return *m_pKoppelingen; }
+    kzlClass_Definities* GetDefinities() const override { return m_pDefinities; }
     KolomDataLijst& GetKolomDataLijst() const { return *m_pKolomData; }
     KolomLijst& GetLosseKolommen() const { return *m_pLosseKolommen; }
     LocatieRecordLijst& GetLocatieRecords() const { return *m_pLocatieRecords; }

@@ -29,11 +29,8 @@ kzlClass_WeergavePatroon* kzlClass_Rorudoz::ZoekWeergavePatroon(const std::strin
 }
 
 std::string kzlClass_Rorudoz::ZoekSleutelBijEenheid(const std::string& eenheidNaam) const {
-    if (!m_pCriterium)
-        return {};
     for (const kzlClass_RorudozEenheidWeergave* eenheid : m_EenheidWeergaven) {
-        const kzlClass_CriteriumEenheid* criteriumEenheid =
-            m_pCriterium->ZoekEenheid(eenheid->GetSleutel());
+        const kzlClass_CriteriumEenheid* criteriumEenheid = eenheid->GetEenheid();
         if (criteriumEenheid && criteriumEenheid->GetNaam() == eenheidNaam)
             return eenheid->GetSleutel();
     }

@@ -5,11 +5,12 @@
 
 #include <string>
 
+class kzlClass_CriteriumEenheid;
 class kzlClass_WeergavePatroon;
 
-// One unit of a legend: the key of a criterion unit and the display pattern
-// that draws it. The pattern belongs to the registry. Its record is the
-// root part only.
+// One unit of a legend: its key, the criterion unit it stands for and the
+// display pattern that draws it. Unit and pattern belong to the registry.
+// Its record is the root part only.
 class kzlClass_RorudozEenheidWeergave : public kzlClass_Object {
 public:
     // Its element type in a legend's unit list.
@@ -19,10 +20,13 @@ public:
     void SetSleutel(const std::string& sleutel) { m_Sleutel = sleutel; }
     kzlClass_WeergavePatroon* GetWeergavePatroon() const { return m_pWeergavePatroon; }
     void SetWeergavePatroon(kzlClass_WeergavePatroon* patroon) { m_pWeergavePatroon = patroon; }
+    kzlClass_CriteriumEenheid* GetEenheid() const { return m_pEenheid; }
+    void SetEenheid(kzlClass_CriteriumEenheid* eenheid) { m_pEenheid = eenheid; }
 
 private:
     std::string m_Sleutel;
     kzlClass_WeergavePatroon* m_pWeergavePatroon = nullptr;
+    kzlClass_CriteriumEenheid* m_pEenheid = nullptr;
 };
 
 using kzlClass_RorudozEenheidWeergaveLijst = kzlClass_ObjectLijst<kzlClass_RorudozEenheidWeergave>;

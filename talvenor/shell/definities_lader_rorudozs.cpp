@@ -9,6 +9,7 @@
 
 #include "framework/helpers/font_text.h"
 #include "framework/helpers/text_helpers.h"
+#include "talvenor/document/criterium.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/shell/loader_query.h"
 #include "talvenor/shell/programma_database.h"
@@ -157,8 +158,10 @@ std::string DefinitiesLader::_CreateRorudozs() {
             eenheden.Read(
                 rorudozId, index,
                 [&](LoaderQuery& rij) {
-                    rij.Text(); // the criterion unit's code
+                    const std::string code = rij.Text();
                     auto eenheid = std::make_unique<kzlClass_RorudozEenheidWeergave>();
+                    if (kzlClass_Criterium* criterium = rorudoz->GetCriterium())
+                        eenheid->SetEenheid(criterium->ZoekEenheid(code));
                     eenheid->SetSleutel(rij.Text());
                     const std::string activexId = rij.Text();
                     const std::string patroonId = rij.Text();

@@ -461,6 +461,11 @@ TEST_F(LocatieRecordInProfielTest, ReadsBackItsProfileLocationAndEnginesThroughT
         EXPECT_EQ(engine->GetLocatie(), expected[i]) << i;
         EXPECT_EQ(engine->GetKolomData(), expected[i]->GetKolomDataLijst().GetElements().front())
             << i;
+        const kzlClass_RorudozEngine* original =
+            record.GetKolomLijst().GetElements()[i]->GetRorudozEngines().GetElements().front();
+        ASSERT_NE(original->GetInterpretatieKoppeling(), nullptr) << i;
+        EXPECT_EQ(engine->GetInterpretatieKoppeling(), original->GetInterpretatieKoppeling())
+            << "the profile's definition links give the engine its link again, " << i;
     }
     EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "setObj 3 object"), 4)
         << "every column is given the profile";

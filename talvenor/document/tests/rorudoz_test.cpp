@@ -50,16 +50,17 @@ TEST(Rorudoz, FindsTheKeyOfAUnitByTheNameOfItsCriterionUnit) {
         eenheid->SetNaam(naam);
         criterium.GetEenheden().Add(std::move(eenheid));
     }
+    // Keys need not be the criterion's codes: a unit names its criterion unit.
     kzlClass_Rorudoz rorudoz;
-    for (const char* sleutel : {"V", "KZ", "K", "Z"})
+    for (const auto& [sleutel, code] :
+         {std::pair{"V", ""}, {"KZ-1", "KZ"}, {"K-1", "K"}, {"Z-1", "Z"}}) {
         AddEenheid(rorudoz, sleutel);
-    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("zand"), "") << "without a criterion";
-
-    rorudoz.SetCriterium(&criterium);
-    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("zand"), "Z");
-    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("klei"), "KZ") << "the legend's order counts";
+        rorudoz.GetEenheidWeergaven().GetElements().back()->SetEenheid(criterium.ZoekEenheid(code));
+    }
+    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("zand"), "Z-1");
+    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("klei"), "KZ-1") << "the legend's order counts";
     EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("Zand"), "");
-    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("veen"), "") << "V is no unit of the criterion";
+    EXPECT_EQ(rorudoz.ZoekSleutelBijEenheid("veen"), "") << "V has no criterion unit";
 }
 
 TEST(Rorudoz, MakesUnitDisplaysForTheirTypeAndPlainObjectsOtherwise) {

@@ -536,10 +536,39 @@ TEST_F(TalvenorDocTest, AFailedSaveKeepsTheOldFile) {
     EXPECT_TRUE(leeg.GetBestandsnaam().empty());
 
     auto doc = NieuwProfiel();
+    const auto alleenLezen = folder.write("alleen-lezen.tlv", "oude inhoud");
+    std::filesystem::permissions(alleenLezen, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::group_read |
+                                                  std::filesystem::perms::others_read);
+    EXPECT_FALSE(doc->OnSaveDocument(alleenLezen));
+    EXPECT_EQ(host->meldingen.size(), 2u);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(alleenLezen), "oude inhoud");
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->GetBestandsnaam().empty());
+
     const std::string nieuw = Bewaar(*doc);
     EXPECT_NE(nieuw, "oude inhoud");
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetBestandsnaam(), pad);
+}
+
+TEST_F(TalvenorDocTest, TheSettingsWizardRunsOnlyWhenTheTemplateLetsTheLookChange) {
+    auto doc = NieuwProfiel();
+    kzlClass_DocIni& instellingen = *doc->GetDocIni();
+    host->wizard = WizardScript{true, true, true, 0};
+    for (int code :
+         {talvenor_doc_command::paginaInstelling, talvenor_doc_command::profielInstellingen}) {
+        SCOPED_TRACE(code);
+        instellingen.SetParameter(INI_PV_MAY_CHANGE_LOOK, 0);
+        host->wizardLog.clear();
+        EXPECT_TRUE(doc->OnCommand(code));
+        EXPECT_EQ(host->wizardLog, Calls{});
+
+        instellingen.SetParameter(INI_PV_MAY_CHANGE_LOOK, 1);
+        EXPECT_TRUE(doc->OnCommand(code));
+        EXPECT_EQ(host->wizardLog,
+                  (Calls{"instellingen", "PreparePages", "Voer blad", "StoreSettings"}));
+    }
 }
 
 TEST_F(TalvenorDocTest, WithoutAProfileThereIsNoPaperNoSettingsAndNoRecalculation) {

@@ -287,6 +287,8 @@ TEST_F(GeladenDefinitiesTest, LegendUnitsGetTheirOwnOrTheirComponentsPattern) {
 
     EXPECT_EQ(eenheden[0]->GetSleutel(), "K");
     EXPECT_EQ(eenheden[0]->GetWeergavePatroon(), definities.ZoekWeergavePatroon(stubPatternProgId));
+    EXPECT_EQ(eenheden[0]->GetEenheid(), lithologie->GetCriterium()->ZoekEenheid("K"));
+    EXPECT_EQ(lithologie->ZoekSleutelBijEenheid("Zand"), "Z");
 
     EXPECT_EQ(eenheden[1]->GetSleutel(), "Z");
     const kzlClass_WeergavePatroon* zand = eenheden[1]->GetWeergavePatroon();
