@@ -286,7 +286,7 @@ void kzlClass_SetManager::SetLogFile(const std::string& path, int showMessage) {
                 "Kon logging niet aanzetten omdat pad '" + folder + "' niet bestaat.";
             if (showMessage)
                 VeltoMessageBox(AfxGetVeltoVersion() + ": " + message);
-            _Log("[Logging error: " + message + "]");
+            _Log("[Logging error: " + message + "]\n");
         }
     }
     if (mainDatabase_)

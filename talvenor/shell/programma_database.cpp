@@ -4,6 +4,7 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "talvenor/shell/schema_upgrade.h"
 #include "velto/connection_string.h"
 
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr const char* systemTable = "s_database";
 constexpr const char* identityQuery =
     "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
-constexpr const char* versionQuery =
-    "SELECT waarde FROM s_database WHERE parameter = 'database_version'";
 constexpr const char* identitySeparator = ";";
 constexpr const char* readOnlyAccessMode = "Read Only";
 constexpr const char* passwordMask = "****";
@@ -102,7 +101,7 @@ void kzlClass_ProgrammaDatabase::ReadDatabaseID() {
 }
 
 void kzlClass_ProgrammaDatabase::ReadDatabaseVersion() {
-    version_ = sFetchFirstMember(versionQuery, 0, 0, nullptr, mainDatabaseOnly, nullptr);
+    version_ = sFetchFirstMember(schemaVersionQuery, 0, 0, nullptr, mainDatabaseOnly, nullptr);
 }
 
 int kzlClass_ProgrammaDatabase::CommitTransaction(int keepStatements, int showErrors) {

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/message_sink.h"
+#include "platform/progress.h"
 #include "talvenor/shell/logging_set_manager.h"
 
 // The connection text of a program-database source: a text that holds "/" or
@@ -39,6 +43,21 @@ public:
     // is committed or rolled back with the rest.
     int CommitTransaction(int keepStatements, int showErrors) override;
 
+    // Asks, through the message sink, to upgrade whichever of the central
+    // database (connected through `central`) and this local one is older than
+    // the current schema, and upgrades them on Yes. Without a sink nothing is
+    // asked and nothing changes.
+    void CheckVersions(kzlClass_SetManager* central);
+    // Runs on `target` every upgrade step above `version`, each in a
+    // transaction of its own with the version row last, in the central form
+    // when isMain is 1. A failing step is rolled back, logged, and ends the
+    // upgrade: the database stays at the version of its last complete step.
+    void UpgradeDatabase(kzlClass_SetManager* target, double version, int isMain);
+
+    // Makes the progress bar of an upgrade; without one nobody watches.
+    using ProgressMaker = std::function<std::unique_ptr<platform::Progress>()>;
+    void SetProgressMaker(ProgressMaker maker) { progressMaker_ = std::move(maker); }
+
 private:
     void connect(const std::string& localSource);
     void ReadDatabaseID();
@@ -50,4 +69,5 @@ private:
     std::string centralSource_;
     int readOnly_ = 1;
     platform::MessageSink* messages_ = nullptr;
+    ProgressMaker progressMaker_;
 };

@@ -248,7 +248,7 @@ TEST_F(SetManagerTest, ALogFolderThatDoesNotExistSwitchesFileLoggingOff) {
               sink.boxes()[0].text.find(": Kon logging niet aanzetten omdat pad '" + missing +
                                         "' niet bestaat."));
     EXPECT_EQ("[Logging error: Kon logging niet aanzetten omdat pad '" + missing +
-                  "' niet bestaat.]",
+                  "' niet bestaat.]\n",
               sets->GetSessionLog());
 }
 

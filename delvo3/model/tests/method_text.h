@@ -18,6 +18,7 @@ struct Attribuut {
     std::string domein = "@INTEGER;"; // the value items, without the closing ";"
     std::string voorkomens = "0,1";
     std::string voorwaarde = ".";
+    std::string xpath = "/x";
 };
 
 inline std::string Blokken(std::initializer_list<Attribuut> attributen) {
@@ -30,7 +31,7 @@ inline std::string Blokken(std::initializer_list<Attribuut> attributen) {
         tekst += "[KENMERK] " + code + "\n[KENMERK NAAM] " + a.code +
                  "\n[KENMERK OMSCHRIJVING] -\n[KENMERK WAARDEN] " + a.domein +
                  "\n;\n[AANTAL VOORKOMENS] " + a.voorkomens + "\n[KENMERK VOORWAARDE] " +
-                 a.voorwaarde + "\n[KENMERK XPATH] /x\n[EINDE KENMERK]\n";
+                 a.voorwaarde + "\n[KENMERK XPATH] " + a.xpath + "\n[EINDE KENMERK]\n";
     }
     return tekst;
 }

@@ -1,0 +1,706 @@
+// The XML data file: loading the document and reading every record from it.
+#include "delvo3/model/xml_file.h"
+
+#include "delvo3/description/description_method.h"
+#include "delvo3/model/column.h"
+#include "delvo3/model/column_group.h"
+#include "delvo3/model/layer.h"
+#include "delvo3/model/program_title.h"
+#include "delvo3/model/string_helpers.h"
+#include "delvo3/model/text_reader.h"
+#include "delvo3/model/text_writer.h"
+#include "delvo3/model/xpath_text.h"
+
+#include "platform/paths.h"
+#include "platform/xml/error.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <new>
+#include <system_error>
+#include <vector>
+
+namespace delvo3 {
+
+namespace xml = platform::xml;
+
+namespace {
+
+constexpr std::string_view kBindingPrefix = "Delvo VDT: ";
+constexpr std::string_view kGeenXPath = "XPATH-GEEN";
+constexpr std::string_view kAlleenBijSubLaag = "@AlleenBijSubLaag";
+constexpr std::string_view kNietBijSubLaag = "@NietBijSubLaag";
+
+const std::string kRecordCode = "0";
+const std::string kSubLaagCode = "1";
+
+constexpr std::string_view kWerkXml = ".XML.WERK";
+constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
+
+// The parts of a date or date-time value: the XPath suffix, the width and
+// what stands for a missing node.
+struct DatumDeel {
+    std::string_view achtervoegsel;
+    std::size_t breedte;
+    std::string_view standaard;
+};
+constexpr std::array<DatumDeel, 5> kDatumDelen = {{{"Day", 2, "01"},
+                                                   {"Month", 2, "01"},
+                                                   {"Year", 4, "1900"},
+                                                   {"Hour", 2, "00"},
+                                                   {"Minute", 2, "00"}}};
+
+int typeVan(const cKenmerk& kenmerk) {
+    return kenmerk.GetWaardeType() != nullptr ? kenmerk.GetWaardeType()->m_nType : -1;
+}
+
+// An attribute without an XPath is not kept in the document.
+xml::NodeList selecteer(const xml::Node& node, const std::string& xpath) {
+    return xpath.empty() ? xml::NodeList() : node.selectNodes(xpath);
+}
+
+xml::Node selecteerEerste(const xml::Node& node, const std::string& xpath) {
+    return xpath.empty() ? xml::Node() : node.selectSingleNode(xpath);
+}
+
+// An element has no node value; reading it as empty is sound.
+std::string waardeVan(const xml::Node& node) {
+    return node.value().value_or(std::string());
+}
+
+std::string metNullen(std::string waarde, std::size_t breedte) {
+    if (waarde.size() < breedte) {
+        waarde.insert(0, breedte - waarde.size(), '0');
+    }
+    return waarde;
+}
+
+// The key of a record: the value at the key attribute's XPath, which every
+// record of a keyed level must have.
+std::string leesSleutel(const xml::Node& node, const cKenmerkSet& set) {
+    const xml::Node sleutelNode = selecteerEerste(node, set.GetKenmerkXPath(set.m_sSleutel));
+    if (!sleutelNode) {
+        throw xml::Error(xml::invalidPointer,
+                         "Geen sleutel gevonden op '" + set.GetKenmerkXPath(set.m_sSleutel) + "'");
+    }
+    return sQuoteWaarde(waardeVan(sleutelNode), set.GetKenmerkType(set.m_sSleutel));
+}
+
+// Appends to a record's children; the list takes the element over.
+template <class T> T* voegToe(cLijst<T>& lijst, std::unique_ptr<T> element) {
+    if (lijst.Insert(0, element.get()) != kLijstGelukt) {
+        throw std::bad_alloc();
+    }
+    return element.release();
+}
+
+bool eindigtOp(const std::string& naam, std::string_view einde) {
+    return naam.size() > einde.size() && sUpper(naam).ends_with(einde);
+}
+
+// handeling: "reading" or "writing".
+std::string foutTekst(const xml::Error& fout, std::string_view handeling) {
+    char code[16];
+    std::snprintf(code, sizeof code, "%08lx", static_cast<unsigned long>(fout.code()));
+    return "Error while " + std::string(handeling) + " xml file:\nCode = " + std::string(code) +
+           "\nCode meaning = " + xml::meaningOf(fout.code()) + "\nSource = " + fout.source() +
+           "\nError Description = " + fout.description();
+}
+
+// The text from the position on, at most count characters; empty past the end.
+std::string deel(const std::string& tekst, std::size_t positie, std::size_t aantal) {
+    return positie < tekst.size() ? tekst.substr(positie, aantal) : std::string();
+}
+
+bool heeftTekst(const std::string& tekst) {
+    return !sTrim(tekst).empty();
+}
+
+// Whether a column group that has no node yet holds anything worth one.
+bool heeftGegevens(const cKolomGroep& groep) {
+    if (heeftTekst(groep.m_sKopGegevens)) {
+        return true;
+    }
+    const cKolom* kolom = groep.GetKolom(1);
+    if (kolom == nullptr) {
+        return false;
+    }
+    return heeftTekst(kolom->m_sKopGegevens) ||
+           (kolom->GetEersteLaag() != nullptr &&
+            heeftTekst(kolom->GetEersteLaag()->GetKopGegevens()));
+}
+
+// The order in which the values of an attribute meet its nodes: the nodes
+// that keep a value, the surplus nodes from the last (they are deleted), then
+// the values that need a new node, in their order.
+std::vector<std::size_t> schrijfVolgorde(std::size_t waarden, std::size_t nodes) {
+    std::vector<std::size_t> volgorde;
+    for (std::size_t i = 0; i < std::min(waarden, nodes); ++i) {
+        volgorde.push_back(i);
+    }
+    for (std::size_t i = nodes; i-- > waarden;) {
+        volgorde.push_back(i);
+    }
+    for (std::size_t i = nodes; i < waarden; ++i) {
+        volgorde.push_back(i);
+    }
+    return volgorde;
+}
+
+bool isNumeriek(int type) {
+    return type >= kGeheel && type <= kDecimaalPositief;
+}
+
+} // namespace
+
+std::string sQuoteWaarde(const std::string& waarde, int type) {
+    return type == kVrijeTekst ? "'" + waarde + "'" : waarde;
+}
+
+cXMLBestand::cXMLBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode,
+                         std::string templatePad, platform::MessageSink& meldingen)
+    : cBestand(std::move(bestandsNaam), methode), m_sTemplatePad(std::move(templatePad)),
+      m_Meldingen(meldingen) {}
+
+cXMLBestand::~cXMLBestand() {
+    FinishDeferredSave();
+}
+
+bool cXMLBestand::LaadDocument() {
+    if (m_Document.load(platform::toNativePath(m_sBestandsNaam))) {
+        return true;
+    }
+    m_Meldingen.show("Kon xml-file " + m_sBestandsNaam + " niet inlezen.\n\n(" +
+                         m_Document.parseError().reason +
+                         ")\n\nControleer of de xml-file geldig is.",
+                     std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+    m_nStatus = 1;
+    m_bOk = false;
+    return false;
+}
+
+template <class Stap> void cXMLBestand::Lees(Stap stap) {
+    std::string melding;
+    try {
+        stap();
+        return;
+    } catch (const xml::Error& fout) {
+        melding = foutTekst(fout, "reading");
+    } catch (const std::exception&) {
+        melding = "Unknown error while reading xml file!";
+    }
+    m_Meldingen.show(melding, std::string(ProgramTitle), platform::Buttons::Ok,
+                     platform::Icon::Error);
+    m_nStatus = 1;
+    m_bOk = false;
+}
+
+int cXMLBestand::LoadFile() {
+    Lees([this] {
+        if (LaadDocument()) {
+            ReadBeschrijvingsMethodeNaam(m_sBeschrijvingsMethodeNaam);
+        }
+    });
+    return 0;
+}
+
+int cXMLBestand::Load() {
+    Lees([this] {
+        if (!LaadDocument()) {
+            return;
+        }
+        ReadBoringen(m_Document.node(), m_pBeschrijvingsMethode);
+        if (eindigtOp(m_sBestandsNaam, kWerkXml)) {
+            m_sBestandsNaam.resize(m_sBestandsNaam.size() - kWerkExtensie.size());
+        } else if (eindigtOp(m_sBestandsNaam, kWerkXmlReserve)) {
+            m_sBestandsNaam.resize(m_sBestandsNaam.size() - kWerkExtensie.size() -
+                                   kReserveExtensie.size());
+        }
+    });
+    return 0;
+}
+
+int cXMLBestand::ReadBeschrijvingsMethodeNaam(std::string& naam) const {
+    const xml::NodeList bovenste = m_Document.node().children();
+    if (bovenste.size() < 2 || bovenste[1].kind() != xml::NodeKind::Comment) {
+        return 0;
+    }
+    const std::string tekst = waardeVan(bovenste[1]);
+    if (!tekst.starts_with(kBindingPrefix)) {
+        return 0;
+    }
+    naam = tekst.substr(kBindingPrefix.size());
+    return 1;
+}
+
+int cXMLBestand::CheckXPath(const std::string& xpath, int report) const {
+    const std::string hoofdletters = sUpper(xpath);
+    if (hoofdletters.find(kGeenXPath) != std::string::npos) {
+        return 0;
+    }
+    if (report == 0) {
+        return 1;
+    }
+    const auto streep = hoofdletters.rfind('/');
+    const std::string stap =
+        streep == std::string::npos ? hoofdletters : hoofdletters.substr(streep + 1);
+    if (stap.empty() || sTrim(stap) == "TEXT()" || stap.front() == '@') {
+        return 1;
+    }
+    m_Meldingen.show("De volgende XPath expressie voldoet niet aan de voorwaarden:\n(moet "
+                     "eindigen op /text() of /@attribuutnaam)\n\n" +
+                         xpath + "\n\nKenmerk is niet opgeslagen",
+                     std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
+    return 0;
+}
+
+void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode* methode) {
+    if (methode == nullptr) {
+        return;
+    }
+    for (const xml::Node& node : selecteer(document, methode->GetKenmerkXPath(kRecordCode))) {
+        cBoring* geplaatst =
+            voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
+        for (int k = 1; k <= methode->m_Kinderen.GetCount(); ++k) {
+            const cKenmerk& kenmerk = *methode->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() == kRecordCode || kenmerk.GetCode() == methode->m_sSleutel) {
+                continue;
+            }
+            if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
+                geplaatst->m_sKopGegevens += " " + deel;
+            }
+        }
+        for (int index = 1; index <= methode->m_KolomGroepen.GetCount(); ++index) {
+            cKolomGroepKenmerken* definitie =
+                methode->FindKolomGroep(methode->GetKolomGroepNaam(index));
+            if (definitie != nullptr) {
+                ReadKolomGroepen(node, definitie, geplaatst);
+            }
+        }
+        // Columns read into repeating groups point to their linked group's column too.
+        geplaatst->KoppelKolommen();
+    }
+}
+
+void cXMLBestand::ReadKolomGroepen(const xml::Node& boringNode, cKolomGroepKenmerken* definitie,
+                                   cBoring* boring) {
+    for (const xml::Node& node : selecteer(boringNode, definitie->GetKenmerkXPath(kRecordCode))) {
+        cKolomGroep* groep = boring->FindKolomGroep(definitie->GetNaam());
+        if (groep == nullptr) {
+            groep = voegToe(boring->m_Kinderen,
+                            std::make_unique<cKolomGroep>(definitie->GetNaam(), definitie, boring));
+        }
+        for (int k = 1; k <= definitie->m_Kinderen.GetCount(); ++k) {
+            const cKenmerk& kenmerk = *definitie->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() == kRecordCode) {
+                continue;
+            }
+            if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
+                groep->m_sKopGegevens += " " + deel;
+            }
+        }
+        ReadKolommen(node, definitie, groep);
+    }
+}
+
+void cXMLBestand::ReadKolommen(const xml::Node& groepNode, cKolomGroepKenmerken* definitie,
+                               cKolomGroep* groep) {
+    cKolomKenmerken* kolomSet = definitie->GetKolomKenmerken();
+    if (kolomSet == nullptr) {
+        return;
+    }
+    for (const xml::Node& node : selecteer(groepNode, kolomSet->GetKenmerkXPath(kRecordCode))) {
+        cKolom* kolom = nullptr;
+        if (definitie->m_bRepeterend) {
+            kolom =
+                voegToe(groep->m_Kinderen,
+                        std::make_unique<cKolom>(leesSleutel(node, *kolomSet), kolomSet, groep));
+        } else {
+            kolom = groep->GetKolom(1);
+            if (kolom == nullptr) {
+                continue;
+            }
+        }
+        for (int k = 1; k <= kolomSet->m_Kinderen.GetCount(); ++k) {
+            const cKenmerk& kenmerk = *kolomSet->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() == kRecordCode || kenmerk.GetCode() == kolomSet->m_sSleutel) {
+                continue;
+            }
+            if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
+                kolom->m_sKopGegevens += " " + deel;
+            }
+        }
+        ReadLagen(node, kolomSet->GetLaagKenmerken(), kolom);
+    }
+}
+
+void cXMLBestand::ReadLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom) {
+    if (laagSet == nullptr) {
+        return;
+    }
+    const std::string subLaagXPath = laagSet->GetKenmerkXPath(kSubLaagCode);
+    for (const xml::Node& node : selecteer(kolomNode, laagSet->GetKenmerkXPath(kRecordCode))) {
+        const xml::Node subLaagNode = selecteerEerste(node, subLaagXPath);
+        cLaag* laag = voegToe(kolom->m_Kinderen,
+                              std::make_unique<cLaag>(leesSleutel(node, *laagSet), laagSet, kolom));
+        for (int k = 1; k <= laagSet->m_Kinderen.GetCount(); ++k) {
+            const cKenmerk& kenmerk = *laagSet->m_Kinderen.GetAt(k);
+            const std::string code = kenmerk.GetCode();
+            if (code == kRecordCode || code == kSubLaagCode || code == laagSet->m_sSleutel) {
+                continue;
+            }
+            const std::string voorwaarde = kenmerk.GetVoorwaarde();
+            if (voorwaarde.find(kAlleenBijSubLaag) == std::string::npos) {
+                if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
+                    laag->SetKopGegevens(laag->GetKopGegevens() + " " + deel);
+                }
+            }
+            if (voorwaarde.find(kNietBijSubLaag) == std::string::npos && subLaagNode) {
+                if (const std::string deel = ReadKopGegevens(subLaagNode, kenmerk); !deel.empty()) {
+                    laag->SetSubLaagGegevens(laag->GetSubLaagGegevens() + " " + deel);
+                }
+            }
+        }
+    }
+}
+
+std::string cXMLBestand::ReadKopGegevens(const xml::Node& node, const cKenmerk& kenmerk) const {
+    if (kenmerk.m_Leden.GetCount() == 0) {
+        return ReadKenmerkWaarde(node, kenmerk);
+    }
+    std::string deel;
+    for (const xml::Node& groepNode : selecteer(node, kenmerk.GetXPath())) {
+        std::string leden;
+        for (int k = 1; k <= kenmerk.m_Leden.GetCount(); ++k) {
+            leden += ReadKenmerkWaarde(groepNode, *kenmerk.m_Leden.GetAt(k));
+        }
+        if (!leden.empty()) {
+            deel += " " + kenmerk.GetCode() + "=[" + leden + " ]";
+        }
+    }
+    return deel;
+}
+
+std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk& kenmerk) const {
+    const int type = typeVan(kenmerk);
+    const std::string xpath = kenmerk.GetXPath();
+    if (type != kDatum && type != kDatumTijd) {
+        std::string deel;
+        for (const xml::Node& waardeNode : selecteer(node, xpath)) {
+            deel += " " + kenmerk.GetCode() + "=" + sQuoteWaarde(waardeVan(waardeNode), type);
+        }
+        return deel;
+    }
+    if (xpath.empty()) {
+        return {};
+    }
+    std::array<xml::Node, kDatumDelen.size()> delen;
+    bool gevonden = false;
+    for (std::size_t i = 0; i < kDatumDelen.size(); ++i) {
+        delen[i] = node.selectSingleNode(xpath + std::string(kDatumDelen[i].achtervoegsel));
+        gevonden = gevonden || static_cast<bool>(delen[i]);
+    }
+    if (!gevonden) {
+        return {};
+    }
+    const auto tekst = [&](std::size_t i) {
+        return delen[i] ? metNullen(waardeVan(delen[i]), kDatumDelen[i].breedte)
+                        : std::string(kDatumDelen[i].standaard);
+    };
+    std::string datum = tekst(0) + "/" + tekst(1) + "/" + tekst(2);
+    if (type == kDatumTijd) {
+        datum += "-" + tekst(3) + ":" + tekst(4);
+    }
+    return " " + kenmerk.GetCode() + "=" + datum;
+}
+
+// ---- writing ----
+
+void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode* methode) {
+    if (methode == nullptr) {
+        return;
+    }
+    const std::string recordXPath = methode->GetKenmerkXPath(kRecordCode);
+    const std::string sleutelXPath = methode->GetKenmerkXPath(methode->m_sSleutel);
+    const xml::NodeList nodes = selecteer(document, recordXPath);
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        cBoring* boring = FindBoring(leesSleutel(*node, *methode));
+        if (boring == nullptr) {
+            continue;
+        }
+        for (int index = methode->m_KolomGroepen.GetCount(); index >= 1; --index) {
+            cKolomGroepKenmerken* definitie =
+                methode->FindKolomGroep(methode->GetKolomGroepNaam(index));
+            if (definitie != nullptr) {
+                WriteKolomGroepen(*node, definitie, boring);
+                MoveToFront(*node, definitie->GetKenmerkXPath(kRecordCode), 1);
+            }
+        }
+        for (int k = methode->m_Kinderen.GetCount(); k >= 1; --k) {
+            const cKenmerk& kenmerk = *methode->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() != kRecordCode && kenmerk.GetCode() != methode->m_sSleutel) {
+                WriteKopGegevens(*node, kenmerk, boring->m_sKopGegevens);
+            }
+        }
+        MoveToFront(*node, sleutelXPath, 0);
+        MoveToFront(document, recordXPath, 1);
+    }
+    SortRecordNodes(document, recordXPath, sleutelXPath,
+                    isNumeriek(methode->GetKenmerkType(methode->m_sSleutel)));
+}
+
+void cXMLBestand::WriteKolomGroepen(const xml::Node& boringNode, cKolomGroepKenmerken* definitie,
+                                    cBoring* boring) {
+    const std::string groepXPath = definitie->GetKenmerkXPath(kRecordCode);
+    xml::NodeList nodes = selecteer(boringNode, groepXPath);
+    cKolomGroep* groep = boring->FindKolomGroep(definitie->GetNaam());
+    if (groep == nullptr) {
+        return;
+    }
+    cKolomKenmerken* kolomSet = definitie->GetKolomKenmerken();
+    if (nodes.empty() && !groepXPath.empty() && kolomSet != nullptr && heeftGegevens(*groep) &&
+        CheckXPath(groepXPath, 0) == 1) {
+        const xml::Node groepNode = CreateRecordNode(boringNode, groepXPath);
+        MoveToFront(boringNode, groepXPath, 0);
+        cLaagKenmerken* laagSet = kolomSet->GetLaagKenmerken();
+        for (int k = 1; k <= groep->GetAantalKolommen(); ++k) {
+            const cKolom* kolom = groep->GetKolom(k);
+            const xml::Node kolomNode =
+                CreateRecordNode(groepNode, kolomSet->GetKenmerkXPath(kRecordCode));
+            if (definitie->m_bRepeterend) {
+                BuildXPath(kolomNode, kolomSet->GetKenmerkXPath(kolomSet->m_sSleutel), 1)
+                    .setValue(sUnquote(kolom->GetSleutel()));
+            }
+            for (int j = 1; laagSet != nullptr && j <= kolom->GetAantalLagen(); ++j) {
+                const xml::Node laagNode =
+                    CreateRecordNode(kolomNode, laagSet->GetKenmerkXPath(kRecordCode));
+                BuildXPath(laagNode, laagSet->GetKenmerkXPath(laagSet->m_sSleutel), 1)
+                    .setValue(sUnquote(kolom->GetLaag(j)->GetSleutel()));
+            }
+        }
+        nodes = selecteer(boringNode, groepXPath);
+    }
+    // Reading joins the values of every node of the group; they go back into
+    // the first one only, so that saving does not repeat them in each node.
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        const bool eerste = std::next(node) == nodes.rend();
+        for (int k = definitie->m_Kinderen.GetCount(); k >= 1; --k) {
+            const cKenmerk& kenmerk = *definitie->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() != kRecordCode) {
+                WriteKopGegevens(*node, kenmerk, eerste ? groep->m_sKopGegevens : std::string());
+            }
+        }
+        if (!definitie->m_sSleutel.empty()) {
+            MoveToFront(*node, definitie->GetKenmerkXPath(definitie->m_sSleutel), 0);
+        }
+        MoveToFront(boringNode, groepXPath, 0);
+        WriteKolommen(*node, definitie, groep, eerste);
+    }
+}
+
+void cXMLBestand::WriteKolommen(const xml::Node& groepNode, cKolomGroepKenmerken* definitie,
+                                cKolomGroep* groep, bool eersteGroepNode) {
+    cKolomKenmerken* kolomSet = definitie->GetKolomKenmerken();
+    if (kolomSet == nullptr) {
+        return;
+    }
+    const std::string sleutelXPath = kolomSet->GetKenmerkXPath(kolomSet->m_sSleutel);
+    const xml::NodeList nodes = selecteer(groepNode, kolomSet->GetKenmerkXPath(kRecordCode));
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        cKolom* kolom = definitie->m_bRepeterend
+                            ? groep->FindKolom(leesSleutel(*node, *kolomSet), false)
+                            : groep->GetKolom(1);
+        if (kolom == nullptr) {
+            continue;
+        }
+        // The single column of a fixed group is fed by all its nodes; its
+        // values go back into the first of them only.
+        const bool alleTeksten =
+            definitie->m_bRepeterend || (eersteGroepNode && std::next(node) == nodes.rend());
+        const std::string tekst = alleTeksten ? kolom->m_sKopGegevens : std::string();
+        for (int k = kolomSet->m_Kinderen.GetCount(); k >= 1; --k) {
+            const cKenmerk& kenmerk = *kolomSet->m_Kinderen.GetAt(k);
+            if (kenmerk.GetCode() != kRecordCode && kenmerk.GetCode() != kolomSet->m_sSleutel) {
+                WriteKopGegevens(*node, kenmerk, tekst);
+            }
+        }
+        if (!sleutelXPath.empty()) {
+            MoveToFront(*node, sleutelXPath, 0);
+        }
+        WriteLagen(*node, kolomSet->GetLaagKenmerken(), kolom);
+    }
+}
+
+void cXMLBestand::WriteLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom) {
+    if (laagSet == nullptr) {
+        return;
+    }
+    const std::string recordXPath = laagSet->GetKenmerkXPath(kRecordCode);
+    const std::string sleutelXPath = laagSet->GetKenmerkXPath(laagSet->m_sSleutel);
+    const std::string subLaagXPath = laagSet->GetKenmerkXPath(kSubLaagCode);
+    const xml::NodeList nodes = selecteer(kolomNode, recordXPath);
+    for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        xml::Node subLaag = selecteerEerste(*node, subLaagXPath);
+        const cLaag* laag = kolom->FindLaag(leesSleutel(*node, *laagSet));
+        if (laag == nullptr) {
+            continue;
+        }
+        if (heeftTekst(laag->GetSubLaagGegevens()) && !subLaag) {
+            subLaag = BuildXPath(*node, subLaagXPath, 0);
+        }
+        for (int k = laagSet->m_Kinderen.GetCount(); k >= 1; --k) {
+            const cKenmerk& kenmerk = *laagSet->m_Kinderen.GetAt(k);
+            const std::string code = kenmerk.GetCode();
+            if (code == kRecordCode || code == kSubLaagCode || code == laagSet->m_sSleutel) {
+                continue;
+            }
+            const std::string voorwaarde = kenmerk.GetVoorwaarde();
+            if (voorwaarde.find(kAlleenBijSubLaag) == std::string::npos) {
+                WriteKopGegevens(*node, kenmerk, laag->GetKopGegevens());
+            }
+            if (voorwaarde.find(kNietBijSubLaag) == std::string::npos && subLaag) {
+                WriteKopGegevens(subLaag, kenmerk, laag->GetSubLaagGegevens());
+            }
+        }
+        MoveToFront(*node, sleutelXPath, 0);
+        MoveToFront(kolomNode, recordXPath, 0);
+        if (subLaag) {
+            MoveToFront(subLaag, sleutelXPath, 0);
+        }
+    }
+    SortRecordNodes(kolomNode, recordXPath, sleutelXPath,
+                    isNumeriek(laagSet->GetKenmerkType(laagSet->m_sSleutel)));
+}
+
+void cXMLBestand::WriteKopGegevens(const xml::Node& record, const cKenmerk& kenmerk,
+                                   const std::string& tekst) {
+    if (kenmerk.m_Leden.GetCount() == 0) {
+        WriteKenmerkWaarde(record, kenmerk, tekst);
+        return;
+    }
+    const std::string xpath = kenmerk.GetXPath();
+    if (xpath.empty()) {
+        return;
+    }
+    std::vector<std::string> waarden;
+    sExtractWaarden(tekst, kenmerk.GetCode(), waarden);
+    const xml::NodeList nodes = selecteer(record, xpath);
+    for (const std::size_t i : schrijfVolgorde(waarden.size(), nodes.size())) {
+        xml::Node node = i < nodes.size() ? nodes[i] : xml::Node();
+        if (i >= waarden.size()) {
+            const xml::Node ouder = node.parent();
+            ouder.removeChild(node);
+            VerwijderLegeElementen(ouder, record);
+            continue;
+        }
+        if (!node) {
+            node = BuildXPath(record, xpath, 1);
+        }
+        MoveToFront(record, xpath, 0);
+        for (int k = kenmerk.m_Leden.GetCount(); k >= 1; --k) {
+            WriteKenmerkWaarde(node, *kenmerk.m_Leden.GetAt(k), waarden[i]);
+        }
+    }
+}
+
+void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& kenmerk,
+                                     const std::string& tekst) {
+    const std::string xpath = kenmerk.GetXPath();
+    if (xpath.empty()) {
+        return;
+    }
+    std::vector<std::string> waarden;
+    sExtractWaarden(tekst, kenmerk.GetCode(), waarden);
+    const int type = typeVan(kenmerk);
+    if (type == kDatum || type == kDatumTijd) {
+        const std::string datum = waarden.empty() ? std::string() : waarden.front();
+        // Day, month, year, hour, minute; the separators are not looked at.
+        std::array<std::string, kDatumDelen.size()> delen;
+        if (!datum.empty()) {
+            delen = {sStripLeadingZeros(deel(datum, 0, 2)), sStripLeadingZeros(deel(datum, 3, 2)),
+                     deel(datum, 6, 4), sStripLeadingZeros(deel(datum, 11, 2)),
+                     sStripLeadingZeros(deel(datum, 14, 2))};
+        }
+        // Written from the last part to the first: each write brings its node to the front.
+        for (std::size_t i = type == kDatumTijd ? kDatumDelen.size() : 3; i-- > 0;) {
+            const std::string pad = xpath + std::string(kDatumDelen[i].achtervoegsel);
+            WriteNodeWaarde(record, record.selectSingleNode(pad), delen[i], pad, 0);
+        }
+        return;
+    }
+    const xml::NodeList nodes = selecteer(record, xpath);
+    const int nieuw = kenmerk.m_nMaxVoorkomens > 1 ? 1 : 0;
+    for (const std::size_t i : schrijfVolgorde(waarden.size(), nodes.size())) {
+        WriteNodeWaarde(record, i < nodes.size() ? nodes[i] : xml::Node(),
+                        i < waarden.size() ? waarden[i] : std::string(), xpath, nieuw);
+    }
+}
+
+// ---- saving ----
+
+int cXMLBestand::SaveToFile(const std::string& naam) {
+    try {
+        // Only a document never loaded takes the template: a loaded one,
+        // however empty of text, is the user's file.
+        if (m_Kinderen.GetCount() == 0 && m_Document.node().children().empty() &&
+            !m_Document.load(platform::toNativePath(m_sTemplatePad))) {
+            m_Meldingen.show("Kon template file '" + m_sTemplatePad + "' niet inlezen!",
+                             std::string(ProgramTitle), platform::Buttons::Ok,
+                             platform::Icon::Warning);
+        }
+        WriteBoringen(m_Document.node(), m_pBeschrijvingsMethode);
+        const xml::NodeList bovenste = m_Document.node().children();
+        if (bovenste.size() > 2 && m_pBeschrijvingsMethode != nullptr) {
+            const std::string methodeNaam = m_pBeschrijvingsMethode->GetNaam();
+            const std::string commentaar = std::string(kBindingPrefix) + methodeNaam;
+            std::string gebonden;
+            if (ReadBeschrijvingsMethodeNaam(gebonden) == 0) {
+                m_Document.node().insertBefore(m_Document.createComment(commentaar), bovenste[1]);
+            } else if (gebonden != methodeNaam) {
+                bovenste[1].setValue(commentaar);
+            }
+        }
+        m_Document.save(platform::toNativePath(naam));
+    } catch (const xml::Error& fout) {
+        m_Meldingen.show(fout.code() == xml::accessDenied
+                             ? "Kan bestand niet aanmaken/wijzigen,\nomdat u op deze locatie geen "
+                               "schrijf-\ngeen schrijfrechten heeft!"
+                             : foutTekst(fout, "writing"),
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        return 0;
+    }
+    if (naam.find(kWerkExtensie) == std::string::npos) {
+        m_bGewijzigd = false;
+    }
+    return 1;
+}
+
+int cXMLBestand::Save() {
+    return SaveToFile(m_sBestandsNaam);
+}
+
+bool cXMLBestand::SaveWorkFile() {
+    const std::string werk = m_sBestandsNaam + std::string(kWerkExtensie);
+    const std::string reserve = werk + std::string(kReserveExtensie);
+    {
+        cLeesBestand vorige(werk, "", "", false);
+        if (vorige.OpenShared(kShareDenyWrite)) {
+            cSchrijfBestand kopie(reserve, "", "");
+            vorige.CopyTo(kopie);
+        }
+    }
+    const bool gelukt = SaveToFile(werk) == 1;
+    std::error_code fout;
+    std::filesystem::remove(platform::toNativePath(reserve), fout);
+    return gelukt;
+}
+
+void cXMLBestand::ChangeEvent(std::uint32_t /*type*/, const std::string& /*sleutel*/,
+                              const std::string& /*nieuweSleutel*/) {}
+
+} // namespace delvo3

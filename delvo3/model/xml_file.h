@@ -1,0 +1,126 @@
+#pragma once
+
+#include "delvo3/model/data_file.h"
+
+#include "platform/message_sink.h"
+#include "platform/xml/document.h"
+
+#include <string>
+
+namespace delvo3 {
+
+class cKenmerk;
+class cKolom;
+class cKolomGroepKenmerken;
+class cLaagKenmerken;
+
+// The value in single quotes for free text (value type 6), else unchanged.
+std::string sQuoteWaarde(const std::string& waarde, int type);
+
+// A data file kept as an XML document. The document has no layout of its own:
+// the description method's XPaths say where records, keys and values stand.
+// The whole document stays in memory from loading until destruction. Status 1
+// tells that a load failed (the user has seen why).
+class cXMLBestand : public cBestand {
+public:
+    cXMLBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode, std::string templatePad,
+                platform::MessageSink& meldingen);
+    ~cXMLBestand() override;
+
+    // Writes the work copy (name + ".WERK") from the document; the previous
+    // one is kept as ".WERK.BAK" meanwhile.
+    bool SaveWorkFile() override;
+    // Loads the document and builds every record from it; always 0, the
+    // status tells. A loaded work copy takes the name of its data file.
+    int Load() override;
+    int Save() override;
+    // Not kept yet: record nodes of records added, deleted or re-keyed since
+    // loading are not changed in the document.
+    void ChangeEvent(std::uint32_t type, const std::string& sleutel,
+                     const std::string& nieuweSleutel) override;
+
+    // Writes the records into the document, puts the binding comment in
+    // place and writes the document to the file; 1 when written, 0 (after a
+    // box) when not. Saving to anything but a work copy clears the changed flag.
+    int SaveToFile(const std::string& naam);
+
+    // Loads the document and reads the binding comment only; always 0.
+    int LoadFile();
+    std::string GetBeschrijvingsMethodeNaam() const { return m_sBeschrijvingsMethodeNaam; }
+    // 1 with the name when the document's second top-level node is the
+    // binding comment; 0, the name untouched, otherwise.
+    int ReadBeschrijvingsMethodeNaam(std::string& naam) const;
+    // 1 when a value may be written at the XPath. With report, an XPath that
+    // ends in neither "text()" nor an attribute step is shown to the user.
+    int CheckXPath(const std::string& xpath, int report) const;
+
+    // The node machinery with which the document is changed. An XPath is
+    // walked step by step from the context node, so a leading "/" does not
+    // lead to the root. DOM failures throw platform::xml::Error.
+
+    // The node at the end of the XPath, made where missing; with createNew a
+    // new node at every step unless the step asks for "position()=1" only.
+    // The context node for an empty XPath.
+    platform::xml::Node BuildXPath(const platform::xml::Node& context, const std::string& xpath,
+                                   int createNew);
+    // A new record node at the record XPath, reusing the parents that exist;
+    // none when the node made is not an element.
+    platform::xml::Node CreateRecordNode(const platform::xml::Node& ouder,
+                                         const std::string& xpath);
+    // Brings the nodes along the XPath to the front of their siblings, in
+    // their own order (an attribute first among the attributes); with
+    // predicatesOnly only the nodes the predicates name.
+    void MoveToFront(const platform::xml::Node& context, const std::string& xpath,
+                     int predicatesOnly);
+    // Sets, makes or deletes the node of one value. Deleting removes the
+    // elements left empty by it, up to but not including the record node.
+    void WriteNodeWaarde(const platform::xml::Node& record, platform::xml::Node node,
+                         const std::string& waarde, const std::string& xpath, int createNew);
+    // Puts the record nodes in key order behind the other children; nothing
+    // moves when they are in order already.
+    void SortRecordNodes(const platform::xml::Node& ouder, const std::string& recordXPath,
+                         const std::string& sleutelXPath, bool numeriek);
+
+    platform::xml::Document& GetDocument() { return m_Document; }
+
+private:
+    // False (status 1, user told) when the file could not be parsed.
+    bool LaadDocument();
+    // Runs a reading step; a DOM failure or any other error ends it with a
+    // box and status 1, keeping what was read before.
+    template <class Stap> void Lees(Stap stap);
+
+    void ReadBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode);
+    void ReadKolomGroepen(const platform::xml::Node& boringNode, cKolomGroepKenmerken* definitie,
+                          cBoring* boring);
+    void ReadKolommen(const platform::xml::Node& groepNode, cKolomGroepKenmerken* definitie,
+                      cKolomGroep* groep);
+    void ReadLagen(const platform::xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom);
+    std::string ReadKopGegevens(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
+    std::string ReadKenmerkWaarde(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
+
+    // The writer: every record's texts into the record nodes already in the
+    // document, walking from the last definition to the first so that moves
+    // to the front leave the method's order. A record node without an
+    // in-memory record is left as it is.
+    void WriteBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode);
+    void WriteKolomGroepen(const platform::xml::Node& boringNode, cKolomGroepKenmerken* definitie,
+                           cBoring* boring);
+    void WriteKolommen(const platform::xml::Node& groepNode, cKolomGroepKenmerken* definitie,
+                       cKolomGroep* groep, bool eersteGroepNode);
+    void WriteLagen(const platform::xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom);
+    void WriteKopGegevens(const platform::xml::Node& record, const cKenmerk& kenmerk,
+                          const std::string& tekst);
+    void WriteKenmerkWaarde(const platform::xml::Node& record, const cKenmerk& kenmerk,
+                            const std::string& tekst);
+    // Removes the element and its ancestors while they are empty, up to but
+    // not including the record node.
+    void VerwijderLegeElementen(platform::xml::Node element, const platform::xml::Node& record);
+
+    platform::xml::Document m_Document;
+    std::string m_sTemplatePad;
+    std::string m_sBeschrijvingsMethodeNaam;
+    platform::MessageSink& m_Meldingen;
+};
+
+} // namespace delvo3

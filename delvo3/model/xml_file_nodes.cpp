@@ -1,0 +1,219 @@
+// The XML data file: creating, moving, writing and ordering document nodes.
+#include "delvo3/model/program_title.h"
+#include "delvo3/model/string_helpers.h"
+#include "delvo3/model/xml_file.h"
+#include "delvo3/model/xpath_text.h"
+
+#include "platform/xml/error.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace delvo3 {
+
+namespace xml = platform::xml;
+
+namespace {
+
+// Takes the next step off the XPath; skips empty steps and ".". False when
+// no step is left.
+bool volgendeStap(std::string& rest, std::string& stap) {
+    while (!rest.empty()) {
+        const auto streep = rest.find('/');
+        stap = sTrim(rest.substr(0, streep));
+        rest = streep == std::string::npos ? std::string() : rest.substr(streep + 1);
+        if (!stap.empty() && stap != ".") {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isElement(const xml::Node& node) {
+    return node && node.kind() == xml::NodeKind::Element;
+}
+
+} // namespace
+
+xml::Node cXMLBestand::BuildXPath(const xml::Node& context, const std::string& xpath,
+                                  int createNew) {
+    xml::Node huidig = context;
+    std::string rest = xpath;
+    std::string stap;
+    while (volgendeStap(rest, stap)) {
+        const xml::Node gevonden = huidig.selectSingleNode(stap);
+        std::vector<std::string> predicaten;
+        const std::string test = sSplitPredicates(stap, predicaten);
+        const bool alleenEerste = std::any_of(predicaten.begin(), predicaten.end(), IsAlleenEerste);
+        if (gevonden && (createNew == 0 || alleenEerste)) {
+            if (isElement(gevonden) && isElement(gevonden.parent())) {
+                gevonden.parent().insertBefore(gevonden, huidig.selectSingleNode(test));
+                MoveToFront(huidig, test, 0);
+            }
+            huidig = gevonden;
+            continue;
+        }
+        if (test.starts_with('@')) {
+            const xml::Node attribuut = m_Document.createAttribute(test.substr(1));
+            huidig.setAttributeNode(attribuut);
+            MoveToFront(huidig, test, 0);
+            huidig = attribuut;
+        } else if (test == "text()") {
+            huidig = huidig.appendChild(m_Document.createTextNode(""));
+        } else {
+            // Behind its namesakes, so that values made one after another keep their order.
+            const xml::NodeList namen = huidig.selectNodes(test);
+            const xml::Node element =
+                huidig.insertBefore(m_Document.createElement(test),
+                                    namen.empty() ? xml::Node() : namen.back().nextSibling());
+            MoveToFront(huidig, test, 0);
+            huidig = element;
+            for (const std::string& predicaat : predicaten) {
+                if (!sIsSimplePredicate(predicaat)) {
+                    continue;
+                }
+                std::string links;
+                std::string rechts;
+                sSplitPredicate(predicaat, links, rechts);
+                const xml::Node deel = BuildXPath(element, links, 0);
+                if (rechts.empty() || deel.kind() == xml::NodeKind::Text) {
+                    continue;
+                }
+                if (deel.kind() == xml::NodeKind::Attribute) {
+                    deel.setValue(rechts);
+                } else {
+                    deel.appendChild(m_Document.createTextNode(rechts));
+                }
+            }
+        }
+    }
+    return huidig;
+}
+
+xml::Node cXMLBestand::CreateRecordNode(const xml::Node& ouder, const std::string& xpath) {
+    std::string pad = xpath;
+    const std::string laatste = sSplitLastStep(pad);
+    const xml::Node record = BuildXPath(BuildXPath(ouder, pad, 0), laatste, 1);
+    return isElement(record) ? record : xml::Node();
+}
+
+void cXMLBestand::MoveToFront(const xml::Node& context, const std::string& xpath,
+                              int predicatesOnly) {
+    std::string rest = xpath;
+    std::string stap;
+    if (!volgendeStap(rest, stap)) {
+        return;
+    }
+    const xml::NodeList nodes = context.selectNodes(stap);
+    std::vector<std::string> predicaten;
+    sSplitPredicates(stap, predicaten);
+    // From the last to the first, so that the nodes keep their order among
+    // themselves: a save that moves them once per value must not shuffle them.
+    for (auto plek = nodes.rbegin(); plek != nodes.rend(); ++plek) {
+        const xml::Node& node = *plek;
+        if (node.kind() == xml::NodeKind::Attribute) {
+            const xml::NodeList attributen = context.attributes();
+            if (predicatesOnly == 0 && attributen.size() > 1) {
+                // Every other attribute goes to the back, in its order.
+                for (const xml::Node& ander : attributen) {
+                    if (ander.name() != node.name()) {
+                        context.removeAttributeNode(ander);
+                        context.setAttributeNode(ander);
+                    }
+                }
+            }
+        } else if (node.kind() != xml::NodeKind::Text) {
+            // Under the document the declaration stays first.
+            const xml::Node ouder = node.parent();
+            if (predicatesOnly == 0 && isElement(ouder) && ouder.children().size() > 1) {
+                ouder.removeChild(node);
+                ouder.insertBefore(node, ouder.firstChild());
+            }
+            if (!sTrim(rest).empty()) {
+                MoveToFront(node, rest, predicatesOnly);
+            }
+        }
+        for (const std::string& predicaat : predicaten) {
+            const auto gelijk = predicaat.find('=');
+            if (gelijk != std::string::npos &&
+                sUpper(predicaat).find("POSITION()") == std::string::npos) {
+                MoveToFront(node, predicaat.substr(0, gelijk), 0);
+            }
+        }
+    }
+}
+
+void cXMLBestand::WriteNodeWaarde(const xml::Node& record, xml::Node node,
+                                  const std::string& waarde, const std::string& xpath,
+                                  int createNew) {
+    if (!waarde.empty()) {
+        if (node) {
+            node.setValue(waarde);
+            MoveToFront(record, xpath, 0);
+        } else if (CheckXPath(xpath, 1) == 1) {
+            BuildXPath(record, xpath, createNew).setValue(sUnquote(waarde));
+        }
+        return;
+    }
+    if (!node) {
+        return;
+    }
+    const xml::NodeKind soort = node.kind();
+    if (soort != xml::NodeKind::Attribute && soort != xml::NodeKind::Text) {
+        m_Meldingen.show(
+            "ACTION: delete. Niet in staat om een niet 'attribute' of 'text' node te verwijderen.",
+            std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
+        return;
+    }
+    xml::Node element = node.selectSingleNode("..");
+    if (soort == xml::NodeKind::Attribute) {
+        element.removeAttributeNode(node);
+    } else {
+        element.removeChild(node);
+    }
+    VerwijderLegeElementen(element, record);
+}
+
+void cXMLBestand::VerwijderLegeElementen(xml::Node element, const xml::Node& record) {
+    // The document root stays, whatever the record node is.
+    while (isElement(element) && element != record && element.children().empty() &&
+           element.attributes().empty() && isElement(element.parent())) {
+        const xml::Node ouder = element.parent();
+        ouder.removeChild(element);
+        element = ouder;
+    }
+}
+
+void cXMLBestand::SortRecordNodes(const xml::Node& ouder, const std::string& recordXPath,
+                                  const std::string& sleutelXPath, bool numeriek) {
+    struct Record {
+        xml::Node node;
+        std::string sleutel;
+    };
+    if (recordXPath.empty()) {
+        return;
+    }
+    std::vector<Record> records;
+    for (const xml::Node& node : ouder.selectNodes(recordXPath)) {
+        const xml::Node sleutel =
+            sleutelXPath.empty() ? xml::Node() : node.selectSingleNode(sleutelXPath);
+        if (!sleutel) {
+            throw xml::Error(xml::invalidPointer,
+                             "Geen sleutel gevonden op '" + sleutelXPath + "'");
+        }
+        records.push_back({node, sleutel.value().value_or(std::string())});
+    }
+    const auto voor = [numeriek](const Record& a, const Record& b) {
+        return numeriek ? StrToDouble(a.sleutel) < StrToDouble(b.sleutel) : a.sleutel < b.sleutel;
+    };
+    if (std::is_sorted(records.begin(), records.end(), voor)) {
+        return;
+    }
+    std::stable_sort(records.begin(), records.end(), voor);
+    const xml::Node plaats = records.front().node.parent();
+    for (const Record& record : records) {
+        plaats.appendChild(record.node);
+    }
+}
+
+} // namespace delvo3

@@ -1,0 +1,115 @@
+#include "delvo3/model/xpath_text.h"
+
+#include "delvo3/description/value_type.h"
+#include "delvo3/model/string_helpers.h"
+
+#include <algorithm>
+
+namespace delvo3 {
+
+namespace {
+
+std::string zonderBlanks(const std::string& tekst) {
+    std::string uit;
+    std::copy_if(tekst.begin(), tekst.end(), std::back_inserter(uit),
+                 [](char c) { return c != ' '; });
+    return uit;
+}
+
+bool tussen(const std::string& tekst, char teken) {
+    return tekst.size() >= 2 && tekst.front() == teken && tekst.back() == teken;
+}
+
+} // namespace
+
+void sExtractWaarden(const std::string& tekst, const std::string& code,
+                     std::vector<std::string>& waarden) {
+    waarden.clear();
+    const std::string patroon = " " + code + "=";
+    std::size_t vanaf = 0;
+    for (auto plek = tekst.find(patroon); plek != std::string::npos;
+         plek = tekst.find(patroon, vanaf)) {
+        vanaf = plek + patroon.size();
+        const char eerste = vanaf < tekst.size() ? tekst[vanaf] : ' ';
+        if (eerste == '\'' || eerste == '[') {
+            const auto einde = tekst.find(eerste == '\'' ? '\'' : ']', vanaf + 1);
+            waarden.push_back(einde == std::string::npos
+                                  ? std::string()
+                                  : tekst.substr(vanaf + 1, einde - vanaf - 1));
+        } else {
+            const auto einde = tekst.find(' ', vanaf);
+            waarden.push_back(tekst.substr(vanaf, einde == std::string::npos ? std::string::npos
+                                                                             : einde - vanaf));
+        }
+    }
+}
+
+std::string sSplitLastStep(std::string& xpath) {
+    const auto streep = xpath.rfind('/');
+    if (streep == std::string::npos) {
+        std::string stap;
+        stap.swap(xpath);
+        return stap;
+    }
+    std::string stap = xpath.substr(streep);
+    xpath.resize(streep);
+    return stap;
+}
+
+std::string sSplitPredicates(const std::string& stap, std::vector<std::string>& predicaten) {
+    std::string rest = stap;
+    for (;;) {
+        const auto open = rest.find('[');
+        const auto dicht = rest.find(']');
+        // A "]" before the first "[" closes nothing; stopping keeps the loop finite.
+        if (open == std::string::npos || dicht == std::string::npos || dicht < open) {
+            break;
+        }
+        predicaten.push_back(sTrim(rest.substr(open + 1, dicht - open - 1)));
+        rest.erase(open, dicht - open + 1);
+    }
+    return sTrim(rest);
+}
+
+bool sIsSimplePredicate(const std::string& predicaat) {
+    return predicaat.find_first_of("<>()/!") == std::string::npos &&
+           !zonderBlanks(predicaat).starts_with('.');
+}
+
+void sSplitPredicate(const std::string& predicaat, std::string& links, std::string& rechts) {
+    const auto gelijk = predicaat.find('=');
+    links = predicaat.substr(0, gelijk);
+    rechts = gelijk == std::string::npos ? std::string() : predicaat.substr(gelijk + 1);
+    if (tussen(rechts, '\'') || tussen(rechts, '"')) {
+        rechts = rechts.substr(1, rechts.size() - 2);
+    }
+}
+
+bool IsAlleenEerste(const std::string& predicaat) {
+    return sUpper(zonderBlanks(predicaat)) == "POSITION()=1";
+}
+
+std::string sUnquote(const std::string& tekst) {
+    return tussen(tekst, '\'') ? tekst.substr(1, tekst.size() - 2) : tekst;
+}
+
+std::string sUnquoteWaarde(const std::string& tekst, int type) {
+    if (type != kVrijeTekst) {
+        return tekst;
+    }
+    std::string uit = tekst;
+    if (!uit.empty()) {
+        uit.pop_back();
+    }
+    if (!uit.empty()) {
+        uit.erase(0, 1);
+    }
+    return uit;
+}
+
+std::string sStripLeadingZeros(const std::string& tekst) {
+    const auto begin = tekst.find_first_not_of('0');
+    return begin == std::string::npos ? std::string() : tekst.substr(begin);
+}
+
+} // namespace delvo3

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/progress.h"
+#include "talvenor/shell/logging_set_manager.h"
+#include "talvenor/shell/programma_database.h"
+#include "tools/testsupport/odbc_session.h"
+
+namespace upgradetest {
+
+inline const std::filesystem::path programdbFolder = PROGRAMDB_FOLDER;
+inline const std::filesystem::path fixtureFolder =
+    std::filesystem::path(SUITE_TEST_DATA_DIR) / "upgrade";
+
+// The rows every program database holds, identity rows left out.
+inline const std::vector<std::string> systemRowQueries = {
+    "SELECT parameter, waarde FROM s_database WHERE parameter NOT IN ('databaseID', "
+    "'sync_databaseID') ORDER BY parameter",
+    "SELECT tabel1, tabel2, conditie FROM s_join_condities ORDER BY tabel1, tabel2",
+    "SELECT gebruikersgroepID, naam, beveiligingsniveau FROM gebruikersgroep ORDER BY 1",
+    "SELECT orientatieID, orientatie FROM ref_orientatie ORDER BY 1",
+    "SELECT typeID, type, omschrijving FROM ref_type ORDER BY 1",
+    "SELECT activexID, type_cd, naam, omschrijving, clsid FROM activex ORDER BY 1",
+    "SELECT parameterID, parameter_code, typeID, parameter_naam, parameter_multiply_fact, "
+    "parameter_omschrijving FROM ref_parameter ORDER BY 1",
+};
+
+// Expects the two databases to hold the same system rows and, by
+// `catalogueQuery` (table and column names), the same tables and columns.
+inline void expectSameSchemaAndSystemRows(testsupport::OdbcSession& upgraded,
+                                          testsupport::OdbcSession& fresh,
+                                          const std::string& catalogueQuery) {
+    EXPECT_EQ(upgraded.query(catalogueQuery), fresh.query(catalogueQuery));
+    for (const std::string& query : systemRowQueries)
+        EXPECT_EQ(upgraded.query(query), fresh.query(query)) << query;
+}
+
+// A connection of the synchronisation's kind to a program database.
+inline std::unique_ptr<kzlClass_LoggingSetManager>
+centralConnection(const std::string& source, const std::string& logFile = "") {
+    auto central = std::make_unique<kzlClass_LoggingSetManager>("", nullptr, 1, 15, 1, logFile, 0);
+    central->SetNewConnectionString(ProgramDatabaseConnectionString(source), 1, "");
+    return central;
+}
+
+// What the progress bars of an upgrade showed.
+struct ProgressRecord {
+    int bars = 0;
+    int barSteps = 0;
+    int steps = 0;
+    std::string action;
+
+    kzlClass_ProgrammaDatabase::ProgressMaker maker() {
+        return [this] { return std::make_unique<Bar>(*this); };
+    }
+
+private:
+    struct Bar : platform::Progress {
+        explicit Bar(ProgressRecord& record) : record(record) { ++record.bars; }
+        void setSteps(int steps) override { record.barSteps = steps; }
+        void setAction(const std::string& text) override { record.action = text; }
+        void step() override { ++record.steps; }
+        ProgressRecord& record;
+    };
+};
+
+} // namespace upgradetest
