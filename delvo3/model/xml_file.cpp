@@ -22,6 +22,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -700,7 +701,245 @@ bool cXMLBestand::SaveWorkFile() {
     return gelukt;
 }
 
-void cXMLBestand::ChangeEvent(std::uint32_t /*type*/, const std::string& /*sleutel*/,
-                              const std::string& /*nieuweSleutel*/) {}
+// ---- key changes ----
+
+void sSplitSleutel(const std::string& tekst, std::vector<std::string>& delen) {
+    std::string rest = tekst;
+    while (!rest.empty()) {
+        const auto komma = rest.find(',');
+        delen.push_back(rest.substr(0, komma));
+        rest = komma == std::string::npos ? std::string() : rest.substr(komma + 1);
+    }
+}
+
+namespace {
+
+// The key text of a record node, none when it has no key node.
+std::optional<std::string> sleutelTekst(const xml::Node& node, const cKenmerkSet& set) {
+    const xml::Node sleutelNode = selecteerEerste(node, set.GetKenmerkXPath(set.m_sSleutel));
+    if (!sleutelNode) {
+        return std::nullopt;
+    }
+    return sQuoteWaarde(waardeVan(sleutelNode), set.GetKenmerkType(set.m_sSleutel));
+}
+
+// The key a column node answers to: its key text, or for the single column
+// of a fixed group the column set's name up to its first ",".
+std::optional<std::string> kolomSleutel(const xml::Node& node, const cKolomGroepKenmerken& groep) {
+    const cKolomKenmerken& kolomSet = *groep.GetKolomKenmerken();
+    if (groep.m_bRepeterend) {
+        return sleutelTekst(node, kolomSet);
+    }
+    const std::string naam = kolomSet.GetNaam();
+    return naam.substr(0, naam.find(','));
+}
+
+struct GroepNode {
+    xml::Node node;
+    cKolomGroepKenmerken* definitie;
+};
+
+// Every node of the column group named by the first two parts, from the
+// last borehole node to the first.
+std::vector<GroepNode> groepNodes(const xml::Node& document, const cBeschrijvingsMethode& methode,
+                                  const std::vector<std::string>& delen) {
+    std::vector<GroepNode> gevonden;
+    const xml::NodeList boringen = selecteer(document, methode.GetKenmerkXPath(kRecordCode));
+    for (auto boring = boringen.rbegin(); boring != boringen.rend(); ++boring) {
+        if (sleutelTekst(*boring, methode) != delen[0]) {
+            continue;
+        }
+        for (int index = methode.m_KolomGroepen.GetCount(); index >= 1; --index) {
+            cKolomGroepKenmerken* definitie =
+                methode.FindKolomGroep(methode.GetKolomGroepNaam(index));
+            if (definitie == nullptr || definitie->GetNaam() != delen[1] ||
+                definitie->GetKolomKenmerken() == nullptr) {
+                continue;
+            }
+            const xml::NodeList groepen =
+                selecteer(*boring, definitie->GetKenmerkXPath(kRecordCode));
+            for (auto groep = groepen.rbegin(); groep != groepen.rend(); ++groep) {
+                gevonden.push_back({*groep, definitie});
+            }
+        }
+    }
+    return gevonden;
+}
+
+} // namespace
+
+void cXMLBestand::FindKeyNode(const std::string& sleutel, xml::Node& record, xml::Node& sleutelNode,
+                              int& type) const {
+    std::vector<std::string> delen;
+    sSplitSleutel(sleutel, delen);
+    const cBeschrijvingsMethode* methode = m_pBeschrijvingsMethode;
+    if (methode == nullptr || delen.empty()) {
+        return;
+    }
+    const xml::Node document = m_Document.node();
+    if (delen.size() == 1) {
+        const xml::NodeList boringen = selecteer(document, methode->GetKenmerkXPath(kRecordCode));
+        for (auto boring = boringen.rbegin(); boring != boringen.rend(); ++boring) {
+            if (sleutelTekst(*boring, *methode) == delen[0]) {
+                record = *boring;
+                sleutelNode =
+                    selecteerEerste(*boring, methode->GetKenmerkXPath(methode->m_sSleutel));
+                type = methode->GetKenmerkType(methode->m_sSleutel);
+                return;
+            }
+        }
+        return;
+    }
+    for (const GroepNode& groep : groepNodes(document, *methode, delen)) {
+        if (delen.size() == 2) {
+            record = groep.node;
+            type = -1;
+            return;
+        }
+        const cKolomKenmerken& kolomSet = *groep.definitie->GetKolomKenmerken();
+        const xml::NodeList kolommen = selecteer(groep.node, kolomSet.GetKenmerkXPath(kRecordCode));
+        for (auto kolom = kolommen.rbegin(); kolom != kolommen.rend(); ++kolom) {
+            if (kolomSleutel(*kolom, *groep.definitie) != delen[2]) {
+                continue;
+            }
+            if (delen.size() == 3) {
+                record = *kolom;
+                if (groep.definitie->m_bRepeterend) {
+                    sleutelNode =
+                        selecteerEerste(*kolom, kolomSet.GetKenmerkXPath(kolomSet.m_sSleutel));
+                    type = kolomSet.GetKenmerkType(kolomSet.m_sSleutel);
+                } else {
+                    type = -1;
+                }
+                return;
+            }
+            const cLaagKenmerken* laagSet = kolomSet.GetLaagKenmerken();
+            if (laagSet == nullptr) {
+                continue;
+            }
+            const xml::NodeList lagen = selecteer(*kolom, laagSet->GetKenmerkXPath(kRecordCode));
+            for (auto laag = lagen.rbegin(); laag != lagen.rend(); ++laag) {
+                if (sleutelTekst(*laag, *laagSet) == delen[3]) {
+                    record = *laag;
+                    sleutelNode =
+                        selecteerEerste(*laag, laagSet->GetKenmerkXPath(laagSet->m_sSleutel));
+                    type = laagSet->GetKenmerkType(laagSet->m_sSleutel);
+                    return;
+                }
+            }
+        }
+    }
+}
+
+void cXMLBestand::AddKey(const std::string& sleutel) {
+    std::vector<std::string> delen;
+    sSplitSleutel(sleutel, delen);
+    cBeschrijvingsMethode* methode = m_pBeschrijvingsMethode;
+    if (methode == nullptr || delen.empty()) {
+        return;
+    }
+    if (delen.size() == 1) {
+        const xml::Node record =
+            CreateRecordNode(m_Document.node(), methode->GetKenmerkXPath(kRecordCode));
+        BuildXPath(record, methode->GetKenmerkXPath(methode->m_sSleutel), 1)
+            .setValue(sUnquote(delen[0]));
+        return;
+    }
+    if (delen.size() < 3) {
+        return;
+    }
+    for (const GroepNode& groep : groepNodes(m_Document.node(), *methode, delen)) {
+        const cKolomKenmerken& kolomSet = *groep.definitie->GetKolomKenmerken();
+        if (delen.size() == 3) {
+            const xml::Node kolom =
+                CreateRecordNode(groep.node, kolomSet.GetKenmerkXPath(kRecordCode));
+            const xml::Node sleutelNode =
+                BuildXPath(kolom, kolomSet.GetKenmerkXPath(kolomSet.m_sSleutel), 1);
+            if (sleutelNode.kind() == xml::NodeKind::Attribute ||
+                sleutelNode.kind() == xml::NodeKind::Text) {
+                sleutelNode.setValue(sUnquote(delen[2]));
+            } else {
+                m_Meldingen.show(
+                    "Fout: XPath voor sleutel (" + kolomSet.m_sSleutel + ")\nvan kolom (" +
+                        groep.definitie->GetNaam() + ")\nwijst naar ongeldig element!",
+                    std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+            }
+            continue;
+        }
+        const cLaagKenmerken* laagSet = kolomSet.GetLaagKenmerken();
+        if (laagSet == nullptr) {
+            continue;
+        }
+        for (const xml::Node& kolom :
+             selecteer(groep.node, kolomSet.GetKenmerkXPath(kRecordCode))) {
+            if (kolomSleutel(kolom, *groep.definitie) != delen[2]) {
+                continue;
+            }
+            xml::Node bestaand;
+            xml::Node bestaandeSleutel;
+            int type = -1;
+            FindKeyNode(sleutel, bestaand, bestaandeSleutel, type);
+            if (bestaand) {
+                continue;
+            }
+            const xml::Node laag = CreateRecordNode(kolom, laagSet->GetKenmerkXPath(kRecordCode));
+            BuildXPath(laag, laagSet->GetKenmerkXPath(laagSet->m_sSleutel), 0)
+                .setValue(sUnquote(delen[3]));
+        }
+    }
+}
+
+void cXMLBestand::DeleteKey(const std::string& sleutel) {
+    xml::Node record;
+    xml::Node sleutelNode;
+    int type = -1;
+    FindKeyNode(sleutel, record, sleutelNode, type);
+    if (!record) {
+        return;
+    }
+    if (record.kind() != xml::NodeKind::Element) {
+        m_Meldingen.show("Actie-> verwijder sleutel: kan geen boring/kolomgroepen/kolom/laag "
+                         "verwijderen indien type anders dan NODE_ELEMENT",
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        return;
+    }
+    record.parent().removeChild(record);
+}
+
+void cXMLBestand::ChangeKey(const std::string& sleutel, const std::string& nieuweSleutel) {
+    xml::Node record;
+    xml::Node sleutelNode;
+    int type = -1;
+    FindKeyNode(sleutel, record, sleutelNode, type);
+    if (!sleutelNode) {
+        return;
+    }
+    if (sleutelNode.kind() != xml::NodeKind::Attribute &&
+        sleutelNode.kind() != xml::NodeKind::Text) {
+        m_Meldingen.show("Actie-> wijzig sleutel: kan geen boring/kolomgroepen/kolom/laag wijzigen "
+                         "indien type anders dan NODE_ATTRIBUTE OR NODE_TEXT",
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        return;
+    }
+    sleutelNode.setValue(sUnquoteWaarde(nieuweSleutel, type));
+}
+
+void cXMLBestand::ChangeEvent(std::uint32_t type, const std::string& sleutel,
+                              const std::string& nieuweSleutel) {
+    switch (type) {
+    case kRecordToegevoegd:
+        AddKey(sleutel);
+        break;
+    case kRecordVerwijderd:
+        DeleteKey(sleutel);
+        break;
+    case kSleutelGewijzigd:
+        ChangeKey(sleutel, nieuweSleutel);
+        break;
+    default:
+        m_Meldingen.show("Ongeldige waarde voor dwEventType in cXMLBestand::ChangeEvent(...)",
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+    }
+}
 
 } // namespace delvo3

@@ -6,6 +6,7 @@
 #include "platform/xml/document.h"
 
 #include <string>
+#include <vector>
 
 namespace delvo3 {
 
@@ -16,6 +17,8 @@ class cLaagKenmerken;
 
 // The value in single quotes for free text (value type 6), else unchanged.
 std::string sQuoteWaarde(const std::string& waarde, int type);
+// The parts of a composite key; empty parts between commas are kept.
+void sSplitSleutel(const std::string& tekst, std::vector<std::string>& delen);
 
 // A data file kept as an XML document. The document has no layout of its own:
 // the description method's XPaths say where records, keys and values stand.
@@ -34,10 +37,16 @@ public:
     // status tells. A loaded work copy takes the name of its data file.
     int Load() override;
     int Save() override;
-    // Not kept yet: record nodes of records added, deleted or re-keyed since
-    // loading are not changed in the document.
+    // Adds, deletes or re-keys the record node named by the composite key
+    // (borehole, group name, column, layer joined by ","); the new key is the
+    // record's own. DOM failures throw platform::xml::Error.
     void ChangeEvent(std::uint32_t type, const std::string& sleutel,
                      const std::string& nieuweSleutel) override;
+
+    // The record node a composite key names, its key node and the key's value
+    // type (-1 without key node); none found leaves them as they were.
+    void FindKeyNode(const std::string& sleutel, platform::xml::Node& record,
+                     platform::xml::Node& sleutelNode, int& type) const;
 
     // Writes the records into the document, puts the binding comment in
     // place and writes the document to the file; 1 when written, 0 (after a
@@ -113,6 +122,10 @@ private:
                           const std::string& tekst);
     void WriteKenmerkWaarde(const platform::xml::Node& record, const cKenmerk& kenmerk,
                             const std::string& tekst);
+    void AddKey(const std::string& sleutel);
+    void DeleteKey(const std::string& sleutel);
+    void ChangeKey(const std::string& sleutel, const std::string& nieuweSleutel);
+
     // Removes the element and its ancestors while they are empty, up to but
     // not including the record node.
     void VerwijderLegeElementen(platform::xml::Node element, const platform::xml::Node& record);

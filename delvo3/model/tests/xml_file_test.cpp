@@ -630,5 +630,90 @@ TEST_F(XmlFileSave, WriteFailureIsReportedAndKeepsTheChangedFlag) {
         << meldingen.boxes()[0].text;
 }
 
+TEST_F(XmlFileSave, KeyChangesReachTheDocument) {
+    auto bestand = laadFixture();
+    // A new borehole: first the record, then the event, as the main window does.
+    auto nieuw = std::make_unique<cBoring>("'A 1'", methode.get());
+    nieuw->m_sKopGegevens = "  OD=2";
+    bestand->AddBoring(nieuw.release());
+    bestand->ChangeEvent(kRecordToegevoegd, "'A 1'", "");
+    // A new layer in an existing column, and a re-keyed one.
+    cKolom* veld =
+        bestand->FindBoring("'B38E0123'")->FindKolomGroep("Lithologie")->FindKolom("VELD", false);
+    auto laag = std::make_unique<cLaag>("5", veld->GetDefinitie()->GetLaagKenmerken(), veld);
+    laag->SetKopGegevens("  GS=G");
+    veld->AddLaag(laag.release());
+    bestand->ChangeEvent(kRecordToegevoegd, "'B38E0123',Lithologie,VELD,5", "");
+    veld->GetLaag(1)->m_sSleutel = "0.9";
+    bestand->ChangeEvent(kSleutelGewijzigd, "'B38E0123',Lithologie,VELD,0.8", "0.9");
+    // A deleted borehole.
+    bestand->ChangeEvent(kRecordVerwijderd, "'C 12'", "");
+    ASSERT_EQ(bestand->Save(), 1);
+
+    auto terug = herlaad("a.xml");
+    ASSERT_EQ(terug->m_Kinderen.GetCount(), 2);
+    EXPECT_EQ(terug->m_Kinderen.GetAt(1)->GetSleutel(), "'A 1'");
+    EXPECT_EQ(terug->m_Kinderen.GetAt(1)->m_sKopGegevens, "  OD=2");
+    const cKolom* kolom =
+        terug->FindBoring("'B38E0123'")->FindKolomGroep("Lithologie")->FindKolom("VELD", false);
+    ASSERT_EQ(kolom->GetAantalLagen(), 3);
+    EXPECT_EQ(kolom->GetLaag(1)->GetSleutel(), "0.9");
+    EXPECT_EQ(kolom->GetLaag(3)->GetSleutel(), "5");
+    EXPECT_EQ(kolom->GetLaag(3)->GetKopGegevens(), "  GS=G");
+    EXPECT_EQ(terug->FindBoring("'C 12'"), nullptr);
+}
+
+TEST_F(XmlFileSave, FindKeyNodeNamesEveryLevel) {
+    auto bestand = laadFixture();
+    struct Case {
+        std::string sleutel;
+        std::string naam;
+        bool sleutelNode;
+        int type;
+    };
+    const Case cases[] = {
+        {"'B38E0123'", "pointSurvey", true, kVrijeTekst},
+        {"'B38E0123',Filters", "well", false, -1},
+        {"'B38E0123',Filters,1", "piezometer", true, kGeheelPositief},
+        {"'B38E0123',Lithostratigrafie,Lithostratigrafie", "lithostratDescr", false, -1},
+        {"'B38E0123',Filters,1,3", "piezometerComponent", true, kDecimaalPositief},
+        {"'B38E0123',Filters,1,4", "", false, 7},
+        {"B38E0123", "", false, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sleutel);
+        platform::xml::Node record;
+        platform::xml::Node sleutelNode;
+        int type = 7;
+        bestand->FindKeyNode(c.sleutel, record, sleutelNode, type);
+        EXPECT_EQ(record ? record.name() : "", c.naam);
+        EXPECT_EQ(static_cast<bool>(sleutelNode), c.sleutelNode);
+        EXPECT_EQ(type, c.type);
+    }
+}
+
+TEST_F(XmlFileSave, UnknownEventIsReported) {
+    auto bestand = laadFixture();
+    meldingen.script(platform::AnswerOk);
+    bestand->ChangeEvent(9, "'C 12'", "");
+    ASSERT_EQ(meldingen.boxes().size(), 1u);
+    EXPECT_EQ(meldingen.boxes()[0].text,
+              "Ongeldige waarde voor dwEventType in cXMLBestand::ChangeEvent(...)");
+}
+
+TEST(XmlFileKey, SplitsCompositeKeys) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"b", {"b"}},
+        {"b,g,k,l", {"b", "g", "k", "l"}},
+        {"a,,b", {"a", "", "b"}},
+        {"a,", {"a"}},
+        {"", {}}};
+    for (const auto& [tekst, delen] : cases) {
+        std::vector<std::string> uit;
+        sSplitSleutel(tekst, uit);
+        EXPECT_EQ(uit, delen) << tekst;
+    }
+}
+
 } // namespace
 } // namespace delvo3
