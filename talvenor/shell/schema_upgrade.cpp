@@ -358,6 +358,16 @@ void step178(const Form& form, Statements& out) {
         out.push_back(insertDataObject(form, definitionNamed("Monsters"), object));
 }
 
+void step179(const Form& form, Statements& out) {
+    static const Component components[] = {
+        {24, "TEMPLATE", "GEF", "Inlezen sonderingen uit GEF bestand", "Sondix.TalvenorTemplate.1"},
+        {25, "TEMPLATE", "LAS", "Inlezen boorgatmetingen uit LAS bestand",
+         "LAS.TalvenorTemplate.1"},
+    };
+    for (const Component& component : components)
+        addComponent(form, component, out);
+}
+
 // A new identity in the form 8-4-4-6 of upper-case hexadecimal digits.
 std::string newStampIdentity() {
     static constexpr int groups[] = {8, 4, 4, 6};
@@ -447,16 +457,6 @@ void step180(const Form& form, Statements& out) {
     // synchronisation.
     out.push_back("UPDATE s_database SET waarde = " + quoted(newStampIdentity()) +
                   " WHERE parameter = 'databaseID'");
-}
-
-void step179(const Form& form, Statements& out) {
-    static const Component components[] = {
-        {24, "TEMPLATE", "GEF", "Inlezen sonderingen uit GEF bestand", "Sondix.TalvenorTemplate.1"},
-        {25, "TEMPLATE", "LAS", "Inlezen boorgatmetingen uit LAS bestand",
-         "LAS.TalvenorTemplate.1"},
-    };
-    for (const Component& component : components)
-        addComponent(form, component, out);
 }
 
 using StepStatements = void (*)(const Form&, Statements&);

@@ -232,6 +232,25 @@ TEST_F(SchemaUpgradeTest, ALocalDatabaseAt175GetsOnlyTheLaterSteps) {
     upgradetest::expectSameSchemaAndSystemRows(upgraded, current, catalogueQuery);
 }
 
+TEST_F(SchemaUpgradeTest, RowsTheSynchronisationCopiedAlreadyDoNotStopTheUpgrade) {
+    // A local database at 1.75 that received the bars column from an upgraded
+    // central database before its own upgrade.
+    const auto old = oldDatabase("old_user.db", Role::Local, {"at_1_75.sql"},
+                                 "INSERT INTO activex (activexID, type_cd, naam, omschrijving, "
+                                 "clsid) VALUES (-23, 'KOLOM_WEERGAVE', 'Staven kolom', "
+                                 "'Weergave van overlappende dieptegegevens', "
+                                 "'StavenKolom.KolomWeergave.1')");
+    auto database = module(old);
+
+    database->UpgradeDatabase(database.get(), 1.75, 0);
+    database->Exit();
+
+    EXPECT_EQ(database->GetDatabaseVersion(), "1.80");
+    OdbcSession upgraded = session(old);
+    OdbcSession current = session(fresh(Role::Local));
+    upgradetest::expectSameSchemaAndSystemRows(upgraded, current, catalogueQuery);
+}
+
 struct VersionCase {
     const char* name;
     const char* central;

@@ -1,0 +1,334 @@
+#include "plugins/templates/gef/sondering_lezer.h"
+
+#include "framework/contracts/talvenor_template_interface.h"
+#include "framework/graphical_component.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/kolom_data.h"
+#include "plugins/templates/common/append_code.h"
+#include "plugins/templates/gef/gef_reader.h"
+#include "talvenor/document/datadefinitie.h"
+#include "talvenor/document/locatie_kaart.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iterator>
+#include <limits>
+#include <memory>
+#include <optional>
+
+namespace {
+
+constexpr int penetratieLengte = 1;
+constexpr std::int32_t kolomSoortCurves = 2;
+constexpr std::int32_t kolomTypeCurves = 1;
+constexpr std::int32_t kolomNummerCurves = 1;
+constexpr const char* voidTekst = "-99999.000";
+constexpr const char* nogNiets = "<bezig met initialiseren>";
+constexpr const char* vraagTitel = "Tarvik Sbb5 template";
+// The scans between two repaints of the depth field.
+constexpr int scansPerVerversing = 5;
+
+constexpr const char* kanalen[] = {
+    "CONUS", "PLKL",   "WRGT",   "WTR1", "WTR2", "WTR3", "HELLING0", "HELLING1", "HELLING2", "TVD",
+    "TIJD",  "CORCON", "NETCON", "BQ",   "CWG",  "VG",   "IWTR",     "TVG",      "EVG"};
+constexpr int eersteKanaal = 2;
+
+// Rounded as the framework rounds; nothing when the value has no whole
+// 32-bit form (an absent keyword reads as the largest double).
+std::optional<std::int32_t> RondAf(double waarde) {
+    if (!std::isfinite(waarde) || std::fabs(waarde) >= std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return kzlClass_GrafischeComponent::Round(waarde);
+}
+
+std::int32_t Millimeters(double meters) {
+    return RondAf(meters * 1000).value_or(0);
+}
+
+// COLUMN, held to what the reader can hold.
+int AantalKolommen(const gef_context& gef) {
+    return std::clamp(gef_get_column_count(gef), 0, kGefMaxColumns);
+}
+
+int AantalScans(const gef_context& gef) {
+    return std::max(gef_get_row_count(gef), 0);
+}
+
+int DiepteKolom(gef_context& gef) {
+    const int kolommen = AantalKolommen(gef);
+    for (int kolom = 1; kolom <= kolommen; ++kolom)
+        if (gef_get_column_quantity(gef, kolom) == penetratieLengte)
+            return kolom;
+    return 1;
+}
+
+std::string CoordinaatSysteem(int code) {
+    switch (code) {
+    case 31000:
+        return "RD";
+    case 31001:
+        return "U3N50";
+    case 31002:
+        return "U9N50";
+    case 32000:
+        return "BL";
+    case 49000:
+        return "GK";
+    default:
+        return "?";
+    }
+}
+
+std::string HoogteSysteem(int code) {
+    switch (code) {
+    case 31000:
+        return "NAP";
+    case 1:
+        return "LWS";
+    case 32000:
+        return "OST";
+    case 32001:
+        return "TAW";
+    case 49000:
+        return "DNN";
+    default:
+        return "?";
+    }
+}
+
+std::string Weigering(const gef_context& gef) {
+    const auto& diagnostieken = gef.diagnostics;
+    const auto fataal =
+        std::find_if(diagnostieken.begin(), diagnostieken.end(),
+                     [](const gef_diagnostic& d) { return d.severity == GEF_FATAL; });
+    if (fataal != diagnostieken.end())
+        return gef_diagnostic_text(*fataal);
+    return diagnostieken.empty() ? std::string() : gef_diagnostic_text(diagnostieken.back());
+}
+
+} // namespace
+
+SonderingLezer::SonderingLezer(kzlClass_LocatieKaart* kaart, const DatadefinitieLijst* definities,
+                               std::vector<std::string> bestanden)
+    : m_pKaart(kaart), m_pDefinities(definities), m_Bestanden(std::move(bestanden)) {}
+
+bool SonderingLezer::Start(SondixUserInterface& ui) {
+    m_bGeannuleerd = false;
+    if (!m_pKaart) {
+        ui.show("Locatiekaart is null.\nKZL SERVICE MESSAGE:\nBOOL "
+                "dlg_GetSonderingData::OnInitDialog()",
+                {}, platform::Buttons::Ok, platform::Icon::Error);
+        return false;
+    }
+    return ControleerDatadefinitie(ui, sonderingDefinitie, "SONDERING", m_pSonderingDefinitie) &&
+           ControleerDatadefinitie(ui, curveDefinitie, "SDS 3.2 Sonderingcurve", m_pCurveDefinitie);
+}
+
+kzlClass_Datadefinitie* SonderingLezer::ZoekDatadefinitie(const std::string& naam) const {
+    kzlClass_Datadefinitie* gevonden = nullptr;
+    if (m_pDefinities)
+        for (kzlClass_Datadefinitie* definitie : *m_pDefinities)
+            if (definitie->GetNaam() == naam)
+                gevonden = definitie;
+    return gevonden;
+}
+
+bool SonderingLezer::ControleerDatadefinitie(SondixUserInterface& ui, const std::string& naam,
+                                             const std::string& getoondeNaam,
+                                             kzlClass_Datadefinitie*& gekozen) const {
+    gekozen = ZoekDatadefinitie(naam);
+    if (gekozen)
+        return true;
+    const int antwoord =
+        ui.show("De datadefinitie '" + getoondeNaam +
+                    "' bestaat niet.\nWilt u een alternatieve data definitie kiezen ?",
+                vraagTitel, platform::Buttons::YesNo, platform::Icon::Warning);
+    if (antwoord != platform::AnswerYes)
+        return false;
+    const DatadefinitieLijst geen(false, nullptr, kzlClass_Datadefinitie::elementType);
+    gekozen = ui.chooseDefinition("Kies alternatieve datadefinitie voor '" + getoondeNaam + "'",
+                                  m_pDefinities ? *m_pDefinities : geen);
+    return gekozen != nullptr;
+}
+
+void SonderingLezer::Annuleer() {
+    m_Status = template_status::cancelled;
+    m_bGeannuleerd = true;
+}
+
+void SonderingLezer::LeesBestanden() {
+    ZetTekst(veldActie, "Lezen sondering");
+    ZetTekst(veldObjectId, nogNiets);
+    ZetTekst(veldDiepte, nogNiets);
+    for (std::size_t index = 0; index < m_Bestanden.size(); ++index)
+        LeesGEFBestand(m_Bestanden[index], static_cast<int>(index));
+    m_Status = template_status::ok;
+}
+
+std::int32_t SonderingLezer::Voer(SondixUserInterface& ui) {
+    if (Start(ui))
+        LeesBestanden();
+    ToonVerslag(ui);
+    return m_Status;
+}
+
+void SonderingLezer::ToonVerslag(platform::MessageSink& sink) const {
+    if (m_Verslag.empty())
+        return;
+    sink.show("De volgende GEF bestanden zijn niet ingelezen:\r\n" + m_Verslag, "Sondix",
+              platform::Buttons::Ok, platform::Icon::Information);
+}
+
+void SonderingLezer::LeesGEFBestand(const std::string& pad, int index) {
+    ZetTekst(veldActie, "Initialiseren...");
+    ZetTekst(veldToegevoegd, "");
+    ZetTekst(veldDiepte, "");
+    Verversen();
+    gef_context gef;
+    if (!gef_read_file(gef, pad)) {
+        m_Verslag += pad + ": " + Weigering(gef) + "\r\n";
+        return;
+    }
+
+    ZetTekst(veldActie, "Lezen locatie gegevens...");
+    Verversen();
+    const std::string kopgegevens = MaakKopgegevens(gef) + " ";
+
+    ZetTekst(veldActie, "Lezen sondering kop...");
+    ZetTekst(veldToegevoegd, "");
+    ZetTekst(veldDiepte, "");
+    Verversen();
+
+    kzlClass_Locatie* locatie = m_pKaart->AddLocatie(std::make_unique<kzlClass_Locatie>());
+    const std::int32_t maaiveld = Millimeters(gef_get_z(gef));
+    auto nieuweKolomData = std::make_unique<kzlClass_KolomData>();
+    nieuweKolomData->SetNaam(kolomNaam);
+    nieuweKolomData->SetDataType(std::string(attribuut_type::text));
+    nieuweKolomData->SetDataSoort(kolomSoortCurves);
+    nieuweKolomData->SetKolomType(kolomTypeCurves);
+    nieuweKolomData->SetKolomNummer(kolomNummerCurves);
+    nieuweKolomData->SetDatadefinitie(m_pCurveDefinitie);
+    nieuweKolomData->SetMaaiveld(maaiveld);
+    kzlClass_KolomData* kolomData = locatie->AddKolomGroepTekst(std::move(nieuweKolomData), "");
+
+    locatie->SetMaaiveld(maaiveld, true);
+    locatie->SetKopgegevens(kopgegevens);
+    locatie->SetOnderdiepte(
+        Millimeters(gef_get_value(gef, DiepteKolom(gef), gef_get_last_scan(gef))));
+    locatie->SetX(Millimeters(gef_get_x(gef)));
+    locatie->SetY(Millimeters(gef_get_y(gef)));
+    locatie->SetId(gef_get_test_id(gef).value_or(""));
+    locatie->SetDataDefinitie(m_pSonderingDefinitie);
+
+    ZetTekst(veldActie, "Lezen sondering curves...");
+    Verversen();
+    const int scans = AantalScans(gef);
+    if (m_pWeergave)
+        m_pWeergave->ZetVoortgang(scans * static_cast<int>(m_Bestanden.size()), scans * index);
+    LeesCurves(gef, *kolomData);
+}
+
+std::string SonderingLezer::MaakKopgegevens(gef_context& gef) {
+    const std::string testId = gef_get_test_id(gef).value_or("");
+    ZetTekst(veldObjectId, testId);
+    std::string tekst;
+    const double x = gef_get_x(gef);
+    const double y = gef_get_y(gef);
+    VoegKopgegevenToe("XCO", DoubleToStr(Millimeters(x), 0), tekst);
+    VoegKopgegevenToe("YCO", DoubleToStr(Millimeters(y), 0), tekst);
+    VoegKopgegevenToe("OBJECT_TYPE", "Sondering", tekst);
+    VoegKopgegevenToe("BNR", testId, tekst);
+    const int xyCode = gef_get_xy_code(gef);
+    if (xyCode == 31000 || xyCode == 31001) {
+        const std::string systeem = xyCode == 31000 ? "RD" : "UTM";
+        VoegKopgegevenToe("X_" + systeem + "_CRD", LongToStr(RondAf(x).value_or(0)), tekst);
+        VoegKopgegevenToe("Y_" + systeem + "_CRD", LongToStr(RondAf(y).value_or(0)), tekst);
+    }
+    VoegKopgegevenToe("CS", CoordinaatSysteem(xyCode), tekst);
+    VoegKopgegevenToe("RV", HoogteSysteem(gef_get_z_code(gef)), tekst);
+    return tekst;
+}
+
+void SonderingLezer::VoegKopgegevenToe(const std::string& code, const std::string& waarde,
+                                       std::string& tekst) {
+    AppendCode(code, waarde, tekst, false);
+    ZetTekst(veldToegevoegd, waarde.empty() ? "Toevoegen: " : "Toevoegen: " + code + "=" + waarde);
+    Verversen();
+}
+
+void SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData) {
+    std::string eenheden;
+    AppendCode("UNITS", "\"" + EenhedenTekst(gef) + "\"", eenheden, false);
+    kolomData.SetKolomKopTekst(eenheden);
+
+    const int diepteKolom = DiepteKolom(gef);
+    const int scans = AantalScans(gef);
+    for (int scan = 1; scan <= scans; ++scan) {
+        const std::optional<std::int32_t> diepte =
+            RondAf(gef_get_value(gef, diepteKolom, scan) * 1000);
+        if (diepte) {
+            ZetTekst(veldDiepte, DoubleToStr(*diepte, 3));
+            if (scan % scansPerVerversing == 1)
+                Verversen();
+            auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, RijTekst(gef, scan));
+            waarde->SetDataType(kolomData.GetDataType());
+            kolomData.AddAttribuut(std::move(waarde));
+        }
+        if (m_pWeergave)
+            m_pWeergave->StapVoortgang();
+    }
+    ZetTekst(veldActie, "");
+    ZetTekst(veldToegevoegd, "");
+    Verversen();
+}
+
+std::string SonderingLezer::EenhedenTekst(gef_context& gef) const {
+    std::string tekst;
+    const int kolommen = AantalKolommen(gef);
+    for (int kolom = 2; kolom <= kolommen; ++kolom) {
+        if (!tekst.empty())
+            tekst += ";";
+        tekst += KanaalNaam(gef_get_column_quantity(gef, kolom),
+                            gef_get_column_name(gef, kolom).value_or("")) +
+                 ":" + gef_get_column_unit(gef, kolom).value_or("");
+    }
+    return tekst;
+}
+
+std::string SonderingLezer::RijTekst(gef_context& gef, int scan) const {
+    std::string tekst;
+    const int kolommen = AantalKolommen(gef);
+    for (int kolom = 1; kolom <= kolommen; ++kolom) {
+        const int grootheid = gef_get_column_quantity(gef, kolom);
+        if (grootheid <= penetratieLengte)
+            continue;
+        const double waarde = gef_get_value(gef, kolom, scan);
+        const std::string waardeTekst =
+            waarde == gef_get_column_void(gef, kolom) ? voidTekst : DoubleToStr(waarde, 3);
+        AppendCode(KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")), waardeTekst,
+                   tekst, false);
+    }
+    return tekst;
+}
+
+std::string SonderingLezer::KanaalNaam(int grootheid, const std::string& kolomNaam) {
+    const int index = grootheid - eersteKanaal;
+    if (index >= 0 && index < static_cast<int>(std::size(kanalen)))
+        return kanalen[index];
+    std::string naam;
+    for (const char teken : kolomNaam)
+        if (teken != ' ')
+            naam += static_cast<char>(std::toupper(static_cast<unsigned char>(teken)));
+    return naam;
+}
+
+void SonderingLezer::ZetTekst(int veld, const std::string& tekst) {
+    if (m_pWeergave)
+        m_pWeergave->ZetTekst(veld, tekst);
+}
+
+void SonderingLezer::Verversen() {
+    if (m_pWeergave)
+        m_pWeergave->Verversen();
+}

@@ -1,0 +1,254 @@
+#include "plugins/templates/gef/sondering_lezer.h"
+
+#include "framework/kolom_data.h"
+#include "talvenor/document/locatie_kaart.h"
+#include "tools/testsupport/temporary_folder.h"
+
+#include "scripted_sondix_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using sondixtest::Definitions;
+using sondixtest::sample;
+using sondixtest::ScriptedUi;
+
+// A valid GEF header; the records of the case go before #EOH.
+std::string gefFile(const std::string& records, const std::string& data) {
+    return "#GEFID= 1, 1, 0\n#FILEOWNER= Sondeerbedrijf\n#FILEDATE= 2024, 1, 31\n"
+           "#PROJECTID= P1\n" +
+           records + "#EOH=\n" + data;
+}
+
+const std::string twoColumns = "#COLUMN= 2\n#COLUMNINFO= 1, m, penetration length, 1\n"
+                               "#COLUMNINFO= 2, MPa, cone resistance, 2\n#LASTSCAN= 2\n";
+
+class SonderingLezerTest : public testsupport::TemporaryFolderTest {
+protected:
+    std::string write(const std::string& name, const std::string& content) {
+        return folder().write(name, content).string();
+    }
+
+    std::int32_t Read(std::vector<std::string> files) {
+        SonderingLezer reader(&map, &definitions.list, std::move(files));
+        const std::int32_t status = reader.Voer(ui);
+        report = reader.GetVerslag();
+        return status;
+    }
+
+    const kzlClass_Locatie& OnlyLocation() const {
+        EXPECT_EQ(map.GetLocaties().GetCount(), 1u);
+        return *map.GetLocaties().GetElements().front();
+    }
+
+    static std::vector<std::pair<std::int32_t, std::string>>
+    Records(const kzlClass_Locatie& location) {
+        std::vector<std::pair<std::int32_t, std::string>> records;
+        const kzlClass_KolomData& curves = *location.GetKolomDataLijst().GetElements().front();
+        for (const kzlClass_AttribuutWaarde* record : curves.GetAttribuutWaarden())
+            records.emplace_back(record->GetCode(), record->GetWaardeTekst());
+        return records;
+    }
+
+    Definitions definitions{"SONDERING", "SDS 3.2 SONDERINGCURVE"};
+    kzlClass_LocatieKaart map;
+    ScriptedUi ui;
+    std::string report;
+};
+
+TEST_F(SonderingLezerTest, ReadsSampleConeTestIntoOneSoundingLocation) {
+    ASSERT_EQ(Read({sample("cpt.gef")}), 0);
+    const kzlClass_Locatie& location = OnlyLocation();
+    EXPECT_EQ(location.GetId(), "CPTU17.8 + 83BITE");
+    EXPECT_EQ(location.GetKopgegevens(),
+              "XCO=79578380. YCO=424838970. OBJECT_TYPE=Sondering BNR='CPTU17.8 + 83BITE' "
+              "X_RD_CRD=79578 Y_RD_CRD=424839 CS=RD RV=NAP ");
+    EXPECT_EQ(location.GetX(), 79578380);
+    EXPECT_EQ(location.GetY(), 424838970);
+    EXPECT_EQ(location.GetMaaiveld(), -90);
+    EXPECT_EQ(location.GetAbsoluteOnderdiepte(), 20050);
+    EXPECT_EQ(location.GetDataDefinitie(), definitions.list.GetElements()[0]);
+    EXPECT_EQ(location.GetCoordinaatSysteem(), "RD");
+
+    ASSERT_EQ(location.GetKolomDataLijst().GetCount(), 1u);
+    kzlClass_KolomData& curves = *location.GetKolomDataLijst().GetElements().front();
+    EXPECT_EQ(curves.GetNaam(), "SONDERINGCURVES");
+    EXPECT_EQ(curves.GetDataType(), "BSTR");
+    EXPECT_EQ(curves.GetDataSoort(), 2);
+    EXPECT_EQ(curves.GetKolomType(), 1);
+    EXPECT_EQ(curves.GetKolomNummer(), 1);
+    EXPECT_EQ(curves.GetDataDefinitie(), definitions.list.GetElements()[1]);
+    EXPECT_EQ(curves.GetMaaiveld(), -90);
+    EXPECT_EQ(curves.GetKopgegevens(),
+              "UNITS=\"CONUS:MPa;CORCON:MPa;PLKL:MPa;WRGT:%;WTR2:MPa;HELLING0:Graden;"
+              "HELLING2:Graden;HELLING1:Graden;TVD:m\"");
+
+    const auto records = Records(location);
+    ASSERT_EQ(records.size(), 1004u);
+    EXPECT_EQ(records[0],
+              std::make_pair(0, std::string("CONUS=-99999.000 CORCON=-99999.000 PLKL=-99999.000 "
+                                            "WRGT=-99999.000 WTR2=-99999.000 HELLING0=-99999.000 "
+                                            "HELLING2=-99999.000 HELLING1=-99999.000 TVD=0.000")));
+    EXPECT_EQ(records[1],
+              std::make_pair(10, std::string("CONUS=0.013 CORCON=0.013 PLKL=0.002 WRGT=0.647 "
+                                             "WTR2=0.000 HELLING0=1.071 HELLING2=0.522 "
+                                             "HELLING1=-0.934 TVD=0.010")));
+    EXPECT_EQ(records.back().first, 20050);
+    for (const kzlClass_AttribuutWaarde* record : curves.GetAttribuutWaarden())
+        ASSERT_EQ(record->GetDataType(), "BSTR");
+    EXPECT_TRUE(report.empty());
+}
+
+TEST_F(SonderingLezerTest, ReadsEveryFileInTheOrderChosen) {
+    ASSERT_EQ(Read({sample("cpt2.gef"), sample("cpt.gef")}), 0);
+    const auto& locations = map.GetLocaties().GetElements();
+    ASSERT_EQ(locations.size(), 2u);
+    EXPECT_EQ(locations[0]->GetId(), "N04-25");
+    EXPECT_EQ(locations[0]->GetX(), 116509000);
+    EXPECT_EQ(locations[0]->GetY(), 469890000);
+    EXPECT_EQ(locations[0]->GetMaaiveld(), -1630);
+    // The end depth is that of LASTSCAN, not of the last scan in the data.
+    EXPECT_EQ(locations[0]->GetAbsoluteOnderdiepte(), 10340);
+    EXPECT_EQ(Records(*locations[0]).size(), 1039u);
+    EXPECT_EQ(locations[1]->GetId(), "CPTU17.8 + 83BITE");
+}
+
+TEST_F(SonderingLezerTest, DamagedFilesAreReportedAndSkipped) {
+    const std::string damaged =
+        write("kapot.gef", "#GEFID= 1, 1, 0\n#COLUMN= 2\n1.0 2.0\n\x01\x02");
+    const std::string missing = (folder().path() / "weg.gef").string();
+    ui.boxes.script(platform::AnswerOk);
+    ASSERT_EQ(Read({damaged, sample("cpt_voids.gef"), sample("cpt2.gef"), missing}), 0);
+    EXPECT_EQ(OnlyLocation().GetId(), "N04-25");
+    for (const std::string& file : {damaged, sample("cpt_voids.gef"), missing})
+        EXPECT_NE(report.find(file + ": GEF "), std::string::npos) << report;
+    EXPECT_EQ(report.find("cpt2.gef"), std::string::npos);
+    ASSERT_EQ(ui.boxes.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes.boxes()[0].text,
+              "De volgende GEF bestanden zijn niet ingelezen:\r\n" + report);
+}
+
+struct HeaderCase {
+    const char* name;
+    std::string records;
+    std::string header;
+};
+
+const HeaderCase headerCases[] = {
+    {"rd coordinates round to whole metres after the millimetre items",
+     "#TESTID= S1\n#XYID= 31000, 0.25, 0.75\n#ZID= 31000, 1.25\n",
+     "XCO=250. YCO=750. OBJECT_TYPE=Sondering BNR=S1 X_RD_CRD=0 Y_RD_CRD=1 CS=RD RV=NAP "},
+    {"utm coordinates", "#TESTID= S1\n#XYID= 31001, 500000.5, 2000000\n#ZID= 1, 0\n",
+     "XCO=500000500. YCO=2000000000. OBJECT_TYPE=Sondering BNR=S1 X_UTM_CRD=500001 "
+     "Y_UTM_CRD=2000000 CS=U3N50 RV=LWS "},
+    {"other coordinate systems give no coordinate items", "#TESTID= S1\n#XYID= 31002, 1, 2\n",
+     "XCO=1000. YCO=2000. OBJECT_TYPE=Sondering BNR=S1 CS=U9N50 RV=? "},
+    {"height and coordinate systems by code", "#TESTID= S1\n#XYID= 49000, 0, 0\n#ZID= 32001, 0\n",
+     "XCO=0. YCO=0. OBJECT_TYPE=Sondering BNR=S1 CS=GK RV=TAW "},
+    {"an identification with a blank is quoted",
+     "#TESTID= put 7\n#XYID= 32000, 0, 0\n#ZID= 49000, 0\n",
+     "XCO=0. YCO=0. OBJECT_TYPE=Sondering BNR='put 7' CS=BL RV=DNN "},
+    {"without identification or positions", "", "XCO=0. YCO=0. OBJECT_TYPE=Sondering CS=? RV=? "},
+};
+
+TEST_F(SonderingLezerTest, BuildsHeaderDataFromPositionAndSystems) {
+    for (const HeaderCase& test : headerCases) {
+        SCOPED_TRACE(test.name);
+        map.Leegmaken();
+        ASSERT_EQ(Read({write("s.gef", gefFile(twoColumns + test.records, "0.5 1.0\n1.0 2.0\n"))}),
+                  0);
+        EXPECT_EQ(OnlyLocation().GetKopgegevens(), test.header);
+    }
+}
+
+TEST_F(SonderingLezerTest, GroundLevelIsInMillimetres) {
+    ASSERT_EQ(Read({write("s.gef", gefFile(twoColumns + "#ZID= 31000, 1.25\n", "0.5 1\n1 2\n"))}),
+              0);
+    EXPECT_EQ(OnlyLocation().GetMaaiveld(), 1250);
+    EXPECT_EQ(OnlyLocation().GetKolomDataLijst().GetElements().front()->GetMaaiveld(), 1250);
+}
+
+TEST_F(SonderingLezerTest, ScanTextsNameChannelsAndMarkVoids) {
+    // The penetration length is not the first column: depths and the end
+    // depth still come from it; a channel without a CPT code is named by
+    // its column; the void is written as -99999.
+    const std::string records = "#TESTID= S1\n#COLUMN= 3\n"
+                                "#COLUMNINFO= 1, MPa, cone resistance, 2\n"
+                                "#COLUMNINFO= 2, m, penetration length, 1\n"
+                                "#COLUMNINFO= 3, MPa, pore pressure u2, 25\n"
+                                "#COLUMNVOID= 1, 9999\n#LASTSCAN= 2\n";
+    ASSERT_EQ(Read({write("s.gef", gefFile(records, "9999 1.0 0.1\n2.5 1.25 0.25\n"))}), 0);
+    const kzlClass_Locatie& location = OnlyLocation();
+    EXPECT_EQ(location.GetAbsoluteOnderdiepte(), 1250);
+    EXPECT_EQ(Records(location), (std::vector<std::pair<std::int32_t, std::string>>{
+                                     {1000, "CONUS=-99999.000 POREPRESSUREU2=0.100"},
+                                     {1250, "CONUS=2.500 POREPRESSUREU2=0.250"}}));
+    EXPECT_EQ(location.GetKolomDataLijst().GetElements().front()->GetKopgegevens(),
+              "UNITS=\"PENETRATIONLENGTH:m;POREPRESSUREU2:MPa\"");
+}
+
+TEST(SonderingKanaal, NamesChannelsByQuantityOrColumnName) {
+    const std::pair<int, const char*> codes[] = {
+        {2, "CONUS"}, {3, "PLKL"},     {4, "WRGT"},     {5, "WTR1"},      {6, "WTR2"},
+        {7, "WTR3"},  {8, "HELLING0"}, {9, "HELLING1"}, {10, "HELLING2"}, {11, "TVD"},
+        {12, "TIJD"}, {13, "CORCON"},  {14, "NETCON"},  {15, "BQ"},       {16, "CWG"},
+        {17, "VG"},   {18, "IWTR"},    {19, "TVG"},     {20, "EVG"}};
+    for (const auto& [quantity, channel] : codes)
+        EXPECT_EQ(SonderingLezer::KanaalNaam(quantity, "kolom"), channel) << quantity;
+    for (const int other : {-3, 1, 21, 25})
+        EXPECT_EQ(SonderingLezer::KanaalNaam(other, "Pore pressure u2 "), "POREPRESSUREU2");
+}
+
+TEST_F(SonderingLezerTest, MissingDefinitionIsReplacedByTheChosenOne) {
+    Definitions only{"SDS 3.2 SONDERINGCURVE", "BORING"};
+    ui.boxes.script(platform::AnswerYes);
+    ui.definition = only.list.GetElements()[1];
+    SonderingLezer reader(&map, &only.list, {sample("cpt2.gef")});
+    ASSERT_EQ(reader.Voer(ui), 0);
+    EXPECT_EQ(OnlyLocation().GetDataDefinitie(), ui.definition);
+    ASSERT_EQ(ui.boxes.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes.boxes()[0],
+              (platform::MessageBox{"De datadefinitie 'SONDERING' bestaat niet.\nWilt u een "
+                                    "alternatieve data definitie kiezen ?",
+                                    "Tarvik Sbb5 template", platform::Buttons::YesNo,
+                                    platform::Icon::Warning, platform::AnswerYes}));
+    EXPECT_EQ(ui.definitionTitles,
+              std::vector<std::string>{"Kies alternatieve datadefinitie voor 'SONDERING'"});
+}
+
+TEST_F(SonderingLezerTest, ReadingDoesNotStartWithoutDefinitionOrMap) {
+    struct Case {
+        const char* name;
+        bool withMap;
+        int answer; // to the definition question; 0: none asked
+        const char* box;
+    };
+    const Case cases[] = {
+        {"question answered no", true, platform::AnswerNo,
+         "De datadefinitie 'SDS 3.2 Sonderingcurve' bestaat niet.\nWilt u een alternatieve data "
+         "definitie kiezen ?"},
+        {"nothing chosen", true, platform::AnswerYes,
+         "De datadefinitie 'SDS 3.2 Sonderingcurve' bestaat niet.\nWilt u een alternatieve data "
+         "definitie kiezen ?"},
+        {"no location map", false, platform::AnswerOk,
+         "Locatiekaart is null.\nKZL SERVICE MESSAGE:\nBOOL dlg_GetSonderingData::OnInitDialog()"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Definitions onlyLocation{"Sondering"};
+        ScriptedUi user;
+        user.boxes.script(test.answer);
+        SonderingLezer reader(test.withMap ? &map : nullptr, &onlyLocation.list,
+                              {sample("cpt2.gef")});
+        EXPECT_EQ(reader.Voer(user), SonderingLezer::statusNietGestart);
+        EXPECT_TRUE(map.GetLocaties().IsEmpty());
+        ASSERT_EQ(user.boxes.boxes().size(), 1u);
+        EXPECT_EQ(user.boxes.boxes()[0].text, test.box);
+    }
+}
+
+} // namespace
