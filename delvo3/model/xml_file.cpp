@@ -267,15 +267,7 @@ void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode*
     for (const xml::Node& node : selecteer(document, methode->GetKenmerkXPath(kRecordCode))) {
         cBoring* geplaatst =
             voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
-        for (int k = 1; k <= methode->m_Kinderen.GetCount(); ++k) {
-            const cKenmerk& kenmerk = *methode->m_Kinderen.GetAt(k);
-            if (kenmerk.GetCode() == kRecordCode || kenmerk.GetCode() == methode->m_sSleutel) {
-                continue;
-            }
-            if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
-                geplaatst->m_sKopGegevens += " " + deel;
-            }
-        }
+        geplaatst->m_sKopGegevens += ReadRecordKopGegevens(node, *methode, true);
         for (int index = 1; index <= methode->m_KolomGroepen.GetCount(); ++index) {
             cKolomGroepKenmerken* definitie =
                 methode->FindKolomGroep(methode->GetKolomGroepNaam(index));
@@ -296,15 +288,7 @@ void cXMLBestand::ReadKolomGroepen(const xml::Node& boringNode, cKolomGroepKenme
             groep = voegToe(boring->m_Kinderen,
                             std::make_unique<cKolomGroep>(definitie->GetNaam(), definitie, boring));
         }
-        for (int k = 1; k <= definitie->m_Kinderen.GetCount(); ++k) {
-            const cKenmerk& kenmerk = *definitie->m_Kinderen.GetAt(k);
-            if (kenmerk.GetCode() == kRecordCode) {
-                continue;
-            }
-            if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
-                groep->m_sKopGegevens += " " + deel;
-            }
-        }
+        groep->m_sKopGegevens += ReadRecordKopGegevens(node, *definitie, false);
         ReadKolommen(node, definitie, groep);
     }
 }
@@ -327,15 +311,7 @@ void cXMLBestand::ReadKolommen(const xml::Node& groepNode, cKolomGroepKenmerken*
                 continue;
             }
         }
-        for (int k = 1; k <= kolomSet->m_Kinderen.GetCount(); ++k) {
-            const cKenmerk& kenmerk = *kolomSet->m_Kinderen.GetAt(k);
-            if (kenmerk.GetCode() == kRecordCode || kenmerk.GetCode() == kolomSet->m_sSleutel) {
-                continue;
-            }
-            if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
-                kolom->m_sKopGegevens += " " + deel;
-            }
-        }
+        kolom->m_sKopGegevens += ReadRecordKopGegevens(node, *kolomSet, true);
         ReadLagen(node, kolomSet->GetLaagKenmerken(), kolom);
     }
 }
@@ -368,6 +344,22 @@ void cXMLBestand::ReadLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet,
             }
         }
     }
+}
+
+std::string cXMLBestand::ReadRecordKopGegevens(const xml::Node& node, cKenmerkSet& set,
+                                               bool zonderSleutel) const {
+    std::string tekst;
+    for (int k = 1; k <= set.m_Kinderen.GetCount(); ++k) {
+        const cKenmerk& kenmerk = *set.m_Kinderen.GetAt(k);
+        const std::string code = kenmerk.GetCode();
+        if (code == kRecordCode || (zonderSleutel && code == set.m_sSleutel)) {
+            continue;
+        }
+        if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
+            tekst += " " + deel;
+        }
+    }
+    return tekst;
 }
 
 std::string cXMLBestand::ReadKopGegevens(const xml::Node& node, const cKenmerk& kenmerk) const {

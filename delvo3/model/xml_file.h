@@ -11,6 +11,7 @@
 namespace delvo3 {
 
 class cKenmerk;
+class cKenmerkSet;
 class cKolom;
 class cKolomGroepKenmerken;
 class cLaagKenmerken;
@@ -105,6 +106,10 @@ private:
     void ReadKolommen(const platform::xml::Node& groepNode, cKolomGroepKenmerken* definitie,
                       cKolomGroep* groep);
     void ReadLagen(const platform::xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom);
+    // The header data of a record node: every attribute of its level but the
+    // record code and, when asked, the key.
+    std::string ReadRecordKopGegevens(const platform::xml::Node& node, cKenmerkSet& set,
+                                      bool zonderSleutel) const;
     std::string ReadKopGegevens(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
     std::string ReadKenmerkWaarde(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
 
