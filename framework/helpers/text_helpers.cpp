@@ -35,6 +35,14 @@ std::string ToUpper(std::string_view text) {
     return platform::toUpper(text);
 }
 
+std::string KeyText(std::string_view text) {
+    return ToUpper(TrimStr(text));
+}
+
+bool SameKeyText(std::string_view first, std::string_view second) {
+    return KeyText(first) == KeyText(second);
+}
+
 long CountChar(std::string_view text, char character) {
     return long(std::count(text.begin(), text.end(), character));
 }

@@ -16,6 +16,10 @@ std::string TrimStr(std::string_view text);
 // Byte-wise upper case of Windows-1252 text.
 std::string ToUpper(std::string_view text);
 
+// A name as keys are compared: trimmed and in upper case.
+std::string KeyText(std::string_view text);
+bool SameKeyText(std::string_view first, std::string_view second);
+
 long CountChar(std::string_view text, char character);
 
 // Every occurrence replaced, left to right; replacements are never searched

@@ -215,9 +215,9 @@ kzlClass_Datarepresentatie* kzlClass_Datadefinitie::AddDataRepresentatie(
 
 kzlClass_Datainterpretatie*
 kzlClass_Datadefinitie::ZoekDataInterpretatie(const std::string& naam) const {
-    const std::string key = ToUpper(TrimStr(naam));
+    const std::string key = KeyText(naam);
     for (kzlClass_Datainterpretatie* interpretatie : m_DataInterpretaties)
-        if (ToUpper(TrimStr(interpretatie->GetNaam())) == key)
+        if (KeyText(interpretatie->GetNaam()) == key)
             return interpretatie;
     return nullptr;
 }

@@ -38,15 +38,11 @@ std::string NaVersieHernoeming(const std::string& naam, const std::string& datab
                                const std::array<Hernoeming, 2>& hernoemingen) {
     if (databaseVersie.empty() || StrToDouble(databaseVersie) >= hernoemdInVersie)
         return naam;
-    const std::string sleutel = ToUpper(TrimStr(naam));
+    const std::string sleutel = KeyText(naam);
     for (const Hernoeming& hernoeming : hernoemingen)
         if (sleutel == hernoeming.oud)
             return hernoeming.nieuw;
     return naam;
-}
-
-bool GelijkZonderHoofdletters(const std::string& a, const std::string& b) {
-    return ToUpper(TrimStr(a)) == ToUpper(TrimStr(b));
 }
 
 template <class Element, class Key>
@@ -157,14 +153,14 @@ kzlClass_Definities::ZoekWeergavePatroon(const std::string& sleutel) const {
 
 kzlClass_KolomWeergave* kzlClass_Definities::ZoekKolomWeergave(const std::string& naam) const {
     return ZoekEerste(m_KolomWeergaven, [&](const kzlClass_KolomWeergave* k) {
-        return GelijkZonderHoofdletters(k->GetNaam(), naam);
+        return SameKeyText(k->GetNaam(), naam);
     });
 }
 
 kzlClass_BoorstaatTemplate*
 kzlClass_Definities::ZoekBoorstaatTemplate(const std::string& naam) const {
     return ZoekEerste(m_BoorstaatTemplates, [&](const kzlClass_BoorstaatTemplate* b) {
-        return GelijkZonderHoofdletters(b->GetNaam(), naam);
+        return SameKeyText(b->GetNaam(), naam);
     });
 }
 
@@ -190,16 +186,15 @@ kzlClass_HoogteGrid* kzlClass_Definities::ZoekHoogteGrid(const std::string& naam
 kzlClass_Rorudoz* kzlClass_Definities::ZoekRorudoz(const std::string& naam,
                                                    const std::string& databaseVersie) const {
     const std::string gezocht = NaVersieHernoeming(naam, databaseVersie, rorudozHernoemingen);
-    return ZoekEerste(m_Rorudozen, [&](const kzlClass_Rorudoz* r) {
-        return GelijkZonderHoofdletters(r->GetNaam(), gezocht);
-    });
+    return ZoekEerste(
+        m_Rorudozen, [&](const kzlClass_Rorudoz* r) { return SameKeyText(r->GetNaam(), gezocht); });
 }
 
 kzlClass_Datadefinitie* kzlClass_Definities::ZoekDatadefinitie(const std::string& naam,
                                                                const std::string& databaseVersie) {
     const std::string gezocht = NaVersieHernoeming(naam, databaseVersie, datadefinitieHernoemingen);
     return ZoekEerste(m_Datadefinities, [&](const kzlClass_Datadefinitie* d) {
-        return GelijkZonderHoofdletters(d->GetNaam(), gezocht);
+        return SameKeyText(d->GetNaam(), gezocht);
     });
 }
 

@@ -173,10 +173,6 @@ std::string SecondField(std::string line) {
     return sGetNextPart(line, "\t");
 }
 
-std::string ComponentSleutel(const std::string& component) {
-    return TrimStr(ToUpper(component));
-}
-
 } // namespace
 
 kzlClass_DocIni::kzlClass_DocIni() : kzlClass_DocIni(std::string()) {}
@@ -393,9 +389,9 @@ int kzlClass_DocIni::AddLijstRegel(int code, const std::string& regel) {
 
 ComponentParameterRegels* ZoekComponentParameterLijst(ComponentParameterLijsten& lijsten,
                                                       const std::string& component) {
-    const std::string sleutel = ComponentSleutel(component);
+    const std::string sleutel = KeyText(component);
     for (ComponentParameterRegels& lijst : lijsten)
-        if (!lijst.empty() && ComponentSleutel(FirstField(lijst.front())) == sleutel)
+        if (!lijst.empty() && KeyText(FirstField(lijst.front())) == sleutel)
             return &lijst;
     return nullptr;
 }

@@ -12,10 +12,6 @@ constexpr int versionWithId = 3;
 constexpr const char* kolomGroepMarker = " kolomgroep:";
 constexpr const char* keySeparator = "\t";
 
-std::string ComparableKey(const std::string& key) {
-    return ToUpper(TrimStr(key));
-}
-
 std::string DefinitionKey(const kzlClass_KolomData& kolomData) {
     const kzlClass_Datadefinitie* definitie = kolomData.GetDataDefinitie();
     return definitie ? definitie->GetNaam() : std::string();
@@ -69,7 +65,7 @@ kzlClass_Locatie::AddKolomGroepTekst(std::unique_ptr<kzlClass_KolomData> kolomDa
     const std::string eersteSleutel =
         m_KolomData.IsEmpty() ? std::string() : DefinitionKey(*m_KolomData.GetElements().front());
     const std::string sleutel = DefinitionKey(*kolomData);
-    if (!sleutel.empty() && ComparableKey(sleutel) != ComparableKey(eersteSleutel))
+    if (!sleutel.empty() && KeyText(sleutel) != KeyText(eersteSleutel))
         m_KolomGroepRegels.push_back(sleutel + keySeparator + kopTekst);
     kolomData->SetGeprojecteerdMaaiveld(m_GeprojecteerdMaaiveld);
     kolomData->SetZichtbareOnderdiepte(m_ZichtbareOnderdiepte);
@@ -79,10 +75,10 @@ kzlClass_Locatie::AddKolomGroepTekst(std::unique_ptr<kzlClass_KolomData> kolomDa
 }
 
 std::string kzlClass_Locatie::GetKolomGroepTekst(const std::string& definitieSleutel) const {
-    const std::string wanted = ComparableKey(definitieSleutel);
+    const std::string wanted = KeyText(definitieSleutel);
     for (std::string regel : m_KolomGroepRegels) {
         const std::string sleutel = sGetNextPartNoCase(regel, keySeparator);
-        if (ComparableKey(sleutel) == wanted)
+        if (KeyText(sleutel) == wanted)
             return ReplaceOutsideQuotes(" " + regel, " ", kolomGroepMarker);
     }
     return {};

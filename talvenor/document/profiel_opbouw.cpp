@@ -412,11 +412,11 @@ kzlClass_LocatieRecord* kzlClass_Profiel::Opbouw::Volgende(const kzlClass_Profie
 kzlClass_DefinitieKoppeling*
 kzlClass_Profiel::Opbouw::ZoekKoppeling(const kzlClass_Profiel& profiel,
                                         const kzlClass_Datadefinitie& definitie) {
-    const std::string sleutel = ToUpper(TrimStr(definitie.GetNaam()));
+    const std::string sleutel = KeyText(definitie.GetNaam());
     kzlClass_DefinitieKoppeling* gevonden = nullptr;
     for (kzlClass_DefinitieKoppeling* koppeling : *profiel.m_pKoppelingen) {
         const kzlClass_Datadefinitie* eigen = koppeling->GetDataDefinitie();
-        if (eigen && ToUpper(TrimStr(eigen->GetNaam())) == sleutel) {
+        if (eigen && KeyText(eigen->GetNaam()) == sleutel) {
             gevonden = koppeling;
         }
     }

@@ -295,7 +295,7 @@ void kzlClass_ProfielTekening::LaadLogo(const std::string& logo) {
     if (logo == m_LogoNaam) {
         return;
     }
-    if (ToUpper(TrimStr(logo)) == ingebouwdLogoNaam) {
+    if (KeyText(logo) == ingebouwdLogoNaam) {
         m_Logo = IngebouwdLogo();
     } else {
         m_Logo = LoadPictureFile(platform::toNativePath(logo));

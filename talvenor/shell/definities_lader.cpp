@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "framework/framework_messages.h"
+#include "framework/helpers/text_helpers.h"
 #include "platform/geometry.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/shell/loader_query.h"
@@ -33,7 +34,7 @@ std::string KolomProgId(const std::string& clsid) {
 template <class List, class Key>
 bool HeeftSleutel(const List& list, const std::string& sleutel, Key keyOf) {
     for (const auto* element : list)
-        if (SameKey(keyOf(*element), sleutel))
+        if (SameKeyText(keyOf(*element), sleutel))
             return true;
     return false;
 }
@@ -111,12 +112,12 @@ std::string DefinitiesLader::_CreateWeergavePatronen() {
         const std::string clsid = rijen.Text();
         const kzlClass_WeergavePatroon* bestaand = nullptr;
         for (const kzlClass_WeergavePatroon* patroon : patronen)
-            if (SameKey(patroon->getName(), naam)) {
+            if (SameKeyText(patroon->getName(), naam)) {
                 bestaand = patroon;
                 break;
             }
         if (bestaand) {
-            if (!SameKey(bestaand->GetKey(), clsid))
+            if (!SameKeyText(bestaand->GetKey(), clsid))
                 AddErrorLine(fouten, DuplicateLine("Het complexe weergavepatroon ", naam));
             continue;
         }
@@ -158,13 +159,13 @@ std::string DefinitiesLader::_CreateKolomWeergaven() {
         const std::string clsid = rijen.Text();
         const kzlClass_KolomWeergave* bestaand = nullptr;
         for (const kzlClass_KolomWeergave* weergave : weergaven)
-            if (SameKey(weergave->GetNaam(), naam)) {
+            if (SameKeyText(weergave->GetNaam(), naam)) {
                 bestaand = weergave;
                 break;
             }
         if (bestaand) {
             const std::string progId = KolomProgId(clsid);
-            if (!SameKey(bestaand->GetProgId(), progId)) {
+            if (!SameKeyText(bestaand->GetProgId(), progId)) {
                 ShowFrameworkMessage("Dubbele " + bestaand->GetProgId() + " <> " + progId);
                 AddErrorLine(fouten, DuplicateLine("De kolomweergave ", naam));
             }

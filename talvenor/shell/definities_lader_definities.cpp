@@ -53,7 +53,7 @@ std::string DefinitiesLader::_CreateCriteria() {
         const long criteriumId = meesters.Number();
         bool dubbel = false;
         for (const kzlClass_Criterium* criterium : criteria)
-            dubbel = dubbel || SameKey(criterium->GetNaam(), naam);
+            dubbel = dubbel || SameKeyText(criterium->GetNaam(), naam);
         if (dubbel) {
             AddErrorLine(fouten, DuplicateLine("Het criterium ", naam));
             eenheden.PassOver(criteriumId);
@@ -89,7 +89,7 @@ std::string DefinitiesLader::_CreateDataTypes() {
             const std::string naam = rijen.Text();
             bool dubbel = false;
             for (const kzlClass_DataType* type : types)
-                dubbel = dubbel || SameKey(type->GetNaam(), naam);
+                dubbel = dubbel || SameKeyText(type->GetNaam(), naam);
             if (dubbel) {
                 AddErrorLine(fouten, DuplicateLine("Het data-type ", naam));
                 continue;
@@ -136,7 +136,7 @@ std::string DefinitiesLader::_CreateDataDefinitions() {
             const std::string naam = rijen.Text();
             bool dubbel = false;
             for (const kzlClass_Datadefinitie* definitie : definities)
-                dubbel = dubbel || SameKey(definitie->GetNaam(), naam);
+                dubbel = dubbel || SameKeyText(definitie->GetNaam(), naam);
             if (dubbel) {
                 AddErrorLine(fouten, DuplicateLine("De datadefinitie ", naam));
                 continue;
@@ -290,7 +290,7 @@ std::string DefinitiesLader::_CreateDataInterpretations() {
         const long interpretatieId = meesters.Number();
         bool dubbel = false;
         for (const kzlClass_Datainterpretatie* interpretatie : interpretaties)
-            dubbel = dubbel || SameKey(interpretatie->GetNaam(), naam);
+            dubbel = dubbel || SameKeyText(interpretatie->GetNaam(), naam);
         if (dubbel) {
             AddErrorLine(fouten, DuplicateLine("De datainterpretatie ", naam));
             voorwaarden.PassOver(interpretatieId);

@@ -125,7 +125,7 @@ void DefinitiesLader::LaadProfielTemplates(std::string& fouten) {
         const std::string boorstaatNaam = rijen.Text();
         bool dubbel = false;
         for (const auto& docIni : docInis)
-            dubbel = dubbel || SameKey(docIni->GetNaam(), naam);
+            dubbel = dubbel || SameKeyText(docIni->GetNaam(), naam);
         if (dubbel) {
             AddErrorLine(fouten, DuplicateLine("De profiel template ", naam));
             continue;

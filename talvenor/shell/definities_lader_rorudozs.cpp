@@ -143,7 +143,7 @@ std::string DefinitiesLader::_CreateRorudozs() {
         const long rorudozId = meesters.Number();
         bool dubbel = false;
         for (const kzlClass_Rorudoz* rorudoz : rorudozen)
-            dubbel = dubbel || SameKey(rorudoz->GetNaam(), naam);
+            dubbel = dubbel || SameKeyText(rorudoz->GetNaam(), naam);
         if (dubbel) {
             AddErrorLine(fouten, DuplicateLine("De legenda ", naam));
             eenheden.PassOver(rorudozId);

@@ -61,10 +61,6 @@ std::string DuplicateLine(const std::string& prefix, const std::string& key) {
     return prefix + key + " is dubbel gedefinieerd. De eerste definitie wordt gebruikt.";
 }
 
-bool SameKey(const std::string& first, const std::string& second) {
-    return ToUpper(TrimStr(first)) == ToUpper(TrimStr(second));
-}
-
 DetailWalk::DetailWalk(LoaderQuery& details, OrphanLine orphanLine)
     : details_(details), orphanLine_(std::move(orphanLine)) {}
 

@@ -44,9 +44,6 @@ void AddErrorLine(std::string& errorText, const std::string& line);
 // The line of a definition passed over because its key came before.
 std::string DuplicateLine(const std::string& prefix, const std::string& key);
 
-// Keys of definitions compare trimmed and in any case.
-bool SameKey(const std::string& first, const std::string& second);
-
 // The detail rows of a master-detail pair of queries, both ordered by the
 // master identifier first, walked in step with the master rows. Detail rows
 // of a master that was passed over go with it; those of a master that was

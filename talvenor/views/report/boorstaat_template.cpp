@@ -214,7 +214,7 @@ kzlClass_BoorstaatTemplate::ZoekWeergaveLijst(const std::string& naam,
                                               const kzlClass_BoorstaatWeergaveLijst& lijst) {
     const std::string gezocht = ToUpper(naam);
     for (kzlClass_BoorstaatItemLijst* perDefinitie : lijst)
-        if (ToUpper(TrimStr(perDefinitie->GetNaam())) == gezocht)
+        if (KeyText(perDefinitie->GetNaam()) == gezocht)
             return perDefinitie;
     return nullptr;
 }
