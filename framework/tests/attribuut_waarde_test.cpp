@@ -1,6 +1,7 @@
 #include "framework/attribuut_waarde.h"
 
 #include "platform/archive.h"
+#include "tools/testsupport/archive_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,18 +10,7 @@
 
 namespace {
 
-using Bytes = platform::Archive::Bytes;
-
-Bytes operator+(Bytes left, const Bytes& right) {
-    left.insert(left.end(), right.begin(), right.end());
-    return left;
-}
-
-Bytes store(kzlClass_AttribuutWaarde& waarde) {
-    auto archive = platform::Archive::storeToBuffer();
-    waarde.Serialize(archive);
-    return archive.buffer();
-}
+using namespace archive_bytes;
 
 // "VERSION=1" and the code 0x01020304, in front of the data type.
 const Bytes head = {0x09, 'V', 'E', 'R', 'S', 'I', 'O', 'N', '=', '1', 0x04, 0x03, 0x02, 0x01};
@@ -37,7 +27,7 @@ TEST_P(AttribuutWaardeRecord, WritesTheValueAsItsTypeSaysAndReadsItBack) {
     const RecordCase& c = GetParam();
     kzlClass_AttribuutWaarde waarde(0x01020304, c.waarde);
     waarde.SetDataType(c.dataType);
-    const Bytes bytes = store(waarde);
+    const Bytes bytes = Store(waarde);
     EXPECT_EQ(bytes, head + c.typeAndValue);
 
     kzlClass_AttribuutWaarde read;
@@ -46,7 +36,7 @@ TEST_P(AttribuutWaardeRecord, WritesTheValueAsItsTypeSaysAndReadsItBack) {
     EXPECT_EQ(in.remaining(), 0u);
     EXPECT_EQ(read.GetCode(), 0x01020304);
     EXPECT_EQ(read.GetDataType(), c.dataType);
-    EXPECT_EQ(store(read), bytes);
+    EXPECT_EQ(Store(read), bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +94,7 @@ TEST(AttribuutWaarde, AValueNotOfItsTypesKindIsStoredAsThatKindsZero) {
     // Set as text, typed as a number: the record keeps the number's size.
     kzlClass_AttribuutWaarde waarde(0x01020304, std::string("12"));
     waarde.SetDataType("int");
-    EXPECT_EQ(store(waarde), head + Bytes({0x03, 'i', 'n', 't', 0, 0, 0, 0}));
+    EXPECT_EQ(Store(waarde), head + Bytes({0x03, 'i', 'n', 't', 0, 0, 0, 0}));
     kzlClass_AttribuutWaarde shown(0, std::string("2,5"));
     shown.SetDataType("double");
     EXPECT_EQ(shown.GetWaardeTekst(), "0.000");

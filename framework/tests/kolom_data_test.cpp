@@ -5,6 +5,7 @@
 #include "platform/archive.h"
 #include "platform/components/component_loader.h"
 #include "platform/recording_message_sink.h"
+#include "tools/testsupport/archive_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,30 +16,12 @@
 
 namespace {
 
-using Bytes = platform::Archive::Bytes;
+using namespace archive_bytes;
 using Calls = std::vector<std::string>;
 
 constexpr const char* stubKolomData = "Stub.KolomData.1";
 constexpr const char* missingDatabase =
     "Er is een andere of gewijzigde database in gebruik.\nHerstel de ontbrekende data.";
-
-Bytes operator+(Bytes left, const Bytes& right) {
-    left.insert(left.end(), right.begin(), right.end());
-    return left;
-}
-
-// An archived string below 255 characters: its length byte, then the characters.
-Bytes text(const std::string& characters) {
-    Bytes bytes{std::uint8_t(characters.size())};
-    for (char c : characters)
-        bytes.push_back(std::uint8_t(c));
-    return bytes;
-}
-
-Bytes dword(std::uint32_t value) {
-    return {std::uint8_t(value), std::uint8_t(value >> 8), std::uint8_t(value >> 16),
-            std::uint8_t(value >> 24)};
-}
 
 // The definitions registry as column data see it. Definitions are opaque to
 // them, so the registry hands out the addresses of slots of its own.

@@ -1,6 +1,7 @@
 #include "framework/object_list.h"
 
 #include "platform/archive.h"
+#include "tools/testsupport/archive_bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +50,7 @@ public:
     kzlClass_ObjectLijst<Layer> layers{true, this, layerType};
 };
 
-using Bytes = platform::Archive::Bytes;
-
-Bytes operator+(Bytes left, const Bytes& right) {
-    left.insert(left.end(), right.begin(), right.end());
-    return left;
-}
+using namespace archive_bytes;
 
 // "VERSION=1", the id, "VERSION=2", the code.
 Bytes layerRecord(std::uint8_t id, std::uint8_t code) {
@@ -65,12 +61,6 @@ Bytes layerRecord(std::uint8_t id, std::uint8_t code) {
 const Bytes threeLayers = Bytes{0x03, 0x00, 0x00, 0x00} + layerRecord(1, 0xA1) +
                           layerRecord(2, 0xA2) + layerRecord(3, 0xA3) +
                           Bytes{0x05, 'L', 'a', 'g', 'e', 'n'};
-
-Bytes store(kzlClass_Object& object) {
-    auto archive = platform::Archive::storeToBuffer();
-    object.Serialize(archive);
-    return archive.buffer();
-}
 
 void load(kzlClass_Object& object, const Bytes& bytes) {
     auto archive = platform::Archive::loadFromBuffer(bytes);
@@ -90,7 +80,7 @@ TEST(ObjectRoot, WritesVersionOneAndTheId) {
     kzlClass_Object object;
     object.SetObjectId(0x01020304);
     EXPECT_EQ((Bytes{0x09, 'V', 'E', 'R', 'S', 'I', 'O', 'N', '=', '1', 0x04, 0x03, 0x02, 0x01}),
-              store(object));
+              Store(object));
 }
 
 TEST(ObjectRoot, ReadsTheIdWhateverTheVersionText) {
@@ -104,7 +94,7 @@ TEST(ObjectList, WritesCountRecordsAndName) {
     for (std::uint8_t code : {0xA1, 0xA2, 0xA3})
         column.layers.Add(std::make_unique<Layer>(code));
     column.layers.SetNaam("Lagen");
-    EXPECT_EQ(threeLayers, store(column.layers));
+    EXPECT_EQ(threeLayers, Store(column.layers));
 }
 
 TEST(ObjectList, ReadsElementsAndContinuesAfterTheHighestId) {
@@ -143,7 +133,7 @@ TEST(ObjectList, AppendsReadElementsBehindThoseItHolds) {
 TEST(ObjectList, EmptyListWritesCountAndName) {
     Column column;
     const Bytes empty{0x00, 0x00, 0x00, 0x00, 0x00};
-    EXPECT_EQ(empty, store(column.layers));
+    EXPECT_EQ(empty, Store(column.layers));
     load(column.layers, Bytes{0x00, 0x00, 0x00, 0x00, 0x02, 'L', 'n'});
     EXPECT_TRUE(column.layers.IsEmpty());
     EXPECT_EQ("Ln", column.layers.GetNaam());
@@ -155,7 +145,7 @@ TEST(ObjectList, HandsItsContextsToEveryElement) {
     kzlClass_Object profile;
     column.layers.SetContexts(&registry, &profile);
     column.layers.Add(std::make_unique<Layer>(1));
-    store(column.layers);
+    Store(column.layers);
     EXPECT_EQ(&registry, column.layers.GetElements()[0]->seenFirst);
     EXPECT_EQ(&profile, column.layers.GetElements()[0]->seenSecond);
 

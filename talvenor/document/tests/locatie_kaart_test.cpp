@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "talvenor/document/profiellijn.h"
-#include "talvenor/document/tests/archive_bytes.h"
 #include "talvenor/document/tests/test_definition_lookup.h"
+#include "tools/testsupport/archive_bytes.h"
 
 namespace {
 

@@ -8,28 +8,17 @@
 #include "talvenor/document/tests/locatie_record_test_world.h"
 #include "talvenor/document/tests/profiel_test_support.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
+#include "tools/testsupport/archive_bytes.h"
 
 namespace {
 
 using platform::Archive;
-using Bytes = Archive::Bytes;
+using namespace archive_bytes;
 using Kind = platform::DrawingCall::Kind;
 
 // y grows upwards: the record's top lies above its bottom.
 const platform::Rect plaats{1000, 5000, 1000, -3000};
 
-Bytes operator+(Bytes left, const Bytes& right) {
-    left.insert(left.end(), right.begin(), right.end());
-    return left;
-}
-// An archived string of fewer than 255 characters.
-Bytes text(std::string_view s) {
-    Bytes bytes{std::uint8_t(s.size())};
-    return bytes + Bytes(s.begin(), s.end());
-}
-Bytes dword(std::uint32_t v) {
-    return {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
-}
 Bytes zeros(std::size_t n) {
     return Bytes(n, 0);
 }
@@ -38,18 +27,6 @@ Bytes zeros(std::size_t n) {
 Bytes componentPart(kzlClass_LocatieRecord& record) {
     Archive out = Archive::storeToBuffer();
     record.kzlClass_GrafischeComponent::Serialize(out);
-    return out.buffer();
-}
-
-Bytes engineRecord(kzlClass_RorudozEngine& engine) {
-    Archive out = Archive::storeToBuffer();
-    engine.Serialize(out);
-    return out.buffer();
-}
-
-Bytes stored(kzlClass_LocatieRecord& record) {
-    Archive out = Archive::storeToBuffer();
-    record.Serialize(out);
     return out.buffer();
 }
 
@@ -101,10 +78,10 @@ TEST_F(LocatieRecordTest, StoresItsTextSettingsLocationAndEnginesAfterTheCompone
     Bytes engines = dword(3);
     for (kzlClass_KolomWeergave* kolom : record.GetKolomLijst())
         engines = engines + dword(1) + dword(3) + dword(5) +
-                  engineRecord(*kolom->GetRorudozEngines().GetElements().front());
+                  Store(*kolom->GetRorudozEngines().GetElements().front());
     const Bytes head = componentPart(record) + own + engines;
 
-    const Bytes bytes = stored(record);
+    const Bytes bytes = Store(record);
     ASSERT_GT(bytes.size(), head.size());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + head.size()), head);
     EXPECT_EQ(Bytes(bytes.begin() + head.size(), bytes.begin() + head.size() + 4), dword(3))
@@ -118,11 +95,11 @@ TEST_F(LocatieRecordTest, StoresItsTextSettingsLocationAndEnginesAfterTheCompone
 
 TEST_F(LocatieRecordTest, ARecordWithoutColumnsEndsWithAnEmptyColumnList) {
     kzlClass_LocatieRecord record;
-    EXPECT_EQ(stored(record), componentPart(record) + text("VERSION=3") + text("") + dword(1) +
-                                  dword(0) + dword(2) + text("10;0;0;0;400;0;0;0;Arial;0") +
-                                  dword(0) + dword(3) + text("16;0;0;0;400;0;0;0;Arial;0") +
-                                  dword(0) + dword(0) + dword(0) + zeros(16) + dword(0) + dword(0) +
-                                  dword(0) + text(""));
+    EXPECT_EQ(Store(record), componentPart(record) + text("VERSION=3") + text("") + dword(1) +
+                                 dword(0) + dword(2) + text("10;0;0;0;400;0;0;0;Arial;0") +
+                                 dword(0) + dword(3) + text("16;0;0;0;400;0;0;0;Arial;0") +
+                                 dword(0) + dword(0) + dword(0) + zeros(16) + dword(0) + dword(0) +
+                                 dword(0) + text(""));
 }
 
 TEST_F(LocatieRecordTest, OlderVersionsReadTheTextSettingsTheyLackAsDefaults) {
@@ -172,7 +149,7 @@ TEST_F(LocatieRecordTest, OlderVersionsReadTheTextSettingsTheyLackAsDefaults) {
 TEST_F(LocatieRecordTest, ColumnsAndEnginesReadBackWithoutAProfile) {
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
     BouwDrieKolommen(record);
-    const Bytes bytes = stored(record);
+    const Bytes bytes = Store(record);
 
     kzlClass_LocatieRecord gelezen;
     Archive in = Archive::loadFromBuffer(bytes);
@@ -187,7 +164,7 @@ TEST_F(LocatieRecordTest, ColumnsAndEnginesReadBackWithoutAProfile) {
         EXPECT_EQ(kolom->GetLocatieRecord(), nullptr) << "its location is not known here";
     }
     EXPECT_EQ(gelezen.GetObjectList()->GetElements().size(), 3u);
-    EXPECT_EQ(stored(gelezen).size(), bytes.size());
+    EXPECT_EQ(Store(gelezen).size(), bytes.size());
 }
 
 TEST_F(LocatieRecordTest, ABoundRectangleWithoutColumnsCollapsesToItsLeftTop) {
@@ -392,7 +369,7 @@ TEST_F(LocatieRecordTest, AnEngineThatTwoColumnsNameBelongsToTheFirstAfterReadin
     const auto& lijst = record.GetKolomLijst().GetElements();
     kzlClass_RorudozEngine* gedeeld = lijst[0]->GetRorudozEngines().GetElements().front();
     lijst[1]->AddRorudozEngine(gedeeld, true);
-    const Bytes bytes = stored(record);
+    const Bytes bytes = Store(record);
     lijst[1]->RemoveRorudozEngine(gedeeld);
 
     auto gelezen = std::make_unique<kzlClass_LocatieRecord>();
@@ -426,7 +403,7 @@ protected:
 
     Bytes Opgeslagen(kzlClass_LocatieRecord& record) {
         record.BouwKolommen(profiel.GetKoppelingen(), profiel.GetDocIni(), &definities);
-        return stored(record);
+        return Store(record);
     }
     std::unique_ptr<kzlClass_LocatieRecord> Gelezen(const Bytes& bytes) {
         auto record = std::make_unique<kzlClass_LocatieRecord>();
@@ -479,7 +456,7 @@ TEST_F(LocatieRecordInProfielTest, AnEngineIsReadBackWithItsColumnsLocation) {
         record.GetKolomLijst().GetElements().front()->GetRorudozEngines().GetElements().front();
     engine->SetLocatie(locaties[1].get());
 
-    const auto gelezen = Gelezen(stored(record));
+    const auto gelezen = Gelezen(Store(record));
     const kzlClass_RorudozEngine* terug =
         gelezen->GetKolomLijst().GetElements().front()->GetRorudozEngines().GetElements().front();
     EXPECT_EQ(terug->GetLocatie(), locaties[0].get());

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "talvenor/document/datadefinitie.h"
-#include "talvenor/document/tests/archive_bytes.h"
 #include "talvenor/document/tests/test_definition_lookup.h"
+#include "tools/testsupport/archive_bytes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "talvenor/document/tests/archive_bytes.h"
+#include "tools/testsupport/archive_bytes.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "talvenor/document/profiel_instellingen_wizard.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/profiel_tekening_ui.h"
-#include "talvenor/document/tests/archive_bytes.h"
 #include "talvenor/document/tests/profiel_test_wereld.h"
+#include "tools/testsupport/archive_bytes.h"
 
 namespace {
 

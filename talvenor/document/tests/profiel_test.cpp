@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "framework/kolom_data.h"
 #include "framework/graphic_primitives.h"
+#include "framework/kolom_data.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definitie_koppeling.h"
@@ -15,8 +15,8 @@
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/rorudoz_engine.h"
-#include "talvenor/document/tests/archive_bytes.h"
 #include "talvenor/document/tests/profiel_test_support.h"
+#include "tools/testsupport/archive_bytes.h"
 
 namespace {
 
@@ -69,9 +69,7 @@ TEST_F(ProfielTest, CopiesTheDefaultTemplateAndLaysTheBackgroundOnItsInnerRectan
 }
 
 TEST_F(ProfielTest, YScaleDataTakesTheVerticalScaleOr200) {
-    const struct {
-        std::int32_t parameter, schaal;
-    } cases[] = {{150, 150}, {1000, 1000}, {0, 200}};
+    const struct { std::int32_t parameter, schaal; } cases[] = {{150, 150}, {1000, 1000}, {0, 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parameter);
         standaard().SetParameter(INI_Y_AS_SCALE, c.parameter);
@@ -220,8 +218,9 @@ TEST_F(ProfielTest, ChangedDefinitionsAskForARecalculationWhateverTheDatabase) {
         EXPECT_EQ(gelezen.GetProfiel()->GetAndereDatabase(), !c.veranderd);
         ASSERT_EQ(messages.boxes().size(), eerder + (c.veranderd ? 1 : 0));
         if (c.veranderd) {
-            EXPECT_EQ(messages.boxes().back().text,
-                      "De definities in de database zijn Veranderd.\nHet profiel wordt herberekend...");
+            EXPECT_EQ(
+                messages.boxes().back().text,
+                "De definities in de database zijn Veranderd.\nHet profiel wordt herberekend...");
             EXPECT_EQ(messages.boxes().back().icon, platform::Icon::Information);
         }
     }

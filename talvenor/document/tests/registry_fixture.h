@@ -8,7 +8,7 @@
 #include "talvenor/document/definities.h"
 #include "talvenor/document/document_repair.h"
 #include "talvenor/document/rorudoz.h"
-#include "talvenor/document/tests/archive_bytes.h"
+#include "tools/testsupport/archive_bytes.h"
 
 #include <gtest/gtest.h>
 

@@ -19,8 +19,8 @@
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/talvenor_doc_host.h"
 #include "talvenor/document/template.h"
-#include "talvenor/document/tests/archive_bytes.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
+#include "tools/testsupport/archive_bytes.h"
 #include "tools/testsupport/temporary_folder.h"
 
 namespace {
