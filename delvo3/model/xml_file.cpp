@@ -2,6 +2,7 @@
 #include "delvo3/model/xml_file.h"
 
 #include "delvo3/description/description_method.h"
+#include "delvo3/description/header_data_value.h"
 #include "delvo3/model/column.h"
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
@@ -385,7 +386,7 @@ std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk
     if (type != kDatum && type != kDatumTijd) {
         std::string deel;
         for (const xml::Node& waardeNode : selecteer(node, xpath)) {
-            deel += " " + kenmerk.GetCode() + "=" + sQuoteWaarde(waardeVan(waardeNode), type);
+            deel += " " + kenmerk.GetCode() + "=" + QuoteKopWaarde(waardeVan(waardeNode), type);
         }
         return deel;
     }

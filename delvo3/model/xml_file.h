@@ -16,7 +16,7 @@ class cKolom;
 class cKolomGroepKenmerken;
 class cLaagKenmerken;
 
-// The value in single quotes for free text (value type 6), else unchanged.
+// A key in single quotes for free text (value type 6), else unchanged.
 std::string sQuoteWaarde(const std::string& waarde, int type);
 // The parts of a composite key; empty parts between commas are kept.
 void sSplitSleutel(const std::string& tekst, std::vector<std::string>& delen);

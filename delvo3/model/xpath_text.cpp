@@ -1,5 +1,7 @@
 #include "delvo3/model/xpath_text.h"
 
+#include "delvo3/description/attribute_set.h"
+#include "delvo3/description/header_data_value.h"
 #include "delvo3/description/value_type.h"
 #include "delvo3/model/string_helpers.h"
 
@@ -26,21 +28,12 @@ void sExtractWaarden(const std::string& tekst, const std::string& code,
                      std::vector<std::string>& waarden) {
     waarden.clear();
     const std::string patroon = " " + code + "=";
-    std::size_t vanaf = 0;
-    for (auto plek = tekst.find(patroon); plek != std::string::npos;
-         plek = tekst.find(patroon, vanaf)) {
-        vanaf = plek + patroon.size();
-        const char eerste = vanaf < tekst.size() ? tekst[vanaf] : ' ';
-        if (eerste == '\'' || eerste == '[') {
-            const auto einde = tekst.find(eerste == '\'' ? '\'' : ']', vanaf + 1);
-            waarden.push_back(einde == std::string::npos
-                                  ? std::string()
-                                  : tekst.substr(vanaf + 1, einde - vanaf - 1));
-        } else {
-            const auto einde = tekst.find(' ', vanaf);
-            waarden.push_back(tekst.substr(vanaf, einde == std::string::npos ? std::string::npos
-                                                                             : einde - vanaf));
-        }
+    // Searched outside quoted values, so that a value holding " code=" adds nothing.
+    const std::string masker = cKenmerkSet::MaskeerQuotes(tekst);
+    for (auto plek = masker.find(patroon); plek != std::string::npos;
+         plek = masker.find(patroon, plek + patroon.size())) {
+        waarden.push_back(
+            LeesKopWaarde(std::string_view(tekst).substr(plek + patroon.size())).waarde);
     }
 }
 

@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         KopCase{"DateWithoutParts", R"(<drillDate when="x"/>)", "", ""},
         KopCase{"DateTimeWithoutMinute", R"(<start Hour="7"/>)", "", "  STRT=01/01/1900-07:00"},
         KopCase{"FreeTextQuoted", "<driller>a b</driller>", "", "  BM='a b'"},
-        KopCase{"NumberNotQuoted", "<surfaceLevel>1 2</surfaceLevel>", "", "  MA=1 2"},
+        KopCase{"NumberNotQuoted", "<surfaceLevel>12</surfaceLevel>", "", "  MA=12"},
+        KopCase{"NumberWithBlankQuoted", "<surfaceLevel>1 2</surfaceLevel>", "", "  MA='1 2'"},
+        KopCase{"QuoteInsideDoubled", "<driller>O'Brien</driller>", "", "  BM='O''Brien'"},
         KopCase{"RepeatedValuesInOrder", "",
                 "<remark>a</remark><remark>b</remark><remark>c</remark>",
                 "  OPM='a' OPM='b' OPM='c'"},
@@ -481,6 +483,44 @@ TEST_F(XmlFileSave, EditedTextsReachTheDocument) {
     EXPECT_EQ(tekst.find("start"), std::string::npos) << "a date no longer there loses its parts";
     EXPECT_EQ(tekst.find("dekzand"), std::string::npos);
 }
+
+struct BewaarCase {
+    std::string naam;
+    std::string inBoring;
+    std::string naastBoring;
+};
+
+class XmlFileKeepsValues : public XmlFileSave, public ::testing::WithParamInterface<BewaarCase> {};
+
+// Whatever a value holds, saving without an edit writes it back as it was
+// and invents no other value.
+TEST_P(XmlFileKeepsValues, ThroughLoadSaveAndReload) {
+    const std::string boring = "<pointSurvey><borehole><identification>B1</identification>" +
+                               GetParam().inBoring + "</borehole>" + GetParam().naastBoring +
+                               "</pointSurvey>";
+    folder().write("w.xml", "<set>" + boring + "</set>");
+    auto eerste = herlaad("w.xml");
+    const std::string gelezen = Inhoud(*eerste);
+    ASSERT_EQ(eerste->Save(), 1);
+    const std::string bewaard = zonderOpmaak(folder().file("w.xml"));
+    EXPECT_NE(bewaard.find(boring), std::string::npos) << bewaard;
+    EXPECT_EQ(Inhoud(*herlaad("w.xml")), gelezen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, XmlFileKeepsValues,
+    ::testing::Values(
+        BewaarCase{"Apostrophe", "<driller>O'Brien</driller>", ""},
+        BewaarCase{"ApostropheAndBlanks", "<driller>d'Hondt en Zn</driller>", ""},
+        BewaarCase{"QuotedText", "<driller>'x' y ''</driller>", ""},
+        BewaarCase{"BracketInGroupMember", "", R"(<project number="1">p]q</project>)"},
+        BewaarCase{"OpenBracketInGroupMember", "", R"(<project number="2">a [b</project>)"},
+        BewaarCase{"OtherCodeInText", "<driller>Jan MA=5</driller>", ""},
+        BewaarCase{"RepeatedCodeInText", "<driller>zie OPM=y</driller>", ""},
+        BewaarCase{"NumberWithBlank", "<surfaceLevel>1 25</surfaceLevel>", ""},
+        BewaarCase{"NumberWithBrackets", "<surfaceLevel>[1]</surfaceLevel>", ""},
+        BewaarCase{"RemarkWithQuote", "", "<remark>it's</remark>"}),
+    [](const auto& info) { return info.param.naam; });
 
 TEST_F(XmlFileSave, RepeatedValuesKeepTheirOrder) {
     for (const std::string tekst : {"  OPM='a' OPM='b' OPM='c'", "  OPM='a' OPM='b'"}) {
