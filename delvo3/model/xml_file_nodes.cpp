@@ -125,7 +125,8 @@ void cXMLBestand::MoveToFront(const xml::Node& context, const std::string& xpath
         } else if (node.kind() != xml::NodeKind::Text) {
             // Under the document the declaration stays first.
             const xml::Node ouder = node.parent();
-            if (predicatesOnly == 0 && isElement(ouder) && ouder.children().size() > 1) {
+            const bool heeftBroers = node.previousSibling() || node.nextSibling();
+            if (predicatesOnly == 0 && isElement(ouder) && heeftBroers) {
                 ouder.removeChild(node);
                 ouder.insertBefore(node, ouder.firstChild());
             }

@@ -732,6 +732,42 @@ TEST_F(XmlFileSave, FindKeyNodeNamesEveryLevel) {
     }
 }
 
+// Boreholes are looked up by key after every kind of change, a key that two
+// boreholes share included: the last of them answers, as in the document.
+TEST_F(XmlFileSave, LookUpsFollowEveryKeyChange) {
+    auto bestand = laadFixture();
+    const auto zoek = [&](const std::string& sleutel) {
+        platform::xml::Node record;
+        platform::xml::Node sleutelNode;
+        int type = -1;
+        bestand->FindKeyNode(sleutel, record, sleutelNode, type);
+        return std::make_pair(record, sleutelNode ? *sleutelNode.value() : std::string("-"));
+    };
+    const platform::xml::Node c12 = zoek("'C 12'").first;
+    ASSERT_TRUE(c12);
+    bestand->ChangeEvent(kSleutelGewijzigd, "'C 12'", "'C 13'");
+    EXPECT_FALSE(zoek("'C 12'").first);
+    EXPECT_EQ(zoek("'C 13'"), std::make_pair(c12, std::string("C 13")));
+
+    bestand->ChangeEvent(kRecordToegevoegd, "'C 13'", "");
+    const platform::xml::Node tweede = zoek("'C 13'").first;
+    ASSERT_TRUE(tweede);
+    EXPECT_NE(tweede, c12) << "the newer node stands last";
+    bestand->ChangeEvent(kSleutelGewijzigd, "'B38E0123'", "'C 13'");
+    EXPECT_EQ(zoek("'C 13'").first, tweede);
+    EXPECT_FALSE(zoek("'B38E0123'").first);
+    bestand->ChangeEvent(kSleutelGewijzigd, "'C 13'", "'D'");
+    EXPECT_EQ(zoek("'D'").first, tweede);
+
+    ASSERT_EQ(bestand->SaveToFile(pad("b.xml")), 1);
+    bestand->ChangeEvent(kRecordVerwijderd, "'D'", "");
+    EXPECT_FALSE(zoek("'D'").first);
+    EXPECT_TRUE(zoek("'C 13'").first);
+    bestand->ChangeEvent(kRecordVerwijderd, "'C 13'", "");
+    bestand->ChangeEvent(kRecordVerwijderd, "'C 13'", "");
+    EXPECT_FALSE(zoek("'C 13'").first);
+}
+
 TEST_F(XmlFileSave, UnknownEventIsReported) {
     auto bestand = laadFixture();
     meldingen.script(platform::AnswerOk);
