@@ -2,6 +2,8 @@
 #include "delvo3/description/attribute_set.h"
 #include "delvo3/description/header_data_value.h"
 #include "delvo3/model/string_helpers.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 namespace delvo3 {
 
@@ -102,7 +104,7 @@ std::string cKenmerkSet::FormatKenmerkTekst(const std::string& tekst) const {
                 continue;
             }
             const std::string f =
-                " " + sTrim(std::string_view(r).substr(begin, sluit - begin)) + " ]";
+                " " + TrimStr(std::string_view(r).substr(begin, sluit - begin)) + " ]";
             r.erase(begin, sluit + 1 - begin);
             q += " " + ordenGroep(kenmerk, token, f);
         }

@@ -7,11 +7,11 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
-#include "delvo3/model/string_helpers.h"
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 #include "delvo3/model/xpath_text.h"
 
+#include "framework/helpers/text_helpers.h"
 #include "platform/paths.h"
 #include "platform/xml/error.h"
 
@@ -103,7 +103,7 @@ template <class T> T* voegToe(cLijst<T>& lijst, std::unique_ptr<T> element) {
 }
 
 bool eindigtOp(const std::string& naam, std::string_view einde) {
-    return naam.size() > einde.size() && sUpper(naam).ends_with(einde);
+    return naam.size() > einde.size() && ToUpper(naam).ends_with(einde);
 }
 
 // handeling: "reading" or "writing".
@@ -121,7 +121,7 @@ std::string deel(const std::string& tekst, std::size_t positie, std::size_t aant
 }
 
 bool heeftTekst(const std::string& tekst) {
-    return !sTrim(tekst).empty();
+    return !TrimStr(tekst).empty();
 }
 
 // Whether a column group that has no node yet holds anything worth one.
@@ -260,7 +260,7 @@ int cXMLBestand::ReadBeschrijvingsMethodeNaam(std::string& naam) const {
 }
 
 int cXMLBestand::CheckXPath(const std::string& xpath, int report) const {
-    const std::string hoofdletters = sUpper(xpath);
+    const std::string hoofdletters = ToUpper(xpath);
     if (hoofdletters.find(kGeenXPath) != std::string::npos) {
         return 0;
     }
@@ -270,7 +270,7 @@ int cXMLBestand::CheckXPath(const std::string& xpath, int report) const {
     const auto streep = hoofdletters.rfind('/');
     const std::string stap =
         streep == std::string::npos ? hoofdletters : hoofdletters.substr(streep + 1);
-    if (stap.empty() || sTrim(stap) == "TEXT()" || stap.front() == '@') {
+    if (stap.empty() || TrimStr(stap) == "TEXT()" || stap.front() == '@') {
         return 1;
     }
     m_Meldingen.show("De volgende XPath expressie voldoet niet aan de voorwaarden:\n(moet "

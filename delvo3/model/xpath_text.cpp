@@ -3,7 +3,7 @@
 #include "delvo3/description/attribute_set.h"
 #include "delvo3/description/header_data_value.h"
 #include "delvo3/description/value_type.h"
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 #include <algorithm>
 
@@ -58,10 +58,10 @@ std::string sSplitPredicates(const std::string& stap, std::vector<std::string>& 
         if (open == std::string::npos || dicht == std::string::npos || dicht < open) {
             break;
         }
-        predicaten.push_back(sTrim(rest.substr(open + 1, dicht - open - 1)));
+        predicaten.push_back(TrimStr(rest.substr(open + 1, dicht - open - 1)));
         rest.erase(open, dicht - open + 1);
     }
-    return sTrim(rest);
+    return TrimStr(rest);
 }
 
 bool sIsSimplePredicate(const std::string& predicaat) {
@@ -79,7 +79,7 @@ void sSplitPredicate(const std::string& predicaat, std::string& links, std::stri
 }
 
 bool IsAlleenEerste(const std::string& predicaat) {
-    return sUpper(zonderBlanks(predicaat)) == "POSITION()=1";
+    return ToUpper(zonderBlanks(predicaat)) == "POSITION()=1";
 }
 
 std::string sUnquote(const std::string& tekst) {
