@@ -26,6 +26,10 @@ xmlXPathContextPtr contextFor(xmlNodePtr node) {
     evaluation->node = node;
     evaluation->contextSize = -1;
     evaluation->proximityPosition = -1;
+    // As a new context: an evaluation that failed may leave these behind.
+    evaluation->depth = 0;
+    evaluation->opCount = 0;
+    xmlResetError(&evaluation->lastError);
     return evaluation.get();
 }
 
