@@ -30,6 +30,7 @@
 #include "talvenor/document/profiel_voortgang.h"
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/rorudoz_engine.h"
+#include "talvenor/document/talvenor_services.h"
 
 namespace {
 
@@ -191,8 +192,9 @@ kzlClass_Profiel::Opbouw::ZoekYSchaalKolom(const kzlClass_Profiel& profiel) {
 }
 
 void kzlClass_Profiel::Opbouw::LosseKolommenBijwerken(kzlClass_Profiel& profiel) {
-    const auto voortgang = MaakProfielVoortgang(
-        profiel.m_bBijwerken, static_cast<int>(profiel.m_pLosseKolommen->GetCount()));
+    const auto voortgang =
+        MaakProfielVoortgang(profiel.m_Services.progress, profiel.m_bBijwerken,
+                             static_cast<int>(profiel.m_pLosseKolommen->GetCount()));
     for (kzlClass_KolomWeergave* kolom : *profiel.m_pLosseKolommen) {
         voortgang->setAction(losseKolommenActie + EigenaarTekst(*kolom));
         voortgang->step();
@@ -271,7 +273,8 @@ void kzlClass_Profiel::Opbouw::LocatieInhoudBijwerken(kzlClass_Profiel& profiel)
         profiel.BerekenReferentieniveau();
         const bool tonen = profiel.m_bBijwerken && !profiel.m_pLocatieRecords->IsEmpty();
         const auto voortgang =
-            MaakProfielVoortgang(tonen, static_cast<int>(profiel.m_pLocatieRecords->GetCount()));
+            MaakProfielVoortgang(profiel.m_Services.progress, tonen,
+                                 static_cast<int>(profiel.m_pLocatieRecords->GetCount()));
         if (tonen) {
             voortgang->setAction(locatiesActie);
         }
@@ -493,7 +496,8 @@ void kzlClass_Profiel::AllesBijwerken() {
         records.RemoveAll();
     }
     const bool tonen = m_bBijwerken && !records.IsEmpty();
-    const auto voortgang = MaakProfielVoortgang(tonen, static_cast<int>(records.GetCount()));
+    const auto voortgang =
+        MaakProfielVoortgang(m_Services.progress, tonen, static_cast<int>(records.GetCount()));
     if (tonen) {
         voortgang->setAction(locatiesActie);
     }
@@ -566,7 +570,7 @@ bool kzlClass_Profiel::PapierAanpassen() {
     for (int i = 0; i < 4; ++i) {
         docIni.SetParameter(binnenMarges[i], marge[i]);
     }
-    PostToMainWindow(main_window_message::profielGewijzigd, 0, 0);
+    PostToMainWindow(m_Services.mainWindow, main_window_message::profielGewijzigd, 0, 0);
     return true;
 }
 
@@ -578,7 +582,7 @@ void kzlClass_Profiel::InstellingenToepassen(bool bijwerken) {
         SetBijwerken();
     }
     BijwerkenKolommen();
-    PostToMainWindow(main_window_message::profielGewijzigd, 0, 0);
+    PostToMainWindow(m_Services.mainWindow, main_window_message::profielGewijzigd, 0, 0);
 }
 
 void kzlClass_Profiel::SetYSchaalInstellingen(std::int32_t code, std::int32_t schaal) {

@@ -22,6 +22,7 @@
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiellijn.h"
+#include "talvenor/document/talvenor_services.h"
 
 namespace {
 
@@ -400,7 +401,8 @@ void kzlClass_Profiel::SelecteerLocatie(kzlClass_ProfielLocatie* locatie, bool f
     if (locatie == m_pGeselecteerdeLocatie)
         return;
     m_pGeselecteerdeLocatie = locatie;
-    PostToMainWindow(main_window_message::selectieGewijzigd, reinterpret_cast<std::uintptr_t>(this),
+    PostToMainWindow(m_Services.mainWindow, main_window_message::selectieGewijzigd,
+                     reinterpret_cast<std::uintptr_t>(this),
                      selectie_code::locatie + (forceer ? selectie_code::geforceerd : 0));
 }
 
@@ -409,6 +411,7 @@ void kzlClass_Profiel::SelecteerObject(kzlClass_Object* object, bool forceer) {
     if (object == m_pGeselecteerdObject)
         return;
     m_pGeselecteerdObject = object;
-    PostToMainWindow(main_window_message::selectieGewijzigd, reinterpret_cast<std::uintptr_t>(this),
+    PostToMainWindow(m_Services.mainWindow, main_window_message::selectieGewijzigd,
+                     reinterpret_cast<std::uintptr_t>(this),
                      selectie_code::object + (forceer ? selectie_code::geforceerd : 0));
 }
