@@ -28,8 +28,9 @@ int kzlClass_SetManager::_Statement(kzlClass_Database* database, const std::stri
     if (database->ExecuteSQL(statement, &message, showErrors))
         return 1;
     if (showsBoxes(showErrors))
-        VeltoMessageBox(AfxGetVeltoVersion() + ": Fout bij het volgende statement\n\nProcedure: " +
-                        statement + "\n" + message);
+        VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
+                                          ": Fout bij het volgende statement\n\nProcedure: " +
+                                          statement + "\n" + message);
     AppendErrorText(errorText, message);
     _Log("DML Error\tClass=kzlClass_SetManager\tFunction=Statement\tMessage=" + _LogField(message) +
          "\tStatement=" + _LogField(statement) + "\n");
@@ -67,7 +68,7 @@ int kzlClass_SetManager::NewTransaction(const std::string& firstStatement) {
                               ": Er is al een transactie open; sluit die eerst af met "
                               "CommitTransaction.";
         if (errorsInMessageBoxes_)
-            VeltoMessageBox(message);
+            VeltoMessageBox(messageSink_, message);
         _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=NewTransaction\tMessage=" +
              message + "\n");
         return 0;
@@ -88,8 +89,8 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
     int result = 0;
     if (!BeginTrans()) {
         if (showsBoxes(showErrors))
-            VeltoMessageBox(AfxGetVeltoVersion() +
-                            ": Database fout:\nKan geen transactie starten!");
+            VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
+                                              ": Database fout:\nKan geen transactie starten!");
         Rollback();
         transactionOpen_ = 0;
     } else {
@@ -103,8 +104,9 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
         if (failed != transactionStatements_.end()) {
             if (showsBoxes(showErrors))
                 VeltoMessageBox(
+                    messageSink_,
                     "De volgende opdracht binnen een transactie kon niet worden uitgevoerd:\n" +
-                    *failed);
+                        *failed);
             _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=CommitTransaction\t"
                  "Statement=" +
                  _LogField(*failed) + "\n");
@@ -112,7 +114,8 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
             if (Rollback())
                 transactionOpen_ = 0;
             else if (showsBoxes(showErrors))
-                VeltoMessageBox("ROLLBACK MISLUKT!\nDATABASE KAN INCONSISTENT GEWORDEN ZIJN!");
+                VeltoMessageBox(messageSink_,
+                                "ROLLBACK MISLUKT!\nDATABASE KAN INCONSISTENT GEWORDEN ZIJN!");
         } else {
             ++commits_;
             if (Commit()) {
@@ -217,6 +220,6 @@ long kzlClass_SetManager::GenerateID(const std::string& sequence, int deleteOlde
     _Log("GenerateID error\tSequenceName=" + sequence + "\tTries=" + std::to_string(tries) +
          "\tLast Error=" + lastError + "\n");
     if (showsBoxes(showErrors))
-        VeltoMessageBox("GenerateID mislukt. Laatste fout:\n" + lastError);
+        VeltoMessageBox(messageSink_, "GenerateID mislukt. Laatste fout:\n" + lastError);
     return -1;
 }
