@@ -15,11 +15,12 @@ class kzlClass_Profiel;
 class kzlClass_Template;
 
 // The settings wizard over a profile's template settings: the one seam for
-// every call that opens it, through TalvenorDocHost::MaakSetupWizard. A new
-// profile runs it in wizard style (CTalvenorDoc's new-profile and
-// one-location paths); the menu commands "Pagina-instelling..." and
-// "Profielinstellingen..." (CTalvenorDoc::OpenInstellingenWizard) and the
-// sheet's "Eigenschappen..." (kzlClass_ProfielTekening::OnEigenschappen,
+// every call that opens it, through TalvenorDocHost::MaakSetupWizard.
+// CTalvenorDoc runs it over a new profile (wizard style, when the template
+// asks for it) and over the one-location profile; the menu commands
+// "Pagina-instelling..." and "Profielinstellingen..."
+// (CTalvenorDoc::OpenInstellingenWizard) and the sheet's "Eigenschappen..."
+// (kzlClass_ProfielTekening::OnEigenschappen,
 // kzlClass_ProfielRoot::OpenInstellingenWizard) show it as a settings sheet
 // through OpenProfielInstellingen.
 class SetupWizard {
