@@ -17,6 +17,8 @@ void kzlClass_CatalogueTable::AddColumn(const std::string& name, enum_ColumnType
 
 kzlClass_CatalogueTable* kzlClass_Catalogue::AddTable(const std::string& name, int accessible) {
     auto* table = new kzlClass_CatalogueTable(name, accessible);
+    // The columns Build adds are made here and nowhere else held.
+    table->setByValue();
     AddTail(table);
     return table;
 }

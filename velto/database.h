@@ -53,6 +53,9 @@ public:
     void SetLogFile(const std::string& file) { logFile_ = file; }
     void _Log(const std::string& text) const;
     kzlClass_ODBCAPIWrapper* GetAPI() { return &api_; }
+    // The driver's last failure on this connection behind the message lines
+    // the operations hand out: its state and native code.
+    const OdbcError& GetLastError() const { return api_.LastError(); }
     SQLHANDLE GetConnectionHandle() const { return connection_; }
 
     // Stored-procedure parameters; the list stays the caller's.
@@ -90,7 +93,11 @@ private:
     bool showsBoxes(int showMessageBox) const { return showMessageBox && errorsInMessageBoxes_; }
     int endTransaction(SQLSMALLINT completion, std::string* messages, int showMessageBox);
     enum_DBType detectedDBType();
+    // The drivers report every connection as read/write; these ask the database.
+    bool isReadOnlyConnection();
     bool isReadOnlySQLiteFile();
+    // The first column of the first row of a query, as text; empty without one.
+    std::string firstValue(const std::string& query);
     void freeStatement(SQLHANDLE statement, std::string* messages, int* result);
 
     long parameterCount_ = 0;

@@ -199,6 +199,9 @@ public:
                                                      const std::string& remoteHost,
                                                      long remotePort);
 
+    // Rolls back, without a message, every database a transaction is open on.
+    void RollbackOpenTransactions();
+
     std::string GiveConnectionString() const { return connectionString_; }
     int GetErrorsInMessageboxes() const { return errorsInMessageBoxes_; }
     const std::string& GetLogFile() const { return logFile_; }

@@ -7,6 +7,7 @@
 #include "velto/error_text.h"
 #include "velto/message_box.h"
 #include "velto/sql_text.h"
+#include "velto/transaction_guard.h"
 #include "velto/version.h"
 
 namespace {
@@ -85,12 +86,12 @@ void kzlClass_SetManager::AddToTransaction(const std::string& statement) {
 
 int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
     ++transactionsProcessed_;
-    int result = 0;
-    if (!BeginTrans()) {
+    TransactionGuard transaction(*this);
+    if (!transaction.Began()) {
         if (showsBoxes(showErrors))
             VeltoMessageBox(AfxGetVeltoVersion() +
                             ": Database fout:\nKan geen transactie starten!");
-        Rollback();
+        transaction.Rollback();
         transactionOpen_ = 0;
     } else {
         auto failed =
@@ -109,13 +110,13 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
                  "Statement=" +
                  _LogField(*failed) + "\n");
             ++rollbacks_;
-            if (Rollback())
+            if (transaction.Rollback())
                 transactionOpen_ = 0;
             else if (showsBoxes(showErrors))
                 VeltoMessageBox("ROLLBACK MISLUKT!\nDATABASE KAN INCONSISTENT GEWORDEN ZIJN!");
         } else {
             ++commits_;
-            if (Commit()) {
+            if (transaction.Commit()) {
                 transactionStatements_.clear();
                 transactionOpen_ = 0;
                 return 1;
@@ -126,7 +127,7 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
         transactionStatements_.clear();
         transactionOpen_ = 0;
     }
-    return result;
+    return 0;
 }
 
 int kzlClass_SetManager::transactionCall(int (kzlClass_Database::*call)(std::string*, int)) {
@@ -154,6 +155,13 @@ int kzlClass_SetManager::Commit() {
             database->Rollback(nullptr, 1);
     }
     return result;
+}
+
+void kzlClass_SetManager::RollbackOpenTransactions() {
+    for (auto [database, number] : databasesOf(0)) {
+        if (database->IsInTransaction())
+            database->Rollback(nullptr, 0);
+    }
 }
 
 int kzlClass_SetManager::Rollback() {

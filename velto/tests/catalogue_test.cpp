@@ -37,6 +37,17 @@ TEST_F(CatalogueTest, BuildsEveryTableWithItsColumnsAsText) {
     EXPECT_EQ(0, sets->GetOpenConnections());
 }
 
+TEST_F(CatalogueTest, TablesOwnTheColumnsBuiltForThem) {
+    auto sets = manager();
+    run(*sets, {"CREATE TABLE boring (id INTEGER)"});
+    kzlClass_Catalogue catalogue;
+    catalogue.setByValue();
+    catalogue.Build(sets.get());
+    ASSERT_EQ(1, catalogue.GetCount());
+    EXPECT_EQ(1, catalogue.GetHead()->ByValue());
+    EXPECT_EQ(1, catalogue.AddTable("laag", 1)->ByValue());
+}
+
 TEST_F(CatalogueTest, ShowsItsProgressBoxesOnlyWhileTheManagerShowsBoxes) {
     platform::RecordingMessageSink sink{platform::AnswerOk, platform::AnswerOk};
     SetVeltoMessageSink(&sink);

@@ -72,6 +72,19 @@ TEST_F(PostgresDatabaseTest, OpensProbesAndCloses) {
     EXPECT_EQ(0, database.IsOpen());
 }
 
+TEST_F(PostgresDatabaseTest, KeepsTheServersStateBehindAFailedStatementsLine) {
+    std::string messages;
+    EXPECT_EQ(0, database.ExecuteSQL("SELECT * FROM velto_bestaat_niet", &messages, 0));
+    EXPECT_EQ("42P01", database.GetLastError().state);
+    EXPECT_EQ(messages, database.GetLastError().Text());
+}
+
+TEST_F(PostgresDatabaseTest, ReportsAReadOnlySessionReadOnly) {
+    EXPECT_EQ("Read/Write", database.GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 0));
+    execute("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
+    EXPECT_EQ("Read Only", database.GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 0));
+}
+
 TEST_F(PostgresDatabaseTest, CommitsOutsideATransactionAndRollsBackInsideOne) {
     execute("CREATE TABLE " + table + " (a integer);");
     execute("INSERT INTO " + table + " VALUES (1)");

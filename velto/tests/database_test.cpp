@@ -142,6 +142,16 @@ TEST_F(DatabaseTest, ReportsAFailedStatementAsOneStateLine) {
     EXPECT_EQ("Velto 4.3.7", sink.boxes()[0].caption);
 }
 
+TEST_F(DatabaseTest, KeepsStateAndNativeCodeBehindAFailedStatementsLine) {
+    std::string messages;
+    EXPECT_EQ(0, database.ExecuteSQL("SELECT * FROM bestaat_niet", &messages, 0));
+    const OdbcError& error = database.GetLastError();
+    EXPECT_EQ("HY000", error.state);
+    EXPECT_EQ(1, error.nativeCode); // SQLITE_ERROR
+    EXPECT_NE(std::string::npos, error.message.find("bestaat_niet")) << error.message;
+    EXPECT_EQ(messages, error.Text());
+}
+
 TEST_F(DatabaseTest, CommitsEachStatementOutsideATransaction) {
     execute("CREATE TABLE t (a INTEGER)");
     execute("INSERT INTO t VALUES (1)");
