@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/criterium.h"
 #include "talvenor/document/data_criterium_eenheid.h"
 #include "talvenor/document/datadefinitie.h"
@@ -15,7 +16,6 @@
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/rorudoz_eenheid_weergave.h"
-#include "talvenor/views/report/boorstaat_template.h"
 
 // One line per definition in the registry with what it found of the
 // definitions it refers to, sorted, so that the order in which a database
