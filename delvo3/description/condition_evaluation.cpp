@@ -4,6 +4,7 @@
 #include "delvo3/description/condition_rule.h"
 #include "delvo3/description/condition_rule_set.h"
 #include "delvo3/description/expression_evaluator.h"
+#include "delvo3/description/header_data_value.h"
 #include "delvo3/description/record.h"
 #include "delvo3/model/string_helpers.h"
 #include "framework/helpers/text_helpers.h"
@@ -179,16 +180,18 @@ std::string cVoorwaarde::VervangFunctie(const std::string& naam, std::string& na
     if (toekenning == std::string::npos) {
         return {};
     }
-    // The value meant is the attribute's own quoted text.
+    // The value meant is the attribute's own quoted text, a doubled quote in it
+    // being one quote.
     const auto quote = m_sGecontroleerdeTekst.find('\'', toekenning);
     if (quote == std::string::npos) {
         return CheckFormat(m_sGecontroleerdeTekst.substr(toekenning + 1, 1), patroon);
     }
-    const auto eindQuote = m_sGecontroleerdeTekst.find('\'', quote + 1);
-    return CheckFormat(m_sGecontroleerdeTekst.substr(quote, eindQuote == std::string::npos
-                                                                ? std::string::npos
-                                                                : eindQuote - quote + 1),
-                       patroon);
+    const std::string_view vanaf = std::string_view(m_sGecontroleerdeTekst).substr(quote);
+    const KopWaarde gelezen = LeesKopWaarde(vanaf);
+    // An unclosed quote is checked as it stands.
+    const bool gesloten =
+        !gelezen.waarde.empty() || (gelezen.lengte == 2 && vanaf.starts_with("''"));
+    return CheckFormat(gesloten ? "'" + gelezen.waarde + "'" : std::string(vanaf), patroon);
 }
 
 std::string cVoorwaarde::ExpandTerms(const std::string& expressie) {

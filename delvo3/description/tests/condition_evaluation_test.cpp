@@ -79,6 +79,10 @@ TEST(ConditionEvaluation, FormatTestsTheAttributesOwnQuotedValue) {
         {"@FORMAT \"HHII@#2>10\"", "C='AB5'", false, 0},
         {"@FORMAT \"HHII@#1=`AB\"", "C='AB12'", true, 0},
         {"@FORMAT \"HH@1\"", "C='ABC'", false, 0},
+        // A doubled quote is one quote of the value, not its end.
+        {"@FORMAT \"xxxxx@1\"", "C='O''Brien'", false, 0},
+        {"@FORMAT \"HXHCCCC@1\"", "C='O''Brien'", true, 0},
+        {"@FORMAT \"HXHCCCC@1\"", "C='O''Brien' D='x'", true, 0},
         {"if (@FORMAT \"HH@1\") A=1", "A=2", true, 0},
         {"@FORMAT HH@1", "C='AB'", false, kFormaatZonderOpening},
         {"@FORMAT \"HH@1", "C='AB'", false, kFormaatZonderSluiting},
