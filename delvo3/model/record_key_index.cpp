@@ -32,6 +32,10 @@ std::optional<std::vector<xml::Node>> RecordKeyIndex::Find(const std::string& sl
     return plek->second;
 }
 
+bool RecordKeyIndex::Contains(const xml::Node& record) const {
+    return m_SleutelPerNode.contains(record.handle());
+}
+
 void RecordKeyIndex::Update(const xml::Node& record, const std::optional<std::string>& sleutel) {
     Remove(record);
     if (!sleutel) {

@@ -23,6 +23,7 @@ public:
     // The nodes with the key: none, the one node, or nullopt when several
     // nodes have it.
     std::optional<std::vector<platform::xml::Node>> Find(const std::string& sleutel) const;
+    bool Contains(const platform::xml::Node& record) const;
     // Files the node under its key now; nullopt takes it out.
     void Update(const platform::xml::Node& record, const std::optional<std::string>& sleutel);
 

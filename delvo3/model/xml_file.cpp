@@ -193,6 +193,8 @@ cXMLBestand::~cXMLBestand() {
 
 bool cXMLBestand::LaadDocument() {
     m_BoringIndex.Clear();
+    m_LaagIndexen.clear();
+    m_LaagPlekken.clear();
     if (m_Document.load(platform::toNativePath(m_sBestandsNaam))) {
         return true;
     }
@@ -672,6 +674,8 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
 int cXMLBestand::SaveToFile(const std::string& naam) {
     // Saving may load the template and changes the record nodes' contents.
     m_BoringIndex.Clear();
+    m_LaagIndexen.clear();
+    m_LaagPlekken.clear();
     try {
         // Only a document never loaded takes the template: a loaded one,
         // however empty of text, is the user's file.
@@ -872,18 +876,41 @@ void cXMLBestand::FindKeyNode(const std::string& sleutel, xml::Node& record, xml
             if (laagSet == nullptr) {
                 continue;
             }
-            const xml::NodeList lagen = selecteer(*kolom, laagSet->GetKenmerkXPath(kRecordCode));
-            for (auto laag = lagen.rbegin(); laag != lagen.rend(); ++laag) {
-                if (sleutelTekst(*laag, *laagSet) == delen[3]) {
-                    record = *laag;
-                    sleutelNode =
-                        selecteerEerste(*laag, laagSet->GetKenmerkXPath(laagSet->m_sSleutel));
-                    type = laagSet->GetKenmerkType(laagSet->m_sSleutel);
-                    return;
+            auto gevonden = LaagIndex(*kolom, *laagSet).Find(delen[3]);
+            if (!gevonden) {
+                // A key that several layers share: the last of them.
+                gevonden.emplace();
+                const xml::NodeList lagen =
+                    selecteer(*kolom, laagSet->GetKenmerkXPath(kRecordCode));
+                for (auto laag = lagen.rbegin(); laag != lagen.rend(); ++laag) {
+                    if (sleutelTekst(*laag, *laagSet) == delen[3]) {
+                        gevonden->push_back(*laag);
+                        break;
+                    }
                 }
+            }
+            if (!gevonden->empty()) {
+                record = gevonden->front();
+                sleutelNode =
+                    selecteerEerste(record, laagSet->GetKenmerkXPath(laagSet->m_sSleutel));
+                type = laagSet->GetKenmerkType(laagSet->m_sSleutel);
+                return;
             }
         }
     }
+}
+
+RecordKeyIndex& cXMLBestand::LaagIndex(const xml::Node& kolom,
+                                       const cLaagKenmerken& laagSet) const {
+    RecordKeyIndex& index = m_LaagIndexen[kolom.handle()];
+    if (!index.IsBuilt()) {
+        std::vector<std::pair<xml::Node, std::optional<std::string>>> records;
+        for (const xml::Node& laag : selecteer(kolom, laagSet.GetKenmerkXPath(kRecordCode))) {
+            records.emplace_back(laag, sleutelTekst(laag, laagSet));
+        }
+        index.Build(records);
+    }
+    return index;
 }
 
 void cXMLBestand::AddKey(const std::string& sleutel) {
@@ -939,9 +966,10 @@ void cXMLBestand::AddKey(const std::string& sleutel) {
             if (bestaand) {
                 continue;
             }
-            const xml::Node laag = CreateRecordNode(kolom, laagSet->GetKenmerkXPath(kRecordCode));
+            const xml::Node laag = CreateLaagNode(kolom, laagSet->GetKenmerkXPath(kRecordCode));
             BuildXPath(laag, laagSet->GetKenmerkXPath(laagSet->m_sSleutel), 0)
                 .setValue(sUnquote(delen[3]));
+            LaagIndex(kolom, *laagSet).Update(laag, sleutelTekst(laag, *laagSet));
         }
     }
     HerindexeerBoringen(boringen);
@@ -976,6 +1004,10 @@ void cXMLBestand::DeleteKey(const std::string& sleutel) {
     if (m_BoringIndex.IsBuilt()) {
         m_BoringIndex.Update(record, std::nullopt);
     }
+    for (auto& [kolom, index] : m_LaagIndexen) {
+        index.Update(record, std::nullopt);
+    }
+    m_LaagPlekken.clear();
 }
 
 void cXMLBestand::ChangeKey(const std::string& sleutel, const std::string& nieuweSleutel) {
@@ -996,6 +1028,11 @@ void cXMLBestand::ChangeKey(const std::string& sleutel, const std::string& nieuw
     }
     sleutelNode.setValue(sUnquoteWaarde(nieuweSleutel, type));
     HerindexeerBoringen(boringen);
+    for (auto& [kolom, index] : m_LaagIndexen) {
+        if (index.Contains(record)) {
+            index.Update(record, sQuoteWaarde(waardeVan(sleutelNode), type));
+        }
+    }
 }
 
 void cXMLBestand::ChangeEvent(std::uint32_t type, const std::string& sleutel,

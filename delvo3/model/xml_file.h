@@ -7,6 +7,7 @@
 #include "platform/xml/document.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace delvo3 {
@@ -132,6 +133,15 @@ private:
     platform::xml::NodeList BoringNodes(const std::string& sleutel) const;
     platform::xml::NodeList BoringNodesVan(const std::string& sleutel) const;
     void HerindexeerBoringen(const platform::xml::NodeList& boringen);
+    // The layer record nodes of a column node by key text, built at the first
+    // lookup in the column after a load or save.
+    RecordKeyIndex& LaagIndex(const platform::xml::Node& kolom,
+                              const cLaagKenmerken& laagSet) const;
+    // CreateRecordNode for a layer: with a record XPath of one plain step the
+    // node goes straight behind the layer node made before in the column,
+    // where CreateRecordNode would put it, as long as nothing else changed
+    // the document in between.
+    platform::xml::Node CreateLaagNode(const platform::xml::Node& kolom, const std::string& xpath);
     void AddKey(const std::string& sleutel);
     void DeleteKey(const std::string& sleutel);
     void ChangeKey(const std::string& sleutel, const std::string& nieuweSleutel);
@@ -144,6 +154,15 @@ private:
     // Built at the first key change after a load or save, kept up to date by
     // the key changes.
     mutable RecordKeyIndex m_BoringIndex;
+    mutable std::unordered_map<const void*, RecordKeyIndex> m_LaagIndexen;
+    // Per column node its first child and its last layer node as the layer
+    // node made last left them: the layer nodes then lead the children.
+    // Forgotten at every load, save and delete.
+    struct LaagPlek {
+        platform::xml::Node eersteKind;
+        platform::xml::Node laatsteLaag;
+    };
+    std::unordered_map<const void*, LaagPlek> m_LaagPlekken;
     std::string m_sTemplatePad;
     std::string m_sBeschrijvingsMethodeNaam;
     platform::MessageSink& m_Meldingen;

@@ -34,6 +34,16 @@ bool isElement(const xml::Node& node) {
     return node && node.kind() == xml::NodeKind::Element;
 }
 
+// A step that names an element and nothing else.
+bool isNaam(const std::string& stap) {
+    const auto teken = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '_' || c == '-' || c == '.';
+    };
+    return !stap.empty() && stap.front() != '.' && stap.front() != '-' &&
+           std::all_of(stap.begin(), stap.end(), teken);
+}
+
 } // namespace
 
 xml::Node cXMLBestand::BuildXPath(const xml::Node& context, const std::string& xpath,
@@ -96,6 +106,34 @@ xml::Node cXMLBestand::CreateRecordNode(const xml::Node& ouder, const std::strin
     const std::string laatste = sSplitLastStep(pad);
     const xml::Node record = BuildXPath(BuildXPath(ouder, pad, 0), laatste, 1);
     return isElement(record) ? record : xml::Node();
+}
+
+xml::Node cXMLBestand::CreateLaagNode(const xml::Node& kolom, const std::string& xpath) {
+    std::string pad = xpath;
+    std::string laatste = sSplitLastStep(pad);
+    std::string stap;
+    std::vector<std::string> predicaten;
+    const bool eenStap = !volgendeStap(pad, stap) && volgendeStap(laatste, stap) &&
+                         TrimStr(laatste).empty() && sSplitPredicates(stap, predicaten) == stap &&
+                         isNaam(stap);
+    if (!eenStap) {
+        return CreateRecordNode(kolom, xpath);
+    }
+    const auto plek = m_LaagPlekken.find(kolom.handle());
+    if (plek != m_LaagPlekken.end() && plek->second.laatsteLaag.parent() == kolom &&
+        kolom.firstChild() == plek->second.eersteKind) {
+        const xml::Node volgende = plek->second.laatsteLaag.nextSibling();
+        if (!isElement(volgende) || volgende.name() != stap) {
+            plek->second.laatsteLaag = kolom.insertBefore(m_Document.createElement(stap), volgende);
+            return plek->second.laatsteLaag;
+        }
+    }
+    // Making the node brings every layer node of the column to the front.
+    const xml::Node laag = CreateRecordNode(kolom, xpath);
+    if (laag && laag.parent() == kolom && isElement(kolom)) {
+        m_LaagPlekken[kolom.handle()] = {kolom.firstChild(), laag};
+    }
+    return laag;
 }
 
 void cXMLBestand::MoveToFront(const xml::Node& context, const std::string& xpath,

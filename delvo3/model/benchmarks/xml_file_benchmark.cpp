@@ -1,6 +1,7 @@
 // Times adding records to, and saving, an XML data file of a given size, and
 // compares the save with "xmllint --format" of the same file. Not a test: run
-// it by hand, e.g. "delvo3_xml_benchmark 1000 10" (boreholes, layers each).
+// it by hand, e.g. "delvo3_xml_benchmark 1000 10" (boreholes, layers each);
+// "delvo3_xml_benchmark 1 4000" puts many layers in one column.
 #include "delvo3/description/description_method.h"
 #include "delvo3/model/column.h"
 #include "delvo3/model/column_group.h"

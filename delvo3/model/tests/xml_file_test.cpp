@@ -768,6 +768,63 @@ TEST_F(XmlFileSave, LookUpsFollowEveryKeyChange) {
     EXPECT_FALSE(zoek("'C 13'").first);
 }
 
+// Layers added one after another stand first in their column in the order
+// added, behind the layers already there, and are found after every key change.
+TEST_F(XmlFileSave, AddedLayersLeadTheirColumnAndFollowKeyChanges) {
+    auto bestand = laadFixture();
+    const std::string veld = "'B38E0123',Lithologie,VELD";
+    const auto zoek = [&](const std::string& sleutel) {
+        platform::xml::Node record;
+        platform::xml::Node sleutelNode;
+        int type = -1;
+        bestand->FindKeyNode(sleutel, record, sleutelNode, type);
+        return record;
+    };
+    const platform::xml::Node kolom = zoek(veld);
+    ASSERT_TRUE(kolom);
+    const auto kinderen = [&] {
+        std::string uit;
+        for (const platform::xml::Node& kind : kolom.children()) {
+            if (kind.kind() == platform::xml::NodeKind::Element) {
+                uit += kind.name() == "lithoInterval" ? kind.selectSingleNode("baseDepth").text()
+                                                      : kind.name();
+                uit += " ";
+            }
+        }
+        return uit;
+    };
+    const auto voegToe = [&](const std::string& laag) {
+        bestand->ChangeEvent(kRecordToegevoegd, veld + "," + laag, "");
+    };
+
+    for (const char* laag : {"5", "6", "7", "6"}) {
+        voegToe(laag);
+    }
+    EXPECT_EQ(kinderen(), "0.8 3.5 5 6 7 describer ");
+    const platform::xml::Node zes = zoek(veld + ",6");
+    bestand->ChangeEvent(kSleutelGewijzigd, veld + ",6", "8");
+    EXPECT_FALSE(zoek(veld + ",6"));
+    EXPECT_EQ(zoek(veld + ",8"), zes);
+    voegToe("6");
+    voegToe("8");
+    EXPECT_EQ(kinderen(), "0.8 3.5 5 8 7 6 describer ");
+    bestand->ChangeEvent(kRecordVerwijderd, veld + ",5", "");
+    EXPECT_FALSE(zoek(veld + ",5"));
+    voegToe("9");
+    voegToe("5");
+    EXPECT_EQ(kinderen(), "0.8 3.5 8 7 6 9 5 describer ");
+
+    // Saving sorts the layers behind the column's values; the next layer
+    // brings them to the front again.
+    ASSERT_EQ(bestand->SaveToFile(pad("b.xml")), 1);
+    EXPECT_EQ(kinderen(), "describer 0.8 3.5 5 6 7 8 9 ");
+    voegToe("10");
+    voegToe("11");
+    EXPECT_EQ(kinderen(), "0.8 3.5 5 6 7 8 9 10 11 describer ");
+    EXPECT_TRUE(zoek(veld + ",10"));
+    EXPECT_TRUE(meldingen.boxes().empty());
+}
+
 TEST_F(XmlFileSave, UnknownEventIsReported) {
     auto bestand = laadFixture();
     meldingen.script(platform::AnswerOk);
