@@ -191,7 +191,7 @@ void cXMLBestand::WriteNodeWaarde(const xml::Node& record, xml::Node node,
             node.setValue(waarde);
             MoveToFront(record, xpath, 0);
         } else if (CheckXPath(xpath, 1) == 1) {
-            BuildXPath(record, xpath, createNew).setValue(sUnquote(waarde));
+            BuildXPath(record, xpath, createNew).setValue(waarde);
         }
         return;
     }

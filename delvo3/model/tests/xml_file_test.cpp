@@ -522,6 +522,23 @@ INSTANTIATE_TEST_SUITE_P(
         BewaarCase{"RemarkWithQuote", "", "<remark>it's</remark>"}),
     [](const auto& info) { return info.param.naam; });
 
+// A value in quotes of its own keeps them when its node is made by the save.
+TEST_F(XmlFileSave, QuotedValueKeepsItsQuotesInANewNode) {
+    const auto bestand = [](const std::string& driller) {
+        return "<set><pointSurvey><borehole><identification>B1</identification>" + driller +
+               "</borehole></pointSurvey></set>";
+    };
+    folder().write("met.xml", bestand("<driller>'x'</driller>"));
+    folder().write("zonder.xml", bestand(""));
+    const std::string kop = herlaad("met.xml")->m_Kinderen.GetAt(1)->m_sKopGegevens;
+    auto zonder = herlaad("zonder.xml");
+    zonder->m_Kinderen.GetAt(1)->m_sKopGegevens = kop;
+    ASSERT_EQ(zonder->Save(), 1);
+    EXPECT_NE(zonderOpmaak(folder().file("zonder.xml")).find(bestand("<driller>'x'</driller>")),
+              std::string::npos);
+    EXPECT_EQ(herlaad("zonder.xml")->m_Kinderen.GetAt(1)->m_sKopGegevens, kop);
+}
+
 TEST_F(XmlFileSave, RepeatedValuesKeepTheirOrder) {
     for (const std::string tekst : {"  OPM='a' OPM='b' OPM='c'", "  OPM='a' OPM='b'"}) {
         SCOPED_TRACE(tekst);

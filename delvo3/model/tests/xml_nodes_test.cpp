@@ -98,17 +98,17 @@ TEST_F(XmlNodes, MoveToFrontFollowsThePathAndThePredicates) {
 
 TEST_F(XmlNodes, WriteNodeWaardeSetsMakesAndDeletes) {
     laad("<r><a v=\"1\"/></r>");
-    // A value for a node that exists stays as written; a new node gets it unquoted.
+    // A value is stored as it stands, in a node that exists and in a new one.
     bestand.WriteNodeWaarde(record, record.selectSingleNode("a/@v"), "'abc'", "a/@v", 0);
     bestand.WriteNodeWaarde(record, xml::Node(), "'abc'", "b/text()", 0);
-    EXPECT_EQ(xmlTekst(), "<r><b>abc</b><a v=\"'abc'\"/></r>");
+    EXPECT_EQ(xmlTekst(), "<r><b>'abc'</b><a v=\"'abc'\"/></r>");
     bestand.WriteNodeWaarde(record, xml::Node(), "x", "c/XPATH-GEEN/@d", 0);
     EXPECT_TRUE(meldingen.boxes().empty());
     meldingen.script(platform::AnswerOk);
     bestand.WriteNodeWaarde(record, xml::Node(), "x", "c/d", 0);
     ASSERT_EQ(meldingen.boxes().size(), 1u);
     EXPECT_TRUE(meldingen.boxes()[0].text.ends_with("Kenmerk is niet opgeslagen"));
-    EXPECT_EQ(xmlTekst(), "<r><b>abc</b><a v=\"'abc'\"/></r>");
+    EXPECT_EQ(xmlTekst(), "<r><b>'abc'</b><a v=\"'abc'\"/></r>");
 }
 
 TEST_F(XmlNodes, DeletingAValueRemovesEmptiedElementsUpToTheRecord) {
