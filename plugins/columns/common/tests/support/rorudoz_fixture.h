@@ -43,7 +43,8 @@ public:
             }
             if (!e.sleutel.empty()) {
                 auto pattern = std::make_unique<kzlClass_WeergavePatroon>(false, e.sleutel);
-                pattern->SetLijnkleur(platform::rgb(200, 0, 0));
+                pattern->SetLijnkleur(patronen.empty() ? platform::rgb(200, 0, 0)
+                                                       : platform::rgb(0, 0, 200));
                 auto display = std::make_unique<kzlClass_RorudozEenheidWeergave>();
                 display->SetSleutel(e.sleutel);
                 display->SetEenheid(u);
