@@ -37,7 +37,44 @@ std::int32_t Flag(bool value) {
     return value ? 1 : 0;
 }
 
+kzlClass_AnalogeKolomWeergave::EigenschappenDialoog eigenschappenDialoog = nullptr;
+
 } // namespace
+
+void kzlClass_AnalogeKolomWeergave::SetEigenschappenDialoog(EigenschappenDialoog dialoog) {
+    eigenschappenDialoog = dialoog;
+}
+
+int kzlClass_AnalogeKolomWeergave::ContextMenu(int, int, int x2, int y2, void* venster) {
+    const KolomMenuKeuze keuze =
+        ToonKolomMenu(venster, {x2, y2},
+                      {{menuInlezen, "&Inlezen", "", false},
+                       {menuWissen, "&Wissen", "", false},
+                       {menuUpdate, "&Update", "", false},
+                       {menuEigenschappen, "&Eigenschappen...", "", false}});
+    VoerMenuOpdrachtUit(keuze.id);
+    return keuze.getoond ? 1 : 0;
+}
+
+void kzlClass_AnalogeKolomWeergave::VoerMenuOpdrachtUit(int id) {
+    switch (id) {
+    case menuInlezen:
+        LeesCurves();
+        break;
+    case menuWissen:
+        WisCurves();
+        break;
+    case menuUpdate:
+        Bijwerken(true);
+        break;
+    case menuEigenschappen:
+        if (eigenschappenDialoog)
+            eigenschappenDialoog(*this);
+        break;
+    default:
+        break;
+    }
+}
 
 kzlClass_AnalogeKolomWeergave::kzlClass_AnalogeKolomWeergave()
     : m_CurveRegels(analoge_curves::StandaardRegels()),

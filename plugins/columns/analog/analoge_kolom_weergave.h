@@ -3,6 +3,7 @@
 #include "framework/object_list.h"
 #include "plugins/columns/analog/analoge_reeks.h"
 #include "plugins/columns/common/column_display.h"
+#include "plugins/columns/common/kolom_menu.h"
 #include "plugins/columns/common/profiel_schaal.h"
 
 #include <cstdint>
@@ -57,6 +58,18 @@ public:
     // curve and refreshes without rereading.
     void SetCurveInstellingen(const std::string& lijst);
     void SetBreedte(std::int32_t breedte);
+
+    // Menu 206: its commands.
+    static constexpr int menuInlezen = 32768;
+    static constexpr int menuWissen = 32769;
+    static constexpr int menuUpdate = 32770;
+    static constexpr int menuEigenschappen = 32775;
+    // Shows the menu at the second point; non-zero when it could be shown.
+    int ContextMenu(int x1, int y1, int x2, int y2, void* venster) override;
+    void VoerMenuOpdrachtUit(int id);
+    // The property dialog the plug-in opens for "&Eigenschappen..."; none in tests.
+    using EigenschappenDialoog = void (*)(kzlClass_AnalogeKolomWeergave&);
+    static void SetEigenschappenDialoog(EigenschappenDialoog dialoog);
 
     const kzlClass_ObjectLijst<kzlClass_AnalogeReeks>& GetCurves() const { return m_Curves; }
     kzlClass_AnalogeReeks* ZoekCurve(const std::string& code) const;

@@ -29,7 +29,48 @@ std::int32_t Flag(bool value) {
     return value ? 1 : 0;
 }
 
+kzlClass_YSchaalWeergave::EigenschappenDialoog eigenschappenDialoog = nullptr;
+
 } // namespace
+
+void kzlClass_YSchaalWeergave::SetEigenschappenDialoog(EigenschappenDialoog dialoog) {
+    eigenschappenDialoog = dialoog;
+}
+
+std::vector<KolomMenuItem> kzlClass_YSchaalWeergave::MenuItems() const {
+    const std::string popup = "Y Schaal";
+    return {
+        {menuWissen, "Wissen", "", false},
+        {menuUpdate, "Update", "", false},
+        {menuGlobaal, "Globale weergave", popup, m_bUseGlobal},
+        {menuLokaal, "Locale weergave", popup, !m_bUseGlobal},
+        {menuWeergave, "Weergave instellen ...", popup, false},
+        {menuEigenschappen, "Eigenschappen", "", false},
+    };
+}
+
+int kzlClass_YSchaalWeergave::ContextMenu(int, int, int x2, int y2, void* venster) {
+    const KolomMenuKeuze keuze = ToonKolomMenu(venster, {x2, y2}, MenuItems());
+    VoerMenuOpdrachtUit(keuze.id);
+    return keuze.getoond ? 1 : 0;
+}
+
+void kzlClass_YSchaalWeergave::VoerMenuOpdrachtUit(int id) {
+    switch (id) {
+    case menuGlobaal:
+        setPaternToGlobal();
+        break;
+    case menuLokaal:
+        m_bUseGlobal = false;
+        break;
+    case menuEigenschappen:
+        if (eigenschappenDialoog)
+            eigenschappenDialoog(*this);
+        break;
+    default:
+        break;
+    }
+}
 
 kzlClass_YSchaalWeergave::kzlClass_YSchaalWeergave() = default;
 kzlClass_YSchaalWeergave::~kzlClass_YSchaalWeergave() = default;

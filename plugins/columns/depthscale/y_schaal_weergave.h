@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/columns/common/column_display.h"
+#include "plugins/columns/common/kolom_menu.h"
 #include "plugins/columns/common/profiel_schaal.h"
 #include "plugins/columns/depthscale/y_schaal_streep.h"
 
@@ -52,6 +53,21 @@ public:
     void SetLayoutRect(const platform::Rect& rect) { m_LayoutRect = rect; }
     // Builds the step list and the ticks again.
     void BouwOp();
+
+    // Menu 205: its commands.
+    static constexpr int menuEigenschappen = 32768;
+    static constexpr int menuWissen = 32769;
+    static constexpr int menuUpdate = 32770;
+    static constexpr int menuLokaal = 32771;
+    static constexpr int menuGlobaal = 32772;
+    static constexpr int menuWeergave = 32773;
+    // Shows the menu at the second point; non-zero when it could be shown.
+    int ContextMenu(int x1, int y1, int x2, int y2, void* venster) override;
+    std::vector<KolomMenuItem> MenuItems() const;
+    void VoerMenuOpdrachtUit(int id);
+    // The property dialog the plug-in opens for "Eigenschappen"; none in tests.
+    using EigenschappenDialoog = void (*)(kzlClass_YSchaalWeergave&);
+    static void SetEigenschappenDialoog(EigenschappenDialoog dialoog);
 
     // The settings, as the property dialog reads and writes them.
     struct Instellingen {

@@ -310,3 +310,13 @@ TEST(AnalogeKolom, ReadsCurveRecordsOfVersionsOneToThree) {
         EXPECT_TRUE(loaded.display().IsGebouwd());
     }
 }
+
+TEST(AnalogeKolom, MenuClearsTheCurvesAndReadsThemAgainIntoTheEmptyColumn) {
+    Column column;
+    column.Refresh();
+    column.display().VoerMenuOpdrachtUit(kzlClass_AnalogeKolomWeergave::menuWissen);
+    EXPECT_TRUE(column.display().GetCurves().IsEmpty());
+    EXPECT_TRUE(column.display().GetObjectList()->IsEmpty());
+    column.display().VoerMenuOpdrachtUit(kzlClass_AnalogeKolomWeergave::menuInlezen);
+    EXPECT_EQ(column.display().GetCurves().GetCount(), 2u);
+}

@@ -2,6 +2,7 @@
 #include "plugins/columns/depthscale/y_schaal_stap.h"
 
 #include "framework/contracts/contract_calls.h"
+#include "framework/display_pattern.h"
 #include "framework/dxf/tests/support/independent_readers.h"
 #include "framework/dxf_writer.h"
 #include "framework/kolom_data.h"
@@ -268,4 +269,30 @@ TEST(YSchaalWeergave, DrawsToPngAndToDxfThatEzdxfReads) {
     EXPECT_EQ(independent_readers::ezdxfCheck(file, {}), 0);
     const auto counts = independent_readers::dxflibCounts(file);
     EXPECT_EQ(counts.at("TEXT"), 2 + 2 * 11);
+}
+
+TEST(YSchaalWeergave, ContextMenuSwitchesThePatternAndAnswersWhetherItShowed) {
+    Scale scale;
+    kzlClass_WeergavePatroon global(false, "");
+    scale.component.AttachGlobalPatern(&global);
+    scale.component.setPaternToGlobal();
+    std::vector<KolomMenuItem> shown;
+    SetKolomMenuPresenter(
+        [&shown](void*, platform::Point, const std::vector<KolomMenuItem>& items) {
+            shown = items;
+            return KolomMenuKeuze{true, kzlClass_YSchaalWeergave::menuLokaal};
+        });
+    std::int32_t point[2] = {5, 6};
+    scale.component.setObj(kolom_weergave::set_tag::secondPoint, point);
+    scale.component.setObj(kolom_weergave::set_tag::contextMenu, nullptr);
+    SetKolomMenuPresenter(nullptr);
+    EXPECT_EQ(GetObjValue<std::int32_t>(scale.component, kolom_weergave::get_tag::lastAnswer), 1);
+    EXPECT_FALSE(scale.display().UsesGlobalPattern());
+    ASSERT_EQ(shown.size(), 6u);
+    EXPECT_EQ(shown[2].tekst, "Globale weergave");
+    EXPECT_TRUE(shown[2].aangevinkt);
+
+    // Without a menu (a silent run) nothing shows and the host shows its own.
+    scale.component.setObj(kolom_weergave::set_tag::contextMenu, nullptr);
+    EXPECT_EQ(GetObjValue<std::int32_t>(scale.component, kolom_weergave::get_tag::lastAnswer), 0);
 }
