@@ -81,6 +81,8 @@ public:
     cBestand* GetFile(const std::string& pad);
     bool IsFileClosed(const std::string& pad);
     int GetAantalBestanden() const { return static_cast<int>(m_Bestanden.size()); }
+    // The name under which the newest open file is kept; empty when none is open.
+    std::string GetLaatstGeopend() const;
     // Where the open files schedule their work copies (the window's timer).
     void SetUitstel(DeferredSaveScheduler* planner) { m_pPlanner = planner; }
 

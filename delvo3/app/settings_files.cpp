@@ -355,6 +355,10 @@ cBestand* cInstellingen::GetFile(const std::string& pad) {
     return gevonden == m_Bestanden.end() ? nullptr : gevonden->get();
 }
 
+std::string cInstellingen::GetLaatstGeopend() const {
+    return m_Bestanden.empty() ? std::string() : m_Bestanden.back()->GetBestandsNaam();
+}
+
 bool cInstellingen::IsFileClosed(const std::string& pad) {
     return GetFile(pad) == nullptr;
 }
