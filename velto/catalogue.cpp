@@ -27,7 +27,7 @@ void kzlClass_Catalogue::Build(kzlClass_SetManager* setManager) {
     // The progress boxes follow the manager's switch; without one nothing is shown.
     bool boxes = setManager && setManager->GetErrorsInMessageboxes();
     if (boxes)
-        VeltoMessageBox(buildStarting, platform::Icon::Information);
+        VeltoMessageBox(setManager->GetMessageSink(), buildStarting, platform::Icon::Information);
     if (setManager) {
         setManager_ = setManager;
         kzlClass_EmptyRecordset* tables =
@@ -54,5 +54,5 @@ void kzlClass_Catalogue::Build(kzlClass_SetManager* setManager) {
         setManager->CloseQuery(tables);
     }
     if (boxes)
-        VeltoMessageBox(buildDone, platform::Icon::Information);
+        VeltoMessageBox(setManager->GetMessageSink(), buildDone, platform::Icon::Information);
 }

@@ -174,7 +174,7 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
             texts = openError + diagnostic;
         }
         if (showsBoxes(showMessageBox))
-            VeltoMessageBox(texts);
+            VeltoMessageBox(messageSink_, texts);
     } else {
         opened = 1;
     }
@@ -280,7 +280,7 @@ int kzlClass_Database::ExecuteSQL(const std::string& statement, std::string* mes
     if (!texts.empty())
         AppendErrorText(messages, texts);
     if (!texts.empty() && showsBoxes(showMessageBox))
-        VeltoMessageBox(statementError + statement + "\n" + texts);
+        VeltoMessageBox(messageSink_, statementError + statement + "\n" + texts);
     return succeeded;
 }
 
@@ -288,7 +288,7 @@ int kzlClass_Database::BeginTrans(std::string* messages, int showMessageBox) {
     if (inTransaction_) {
         AppendErrorText(messages, beginTransWarning);
         if (showsBoxes(showMessageBox))
-            VeltoMessageBox(beginTransWarning, platform::Icon::Warning);
+            VeltoMessageBox(messageSink_, beginTransWarning, platform::Icon::Warning);
         return 0;
     }
     inTransaction_ = 1;
@@ -311,7 +311,7 @@ int kzlClass_Database::endTransaction(SQLSMALLINT completion, std::string* messa
     if (!texts.empty()) {
         AppendErrorText(messages, texts);
         if (showsBoxes(showMessageBox))
-            VeltoMessageBox(texts, platform::Icon::Warning);
+            VeltoMessageBox(messageSink_, texts, platform::Icon::Warning);
     }
     return succeeded;
 }
@@ -330,7 +330,7 @@ int kzlClass_Database::CanTransact(std::string* messages, int showMessageBox) {
     std::string text = known ? capabilityTexts[transactionCapability_].text : capabilityUnknown;
     AppendErrorText(messages, text);
     if (transactionCapability_ != SQL_TC_ALL && showsBoxes(showMessageBox))
-        VeltoMessageBox(text, platform::Icon::Information);
+        VeltoMessageBox(messageSink_, text, platform::Icon::Information);
     return result;
 }
 
@@ -392,7 +392,7 @@ std::string kzlClass_Database::GetConnectionSetting(int attribute, std::string* 
     }
     AppendErrorText(messages, diagnostic);
     if (showsBoxes(showMessageBox))
-        VeltoMessageBox(settingError + diagnostic);
+        VeltoMessageBox(messageSink_, settingError + diagnostic);
     _Log("Setting Error\tClass=kzlClass_Database\tFunction=GetConnectionSetting\tInFunction=After "
          "GetConnectAttr\tSetting=" +
          std::to_string(attribute) + "\tError=" + diagnostic + "\n");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/message_sink.h"
 #include "platform/ole_date.h"
 #include "velto/db_type.h"
 #include "velto/odbc_api_wrapper.h"
@@ -50,6 +51,8 @@ public:
     int AreStatementsAllowed() const { return statementsAllowed_; }
     int AreStoredProceduresAllowed() const { return storedProceduresAllowed_; }
     void SetErrorsInMessageboxes(int on) { errorsInMessageBoxes_ = on; }
+    // Where its message boxes go; borrowed, null: none are shown.
+    void SetMessageSink(platform::MessageSink* sink) { messageSink_ = sink; }
     void SetLogFile(const std::string& file) { logFile_ = file; }
     void _Log(const std::string& text) const;
     kzlClass_ODBCAPIWrapper* GetAPI() { return &api_; }
@@ -103,6 +106,7 @@ private:
     long parameterCount_ = 0;
     kzlClass_VeltoAggregatie<kzlClass_Parameter>* parameters_ = nullptr;
     int errorsInMessageBoxes_ = 1;
+    platform::MessageSink* messageSink_ = nullptr;
     std::string logFile_;
     long cursor_ = 0;
     int bindParameters_ = 0;

@@ -29,8 +29,9 @@ int kzlClass_SetManager::_Statement(kzlClass_Database* database, const std::stri
     if (database->ExecuteSQL(statement, &message, showErrors))
         return 1;
     if (showsBoxes(showErrors))
-        VeltoMessageBox(AfxGetVeltoVersion() + ": Fout bij het volgende statement\n\nProcedure: " +
-                        statement + "\n" + message);
+        VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
+                                          ": Fout bij het volgende statement\n\nProcedure: " +
+                                          statement + "\n" + message);
     AppendErrorText(errorText, message);
     _Log("DML Error\tClass=kzlClass_SetManager\tFunction=Statement\tMessage=" + _LogField(message) +
          "\tStatement=" + _LogField(statement) + "\n");
@@ -68,7 +69,7 @@ int kzlClass_SetManager::NewTransaction(const std::string& firstStatement) {
                               ": Er is al een transactie open; sluit die eerst af met "
                               "CommitTransaction.";
         if (errorsInMessageBoxes_)
-            VeltoMessageBox(message);
+            VeltoMessageBox(messageSink_, message);
         _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=NewTransaction\tMessage=" +
              message + "\n");
         return 0;
@@ -89,8 +90,8 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
     TransactionGuard transaction(*this);
     if (!transaction.Began()) {
         if (showsBoxes(showErrors))
-            VeltoMessageBox(AfxGetVeltoVersion() +
-                            ": Database fout:\nKan geen transactie starten!");
+            VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
+                                              ": Database fout:\nKan geen transactie starten!");
         transaction.Rollback();
         transactionOpen_ = 0;
     } else {
@@ -104,8 +105,9 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
         if (failed != transactionStatements_.end()) {
             if (showsBoxes(showErrors))
                 VeltoMessageBox(
+                    messageSink_,
                     "De volgende opdracht binnen een transactie kon niet worden uitgevoerd:\n" +
-                    *failed);
+                        *failed);
             _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=CommitTransaction\t"
                  "Statement=" +
                  _LogField(*failed) + "\n");
@@ -113,7 +115,8 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
             if (transaction.Rollback())
                 transactionOpen_ = 0;
             else if (showsBoxes(showErrors))
-                VeltoMessageBox("ROLLBACK MISLUKT!\nDATABASE KAN INCONSISTENT GEWORDEN ZIJN!");
+                VeltoMessageBox(messageSink_,
+                                "ROLLBACK MISLUKT!\nDATABASE KAN INCONSISTENT GEWORDEN ZIJN!");
         } else {
             ++commits_;
             if (transaction.Commit()) {
@@ -225,6 +228,6 @@ long kzlClass_SetManager::GenerateID(const std::string& sequence, int deleteOlde
     _Log("GenerateID error\tSequenceName=" + sequence + "\tTries=" + std::to_string(tries) +
          "\tLast Error=" + lastError + "\n");
     if (showsBoxes(showErrors))
-        VeltoMessageBox("GenerateID mislukt. Laatste fout:\n" + lastError);
+        VeltoMessageBox(messageSink_, "GenerateID mislukt. Laatste fout:\n" + lastError);
     return -1;
 }

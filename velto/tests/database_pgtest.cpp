@@ -6,7 +6,6 @@
 
 #include "platform/recording_message_sink.h"
 #include "tools/testsupport/odbc_environment.h"
-#include "velto/message_box.h"
 
 namespace {
 
@@ -121,7 +120,7 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
     execute("CREATE OR REPLACE FUNCTION velto_label(p_number integer, p_prefix varchar) "
             "RETURNS varchar AS $$ SELECT p_prefix || (p_number + 2)::text $$ LANGUAGE sql");
     platform::RecordingMessageSink sink{platform::AnswerOk};
-    SetVeltoMessageSink(&sink);
+    database.SetMessageSink(&sink);
     database.SetErrorsInMessageboxes(1);
 
     ParameterList parameters;
@@ -137,7 +136,7 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
     database.SetParameters(&parameters);
     std::string messages;
     EXPECT_EQ(1, database.RunStoredProcedure("velto_label", 1, &messages, 1)) << messages;
-    SetVeltoMessageSink(nullptr);
+    database.SetMessageSink(nullptr);
 
     ASSERT_EQ(3, parameters.GetCount());
     EXPECT_EQ("RETURN_VALUE", database.GetParameterName(1));

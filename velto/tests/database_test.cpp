@@ -9,7 +9,6 @@
 
 #include "platform/recording_message_sink.h"
 #include "velto/connection_string.h"
-#include "velto/message_box.h"
 #include "velto/tests/sqlite_database.h"
 
 extern char** environ;
@@ -128,11 +127,11 @@ TEST_F(DatabaseTest, ExecutesStatementsTrimmedToOneLine) {
 
 TEST_F(DatabaseTest, ReportsAFailedStatementAsOneStateLine) {
     platform::RecordingMessageSink sink{platform::AnswerOk};
-    SetVeltoMessageSink(&sink);
+    database.SetMessageSink(&sink);
     database.SetErrorsInMessageboxes(1);
     std::string messages = "earlier";
     EXPECT_EQ(0, database.ExecuteSQL("SELEC nonsense", &messages, 1));
-    SetVeltoMessageSink(nullptr);
+    database.SetMessageSink(nullptr);
     EXPECT_EQ(0u, messages.find("earlier\nState: HY000 - ")) << messages;
     EXPECT_EQ(std::string::npos, messages.find('\n', 8));
     ASSERT_EQ(1u, sink.boxes().size());
