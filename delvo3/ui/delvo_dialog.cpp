@@ -80,7 +80,7 @@ CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* pare
     m_pAutosave = new QTimer(this);
     connect(m_pAutosave, &QTimer::timeout, this, &CDelvoDlg::OnAutosave);
     QTimer::singleShot(kStartupDelayMs, this, [this] {
-        if (m_bStartup && m_pInstellingen == nullptr) {
+        if (!m_bOpgestart) {
             Startup();
         }
     });
@@ -297,6 +297,7 @@ void CDelvoDlg::Show(std::initializer_list<int> ids, bool zichtbaar) {
 // ---- start-up, autosave, closing ----
 
 void CDelvoDlg::Startup() {
+    m_bOpgestart = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_pInstellingen = std::make_unique<cInstellingen>(m_sIniPath, m_Diensten.meldingen());
     m_pInstellingen->SetUitstel(&m_Diensten.planner());

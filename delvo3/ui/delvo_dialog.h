@@ -172,6 +172,8 @@ private:
     WindowServices& m_Diensten;
     std::unique_ptr<cInstellingen> m_pInstellingen;
     bool m_bStartup = true;
+    // The start-up has run (a test may run it before the timer does).
+    bool m_bOpgestart = false;
     int m_nFocusLevel = 0;
     bool m_bCloseCancelled = false;
     bool m_bExiting = false;
