@@ -94,6 +94,16 @@ public:
     // file did not open.
     virtual int LoadTreeFileToStaticQueries(const std::string& fileName);
 
+    // Brings the copies of a central table (rows with negated keys) up to
+    // date in one transaction: gone ones deleted after the delete statements
+    // ("%1", "%2": the copy's keys), matched ones updated, new ones inserted.
+    // Rows keyed 0 are skipped and reported; delete statements must hold %1
+    // or %2. 1 when the table committed (or had nothing to do); the error
+    // text receives the reasons otherwise and the rows left out.
+    virtual int Sync(kzlClass_SetManager* source, const std::string& table, const std::string& key,
+                     const std::string& secondKey, const std::string& negatedColumns,
+                     const std::string& deleteStatements, std::string* errorText);
+
     const std::string& GetDisplayName() const { return displayName_; }
     const std::string& GetVersionText() const { return versionText_; }
 
