@@ -37,7 +37,8 @@ enum_ColumnType SQLToVeltoDataType(short sqlType) {
 kzlClass_RecordsetMember::kzlClass_RecordsetMember(const std::string& name, short sqlType,
                                                    short /*decimals*/, short /*nullable*/,
                                                    unsigned long /*size*/, long databaseIndex)
-    : name_(name), kind_(SQLToVeltoDataType(sqlType)), databaseIndex_(databaseIndex) {}
+    : name_(name), kind_(SQLToVeltoDataType(sqlType)), sqlType_(sqlType),
+      databaseIndex_(databaseIndex) {}
 
 kzlClass_RecordsetMember::kzlClass_RecordsetMember(const kzlClass_RecordsetMember& other)
     : kzlClass_VeltoObject() {
@@ -55,6 +56,7 @@ void kzlClass_RecordsetMember::CopyFrom(const kzlClass_RecordsetMember& other) {
     indicator_ = other.indicator_;
     name_ = other.name_;
     kind_ = other.kind_;
+    sqlType_ = other.sqlType_;
     databaseIndex_ = other.databaseIndex_;
 }
 

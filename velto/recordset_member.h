@@ -35,6 +35,8 @@ public:
 
     const std::string& GetName() const { return name_; }
     enum_ColumnType GetColumnType() const { return kind_; }
+    // The ODBC SQL type the driver reported.
+    short GetSQLType() const { return sqlType_; }
     // Empty for NULL.
     const std::string& GetValue() const { return value_; }
     SQLLEN GetIndicator() const { return indicator_; }
@@ -52,5 +54,6 @@ private:
     std::string value_;
     std::string name_;
     enum_ColumnType kind_ = ColumnType_Unknown;
+    short sqlType_ = SQL_UNKNOWN_TYPE;
     long databaseIndex_ = 1;
 };

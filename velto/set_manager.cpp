@@ -41,7 +41,7 @@ DataSourceName splitRemote(const std::string& value) {
 }
 
 std::string logValue(const std::string& text) {
-    return ReplaceStr(ReplaceStr(text, "\n", " - "), "\t", " ");
+    return ReplaceStr(ReplaceStr(ReplaceStr(text, "\r", ""), "\n", " - "), "\t", " ");
 }
 
 // The data-source name of a connection text: after "DSN=" up to ";".
@@ -303,7 +303,23 @@ void kzlClass_SetManager::SetLogFile(const std::string& path, int showMessage) {
 }
 
 std::string kzlClass_SetManager::_LogField(const std::string& text) {
-    return RemoveStr(RemoveStr(text, "\n"), "\t");
+    std::string field;
+    for (char c : text) {
+        switch (c) {
+        case '\t':
+            field += "\\t";
+            break;
+        case '\r':
+            field += "\\r";
+            break;
+        case '\n':
+            field += "\\n";
+            break;
+        default:
+            field += c;
+        }
+    }
+    return field;
 }
 
 void kzlClass_SetManager::_Log(const std::string& line) {

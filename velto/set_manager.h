@@ -237,7 +237,7 @@ protected:
     virtual int _Statement(kzlClass_Database* database, const std::string& statement,
                            int showErrors, std::string* errorText);
 
-    // A text as one field of a log line: without line breaks and tabs.
+    // A text as one field of a log line: TAB, CR and LF written as \t, \r and \n.
     static std::string _LogField(const std::string& text);
     bool showsBoxes(int showErrors) const { return showErrors && errorsInMessageBoxes_; }
     // Every database a database index names, with its index.

@@ -204,7 +204,7 @@ std::string kzlClass_SetManager::_EasySQLToSQL(const std::string& query, int sho
             if (showsBoxes(showErrors))
                 VeltoMessageBox(messageSink_, easySQLError_);
             _Log("Query Error\tClass=kzlClass_SetManager\tFunction=EasyQuery\tMessage=" +
-                 easySQLError_ + "\tQuery=" + _LogField(query) + "\n");
+                 _LogField(easySQLError_) + "\tQuery=" + _LogField(query) + "\n");
             return "";
         }
     }

@@ -160,10 +160,14 @@ std::string CurrencyToODBCStr(const platform::Currency& value, int) {
 }
 
 std::string OleDateTimeToODBCStr(const platform::OleDate& value, int withTime) {
+    return OleDateTimeToODBCStr(value, withTime, CurrentDBType);
+}
+
+std::string OleDateTimeToODBCStr(const platform::OleDate& value, int withTime, enum_DBType kind) {
     std::string y = std::to_string(value.year()), m = std::to_string(value.month()),
                 d = std::to_string(value.day()), h = std::to_string(value.hour()),
                 n = std::to_string(value.minute()), s = std::to_string(value.second());
-    switch (CurrentDBType) {
+    switch (kind) {
     case DBType_Oracle:
         return withTime ? "TO_DATE('" + y + "-" + m + "-" + d + " " + h + ":" + n + ":" + s +
                               "','YYYY-MM-DD HH24:MI:SS')"
@@ -182,6 +186,35 @@ std::string OleDateTimeToODBCStr(const platform::OleDate& value, int withTime) {
     }
     default:
         return "";
+    }
+}
+
+std::string ColumnValueToODBCStr(const kzlClass_RecordsetMember& field, enum_DBType kind) {
+    const std::string& text = field.GetValue();
+    enum_ColumnType type = field.GetColumnType();
+    // Drivers asked for ODBC 2 report dates with the older codes.
+    if (field.GetSQLType() == SQL_DATE)
+        type = ColumnType_Date;
+    else if (field.GetSQLType() == SQL_TIMESTAMP || field.GetSQLType() == SQL_TIME)
+        type = ColumnType_Timestamp;
+    switch (type) {
+    case ColumnType_Text:
+        return ToODBCStr(text);
+    case ColumnType_Boolean:
+        return StrToLong(text) > 0 ? "true" : "false";
+    case ColumnType_Date:
+    case ColumnType_Timestamp: {
+        const int withTime = type == ColumnType_Timestamp ? 1 : 0;
+        platform::OleDate date;
+        if (StrToOleDateTime(text, &date, withTime)) {
+            std::string literal = OleDateTimeToODBCStr(date, withTime, kind);
+            if (!literal.empty())
+                return literal;
+        }
+        return ToODBCStr(text);
+    }
+    default:
+        return text;
     }
 }
 

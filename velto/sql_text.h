@@ -4,6 +4,8 @@
 
 #include "platform/currency.h"
 #include "platform/ole_date.h"
+#include "velto/db_type.h"
+#include "velto/recordset_member.h"
 
 // Building SQL text. Literals follow the kind of database of the most recent
 // connection (CurrentDBType).
@@ -47,6 +49,11 @@ std::string ToODBCStr(const platform::OleDate& value, int withTime);
 std::string CurrencyToODBCStr(const platform::Currency& value, int decimals);
 // The date literal of the database kind; empty for an unknown kind.
 std::string OleDateTimeToODBCStr(const platform::OleDate& value, int withTime);
+std::string OleDateTimeToODBCStr(const platform::OleDate& value, int withTime, enum_DBType kind);
+// A field's (not NULL) text as a literal for the database kind: text quoted (empty gives
+// NULL), a flag as true or false, a readable date as the kind's date literal
+// (else quoted), anything else unchanged.
+std::string ColumnValueToODBCStr(const kzlClass_RecordsetMember& field, enum_DBType kind);
 
 // A money value as a driver gives it: a plain number, or the scaled integer
 // whose last four digits are the decimals. Unreadable text gives 0.

@@ -185,7 +185,7 @@ TEST_F(SetManagerTest, WritesTheConnectionLogAsTreeFileLines) {
         ASSERT_EQ(1, sets->IsDatabaseConnectionOpen());
         EXPECT_NE(std::string::npos, sets->GetSessionLog().find("Connection\tDSN=MAIN"));
         sets->CloseQuery(sets->Query("SELECT 1", 0, nullptr, 1));
-        EXPECT_EQ(nullptr, sets->Query("SELECT *\tFROM\nbestaat_niet", 0, nullptr, 1));
+        EXPECT_EQ(nullptr, sets->Query("SELECT *\tFROM\r\nbestaat_niet", 0, nullptr, 1));
     }
     static const std::regex version(R"(DBMS=SQLite [0-9.]+)");
     std::string log =
@@ -195,7 +195,7 @@ TEST_F(SetManagerTest, WritesTheConnectionLogAsTreeFileLines) {
               "<version>\tTransactions=SQL_TC_ALL - Transactions can contain DDL statements and "
               "DML statements - in any order. (ODBC 1.0)\r\n"
               "Query Error\tClass=kzlClass_SetManager\tFunction=Query\tMessage=State: S1000 - "
-              "[SQLite]no such table: bestaat_niet (1)\tQuery=SELECT *FROMbestaat_niet\r\n"
+              "[SQLite]no such table: bestaat_niet (1)\tQuery=SELECT *\\tFROM\\r\\nbestaat_niet\r\n"
               "Sign off\tTime=<time>\tQueries processed=1\tTransactions processed=0\t"
               "Commits=0\tRollbacks=0\tOpen connections at the time=0\tClose Message=\r\n",
               log);

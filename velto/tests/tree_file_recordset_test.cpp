@@ -182,7 +182,7 @@ TEST_F(TreeFileLog, ReadsTheLogsTheSetManagerWrites) {
         EXPECT_NE(std::string::npos,
                   nodes[1].find("Query Error: Class=kzlClass_SetManager Function=Query Message="))
             << nodes[1];
-        EXPECT_NE(std::string::npos, nodes[1].find(" Query=SELECT a = bFROMbestaat_niet"))
+        EXPECT_NE(std::string::npos, nodes[1].find(" Query=SELECT a = b\\tFROM\\nbestaat_niet"))
             << nodes[1];
         if (fromFile) {
             ASSERT_EQ(3u, nodes.size());
