@@ -145,6 +145,17 @@ TEST_F(ExtSetManagerTest, TrayIconFollowsTheConnection) {
     EXPECT_FALSE(icon->HasWindow());
 }
 
+TEST_F(ExtSetManagerTest, TrayToolTipHidesThePassword) {
+    kzlClass_ExtSetManager withPassword(connectionString("MAIN") + ";PWD=geheim", nullptr, 1, 15, 0,
+                                        logFile().string());
+    ASSERT_TRUE(withPassword.IsDatabaseConnectionOpen());
+    withPassword.ShowTrayIcon();
+    const std::string toolTip = withPassword.GetTaskbarIcon()->GetToolTip();
+    EXPECT_EQ(std::string::npos, toolTip.find("geheim")) << toolTip;
+    EXPECT_NE(std::string::npos, toolTip.find("****")) << toolTip;
+    withPassword.HideTrayIcon();
+}
+
 TEST_F(ExtSetManagerTest, BlocksOfATreeFileBecomeStaticQueries) {
     const auto path = scratch("queries.trf");
     std::ofstream(path) << "[Kleuren]\n%TRF-RECORDSET%\tcode\tnaam\n\t1\trood\n\t2\tgroen\n";
