@@ -9,6 +9,7 @@
 
 #include "framework/object.h"
 #include "framework/object_list.h"
+#include "framework/object_reference_list.h"
 #include "framework/selection_list.h"
 #include "platform/colour.h"
 #include "platform/device_context.h"
@@ -50,7 +51,8 @@ public:
     using LocatieRecordLijst = kzlClass_ObjectLijst<kzlClass_LocatieRecord>;
     using KoppelingLijst = kzlClass_ObjectLijst<kzlClass_DefinitieKoppeling>;
     using GridlijnLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
-    using EngineLijst = kzlClass_ObjectLijst<kzlClass_RorudozEngine>;
+    // Engines the profile numbers while it writes them, owned elsewhere.
+    using EngineLijst = kzlClass_ObjectVerwijzingLijst<kzlClass_RorudozEngine>;
 
     // Draw modes handed to every drawn part: copy pen, and not-xor pen for
     // the pass that erases what was drawn before.
@@ -241,8 +243,7 @@ private:
     std::int32_t RecordBreedteTot(std::int32_t x) const;
     std::int32_t RecordBreedteLinksVan(std::int32_t px) const;
     void TekenAlles(platform::DeviceContext* dc, const SelectionList* selection);
-    void SerializeLosseKolomEngines(platform::Archive& archive,
-                                    EngineLijst& engines);
+    void SerializeLosseKolomEngines(platform::Archive& archive, EngineLijst& engines);
 
     platform::Rect m_ZichtbaarRect;
     std::unique_ptr<kzlClass_DocIni> m_pDocIni;
