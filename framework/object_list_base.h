@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -101,10 +102,16 @@ protected:
             element.SetObjectId(m_NextId++);
     }
 
-    // An element read with an id at or above the next id moves the next id past it.
+    // An element read from a file keeps the id it was written with; the next
+    // id then lies above it. An id that leaves no next id is a damaged file.
     void NoteIdRead(const Element& element) {
-        if (element.GetObjectId() >= m_NextId)
-            m_NextId = element.GetObjectId() + 1;
+        const std::uint32_t id = element.GetObjectId();
+        if (id == std::numeric_limits<std::uint32_t>::max())
+            throw platform::ArchiveError(platform::ArchiveError::Cause::badData,
+                                         "Ongeldig object-id " + std::to_string(id) +
+                                             " in het bestand");
+        if (id >= m_NextId)
+            m_NextId = id + 1;
     }
 
     // The list's record: the count, every element's record, the name.

@@ -27,6 +27,14 @@ public:
         m_Elements.insert(m_Elements.begin() + std::ptrdiff_t(Basis::IndexOf(before)), element);
     }
 
+    // Appends an element read from a file with the id it was written with; the
+    // next id then lies above it. An id that leaves no next id is a damaged
+    // file: the element is then not added.
+    void AddKeepingId(Element* element) {
+        Basis::NoteIdRead(*element);
+        m_Elements.push_back(element);
+    }
+
     // Takes the element out; false when it is not in the list.
     bool Remove(const Element* element) {
         const std::size_t index = Basis::IndexOf(element);

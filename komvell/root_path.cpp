@@ -1,6 +1,6 @@
 #include "komvell/root_path.h"
 
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/text_helpers.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/text_file.h"
@@ -15,9 +15,9 @@ bool ReplaceRootPath(const std::filesystem::path& file, const std::string& rootF
         const bool crLf = lineEnd != std::string::npos && lineEnd > 0 && bytes[lineEnd - 1] == '\r';
         std::vector<std::string> lines = platform::splitLines(bytes);
         for (auto& line : lines)
-            line = delvo3::sReplaceAll(line, rootPathPlaceholder, rootFolder);
-        platform::replaceFile(
-            file, platform::joinLines(lines, crLf ? platform::LineEnd::CrLf : platform::LineEnd::Lf));
+            line = ReplaceStr(line, rootPathPlaceholder, rootFolder);
+        platform::replaceFile(file, platform::joinLines(lines, crLf ? platform::LineEnd::CrLf
+                                                                    : platform::LineEnd::Lf));
         return true;
     } catch (const platform::FileError& failure) {
         error = failure.what();

@@ -307,9 +307,13 @@ void kzlClass_KolomWeergave::Serialize(platform::Archive& archive) {
             archive << std::uint32_t(1) << std::string_view(m_ProgId);
         else
             archive << std::uint32_t(0);
-        archive << std::uint32_t(1) << std::uint32_t(m_pEngines->GetCount());
-        for (const kzlClass_RorudozEngine* engine : *m_pEngines)
-            archive << engine->GetObjectId();
+        if (m_pEngines->IsEmpty()) {
+            archive << std::uint32_t(0);
+        } else {
+            archive << std::uint32_t(1) << std::uint32_t(m_pEngines->GetCount());
+            for (const kzlClass_RorudozEngine* engine : *m_pEngines)
+                archive << engine->GetObjectId();
+        }
         archive << std::uint32_t(m_pComponent ? 1 : 0);
         if (m_pComponent)
             SerializeComponent(archive);

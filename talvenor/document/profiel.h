@@ -36,6 +36,7 @@ class kzlClass_Profiellijn;
 class kzlClass_ProfielTekening;
 class kzlClass_RorudozEngine;
 class kzlClass_WeergavePatroon;
+struct TalvenorServices;
 
 // One geological cross section: its own copy of the profile template
 // settings, the column data and loose columns it owns (the Y-scale), one
@@ -80,8 +81,9 @@ public:
     static constexpr std::int32_t gridlijnResolutie = 1000;
 
     // Built from the registry's default template; without one the settings
-    // keep their defaults after a message.
-    explicit kzlClass_Profiel(kzlClass_Definities* definities);
+    // keep their defaults after a message. The services are the program's
+    // and outlive the profile.
+    kzlClass_Profiel(kzlClass_Definities* definities, const TalvenorServices& services);
     ~kzlClass_Profiel() override;
 
     // The profile's part of the document file; reading reports a changed
@@ -103,6 +105,7 @@ public:
 
     KoppelingLijst& GetKoppelingen() const override { return *m_pKoppelingen; }
     kzlClass_Definities* GetDefinities() const override { return m_pDefinities; }
+    const TalvenorServices& GetServices() const { return m_Services; }
     KolomDataLijst& GetKolomDataLijst() const { return *m_pKolomData; }
     KolomLijst& GetLosseKolommen() const { return *m_pLosseKolommen; }
     LocatieRecordLijst& GetLocatieRecords() const { return *m_pLocatieRecords; }
@@ -123,6 +126,8 @@ public:
     // The profile owns the pattern it is given.
     void SetGlobaalPatroon(std::unique_ptr<kzlClass_WeergavePatroon> patroon);
     kzlClass_WeergavePatroon* GetGlobaalPatroon() const { return m_pGlobaalPatroon.get(); }
+    // Replaced global patterns that parts of the profile still draw with.
+    std::size_t GetAantalOudePatronen() const { return m_OudePatronen.size(); }
     void SetTekening(kzlClass_ProfielTekening* tekening) { m_pTekening = tekening; }
     kzlClass_ProfielTekening* GetTekening() const { return m_pTekening; }
     platform::Rect GetAchtergrondRect() const;
@@ -244,6 +249,8 @@ private:
     std::int32_t RecordBreedteLinksVan(std::int32_t px) const;
     void TekenAlles(platform::DeviceContext* dc, const SelectionList* selection);
     void SerializeLosseKolomEngines(platform::Archive& archive, EngineLijst& engines);
+    // Frees the replaced global patterns that no part points at any more.
+    void RuimOudePatronenOp();
 
     platform::Rect m_ZichtbaarRect;
     std::unique_ptr<kzlClass_DocIni> m_pDocIni;
@@ -261,6 +268,7 @@ private:
     kzlClass_ProfielLocatie* m_pGeselecteerdeLocatie = nullptr;
     kzlClass_Object* m_pGeselecteerdObject = nullptr;
     kzlClass_Definities* m_pDefinities;
+    const TalvenorServices& m_Services;
     std::unique_ptr<kzlClass_WeergavePatroon> m_pGlobaalPatroon;
     // Replaced global patterns, kept for the parts that still point at them.
     std::vector<std::unique_ptr<kzlClass_WeergavePatroon>> m_OudePatronen;

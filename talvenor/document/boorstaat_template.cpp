@@ -1,4 +1,4 @@
-#include "talvenor/views/report/boorstaat_template.h"
+#include "talvenor/document/boorstaat_template.h"
 
 #include "framework/framework_messages.h"
 #include "framework/helpers/conversion_helpers.h"
@@ -263,6 +263,10 @@ std::string kzlClass_BoorstaatTemplate::ToXML() const {
         for (const kzlClass_BoorstaatItemLijst* lijst : weergave) {
             const Node kolom =
                 MakeDefinitionElement(document, weergavelijsten, "kolom", lijst->GetNaam());
+            // Reading gives the definition a list of every kind, so it is written
+            // with every kind: the text read back is written back the same.
+            for (const auto& soort : kolomLijsten)
+                MakeChildElement(document, kolom, soort.element);
             SchrijfWeergaveLijst(document, MakeChildElement(document, kolom, element), *lijst);
         }
     }
