@@ -70,7 +70,7 @@ private:
     void Append(std::unique_ptr<DxfEntity> entity, int colour);
 
     std::string m_FileName;
-    kzlClass_ObjectLijst<kzlClass_DXFObject> m_Elements{true, nullptr, 0};
+    kzlClass_ObjectLijst<kzlClass_DXFObject> m_Elements{nullptr, 0};
     double m_AngleStep;
     platform::Point m_Position;
     int m_CurrentColour = 0;

@@ -2,7 +2,7 @@
 
 #include "framework/display_pattern.h"
 #include "framework/object.h"
-#include "framework/object_list.h"
+#include "framework/object_reference_list.h"
 #include "framework/selection_list.h"
 #include "framework/selection_tracker.h"
 #include "platform/device_context.h"
@@ -14,7 +14,9 @@
 
 class kzlClass_GrafischeComponent;
 class kzlClass_DXFWriter;
-using kzlClass_GrafischeComponentLijst = kzlClass_ObjectLijst<kzlClass_GrafischeComponent>;
+// The child objects: drawn by the component, owned elsewhere.
+using kzlClass_GrafischeComponentLijst =
+    kzlClass_ObjectVerwijzingLijst<kzlClass_GrafischeComponent>;
 
 // The base of everything that is drawn: a bound rectangle in logical units,
 // child objects, a local and an attachable global display pattern, selection
@@ -109,7 +111,7 @@ protected:
     void BeginLocalPattern(platform::DeviceContext* dc, const SelectionList* selection);
     void EndLocalPattern(platform::DeviceContext* dc, const SelectionList* selection);
 
-    kzlClass_GrafischeComponentLijst m_Objects{false, nullptr, 0};
+    kzlClass_GrafischeComponentLijst m_Objects;
     kzlClass_WeergavePatroon* m_pGlobalPattern = nullptr;
     std::unique_ptr<kzlClass_WeergavePatroon> m_pLocalPattern;
     bool m_bUseGlobal = false;

@@ -29,7 +29,7 @@ DataDefinitionLookup* LookupOf(kzlClass_Object* context) {
 } // namespace
 
 kzlClass_KolomData::kzlClass_KolomData()
-    : m_AttribuutWaarden(false, this, kzlClass_AttribuutWaarde::elementType) {}
+    : m_AttribuutWaarden(this, kzlClass_AttribuutWaarde::elementType) {}
 
 kzlClass_KolomData::kzlClass_KolomData(const std::string& naam, const std::string& dataType,
                                        bool create, const std::string& progId)
@@ -40,10 +40,7 @@ kzlClass_KolomData::kzlClass_KolomData(const std::string& naam, const std::strin
         CreateComponent(progId);
 }
 
-kzlClass_KolomData::~kzlClass_KolomData() {
-    // The list only references the values; the column data owns them.
-    m_AttribuutWaarden.SetOwnsElements(true);
-}
+kzlClass_KolomData::~kzlClass_KolomData() = default;
 
 bool kzlClass_KolomData::CreateComponent(const std::string& progId) {
     m_bHasComponent = true;
@@ -86,11 +83,12 @@ std::string kzlClass_KolomData::GetKolomKopTekst() const {
 }
 
 void kzlClass_KolomData::AddAttribuut(std::unique_ptr<kzlClass_AttribuutWaarde> waarde) {
-    m_AttribuutWaarden.Add(waarde.release());
+    m_AttribuutWaarden.Add(std::move(waarde));
 }
 
-bool kzlClass_KolomData::RemoveAttribuut(kzlClass_AttribuutWaarde* waarde) {
-    return m_AttribuutWaarden.Remove(waarde);
+std::unique_ptr<kzlClass_AttribuutWaarde>
+kzlClass_KolomData::RemoveAttribuut(const kzlClass_AttribuutWaarde* waarde) {
+    return m_AttribuutWaarden.Release(waarde);
 }
 
 std::string kzlClass_KolomData::GetAttribuutTekst(std::int32_t code) const {

@@ -81,9 +81,9 @@ public:
 
     // Appends the value, numbered by the list.
     void AddAttribuut(std::unique_ptr<kzlClass_AttribuutWaarde> waarde);
-    // Takes the value out without deleting it: the caller owns it then.
-    // False when it was not there.
-    bool RemoveAttribuut(kzlClass_AttribuutWaarde* waarde);
+    // Takes the value out and hands it to the caller; null when it was not there.
+    std::unique_ptr<kzlClass_AttribuutWaarde>
+    RemoveAttribuut(const kzlClass_AttribuutWaarde* waarde);
     const kzlClass_AttribuutWaardeLijst& GetAttribuutWaarden() const { return m_AttribuutWaarden; }
     std::size_t GetAantalAttributen() const { return m_AttribuutWaarden.GetCount(); }
     // The text of the first value with the code when that value is a "BSTR";

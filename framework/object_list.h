@@ -1,97 +1,65 @@
 #pragma once
 
-#include "framework/object.h"
-#include "platform/archive.h"
+#include "framework/object_list_base.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A typed list of objects, embedded by value in its container. It owns its
-// elements or only references them, gives added elements the next id, and
-// writes them with their count and its name. On reading, the factory owner's
-// CreateElement makes each element from the list's element type.
-template <class Element> class kzlClass_ObjectLijst : public kzlClass_Object {
+// A typed list that owns its objects, embedded by value in its container. It
+// gives added elements the next id and writes them with their count and its
+// name. On reading, the factory owner's CreateElement makes each element from
+// the list's element type.
+template <class Element>
+class kzlClass_ObjectLijst final : public kzlClass_ObjectLijstBasis<Element> {
+    using Basis = kzlClass_ObjectLijstBasis<Element>;
+
 public:
-    using Elements = std::vector<Element*>;
+    kzlClass_ObjectLijst(kzlClass_Object* factoryOwner, long elementType)
+        : m_pFactoryOwner(factoryOwner), m_ElementType(elementType) {}
 
-    kzlClass_ObjectLijst(bool ownsElements, kzlClass_Object* factoryOwner, long elementType)
-        : m_bOwnsElements(ownsElements), m_pFactoryOwner(factoryOwner), m_ElementType(elementType) {
+    // Deletes from the tail, as the elements were added.
+    ~kzlClass_ObjectLijst() override { TruncateTo(0); }
+
+    std::size_t GetCount() const override { return m_Elements.size(); }
+    // Not inlined: g++ otherwise checks a guessed call on a reference list
+    // against this class's layout and warns of bounds that are never reached.
+    [[gnu::noinline]] Element* GetAt(std::size_t index) const override {
+        return m_Elements[index].get();
     }
 
-    ~kzlClass_ObjectLijst() override { RemoveAll(); }
-
-    // Appends a borrowed or, when the list owns its elements, handed-over
-    // element; unless ids are kept it first receives the next id. Null is ignored.
-    void Add(Element* element) {
-        if (!element)
-            return;
-        if (!m_bKeepIds)
-            element->SetObjectId(m_NextId++);
-        m_Elements.push_back(element);
-    }
-    void Add(std::unique_ptr<Element> element) { Add(element.release()); }
-
-    // Appends an element read from a file with the id it was written with; the
-    // next id then lies above it, as after reading the list itself. An id that
-    // leaves no next id is a damaged file: the element is then not added.
-    void AddKeepingId(Element* element) {
-        const std::uint32_t id = element->GetObjectId();
-        if (id == std::numeric_limits<std::uint32_t>::max())
-            throw platform::ArchiveError(platform::ArchiveError::Cause::badData,
-                                         "Ongeldig object-id " + std::to_string(id) +
-                                             " in het bestand");
-        if (id >= m_NextId)
-            m_NextId = id + 1;
-        m_Elements.push_back(element);
+    // Takes the element over and appends it; unless ids are kept it first
+    // receives the next id. Null is ignored. Returns the element.
+    Element* Add(std::unique_ptr<Element> element) {
+        return InsertBefore(nullptr, std::move(element));
     }
 
     // As Add, but placed before the given element; appended when that is null
     // or not in the list.
-    void InsertBefore(Element* before, Element* element) {
+    Element* InsertBefore(const Element* before, std::unique_ptr<Element> element) {
         if (!element)
-            return;
-        if (!m_bKeepIds)
-            element->SetObjectId(m_NextId++);
-        m_Elements.insert(std::find(m_Elements.begin(), m_Elements.end(), before), element);
+            return nullptr;
+        Basis::Number(*element);
+        Element* added = element.get();
+        m_Elements.insert(m_Elements.begin() + std::ptrdiff_t(Basis::IndexOf(before)),
+                          std::move(element));
+        return added;
     }
 
-    // Takes the element out without deleting it; false when it is not in the list.
-    bool Remove(Element* element) {
-        const auto found = std::find(m_Elements.begin(), m_Elements.end(), element);
-        if (found == m_Elements.end())
-            return false;
-        m_Elements.erase(found);
-        return true;
+    // Takes the element out and hands it back; null when it is not in the list.
+    std::unique_ptr<Element> Release(const Element* element) {
+        const std::size_t index = Basis::IndexOf(element);
+        if (index >= m_Elements.size())
+            return nullptr;
+        std::unique_ptr<Element> released = std::move(m_Elements[index]);
+        m_Elements.erase(m_Elements.begin() + std::ptrdiff_t(index));
+        return released;
     }
 
-    // Empties the list, deleting the elements (from the tail) when it owns them.
+    // Empties the list, deleting the elements from the tail.
     void RemoveAll() { TruncateTo(0); }
 
-    Element* Find(std::uint32_t id) const {
-        const auto found = std::find_if(m_Elements.begin(), m_Elements.end(),
-                                        [id](Element* e) { return e->GetObjectId() == id; });
-        return found == m_Elements.end() ? nullptr : *found;
-    }
-
-    const Elements& GetElements() const { return m_Elements; }
-    auto begin() const { return m_Elements.begin(); }
-    auto end() const { return m_Elements.end(); }
-    std::size_t GetCount() const { return m_Elements.size(); }
-    bool IsEmpty() const { return m_Elements.empty(); }
-
-    std::string GetNaam() const { return m_Naam; }
-    void SetNaam(const std::string& naam) { m_Naam = naam; }
-
-    bool GetOwnsElements() const { return m_bOwnsElements; }
-    void SetOwnsElements(bool owns) { m_bOwnsElements = owns; }
-    bool GetKeepIds() const { return m_bKeepIds; }
-    void SetKeepIds(bool keep) { m_bKeepIds = keep; }
-    std::uint32_t GetNextId() const { return m_NextId; }
-    void SetNextId(std::uint32_t id) { m_NextId = id; }
     kzlClass_Object* GetFactoryOwner() const { return m_pFactoryOwner; }
     void SetFactoryOwner(kzlClass_Object* owner) { m_pFactoryOwner = owner; }
     long GetElementType() const { return m_ElementType; }
@@ -101,44 +69,34 @@ public:
     // appends; when it fails the list is left as it was and the error passes on.
     void Serialize(platform::Archive& archive) override {
         if (archive.isStoring())
-            Store(archive);
+            Basis::Store(archive);
         else
             Load(archive);
     }
 
 private:
-    void Store(platform::Archive& archive) {
-        archive << std::uint32_t(m_Elements.size());
-        for (Element* element : m_Elements) {
-            element->SetContexts(GetFirstContext(), GetSecondContext());
-            element->Serialize(archive);
-        }
-        archive << m_Naam;
-    }
-
     void Load(platform::Archive& archive) {
         const std::size_t countBefore = m_Elements.size();
-        const std::uint32_t nextIdBefore = m_NextId;
+        const std::uint32_t nextIdBefore = Basis::GetNextId();
         try {
             std::uint32_t count = 0;
             archive >> count;
             for (std::uint32_t i = 0; i < count; ++i)
                 LoadElement(archive);
-            archive >> m_Naam;
+            archive >> Basis::m_Naam;
         } catch (...) {
-            // Elements read by a failed load belong to no one else yet.
-            TruncateTo(countBefore, true);
-            m_NextId = nextIdBefore;
+            TruncateTo(countBefore);
+            Basis::SetNextId(nextIdBefore);
             throw;
         }
     }
 
     void LoadElement(platform::Archive& archive) {
         std::unique_ptr<Element> element = MakeElement();
-        element->SetContexts(GetFirstContext(), GetSecondContext());
+        element->SetContexts(Basis::GetFirstContext(), Basis::GetSecondContext());
         element->Serialize(archive);
-        AddKeepingId(element.get());
-        element.release();
+        Basis::NoteIdRead(*element);
+        m_Elements.push_back(std::move(element));
     }
 
     // A type code the factory does not make into this list's element class is
@@ -155,20 +113,12 @@ private:
                                          " in het bestand");
     }
 
-    void TruncateTo(std::size_t count, bool deleteRemoved = false) {
-        while (m_Elements.size() > count) {
-            Element* last = m_Elements.back();
+    void TruncateTo(std::size_t count) {
+        while (m_Elements.size() > count)
             m_Elements.pop_back();
-            if (m_bOwnsElements || deleteRemoved)
-                delete last;
-        }
     }
 
-    bool m_bOwnsElements;
-    bool m_bKeepIds = false;
     kzlClass_Object* m_pFactoryOwner;
     long m_ElementType;
-    std::string m_Naam;
-    std::uint32_t m_NextId = 1;
-    Elements m_Elements;
+    std::vector<std::unique_ptr<Element>> m_Elements;
 };

@@ -4,10 +4,14 @@
 #include <string>
 
 #include "framework/contracts/contract_constants.h"
+#include "framework/contracts/tagged_objects.h"
 #include "platform/components/component.h"
 
+class kzlClass_Datadefinitie;
+class kzlClass_DocIni;
 class kzlClass_LocatieKaart;
 class kzlClass_Object;
+template <class Element> class kzlClass_ObjectLijstBasis;
 
 // The import record: one per document, passed to the template's import
 // calls. The context belongs to the template, which makes it in init and
@@ -86,5 +90,23 @@ constexpr ContractTag secondName = 2;       // const std::string*
 constexpr ContractTag canAddLocations = 19; // pointer-size value: 1 when it can
 constexpr ContractTag name = 255;           // const std::string*
 } // namespace get_tag
+
+// What the object of each setObj tag is (tags without one pass null).
+template <ContractTag Tag> struct SetObjType;
+template <> struct SetObjType<set_tag::dataDefinitions> {
+    using Type = const kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>;
+};
+template <> struct SetObjType<set_tag::freeContext> { using Type = TemplateInitObj; };
+template <> struct SetObjType<set_tag::emptyLocationMap> { using Type = kzlClass_LocatieKaart; };
+template <> struct SetObjType<set_tag::profileSettings> { using Type = kzlClass_DocIni; };
+template <> struct SetObjType<set_tag::addMode> { using Type = std::int32_t; };
+template <> struct SetObjType<set_tag::name> { using Type = const std::string; };
+
+// What each getObj tag writes into the cell.
+template <ContractTag Tag> struct GetObjType;
+template <> struct GetObjType<get_tag::description> { using Type = const std::string*; };
+template <> struct GetObjType<get_tag::secondName> { using Type = const std::string*; };
+template <> struct GetObjType<get_tag::canAddLocations> { using Type = std::intptr_t; };
+template <> struct GetObjType<get_tag::name> { using Type = const std::string*; };
 
 } // namespace talvenor_template

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/contracts/contract_constants.h"
+#include "framework/contracts/tagged_objects.h"
 #include "platform/components/component.h"
 
 namespace platform {
@@ -55,5 +56,10 @@ namespace get_tag {
 constexpr ContractTag aboutText = 333; // const std::string*
 constexpr ContractTag name = 444;      // const std::string*
 } // namespace get_tag
+
+// What each getObj tag writes into the cell (the setObj tags pass null).
+template <ContractTag Tag> struct GetObjType;
+template <> struct GetObjType<get_tag::aboutText> { using Type = const std::string*; };
+template <> struct GetObjType<get_tag::name> { using Type = const std::string*; };
 
 } // namespace weergave_patroon

@@ -323,9 +323,9 @@ TEST_F(KolomDataTest, OwnsItsValuesUntilOneIsTakenOut) {
             data.AddAttribuut(std::make_unique<CountedWaarde>());
         kzlClass_AttribuutWaarde* second = data.GetAttribuutWaarden().GetElements()[1];
         EXPECT_EQ(second->GetObjectId(), 2u);
-        ASSERT_TRUE(data.RemoveAttribuut(second));
+        taken = data.RemoveAttribuut(second);
+        ASSERT_TRUE(taken);
         EXPECT_FALSE(data.RemoveAttribuut(second));
-        taken.reset(second);
         EXPECT_EQ(data.GetAantalAttributen(), 2u);
         EXPECT_EQ(liveValues, 3);
     }

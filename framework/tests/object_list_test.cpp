@@ -1,4 +1,5 @@
 #include "framework/object_list.h"
+#include "framework/object_reference_list.h"
 
 #include "platform/archive.h"
 #include "tools/testsupport/archive_bytes.h"
@@ -48,7 +49,7 @@ public:
         return std::make_unique<kzlClass_Object>();
     }
 
-    kzlClass_ObjectLijst<Layer> layers{true, this, layerType};
+    kzlClass_ObjectLijst<Layer> layers{this, layerType};
 };
 
 using namespace archive_bytes;
@@ -104,8 +105,7 @@ TEST(ObjectList, ReadsElementsAndContinuesAfterTheHighestId) {
     EXPECT_EQ((std::vector<std::uint8_t>{0xA1, 0xA2, 0xA3}), codesOf(column.layers));
     EXPECT_EQ("Lagen", column.layers.GetNaam());
     EXPECT_EQ(4u, column.layers.GetNextId());
-    auto* added = new Layer;
-    column.layers.Add(added);
+    Layer* added = column.layers.Add(std::make_unique<Layer>());
     EXPECT_EQ(4u, added->GetObjectId());
     EXPECT_EQ(column.layers.Find(2)->code, 0xA2);
 }
@@ -171,7 +171,7 @@ TEST(ObjectList, DeletesOnlyTheElementsItOwns) {
     const int before = liveLayers;
     Layer borrowed;
     {
-        kzlClass_ObjectLijst<Layer> references(false, nullptr, 0);
+        kzlClass_ObjectVerwijzingLijst<Layer> references;
         references.Add(&borrowed);
         EXPECT_TRUE(references.Remove(&borrowed));
         EXPECT_FALSE(references.Remove(&borrowed));
@@ -187,9 +187,25 @@ TEST(ObjectList, DeletesOnlyTheElementsItOwns) {
     EXPECT_EQ(before + 1, liveLayers);
 }
 
+TEST(ObjectList, ReleaseHandsTheElementOverAliveAndOnlyOnce) {
+    const int before = liveLayers;
+    std::unique_ptr<Layer> released;
+    {
+        Column column;
+        column.layers.Add(std::make_unique<Layer>(1));
+        Layer* second = column.layers.Add(std::make_unique<Layer>(2));
+        released = column.layers.Release(second);
+        EXPECT_EQ(second, released.get());
+        EXPECT_FALSE(column.layers.Release(second));
+        EXPECT_EQ(1u, column.layers.GetCount());
+    }
+    EXPECT_EQ(before + 1, liveLayers);
+    EXPECT_EQ(2, released->code);
+}
+
 TEST(ObjectList, NeverHoldsANullElement) {
     Column column;
-    column.layers.Add(static_cast<Layer*>(nullptr));
+    column.layers.Add(std::unique_ptr<Layer>());
     EXPECT_EQ(0u, column.layers.GetCount());
     EXPECT_EQ(1u, column.layers.GetNextId());
 }
@@ -209,7 +225,7 @@ TEST(ObjectList, RejectsAnElementTypeItsFactoryDoesNotMake) {
     EXPECT_EQ(2u, column.layers.GetNextId());
     EXPECT_EQ(before + 1, liveLayers);
 
-    kzlClass_ObjectLijst<Layer> withoutFactory(true, nullptr, layerType);
+    kzlClass_ObjectLijst<Layer> withoutFactory(nullptr, layerType);
     EXPECT_THROW(load(withoutFactory, threeLayers), platform::ArchiveError);
 }
 

@@ -11,7 +11,7 @@ namespace {
 // The choice alone answers: what the modal run returns is not looked at.
 template <class Dialog, class Definitie>
 Definitie* Vraag(const std::string& aangetroffenNaam,
-                 const kzlClass_ObjectLijst<Definitie>& keuzes) {
+                 const kzlClass_ObjectLijstBasis<Definitie>& keuzes) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return nullptr;
     Dialog dialog;
@@ -25,18 +25,18 @@ Definitie* Vraag(const std::string& aangetroffenNaam,
 
 kzlClass_Datadefinitie* DialogDocumentRepair::KiesDatadefinitie(
     const std::string& aangetroffenNaam,
-    const kzlClass_ObjectLijst<kzlClass_Datadefinitie>& keuzes) {
+    const kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>& keuzes) {
     return Vraag<dlg_DatadefinitieHerstel>(aangetroffenNaam, keuzes);
 }
 
 kzlClass_Datainterpretatie* DialogDocumentRepair::KiesDatainterpretatie(
     const std::string& aangetroffenNaam,
-    const kzlClass_ObjectLijst<kzlClass_Datainterpretatie>& keuzes) {
+    const kzlClass_ObjectLijstBasis<kzlClass_Datainterpretatie>& keuzes) {
     return Vraag<dlg_DatainterpretatieHerstel>(aangetroffenNaam, keuzes);
 }
 
 kzlClass_Rorudoz*
 DialogDocumentRepair::KiesRorudoz(const std::string& aangetroffenNaam,
-                                  const kzlClass_ObjectLijst<kzlClass_Rorudoz>& keuzes) {
+                                  const kzlClass_ObjectLijstBasis<kzlClass_Rorudoz>& keuzes) {
     return Vraag<dlg_RorudozHerstel>(aangetroffenNaam, keuzes);
 }

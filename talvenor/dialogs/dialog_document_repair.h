@@ -9,10 +9,11 @@ class DialogDocumentRepair : public DocumentRepair {
 public:
     kzlClass_Datadefinitie*
     KiesDatadefinitie(const std::string& aangetroffenNaam,
-                      const kzlClass_ObjectLijst<kzlClass_Datadefinitie>& keuzes) override;
-    kzlClass_Datainterpretatie*
-    KiesDatainterpretatie(const std::string& aangetroffenNaam,
-                          const kzlClass_ObjectLijst<kzlClass_Datainterpretatie>& keuzes) override;
-    kzlClass_Rorudoz* KiesRorudoz(const std::string& aangetroffenNaam,
-                                  const kzlClass_ObjectLijst<kzlClass_Rorudoz>& keuzes) override;
+                      const kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>& keuzes) override;
+    kzlClass_Datainterpretatie* KiesDatainterpretatie(
+        const std::string& aangetroffenNaam,
+        const kzlClass_ObjectLijstBasis<kzlClass_Datainterpretatie>& keuzes) override;
+    kzlClass_Rorudoz*
+    KiesRorudoz(const std::string& aangetroffenNaam,
+                const kzlClass_ObjectLijstBasis<kzlClass_Rorudoz>& keuzes) override;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/object_list.h"
+#include "framework/object_list_base.h"
 
 class QLabel;
 class QPushButton;
@@ -95,7 +95,7 @@ private:
 template <class Definitie> class dlg_DocumentHerstelLijst : public dlg_DocumentHerstel {
 public:
     // Borrowed; read when the dialog opens.
-    void SetKeuzeLijst(const kzlClass_ObjectLijst<Definitie>* lijst) { m_pKeuzeLijst = lijst; }
+    void SetKeuzeLijst(const kzlClass_ObjectLijstBasis<Definitie>* lijst) { m_pKeuzeLijst = lijst; }
     // The definition chosen with OK; null before, and after a cancel.
     Definitie* GetKeuze() const { return static_cast<Definitie*>(GetGekozenDefinitie()); }
 
@@ -111,5 +111,5 @@ private:
         return keuzes;
     }
 
-    const kzlClass_ObjectLijst<Definitie>* m_pKeuzeLijst = nullptr;
+    const kzlClass_ObjectLijstBasis<Definitie>* m_pKeuzeLijst = nullptr;
 };

@@ -186,7 +186,7 @@ kzlClass_BoorstaatItemLijst& MaakWeergaveLijst(const std::string& naam,
     if (kzlClass_BoorstaatItemLijst* found =
             kzlClass_BoorstaatTemplate::ZoekWeergaveLijst(naam, weergave))
         return *found;
-    auto lijst = std::make_unique<kzlClass_BoorstaatItemLijst>(true, nullptr, 0);
+    auto lijst = std::make_unique<kzlClass_BoorstaatItemLijst>(nullptr, 0);
     lijst->SetNaam(naam);
     kzlClass_BoorstaatItemLijst& made = *lijst;
     weergave.Add(std::move(lijst));
@@ -203,9 +203,8 @@ std::string AttributeValue(const Node& element, const char* name) {
 kzlClass_BoorstaatTemplate::kzlClass_BoorstaatTemplate()
     : m_HeaderText(defaultHeaderText), m_Logo(ingebouwdLogo),
       m_HeaderFont(defaultFont(headerFontHeight)), m_FooterFont(defaultFont(footerFontHeight)),
-      m_KolomgroepKopFontSize(defaultKolomgroepKopFontSize), m_LaagLijst(true, nullptr, 0),
-      m_KolomkopLijst(true, nullptr, 0), m_PuntLijst(true, nullptr, 0),
-      m_KolomgroepkopLijst(true, nullptr, 0) {}
+      m_KolomgroepKopFontSize(defaultKolomgroepKopFontSize), m_LaagLijst(nullptr, 0),
+      m_KolomkopLijst(nullptr, 0), m_PuntLijst(nullptr, 0), m_KolomgroepkopLijst(nullptr, 0) {}
 
 kzlClass_BoorstaatTemplate::~kzlClass_BoorstaatTemplate() = default;
 

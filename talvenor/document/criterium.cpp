@@ -3,7 +3,7 @@
 #include "framework/helpers/text_helpers.h"
 
 kzlClass_Criterium::kzlClass_Criterium()
-    : m_Eenheden(true, this, kzlClass_CriteriumEenheid::elementType) {}
+    : m_Eenheden(this, kzlClass_CriteriumEenheid::elementType) {}
 
 kzlClass_Criterium::~kzlClass_Criterium() = default;
 

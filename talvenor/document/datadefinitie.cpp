@@ -168,9 +168,9 @@ void Append(std::string& text, const std::string& part) {
 } // namespace
 
 kzlClass_Datadefinitie::kzlClass_Datadefinitie()
-    : m_DataInterpretaties(true, this, kzlClass_Datainterpretatie::elementType),
-      m_DataObjecten(true, this, kzlClass_DataObject::elementType),
-      m_DataRepresentaties(true, this, kzlClass_Datarepresentatie::elementType) {}
+    : m_DataInterpretaties(this, kzlClass_Datainterpretatie::elementType),
+      m_DataObjecten(this, kzlClass_DataObject::elementType),
+      m_DataRepresentaties(this, kzlClass_Datarepresentatie::elementType) {}
 
 kzlClass_Datadefinitie::~kzlClass_Datadefinitie() = default;
 

@@ -4,7 +4,7 @@
 #include "talvenor/document/criterium.h"
 
 kzlClass_Datainterpretatie::kzlClass_Datainterpretatie()
-    : m_Voorwaarden(true, this, kzlClass_DataCriteriumEenheid::elementType) {}
+    : m_Voorwaarden(this, kzlClass_DataCriteriumEenheid::elementType) {}
 
 kzlClass_Datainterpretatie::~kzlClass_Datainterpretatie() = default;
 

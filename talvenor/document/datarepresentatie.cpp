@@ -1,7 +1,7 @@
 #include "talvenor/document/datarepresentatie.h"
 
 kzlClass_Datarepresentatie::kzlClass_Datarepresentatie()
-    : m_DataTemplates(true, this, kzlClass_DataTemplate::elementType) {}
+    : m_DataTemplates(this, kzlClass_DataTemplate::elementType) {}
 
 kzlClass_Datarepresentatie::~kzlClass_Datarepresentatie() = default;
 

@@ -19,7 +19,7 @@ kzlClass_DefinitieKoppeling::kzlClass_DefinitieKoppeling() : kzlClass_DefinitieK
 
 kzlClass_DefinitieKoppeling::kzlClass_DefinitieKoppeling(kzlClass_Datadefinitie* definitie)
     : m_pDatadefinitie(definitie),
-      m_Koppelingen(true, this, kzlClass_InterpretatieKoppeling::elementType) {}
+      m_Koppelingen(this, kzlClass_InterpretatieKoppeling::elementType) {}
 
 kzlClass_DefinitieKoppeling::~kzlClass_DefinitieKoppeling() = default;
 
@@ -39,8 +39,9 @@ kzlClass_DefinitieKoppeling::ZoekKoppeling(const kzlClass_Datainterpretatie* int
     return nullptr;
 }
 
-bool kzlClass_DefinitieKoppeling::RemoveKoppeling(kzlClass_InterpretatieKoppeling* koppeling) {
-    return m_Koppelingen.Remove(koppeling);
+std::unique_ptr<kzlClass_InterpretatieKoppeling>
+kzlClass_DefinitieKoppeling::RemoveKoppeling(const kzlClass_InterpretatieKoppeling* koppeling) {
+    return m_Koppelingen.Release(koppeling);
 }
 
 void kzlClass_DefinitieKoppeling::Serialize(platform::Archive& archive) {

@@ -45,9 +45,10 @@ public:
     // The first link of exactly this interpretation and legend; null when none.
     kzlClass_InterpretatieKoppeling* ZoekKoppeling(const kzlClass_Datainterpretatie* interpretatie,
                                                    const kzlClass_Rorudoz* rorudoz) const;
-    // Takes the link out of the list without deleting it (the caller owns it
-    // then); false when it is not there.
-    bool RemoveKoppeling(kzlClass_InterpretatieKoppeling* koppeling);
+    // Takes the link out of the list and hands it to the caller; null when
+    // it is not there.
+    std::unique_ptr<kzlClass_InterpretatieKoppeling>
+    RemoveKoppeling(const kzlClass_InterpretatieKoppeling* koppeling);
 
 private:
     void Store(platform::Archive& archive, const kzlClass_Definities* definities);

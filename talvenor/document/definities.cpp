@@ -46,7 +46,7 @@ std::string NaVersieHernoeming(const std::string& naam, const std::string& datab
 }
 
 template <class Element, class Key>
-Element* ZoekEerste(const kzlClass_ObjectLijst<Element>& lijst, Key matches) {
+Element* ZoekEerste(const kzlClass_ObjectLijstBasis<Element>& lijst, Key matches) {
     const auto found = std::find_if(lijst.begin(), lijst.end(), matches);
     return found == lijst.end() ? nullptr : *found;
 }
@@ -79,15 +79,14 @@ Element* Herstel(DocumentRepair* repair, std::vector<std::string>& regels, const
 } // namespace
 
 kzlClass_Definities::kzlClass_Definities()
-    : m_Templates(true, this, 0), m_DataTypes(true, this, kzlClass_DataType::elementType),
-      m_Rorudozen(true, this, kzlClass_Rorudoz::elementType),
-      m_Criteria(true, this, kzlClass_Criterium::elementType),
-      m_Datadefinities(true, this, kzlClass_Datadefinitie::elementType),
-      m_DataInterpretaties(false, this, kzlClass_Datainterpretatie::elementType),
-      m_WeergavePatronen(true, this, weergavePatroonElementType),
-      m_KolomWeergaven(true, this, kolomWeergaveElementType),
-      m_HoogteGrids(true, this, kzlClass_HoogteGrid::elementType),
-      m_BoorstaatTemplates(true, this, boorstaatTemplateElementType) {}
+    : m_Templates(this, 0), m_DataTypes(this, kzlClass_DataType::elementType),
+      m_Rorudozen(this, kzlClass_Rorudoz::elementType),
+      m_Criteria(this, kzlClass_Criterium::elementType),
+      m_Datadefinities(this, kzlClass_Datadefinitie::elementType),
+      m_WeergavePatronen(this, weergavePatroonElementType),
+      m_KolomWeergaven(this, kolomWeergaveElementType),
+      m_HoogteGrids(this, kzlClass_HoogteGrid::elementType),
+      m_BoorstaatTemplates(this, boorstaatTemplateElementType) {}
 
 // Dependants before what they refer to: links and grids, then definitions
 // and their criteria, legends, components, and the data types last.

@@ -6,6 +6,7 @@
 
 #include "framework/data_definition_lookup.h"
 #include "framework/object_list.h"
+#include "framework/object_reference_list.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/definition_lists.h"
 #include "talvenor/document/doc_ini.h"
@@ -25,7 +26,8 @@ class kzlClass_Definities : public kzlClass_Object, public DataDefinitionLookup 
 public:
     using TemplateLijst = kzlClass_ObjectLijst<kzlClass_Template>;
     using DatadefinitieLijst = kzlClass_ObjectLijst<kzlClass_Datadefinitie>;
-    using DatainterpretatieLijst = kzlClass_ObjectLijst<kzlClass_Datainterpretatie>;
+    // The interpretations of every data definition, which own them.
+    using DatainterpretatieLijst = kzlClass_ObjectVerwijzingLijst<kzlClass_Datainterpretatie>;
     using DocIniLijst = std::vector<std::unique_ptr<kzlClass_DocIni>>;
 
     // The registry's own element types besides those of its records.

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/object_list.h"
+#include "framework/object_list_base.h"
 
 class kzlClass_Datadefinitie;
 class kzlClass_Datainterpretatie;
@@ -18,10 +18,11 @@ public:
     virtual ~DocumentRepair();
     virtual kzlClass_Datadefinitie*
     KiesDatadefinitie(const std::string& aangetroffenNaam,
-                      const kzlClass_ObjectLijst<kzlClass_Datadefinitie>& keuzes) = 0;
+                      const kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>& keuzes) = 0;
     virtual kzlClass_Datainterpretatie*
     KiesDatainterpretatie(const std::string& aangetroffenNaam,
-                          const kzlClass_ObjectLijst<kzlClass_Datainterpretatie>& keuzes) = 0;
-    virtual kzlClass_Rorudoz* KiesRorudoz(const std::string& aangetroffenNaam,
-                                          const kzlClass_ObjectLijst<kzlClass_Rorudoz>& keuzes) = 0;
+                          const kzlClass_ObjectLijstBasis<kzlClass_Datainterpretatie>& keuzes) = 0;
+    virtual kzlClass_Rorudoz*
+    KiesRorudoz(const std::string& aangetroffenNaam,
+                const kzlClass_ObjectLijstBasis<kzlClass_Rorudoz>& keuzes) = 0;
 };

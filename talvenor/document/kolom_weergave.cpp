@@ -17,9 +17,8 @@ constexpr int columnVersion = 2;
 constexpr std::size_t offTheEnd = std::size_t(-1);
 
 // Written with the list of every legend engine: the column refers to its own by id.
-std::unique_ptr<kzlClass_RorudozEngineLijst> newEngineList() {
-    auto engines = std::make_unique<kzlClass_RorudozEngineLijst>(
-        false, nullptr, kzlClass_RorudozEngine::elementType);
+std::unique_ptr<kzlClass_KolomWeergave::Engines> newEngineList() {
+    auto engines = std::make_unique<kzlClass_KolomWeergave::Engines>();
     engines->SetKeepIds(true);
     return engines;
 }
@@ -181,8 +180,13 @@ void kzlClass_KolomWeergave::OnGeselecteerd() {
         return;
     kzlClass_Locatie* locatie = m_pLocatie;
     if (locatie) {
-        const auto& data = locatie->GetKolomDataLijst().GetElements();
-        if (!data.empty() && data.front()->GetNaam() == kzlClass_Profiel::ySchaalNaam)
+        const auto& data = locatie->GetKolomDataLijst();
+        kzlClass_KolomData* eerste = data.IsEmpty() ? nullptr : data.GetAt(0);
+        // The profile's stand-in location of a loose column holds no column
+        // data: the column's engine shows the profile's own.
+        if (!eerste && !m_pEngines->IsEmpty() && m_pEngines->GetAt(0)->GetLocatie() == locatie)
+            eerste = m_pEngines->GetAt(0)->GetKolomData();
+        if (eerste && eerste->GetNaam() == kzlClass_Profiel::ySchaalNaam)
             locatie = nullptr;
     }
     if (auto* profiel =
@@ -281,7 +285,8 @@ void kzlClass_KolomWeergave::LoadEngines(platform::Archive& archive) {
         return;
     std::uint32_t count = 0;
     archive >> count;
-    const auto* known = dynamic_cast<const kzlClass_RorudozEngineLijst*>(GetFirstContext());
+    const auto* known =
+        dynamic_cast<const kzlClass_ObjectLijstBasis<kzlClass_RorudozEngine>*>(GetFirstContext());
     for (std::uint32_t i = 0; i < count; ++i) {
         std::uint32_t id = 0;
         archive >> id;

@@ -7,6 +7,7 @@
 
 #include "framework/contracts/kolom_weergave_interface.h"
 #include "framework/graphical_component.h"
+#include "framework/object_reference_list.h"
 #include "talvenor/document/rorudoz_engine.h"
 
 class kzlClass_Locatie;
@@ -21,6 +22,8 @@ class kzlClass_KolomWeergave : public kzlClass_GrafischeComponent {
 public:
     // Its element type in the profile's and the location record's lists.
     static constexpr long elementType = 100;
+    // The legend engines a column shows; their location record owns them.
+    using Engines = kzlClass_ObjectVerwijzingLijst<kzlClass_RorudozEngine>;
 
     // For reading: no component, no engines, no location.
     kzlClass_KolomWeergave();
@@ -68,7 +71,7 @@ public:
     std::int32_t GetDataInterpretatie() const;
     // Whether one of the engines shows column data with that column member.
     bool HeeftInterpretatie(std::int32_t kolomNummer) const;
-    const kzlClass_RorudozEngineLijst& GetRorudozEngines() const { return *m_pEngines; }
+    const Engines& GetRorudozEngines() const { return *m_pEngines; }
 
     void SetLocatieRecord(kzlClass_Locatie* locatie) { m_pLocatie = locatie; }
     kzlClass_Locatie* GetLocatieRecord() const { return m_pLocatie; }
@@ -96,7 +99,7 @@ private:
     std::string m_Parameters;
     std::string m_Naam;
     std::size_t m_EnginePositie;
-    std::unique_ptr<kzlClass_RorudozEngineLijst> m_pEngines;
+    std::unique_ptr<Engines> m_pEngines;
     kzlClass_Locatie* m_pLocatie = nullptr;
     std::unique_ptr<IKolomWeergave> m_pComponent;
     kzlClass_Object* m_pDefinities = nullptr;

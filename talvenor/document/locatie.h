@@ -94,8 +94,7 @@ private:
     std::int32_t m_ZichtbareOnderdiepte = 0;
     kzlClass_Datadefinitie* m_pDatadefinitie = nullptr;
     std::vector<std::string> m_KolomGroepRegels;
-    kzlClass_ObjectLijst<kzlClass_KolomData> m_KolomData{true, this,
-                                                         kzlClass_KolomData::elementType};
+    kzlClass_ObjectLijst<kzlClass_KolomData> m_KolomData{this, kzlClass_KolomData::elementType};
 };
 
 // The locations of a location map, or those attached to a profile location.

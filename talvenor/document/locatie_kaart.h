@@ -44,5 +44,5 @@ public:
 private:
     kzlClass_Profiellijn* m_pProfiellijn = nullptr;
     std::unique_ptr<kzlClass_Profiellijn> m_pEigenProfiellijn;
-    kzlClass_LocatieLijst m_Locaties{true, this, kzlClass_Locatie::elementType};
+    kzlClass_LocatieLijst m_Locaties{this, kzlClass_Locatie::elementType};
 };

@@ -72,7 +72,11 @@ private:
 kzlClass_LocatieRecord::kzlClass_LocatieRecord()
     : m_KolomkopFont(defaultFont(kolomkopHoogte)),
       m_ObjectnummerFont(defaultFont(objectnummerHoogte)),
-      m_Kolommen(true, this, kzlClass_KolomWeergave::elementType) {}
+      m_Engines(nullptr, kzlClass_RorudozEngine::elementType),
+      m_Kolommen(this, kzlClass_KolomWeergave::elementType) {
+    // Engines are numbered while the record is written or read.
+    m_Engines.SetKeepIds(true);
+}
 
 kzlClass_LocatieRecord::kzlClass_LocatieRecord(kzlClass_ProfielLocatie* locatie,
                                                kzlClass_Profiel* profiel,
@@ -172,24 +176,27 @@ void kzlClass_LocatieRecord::Herbereken(bool force) {
     m_bHerberekenen = false;
 }
 
-void kzlClass_LocatieRecord::DeleteColumn(kzlClass_KolomWeergave* kolom) {
+void kzlClass_LocatieRecord::DeleteColumn(std::unique_ptr<kzlClass_KolomWeergave> kolom) {
+    if (!kolom)
+        return;
     // The record made the column's engines, so they go with it.
     const std::vector<kzlClass_RorudozEngine*> engines = kolom->GetRorudozEngines().GetElements();
-    delete kolom;
+    kolom.reset();
     for (kzlClass_RorudozEngine* engine : engines)
-        delete engine;
+        m_Engines.Release(engine);
 }
 
-void kzlClass_LocatieRecord::DeleteColumns(const std::vector<kzlClass_KolomWeergave*>& kolommen) {
-    for (kzlClass_KolomWeergave* kolom : kolommen)
-        DeleteColumn(kolom);
+void kzlClass_LocatieRecord::DeleteColumns(
+    std::vector<std::unique_ptr<kzlClass_KolomWeergave>> kolommen) {
+    for (std::unique_ptr<kzlClass_KolomWeergave>& kolom : kolommen)
+        DeleteColumn(std::move(kolom));
 }
 
-std::vector<kzlClass_KolomWeergave*> kzlClass_LocatieRecord::VergeetKolommen() {
-    std::vector<kzlClass_KolomWeergave*> kolommen = m_Kolommen.GetElements();
-    for (kzlClass_KolomWeergave* kolom : kolommen) {
-        m_Kolommen.Remove(kolom);
+std::vector<std::unique_ptr<kzlClass_KolomWeergave>> kzlClass_LocatieRecord::VergeetKolommen() {
+    std::vector<std::unique_ptr<kzlClass_KolomWeergave>> kolommen;
+    for (kzlClass_KolomWeergave* kolom : m_Kolommen.GetElements()) {
         RemoveObject(kolom);
+        kolommen.push_back(m_Kolommen.Release(kolom));
     }
     return kolommen;
 }
@@ -208,7 +215,7 @@ void kzlClass_LocatieRecord::ClearColumns() {
 // Archive
 
 void kzlClass_LocatieRecord::StoreEngines(platform::Archive& archive,
-                                          kzlClass_RorudozEngineLijst& engines) {
+                                          kzlClass_KolomWeergave::Engines& engines) {
     archive << std::uint32_t(m_Kolommen.GetCount());
     for (const kzlClass_KolomWeergave* kolom : m_Kolommen) {
         archive << std::uint32_t(kolom->GetAantalRorudozEngines());
@@ -246,14 +253,14 @@ void kzlClass_LocatieRecord::LoadEngines(platform::Archive& archive,
             engine->Serialize(archive);
             engine->SetKolomData(locatie ? locatie->GetKolomDataLijst().Find(kolomDataId)
                                          : nullptr);
-            engines.Add(engine.release());
+            engines.Add(std::move(engine));
         }
     }
 }
 
 // Each engine read belongs to the one column that names it first; a damaged
 // file that names it again, or not at all, must not make it shared or lost.
-void kzlClass_LocatieRecord::AdoptEngines(const kzlClass_RorudozEngineLijst& engines) {
+void kzlClass_LocatieRecord::AdoptEngines(kzlClass_RorudozEngineLijst& engines) {
     std::set<const kzlClass_RorudozEngine*> adopted;
     for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
         const std::vector<kzlClass_RorudozEngine*> own = kolom->GetRorudozEngines().GetElements();
@@ -261,9 +268,9 @@ void kzlClass_LocatieRecord::AdoptEngines(const kzlClass_RorudozEngineLijst& eng
             if (!adopted.insert(engine).second)
                 kolom->RemoveRorudozEngine(engine);
     }
-    for (kzlClass_RorudozEngine* engine : engines)
-        if (!adopted.contains(engine))
-            delete engine;
+    for (kzlClass_RorudozEngine* engine : engines.GetElements())
+        if (adopted.contains(engine))
+            m_Engines.Add(engines.Release(engine));
 }
 
 void kzlClass_LocatieRecord::LoadTextSettings(platform::Archive& archive,
@@ -292,10 +299,10 @@ void kzlClass_LocatieRecord::LoadTextSettings(platform::Archive& archive,
 void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
     kzlClass_GrafischeComponent::Serialize(archive);
     kzlClass_Definities* definities = nullptr;
-    // The engines written or read before the columns, which name theirs by id.
-    kzlClass_RorudozEngineLijst engines(false, nullptr, kzlClass_RorudozEngine::elementType);
 
     if (archive.isStoring()) {
+        // The engines written before the columns, which name theirs by id.
+        kzlClass_KolomWeergave::Engines engines;
         definities = m_pProfiel ? m_pProfiel->GetDefinities() : nullptr;
         archive << VersionRecord(recordVersion) << std::string_view(m_Objectnummer)
                 << platform::archivedFlag(m_bWeergeven)
@@ -332,14 +339,11 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
     definities = m_pProfiel ? m_pProfiel->GetDefinities() : nullptr;
 
     RemoveAllColumns();
-    try {
-        LoadEngines(archive, engines);
-        m_Kolommen.SetContexts(&engines, definities);
-        m_Kolommen.Serialize(archive);
-    } catch (...) {
-        engines.SetOwnsElements(true);
-        throw;
-    }
+    // Numbered as read; the record keeps those its columns name.
+    kzlClass_RorudozEngineLijst engines(nullptr, kzlClass_RorudozEngine::elementType);
+    LoadEngines(archive, engines);
+    m_Kolommen.SetContexts(&engines, definities);
+    m_Kolommen.Serialize(archive);
     AdoptEngines(engines);
     m_bHerberekenen = true;
     kzlClass_WeergavePatroon* globaal = m_pProfiel ? m_pProfiel->GetGlobaalPatroon() : nullptr;

@@ -88,8 +88,9 @@ public:
     void RemoveAllColumns();
     // As RemoveAllColumns, and the next Draw erases the record once.
     void ClearColumns();
-    // The columns leave both lists, undeleted; the caller owns them and their engines now.
-    std::vector<kzlClass_KolomWeergave*> VergeetKolommen();
+    // The columns leave both lists, undeleted, for the caller; their engines
+    // stay with the record until DeleteColumn.
+    std::vector<std::unique_ptr<kzlClass_KolomWeergave>> VergeetKolommen();
 
     // Column building: brings the record's columns up to date with the
     // profile's definition links, or builds them anew. The record's width.
@@ -108,11 +109,12 @@ private:
     class Bouwer;
 
     std::vector<kzlClass_Locatie*> Locaties() const;
-    void DeleteColumn(kzlClass_KolomWeergave* kolom);
-    void DeleteColumns(const std::vector<kzlClass_KolomWeergave*>& kolommen);
-    void StoreEngines(platform::Archive& archive, kzlClass_RorudozEngineLijst& engines);
+    // Deletes the column and the engines it shows; null is ignored.
+    void DeleteColumn(std::unique_ptr<kzlClass_KolomWeergave> kolom);
+    void DeleteColumns(std::vector<std::unique_ptr<kzlClass_KolomWeergave>> kolommen);
+    void StoreEngines(platform::Archive& archive, kzlClass_KolomWeergave::Engines& engines);
     void LoadEngines(platform::Archive& archive, kzlClass_RorudozEngineLijst& engines);
-    void AdoptEngines(const kzlClass_RorudozEngineLijst& engines);
+    void AdoptEngines(kzlClass_RorudozEngineLijst& engines);
     void LoadTextSettings(platform::Archive& archive, const std::string& version);
     void DrawColumns(platform::DeviceContext* dc, const SelectionList* selection);
     // y: the running top of what has been drawn above the record.
@@ -130,6 +132,8 @@ private:
     platform::LogicalFont m_ObjectnummerFont;
     bool m_bEenmaalInverteren = false;
     kzlClass_ProfielLocatie* m_pLocatie = nullptr;
+    // The legend engines of all columns; each column only shows its own.
+    kzlClass_RorudozEngineLijst m_Engines;
     kzlClass_KolomWeergaveLijst m_Kolommen;
     std::string m_Objectnummer;
     bool m_bHerberekenen = false;

@@ -142,9 +142,7 @@ kzlClass_LocatieRecord::Bouwer::MaakKolom(const kzlClass_InterpretatieKoppeling*
     if (const auto* lijst = m_DocIni.ZoekComponentParameterLijst(naam))
         kolom->SetInstellingen(*lijst);
     kolom->SetInstellingen(breedteInstelling(link));
-    kzlClass_KolomWeergave* gemaakt = kolom.get();
-    m_Record.m_Kolommen.Add(kolom.release());
-    return gemaakt;
+    return m_Record.m_Kolommen.Add(std::move(kolom));
 }
 
 // A new column (with its rectangle) takes its place in the row; a joined one
@@ -201,7 +199,7 @@ long kzlClass_LocatieRecord::Bouwer::Nieuw() {
                         ShowFrameworkMessage(multiKoppelingMislukt);
                         continue;
                     }
-                    Koppel(engine.release(), locatie, *samen, nullptr);
+                    Koppel(m_Record.m_Engines.Add(std::move(engine)), locatie, *samen, nullptr);
                     continue;
                 }
                 const kzlClass_Datainterpretatie* interpretatie = link->GetDatainterpretatie();
@@ -209,7 +207,7 @@ long kzlClass_LocatieRecord::Bouwer::Nieuw() {
                     ShowFrameworkMessage(componentOntbreekt);
                 kzlClass_KolomWeergave* kolom = MaakKolom(link, rect);
                 gemaakt.push_back(kolom);
-                Koppel(engine.release(), locatie, kolom, &rect);
+                Koppel(m_Record.m_Engines.Add(std::move(engine)), locatie, kolom, &rect);
             }
         }
     }
@@ -282,12 +280,11 @@ long kzlClass_LocatieRecord::Bouwer::Bijwerken() {
 bool kzlClass_LocatieRecord::Bouwer::VerwijderEngine(kzlClass_KolomWeergave* kolom,
                                                      kzlClass_RorudozEngine* engine) {
     kolom->RemoveRorudozEngine(engine);
-    delete engine;
+    m_Record.m_Engines.Release(engine);
     if (kolom->GetAantalRorudozEngines() != 0)
         return false;
-    m_Record.m_Kolommen.Remove(kolom);
     m_Record.RemoveObject(kolom);
-    m_Record.DeleteColumn(kolom);
+    m_Record.DeleteColumn(m_Record.m_Kolommen.Release(kolom));
     return true;
 }
 
@@ -343,7 +340,7 @@ void kzlClass_LocatieRecord::Bouwer::VoegKolommenToe(const kzlClass_DefinitieKop
                 samen = gevonden == kolommen.end() ? nullptr : *gevonden;
             }
             if (samen) {
-                Koppel(engine.release(), locatie, samen, nullptr);
+                Koppel(m_Record.m_Engines.Add(std::move(engine)), locatie, samen, nullptr);
                 continue;
             }
             const platform::Rect rect{r.m_BoundRect.left, r.m_BoundRect.top,
@@ -351,7 +348,7 @@ void kzlClass_LocatieRecord::Bouwer::VoegKolommenToe(const kzlClass_DefinitieKop
             r.m_BoundRect.right = std::max(r.m_BoundRect.right, r.m_BoundRect.left + m_W0);
             kzlClass_KolomWeergave* kolom = MaakKolom(link, rect);
             m_Nieuw.push_back(kolom);
-            Koppel(engine.release(), locatie, kolom, &rect);
+            Koppel(m_Record.m_Engines.Add(std::move(engine)), locatie, kolom, &rect);
         }
     }
 }
@@ -404,13 +401,14 @@ void kzlClass_LocatieRecord::Bouwer::LegOpnieuw() {
             }
         }
     }
-    Kolommen vergeten = r.VergeetKolommen();
+    std::vector<std::unique_ptr<kzlClass_KolomWeergave>> vergeten = r.VergeetKolommen();
     for (kzlClass_KolomWeergave* kolom : geplaatst) {
-        r.m_Kolommen.Add(kolom);
+        const auto eigen = std::find_if(vergeten.begin(), vergeten.end(),
+                                        [kolom](const auto& k) { return k.get() == kolom; });
+        r.m_Kolommen.Add(std::move(*eigen));
         r.AddObject(kolom);
     }
-    std::erase_if(vergeten, [&](kzlClass_KolomWeergave* k) { return bevat(geplaatst, k); });
-    r.DeleteColumns(vergeten);
+    r.DeleteColumns(std::move(vergeten));
 }
 
 // A column that shows several engines keeps only those whose link its

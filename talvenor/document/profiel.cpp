@@ -46,15 +46,13 @@ kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities,
                                    const TalvenorServices& services)
     : m_pDocIni(std::make_unique<kzlClass_DocIni>()), m_pDefinities(definities),
       m_Services(services),
-      m_pKolomData(std::make_unique<KolomDataLijst>(true, this, kzlClass_KolomData::elementType)),
-      m_pLosseKolommen(
-          std::make_unique<KolomLijst>(true, this, kzlClass_KolomWeergave::elementType)),
+      m_pKolomData(std::make_unique<KolomDataLijst>(this, kzlClass_KolomData::elementType)),
+      m_pLosseKolommen(std::make_unique<KolomLijst>(this, kzlClass_KolomWeergave::elementType)),
       m_pLocatieRecords(
-          std::make_unique<LocatieRecordLijst>(true, this, kzlClass_LocatieRecord::elementType)),
+          std::make_unique<LocatieRecordLijst>(this, kzlClass_LocatieRecord::elementType)),
       m_pKoppelingen(
-          std::make_unique<KoppelingLijst>(true, this, kzlClass_DefinitieKoppeling::elementType)),
-      m_pGridlijnen(
-          std::make_unique<GridlijnLijst>(true, this, kzlClass_GridlijnWeergave::elementType)) {
+          std::make_unique<KoppelingLijst>(this, kzlClass_DefinitieKoppeling::elementType)),
+      m_pGridlijnen(std::make_unique<GridlijnLijst>(this, kzlClass_GridlijnWeergave::elementType)) {
     const kzlClass_DocIni* standaard = m_pDefinities ? m_pDefinities->ZoekDocIni("") : nullptr;
     if (standaard)
         m_pDocIni->Kopieer(*standaard);
@@ -136,11 +134,6 @@ void kzlClass_Profiel::MaakGridlijnen() {
 }
 
 void kzlClass_Profiel::SetProfiellijn(std::unique_ptr<kzlClass_Profiellijn> profiellijn) {
-    if (profiellijn.get() == m_pProfiellijn.get()) {
-        // The profile owns it already.
-        profiellijn.release();
-        return;
-    }
     m_pProfiellijn = std::move(profiellijn);
     MaakGridlijnen();
 }
@@ -168,21 +161,13 @@ void kzlClass_Profiel::VerwijderLosseKolommenEnKolomData() {
     }
     m_pLosseKolommen->RemoveAll();
     m_LosseEngines.clear();
-    for (const std::unique_ptr<kzlClass_Locatie>& locatie : m_LosseLocaties) {
-        // The profile owns the column data these location objects show.
-        kzlClass_ObjectLijst<kzlClass_KolomData>& data = locatie->GetKolomDataLijst();
-        while (!data.IsEmpty())
-            data.Remove(data.GetElements().back());
-    }
     m_LosseLocaties.clear();
     m_pKolomData->RemoveAll();
 }
 
 kzlClass_RorudozEngine* kzlClass_Profiel::NieuweLosseEngine() {
+    // A stand-in location without column data: the engine shows the profile's own.
     auto locatie = std::make_unique<kzlClass_Locatie>();
-    // It shows column data of the profile: borrowed, and with their own ids.
-    locatie->GetKolomDataLijst().SetOwnsElements(false);
-    locatie->GetKolomDataLijst().SetKeepIds(true);
     auto engine = std::make_unique<kzlClass_RorudozEngine>();
     engine->SetLocatie(locatie.get());
     engine->SetAlleenKolomData(true);
@@ -271,9 +256,7 @@ void kzlClass_Profiel::MaakYSchaalKolom() {
         kolom->SetInstellingen(*lijst);
 
     kzlClass_RorudozEngine* engine = NieuweLosseEngine();
-    kzlClass_KolomData* data = ZoekKolomData(ySchaalNaam);
-    engine->GetLocatie()->GetKolomDataLijst().Add(data);
-    engine->SetKolomData(data);
+    engine->SetKolomData(ZoekKolomData(ySchaalNaam));
     kolom->SetLocatieRecord(engine->GetLocatie());
     kolom->AddRorudozEngine(engine, false);
     kolom->SetStatus(0);
@@ -310,7 +293,8 @@ void kzlClass_Profiel::Serialize(platform::Archive& archive) {
     m_pAchtergrond->Serialize(archive);
     m_pKolomData->Serialize(archive);
 
-    EngineLijst engines(false, nullptr, kzlClass_RorudozEngine::elementType);
+    // The loose columns name their engines by these numbers.
+    EngineLijst engines;
     SerializeLosseKolomEngines(archive, engines);
     m_pLosseKolommen->SetContexts(&engines, m_pDefinities);
     m_pLosseKolommen->Serialize(archive);

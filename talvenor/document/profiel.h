@@ -9,6 +9,7 @@
 
 #include "framework/object.h"
 #include "framework/object_list.h"
+#include "framework/object_reference_list.h"
 #include "framework/selection_list.h"
 #include "platform/colour.h"
 #include "platform/device_context.h"
@@ -51,7 +52,8 @@ public:
     using LocatieRecordLijst = kzlClass_ObjectLijst<kzlClass_LocatieRecord>;
     using KoppelingLijst = kzlClass_ObjectLijst<kzlClass_DefinitieKoppeling>;
     using GridlijnLijst = kzlClass_ObjectLijst<kzlClass_GridlijnWeergave>;
-    using EngineLijst = kzlClass_ObjectLijst<kzlClass_RorudozEngine>;
+    // Engines the profile numbers while it writes them, owned elsewhere.
+    using EngineLijst = kzlClass_ObjectVerwijzingLijst<kzlClass_RorudozEngine>;
 
     // Draw modes handed to every drawn part: copy pen, and not-xor pen for
     // the pass that erases what was drawn before.

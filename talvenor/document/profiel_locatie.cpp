@@ -106,7 +106,8 @@ void kzlClass_ProfielLocatie::Serialize(platform::Archive& archive) {
 }
 
 void kzlClass_ProfielLocatie::LoadLocaties(platform::Archive& archive) {
-    const auto* kaartLocaties = dynamic_cast<const kzlClass_LocatieLijst*>(GetFirstContext());
+    const auto* kaartLocaties =
+        dynamic_cast<const kzlClass_ObjectLijstBasis<kzlClass_Locatie>*>(GetFirstContext());
     std::uint32_t count = 0;
     archive >> count;
     for (std::uint32_t i = 0; i < count; ++i) {

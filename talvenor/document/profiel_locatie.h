@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/object.h"
+#include "framework/object_reference_list.h"
 #include "talvenor/document/locatie.h"
 
 // One point of the profile line: a named position (x and y in thousandths of
@@ -14,6 +15,9 @@
 // sequence number 0 (not placed yet).
 class kzlClass_ProfielLocatie : public kzlClass_Object {
 public:
+    // The locations of the map that the point stands for.
+    using Locaties = kzlClass_ObjectVerwijzingLijst<kzlClass_Locatie>;
+
     // Its element type in the profile line.
     static constexpr long elementType = 200;
     // The deepest end depth of a point without locations.
@@ -45,8 +49,8 @@ public:
     // Attaches the location (its id kept) and gives it the point's ground
     // level as projected ground level and its end depth as visible end depth.
     void AddLocatie(kzlClass_Locatie* locatie);
-    kzlClass_LocatieLijst& GetLocaties() { return m_Locaties; }
-    const kzlClass_LocatieLijst& GetLocaties() const { return m_Locaties; }
+    Locaties& GetLocaties() { return m_Locaties; }
+    const Locaties& GetLocaties() const { return m_Locaties; }
     std::size_t GetAantalLocaties() const { return m_Locaties.GetCount(); }
     // The n-th attached location counted from 1, the last one for any n past
     // the end; null for n below 1 or without locations.
@@ -71,5 +75,5 @@ private:
     std::int32_t m_Onderdiepte = 0;
     std::int32_t m_Volgnummer = 0;
     std::string m_Naam;
-    kzlClass_LocatieLijst m_Locaties{false, nullptr, kzlClass_Locatie::elementType};
+    Locaties m_Locaties;
 };

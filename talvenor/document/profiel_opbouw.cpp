@@ -148,10 +148,8 @@ public:
 
 void kzlClass_Profiel::Opbouw::ZetYSchaalWaarde(kzlClass_KolomData& data, std::int32_t code,
                                                 std::int32_t schaal) {
-    while (!data.GetAttribuutWaarden().IsEmpty()) {
-        std::unique_ptr<kzlClass_AttribuutWaarde> oud(*data.GetAttribuutWaarden().begin());
-        data.RemoveAttribuut(oud.get());
-    }
+    while (!data.GetAttribuutWaarden().IsEmpty())
+        data.RemoveAttribuut(data.GetAttribuutWaarden().GetAt(0));
     auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(code, schaal);
     waarde->SetDataType(ySchaalWaardeType);
     waarde->SetDataType(data.GetDataType());
@@ -331,8 +329,8 @@ kzlClass_LocatieRecord* kzlClass_Profiel::Opbouw::NieuwRecord(kzlClass_Profiel& 
     record->SetDetailModus(profiel.m_DetailModus);
     record->AttachGlobalPatern(profiel.m_pGlobaalPatroon.get());
     record->setPaternToGlobal();
-    kzlClass_LocatieRecord* nieuw = record.release();
-    profiel.m_pLocatieRecords->InsertBefore(cursor, nieuw);
+    kzlClass_LocatieRecord* nieuw =
+        profiel.m_pLocatieRecords->InsertBefore(cursor, std::move(record));
     if (profiel.m_pTekening) {
         profiel.m_pTekening->GetObjectList()->InsertBefore(cursor, nieuw);
     }
@@ -344,8 +342,7 @@ void kzlClass_Profiel::Opbouw::RecordVerwijderen(kzlClass_Profiel& profiel,
     if (profiel.m_pTekening) {
         profiel.m_pTekening->RemoveObject(record);
     }
-    profiel.m_pLocatieRecords->Remove(record);
-    delete record;
+    profiel.m_pLocatieRecords->Release(record);
 }
 
 bool kzlClass_Profiel::Opbouw::RecordBijwerken(kzlClass_Profiel& profiel,
@@ -618,15 +615,15 @@ void kzlClass_Profiel::KoppelingenToepassen(kzlClass_DocIni& instellingen) {
         }
         kzlClass_DefinitieKoppeling* koppeling = Opbouw::ZoekKoppeling(*this, *definitie);
         if (!koppeling) {
-            koppeling = new kzlClass_DefinitieKoppeling(definitie);
-            m_pKoppelingen->Add(koppeling);
+            koppeling =
+                m_pKoppelingen->Add(std::make_unique<kzlClass_DefinitieKoppeling>(definitie));
         }
         const long breedte =
             breedteTekst.empty() ? interpretatie->GetKolomBreedte() : StrToInt(breedteTekst);
         kzlClass_InterpretatieKoppeling* link = koppeling->ZoekKoppeling(interpretatie, legenda);
         if (!link) {
-            link = new kzlClass_InterpretatieKoppeling(interpretatie, legenda, breedte);
-            koppeling->GetInterpretatieKoppelingen().Add(link);
+            link = koppeling->GetInterpretatieKoppelingen().Add(
+                std::make_unique<kzlClass_InterpretatieKoppeling>(interpretatie, legenda, breedte));
         }
         link->SetKolomBreedte(breedte);
     }

@@ -32,6 +32,5 @@ public:
     std::vector<GridSamplePoint> GetGridSamplePoints() const override;
 
 private:
-    kzlClass_ProfielLocatieLijst m_ProfielLocaties{true, this,
-                                                   kzlClass_ProfielLocatie::elementType};
+    kzlClass_ProfielLocatieLijst m_ProfielLocaties{this, kzlClass_ProfielLocatie::elementType};
 };

@@ -4,7 +4,7 @@
 #include "talvenor/document/criterium.h"
 
 kzlClass_Rorudoz::kzlClass_Rorudoz()
-    : m_EenheidWeergaven(true, this, kzlClass_RorudozEenheidWeergave::elementType) {}
+    : m_EenheidWeergaven(this, kzlClass_RorudozEenheidWeergave::elementType) {}
 
 kzlClass_Rorudoz::~kzlClass_Rorudoz() = default;
 

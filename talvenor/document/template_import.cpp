@@ -3,6 +3,7 @@
 #include <array>
 
 namespace tags = talvenor_template::set_tag;
+using talvenor_template::SetObjType;
 
 bool TemplateImport::IsFout(std::int32_t status) {
     // Compared as unsigned, so -1 (init ran out of memory) is an error too.
@@ -22,13 +23,13 @@ TemplateImport::Uitkomst TemplateImport::Voer(ITalvenorTemplateInterface& compon
     const std::int32_t s1 = record.status;
     if (s1 == template_status::ok) {
         std::int32_t modus = stappen.invoerModus;
-        component.setObj(tags::addMode, &modus);
+        SetObjTagged<SetObjType, tags::addMode>(component, &modus);
         component.setProfileLineDefinition(&record);
     }
     const std::int32_t s2 = record.status;
     if (s1 == template_status::ok && s2 == template_status::ok) {
         kzlClass_LocatieKaart& kaart = stappen.kaartVoorbereiden();
-        component.setObj(tags::dataDefinitions, stappen.datadefinities);
+        SetObjTagged<SetObjType, tags::dataDefinitions>(component, stappen.datadefinities);
         component.ReadProfileLineDefinition(&record, &kaart);
         uitkomst.ingelezen = true;
         if (stappen.naInlezen)
@@ -36,7 +37,7 @@ TemplateImport::Uitkomst TemplateImport::Voer(ITalvenorTemplateInterface& compon
     }
     const std::int32_t s3 = record.status;
     if (stappen.instellingen)
-        component.setObj(tags::profileSettings, stappen.instellingen);
+        SetObjTagged<SetObjType, tags::profileSettings>(component, stappen.instellingen);
 
     const std::array<std::int32_t, 3> statussen{s1, s2, s3};
     uitkomst.ok = true;
@@ -51,7 +52,7 @@ TemplateImport::Uitkomst TemplateImport::Voer(ITalvenorTemplateInterface& compon
 
 void TemplateImport::GeefContextVrij(ITalvenorTemplateInterface& component,
                                      TemplateInitObj& record) {
-    component.setObj(tags::freeContext, &record);
+    SetObjTagged<SetObjType, tags::freeContext>(component, &record);
     // Freed now, whatever the template left in the record.
     record.context = nullptr;
 }

@@ -32,7 +32,7 @@ public:
         // Called right after reading (the template has written the profile name).
         std::function<void()> naInlezen;
         // The registry's data definitions, which the template keeps.
-        kzlClass_ObjectLijst<kzlClass_Datadefinitie>* datadefinities = nullptr;
+        kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>* datadefinities = nullptr;
         // Given to the template after the import whatever its outcome, so it
         // can write its default parameters; null: not given.
         kzlClass_DocIni* instellingen = nullptr;

@@ -78,7 +78,7 @@ void kzlClass_AnalogeKolomWeergave::VoerMenuOpdrachtUit(int id) {
 
 kzlClass_AnalogeKolomWeergave::kzlClass_AnalogeKolomWeergave()
     : m_CurveRegels(analoge_curves::StandaardRegels()),
-      m_Curves(true, this, kzlClass_AnalogeReeks::elementType) {}
+      m_Curves(this, kzlClass_AnalogeReeks::elementType) {}
 
 kzlClass_AnalogeKolomWeergave::~kzlClass_AnalogeKolomWeergave() = default;
 

@@ -33,14 +33,11 @@ public:
         }
     }
     void getObj(ContractTag tag, void* cell) override {
-        if (!cell) {
-            return;
-        }
-        auto* answer = static_cast<const std::string**>(cell);
-        if (tag == weergave_patroon::get_tag::aboutText) {
-            *answer = &m_About;
-        } else if (tag == weergave_patroon::get_tag::name) {
-            *answer = &m_DisplayName;
+        namespace tags = weergave_patroon::get_tag;
+        if (tag == tags::aboutText) {
+            SetGetObjAnswer<weergave_patroon::GetObjType, tags::aboutText>(cell, &m_About);
+        } else if (tag == tags::name) {
+            SetGetObjAnswer<weergave_patroon::GetObjType, tags::name>(cell, &m_DisplayName);
         }
     }
     void setKey(const std::string& key) override { m_Pattern.SetKey(key); }

@@ -4,6 +4,7 @@
 #include "framework/graphical_component.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/kolom_data.h"
+#include "framework/object_reference_list.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/gef/gef_reader.h"
 #include "talvenor/document/datadefinitie.h"
@@ -164,7 +165,7 @@ bool SonderingLezer::ControleerDatadefinitie(SondixUserInterface& ui, const std:
                 vraagTitel, platform::Buttons::YesNo, platform::Icon::Warning);
     if (antwoord != platform::AnswerYes)
         return false;
-    const DatadefinitieLijst geen(false, nullptr, kzlClass_Datadefinitie::elementType);
+    const kzlClass_ObjectVerwijzingLijst<kzlClass_Datadefinitie> geen;
     gekozen = ui.chooseDefinition("Kies alternatieve datadefinitie voor '" + getoondeNaam + "'",
                                   m_pDefinities ? *m_pDefinities : geen);
     return gekozen != nullptr;

@@ -129,14 +129,15 @@ void TalvenorTemplate::CanWork(std::int32_t* result) {
 
 void TalvenorTemplate::setObj(ContractTag tag, void* object) {
     namespace tags = talvenor_template::set_tag;
+    using talvenor_template::SetObjType;
     if (!object)
         return;
     switch (tag) {
     case tags::dataDefinitions:
-        m_pDatadefinities = static_cast<const DatadefinitieLijst*>(object);
+        m_pDatadefinities = SetObjObject<SetObjType, tags::dataDefinitions>(object);
         break;
     case tags::freeContext: {
-        auto* record = static_cast<TemplateInitObj*>(object);
+        TemplateInitObj* record = SetObjObject<SetObjType, tags::freeContext>(object);
         if (ContextOf(record)) {
             FreeContext(record->context);
             record->context = nullptr;
@@ -144,7 +145,7 @@ void TalvenorTemplate::setObj(ContractTag tag, void* object) {
         break;
     }
     case tags::profileSettings: {
-        auto* instellingen = static_cast<kzlClass_DocIni*>(object);
+        kzlClass_DocIni* instellingen = SetObjObject<SetObjType, tags::profileSettings>(object);
         instellingen->SetParameter(INI_LOCATION_COLUMN_WIDTH, locatieKolomBreedte);
         for (const int marge : {INI_INNER_LEFT_MARGE, INI_INNER_RIGHT_MARGE, INI_INNER_TOP_MARGE,
                                 INI_INNER_BOTTOM_MARGE})
@@ -152,7 +153,7 @@ void TalvenorTemplate::setObj(ContractTag tag, void* object) {
         break;
     }
     case tags::name:
-        m_Naam = *static_cast<const std::string*>(object);
+        m_Naam = *SetObjObject<SetObjType, tags::name>(object);
         break;
     default:
         break;
@@ -161,21 +162,19 @@ void TalvenorTemplate::setObj(ContractTag tag, void* object) {
 
 void TalvenorTemplate::getObj(ContractTag tag, void* cell) {
     namespace tags = talvenor_template::get_tag;
-    if (!cell)
-        return;
-    auto* text = static_cast<const std::string**>(cell);
+    using talvenor_template::GetObjType;
     switch (tag) {
     case tags::description:
-        *text = &m_Omschrijving;
+        SetGetObjAnswer<GetObjType, tags::description>(cell, &m_Omschrijving);
         break;
     case tags::secondName:
-        *text = &m_TweedeNaam;
+        SetGetObjAnswer<GetObjType, tags::secondName>(cell, &m_TweedeNaam);
         break;
     case tags::name:
-        *text = &m_Naam;
+        SetGetObjAnswer<GetObjType, tags::name>(cell, &m_Naam);
         break;
     case tags::canAddLocations:
-        *static_cast<std::intptr_t*>(cell) = 1;
+        SetGetObjAnswer<GetObjType, tags::canAddLocations>(cell, 1);
         break;
     default:
         break;

@@ -11,7 +11,7 @@
 class kzlClass_Datadefinitie;
 class SonderingLezer;
 
-using DatadefinitieLijst = kzlClass_ObjectLijst<kzlClass_Datadefinitie>;
+using DatadefinitieLijst = kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>;
 
 // What the Sondix template asks of the user: boxes (the message sink), the
 // GEF files to read, an alternative data definition, and the reading run

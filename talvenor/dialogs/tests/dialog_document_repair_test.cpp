@@ -46,14 +46,14 @@ ModalScript::Action kies(const char* caption, const char* aangetroffen, const ch
 class DialogDocumentRepairTest : public platform::ui::testing::WidgetTest {};
 
 TEST_F(DialogDocumentRepairTest, EachKindIsAskedWithItsOwnDialog) {
-    kzlClass_ObjectLijst<kzlClass_Datadefinitie> definities{true, nullptr,
+    kzlClass_ObjectLijst<kzlClass_Datadefinitie> definities{nullptr,
                                                             kzlClass_Datadefinitie::elementType};
     add(definities, "Boring");
     add(definities, "Sondering");
     kzlClass_ObjectLijst<kzlClass_Datainterpretatie> interpretaties{
-        true, nullptr, kzlClass_Datainterpretatie::elementType};
+        nullptr, kzlClass_Datainterpretatie::elementType};
     add(interpretaties, "Lithologie");
-    kzlClass_ObjectLijst<kzlClass_Rorudoz> legendas{true, nullptr, kzlClass_Rorudoz::elementType};
+    kzlClass_ObjectLijst<kzlClass_Rorudoz> legendas{nullptr, kzlClass_Rorudoz::elementType};
     add(legendas, "NEN 5104");
     add(legendas, "SBB5");
 

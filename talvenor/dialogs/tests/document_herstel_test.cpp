@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "framework/object_reference_list.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/edit.h"
 #include "platform/ui/testing/modal_script.h"
@@ -50,12 +51,12 @@ public:
             list_.Add(owned_.back().get());
         }
     }
-    const kzlClass_ObjectLijst<Soort>* list() const { return &list_; }
+    const kzlClass_ObjectLijstBasis<Soort>* list() const { return &list_; }
     Soort* at(std::size_t i) const { return owned_.at(i).get(); }
 
 private:
     std::vector<std::unique_ptr<Soort>> owned_;
-    kzlClass_ObjectLijst<Soort> list_{false, nullptr, 0};
+    kzlClass_ObjectVerwijzingLijst<Soort> list_;
 };
 
 template <class Widget> Widget* control(QWidget* dialog, int id) {
@@ -242,7 +243,7 @@ TEST_F(DocumentHerstelTest, EqualEntryTextsChooseTheLaterDefinition) {
 
 TEST_F(DocumentHerstelTest, EmptyOrMissingListCanOnlyBeCancelled) {
     const Soorten geen{};
-    for (const kzlClass_ObjectLijst<Soort>* lijst :
+    for (const kzlClass_ObjectLijstBasis<Soort>* lijst :
          {geen.list(), static_cast<decltype(geen.list())>(nullptr)}) {
         ModalScript script;
         script.act([](QWidget* dialog) {

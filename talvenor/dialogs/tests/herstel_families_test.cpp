@@ -73,7 +73,7 @@ protected:
 
     Definitie* keuze(std::size_t i) const { return keuzes_.GetElements().at(i); }
 
-    kzlClass_ObjectLijst<Definitie> keuzes_{true, nullptr, Definitie::elementType};
+    kzlClass_ObjectLijst<Definitie> keuzes_{nullptr, Definitie::elementType};
 };
 
 using Families =

@@ -47,7 +47,7 @@ protected:
 
 kzlClass_BoorstaatItemLijst& AddList(kzlClass_BoorstaatWeergaveLijst& weergave,
                                      const std::string& naam) {
-    auto lijst = std::make_unique<kzlClass_BoorstaatItemLijst>(true, nullptr, 0);
+    auto lijst = std::make_unique<kzlClass_BoorstaatItemLijst>(nullptr, 0);
     lijst->SetNaam(naam);
     kzlClass_BoorstaatItemLijst& added = *lijst;
     weergave.Add(std::move(lijst));

@@ -51,7 +51,8 @@ TEST(DefinitieKoppeling, ZoekKoppelingWantsTheSameInterpretationAndLegend) {
     auto* dubbel = new kzlClass_InterpretatieKoppeling(interpretatie(1), rorudoz(2), 900);
     auto* zonderLegenda = new kzlClass_InterpretatieKoppeling(interpretatie(2), nullptr, 800);
     for (auto* koppeling : {eerste, tweede, dubbel, zonderLegenda})
-        definitie.GetInterpretatieKoppelingen().Add(koppeling);
+        definitie.GetInterpretatieKoppelingen().Add(
+            std::unique_ptr<kzlClass_InterpretatieKoppeling>(koppeling));
 
     EXPECT_EQ(definitie.ZoekKoppeling(interpretatie(1), rorudoz(1)), eerste);
     EXPECT_EQ(definitie.ZoekKoppeling(interpretatie(1), rorudoz(2)), tweede);
@@ -62,15 +63,16 @@ TEST(DefinitieKoppeling, ZoekKoppelingWantsTheSameInterpretationAndLegend) {
 
 TEST(DefinitieKoppeling, RemoveKoppelingTakesOutOnlyALinkItHoldsAndKeepsItAlive) {
     kzlClass_DefinitieKoppeling definitie;
-    auto* gehouden = new kzlClass_InterpretatieKoppeling(interpretatie(1), rorudoz(1), 800);
-    definitie.GetInterpretatieKoppelingen().Add(gehouden);
+    kzlClass_InterpretatieKoppeling* gehouden = definitie.GetInterpretatieKoppelingen().Add(
+        std::make_unique<kzlClass_InterpretatieKoppeling>(interpretatie(1), rorudoz(1), 800));
     kzlClass_InterpretatieKoppeling vreemd(interpretatie(1), rorudoz(1), 800);
 
     EXPECT_FALSE(definitie.RemoveKoppeling(&vreemd));
     EXPECT_EQ(definitie.GetInterpretatieKoppelingen().GetCount(), 1u);
 
-    std::unique_ptr<kzlClass_InterpretatieKoppeling> losgemaakt(gehouden);
-    EXPECT_TRUE(definitie.RemoveKoppeling(gehouden));
+    const std::unique_ptr<kzlClass_InterpretatieKoppeling> losgemaakt =
+        definitie.RemoveKoppeling(gehouden);
+    EXPECT_TRUE(losgemaakt);
     EXPECT_TRUE(definitie.GetInterpretatieKoppelingen().IsEmpty());
     EXPECT_EQ(losgemaakt->GetKolomBreedte(), 800) << "the removed link is not deleted";
     EXPECT_FALSE(definitie.RemoveKoppeling(gehouden));

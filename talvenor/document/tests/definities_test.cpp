@@ -14,16 +14,17 @@ class ScriptedRepair : public DocumentRepair {
 public:
     kzlClass_Datadefinitie*
     KiesDatadefinitie(const std::string& naam,
-                      const kzlClass_ObjectLijst<kzlClass_Datadefinitie>& keuzes) override {
+                      const kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>& keuzes) override {
         return Answer(naam, keuzes);
     }
-    kzlClass_Datainterpretatie*
-    KiesDatainterpretatie(const std::string& naam,
-                          const kzlClass_ObjectLijst<kzlClass_Datainterpretatie>& keuzes) override {
+    kzlClass_Datainterpretatie* KiesDatainterpretatie(
+        const std::string& naam,
+        const kzlClass_ObjectLijstBasis<kzlClass_Datainterpretatie>& keuzes) override {
         return Answer(naam, keuzes);
     }
-    kzlClass_Rorudoz* KiesRorudoz(const std::string& naam,
-                                  const kzlClass_ObjectLijst<kzlClass_Rorudoz>& keuzes) override {
+    kzlClass_Rorudoz*
+    KiesRorudoz(const std::string& naam,
+                const kzlClass_ObjectLijstBasis<kzlClass_Rorudoz>& keuzes) override {
         return Answer(naam, keuzes);
     }
 
@@ -32,7 +33,7 @@ public:
 
 private:
     template <class Element>
-    Element* Answer(const std::string& naam, const kzlClass_ObjectLijst<Element>& keuzes) {
+    Element* Answer(const std::string& naam, const kzlClass_ObjectLijstBasis<Element>& keuzes) {
         asked.push_back(naam);
         for (Element* keuze : keuzes)
             if (keuze->GetNaam() == answer)

@@ -15,7 +15,7 @@ public:
         return std::make_unique<kzlClass_Object>();
     }
 
-    kzlClass_GridlijnWeergaveLijst gridLines{true, this, kzlClass_GridlijnWeergave::elementType};
+    kzlClass_GridlijnWeergaveLijst gridLines{this, kzlClass_GridlijnWeergave::elementType};
 };
 
 TEST(GridlijnWeergaveLijst, ReadsBackItsGridLinesWithTheirPoints) {

@@ -2,6 +2,7 @@
 
 #include "framework/dxf_writer.h"
 #include "framework/kolom_data.h"
+#include "framework/object_reference_list.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
@@ -252,11 +253,9 @@ TEST_F(KolomWeergaveTest, IteratesItsEnginesAndWrapsToTheFirst) {
 }
 
 TEST_F(KolomWeergaveTest, EnginesKeepTheIdsOfTheListThatOwnsThem) {
-    kzlClass_RorudozEngineLijst owned(true, nullptr, kzlClass_RorudozEngine::elementType);
-    auto* first = new kzlClass_RorudozEngine;
-    auto* second = new kzlClass_RorudozEngine;
-    owned.Add(first);
-    owned.Add(second);
+    kzlClass_RorudozEngineLijst owned(nullptr, kzlClass_RorudozEngine::elementType);
+    kzlClass_RorudozEngine* first = owned.Add(std::make_unique<kzlClass_RorudozEngine>());
+    kzlClass_RorudozEngine* second = owned.Add(std::make_unique<kzlClass_RorudozEngine>());
     kzlClass_KolomWeergave column(columnRect, registered());
     column.AddRorudozEngine(second, false);
     column.AddRorudozEngine(first, true);
@@ -302,11 +301,11 @@ protected:
     void SetUp() override {
         KolomWeergaveTest::SetUp();
         for (int i = 0; i < 3; ++i)
-            engines.Add(new kzlClass_RorudozEngine);
+            engines.Add(std::make_unique<kzlClass_RorudozEngine>());
     }
     kzlClass_RorudozEngine* engine(std::uint32_t id) { return engines.Find(id); }
 
-    kzlClass_RorudozEngineLijst engines{true, nullptr, kzlClass_RorudozEngine::elementType};
+    kzlClass_RorudozEngineLijst engines{nullptr, kzlClass_RorudozEngine::elementType};
 };
 
 TEST_F(KolomWeergaveArchive, TheComponentsPayloadPassesThroughUnchanged) {
@@ -355,7 +354,7 @@ TEST_F(KolomWeergaveArchive, EnginesMissingFromTheDocumentAreSkipped) {
     column.AddRorudozEngine(engine(3), true);
     const Archive::Bytes bytes = stored(column, &engines);
 
-    kzlClass_RorudozEngineLijst fewer(false, nullptr, kzlClass_RorudozEngine::elementType);
+    kzlClass_ObjectVerwijzingLijst<kzlClass_RorudozEngine> fewer;
     fewer.SetKeepIds(true);
     fewer.Add(engine(3));
     kzlClass_KolomWeergave read;

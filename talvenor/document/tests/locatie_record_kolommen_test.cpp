@@ -238,18 +238,15 @@ TEST_F(LocatieRecordBijwerkenTest, ColumnsOutOfLocationOrderOrALocationWithoutCo
          [](kzlClass_LocatieRecord& record) {
              auto& lijst = record.GetKolomLijst();
              kzlClass_KolomWeergave* eerste = lijst.GetElements().front();
-             lijst.Remove(eerste);
-             lijst.Add(eerste);
+             lijst.Add(lijst.Release(eerste));
          }},
         {"location 2 without column",
          [this](kzlClass_LocatieRecord& record) {
              const auto lijst = record.GetKolomLijst().GetElements();
              for (kzlClass_KolomWeergave* kolom : lijst)
                  if (kolom->GetLocatieRecord() == b2) {
-                     record.GetKolomLijst().Remove(kolom);
                      record.RemoveObject(kolom);
-                     delete kolom->GetRorudozEngines().GetElements().front();
-                     delete kolom;
+                     record.GetKolomLijst().Release(kolom);
                  }
          }},
     };
@@ -363,9 +360,10 @@ TEST_F(LocatieRecordEenLocatieTest,
         EXPECT_EQ(kolommen(record).front().engines, verwacht);
 
         // Without the link again, a shared column lets go of its engine.
-        ASSERT_TRUE(boringen->RemoveKoppeling(&nieuw));
+        std::unique_ptr<kzlClass_InterpretatieKoppeling> weg = boringen->RemoveKoppeling(&nieuw);
+        ASSERT_TRUE(weg);
         Bouw(record);
-        delete &nieuw;
+        weg.reset();
         EXPECT_EQ(record.GetKolomLijst().GetCount(), 3u);
         EXPECT_EQ(kolommen(record).front().engines, (Engines{{k, lith}}));
     }
@@ -404,8 +402,8 @@ TEST_F(LocatieRecordEenLocatieTest, ARemovedDefinitionLinkGetsNoColumnsInAnyBuil
 TEST_F(LocatieRecordBijwerkenTest, AColumnWhoseLinkLeftItsDefinitionLinkLeavesTheRecord) {
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
     Bouw(record);
-    ASSERT_TRUE(boringen->RemoveKoppeling(mon));
-    std::unique_ptr<kzlClass_InterpretatieKoppeling> weg(mon);
+    const std::unique_ptr<kzlClass_InterpretatieKoppeling> weg = boringen->RemoveKoppeling(mon);
+    ASSERT_TRUE(weg);
 
     EXPECT_EQ(Bouw(record), 1800);
     EXPECT_EQ(kolommen(record), (std::vector<Kolom>{

@@ -42,7 +42,7 @@ struct LocatieRecordWereld {
     kzlClass_DefinitieKoppeling& Koppel(kzlClass_Datadefinitie& definitie) {
         auto koppeling = std::make_unique<kzlClass_DefinitieKoppeling>(&definitie);
         kzlClass_DefinitieKoppeling& gemaakt = *koppeling;
-        koppelingen.Add(koppeling.release());
+        koppelingen.Add(std::move(koppeling));
         return gemaakt;
     }
     static kzlClass_InterpretatieKoppeling& Link(kzlClass_DefinitieKoppeling& koppeling,
@@ -51,7 +51,7 @@ struct LocatieRecordWereld {
         auto link =
             std::make_unique<kzlClass_InterpretatieKoppeling>(&interpretatie, legenda, breedte);
         kzlClass_InterpretatieKoppeling& gemaakt = *link;
-        koppeling.GetInterpretatieKoppelingen().Add(link.release());
+        koppeling.GetInterpretatieKoppelingen().Add(std::move(link));
         return gemaakt;
     }
 
@@ -69,7 +69,7 @@ struct LocatieRecordWereld {
         data->SetKolomType(sleutel);
         data->SetKolomNummer(lid);
         kzlClass_KolomData& gemaakt = *data;
-        locatie.GetKolomDataLijst().Add(data.release());
+        locatie.GetKolomDataLijst().Add(std::move(data));
         return gemaakt;
     }
 
@@ -79,7 +79,7 @@ struct LocatieRecordWereld {
     kzlClass_Datainterpretatie monsters;
     kzlClass_Datainterpretatie sondeerkolom;
     kzlClass_Rorudoz legenda;
-    kzlClass_DefinitieKoppelingLijst koppelingen{true, nullptr, 132};
+    kzlClass_DefinitieKoppelingLijst koppelingen{nullptr, 132};
     kzlClass_DocIni docIni;
     std::vector<std::unique_ptr<kzlClass_Locatie>> locaties;
     kzlClass_ProfielLocatie profielLocatie;

@@ -179,8 +179,8 @@ TEST(Locatie, AddedColumnDataAreNumberedAndTakeTheLocationsProjectedLevels) {
 
 TEST(Locatie, LevelsArePassedOnToItsColumnDataWhenAsked) {
     kzlClass_Locatie locatie;
-    auto* kolomData = new kzlClass_KolomData;
-    locatie.GetKolomDataLijst().Add(kolomData);
+    kzlClass_KolomData* kolomData =
+        locatie.GetKolomDataLijst().Add(std::make_unique<kzlClass_KolomData>());
 
     locatie.SetMaaiveld(-500, false);
     EXPECT_EQ(kolomData->GetMaaiveld(), 0);
@@ -217,8 +217,8 @@ TEST(Locatie, EmptyingItLeavesANewLocationThatNumbersItsColumnDataAnew) {
     EXPECT_EQ(locatie.GetDataDefinitie(), nullptr);
     EXPECT_TRUE(locatie.GetKolomGroepRegels().empty());
     EXPECT_TRUE(locatie.GetKolomDataLijst().IsEmpty());
-    auto* kolomData = new kzlClass_KolomData;
-    locatie.GetKolomDataLijst().Add(kolomData);
+    kzlClass_KolomData* kolomData =
+        locatie.GetKolomDataLijst().Add(std::make_unique<kzlClass_KolomData>());
     EXPECT_EQ(kolomData->GetObjectId(), 1u);
 }
 

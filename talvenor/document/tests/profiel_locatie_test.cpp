@@ -25,7 +25,7 @@ protected:
     void SetUp() override { locaties.SetKeepIds(true); }
 
     // As the location map's list, which profile locations read their locations from.
-    kzlClass_LocatieLijst locaties{true, nullptr, kzlClass_Locatie::elementType};
+    kzlClass_LocatieLijst locaties{nullptr, kzlClass_Locatie::elementType};
 };
 
 Bytes profielLocatieRecord(const Bytes& ids) {
@@ -70,8 +70,8 @@ TEST_F(ProfielLocatieTest, AttachingKeepsTheLocationsIdAndGivesItThePointsLevels
     punt.SetPositie(0, 0, -300);
     punt.SetOnderdiepte(5000);
     kzlClass_Locatie* locatie = Add("B1", 12);
-    auto* kolomData = new kzlClass_KolomData;
-    locatie->GetKolomDataLijst().Add(kolomData);
+    kzlClass_KolomData* kolomData =
+        locatie->GetKolomDataLijst().Add(std::make_unique<kzlClass_KolomData>());
     punt.AddLocatie(locatie);
     EXPECT_EQ(locatie->GetObjectId(), 12u);
     EXPECT_EQ(locatie->GetGeprojecteerdMaaiveld(), -300);

@@ -72,7 +72,7 @@ protected:
         if (Profiel().GetKoppelingen().IsEmpty()) {
             auto koppeling = std::make_unique<kzlClass_DefinitieKoppeling>(&kolommen.boringen);
             LocatieRecordWereld::Link(*koppeling, kolommen.lithologie, &kolommen.legenda, 900);
-            Profiel().GetKoppelingen().Add(koppeling.release());
+            Profiel().GetKoppelingen().Add(std::move(koppeling));
         }
         LocatieRecordWereld::Data(locatie, kolommen.boringen);
     }
@@ -335,7 +335,7 @@ TEST_F(ProfielOpbouw, RecordsFollowProfileLocationsAddedAndRemoved) {
     tussen->SetPositie(50000, 0, 0);
     tussen->SetOnderdiepte(5000);
     kzlClass_ProfielLocatie& c = *tussen;
-    Profiel().GetProfiellijn()->GetProfielLocaties().InsertBefore(&b, tussen.release());
+    Profiel().GetProfiellijn()->GetProfielLocaties().InsertBefore(&b, std::move(tussen));
     Profiel().BijwerkenKolommen();
     EXPECT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&a, &c, &b}));
     EXPECT_EQ(*Profiel().GetLocatieRecords().begin(), recordA);
@@ -345,8 +345,7 @@ TEST_F(ProfielOpbouw, RecordsFollowProfileLocationsAddedAndRemoved) {
     }
 
     // One point fewer: the records are built again for those left.
-    Profiel().GetProfiellijn()->GetProfielLocaties().Remove(&c);
-    delete &c;
+    Profiel().GetProfiellijn()->GetProfielLocaties().Release(&c);
     Profiel().BijwerkenKolommen();
     EXPECT_EQ(RecordPunten(), (std::vector<const kzlClass_ProfielLocatie*>{&a, &b}));
     EXPECT_EQ(tekening->GetObjectList()->GetCount(), 2u + 1u) << "records and the Y-scale column";
@@ -423,11 +422,11 @@ TEST_F(ProfielOpbouw, DefinitionLinksComeFromTheListOfInterpretationsAndLegends)
         definities.GetDataInterpretaties().Add(
             boringen->AddDataInterpretatie(std::move(interpretatie)));
     }
-    definities.GetDatadefinities().Add(boringen.release());
+    definities.GetDatadefinities().Add(std::move(boringen));
     auto legenda = std::make_unique<kzlClass_Rorudoz>();
     legenda->SetNaam("Standaard");
     kzlClass_Rorudoz* standaard = legenda.get();
-    definities.GetRorudozLijst().Add(legenda.release());
+    definities.GetRorudozLijst().Add(std::move(legenda));
 
     const kzlClass_DocIni::Regels definitieLijst = {"BORINGEN\tLITHOLOGIE"};
     const kzlClass_DocIni::Regels legendaLijst = {"lithologie\tstandaard\t 900 ",

@@ -243,8 +243,8 @@ TEST_F(ProfielTest, ALooseEngineWhoseColumnDataIsMissingLoadsWithoutIt) {
     kzlClass_Profiel& profiel = *bron.GetProfiel();
     profiel.MaakYSchaalKolom();
     kzlClass_KolomData* data = profiel.ZoekKolomData("Y-SCALE");
-    ASSERT_TRUE(profiel.GetKolomDataLijst().Remove(data));
-    std::unique_ptr<kzlClass_KolomData> buitenDeLijst(data);
+    std::unique_ptr<kzlClass_KolomData> buitenDeLijst = profiel.GetKolomDataLijst().Release(data);
+    ASSERT_TRUE(buitenDeLijst);
     const Bytes bytes = Opgeslagen(bron);
     profiel.GetKolomDataLijst().Add(std::move(buitenDeLijst));
 

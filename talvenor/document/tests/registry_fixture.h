@@ -22,18 +22,18 @@ class ScriptedRepair : public DocumentRepair {
 public:
     kzlClass_Datadefinitie*
     KiesDatadefinitie(const std::string& naam,
-                      const kzlClass_ObjectLijst<kzlClass_Datadefinitie>&) override {
+                      const kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>&) override {
         vragen.push_back("datadefinitie " + naam);
         return datadefinitie;
     }
     kzlClass_Datainterpretatie*
     KiesDatainterpretatie(const std::string& naam,
-                          const kzlClass_ObjectLijst<kzlClass_Datainterpretatie>&) override {
+                          const kzlClass_ObjectLijstBasis<kzlClass_Datainterpretatie>&) override {
         vragen.push_back("datainterpretatie " + naam);
         return datainterpretatie;
     }
     kzlClass_Rorudoz* KiesRorudoz(const std::string& naam,
-                                  const kzlClass_ObjectLijst<kzlClass_Rorudoz>&) override {
+                                  const kzlClass_ObjectLijstBasis<kzlClass_Rorudoz>&) override {
         vragen.push_back("rorudoz " + naam);
         return rorudoz;
     }

@@ -23,7 +23,7 @@ private:
     kzlClass_Definities* m_pDefinities;
     std::unique_ptr<kzlClass_ObjectLijst<kzlClass_DefinitieKoppeling>> m_pKoppelingen =
         std::make_unique<kzlClass_ObjectLijst<kzlClass_DefinitieKoppeling>>(
-            true, nullptr, kzlClass_DefinitieKoppeling::elementType);
+            nullptr, kzlClass_DefinitieKoppeling::elementType);
 };
 
 // A location with column data 1 (definition "Boring"), 2 (definition

@@ -1,5 +1,6 @@
 #include "talvenor/document/template_import.h"
 
+#include "framework/object_reference_list.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -42,7 +43,7 @@ protected:
     std::unique_ptr<kzlClass_Template> wrapper;
     TemplateInitObj record;
     kzlClass_LocatieKaart kaart;
-    kzlClass_ObjectLijst<kzlClass_Datadefinitie> definities{false, nullptr, 0};
+    kzlClass_ObjectVerwijzingLijst<kzlClass_Datadefinitie> definities;
     kzlClass_DocIni instellingen;
     std::string titel = "ongewijzigd";
 };

@@ -73,7 +73,7 @@ protected:
         analog.Draw(&dc, nullptr);
     }
 
-    kzlClass_ObjectLijst<kzlClass_Datadefinitie> definitions{true, nullptr,
+    kzlClass_ObjectLijst<kzlClass_Datadefinitie> definitions{nullptr,
                                                              kzlClass_Datadefinitie::elementType};
     kzlClass_LocatieKaart map;
     RorudozFixture legend{kzlClass_DataCriteriumEenheid::waardeOrientatie,

@@ -61,7 +61,7 @@ public:
         list.Add(std::move(definition));
         return added;
     }
-    DatadefinitieLijst list{true, nullptr, kzlClass_Datadefinitie::elementType};
+    kzlClass_ObjectLijst<kzlClass_Datadefinitie> list{nullptr, kzlClass_Datadefinitie::elementType};
 };
 
 inline std::string sample(const std::string& name) {

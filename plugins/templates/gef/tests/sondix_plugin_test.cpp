@@ -35,7 +35,7 @@ protected:
         return steps;
     }
 
-    kzlClass_ObjectLijst<kzlClass_Datadefinitie> definitions{true, nullptr,
+    kzlClass_ObjectLijst<kzlClass_Datadefinitie> definitions{nullptr,
                                                              kzlClass_Datadefinitie::elementType};
     kzlClass_LocatieKaart map;
     kzlClass_DocIni settings;

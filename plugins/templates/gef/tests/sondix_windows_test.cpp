@@ -1,3 +1,4 @@
+#include "framework/object_reference_list.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
@@ -33,7 +34,8 @@ protected:
         return std::string(SUITE_TEST_DATA_DIR) + "/" + name;
     }
 
-    DatadefinitieLijst definitions{true, nullptr, kzlClass_Datadefinitie::elementType};
+    kzlClass_ObjectLijst<kzlClass_Datadefinitie> definitions{nullptr,
+                                                             kzlClass_Datadefinitie::elementType};
     kzlClass_LocatieKaart map;
     QtSondixUserInterface ui;
 };
@@ -109,7 +111,7 @@ TEST_F(SondixWindowsTest, DefinitionChooserOffersKeysAndKeepsOnlyAnAcceptedChoic
 }
 
 TEST_F(SondixWindowsTest, MissingDefinitionIsChosenInTheChooser) {
-    DatadefinitieLijst onlyCurves{false, nullptr, kzlClass_Datadefinitie::elementType};
+    kzlClass_ObjectVerwijzingLijst<kzlClass_Datadefinitie> onlyCurves;
     onlyCurves.Add(definitions.GetElements()[1]);
     ModalScript script;
     script.answer(platform::AnswerYes)

@@ -147,7 +147,7 @@ private:
     std::string description_ = stubColumnDescription;
     std::string settings_ = stubColumnSettings;
     std::string extraSettings_;
-    kzlClass_GrafischeComponentLijst objects_{false, nullptr, 0};
+    kzlClass_GrafischeComponentLijst objects_;
 };
 
 platform::Component* createColumn() {
