@@ -241,8 +241,7 @@ private:
     std::int32_t RecordBreedteTot(std::int32_t x) const;
     std::int32_t RecordBreedteLinksVan(std::int32_t px) const;
     void TekenAlles(platform::DeviceContext* dc, const SelectionList* selection);
-    void SerializeLosseKolomEngines(platform::Archive& archive,
-                                    EngineLijst& engines);
+    void SerializeLosseKolomEngines(platform::Archive& archive, EngineLijst& engines);
 
     platform::Rect m_ZichtbaarRect;
     std::unique_ptr<kzlClass_DocIni> m_pDocIni;
