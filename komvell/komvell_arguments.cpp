@@ -1,14 +1,14 @@
 #include "komvell/komvell_arguments.h"
 
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 namespace komvell {
 namespace {
 
 // Moves the text on past KEY=" and takes the value up to the next quote.
 std::string nextValue(std::string& rest, const char* key) {
-    delvo3::sGetNextItem(rest, std::string(key) + "=\"");
-    return delvo3::sGetNextToken(rest, "\"", 1);
+    sGetNextPart(rest, std::string(key) + "=\"");
+    return sGetPartBefore(rest, "\"");
 }
 
 } // namespace
