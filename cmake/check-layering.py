@@ -21,13 +21,6 @@ MODEL_CODE = re.compile(
     r"|talvenor/shell/(definities_lader|loader_query)"
     r"|plugins/templates/(common|las)/|plugins/templates/gef/(gef_|sondering_lezer))")
 
-# Includes that stand today and that a change under way removes.
-ALLOWED = {
-    # The report template model moves into talvenor/document.
-    ("talvenor/document/doc_ini.cpp", "talvenor/views/report/boorstaat_template.h"),
-    ("talvenor/document/definition_lists.h", "talvenor/views/report/boorstaat_template.h"),
-}
-
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -71,7 +64,6 @@ def main():
     widget_headers = {entry.name for entry in pathlib.Path(sys.argv[2]).iterdir()}
     checks = rules(widget_headers)
     breaks = []
-    used = set()
     for relative, path in sources(root):
         applying = [(forbids, reason) for applies, forbids, reason in checks if applies(relative)]
         if not applying:
@@ -83,14 +75,8 @@ def main():
                 continue
             quoted, header = match.group(1) == '"', match.group(2)
             for forbids, reason in applying:
-                if not forbids(header, quoted):
-                    continue
-                if (relative, header) in ALLOWED:
-                    used.add((relative, header))
-                    continue
-                breaks.append(f"{relative}:{number}: includes {header}: {reason}")
-    for relative, header in sorted(ALLOWED - used):
-        print(f"note: {relative} no longer includes {header}; its allowance can go")
+                if forbids(header, quoted):
+                    breaks.append(f"{relative}:{number}: includes {header}: {reason}")
     for line in breaks:
         print(line)
     print(f"{len(breaks)} include(s) across the layers")

@@ -17,6 +17,8 @@ void kzlClass_CatalogueTable::AddColumn(const std::string& name, enum_ColumnType
 
 kzlClass_CatalogueTable* kzlClass_Catalogue::AddTable(const std::string& name, int accessible) {
     auto* table = new kzlClass_CatalogueTable(name, accessible);
+    // The columns Build adds are made here and nowhere else held.
+    table->setByValue();
     AddTail(table);
     return table;
 }
@@ -25,7 +27,7 @@ void kzlClass_Catalogue::Build(kzlClass_SetManager* setManager) {
     // The progress boxes follow the manager's switch; without one nothing is shown.
     bool boxes = setManager && setManager->GetErrorsInMessageboxes();
     if (boxes)
-        VeltoMessageBox(buildStarting, platform::Icon::Information);
+        VeltoMessageBox(setManager->GetMessageSink(), buildStarting, platform::Icon::Information);
     if (setManager) {
         setManager_ = setManager;
         kzlClass_EmptyRecordset* tables =
@@ -52,5 +54,5 @@ void kzlClass_Catalogue::Build(kzlClass_SetManager* setManager) {
         setManager->CloseQuery(tables);
     }
     if (boxes)
-        VeltoMessageBox(buildDone, platform::Icon::Information);
+        VeltoMessageBox(setManager->GetMessageSink(), buildDone, platform::Icon::Information);
 }

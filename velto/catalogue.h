@@ -44,6 +44,7 @@ private:
 // elements only when set by value.
 class kzlClass_Catalogue : public kzlClass_VeltoAggregatie<kzlClass_CatalogueTable> {
 public:
+    // The new table owns the columns added to it.
     kzlClass_CatalogueTable* AddTable(const std::string& name, int accessible);
     // Adds every table of the set manager's database; the columns of the
     // tables that can be queried, all as text. Building again adds them again.

@@ -19,21 +19,38 @@ std::string ConnectionStringValue(const std::string& value) {
     return "{" + ReplaceStr(value, "}", "}}") + "}";
 }
 
-std::string DSNToConnectionString(const std::string& text) {
-    size_t at = text.find('@');
-    if (at == std::string::npos)
-        return dsnPrefix + ConnectionStringValue(TrimStr(text));
-    // A "/" in the user part separates the password; as the very first
-    // character, or in the name, it is part of that text.
+DataSourceText SplitDataSourceText(const std::string& text) {
+    DataSourceText parts;
+    // A "/" after the first character ends the user; the password runs to the
+    // next "@", so the user may hold "@" and the password "/".
     size_t slash = text.find('/');
-    bool hasPassword = slash != std::string::npos && slash > 0 && slash < at;
-    std::string user = text.substr(0, hasPassword ? slash : at);
-    std::string password = hasPassword ? text.substr(slash + 1, at - slash - 1) : "";
-    std::string name = text.substr(at + 1);
-    std::string result = dsnPrefix + ConnectionStringValue(TrimStr(name)) +
-                         ";UID=" + ConnectionStringValue(TrimStr(user));
-    if (!password.empty())
-        result += ";PWD=" + ConnectionStringValue(password);
+    size_t at =
+        slash != std::string::npos && slash > 0 ? text.find('@', slash + 1) : std::string::npos;
+    if (at != std::string::npos) {
+        parts.user = text.substr(0, slash);
+        parts.password = text.substr(slash + 1, at - slash - 1);
+        parts.hasPasswordSeparator = true;
+    } else {
+        at = text.find('@');
+        if (at == std::string::npos) {
+            parts.name = text;
+            return parts;
+        }
+        parts.user = text.substr(0, at);
+    }
+    parts.hasLogin = true;
+    parts.name = text.substr(at + 1);
+    return parts;
+}
+
+std::string DSNToConnectionString(const std::string& text) {
+    const DataSourceText parts = SplitDataSourceText(text);
+    std::string result = dsnPrefix + ConnectionStringValue(TrimStr(parts.name));
+    if (!parts.hasLogin)
+        return result;
+    result += ";UID=" + ConnectionStringValue(TrimStr(parts.user));
+    if (!parts.password.empty())
+        result += ";PWD=" + ConnectionStringValue(parts.password);
     return result;
 }
 

@@ -2,6 +2,17 @@
 
 #include <string>
 
+// The data-source notation users type: name, user@name or
+// user/password@name.
+struct DataSourceText {
+    std::string user;
+    std::string password;
+    std::string name;
+    bool hasLogin = false;
+    bool hasPasswordSeparator = false;
+};
+DataSourceText SplitDataSourceText(const std::string& text);
+
 // Turns the data-source notation users type (name, user@name,
 // user/password@name) into an ODBC connection text.
 std::string DSNToConnectionString(const std::string& text);

@@ -27,6 +27,14 @@ constexpr const char* noTransactionWarning =
 constexpr const char* settingError = "Fout tijdens het opvragen van de connectie instelling:\n";
 constexpr const char* nullSetting = "NULL";
 constexpr SQLLEN unreadSetting = 999;
+// A session that may not write: a read-only transaction (a standby server, a
+// read-only default), or a schema with tables of which the user may change none.
+constexpr const char* postgresReadOnlyQuery =
+    "SELECT CASE WHEN current_setting('transaction_read_only') = 'on' THEN 1 "
+    "WHEN EXISTS (SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema()) "
+    "AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() "
+    "AND has_table_privilege(quote_ident(schemaname) || '.' || quote_ident(tablename), "
+    "'INSERT, UPDATE, DELETE')) THEN 1 ELSE 0 END";
 constexpr const char* sqliteTimeoutKey = "TIMEOUT=";
 constexpr const char* sqliteBusyTimeout = "Timeout=5000;";
 
@@ -166,7 +174,7 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
             texts = openError + diagnostic;
         }
         if (showsBoxes(showMessageBox))
-            VeltoMessageBox(texts);
+            VeltoMessageBox(messageSink_, texts);
     } else {
         opened = 1;
     }
@@ -272,7 +280,7 @@ int kzlClass_Database::ExecuteSQL(const std::string& statement, std::string* mes
     if (!texts.empty())
         AppendErrorText(messages, texts);
     if (!texts.empty() && showsBoxes(showMessageBox))
-        VeltoMessageBox(statementError + statement + "\n" + texts);
+        VeltoMessageBox(messageSink_, statementError + statement + "\n" + texts);
     return succeeded;
 }
 
@@ -280,7 +288,7 @@ int kzlClass_Database::BeginTrans(std::string* messages, int showMessageBox) {
     if (inTransaction_) {
         AppendErrorText(messages, beginTransWarning);
         if (showsBoxes(showMessageBox))
-            VeltoMessageBox(beginTransWarning, platform::Icon::Warning);
+            VeltoMessageBox(messageSink_, beginTransWarning, platform::Icon::Warning);
         return 0;
     }
     inTransaction_ = 1;
@@ -303,7 +311,7 @@ int kzlClass_Database::endTransaction(SQLSMALLINT completion, std::string* messa
     if (!texts.empty()) {
         AppendErrorText(messages, texts);
         if (showsBoxes(showMessageBox))
-            VeltoMessageBox(texts, platform::Icon::Warning);
+            VeltoMessageBox(messageSink_, texts, platform::Icon::Warning);
     }
     return succeeded;
 }
@@ -322,13 +330,35 @@ int kzlClass_Database::CanTransact(std::string* messages, int showMessageBox) {
     std::string text = known ? capabilityTexts[transactionCapability_].text : capabilityUnknown;
     AppendErrorText(messages, text);
     if (transactionCapability_ != SQL_TC_ALL && showsBoxes(showMessageBox))
-        VeltoMessageBox(text, platform::Icon::Information);
+        VeltoMessageBox(messageSink_, text, platform::Icon::Information);
     return result;
 }
 
-bool kzlClass_Database::isReadOnlySQLiteFile() {
-    if (detectedDBType() != DBType_SQLite)
+bool kzlClass_Database::isReadOnlyConnection() {
+    switch (detectedDBType()) {
+    case DBType_SQLite:
+        return isReadOnlySQLiteFile();
+    case DBType_PostgreSQL:
+        return firstValue(postgresReadOnlyQuery) == "1";
+    default:
         return false;
+    }
+}
+
+std::string kzlClass_Database::firstValue(const std::string& query) {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    std::string value;
+    if (!SQL_SUCCEEDED(api_.APIAllocHandle(SQL_HANDLE_STMT, connection_, &statement)))
+        return value;
+    if (SQL_SUCCEEDED(api_.APIExecDirect(statement, query)) &&
+        SQL_SUCCEEDED(api_.APIFetch(statement)))
+        api_.APIGetData(statement, 1, &value);
+    api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
+    EndReadTransaction();
+    return value;
+}
+
+bool kzlClass_Database::isReadOnlySQLiteFile() {
     std::string file;
     if (!SQL_SUCCEEDED(api_.APIGetInfo(connection_, SQL_DATABASE_NAME, &file, 1)) || file.empty())
         return false;
@@ -356,13 +386,13 @@ std::string kzlClass_Database::GetConnectionSetting(int attribute, std::string* 
     std::string diagnostic;
     if (api_.AddODBCAPIError(result, SQL_HANDLE_DBC, connection_, &diagnostic) &&
         SQL_SUCCEEDED(result)) {
-        if (attribute == SQL_ATTR_ACCESS_MODE && value == "0" && isReadOnlySQLiteFile())
+        if (attribute == SQL_ATTR_ACCESS_MODE && value == "0" && isReadOnlyConnection())
             value = "1";
         return settingText(attribute, value);
     }
     AppendErrorText(messages, diagnostic);
     if (showsBoxes(showMessageBox))
-        VeltoMessageBox(settingError + diagnostic);
+        VeltoMessageBox(messageSink_, settingError + diagnostic);
     _Log("Setting Error\tClass=kzlClass_Database\tFunction=GetConnectionSetting\tInFunction=After "
          "GetConnectAttr\tSetting=" +
          std::to_string(attribute) + "\tError=" + diagnostic + "\n");

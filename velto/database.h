@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/message_sink.h"
 #include "platform/ole_date.h"
 #include "velto/db_type.h"
 #include "velto/odbc_api_wrapper.h"
@@ -50,9 +51,14 @@ public:
     int AreStatementsAllowed() const { return statementsAllowed_; }
     int AreStoredProceduresAllowed() const { return storedProceduresAllowed_; }
     void SetErrorsInMessageboxes(int on) { errorsInMessageBoxes_ = on; }
+    // Where its message boxes go; borrowed, null: none are shown.
+    void SetMessageSink(platform::MessageSink* sink) { messageSink_ = sink; }
     void SetLogFile(const std::string& file) { logFile_ = file; }
     void _Log(const std::string& text) const;
     kzlClass_ODBCAPIWrapper* GetAPI() { return &api_; }
+    // The driver's last failure on this connection behind the message lines
+    // the operations hand out: its state and native code.
+    const OdbcError& GetLastError() const { return api_.LastError(); }
     SQLHANDLE GetConnectionHandle() const { return connection_; }
 
     // Stored-procedure parameters; the list stays the caller's.
@@ -90,12 +96,17 @@ private:
     bool showsBoxes(int showMessageBox) const { return showMessageBox && errorsInMessageBoxes_; }
     int endTransaction(SQLSMALLINT completion, std::string* messages, int showMessageBox);
     enum_DBType detectedDBType();
+    // The drivers report every connection as read/write; these ask the database.
+    bool isReadOnlyConnection();
     bool isReadOnlySQLiteFile();
+    // The first column of the first row of a query, as text; empty without one.
+    std::string firstValue(const std::string& query);
     void freeStatement(SQLHANDLE statement, std::string* messages, int* result);
 
     long parameterCount_ = 0;
     kzlClass_VeltoAggregatie<kzlClass_Parameter>* parameters_ = nullptr;
     int errorsInMessageBoxes_ = 1;
+    platform::MessageSink* messageSink_ = nullptr;
     std::string logFile_;
     long cursor_ = 0;
     int bindParameters_ = 0;

@@ -108,7 +108,8 @@ std::string kzlClass_Database::GetParameterName(int index) const {
     if (parameter)
         return parameter->GetName();
     if (errorsInMessageBoxes_)
-        VeltoMessageBox("SetManager WARNING:\nParameter Name on index " + std::to_string(index) +
+        VeltoMessageBox(messageSink_,
+                        "SetManager WARNING:\nParameter Name on index " + std::to_string(index) +
                             " not found!",
                         platform::Icon::Warning);
     return "";
@@ -123,7 +124,8 @@ int kzlClass_Database::GetParameterIndex(const std::string& name) const {
         }
     }
     if (errorsInMessageBoxes_)
-        VeltoMessageBox("SetManager WARNING:\nParameter index on name " + name + " not found!",
+        VeltoMessageBox(messageSink_,
+                        "SetManager WARNING:\nParameter index on name " + name + " not found!",
                         platform::Icon::Warning);
     return -1;
 }
@@ -194,13 +196,13 @@ void kzlClass_Database::BindParameters(SQLHANDLE statement) {
             break;
         default:
             if (errorsInMessageBoxes_)
-                VeltoMessageBox(directionUnsupported);
+                VeltoMessageBox(messageSink_, directionUnsupported);
         }
         enum_ParameterType type = parameter->GetType();
         if (type < ParameterType_Text || type > ParameterType_Char ||
             type == ParameterType_Boolean) {
             if (errorsInMessageBoxes_)
-                VeltoMessageBox(typeUnsupported);
+                VeltoMessageBox(messageSink_, typeUnsupported);
             // A boolean still goes as a whole number; an unknown type is not bound.
             if (type != ParameterType_Boolean)
                 continue;
@@ -232,7 +234,7 @@ int kzlClass_Database::_ReshuffleParameterList(const std::string& procedure, std
     std::string lines;
     auto fail = [&](const char* box, const char* where) {
         if (boxes)
-            VeltoMessageBox(std::string(box) + "\n" + procedure + "' :\n" + lines);
+            VeltoMessageBox(messageSink_, std::string(box) + "\n" + procedure + "' :\n" + lines);
         _Log(std::string("SP Error\tClass=kzlClass_Database\tFunction=ReshuffleParameters\t"
                          "InFunction=") +
              where + "\tStatement=" + oneLine(procedure) + "\tError=" + oneLine(lines) + "\n");
@@ -262,7 +264,7 @@ int kzlClass_Database::_ReshuffleParameterList(const std::string& procedure, std
     if (result == SQL_NO_DATA) {
         api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
         if (boxes)
-            VeltoMessageBox(noParameterInfo + procedure, platform::Icon::Warning);
+            VeltoMessageBox(messageSink_, noParameterInfo + procedure, platform::Icon::Warning);
         return 1;
     }
 
@@ -294,14 +296,15 @@ int kzlClass_Database::_ReshuffleParameterList(const std::string& procedure, std
                 api_.APIGetData(statement, catalogueTypeName, &typeName);
                 typeName = ToUpper(typeName);
                 if (typeName != expected)
-                    VeltoMessageBox("Velto Warning: Bound parameter " + parameter->GetName() +
+                    VeltoMessageBox(messageSink_,
+                                    "Velto Warning: Bound parameter " + parameter->GetName() +
                                         "\nis not of type " + expected + " but of type " + typeName,
                                     platform::Icon::Warning);
             }
             work.RemoveAt(found);
             parameters_->AddTail(parameter);
         } else if (boxes) {
-            VeltoMessageBox("Velto Warning: Parameter " + column + " not bound!",
+            VeltoMessageBox(messageSink_, "Velto Warning: Parameter " + column + " not bound!",
                             platform::Icon::Warning);
         }
         result = api_.APIFetch(statement);
@@ -315,7 +318,8 @@ int kzlClass_Database::_ReshuffleParameterList(const std::string& procedure, std
     while (!work.IsEmpty()) {
         kzlClass_Parameter* unknown = work.RemoveHead();
         if (boxes)
-            VeltoMessageBox("Velto Warning: Parameter " + unknown->GetName() + " not bound!",
+            VeltoMessageBox(messageSink_,
+                            "Velto Warning: Parameter " + unknown->GetName() + " not bound!",
                             platform::Icon::Warning);
         if (parameters_->ByValue())
             delete unknown;
@@ -354,7 +358,7 @@ int kzlClass_Database::RunStoredProcedure(const std::string& procedure, int reor
         succeeded = ExecuteSQL(call, &execution, 0);
         if (!succeeded) {
             if (showsBoxes(showMessageBox))
-                VeltoMessageBox(runError + call + "\n" + execution);
+                VeltoMessageBox(messageSink_, runError + call + "\n" + execution);
             _Log("SP Error\tClass=kzlClass_Database\tFunction=RunStoredProcedure\tMessage=" +
                  oneLine(execution) + "\tStatement=" + oneLine(call) + "\n");
             AppendErrorText(messages, execution);

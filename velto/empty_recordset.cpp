@@ -68,9 +68,9 @@ void kzlClass_EmptyRecordset::MoveNext() {
         SQLRETURN result = _FetchRow();
         if (result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO) {
             if (result == SQL_SUCCESS_WITH_INFO) {
-                std::string diagnostic;
-                api_->APIGetDiagRec(SQL_HANDLE_STMT, statement_, 1, nullptr, nullptr, &diagnostic);
-                _ShowMessage(scrollWarning + diagnostic);
+                OdbcError warning;
+                api_->ReadODBCAPIError(SQL_HANDLE_STMT, statement_, &warning);
+                _ShowMessage(scrollWarning + warning.message);
             }
             ++recordNumber_;
             break;

@@ -37,17 +37,6 @@ std::vector<char> toDriver(const std::string& text, size_t minimumSize) {
     return buffer;
 }
 
-// Each failed call gives one line, whatever breaks the driver puts in its message.
-std::string oneLine(std::string text) {
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    for (char& character : text) {
-        if (character == '\n' || character == '\r')
-            character = ' ';
-    }
-    return text;
-}
-
 SQLCHAR* bytes(std::vector<char>& buffer) {
     return reinterpret_cast<SQLCHAR*>(buffer.data());
 }
@@ -521,6 +510,11 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetText(SQLHANDLE statement, SQLUSMALLINT 
     return result;
 }
 
+SQLRETURN kzlClass_ODBCAPIWrapper::ReadODBCAPIError(SQLSMALLINT handleType, SQLHANDLE handle,
+                                                    OdbcError* error) {
+    return APIGetDiagRec(handleType, handle, 1, &error->state, &error->nativeCode, &error->message);
+}
+
 int kzlClass_ODBCAPIWrapper::AddODBCAPIError(SQLRETURN result, SQLSMALLINT handleType,
                                              SQLHANDLE handle, std::string* messages) {
     if (result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO || !messages)
@@ -541,14 +535,14 @@ void kzlClass_ODBCAPIWrapper::AddODBCAPIMessage(SQLSMALLINT handleType, SQLHANDL
                                                 std::string* messages) {
     if (!messages)
         return;
-    std::string state;
-    std::string message;
-    SQLRETURN result = APIGetDiagRec(handleType, handle, 1, &state, nullptr, &message);
+    OdbcError error;
+    SQLRETURN result = ReadODBCAPIError(handleType, handle, &error);
     // A message cut to the buffer is still the message.
     if (SQL_SUCCEEDED(result)) {
+        lastError_ = error;
         if (!messages->empty())
             *messages += "\n";
-        *messages += "State: " + state + " - " + oneLine(message);
+        *messages += error.Text();
     } else if (result != SQL_NO_DATA) {
         *messages += diagnosticUnreadable;
     }

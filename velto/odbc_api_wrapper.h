@@ -8,6 +8,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include "velto/odbc_error.h"
 #include "velto/remote_client.h"
 #include "velto/velto_object.h"
 
@@ -77,6 +78,11 @@ public:
     SQLRETURN APIGetText(SQLHANDLE statement, SQLUSMALLINT column, std::string* value,
                          SQLLEN* indicator);
 
+    // The handle's first diagnostic record; SQL_NO_DATA when there is none.
+    SQLRETURN ReadODBCAPIError(SQLSMALLINT handleType, SQLHANDLE handle, OdbcError* error);
+    // The last diagnostic collected into a messages text.
+    const OdbcError& LastError() const { return lastError_; }
+
     // Collect "State: <state> - <message>" of the handle's first diagnostic
     // record; return 1 when nothing was collected.
     int AddODBCAPIError(SQLRETURN result, SQLSMALLINT handleType, SQLHANDLE handle,
@@ -110,4 +116,5 @@ private:
     long remotePort_ = 0;
     std::string serverVersion_;
     std::map<SQLHANDLE, Bindings> textBindings_;
+    OdbcError lastError_;
 };

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 2> passwordKeys = {"PWD=", "PASSWORD="};
+constexpr std::array<std::string_view, 2> passwordKeys = {"PWD", "PASSWORD"};
 constexpr std::string_view mask = "****";
 
 bool startsWithNoCase(const std::string& text, size_t at, std::string_view key) {
@@ -17,6 +17,26 @@ bool startsWithNoCase(const std::string& text, size_t at, std::string_view key) 
             return false;
     }
     return true;
+}
+
+bool isBlank(char character) {
+    return character == ' ' || character == '\t';
+}
+
+// Where the value of a key item starting at `at` begins: after the key, blanks,
+// "=" and blanks; npos when the key does not stand there.
+size_t valueStart(const std::string& text, size_t at, std::string_view key) {
+    if (!startsWithNoCase(text, at, key))
+        return std::string::npos;
+    size_t position = at + key.size();
+    while (position < text.size() && isBlank(text[position]))
+        ++position;
+    if (position == text.size() || text[position] != '=')
+        return std::string::npos;
+    ++position;
+    while (position < text.size() && isBlank(text[position]))
+        ++position;
+    return position;
 }
 
 // A key counts only at the start of an item, not inside another key's name.
@@ -49,9 +69,9 @@ std::string MaskPasswords(const std::string& text) {
     size_t copied = 0;
     for (size_t at = 0; at < text.size(); ++at) {
         for (std::string_view key : passwordKeys) {
-            if (!startsItem(text, at) || !startsWithNoCase(text, at, key))
+            size_t start = startsItem(text, at) ? valueStart(text, at, key) : std::string::npos;
+            if (start == std::string::npos)
                 continue;
-            size_t start = at + key.size();
             result.append(text, copied, start - copied);
             result += mask;
             copied = valueEnd(text, start);

@@ -95,7 +95,7 @@ SQLRETURN kzlClass_Recordset::_FetchRow() {
 
 void kzlClass_Recordset::_ShowMessage(const std::string& text) const {
     if (errorsInMessageBoxes_)
-        VeltoMessageBox(text, platform::Icon::Warning);
+        VeltoMessageBox(messageSink_, text, platform::Icon::Warning);
 }
 
 std::string kzlClass_Recordset::nextValue() {

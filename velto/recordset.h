@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/currency.h"
+#include "platform/message_sink.h"
 #include "platform/ole_date.h"
 #include "velto/recordset_member.h"
 #include "velto/velto_object.h"
@@ -50,6 +51,8 @@ public:
     // The columns take their values from this statement's rows from now on.
     void BindColumns(SQLHANDLE statement) { boundStatement_ = statement; }
     void SetErrorInMessageBoxes(int on) { errorsInMessageBoxes_ = on; }
+    // Where its message boxes go; borrowed, null: none are shown.
+    void SetMessageSink(platform::MessageSink* sink) { messageSink_ = sink; }
     void SetLogFile(const std::string& file) { logFile_ = file; }
 
     std::string sGetNextMember();
@@ -82,6 +85,7 @@ protected:
 
     int endOfFile_ = 0;
     int errorsInMessageBoxes_ = 1;
+    platform::MessageSink* messageSink_ = nullptr;
     std::string logFile_;
     long cursor_ = 0;
     long recordNumber_ = 0;

@@ -123,6 +123,7 @@ kzlClass_Database* kzlClass_SetManager::_ConnectDB(const std::string& connection
                                                    const std::string& dsn, std::string* errorText) {
     auto database = std::make_unique<kzlClass_Database>();
     database->SetErrorsInMessageboxes(errorsInMessageBoxes_);
+    database->SetMessageSink(messageSink_);
     database->SetLogFile(logFile_);
     DataSourceName source;
     std::string connection;
@@ -261,6 +262,14 @@ int kzlClass_SetManager::IsDatabaseConnectionStillOpen() {
     return connected_;
 }
 
+void kzlClass_SetManager::SetMessageSink(platform::MessageSink* sink) {
+    messageSink_ = sink;
+    if (mainDatabase_)
+        mainDatabase_->SetMessageSink(sink);
+    for (const auto& clone : clones_)
+        clone->SetMessageSink(sink);
+}
+
 void kzlClass_SetManager::SetErrorsInMessageboxes(int on) {
     errorsInMessageBoxes_ = on;
     if (mainDatabase_)
@@ -285,7 +294,7 @@ void kzlClass_SetManager::SetLogFile(const std::string& path, int showMessage) {
             std::string message =
                 "Kon logging niet aanzetten omdat pad '" + folder + "' niet bestaat.";
             if (showMessage)
-                VeltoMessageBox(AfxGetVeltoVersion() + ": " + message);
+                VeltoMessageBox(messageSink_, AfxGetVeltoVersion() + ": " + message);
             _Log("[Logging error: " + message + "]\n");
         }
     }

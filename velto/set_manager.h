@@ -61,6 +61,10 @@ public:
     virtual int IsDatabaseConnectionStillOpen();
 
     virtual void SetErrorsInMessageboxes(int on);
+    // Where the manager's, its databases' and its results' message boxes go;
+    // the program's sink, borrowed. Null (the default): none are shown.
+    virtual void SetMessageSink(platform::MessageSink* sink);
+    platform::MessageSink* GetMessageSink() const { return messageSink_; }
     virtual void SetLogFile(const std::string& path, int showMessage);
     virtual void SetInternalLogString(int on) { sessionLogOn_ = on; }
     virtual void SetProcessVeltoHints(int on) { processHints_ = on; }
@@ -199,6 +203,9 @@ public:
                                                      const std::string& remoteHost,
                                                      long remotePort);
 
+    // Rolls back, without a message, every database a transaction is open on.
+    void RollbackOpenTransactions();
+
     std::string GiveConnectionString() const { return connectionString_; }
     int GetErrorsInMessageboxes() const { return errorsInMessageBoxes_; }
     const std::string& GetLogFile() const { return logFile_; }
@@ -254,6 +261,7 @@ protected:
     std::vector<std::unique_ptr<kzlClass_Database>> clones_;
     int connected_ = 0;
     int errorsInMessageBoxes_ = 1;
+    platform::MessageSink* messageSink_ = nullptr;
     std::string logFile_;
     int sessionLogOn_ = 0;
     int processHints_ = 1;

@@ -24,9 +24,11 @@ int kzlClass_SetManager::RunStoredProcedure(const std::string& procedure, Parame
         mainDatabase_->SetParameters(parameters);
     } catch (const std::exception&) {
         if (showsBoxes(showErrors))
-            VeltoMessageBox(AfxGetVeltoVersion() +
-                            ": Exception thrown by SetParameters of db->RunStoredProcedure\n     "
-                            "in RunStoredProcedure");
+            VeltoMessageBox(
+                messageSink_,
+                AfxGetVeltoVersion() +
+                    ": Exception thrown by SetParameters of db->RunStoredProcedure\n     "
+                    "in RunStoredProcedure");
         return 0;
     }
     return mainDatabase_->RunStoredProcedure(procedure, reorder, errorText, showErrors);
@@ -124,7 +126,8 @@ VeltoPosition kzlClass_SetManager::_GetStaticQueryPosition(const std::string& na
 kzlClass_StaticRecordset* kzlClass_SetManager::GetStaticQuery(const std::string& name) {
     VeltoPosition position = _GetStaticQueryPosition(name);
     if (!position && errorsInMessageBoxes_)
-        VeltoMessageBox(AfxGetVeltoVersion() + ": Static Query " + name + " not found!");
+        VeltoMessageBox(messageSink_,
+                        AfxGetVeltoVersion() + ": Static Query " + name + " not found!");
     return position ? staticQueries_.GetAt(position) : nullptr;
 }
 
@@ -158,7 +161,7 @@ kzlClass_SetManager::catalogueQuery(const std::string& word, const std::string& 
             result = HandleToEmptyRecordset(statement, showErrors, 1);
         } else {
             if (showsBoxes(showErrors))
-                VeltoMessageBox(failure + messages);
+                VeltoMessageBox(messageSink_, failure + messages);
             _Log("Catalog Error\tClass=SetManager\tFunction=" + function + "\tMessage=" + messages +
                  fields + "\n");
             if (statement != SQL_NULL_HANDLE)
@@ -167,7 +170,7 @@ kzlClass_SetManager::catalogueQuery(const std::string& word, const std::string& 
         }
     } else {
         if (showsBoxes(showErrors))
-            VeltoMessageBox(failure + noConnection);
+            VeltoMessageBox(messageSink_, failure + noConnection);
         messages = "[" + function + " zonder connectie]\n";
         _Log(messages);
     }
@@ -266,6 +269,7 @@ kzlClass_StaticRecordset* kzlClass_SetManager::GetDataSources(int system, int us
         ok = api.SetRemoteExecute(remoteHost, remotePort, showErrors, nullptr);
     auto* result = new kzlClass_StaticRecordset(nullptr, dataSourcesName);
     result->SetErrorInMessageBoxes(showsBoxes(showErrors));
+    result->SetMessageSink(messageSink_);
     result->SetLogFile(logFile_);
     if (!ok)
         return result;
@@ -287,13 +291,15 @@ kzlClass_StaticRecordset* kzlClass_SetManager::GetDataSources(int system, int us
         std::string messages;
         api.AddODBCAPIMessage(SQL_HANDLE_ENV, environment, &messages);
         if (showsBoxes(showErrors))
-            VeltoMessageBox(AfxGetVeltoVersion() + ": Fout bij opvragen datasources\n" + messages);
+            VeltoMessageBox(messageSink_,
+                            AfxGetVeltoVersion() + ": Fout bij opvragen datasources\n" + messages);
     } else {
         while (code != SQL_ERROR && code != SQL_NO_DATA) {
             if (code == SQL_SUCCESS)
                 result->AddRow(name + "\t" + description, 0);
             else if (showsBoxes(showErrors))
-                VeltoMessageBox(AfxGetVeltoVersion() + ": Fout bij het scrollen in de datasources");
+                VeltoMessageBox(messageSink_,
+                                AfxGetVeltoVersion() + ": Fout bij het scrollen in de datasources");
             code = api.APIDataSources(environment, SQL_FETCH_NEXT, &name, &description);
         }
     }

@@ -202,7 +202,7 @@ std::string kzlClass_SetManager::_EasySQLToSQL(const std::string& query, int sho
                             ": Geen join conditie gevonden tussen de tabellen " + tables[0] +
                             " en " + tables[table] + ".";
             if (showsBoxes(showErrors))
-                VeltoMessageBox(easySQLError_);
+                VeltoMessageBox(messageSink_, easySQLError_);
             _Log("Query Error\tClass=kzlClass_SetManager\tFunction=EasyQuery\tMessage=" +
                  easySQLError_ + "\tQuery=" + _LogField(query) + "\n");
             return "";
@@ -238,7 +238,8 @@ void kzlClass_SetManager::LoadJoinConditions(const std::string& source) {
         std::ifstream file(source);
         if (!file) {
             if (errorsInMessageBoxes_)
-                VeltoMessageBox("Join condities bestand:\n" + source + "\nniet gevonden!");
+                VeltoMessageBox(messageSink_,
+                                "Join condities bestand:\n" + source + "\nniet gevonden!");
             return;
         }
         std::string line;

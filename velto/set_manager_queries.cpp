@@ -105,7 +105,7 @@ SQLHANDLE kzlClass_SetManager::executeQuery(kzlClass_Database* database, std::st
         SQL_SUCCESS) {
         std::string message = AfxGetVeltoVersion() + ": Kan geen ruimte voor een query alloceren";
         if (showsBoxes(showErrors))
-            VeltoMessageBox(message);
+            VeltoMessageBox(messageSink_, message);
         AppendErrorText(errorText, message);
         return SQL_NULL_HANDLE;
     }
@@ -122,8 +122,8 @@ SQLHANDLE kzlClass_SetManager::executeQuery(kzlClass_Database* database, std::st
     std::string diagnostic;
     api->AddODBCAPIMessage(SQL_HANDLE_STMT, statement, &diagnostic);
     if (showsBoxes(showErrors))
-        VeltoMessageBox(AfxGetVeltoVersion() + ": De fout:\n" + diagnostic +
-                        "\n trad op bij het openen van de query\n " + query);
+        VeltoMessageBox(messageSink_, AfxGetVeltoVersion() + ": De fout:\n" + diagnostic +
+                                          "\n trad op bij het openen van de query\n " + query);
     AppendErrorText(errorText, diagnostic);
     _Log(std::string("Query Error\tClass=kzlClass_SetManager\tFunction=") + function +
          "\tMessage=" + _LogField(diagnostic) + "\tQuery=" + _LogField(query) + "\n");
@@ -174,7 +174,7 @@ void kzlClass_SetManager::describeColumns(kzlClass_Recordset* result, SQLHANDLE 
     kzlClass_ODBCAPIWrapper* api = resultApi();
     SQLSMALLINT count = 0;
     if (api->APINumResultCols(statement, &count) != SQL_SUCCESS && showsBoxes(showErrors))
-        VeltoMessageBox(AfxGetVeltoVersion() + ": fout bij aantal kolommen opvragen");
+        VeltoMessageBox(messageSink_, AfxGetVeltoVersion() + ": fout bij aantal kolommen opvragen");
     kzlClass_Recordset::Members members;
     for (SQLSMALLINT column = 1; column <= count; ++column) {
         std::string name;
@@ -185,8 +185,8 @@ void kzlClass_SetManager::describeColumns(kzlClass_Recordset* result, SQLHANDLE 
         SQLRETURN described =
             api->APIDescribeCol(statement, column, &name, &type, &size, &decimals, &nullable);
         if (!SQL_SUCCEEDED(described) && showsBoxes(showErrors))
-            VeltoMessageBox(AfxGetVeltoVersion() +
-                            ": fout bij het opvragen van metadata voor de kolom");
+            VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
+                                              ": fout bij het opvragen van metadata voor de kolom");
         members.emplace_back(name, type, decimals, nullable, (unsigned long)size, databaseIndex);
         members.back().set_store_and_load_id(unsigned(column));
     }
@@ -200,6 +200,7 @@ kzlClass_SetManager::HandleToEmptyRecordset(void* statement, int showErrors, lon
         return nullptr;
     auto* result = new kzlClass_EmptyRecordset(resultApi(), statement);
     result->SetErrorInMessageBoxes(showsBoxes(showErrors));
+    result->SetMessageSink(messageSink_);
     result->SetLogFile(logFile_);
     describeColumns(result, statement, showErrors, databaseIndex);
     result->SetStatementDatabaseIndex(databaseIndex);
@@ -209,7 +210,8 @@ kzlClass_SetManager::HandleToEmptyRecordset(void* statement, int showErrors, lon
     ++queriesProcessed_;
     ++openConnections_;
     if (openConnections_ > maximumOpenConnections_ && showsBoxes(showErrors))
-        VeltoMessageBox(AfxGetVeltoVersion() + ": Waarschuwing! Te veel connecties open (" +
+        VeltoMessageBox(messageSink_,
+                        AfxGetVeltoVersion() + ": Waarschuwing! Te veel connecties open (" +
                             std::to_string(openConnections_) + ")!",
                         platform::Icon::Warning);
     return result;
@@ -223,12 +225,14 @@ kzlClass_StaticRecordset* kzlClass_SetManager::HandleToStaticRecordset(void* sta
         return nullptr;
     auto* result = new kzlClass_StaticRecordset(resultApi(), name);
     result->SetErrorInMessageBoxes(errorsInMessageBoxes_);
+    result->SetMessageSink(messageSink_);
     result->SetLogFile(logFile_);
     describeColumns(result, statement, showErrors, databaseIndex);
     result->BufferQuery(statement, 1, databaseIndex);
     ++queriesProcessed_;
     if (openConnections_ > maximumOpenConnections_ && showsBoxes(showErrors))
-        VeltoMessageBox(AfxGetVeltoVersion() + ": Waarschuwing! Te veel connecties open!",
+        VeltoMessageBox(messageSink_,
+                        AfxGetVeltoVersion() + ": Waarschuwing! Te veel connecties open!",
                         platform::Icon::Warning);
     return result;
 }

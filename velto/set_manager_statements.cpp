@@ -7,6 +7,7 @@
 #include "velto/error_text.h"
 #include "velto/message_box.h"
 #include "velto/sql_text.h"
+#include "velto/transaction_guard.h"
 #include "velto/version.h"
 
 namespace {
@@ -28,8 +29,9 @@ int kzlClass_SetManager::_Statement(kzlClass_Database* database, const std::stri
     if (database->ExecuteSQL(statement, &message, showErrors))
         return 1;
     if (showsBoxes(showErrors))
-        VeltoMessageBox(AfxGetVeltoVersion() + ": Fout bij het volgende statement\n\nProcedure: " +
-                        statement + "\n" + message);
+        VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
+                                          ": Fout bij het volgende statement\n\nProcedure: " +
+                                          statement + "\n" + message);
     AppendErrorText(errorText, message);
     _Log("DML Error\tClass=kzlClass_SetManager\tFunction=Statement\tMessage=" + _LogField(message) +
          "\tStatement=" + _LogField(statement) + "\n");
@@ -67,7 +69,7 @@ int kzlClass_SetManager::NewTransaction(const std::string& firstStatement) {
                               ": Er is al een transactie open; sluit die eerst af met "
                               "CommitTransaction.";
         if (errorsInMessageBoxes_)
-            VeltoMessageBox(message);
+            VeltoMessageBox(messageSink_, message);
         _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=NewTransaction\tMessage=" +
              message + "\n");
         return 0;
@@ -85,12 +87,12 @@ void kzlClass_SetManager::AddToTransaction(const std::string& statement) {
 
 int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
     ++transactionsProcessed_;
-    int result = 0;
-    if (!BeginTrans()) {
+    TransactionGuard transaction(*this);
+    if (!transaction.Began()) {
         if (showsBoxes(showErrors))
-            VeltoMessageBox(AfxGetVeltoVersion() +
-                            ": Database fout:\nKan geen transactie starten!");
-        Rollback();
+            VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
+                                              ": Database fout:\nKan geen transactie starten!");
+        transaction.Rollback();
         transactionOpen_ = 0;
     } else {
         auto failed =
@@ -103,19 +105,21 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
         if (failed != transactionStatements_.end()) {
             if (showsBoxes(showErrors))
                 VeltoMessageBox(
+                    messageSink_,
                     "De volgende opdracht binnen een transactie kon niet worden uitgevoerd:\n" +
-                    *failed);
+                        *failed);
             _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=CommitTransaction\t"
                  "Statement=" +
                  _LogField(*failed) + "\n");
             ++rollbacks_;
-            if (Rollback())
+            if (transaction.Rollback())
                 transactionOpen_ = 0;
             else if (showsBoxes(showErrors))
-                VeltoMessageBox("ROLLBACK MISLUKT!\nDATABASE KAN INCONSISTENT GEWORDEN ZIJN!");
+                VeltoMessageBox(messageSink_,
+                                "ROLLBACK MISLUKT!\nDATABASE KAN INCONSISTENT GEWORDEN ZIJN!");
         } else {
             ++commits_;
-            if (Commit()) {
+            if (transaction.Commit()) {
                 transactionStatements_.clear();
                 transactionOpen_ = 0;
                 return 1;
@@ -126,7 +130,7 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
         transactionStatements_.clear();
         transactionOpen_ = 0;
     }
-    return result;
+    return 0;
 }
 
 int kzlClass_SetManager::transactionCall(int (kzlClass_Database::*call)(std::string*, int)) {
@@ -154,6 +158,13 @@ int kzlClass_SetManager::Commit() {
             database->Rollback(nullptr, 1);
     }
     return result;
+}
+
+void kzlClass_SetManager::RollbackOpenTransactions() {
+    for (auto [database, number] : databasesOf(0)) {
+        if (database->IsInTransaction())
+            database->Rollback(nullptr, 0);
+    }
 }
 
 int kzlClass_SetManager::Rollback() {
@@ -217,6 +228,6 @@ long kzlClass_SetManager::GenerateID(const std::string& sequence, int deleteOlde
     _Log("GenerateID error\tSequenceName=" + sequence + "\tTries=" + std::to_string(tries) +
          "\tLast Error=" + lastError + "\n");
     if (showsBoxes(showErrors))
-        VeltoMessageBox("GenerateID mislukt. Laatste fout:\n" + lastError);
+        VeltoMessageBox(messageSink_, "GenerateID mislukt. Laatste fout:\n" + lastError);
     return -1;
 }

@@ -66,10 +66,10 @@ std::optional<std::string> ZoekVervanging(const std::vector<std::string>& regels
 // A repair lookup: the map's replacement, else the user's choice, which the
 // map then keeps.
 template <class Element, class Zoek, class Kies>
-Element* Herstel(std::vector<std::string>& regels, const std::string& naam, Zoek zoek, Kies kies) {
+Element* Herstel(DocumentRepair* repair, std::vector<std::string>& regels, const std::string& naam,
+                 Zoek zoek, Kies kies) {
     if (const std::optional<std::string> vervanging = ZoekVervanging(regels, naam))
         return zoek(*vervanging);
-    DocumentRepair* repair = GetDocumentRepair();
     Element* keuze = repair ? kies(*repair) : nullptr;
     if (keuze)
         regels.push_back(naam + '\t' + keuze->GetNaam());
@@ -218,13 +218,14 @@ kzlClass_Definities::ZoekDatainterpretatieInDefinitie(const std::string& naam) c
 
 kzlClass_Rorudoz* kzlClass_Definities::ZoekRorudozOfHerstel(const std::string& naam) {
     return Herstel<kzlClass_Rorudoz>(
-        m_RorudozHernoemingen, naam, [this](const std::string& n) { return ZoekRorudoz(n, ""); },
+        m_pRepair, m_RorudozHernoemingen, naam,
+        [this](const std::string& n) { return ZoekRorudoz(n, ""); },
         [&](DocumentRepair& repair) { return repair.KiesRorudoz(naam, m_Rorudozen); });
 }
 
 kzlClass_Datadefinitie* kzlClass_Definities::ZoekDatadefinitieOfHerstel(const std::string& naam) {
     return Herstel<kzlClass_Datadefinitie>(
-        m_DatadefinitieHernoemingen, naam,
+        m_pRepair, m_DatadefinitieHernoemingen, naam,
         [this](const std::string& n) { return ZoekDatadefinitie(n, ""); },
         [&](DocumentRepair& repair) { return repair.KiesDatadefinitie(naam, m_Datadefinities); });
 }
@@ -232,7 +233,7 @@ kzlClass_Datadefinitie* kzlClass_Definities::ZoekDatadefinitieOfHerstel(const st
 kzlClass_Datainterpretatie*
 kzlClass_Definities::ZoekDatainterpretatieOfHerstel(const std::string& naam) {
     return Herstel<kzlClass_Datainterpretatie>(
-        m_DatainterpretatieHernoemingen, naam,
+        m_pRepair, m_DatainterpretatieHernoemingen, naam,
         [this](const std::string& n) { return ZoekDatainterpretatie(n, ""); },
         [&](DocumentRepair& repair) {
             return repair.KiesDatainterpretatie(naam, m_DataInterpretaties);

@@ -12,6 +12,8 @@
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/template.h"
 
+class DocumentRepair;
+
 // The definitions registry: every definition read from the program database
 // and every component wrapper made at start-up, held for the life of the
 // main window. The shell's loaders fill the lists once, in a fixed order,
@@ -72,6 +74,9 @@ public:
     kzlClass_Rorudoz* ZoekRorudozOfHerstel(const std::string& naam);
     kzlClass_Datadefinitie* ZoekDatadefinitieOfHerstel(const std::string& naam) override;
     kzlClass_Datainterpretatie* ZoekDatainterpretatieOfHerstel(const std::string& naam);
+    // Whom the repair lookups ask (the program's TalvenorServices::repair);
+    // borrowed, null: every question counts as cancelled.
+    void SetDocumentRepair(DocumentRepair* repair) { m_pRepair = repair; }
 
     std::string GetDatadefinitieNaam(const kzlClass_Datadefinitie& definitie) const override;
     void SetDatabaseVersie(std::string versie) { m_DatabaseVersie = std::move(versie); }
@@ -128,4 +133,5 @@ private:
     std::vector<std::string> m_DatainterpretatieHernoemingen;
     std::vector<std::string> m_RorudozHernoemingen;
     std::string m_DatabaseVersie;
+    DocumentRepair* m_pRepair = nullptr;
 };

@@ -2,13 +2,13 @@
 
 #include "framework/display_pattern.h"
 #include "framework/object_list.h"
+#include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/criterium.h"
 #include "talvenor/document/data_type.h"
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/hoogte_grid.h"
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/document/profiel_locatie.h"
-#include "talvenor/views/report/boorstaat_template.h"
 
 class kzlClass_LocatieRecord;
 

@@ -4,7 +4,7 @@
 #include "framework/helpers/font_text.h"
 #include "framework/helpers/text_helpers.h"
 #include "platform/archive.h"
-#include "talvenor/views/report/boorstaat_template.h"
+#include "talvenor/document/boorstaat_template.h"
 
 #include <algorithm>
 #include <array>

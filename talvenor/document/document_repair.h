@@ -9,8 +9,9 @@ class kzlClass_Datainterpretatie;
 class kzlClass_Rorudoz;
 
 // Who the registry asks for a replacement when a document names a definition
-// it does not know. The program installs its dialogs; without them every
-// question counts as cancelled. Each question returns the chosen element of
+// it does not know. The program hands its dialogs to the registry
+// (kzlClass_Definities::SetDocumentRepair); without them every question
+// counts as cancelled. Each question returns the chosen element of
 // the choices, or null when the user cancelled.
 class DocumentRepair {
 public:
@@ -24,7 +25,3 @@ public:
     virtual kzlClass_Rorudoz* KiesRorudoz(const std::string& aangetroffenNaam,
                                           const kzlClass_ObjectLijst<kzlClass_Rorudoz>& keuzes) = 0;
 };
-
-// Not owned; null: nobody to ask.
-void SetDocumentRepair(DocumentRepair* repair);
-DocumentRepair* GetDocumentRepair();

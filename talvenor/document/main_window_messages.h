@@ -3,8 +3,8 @@
 #include <cstdint>
 
 // The messages the profile model posts to the application's main window,
-// which turns them into redraws and explorer selections. The shell installs
-// the receiver; without one nothing is posted.
+// which turns them into redraws and explorer selections. The program hands
+// the receiver in its TalvenorServices; without one nothing is posted.
 namespace main_window_message {
 // wParam 0, lParam 0: the paper was fitted or settings were applied.
 inline constexpr std::uint32_t profielGewijzigd = 1025; // WM_USER+1
@@ -27,7 +27,6 @@ public:
                              std::intptr_t lParam) = 0;
 };
 
-void SetMainWindowMessages(MainWindowMessages* receiver);
-MainWindowMessages* GetMainWindowMessages();
-// Posts to the installed receiver; nothing when none is installed.
-void PostToMainWindow(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam);
+// Posts to the receiver; nothing when there is none.
+void PostToMainWindow(MainWindowMessages* receiver, std::uint32_t message, std::uintptr_t wParam,
+                      std::intptr_t lParam);

@@ -42,8 +42,10 @@ private:
 
 } // namespace
 
-kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities)
+kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities,
+                                   const TalvenorServices& services)
     : m_pDocIni(std::make_unique<kzlClass_DocIni>()), m_pDefinities(definities),
+      m_Services(services),
       m_pKolomData(std::make_unique<KolomDataLijst>(true, this, kzlClass_KolomData::elementType)),
       m_pLosseKolommen(
           std::make_unique<KolomLijst>(true, this, kzlClass_KolomWeergave::elementType)),

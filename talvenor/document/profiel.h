@@ -35,6 +35,7 @@ class kzlClass_Profiellijn;
 class kzlClass_ProfielTekening;
 class kzlClass_RorudozEngine;
 class kzlClass_WeergavePatroon;
+struct TalvenorServices;
 
 // One geological cross section: its own copy of the profile template
 // settings, the column data and loose columns it owns (the Y-scale), one
@@ -78,8 +79,9 @@ public:
     static constexpr std::int32_t gridlijnResolutie = 1000;
 
     // Built from the registry's default template; without one the settings
-    // keep their defaults after a message.
-    explicit kzlClass_Profiel(kzlClass_Definities* definities);
+    // keep their defaults after a message. The services are the program's
+    // and outlive the profile.
+    kzlClass_Profiel(kzlClass_Definities* definities, const TalvenorServices& services);
     ~kzlClass_Profiel() override;
 
     // The profile's part of the document file; reading reports a changed
@@ -101,6 +103,7 @@ public:
 
     KoppelingLijst& GetKoppelingen() const override { return *m_pKoppelingen; }
     kzlClass_Definities* GetDefinities() const override { return m_pDefinities; }
+    const TalvenorServices& GetServices() const { return m_Services; }
     KolomDataLijst& GetKolomDataLijst() const { return *m_pKolomData; }
     KolomLijst& GetLosseKolommen() const { return *m_pLosseKolommen; }
     LocatieRecordLijst& GetLocatieRecords() const { return *m_pLocatieRecords; }
@@ -259,6 +262,7 @@ private:
     kzlClass_ProfielLocatie* m_pGeselecteerdeLocatie = nullptr;
     kzlClass_Object* m_pGeselecteerdObject = nullptr;
     kzlClass_Definities* m_pDefinities;
+    const TalvenorServices& m_Services;
     std::unique_ptr<kzlClass_WeergavePatroon> m_pGlobaalPatroon;
     // Replaced global patterns, kept for the parts that still point at them.
     std::vector<std::unique_ptr<kzlClass_WeergavePatroon>> m_OudePatronen;

@@ -2,29 +2,26 @@
 
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/profiel.h"
-
-namespace {
-ProfielInstellingenWizard* installedWizard = nullptr;
-}
-
-ProfielInstellingenWizard::~ProfielInstellingenWizard() = default;
-
-void SetProfielInstellingenWizard(ProfielInstellingenWizard* wizard) {
-    installedWizard = wizard;
-}
-
-ProfielInstellingenWizard* GetProfielInstellingenWizard() {
-    return installedWizard;
-}
+#include "talvenor/document/talvenor_doc_host.h"
+#include "talvenor/document/talvenor_services.h"
 
 void OpenProfielInstellingen(kzlClass_Profiel& profiel) {
     std::int32_t magWijzigen = 0;
     profiel.GetDocIni().GetParameter(INI_PV_MAY_CHANGE_LOOK, &magWijzigen);
-    if (magWijzigen == 0 || !installedWizard) {
+    if (magWijzigen == 0) {
         return;
     }
-    if (installedWizard->Toon(ProfielInstellingenWizard::titel, profiel.GetDocIni(),
-                              profiel.GetDefinities(), profiel)) {
-        profiel.InstellingenToepassen(false);
+    TalvenorDocHost& host = profiel.GetServices().Host();
+    SetupWizardOpdracht opdracht;
+    opdracht.instellingen = &profiel.GetDocIni();
+    opdracht.definities = profiel.GetDefinities();
+    opdracht.profiel = &profiel;
+    opdracht.titel = profielInstellingenTitel;
+    const std::unique_ptr<SetupWizard> wizard = host.MaakSetupWizard(opdracht);
+    if (!wizard || !wizard->PreparePages() || !wizard->Voer(false)) {
+        return;
     }
+    const WachtCursor wachten(host);
+    wizard->StoreSettings();
+    profiel.InstellingenToepassen(false);
 }

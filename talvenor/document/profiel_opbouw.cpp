@@ -26,10 +26,12 @@
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/main_window_messages.h"
 #include "talvenor/document/profiel_locatie.h"
+#include "talvenor/document/profiel_maten.h"
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiel_voortgang.h"
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/rorudoz_engine.h"
+#include "talvenor/document/talvenor_services.h"
 
 namespace {
 
@@ -45,8 +47,6 @@ constexpr std::int32_t papierPassend = 2;
 constexpr std::int32_t onbeperktPapier = 0x7FFFFFFF;
 constexpr std::int32_t onbeperktGebruikersPapier = 0x7FFFFFF5;
 constexpr std::int32_t passendeBuitenMarge = 20;
-// Room kept below the background when the automatic y scale is computed.
-constexpr std::int32_t ySchaalOndermarge = 500;
 // Column-header and object-number settings of a template that lacks them.
 constexpr std::int32_t standaardKolomkopOrientatie = 1;
 constexpr std::int32_t standaardObjectnummerOrientatie = 3;
@@ -79,16 +79,6 @@ std::int32_t Afgekapt(std::int32_t y, std::int32_t boven, std::int32_t onder) {
 platform::Rect YOmhoog(const platform::Rect& rect) {
     return {std::min(rect.left, rect.right), Boven(rect), std::max(rect.left, rect.right),
             Onder(rect)};
-}
-
-// The deepest end depth of the attached locations; a profile location
-// without any falls back to its own end depth.
-std::int32_t Onderdiepte(const kzlClass_ProfielLocatie& punt) {
-    return punt.GetAantalLocaties() > 0 ? punt.GetMaxOnderdiepte() : punt.GetOnderdiepte();
-}
-
-std::int32_t NaarInt(std::int64_t waarde) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(waarde, INT32_MIN, INT32_MAX));
 }
 
 // The first engine of a column; a loose column holds only one.
@@ -191,8 +181,9 @@ kzlClass_Profiel::Opbouw::ZoekYSchaalKolom(const kzlClass_Profiel& profiel) {
 }
 
 void kzlClass_Profiel::Opbouw::LosseKolommenBijwerken(kzlClass_Profiel& profiel) {
-    const auto voortgang = MaakProfielVoortgang(
-        profiel.m_bBijwerken, static_cast<int>(profiel.m_pLosseKolommen->GetCount()));
+    const auto voortgang =
+        MaakProfielVoortgang(profiel.m_Services.progress, profiel.m_bBijwerken,
+                             static_cast<int>(profiel.m_pLosseKolommen->GetCount()));
     for (kzlClass_KolomWeergave* kolom : *profiel.m_pLosseKolommen) {
         voortgang->setAction(losseKolommenActie + EigenaarTekst(*kolom));
         voortgang->step();
@@ -214,24 +205,14 @@ void kzlClass_Profiel::Opbouw::AutomatischeXSchaal(kzlClass_Profiel& profiel) {
         bezet = (*profiel.m_pLocatieRecords->begin())->GetBoundRect().width();
     }
     const kzlClass_ProfielLocatie& laatste = **std::prev(punten.end());
-    const std::int32_t lengte = profiel
-                                    .AfstandLangsLijn(laatste.GetX(), laatste.GetY(),
-                                                      Onderdiepte(laatste), laatste.GetMaaiveld())
-                                    .first;
-    const platform::Rect achtergrond = profiel.GetAchtergrondRect();
-    std::int64_t beschikbaar = std::int64_t(achtergrond.width()) +
-                               2 * (std::int64_t(achtergrond.left) - profiel.m_XOorsprong) - bezet;
-    // Wider records than the background leave no room: the smallest room
-    // keeps the scale positive.
-    if (beschikbaar <= 0) {
-        beschikbaar = 1;
-    }
-    std::int32_t schaal =
-        NaarInt(std::int64_t(std::trunc(double(lengte) * 100.0 / double(beschikbaar))));
-    if (schaal == 0) {
-        schaal = 1;
-    }
-    profiel.m_pDocIni->SetParameter(INI_X_AS_SCALE, schaal);
+    const std::int32_t lengte =
+        profiel
+            .AfstandLangsLijn(laatste.GetX(), laatste.GetY(),
+                              profiel_maten::DiepsteOnderdiepte(laatste), laatste.GetMaaiveld())
+            .first;
+    profiel.m_pDocIni->SetParameter(
+        INI_X_AS_SCALE, profiel_maten::AutomatischeXSchaal(lengte, profiel.GetAchtergrondRect(),
+                                                           profiel.m_XOorsprong, bezet));
 }
 
 void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
@@ -243,18 +224,13 @@ void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
         for (const kzlClass_ProfielLocatie* punt : punten) {
             top = std::max<std::int64_t>(top, punt->GetMaaiveld());
             bereik = std::max<std::int64_t>(bereik,
-                                            std::int64_t(Onderdiepte(*punt)) - punt->GetMaaiveld());
-        }
-        top = std::max<std::int64_t>(top, 0);
-        const std::int64_t hoogte = std::int64_t(Onder(achtergrond)) - Boven(achtergrond);
-        std::int64_t ruimte = std::int64_t(profiel.m_Referentieniveau) - Boven(achtergrond) +
-                              std::llabs(hoogte + ySchaalOndermarge);
-        if (ruimte == 0) {
-            ruimte = 1;
+                                            std::int64_t(profiel_maten::DiepsteOnderdiepte(*punt)) -
+                                                punt->GetMaaiveld());
         }
         if (kzlClass_KolomData* data = profiel.ZoekKolomData(ySchaalNaam)) {
-            ZetYSchaalWaarde(*data, NaarInt((top + bereik) * 1000),
-                             NaarInt((top + bereik) * 100 / ruimte));
+            const profiel_maten::YSchaalWaarde waarde = profiel_maten::AutomatischeYSchaal(
+                top, bereik, profiel.m_Referentieniveau, achtergrond);
+            ZetYSchaalWaarde(*data, waarde.code, waarde.schaal);
         }
         profiel.m_bBijwerken = false;
         profiel.AllesBijwerken();
@@ -271,7 +247,8 @@ void kzlClass_Profiel::Opbouw::LocatieInhoudBijwerken(kzlClass_Profiel& profiel)
         profiel.BerekenReferentieniveau();
         const bool tonen = profiel.m_bBijwerken && !profiel.m_pLocatieRecords->IsEmpty();
         const auto voortgang =
-            MaakProfielVoortgang(tonen, static_cast<int>(profiel.m_pLocatieRecords->GetCount()));
+            MaakProfielVoortgang(profiel.m_Services.progress, tonen,
+                                 static_cast<int>(profiel.m_pLocatieRecords->GetCount()));
         if (tonen) {
             voortgang->setAction(locatiesActie);
         }
@@ -294,13 +271,14 @@ Plaats kzlClass_Profiel::Opbouw::BepaalPlaats(const kzlClass_Profiel& profiel,
                                               const kzlClass_ProfielLocatie& punt) {
     Plaats plaats;
     plaats.maaiveld = punt.GetMaaiveld();
-    plaats.onderdiepte = Onderdiepte(punt);
+    plaats.onderdiepte = profiel_maten::DiepsteOnderdiepte(punt);
     plaats.afstand =
         profiel.AfstandLangsLijn(punt.GetX(), punt.GetY(), plaats.onderdiepte, plaats.maaiveld)
             .first;
     profiel.WereldNaarPapier(plaats.afstand, -plaats.maaiveld, plaats.boven);
     profiel.WereldNaarPapier(
-        plaats.afstand, NaarInt(std::int64_t(plaats.onderdiepte) - plaats.maaiveld), plaats.onder);
+        plaats.afstand, profiel_maten::NaarInt(std::int64_t(plaats.onderdiepte) - plaats.maaiveld),
+        plaats.onder);
     return plaats;
 }
 
@@ -391,9 +369,9 @@ bool kzlClass_Profiel::Opbouw::RecordBijwerken(kzlClass_Profiel& profiel,
     const std::int32_t breedte = record.GetBoundRect().width();
     const std::int32_t top = Afgekapt(profiel.DiepteNaarPapier(-plaats.maaiveld),
                                       Boven(achtergrond), Onder(achtergrond));
-    const std::int32_t bottom = Afgekapt(
-        profiel.DiepteNaarPapier(NaarInt(std::int64_t(plaats.onderdiepte) - plaats.maaiveld)),
-        Boven(achtergrond), Onder(achtergrond));
+    const std::int32_t bottom = Afgekapt(profiel.DiepteNaarPapier(profiel_maten::NaarInt(
+                                             std::int64_t(plaats.onderdiepte) - plaats.maaiveld)),
+                                         Boven(achtergrond), Onder(achtergrond));
     record.SetBoundRect({plaats.onder.x, top, plaats.onder.x + breedte, bottom});
     record.Herbereken(profiel.m_bBijwerken);
     return true;
@@ -493,7 +471,8 @@ void kzlClass_Profiel::AllesBijwerken() {
         records.RemoveAll();
     }
     const bool tonen = m_bBijwerken && !records.IsEmpty();
-    const auto voortgang = MaakProfielVoortgang(tonen, static_cast<int>(records.GetCount()));
+    const auto voortgang =
+        MaakProfielVoortgang(m_Services.progress, tonen, static_cast<int>(records.GetCount()));
     if (tonen) {
         voortgang->setAction(locatiesActie);
     }
@@ -544,21 +523,18 @@ bool kzlClass_Profiel::PapierAanpassen() {
     const platform::Rect inhoud = BerekenInhoudRect();
     constexpr int binnenMarges[] = {INI_INNER_LEFT_MARGE, INI_INNER_RIGHT_MARGE,
                                     INI_INNER_TOP_MARGE, INI_INNER_BOTTOM_MARGE};
-    std::int32_t marge[4] = {};
+    std::array<std::int32_t, 4> marge = {};
     for (int i = 0; i < 4; ++i) {
         marge[i] = GetParameter(binnenMarges[i]);
     }
     const std::int32_t kop = GetParameter(PROFIEL_HEADER_HEIGHT);
     const std::int32_t voet = GetParameter(PROFIEL_FOOTER_HEIGHT);
 
-    const std::int32_t breedte =
-        NaarInt(std::llabs(std::int64_t(inhoud.width())) + marge[0] + marge[1]);
-    const std::int32_t hoogte =
-        NaarInt(std::llabs(std::int64_t(inhoud.height())) + kop + voet + marge[2] + marge[3]);
-    docIni.SetParameter(INI_X_SIZE, breedte);
-    docIni.SetParameter(INI_USER_X_SIZE, breedte);
-    docIni.SetParameter(INI_Y_SIZE, hoogte);
-    docIni.SetParameter(INI_USER_Y_SIZE, hoogte);
+    const platform::Size papier = profiel_maten::PassendPapier(inhoud, marge, kop, voet);
+    docIni.SetParameter(INI_X_SIZE, papier.cx);
+    docIni.SetParameter(INI_USER_X_SIZE, papier.cx);
+    docIni.SetParameter(INI_Y_SIZE, papier.cy);
+    docIni.SetParameter(INI_USER_Y_SIZE, papier.cy);
     for (int code : {INI_OUTER_LEFT_MARGE, INI_OUTER_RIGHT_MARGE, INI_OUTER_TOP_MARGE,
                      INI_OUTER_BOTTOM_MARGE}) {
         docIni.SetParameter(code, passendeBuitenMarge);
@@ -566,7 +542,7 @@ bool kzlClass_Profiel::PapierAanpassen() {
     for (int i = 0; i < 4; ++i) {
         docIni.SetParameter(binnenMarges[i], marge[i]);
     }
-    PostToMainWindow(main_window_message::profielGewijzigd, 0, 0);
+    PostToMainWindow(m_Services.mainWindow, main_window_message::profielGewijzigd, 0, 0);
     return true;
 }
 
@@ -578,7 +554,7 @@ void kzlClass_Profiel::InstellingenToepassen(bool bijwerken) {
         SetBijwerken();
     }
     BijwerkenKolommen();
-    PostToMainWindow(main_window_message::profielGewijzigd, 0, 0);
+    PostToMainWindow(m_Services.mainWindow, main_window_message::profielGewijzigd, 0, 0);
 }
 
 void kzlClass_Profiel::SetYSchaalInstellingen(std::int32_t code, std::int32_t schaal) {

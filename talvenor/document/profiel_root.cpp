@@ -5,8 +5,9 @@
 #include "talvenor/document/profiel_instellingen_wizard.h"
 #include "talvenor/document/profiel_tekening_ui.h"
 
-kzlClass_ProfielRoot::kzlClass_ProfielRoot(kzlClass_Definities* definities)
-    : m_pProfiel(std::make_unique<kzlClass_Profiel>(definities)) {
+kzlClass_ProfielRoot::kzlClass_ProfielRoot(kzlClass_Definities* definities,
+                                           const TalvenorServices& services)
+    : m_pProfiel(std::make_unique<kzlClass_Profiel>(definities, services)) {
     platform::Rect papier;
     m_pProfiel->GetDocIni().GetRect(INI_PROFILE_OUTER_RECT, &papier);
     m_pEigenTekening = std::make_unique<kzlClass_ProfielTekeningUI>(

@@ -8,13 +8,15 @@
 class kzlClass_Definities;
 class kzlClass_Profiel;
 class kzlClass_ProfielTekening;
+struct TalvenorServices;
 
 // Ties one profile to the sheet it is drawn on. The root owns the profile;
 // the sheet belongs to the document's object list, which takes it over with
 // TakeTekening.
 class kzlClass_ProfielRoot : public kzlClass_Object {
 public:
-    explicit kzlClass_ProfielRoot(kzlClass_Definities* definities);
+    // The profile reaches the program through the services, which outlive it.
+    kzlClass_ProfielRoot(kzlClass_Definities* definities, const TalvenorServices& services);
     ~kzlClass_ProfielRoot() override;
 
     // The root part, the sheet, then the profile: this order is part of the file.

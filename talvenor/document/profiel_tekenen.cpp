@@ -20,17 +20,15 @@
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/main_window_messages.h"
 #include "talvenor/document/profiel_locatie.h"
+#include "talvenor/document/profiel_maten.h"
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiellijn.h"
+#include "talvenor/document/talvenor_services.h"
 
 namespace {
 
 // The x-scale choice (801) that subtracts parameter 610 from distances.
 constexpr std::int32_t minBreedteKeuze = 2;
-
-// Paper below the deepest content, and its share of the content's height.
-constexpr std::int32_t ondermarge = 500;
-constexpr std::int32_t ondermargeDeler = 19;
 
 // Component parameter line that sets a column's width.
 constexpr const char* breedteRegel = "\t4001\tLONG\t";
@@ -62,12 +60,6 @@ std::int32_t Breedte(const kzlClass_LocatieRecord& record) {
 
 std::int32_t Afgekapt(double waarde) {
     return static_cast<std::int32_t>(std::trunc(waarde));
-}
-
-// The deepest end depth of the attached locations; a point without locations
-// counts with its own end depth.
-std::int32_t DiepsteOnderdiepte(const kzlClass_ProfielLocatie& punt) {
-    return punt.GetAantalLocaties() == 0 ? punt.GetOnderdiepte() : punt.GetMaxOnderdiepte();
 }
 
 } // namespace
@@ -159,7 +151,7 @@ std::int32_t kzlClass_Profiel::RecordBreedteLinksVan(std::int32_t px) const {
 }
 
 std::int32_t kzlClass_Profiel::WereldXNaarPapier(std::int32_t x) const {
-    return m_XOorsprong + RecordBreedteTot(x) + Afgekapt(x * 100.0 / GetXSchaal());
+    return m_XOorsprong + RecordBreedteTot(x) + profiel_maten::OpPapier(x, GetXSchaal());
 }
 
 std::int32_t kzlClass_Profiel::PapierXNaarWereld(std::int32_t px) const {
@@ -172,7 +164,7 @@ std::int32_t kzlClass_Profiel::DiepteNaarPapier(std::int32_t diepte) const {
     const std::optional<std::int32_t> schaal = GetYSchaalWaarde();
     if (!schaal)
         return nulniveau;
-    return nulniveau - Afgekapt(diepte * 100.0 / (*schaal == 0 ? 1 : *schaal));
+    return nulniveau - profiel_maten::OpPapier(diepte, *schaal);
 }
 
 std::int32_t kzlClass_Profiel::YNaarDiepte(std::int32_t py) const {
@@ -208,10 +200,11 @@ std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::GetDiepteBereik() const 
     if (punten.empty())
         return {m_LaagsteHoogte, m_HoogsteHoogte};
     std::int32_t boven = -punten.front()->GetMaaiveld();
-    std::int32_t onder = DiepsteOnderdiepte(*punten.front()) - punten.front()->GetMaaiveld();
+    std::int32_t onder =
+        profiel_maten::DiepsteOnderdiepte(*punten.front()) - punten.front()->GetMaaiveld();
     for (const kzlClass_ProfielLocatie* punt : punten) {
         boven = std::min(boven, -punt->GetMaaiveld());
-        onder = std::max(onder, DiepsteOnderdiepte(*punt) - punt->GetMaaiveld());
+        onder = std::max(onder, profiel_maten::DiepsteOnderdiepte(*punt) - punt->GetMaaiveld());
     }
     return {boven, onder};
 }
@@ -251,7 +244,7 @@ platform::Rect kzlClass_Profiel::BerekenInhoudRect() {
     for (std::size_t i = 0; i < punten.size(); ++i) {
         const kzlClass_ProfielLocatie& punt = *punten[i];
         const std::int32_t puntBoven = -punt.GetMaaiveld();
-        const std::int32_t puntOnder = DiepsteOnderdiepte(punt) - punt.GetMaaiveld();
+        const std::int32_t puntOnder = profiel_maten::DiepsteOnderdiepte(punt) - punt.GetMaaiveld();
         afstand = AfstandLangsLijn(punt.GetX(), punt.GetY(), 0, 0).first;
         const std::int32_t papierBoven = DiepteNaarPapierOpSchaal(puntBoven);
         const std::int32_t papierOnder = DiepteNaarPapierOpSchaal(puntOnder);
@@ -272,10 +265,7 @@ platform::Rect kzlClass_Profiel::BerekenInhoudRect() {
             onderWereld = puntOnder;
         }
     }
-    // Content that reaches from above height 0 to below it needs no extra room.
-    if (!(bovenWereld < 0 && onderWereld > 0))
-        onder -= (boven - onder) / ondermargeDeler;
-    onder -= ondermarge;
+    onder = profiel_maten::InhoudOnderkant(boven, onder, bovenWereld, onderWereld);
     const std::int32_t rechts = std::max(links, GetInhoudRechts(afstand));
     const std::int32_t keuze = GetParameter(INI_WIZ_YSCHAALINSTELLING_KEUZE);
     if (keuze == vasteDieptenKeuze1 || keuze == vasteDieptenKeuze2) {
@@ -335,7 +325,7 @@ std::int32_t kzlClass_Profiel::GetInhoudRechts(std::int32_t x) const {
         for (auto punt = eerste; punt != punten.end(); ++punt)
             som += KolomBreedtes(**punt);
     }
-    return m_XOorsprong + som + Afgekapt(x * 100.0 / GetXSchaal());
+    return m_XOorsprong + som + profiel_maten::OpPapier(x, GetXSchaal());
 }
 
 void kzlClass_Profiel::TekenDeel(kzlClass_GrafischeComponent& deel, platform::DeviceContext* dc,
@@ -400,7 +390,8 @@ void kzlClass_Profiel::SelecteerLocatie(kzlClass_ProfielLocatie* locatie, bool f
     if (locatie == m_pGeselecteerdeLocatie)
         return;
     m_pGeselecteerdeLocatie = locatie;
-    PostToMainWindow(main_window_message::selectieGewijzigd, reinterpret_cast<std::uintptr_t>(this),
+    PostToMainWindow(m_Services.mainWindow, main_window_message::selectieGewijzigd,
+                     reinterpret_cast<std::uintptr_t>(this),
                      selectie_code::locatie + (forceer ? selectie_code::geforceerd : 0));
 }
 
@@ -409,6 +400,7 @@ void kzlClass_Profiel::SelecteerObject(kzlClass_Object* object, bool forceer) {
     if (object == m_pGeselecteerdObject)
         return;
     m_pGeselecteerdObject = object;
-    PostToMainWindow(main_window_message::selectieGewijzigd, reinterpret_cast<std::uintptr_t>(this),
+    PostToMainWindow(m_Services.mainWindow, main_window_message::selectieGewijzigd,
+                     reinterpret_cast<std::uintptr_t>(this),
                      selectie_code::object + (forceer ? selectie_code::geforceerd : 0));
 }

@@ -4,8 +4,8 @@
 #include "talvenor/document/profiel_tekening.h"
 
 // The context menus of the profile sheet, shown by the profile views. The
-// views install them; without them no menu is shown and a right click is
-// not handled.
+// program hands them in its TalvenorServices; without them no menu is shown
+// and a right click is not handled.
 class ProfielTekeningMenus {
 public:
     // Menu 142 ("Kolommen", "&Eigenschappen...") of a location record.
@@ -23,9 +23,6 @@ public:
     virtual int AlgemeenMenu(kzlClass_ProfielTekening& tekening, platform::Point logisch,
                              platform::Point apparaat, void* view) = 0;
 };
-
-void SetProfielTekeningMenus(ProfielTekeningMenus* menus);
-ProfielTekeningMenus* GetProfielTekeningMenus();
 
 // The sheet the profile root creates: a right click asks the child under
 // the point, and shows the general menu when none answered.

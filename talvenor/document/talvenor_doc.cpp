@@ -17,6 +17,7 @@
 #include "talvenor/document/interpretatie_koppeling.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_instellingen_wizard.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/profiel_tekening.h"
@@ -24,6 +25,7 @@
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/start_tekst.h"
 #include "talvenor/document/talvenor_doc_host.h"
+#include "talvenor/document/talvenor_services.h"
 #include "talvenor/document/template.h"
 
 namespace {
@@ -100,10 +102,10 @@ struct CTalvenorDoc::Inhoud {
     platform::Archive::Bytes oleItems;
 };
 
-CTalvenorDoc::CTalvenorDoc() = default;
+CTalvenorDoc::CTalvenorDoc(const TalvenorServices& services) : m_Services(services) {}
 
 CTalvenorDoc::~CTalvenorDoc() {
-    WachtCursor wachten;
+    const WachtCursor wachten(m_Services.Host());
     // Normally done when the document closed.
     if (m_pProfielRoot)
         GeefTemplateContextVrij();
@@ -116,11 +118,11 @@ CTalvenorDoc::~CTalvenorDoc() {
 
 void CTalvenorDoc::Melding(const std::string& tekst, const std::string& caption,
                            platform::Icon icon) const {
-    GetTalvenorDocHost().ToonMelding(tekst, caption, icon);
+    m_Services.Host().ToonMelding(tekst, caption, icon);
 }
 
 void CTalvenorDoc::UpdateAllViews(std::intptr_t hint) {
-    GetTalvenorDocHost().UpdateAllViews(*this, hint);
+    m_Services.Host().UpdateAllViews(*this, hint);
 }
 
 // --- accessors ---
@@ -157,8 +159,8 @@ platform::Size CTalvenorDoc::GetActievePapierGrootte() const {
 // --- the import protocol ---
 
 std::unique_ptr<kzlClass_ProfielRoot> CTalvenorDoc::MaakRoot() const {
-    TalvenorDocHost& host = GetTalvenorDocHost();
-    auto root = std::make_unique<kzlClass_ProfielRoot>(host.GetDefinities());
+    TalvenorDocHost& host = m_Services.Host();
+    auto root = std::make_unique<kzlClass_ProfielRoot>(host.GetDefinities(), m_Services);
     root->GetProfiel()->SetDatabaseId(host.GetDatabaseId());
     return root;
 }
@@ -167,7 +169,7 @@ TemplateImport::Uitkomst CTalvenorDoc::Importeer(bool vervangKaart, std::int32_t
                                                  const std::string* invoertekst,
                                                  bool instellingen) {
     kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
-    kzlClass_Definities* definities = GetTalvenorDocHost().GetDefinities();
+    kzlClass_Definities* definities = m_Services.Host().GetDefinities();
 
     TemplateImport::Stappen stappen;
     if (invoertekst)
@@ -197,7 +199,7 @@ TemplateImport::Uitkomst CTalvenorDoc::Importeer(bool vervangKaart, std::int32_t
 
 bool CTalvenorDoc::OnNewDocument() {
     m_bNieuw = true;
-    TalvenorDocHost& host = GetTalvenorDocHost();
+    TalvenorDocHost& host = m_Services.Host();
     host.ZetActiefDocument(this);
     kzlClass_Template* gekozen = host.KiesDatabron(TalvenorDocHost::keuzeNieuwProfiel);
     if (!gekozen)
@@ -207,7 +209,7 @@ bool CTalvenorDoc::OnNewDocument() {
 
 bool CTalvenorDoc::NieuwProfielMetStarttekst(const std::string& starttekst) {
     m_bNieuw = true;
-    TalvenorDocHost& host = GetTalvenorDocHost();
+    TalvenorDocHost& host = m_Services.Host();
     host.ZetActiefDocument(this);
     const StartTekst start = StartTekst::Ontleed(starttekst);
 
@@ -227,7 +229,7 @@ bool CTalvenorDoc::NieuwProfielMetStarttekst(const std::string& starttekst) {
 }
 
 bool CTalvenorDoc::NieuwProfiel(kzlClass_Template& gekozen, const StartTekst* start) {
-    TalvenorDocHost& host = GetTalvenorDocHost();
+    TalvenorDocHost& host = m_Services.Host();
     kzlClass_Definities* definities = host.GetDefinities();
     if (!definities)
         return false;
@@ -273,7 +275,7 @@ bool CTalvenorDoc::KiesProfielTemplate(kzlClass_Definities& definities, const St
                 return true;
             }
     }
-    const kzlClass_DocIni* gekozen = GetTalvenorDocHost().KiesProfielTemplate(definities);
+    const kzlClass_DocIni* gekozen = m_Services.Host().KiesProfielTemplate(definities);
     if (!gekozen)
         return false;
     profiel.SetDocIni(*gekozen);
@@ -281,7 +283,7 @@ bool CTalvenorDoc::KiesProfielTemplate(kzlClass_Definities& definities, const St
 }
 
 bool CTalvenorDoc::VoerSetupWizardUit(kzlClass_ProfielRoot& root, bool nieuwProfiel, bool tonen) {
-    TalvenorDocHost& host = GetTalvenorDocHost();
+    TalvenorDocHost& host = m_Services.Host();
     kzlClass_Profiel& profiel = *root.GetProfiel();
     kzlClass_Definities* definities = host.GetDefinities();
 
@@ -304,7 +306,7 @@ bool CTalvenorDoc::VoerSetupWizardUit(kzlClass_ProfielRoot& root, bool nieuwProf
         if (paginas) {
             if (!wizard->Voer(true))
                 return false;
-            WachtCursor wachten;
+            const WachtCursor wachten(host);
             host.VernieuwHoofdvenster();
             geannuleerd = !wizard->StoreSettings();
         }
@@ -325,27 +327,13 @@ bool CTalvenorDoc::VoerSetupWizardUit(kzlClass_ProfielRoot& root, bool nieuwProf
 }
 
 void CTalvenorDoc::OpenInstellingenWizard() {
-    if (!m_pProfielRoot)
-        return;
-    kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
-    if (Parameter(profiel.GetDocIni(), INI_PV_MAY_CHANGE_LOOK) == 0)
-        return;
-    TalvenorDocHost& host = GetTalvenorDocHost();
-    SetupWizardOpdracht opdracht;
-    opdracht.instellingen = &profiel.GetDocIni();
-    opdracht.definities = host.GetDefinities();
-    opdracht.profiel = &profiel;
-    std::unique_ptr<SetupWizard> wizard = host.MaakSetupWizard(opdracht);
-    if (!wizard || !wizard->PreparePages() || !wizard->Voer(false))
-        return;
-    WachtCursor wachten;
-    wizard->StoreSettings();
-    profiel.InstellingenToepassen(false);
+    if (m_pProfielRoot)
+        OpenProfielInstellingen(*m_pProfielRoot->GetProfiel());
 }
 
 void CTalvenorDoc::EersteTekening(kzlClass_ProfielRoot& root,
                                   std::vector<kzlClass_GrafischeComponent*>& objecten) {
-    WachtCursor wachten;
+    const WachtCursor wachten(m_Services.Host());
     kzlClass_Profiel& profiel = *root.GetProfiel();
     profiel.SetGlobaalPatroon(std::make_unique<kzlClass_WeergavePatroon>());
     profiel.Herbereken();
@@ -353,7 +341,7 @@ void CTalvenorDoc::EersteTekening(kzlClass_ProfielRoot& root,
 }
 
 void CTalvenorDoc::LocatiesToevoegen() {
-    TalvenorDocHost& host = GetTalvenorDocHost();
+    TalvenorDocHost& host = m_Services.Host();
     kzlClass_Template* gekozen = host.KiesDatabron(TalvenorDocHost::keuzeToevoegen);
     if (!gekozen || !m_pProfielRoot)
         return;
@@ -400,7 +388,7 @@ bool CTalvenorDoc::OnOpenDocument(const std::filesystem::path& pad) {
         return false;
     }
     m_Bestandsnaam = pad;
-    GetTalvenorDocHost().ZetVerkennerDocument(this);
+    m_Services.Host().ZetVerkennerDocument(this);
     return true;
 }
 
@@ -436,13 +424,13 @@ void CTalvenorDoc::VerwijderProfiel() {
 }
 
 void CTalvenorDoc::OnCloseDocument() {
-    WachtCursor wachten;
+    const WachtCursor wachten(m_Services.Host());
     if (m_pProfielRoot) {
         GeefTemplateContextVrij();
         VerwijderProfiel();
         m_pLocatieKaart.reset();
     }
-    GetTalvenorDocHost().ZetVerkennerDocument(nullptr);
+    m_Services.Host().ZetVerkennerDocument(nullptr);
 }
 
 // --- the document file ---
@@ -469,7 +457,7 @@ void CTalvenorDoc::SchrijfInhoud(platform::Archive& archive) {
         throw platform::ArchiveError(platform::ArchiveError::Cause::wrongMode,
                                      "er is geen profiel om op te slaan");
     kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
-    kzlClass_Definities* definities = GetTalvenorDocHost().GetDefinities();
+    kzlClass_Definities* definities = m_Services.Host().GetDefinities();
 
     archive << std::string_view(documentVersie);
     archive << (m_pTemplate ? m_pTemplate->GetProgIdTekst() : std::string()) + titelScheiding +
@@ -527,7 +515,7 @@ void CTalvenorDoc::LeesInhoud(platform::Archive& archive, Inhoud& inhoud) {
         inhoud.titel = std::move(titel);
     }
 
-    TalvenorDocHost& host = GetTalvenorDocHost();
+    TalvenorDocHost& host = m_Services.Host();
     kzlClass_Definities* definities = host.GetDefinities();
     inhoud.templ = definities ? definities->ZoekTemplate(creatietekst) : nullptr;
     if (!inhoud.templ) {
@@ -606,7 +594,7 @@ void CTalvenorDoc::SetDetailModus(std::int32_t modus) {
 }
 
 void CTalvenorDoc::ProfiellijnSamenstellen() {
-    GetTalvenorDocHost().ProfiellijnSamenstellen(*this);
+    m_Services.Host().ProfiellijnSamenstellen(*this);
 }
 
 void CTalvenorDoc::RuimEnkeleLocatieOp() {
@@ -619,10 +607,10 @@ void CTalvenorDoc::RuimEnkeleLocatieOp() {
 }
 
 void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
-    TalvenorDocHost& host = GetTalvenorDocHost();
+    TalvenorDocHost& host = m_Services.Host();
     if (!host.ToontEnkeleLocatie())
         return;
-    WachtCursor wachten;
+    const WachtCursor wachten(m_Services.Host());
     RuimEnkeleLocatieOp();
     m_pEnkeleRoot = MaakRoot();
     kzlClass_Profiel& profiel = *m_pEnkeleRoot->GetProfiel();
@@ -657,7 +645,7 @@ void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
 }
 
 void CTalvenorDoc::KoppelingenUitTemplate() {
-    kzlClass_Definities* definities = GetTalvenorDocHost().GetDefinities();
+    kzlClass_Definities* definities = m_Services.Host().GetDefinities();
     if (!m_pProfielRoot || !definities)
         return;
     kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
@@ -734,12 +722,12 @@ void CTalvenorDoc::InstellingenBewaren() {
     }
     profiel.GetDocIni().SetLijst(DEF_INTERPRET_KOPPELING, definitieRegels);
     profiel.GetDocIni().SetLijst(INTERPRET_RORUDOZ_KOPPELING, legendaRegels);
-    GetTalvenorDocHost().BewaarHuidigeTemplate(profiel.GetDocIni());
+    m_Services.Host().BewaarHuidigeTemplate(profiel.GetDocIni());
 }
 
 void CTalvenorDoc::RapportInstellingenBewaren() {
     if (kzlClass_DocIni* instellingen = GetDocIni())
-        GetTalvenorDocHost().BewaarRapportTemplate(instellingen->GetBoorstaatTemplate());
+        m_Services.Host().BewaarRapportTemplate(instellingen->GetBoorstaatTemplate());
 }
 
 // --- menu commands ---
@@ -753,7 +741,7 @@ bool CTalvenorDoc::IsCommandEnabled(int command) const {
 
 bool CTalvenorDoc::OnCommand(int command) {
     namespace c = talvenor_doc_command;
-    TalvenorDocHost& host = GetTalvenorDocHost();
+    TalvenorDocHost& host = m_Services.Host();
     kzlClass_Profiel* profiel = m_pProfielRoot ? m_pProfielRoot->GetProfiel() : nullptr;
     switch (command) {
     case c::paginaInstelling:

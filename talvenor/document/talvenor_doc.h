@@ -20,6 +20,7 @@ class kzlClass_LocatieKaart;
 class kzlClass_ProfielRoot;
 class kzlClass_Template;
 struct StartTekst;
+struct TalvenorServices;
 
 // The menu commands the profile document carries.
 namespace talvenor_doc_command {
@@ -48,13 +49,14 @@ inline constexpr std::intptr_t locatiekaart = 3; // after the location-map overv
 // it runs the import protocol for new profiles and added locations, reads
 // and writes the profile document file (.tlv) and carries the Profiel and
 // Rapport menu commands. Everything outside the model (main frame, views,
-// dialogs) is reached through TalvenorDocHost.
+// dialogs) is reached through the program's TalvenorServices.
 class CTalvenorDoc {
 public:
     static constexpr const char* runtimeClassName = "CTalvenorDoc";
     static constexpr const char* extensie = ".TLV";
 
-    CTalvenorDoc();
+    // The services are the program's and outlive the document.
+    explicit CTalvenorDoc(const TalvenorServices& services);
     ~CTalvenorDoc();
     CTalvenorDoc(const CTalvenorDoc&) = delete;
     CTalvenorDoc& operator=(const CTalvenorDoc&) = delete;
@@ -144,8 +146,8 @@ private:
     // The profile's first drawing: global pattern, recalculation, the sheet drawn.
     void EersteTekening(kzlClass_ProfielRoot& root,
                         std::vector<kzlClass_GrafischeComponent*>& objecten);
-    // The settings wizard "Profielinstellingen" over the profile, when its
-    // template lets the user change the look.
+    // The settings wizard "Profielinstellingen" over the profile
+    // (OpenProfielInstellingen).
     void OpenInstellingenWizard();
     std::unique_ptr<kzlClass_ProfielRoot> MaakRoot() const;
     TemplateImport::Uitkomst Importeer(bool vervangKaart, std::int32_t invoerModus,
@@ -156,6 +158,7 @@ private:
     void GeefTemplateContextVrij();
     void VerwijderProfiel();
 
+    const TalvenorServices& m_Services;
     // Drawn by the views, owned by their roots.
     std::vector<kzlClass_GrafischeComponent*> m_Objecten;
     std::vector<kzlClass_GrafischeComponent*> m_EnkeleLocatieObjecten;

@@ -8,16 +8,3 @@ TalvenorDocHost::~TalvenorDocHost() = default;
 int TalvenorDocHost::ToonMelding(const std::string& text, const std::string&, platform::Icon icon) {
     return ShowFrameworkMessage(text, platform::Buttons::Ok, icon);
 }
-
-namespace {
-TalvenorDocHost* installedHost = nullptr;
-}
-
-void SetTalvenorDocHost(TalvenorDocHost* host) {
-    installedHost = host;
-}
-
-TalvenorDocHost& GetTalvenorDocHost() {
-    static TalvenorDocHost nobody;
-    return installedHost ? *installedHost : nobody;
-}

@@ -14,7 +14,15 @@ class kzlClass_LocatieKaart;
 class kzlClass_Profiel;
 class kzlClass_Template;
 
-// The setup wizard a new profile runs over its template settings.
+// The settings wizard over a profile's template settings: the one seam for
+// every call that opens it, through TalvenorDocHost::MaakSetupWizard.
+// CTalvenorDoc runs it over a new profile (wizard style, when the template
+// asks for it) and over the one-location profile; the menu commands
+// "Pagina-instelling..." and "Profielinstellingen..."
+// (CTalvenorDoc::OpenInstellingenWizard) and the sheet's "Eigenschappen..."
+// (kzlClass_ProfielTekening::OnEigenschappen,
+// kzlClass_ProfielRoot::OpenInstellingenWizard) show it as a settings sheet
+// through OpenProfielInstellingen.
 class SetupWizard {
 public:
     virtual ~SetupWizard();
@@ -38,13 +46,15 @@ struct SetupWizardOpdracht {
     kzlClass_Definities* definities = nullptr;
     kzlClass_Profiel* profiel = nullptr;
     bool nieuwProfiel = false;
+    // The settings sheet's caption; empty for a new profile's wizard.
+    std::string titel;
 };
 
 // What the profile document needs of the application around it: the main
 // frame with its registry and choice dialogs, the views and the editing
-// dialogs. The shell installs one; without it every choice is cancelled,
-// every dialog ends with Cancel and every notification is dropped, and boxes
-// go to the framework's message sink.
+// dialogs. The program hands one in its TalvenorServices; without it every
+// choice is cancelled, every dialog ends with Cancel and every notification
+// is dropped, and boxes go to the framework's message sink.
 class TalvenorDocHost {
 public:
     virtual ~TalvenorDocHost();
@@ -96,15 +106,14 @@ public:
     static constexpr int keuzeToevoegen = 1;
 };
 
-// Not owned; null: the host that cancels everything.
-void SetTalvenorDocHost(TalvenorDocHost* host);
-TalvenorDocHost& GetTalvenorDocHost();
-
-// Shows the wait cursor for its lifetime.
+// Shows the host's wait cursor for its lifetime.
 class WachtCursor {
 public:
-    WachtCursor() { GetTalvenorDocHost().ToonWachtCursor(true); }
-    ~WachtCursor() { GetTalvenorDocHost().ToonWachtCursor(false); }
+    explicit WachtCursor(TalvenorDocHost& host) : m_Host(host) { m_Host.ToonWachtCursor(true); }
+    ~WachtCursor() { m_Host.ToonWachtCursor(false); }
     WachtCursor(const WachtCursor&) = delete;
     WachtCursor& operator=(const WachtCursor&) = delete;
+
+private:
+    TalvenorDocHost& m_Host;
 };

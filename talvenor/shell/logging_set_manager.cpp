@@ -32,6 +32,12 @@ kzlClass_LoggingSetManager::kzlClass_LoggingSetManager(
 
 kzlClass_LoggingSetManager::~kzlClass_LoggingSetManager() = default;
 
+void kzlClass_LoggingSetManager::LogConnectionError(const std::string& message) {
+    // Connection strings are not taken apart, so no data-source name is logged.
+    _Log("Connection Error\tDSN=\tStatus=Failed\tMessage=" + logValue(message) +
+         "\tTime=" + TimeToStr(std::time(nullptr)) + "\n");
+}
+
 kzlClass_Database* kzlClass_LoggingSetManager::_ConnectDB(const std::string& connectionString,
                                                           const std::string& dsn,
                                                           std::string* errorText) {
@@ -61,8 +67,7 @@ kzlClass_Database* kzlClass_LoggingSetManager::_ConnectDB(const std::string& con
              "\tTime=" + time + "\tDBMS=" + database->GiveDBMSName() + " " +
              database->GiveDBMSVersion() + "\tTransactions=" + transactions + "\n");
     } else {
-        _Log("Connection Error\tDSN=" + name + "\tStatus=Failed\tMessage=" + logValue(message) +
-             "\tTime=" + time + "\n");
+        LogConnectionError(message);
     }
     if (errorText)
         *errorText = message;

@@ -18,6 +18,8 @@ public:
     ~kzlClass_LoggingSetManager() override;
 
 protected:
+    // The log line of a connection that did not open.
+    void LogConnectionError(const std::string& message);
     kzlClass_Database* _ConnectDB(const std::string& connectionString, const std::string& dsn,
                                   std::string* errorText) override;
 };

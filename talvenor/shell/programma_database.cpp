@@ -1,11 +1,13 @@
 #include "talvenor/shell/programma_database.h"
 
+#include <optional>
+
 #include <sqlext.h>
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "talvenor/shell/programma_database_source.h"
 #include "talvenor/shell/schema_upgrade.h"
-#include "velto/connection_string.h"
 
 namespace {
 
@@ -14,47 +16,17 @@ constexpr const char* identityQuery =
     "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
 constexpr const char* identitySeparator = ";";
 constexpr const char* readOnlyAccessMode = "Read Only";
-constexpr const char* passwordMask = "****";
 constexpr long mainDatabaseOnly = 1;
-// A program database is made by its create command; a mistyped path must not
-// leave an empty database that counts as connected.
-constexpr const char* existingFileOnly = ";NoCreat=1";
+constexpr const char* missingFileMessage = "Het databasebestand bestaat niet: ";
 
 std::string identityStatement(const std::string& identity) {
     return "UPDATE s_database SET waarde = '" + identity + "' WHERE parameter = 'databaseID'";
 }
 
-// Where the user/password@name form has its password, as the connection
-// string helper reads it: between a "/" after the first character and the "@".
-bool findPassword(const std::string& source, size_t* slash, size_t* at) {
-    *at = source.find('@');
-    *slash = source.find('/');
-    return *at != std::string::npos && *slash != std::string::npos && *slash > 0 && *slash < *at;
-}
-
-bool isFilePath(const std::string& source) {
-    size_t slash = 0;
-    size_t at = 0;
-    if (findPassword(source, &slash, &at))
-        return false;
-    return source.find_first_of("/\\") != std::string::npos;
-}
-
-// The source as a message may show it.
-std::string withoutPassword(const std::string& source) {
-    size_t slash = 0;
-    size_t at = 0;
-    if (!findPassword(source, &slash, &at) || at == slash + 1)
-        return source;
-    return source.substr(0, slash + 1) + passwordMask + source.substr(at);
-}
-
 } // namespace
 
 std::string ProgramDatabaseConnectionString(const std::string& source) {
-    if (isFilePath(source))
-        return SQLiteFileConnectionString(ReplaceStr(source, "\\", "/")) + existingFileOnly;
-    return DSNToConnectionString(source);
+    return ProgramDatabaseSource(source).ConnectionString();
 }
 
 kzlClass_ProgrammaDatabase::kzlClass_ProgrammaDatabase(
@@ -71,12 +43,18 @@ kzlClass_ProgrammaDatabase::kzlClass_ProgrammaDatabase(
 kzlClass_ProgrammaDatabase::~kzlClass_ProgrammaDatabase() = default;
 
 void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
-    SetNewConnectionString(ProgramDatabaseConnectionString(localSource), 1, "");
+    const ProgramDatabaseSource source(localSource);
+    // The SQLite driver would make a missing file of a data source anew, empty.
+    const std::optional<std::string> missingFile = source.MissingSQLiteFile();
+    if (missingFile)
+        LogConnectionError(missingFileMessage + *missingFile);
+    else
+        SetNewConnectionString(source.ConnectionString(), 1, "");
     kzlClass_Database* database = GiveDatabaselink();
-    if (!IsDatabaseConnectionOpen() || !database) {
+    if (missingFile || !IsDatabaseConnectionOpen() || !database) {
         if (messages_)
             messages_->show("Kan geen verbinding maken met de\nsecundaire programma database (" +
-                                withoutPassword(localSource) + ")",
+                                source.Shown() + ")",
                             "", platform::Buttons::Ok, platform::Icon::Error);
         Exit();
         return;

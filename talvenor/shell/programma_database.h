@@ -9,9 +9,7 @@
 #include "platform/progress.h"
 #include "talvenor/shell/logging_set_manager.h"
 
-// The connection text of a program-database source: a text that holds "/" or
-// "\" (and is not the user/password@name form) is the path of a SQLite file,
-// any other text a data source, optionally with a login in front of its name.
+// The connection text of a program-database source (see ProgramDatabaseSource).
 std::string ProgramDatabaseConnectionString(const std::string& source);
 
 // The program database that Talvenor and legenda read and write every

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
-#include "velto/message_box.h"
 #include "velto/tests/set_manager_fixture.h"
 
 namespace {
@@ -37,10 +36,21 @@ TEST_F(CatalogueTest, BuildsEveryTableWithItsColumnsAsText) {
     EXPECT_EQ(0, sets->GetOpenConnections());
 }
 
+TEST_F(CatalogueTest, TablesOwnTheColumnsBuiltForThem) {
+    auto sets = manager();
+    run(*sets, {"CREATE TABLE boring (id INTEGER)"});
+    kzlClass_Catalogue catalogue;
+    catalogue.setByValue();
+    catalogue.Build(sets.get());
+    ASSERT_EQ(1, catalogue.GetCount());
+    EXPECT_EQ(1, catalogue.GetHead()->ByValue());
+    EXPECT_EQ(1, catalogue.AddTable("laag", 1)->ByValue());
+}
+
 TEST_F(CatalogueTest, ShowsItsProgressBoxesOnlyWhileTheManagerShowsBoxes) {
     platform::RecordingMessageSink sink{platform::AnswerOk, platform::AnswerOk};
-    SetVeltoMessageSink(&sink);
     auto sets = manager();
+    sets->SetMessageSink(&sink);
     kzlClass_Catalogue quiet;
     quiet.Build(sets.get());
     quiet.Build(nullptr);
@@ -48,7 +58,6 @@ TEST_F(CatalogueTest, ShowsItsProgressBoxesOnlyWhileTheManagerShowsBoxes) {
     sets->SetErrorsInMessageboxes(1);
     kzlClass_Catalogue shown;
     shown.Build(sets.get());
-    SetVeltoMessageSink(nullptr);
     ASSERT_EQ(2u, sink.boxes().size());
     EXPECT_EQ("Starting...", sink.boxes()[0].text);
     EXPECT_EQ("Done!", sink.boxes()[1].text);

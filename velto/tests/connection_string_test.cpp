@@ -14,6 +14,8 @@ TEST(DSNToConnectionString, ReadsUserPasswordAndName) {
         {"/piet@Lokaal", "ODBC;DSN=Lokaal;UID=/piet"},
         {"piet@Lokaal/2", "ODBC;DSN=Lokaal/2;UID=piet"},
         {"@Lokaal", "ODBC;DSN=Lokaal;UID="},
+        {"piet@firma.nl/geheim@Lokaal", "ODBC;DSN=Lokaal;UID=piet@firma.nl;PWD=geheim"},
+        {"piet/ge/heim@Lokaal", "ODBC;DSN=Lokaal;UID=piet;PWD=ge/heim"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.connection, DSNToConnectionString(c.text)) << c.text;

@@ -6,7 +6,6 @@
 
 #include "platform/recording_message_sink.h"
 #include "tools/testsupport/odbc_environment.h"
-#include "velto/message_box.h"
 
 namespace {
 
@@ -72,6 +71,19 @@ TEST_F(PostgresDatabaseTest, OpensProbesAndCloses) {
     EXPECT_EQ(0, database.IsOpen());
 }
 
+TEST_F(PostgresDatabaseTest, KeepsTheServersStateBehindAFailedStatementsLine) {
+    std::string messages;
+    EXPECT_EQ(0, database.ExecuteSQL("SELECT * FROM velto_bestaat_niet", &messages, 0));
+    EXPECT_EQ("42P01", database.GetLastError().state);
+    EXPECT_EQ(messages, database.GetLastError().Text());
+}
+
+TEST_F(PostgresDatabaseTest, ReportsAReadOnlySessionReadOnly) {
+    EXPECT_EQ("Read/Write", database.GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 0));
+    execute("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");
+    EXPECT_EQ("Read Only", database.GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 0));
+}
+
 TEST_F(PostgresDatabaseTest, CommitsOutsideATransactionAndRollsBackInsideOne) {
     execute("CREATE TABLE " + table + " (a integer);");
     execute("INSERT INTO " + table + " VALUES (1)");
@@ -108,7 +120,7 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
     execute("CREATE OR REPLACE FUNCTION velto_label(p_number integer, p_prefix varchar) "
             "RETURNS varchar AS $$ SELECT p_prefix || (p_number + 2)::text $$ LANGUAGE sql");
     platform::RecordingMessageSink sink{platform::AnswerOk};
-    SetVeltoMessageSink(&sink);
+    database.SetMessageSink(&sink);
     database.SetErrorsInMessageboxes(1);
 
     ParameterList parameters;
@@ -124,7 +136,7 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
     database.SetParameters(&parameters);
     std::string messages;
     EXPECT_EQ(1, database.RunStoredProcedure("velto_label", 1, &messages, 1)) << messages;
-    SetVeltoMessageSink(nullptr);
+    database.SetMessageSink(nullptr);
 
     ASSERT_EQ(3, parameters.GetCount());
     EXPECT_EQ("RETURN_VALUE", database.GetParameterName(1));

@@ -9,7 +9,6 @@
 
 #include "platform/recording_message_sink.h"
 #include "velto/connection_string.h"
-#include "velto/message_box.h"
 #include "velto/tests/sqlite_database.h"
 
 extern char** environ;
@@ -128,11 +127,11 @@ TEST_F(DatabaseTest, ExecutesStatementsTrimmedToOneLine) {
 
 TEST_F(DatabaseTest, ReportsAFailedStatementAsOneStateLine) {
     platform::RecordingMessageSink sink{platform::AnswerOk};
-    SetVeltoMessageSink(&sink);
+    database.SetMessageSink(&sink);
     database.SetErrorsInMessageboxes(1);
     std::string messages = "earlier";
     EXPECT_EQ(0, database.ExecuteSQL("SELEC nonsense", &messages, 1));
-    SetVeltoMessageSink(nullptr);
+    database.SetMessageSink(nullptr);
     EXPECT_EQ(0u, messages.find("earlier\nState: HY000 - ")) << messages;
     EXPECT_EQ(std::string::npos, messages.find('\n', 8));
     ASSERT_EQ(1u, sink.boxes().size());
@@ -140,6 +139,16 @@ TEST_F(DatabaseTest, ReportsAFailedStatementAsOneStateLine) {
                   messages.substr(8),
               sink.boxes()[0].text);
     EXPECT_EQ("Velto 4.3.7", sink.boxes()[0].caption);
+}
+
+TEST_F(DatabaseTest, KeepsStateAndNativeCodeBehindAFailedStatementsLine) {
+    std::string messages;
+    EXPECT_EQ(0, database.ExecuteSQL("SELECT * FROM bestaat_niet", &messages, 0));
+    const OdbcError& error = database.GetLastError();
+    EXPECT_EQ("HY000", error.state);
+    EXPECT_EQ(1, error.nativeCode); // SQLITE_ERROR
+    EXPECT_NE(std::string::npos, error.message.find("bestaat_niet")) << error.message;
+    EXPECT_EQ(messages, error.Text());
 }
 
 TEST_F(DatabaseTest, CommitsEachStatementOutsideATransaction) {

@@ -37,6 +37,10 @@ TEST(PasswordMask, MasksEveryFormOfPasswordValue) {
         {"DSN=a;PWD={ge;he}}im};UID=u", "DSN=a;PWD=****;UID=u"},
         {"Server=s;Password=x y;Port=1", "Server=s;Password=****;Port=1"},
         {"UID=u;PWD=", "UID=u;PWD=****"},
+        {"DSN=a;PWD = geheim;UID=u", "DSN=a;PWD = ****;UID=u"},
+        {"DSN=a; Pwd\t=geheim", "DSN=a; Pwd\t=****"},
+        {"PASSWORD ={ge;heim}", "PASSWORD =****"},
+        {"PWD geheim", "PWD geheim"},
         {"MYPWD=keep;DSN=a", "MYPWD=keep;DSN=a"},
         {"no secrets here", "no secrets here"},
     };

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
-#include "velto/message_box.h"
 #include "velto/parameter_list.h"
 #include "velto/tests/sqlite_database.h"
 
@@ -113,11 +112,11 @@ TEST_F(DatabaseParameters, ReadsParametersByNameIndexAndSequence) {
 
 TEST_F(DatabaseParameters, WarnsAboutUnknownNamesAndIndexes) {
     platform::RecordingMessageSink sink{platform::AnswerOk, platform::AnswerOk};
-    SetVeltoMessageSink(&sink);
+    database.SetMessageSink(&sink);
     database.SetErrorsInMessageboxes(1);
     EXPECT_EQ("", database.GetParameterName(0));
     EXPECT_EQ(-1, database.GetParameterIndex("naam"));
-    SetVeltoMessageSink(nullptr);
+    database.SetMessageSink(nullptr);
     ASSERT_EQ(2u, sink.boxes().size());
     EXPECT_EQ("SetManager WARNING:\nParameter Name on index 0 not found!", sink.boxes()[0].text);
     EXPECT_EQ("SetManager WARNING:\nParameter index on name naam not found!", sink.boxes()[1].text);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
-#include "velto/message_box.h"
 #include "velto/static_recordset.h"
 #include "velto/tests/set_manager_fixture.h"
 
@@ -136,14 +135,13 @@ TEST(StaticRecordset, WithoutRowsStandsAtItsEnd) {
 
 TEST(StaticRecordset, CloseWarnsOnlyWithMessageBoxesOn) {
     platform::RecordingMessageSink sink{platform::AnswerOk};
-    SetVeltoMessageSink(&sink);
     kzlClass_StaticRecordset result(nullptr, "x");
+    result.SetMessageSink(&sink);
     result.SetErrorInMessageBoxes(0);
     result.Close();
     EXPECT_TRUE(sink.boxes().empty());
     result.SetErrorInMessageBoxes(1);
     result.Close();
-    SetVeltoMessageSink(nullptr);
     ASSERT_EQ(1u, sink.boxes().size());
     EXPECT_EQ("Velto: Waarschuwing! StaticRecordSet ondersteunt geen Close meer!",
               sink.boxes()[0].text);

@@ -113,3 +113,23 @@ TEST_F(PostgresSetManagerTest, TypedStoredProceduresReturnTheFunctionsValue) {
     EXPECT_EQ(0, parameters.GetCount()); // the caller's list is emptied
     run("DROP FUNCTION " + function + "(integer)");
 }
+
+TEST_F(PostgresSetManagerTest, ATransactionWhoseCommitFailsLeavesTheNextOneFree) {
+    const std::string parent = table + "_ouder";
+    run("DROP TABLE IF EXISTS " + parent);
+    run("CREATE TABLE " + parent + " (id integer PRIMARY KEY)");
+    run("ALTER TABLE " + table + " ADD COLUMN ouder integer REFERENCES " + parent +
+        " DEFERRABLE INITIALLY DEFERRED");
+    // The reference is checked only by the commit, which fails.
+    ASSERT_EQ(1, sets->NewTransaction("INSERT INTO " + table + " (id, ouder) VALUES (1, 99)"));
+    EXPECT_EQ(0, sets->CommitTransaction(0, 0));
+    EXPECT_EQ(0, sets->GiveDatabaselink()->IsInTransaction());
+
+    ASSERT_EQ(1, sets->NewTransaction("INSERT INTO " + parent + " VALUES (99)"));
+    sets->AddToTransaction("INSERT INTO " + table + " (id, ouder) VALUES (2, 99)");
+    EXPECT_EQ(1, sets->CommitTransaction(0, 0));
+    EXPECT_EQ(1,
+              sets->lFetchFirstMember("SELECT count(*) FROM " + table, 0, 0, nullptr, 1, nullptr));
+    run("DROP TABLE " + table);
+    run("DROP TABLE " + parent);
+}

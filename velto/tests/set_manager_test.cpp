@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
-#include "velto/message_box.h"
 #include "velto/tests/set_manager_fixture.h"
 
 namespace {
@@ -236,12 +235,11 @@ TEST_F(SetManagerTest, ConnectsWithADriverTextAndDataSourceConnectionStrings) {
 
 TEST_F(SetManagerTest, ALogFolderThatDoesNotExistSwitchesFileLoggingOff) {
     platform::RecordingMessageSink sink{platform::AnswerOk};
-    SetVeltoMessageSink(&sink);
     auto sets = manager("");
+    sets->SetMessageSink(&sink);
     sets->SetInternalLogString(1);
     std::string missing = scratch("bestaat/niet").string();
     sets->SetLogFile(missing + "/log.trf", 1);
-    SetVeltoMessageSink(nullptr);
     EXPECT_EQ("", sets->GetLogFile());
     ASSERT_EQ(1u, sink.boxes().size());
     EXPECT_NE(std::string::npos,
@@ -289,12 +287,11 @@ TEST_F(SetManagerTest, WarnsAboutTooManyOpenResults) {
     platform::RecordingMessageSink sink;
     for (int answer = 0; answer < 5; ++answer)
         sink.script(platform::AnswerOk);
-    SetVeltoMessageSink(&sink);
     kzlClass_SetManager sets("MAIN", nullptr, 0, 2, 1, logFile().string());
+    sets.SetMessageSink(&sink);
     std::vector<kzlClass_EmptyRecordset*> results;
     for (int open = 0; open < 4; ++open)
         results.push_back(sets.Query("SELECT 1", 1, nullptr, 1));
-    SetVeltoMessageSink(nullptr);
     ASSERT_EQ(2u, sink.boxes().size());
     EXPECT_NE(std::string::npos,
               sink.boxes()[0].text.find(": Waarschuwing! Te veel connecties open (3)!"));

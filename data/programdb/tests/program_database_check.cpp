@@ -7,6 +7,7 @@
 
 #include "data/programdb/tests/easy_sql.h"
 #include "tools/testsupport/run_program.h"
+#include "velto/set_manager.h"
 
 namespace program_database_check {
 
@@ -48,8 +49,28 @@ std::vector<std::string> failingStatements(testsupport::OdbcSession& database) {
     return failures;
 }
 
+std::vector<std::string> failingLibraryStatements(const std::string& connectionString) {
+    kzlClass_SetManager manager(connectionString, nullptr, 1,
+                                kzlClass_SetManager::defaultMaximumOpenConnections, 0, "");
+    if (!manager.IsDatabaseConnectionOpen())
+        return {"no connection: " + manager.GetSessionLog()};
+    manager.LoadJoinConditions("");
+    std::vector<std::string> failures;
+    for (const auto& statement : listedStatements()) {
+        std::string errors;
+        kzlClass_StaticRecordset* rows =
+            statement.easy ? manager.EasyQueryToStatic(statement.text, 0, &errors, 1)
+                           : manager.QueryToStatic(statement.text, 0, &errors, 1);
+        if (!rows || !errors.empty())
+            failures.push_back(statement.text + ": " + errors);
+        manager.CloseQuery(rows);
+    }
+    return failures;
+}
+
 void expectSynchronisedPair(testsupport::OdbcSession& central, testsupport::OdbcSession& local) {
-    const std::string version = "SELECT waarde FROM s_database WHERE parameter = 'database_version'";
+    const std::string version =
+        "SELECT waarde FROM s_database WHERE parameter = 'database_version'";
     const std::string identity = "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
     const std::string synchronised =
         "SELECT waarde FROM s_database WHERE parameter = 'sync_databaseID'";

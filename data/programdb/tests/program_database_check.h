@@ -24,6 +24,11 @@ std::vector<ListedStatement> listedStatements();
 // rows); returns one line per statement that failed.
 std::vector<std::string> failingStatements(testsupport::OdbcSession& database);
 
+// Runs every listed statement through the library's set manager on the
+// database of the connection string, easy SQL through the library's own
+// conversion; returns one line per statement that failed.
+std::vector<std::string> failingLibraryStatements(const std::string& connectionString);
+
 // Checks the identity and version rows of a central and a local database made
 // together: the local one counts as synchronised with the central one.
 void expectSynchronisedPair(testsupport::OdbcSession& central, testsupport::OdbcSession& local);

@@ -13,20 +13,28 @@ using testsupport::PostgresCluster;
 class NewPostgresProgramDatabases : public testsupport::OdbcTest {
 protected:
     void SetUp() override {
-        const PostgresCluster central = PostgresCluster::freshDatabase("programdb_main");
-        const PostgresCluster local = PostgresCluster::freshDatabase("programdb_user");
+        centralCluster_ = PostgresCluster::freshDatabase("programdb_main");
+        localCluster_ = PostgresCluster::freshDatabase("programdb_user");
         ASSERT_EQ(program_database_check::runCreateCommand(
-                      {"--postgres", central.conninfo(), local.conninfo()}),
+                      {"--postgres", centralCluster_.conninfo(), localCluster_.conninfo()}),
                   0);
-        central_ =
-            std::make_unique<OdbcSession>(OdbcEnvironment::postgresConnectionString(central));
-        local_ = std::make_unique<OdbcSession>(OdbcEnvironment::postgresConnectionString(local));
+        central_ = std::make_unique<OdbcSession>(centralConnection());
+        local_ = std::make_unique<OdbcSession>(localConnection());
+    }
+
+    std::string centralConnection() const {
+        return OdbcEnvironment::postgresConnectionString(centralCluster_);
+    }
+    std::string localConnection() const {
+        return OdbcEnvironment::postgresConnectionString(localCluster_);
     }
 
     OdbcSession& central() { return *central_; }
     OdbcSession& local() { return *local_; }
 
 private:
+    PostgresCluster centralCluster_;
+    PostgresCluster localCluster_;
     std::unique_ptr<OdbcSession> central_;
     std::unique_ptr<OdbcSession> local_;
 };
@@ -41,10 +49,29 @@ TEST_F(NewPostgresProgramDatabases, RunEveryListedStatement) {
             ADD_FAILURE() << failure;
 }
 
+TEST_F(NewPostgresProgramDatabases, RunEveryListedStatementThroughTheLibrary) {
+    for (const std::string& connection : {centralConnection(), localConnection()})
+        for (const auto& failure : program_database_check::failingLibraryStatements(connection))
+            ADD_FAILURE() << failure;
+}
+
 TEST_F(NewPostgresProgramDatabases, RefuseARowThatRefersToNothing) {
     EXPECT_THROW(central().execute("INSERT INTO criteriumeenheid (criteriumeenheidID, criteriumID, "
                                    "criteriumeenheid, naam) VALUES (1, 99, 'Z', 'Zand')"),
                  std::runtime_error);
+}
+
+TEST(PostgresCreateCommand, MakesNeitherDatabaseWhenTheSecondOneFails) {
+    const PostgresCluster central = PostgresCluster::freshDatabase("programdb_half_main");
+    PostgresCluster missing = PostgresCluster::running();
+    missing.database = "programdb_no_such_database";
+    EXPECT_NE(program_database_check::runCreateCommand(
+                  {"--postgres", central.conninfo(), missing.conninfo()}),
+              0);
+    OdbcSession database(OdbcEnvironment::postgresConnectionString(central));
+    EXPECT_EQ(database.value("SELECT count(*) FROM information_schema.tables "
+                             "WHERE table_schema = current_schema()"),
+              "0");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -19,10 +20,15 @@ class NewSqliteProgramDatabases : public testsupport::OdbcTest {
 protected:
     void SetUp() override {
         ASSERT_EQ(runCreateCommand({scratch("db").string()}), 0);
-        central_ = std::make_unique<OdbcSession>(
-            OdbcEnvironment::sqliteConnectionString(scratch("db/talvenor_main.db")));
-        local_ = std::make_unique<OdbcSession>(
-            OdbcEnvironment::sqliteConnectionString(scratch("db/talvenor_user.db")));
+        central_ = std::make_unique<OdbcSession>(centralConnection());
+        local_ = std::make_unique<OdbcSession>(localConnection());
+    }
+
+    std::string centralConnection() const {
+        return OdbcEnvironment::sqliteConnectionString(scratch("db/talvenor_main.db"));
+    }
+    std::string localConnection() const {
+        return OdbcEnvironment::sqliteConnectionString(scratch("db/talvenor_user.db"));
     }
 
     OdbcSession& central() { return *central_; }
@@ -40,6 +46,12 @@ TEST_F(NewSqliteProgramDatabases, LocalOneCountsAsSynchronisedWithCentralOne) {
 TEST_F(NewSqliteProgramDatabases, RunEveryListedStatement) {
     for (OdbcSession* database : {&central(), &local()})
         for (const auto& failure : program_database_check::failingStatements(*database))
+            ADD_FAILURE() << failure;
+}
+
+TEST_F(NewSqliteProgramDatabases, RunEveryListedStatementThroughTheLibrary) {
+    for (const std::string& connection : {centralConnection(), localConnection()})
+        for (const auto& failure : program_database_check::failingLibraryStatements(connection))
             ADD_FAILURE() << failure;
 }
 
@@ -103,9 +115,10 @@ TEST_F(NewSqliteProgramDatabases, RegisterThePlugInsByProgId) {
 }
 
 TEST_F(NewSqliteProgramDatabases, KnowTheBaseTypesByName) {
-    for (const char* type : {"int", "float", "double", "date/time", "string", "char", "kenmerkgroep"})
-        EXPECT_EQ(central().query("SELECT typeID FROM ref_type WHERE type = '" + std::string(type) +
-                                  "'")
+    for (const char* type :
+         {"int", "float", "double", "date/time", "string", "char", "kenmerkgroep"})
+        EXPECT_EQ(central()
+                      .query("SELECT typeID FROM ref_type WHERE type = '" + std::string(type) + "'")
                       .size(),
                   1u)
             << type;
@@ -139,6 +152,14 @@ TEST(CreateCommand, RefusesToOverwriteAnExistingDatabase) {
     testsupport::TemporaryFolder folder;
     const auto existing = folder.write("talvenor_main.db", "keep");
     EXPECT_NE(runCreateCommand({folder.path().string()}), 0);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(existing), "keep");
+}
+
+TEST(CreateCommand, MakesNeitherDatabaseWhenTheSecondOneFails) {
+    testsupport::TemporaryFolder folder;
+    const auto existing = folder.write("talvenor_user.db", "keep");
+    EXPECT_NE(runCreateCommand({folder.path().string()}), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.file("talvenor_main.db")));
     EXPECT_EQ(testsupport::TemporaryFolder::read(existing), "keep");
 }
 

@@ -40,8 +40,12 @@ std::string kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters) 
     using traits = std::ifstream::traits_type;
     for (int next = m_stream->get(); next != traits::eof(); next = m_stream->get()) {
         auto character = traits::to_char_type(next);
-        if (character == '\r' && m_stream->peek() == '\n')
-            continue;
+        if (character == '\r') {
+            // CR LF, LF and a lone CR (old Mac files, mixed files) all end a line.
+            if (m_stream->peek() == '\n')
+                continue;
+            character = '\n';
+        }
         if (keepControlCharacters || static_cast<unsigned char>(character) >= ' ')
             result += character;
         if (character == delimiter)

@@ -7,8 +7,8 @@
 // Reads a named text file (a path text with "\" or "/" between folders) piece
 // by piece, each piece ending at a delimiter character the caller chooses (a
 // line feed for lines, '>' for XML tags, ';' or '.' for description-method
-// fields). Bytes are handed on as they stand (Windows-1252); a carriage return
-// directly before a line feed is dropped, so CR LF and LF both end a line.
+// fields). Bytes are handed on as they stand (Windows-1252), except line ends:
+// CR LF, LF and a lone CR are each delivered as one line feed.
 class kzlClass_TextFile {
 public:
     explicit kzlClass_TextFile(std::string fileName);

@@ -48,6 +48,8 @@ constexpr DiagnosticDescription kDescriptions[] = {
     {1008, "row text too long"},
     {1009, "the report has no penetration length or too few rows"},
     {1010, "field cut to 1023 characters"},
+    {1011, "report release, version or update out of range"},
+    {1012, "a row has a missing or extra value"},
     {2005, "report converted"},
 };
 

@@ -16,9 +16,16 @@ constexpr std::string_view kBlanks = " \t";
 
 enum class BlockEnd { Normal, BadValue, BadColumnSeparator, BadRecordSeparator, RowTextTooLong };
 
+// A row whose line holds fewer or more values than there are columns.
+struct MisfitRow {
+    int row;
+    bool extra;
+};
+
 struct TextBlock {
     std::vector<double> values;
     std::vector<std::string> texts;
+    std::vector<MisfitRow> misfits;
     BlockEnd end = BlockEnd::Normal;
     int failingRow = 0;
     int failingColumn = 0;
@@ -41,6 +48,14 @@ std::string trimmedText(std::string_view text) {
 
 enum class SeparatorFound { Yes, EndOfFile, Wrong };
 
+// Whether only blanks stand between at and the end of its line (LF, CR or the
+// end of the text; a Ctrl-Z ends the text too).
+bool lineEndsAfter(std::string_view text, std::size_t at) {
+    at = text.find_first_not_of(kBlanks, at);
+    return at == std::string_view::npos || text[at] == '\n' || text[at] == '\r' ||
+           text[at] == kEndOfFileMark;
+}
+
 TextBlock readTextRows(const gef_context& context, std::string_view text, int columns) {
     const auto columnSeparator = separator(context, GEF_COLUMNSEPARATOR);
     const auto recordSeparator = separator(context, GEF_RECORDSEPARATOR);
@@ -59,8 +74,17 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
             return SeparatorFound::EndOfFile;
         return text[at++] == wanted ? SeparatorFound::Yes : SeparatorFound::Wrong;
     };
+    // Without a record separator every line is one row: a value missing from
+    // a line or one too many must not shift the columns of every later row.
+    const bool rowPerLine = !recordSeparator;
     for (int row = 1;; ++row) {
+        const auto rowStart = block.values.size();
+        bool shortRow = false;
         for (int column = 1; column <= columns; ++column) {
+            if (rowPerLine && column > 1 && lineEndsAfter(text, at)) {
+                shortRow = true;
+                break;
+            }
             const auto value = platform::readNumber(text.substr(at));
             if (value.length == 0) {
                 at = std::min(text.size(), text.find_first_not_of(kGefWhiteSpace, at));
@@ -83,8 +107,14 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
                 return block;
             }
         }
-        if (!recordSeparator)
+        if (rowPerLine) {
+            if (shortRow || !lineEndsAfter(text, at)) {
+                block.misfits.push_back({row, !shortRow});
+                block.values.resize(rowStart);
+                at = std::min(text.size(), text.find_first_of("\r\n", at));
+            }
             continue;
+        }
         if (withRowText) {
             const auto end = text.find(*recordSeparator, at);
             const auto rowText = text.substr(at, end == std::string_view::npos ? end : end - at);
@@ -148,6 +178,12 @@ bool readAscii(gef_context& context, std::string_view text, int columns) {
         return false;
     }
     auto block = readTextRows(context, text, columns);
+    for (const auto& misfit : block.misfits)
+        gef_push_error(context, 1012, 0, misfit.row, columns,
+                       "row " + std::to_string(misfit.row) + " has " +
+                           (misfit.extra ? "more" : "fewer") + " than " + std::to_string(columns) +
+                           " values; the row is left out",
+                       GEF_ERROR);
     if (!failTextBlock(context, block))
         return false;
     const auto count = block.values.size();

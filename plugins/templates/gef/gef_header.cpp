@@ -38,11 +38,17 @@ bool isEscaped(std::string_view text, std::size_t fieldStart, std::size_t separa
     return backslashes == 1 || backslashes == 3;
 }
 
+// LF, CR LF and a lone CR (old Mac files, mixed files) each end a line.
+constexpr std::string_view kSeparators = ",#\n\r";
+
 std::size_t nextSeparator(std::string_view text, std::size_t fieldStart) {
-    for (auto at = text.find_first_of(",#\n", fieldStart); at != std::string_view::npos;
-         at = text.find_first_of(",#\n", at + 1))
+    for (auto at = text.find_first_of(kSeparators, fieldStart); at != std::string_view::npos;
+         at = text.find_first_of(kSeparators, at + 1)) {
+        if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            continue;
         if (!isEscaped(text, fieldStart, at))
             return at;
+    }
     return text.size();
 }
 
@@ -77,8 +83,11 @@ int daysInMonth(int year, int month) {
     }
 }
 
-void reportMissing(gef_context& context, int code, int field, int severity) {
+// index: the column of a numbered keyword, 0 for a keyword without index.
+void reportMissing(gef_context& context, int code, int field, int severity, int index = 0) {
     auto text = "#" + std::string(gef_keyword_name(code));
+    if (index > 0)
+        text += " " + std::to_string(index);
     text += field == 0 ? " missing" : " lacks field " + std::to_string(field);
     gef_push_error(context, 43, 0, code, field, text, severity);
 }
@@ -119,23 +128,28 @@ void checkFileDate(gef_context& context) {
 
 void checkColumns(gef_context& context) {
     const int columns = static_cast<int>(context.find(GEF_COLUMN)->number(1));
-    for (int column = 1; column <= std::min(columns, kGefMaxColumns); ++column) {
+    // A COLUMN beyond what the reader holds is reported once by the data
+    // block; checking its columns would only add a message for each.
+    if (columns > kGefMaxColumns)
+        return;
+    for (int column = 1; column <= columns; ++column) {
         const auto* info = context.find(GEF_COLUMNINFO, column);
         if (!info) {
-            reportMissing(context, GEF_COLUMNINFO, 0, GEF_FATAL);
+            reportMissing(context, GEF_COLUMNINFO, 0, GEF_FATAL, column);
             continue;
         }
         if (!info->has(2) || !info->has(3))
-            reportMissing(context, GEF_COLUMNINFO, info->has(2) ? 3 : 2, GEF_FATAL);
+            reportMissing(context, GEF_COLUMNINFO, info->has(2) ? 3 : 2, GEF_FATAL, column);
         else if (!info->has(4))
-            reportMissing(context, GEF_COLUMNINFO, 4, GEF_WARNING);
+            reportMissing(context, GEF_COLUMNINFO, 4, GEF_WARNING, column);
     }
 }
 
 } // namespace
 
 bool gef_check_gefid(std::string_view file, gef_context& context) {
-    const auto line = platform::toUpper(file.substr(0, std::min(file.find('\n'), kFirstLineLimit)));
+    const auto line =
+        platform::toUpper(file.substr(0, std::min(file.find_first_of("\r\n"), kFirstLineLimit)));
     const auto equals = line.find('=');
     bool accepted = false;
     if (line.find("GEFID") != std::string::npos && equals != std::string::npos) {
@@ -168,19 +182,20 @@ long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_re
         gef_push_error(context, 12, 0, 0, 0, "", GEF_ERROR);
         return -1;
     }
-    const auto keywordEnd = text.find_first_of(" \t=\n#", at);
+    const auto keywordEnd = text.find_first_of(" \t=\r\n#", at);
     if (keywordEnd == std::string_view::npos || keywordEnd >= limit)
         gef_push_error(context, 13, 0, 0, 0, "", GEF_WARNING);
     const auto keywordStop = std::min({keywordEnd, limit, text.size()});
     record.keyword = trimmed(text.substr(at, keywordStop - at));
     const bool endOfHeader = platform::toUpper(record.keyword) == "EOH";
 
-    const auto lineEnd = std::min(text.size(), text.find_first_of("\n#", keywordStop));
+    const auto lineEnd = std::min(text.size(), text.find_first_of("\r\n#", keywordStop));
     const auto equals = text.substr(0, lineEnd).find('=', keywordStop);
     if (equals == std::string_view::npos) {
         gef_push_error(context, 14, 0, 0, 0, record.keyword, GEF_WARNING);
         if (endOfHeader) {
-            dataStart = std::min(text.size(), lineEnd + 1);
+            const bool crLf = text.substr(lineEnd, 2) == "\r\n";
+            dataStart = std::min(text.size(), lineEnd + (crLf ? 2 : 1));
             return 0;
         }
         return static_cast<long>(lineEnd);

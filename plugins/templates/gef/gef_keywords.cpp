@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -161,21 +162,45 @@ void reportFull(gef_context& context, int code, int capacity, int severity) {
                    severity);
 }
 
-// REPORTDATAFORMAT items such as F8.3, E12.4 or I5 become printf formats.
+// At most two digits: a width or precision of a printed number.
+std::optional<int> sizePart(std::string_view digits) {
+    if (digits.empty() || digits.size() > 2 ||
+        digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return std::nullopt;
+    return platform::readInteger(digits).value;
+}
+
+// An item such as F8.3, E12.4 or I5 as a printf format, built from the parsed
+// numbers only so that no text of the file reaches the format; nothing when
+// the item is not of that form.
+std::optional<std::string> outputFormat(std::string_view item) {
+    const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(item[0])));
+    const auto size = item.substr(1);
+    const auto point = size.find('.');
+    const auto width = sizePart(size.substr(0, point));
+    const auto precision =
+        point == std::string_view::npos ? std::optional<int>() : sizePart(size.substr(point + 1));
+    if (!width || (point != std::string_view::npos && !precision))
+        return std::nullopt;
+    const auto widthText = std::to_string(*width);
+    if (letter == 'i')
+        return "%" + widthText + ".0lf";
+    if (letter != 'e' && letter != 'f' && letter != 'g')
+        return std::nullopt;
+    const auto precisionText = precision ? "." + std::to_string(*precision) : std::string();
+    return "%" + widthText + precisionText + "l" + letter;
+}
+
 void storeOutputFormats(gef_context& context, const std::string& text) {
     std::size_t at = 0;
     while ((at = text.find_first_not_of(kGefWhiteSpace, at)) != std::string::npos) {
         const auto end = std::min(text.size(), text.find_first_of(kGefWhiteSpace, at));
-        const auto item = text.substr(at, end - at);
+        const auto item = std::string_view(text).substr(at, end - at);
         at = end;
-        const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(item[0])));
-        const auto size = item.substr(1);
-        if (letter == 'e' || letter == 'f' || letter == 'g') {
-            context.output_formats.push_back("%" + size + "l" + letter);
-        } else if (letter == 'i') {
-            context.output_formats.push_back("%" + size.substr(0, size.find('.')) + ".0lf");
+        if (auto format = outputFormat(item)) {
+            context.output_formats.push_back(std::move(*format));
         } else {
-            gef_push_error(context, 23, 0, 0, 0, "", GEF_WARNING);
+            gef_push_error(context, 23, 0, 0, 0, std::string(item), GEF_WARNING);
             context.output_formats.push_back("%g");
         }
     }
@@ -220,15 +245,12 @@ std::string_view gef_keyword_name(int code) {
 }
 
 int gef_keyword_code(std::string_view keyword) {
-    for (const auto& definition : kKeywords) {
-        if (keyword.size() > definition.name.size())
-            continue;
-        bool same = true;
-        for (std::size_t i = 0; same && i < keyword.size(); ++i)
-            same = std::toupper(static_cast<unsigned char>(keyword[i])) == definition.name[i];
-        if (same)
+    // Whole names only: a prefix would take #PROJECT for #PROJECTID and an
+    // empty keyword for #GEFID, and store a record under the wrong keyword.
+    const auto upper = platform::toUpper(keyword);
+    for (const auto& definition : kKeywords)
+        if (upper == definition.name)
             return definition.code;
-    }
     return GEF_NONE;
 }
 

@@ -6,10 +6,8 @@
 #include <string_view>
 #include <vector>
 
-// The keyword's code: compared case-insensitively over the length of the given
-// keyword with the table in its order, so an abbreviation matches the first
-// keyword it begins (COL is COLUMN) and an empty keyword matches GEFID. 0 when
-// nothing matches.
+// The keyword's code: the table keyword whose whole name equals the given one,
+// compared case-insensitively. 0 when none does (COL, an empty keyword).
 int gef_keyword_code(std::string_view keyword);
 
 // The keyword's name by its code; empty for an unknown code.

@@ -45,15 +45,45 @@ std::optional<std::string> fieldText(const gef_record* record, int field) {
     return record->text(field);
 }
 
+struct PositionKeyword {
+    int code;
+    int fields; // fields 1..fields are needed: code and coordinates
+};
+
+constexpr PositionKeyword kPositionKeywords[] = {{GEF_LASTSCAN, 1}, {GEF_XYID, 3}, {GEF_ZID, 2}};
+
+// The first needed field the record lacks; 0 when it has them all.
+int missingField(const gef_record& record, int code) {
+    for (const auto& keyword : kPositionKeywords)
+        if (keyword.code == code)
+            for (int field = 1; field <= keyword.fields; ++field)
+                if (!record.has(field))
+                    return field;
+    return 0;
+}
+
+// The record of a position keyword when it holds every field needed; an
+// empty "#XYID=" counts as absent rather than as a position at (0, 0).
+const gef_record* position(const gef_context& context, int code) {
+    const auto* record = context.find(code);
+    return record && missingField(*record, code) == 0 ? record : nullptr;
+}
+
 // The template scales positions and the last scan's depth to whole
-// millimetres; absent keywords are reported here instead of reaching it as
-// out-of-range numbers.
+// millimetres; absent or incomplete keywords are reported here instead of
+// reaching it as out-of-range numbers or zeros.
 void reportMissingPositions(gef_context& context) {
-    for (const int code : {GEF_LASTSCAN, GEF_XYID, GEF_ZID})
-        if (!context.find(code))
-            gef_push_error(context, 43, 0, code, 0,
-                           "#" + std::string(gef_keyword_name(code)) + " missing", GEF_WARNING);
-    if (const auto* last = context.find(GEF_LASTSCAN)) {
+    for (const auto& keyword : kPositionKeywords) {
+        const auto* record = context.find(keyword.code);
+        const int missing = record ? missingField(*record, keyword.code) : 0;
+        if (record && missing == 0)
+            continue;
+        const auto name = "#" + std::string(gef_keyword_name(keyword.code));
+        gef_push_error(context, 43, 0, keyword.code, missing,
+                       name + (record ? " lacks field " + std::to_string(missing) : " missing"),
+                       GEF_WARNING);
+    }
+    if (const auto* last = position(context, GEF_LASTSCAN)) {
         const double scan = last->number(1);
         if (scan < 1 || scan > context.rows)
             gef_push_error(context, 38, 0, scan, context.rows, "", GEF_WARNING);
@@ -137,7 +167,7 @@ double gef_get_value(gef_context& context, int column, int scan) {
 
 int gef_get_last_scan(const gef_context& context) {
     const int rows = std::max(context.rows, 0);
-    const auto* last = context.find(GEF_LASTSCAN);
+    const auto* last = position(context, GEF_LASTSCAN);
     if (!last)
         return rows;
     const double scan = last->number(1);
@@ -145,27 +175,27 @@ int gef_get_last_scan(const gef_context& context) {
 }
 
 int gef_get_xy_code(const gef_context& context) {
-    const auto* xy = context.find(GEF_XYID);
+    const auto* xy = position(context, GEF_XYID);
     return xy ? static_cast<int>(xy->number(1)) : -1;
 }
 
 double gef_get_x(const gef_context& context) {
-    const auto* xy = context.find(GEF_XYID);
+    const auto* xy = position(context, GEF_XYID);
     return xy ? xy->number(2) : 0.0;
 }
 
 double gef_get_y(const gef_context& context) {
-    const auto* xy = context.find(GEF_XYID);
+    const auto* xy = position(context, GEF_XYID);
     return xy ? xy->number(3) : 0.0;
 }
 
 int gef_get_z_code(const gef_context& context) {
-    const auto* z = context.find(GEF_ZID);
+    const auto* z = position(context, GEF_ZID);
     return z ? static_cast<int>(z->number(1)) : -1;
 }
 
 double gef_get_z(const gef_context& context) {
-    const auto* z = context.find(GEF_ZID);
+    const auto* z = position(context, GEF_ZID);
     return z ? z->number(2) : 0.0;
 }
 

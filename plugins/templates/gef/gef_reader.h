@@ -10,8 +10,9 @@
 
 // Empties the context and reads the file: header, data block, column
 // corrections, and a GEF-CPT-Report of release 1.0.0 brought to 1.1.0. False
-// when the file was rejected; the diagnostics say why. A missing LASTSCAN, XYID
-// or ZID, or a LASTSCAN beyond the data, is reported as a warning.
+// when the file was rejected; the diagnostics say why. A missing or incomplete
+// LASTSCAN, XYID or ZID, or a LASTSCAN beyond the data, is reported as a
+// warning.
 bool gef_read_file(gef_context& context, const std::string& path);
 
 // COLUMN's value; 32767 when COLUMN is absent.
@@ -33,7 +34,8 @@ double gef_get_value(gef_context& context, int column, int scan);
 // absent or beyond them.
 int gef_get_last_scan(const gef_context& context);
 
-// XYID's code, -1 when absent; x and y, 0 when XYID is absent.
+// XYID's code, -1 when absent; x and y, 0 when XYID is absent. An XYID
+// without code, x and y counts as absent; so does a ZID without code and z.
 int gef_get_xy_code(const gef_context& context);
 double gef_get_x(const gef_context& context);
 double gef_get_y(const gef_context& context);

@@ -5,6 +5,7 @@
 #include "plugins/templates/gef/gef_keywords.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -19,11 +20,30 @@ bool isReportName(const std::string& upperText) {
     return upperText == "GEF-CPT-REPORT" || upperText == "GEF_CPT_REPORT";
 }
 
-int releaseNumber(const gef_record& record) {
+// Release, version and update each take two digits of the number.
+constexpr double kMaxReleasePart = 99;
+
+// release * 10000 + version * 100 + update; 0 when a part is missing. A part
+// outside 0..99 would run into its neighbour (release 268435457 wraps to
+// 1.0.0 in 32 bits), so such a code is refused with a warning and names no
+// report.
+int releaseNumber(gef_context& context, int code, const gef_record& record) {
     if (!record.has(2) || !record.has(3) || !record.has(4))
         return 0;
-    return static_cast<int>(record.number(2)) * 10000 + static_cast<int>(record.number(3)) * 100 +
-           static_cast<int>(record.number(4));
+    for (int field = 2; field <= 4; ++field) {
+        const double part = record.number(field);
+        if (part < 0 || part > kMaxReleasePart) {
+            gef_push_error(context, 1011, 0, code, part,
+                           "#" + std::string(gef_keyword_name(code)) + " field " +
+                               std::to_string(field) + " out of range 0..99",
+                           GEF_WARNING);
+            return 0;
+        }
+    }
+    const std::int64_t number = static_cast<std::int64_t>(record.number(2)) * 10000 +
+                                static_cast<std::int64_t>(record.number(3)) * 100 +
+                                static_cast<std::int64_t>(record.number(4));
+    return static_cast<int>(number);
 }
 
 int columnWithQuantity(const gef_context& context, int quantity) {
@@ -66,20 +86,20 @@ void turnPositive(gef_context& context, int column, bool report) {
 
 } // namespace
 
-int gef_report_version(const gef_context& context) {
+int gef_report_version(gef_context& context) {
     int procedure = 0;
     bool procedureIsReportName = false;
     if (const auto* code = context.find(GEF_PROCEDURECODE); code && code->has(1)) {
         const auto text = platform::toUpper(code->text(1));
         if (text.find("CPT-REPORT") != std::string::npos ||
             text.find("CPT_REPORT") != std::string::npos)
-            procedure = releaseNumber(*code);
+            procedure = releaseNumber(context, GEF_PROCEDURECODE, *code);
         procedureIsReportName = isReportName(text);
     }
     int report = 0;
     if (const auto* code = context.find(GEF_REPORTCODE); code && code->has(1))
         if (isReportName(platform::toUpper(code->text(1))))
-            report = releaseNumber(*code);
+            report = releaseNumber(context, GEF_REPORTCODE, *code);
 
     if (procedure == kGefReport100)
         return kGefReport100;

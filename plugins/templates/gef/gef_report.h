@@ -8,8 +8,9 @@ inline constexpr int kGefReport110 = 10100;
 inline constexpr int kGefReport111 = 10101;
 
 // The GEF-CPT-Report release the file follows (from PROCEDURECODE, else
-// REPORTCODE); 0 when it is no report.
-int gef_report_version(const gef_context& context);
+// REPORTCODE); 0 when it is no report. A code whose release, version or update
+// lies outside 0..99 names no report (diagnostic 1011, a warning).
+int gef_report_version(gef_context& context);
 
 // Brings a report from the source release to the destination release; false
 // (diagnostic 58) for a pair it cannot convert.

@@ -97,6 +97,24 @@ std::string HoogteSysteem(int code) {
     }
 }
 
+// Of a file that was read, the errors and warnings a user must see: data
+// that may be wrong, positions that are missing.
+constexpr int meldingenPerBestand = 10;
+
+std::string Opmerkingen(const gef_context& gef) {
+    std::string tekst;
+    int aantal = 0;
+    for (const gef_diagnostic& d : gef.diagnostics) {
+        if (d.severity != GEF_ERROR && d.severity != GEF_WARNING)
+            continue;
+        if (++aantal <= meldingenPerBestand)
+            tekst += "    " + gef_diagnostic_text(d) + "\r\n";
+    }
+    if (aantal > meldingenPerBestand)
+        tekst += "    en nog " + std::to_string(aantal - meldingenPerBestand) + " meldingen\r\n";
+    return tekst;
+}
+
 std::string Weigering(const gef_context& gef) {
     const auto& diagnostieken = gef.diagnostics;
     const auto fataal =
@@ -173,11 +191,21 @@ std::int32_t SonderingLezer::Voer(SondixUserInterface& ui) {
     return m_Status;
 }
 
+std::string SonderingLezer::GetVerslag() const {
+    std::string verslag;
+    if (!m_NietIngelezen.empty())
+        verslag += "De volgende GEF bestanden zijn niet ingelezen:\r\n" + m_NietIngelezen;
+    if (!m_MetMeldingen.empty())
+        verslag += "De volgende GEF bestanden zijn ingelezen met fouten of waarschuwingen:\r\n" +
+                   m_MetMeldingen;
+    return verslag;
+}
+
 void SonderingLezer::ToonVerslag(platform::MessageSink& sink) const {
-    if (m_Verslag.empty())
+    const std::string verslag = GetVerslag();
+    if (verslag.empty())
         return;
-    sink.show("De volgende GEF bestanden zijn niet ingelezen:\r\n" + m_Verslag, "Sondix",
-              platform::Buttons::Ok, platform::Icon::Information);
+    sink.show(verslag, "Sondix", platform::Buttons::Ok, platform::Icon::Information);
 }
 
 void SonderingLezer::LeesGEFBestand(const std::string& pad, int index) {
@@ -187,7 +215,7 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad, int index) {
     Verversen();
     gef_context gef;
     if (!gef_read_file(gef, pad)) {
-        m_Verslag += pad + ": " + Weigering(gef) + "\r\n";
+        m_NietIngelezen += pad + ": " + Weigering(gef) + "\r\n";
         return;
     }
 
@@ -227,6 +255,10 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad, int index) {
     if (m_pWeergave)
         m_pWeergave->ZetVoortgang(scans * static_cast<int>(m_Bestanden.size()), scans * index);
     LeesCurves(gef, *kolomData);
+
+    const std::string opmerkingen = Opmerkingen(gef);
+    if (!opmerkingen.empty())
+        m_MetMeldingen += pad + ":\r\n" + opmerkingen;
 }
 
 std::string SonderingLezer::MaakKopgegevens(gef_context& gef) {

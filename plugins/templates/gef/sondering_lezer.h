@@ -27,7 +27,7 @@ public:
 // file, in order, becomes one sounding location in the location map, with its
 // header data and one column data "sonderingcurves" holding a record per
 // scan. A file the GEF reader rejects gives no location; it is listed in the
-// report shown at the end.
+// report shown at the end, and so is every file read with errors or warnings.
 class SonderingLezer {
 public:
     // Fields of the reading window.
@@ -63,8 +63,10 @@ public:
     std::int32_t GetStatus() const { return m_Status; }
     void SetWeergave(SonderingWeergave* weergave) { m_pWeergave = weergave; }
 
-    // One line per file that was not read; empty when every file was.
-    const std::string& GetVerslag() const { return m_Verslag; }
+    // The report shown at the end: the files not read, one line each with the
+    // reason, then the files read with errors or warnings, each followed by
+    // them; empty when every file was read without either.
+    std::string GetVerslag() const;
     // Shows the report when it is not empty.
     void ToonVerslag(platform::MessageSink& sink) const;
 
@@ -94,5 +96,6 @@ private:
     SonderingWeergave* m_pWeergave = nullptr;
     std::int32_t m_Status = statusNietGestart;
     bool m_bGeannuleerd = false;
-    std::string m_Verslag;
+    std::string m_NietIngelezen;
+    std::string m_MetMeldingen;
 };

@@ -1,11 +1,13 @@
 #include "plugins/templates/las/las_file.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
 #include "plugins/templates/common/text_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -17,8 +19,15 @@ constexpr int kMaxRowMessages = 10;
 constexpr std::string_view kWhiteSpace = " \t";
 // Editors may put it in front of the first section line.
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+// LAS 3.0 and later arrange sections and data differently; reading them as 2.0
+// would give wrong values.
+constexpr double kFirstUnsupportedVersion = 3.0;
 
-// LAS 2.0 chooses a section by the letter behind "~" (~V, ~VERSION, ~Well, ...).
+// Sections go by the letter behind "~" (~V, ~VERSION, ~Well, ...), as the LAS
+// 2.0 standard has it and writers rely on; only the full words would skip
+// the short forms that many files use.
 Section sectionOf(std::string_view line) {
     if (line.size() < 2)
         return Section::None;
@@ -42,9 +51,10 @@ bool isDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-// The colon that starts the description: the last one, so that times in
-// values keep theirs; a colon that only closes the line (a description ending
-// in ":") gives way to an earlier one that is not inside a time.
+// The colon that starts the description: the last one, as the LAS 2.0
+// standard has it, so that times in values keep theirs; a colon that only
+// closes the line (a description ending in ":") gives way to an earlier one
+// that is not inside a time.
 std::size_t descriptionColon(std::string_view text) {
     const auto last = text.rfind(':');
     if (last == std::string_view::npos ||
@@ -88,15 +98,20 @@ kzlClass_LASRegel headerLine(std::string_view line) {
 }
 
 // Splits a data line at the delimiter; a blank delimiter takes any run of
-// blanks and tabs.
+// blanks and tabs. A value in double quotes is one value, blanks and
+// delimiters inside included; the quotes are not kept.
 void splitValues(std::string_view line, char delimiter, std::vector<std::string>& values) {
     const std::string_view separators =
         delimiter == ' ' ? kWhiteSpace : std::string_view(&delimiter, 1);
     auto text = TrimStr(line);
     std::string_view rest = text;
     while (!rest.empty()) {
-        const auto end = rest.find_first_of(separators);
-        values.push_back(TrimStr(rest.substr(0, end)));
+        const auto closingQuote = rest.front() == '"' ? rest.find('"', 1) : std::string_view::npos;
+        const auto end = rest.find_first_of(
+            separators, closingQuote == std::string_view::npos ? 0 : closingQuote + 1);
+        values.push_back(closingQuote == std::string_view::npos
+                             ? TrimStr(rest.substr(0, end))
+                             : std::string(rest.substr(1, closingQuote - 1)));
         if (end == std::string_view::npos)
             break;
         rest = rest.substr(end + 1);
@@ -120,17 +135,29 @@ public:
         : m_file(file), m_sections(sections), m_data(data), m_meldingen(meldingen) {}
 
     void Run() {
-        while (!m_file.IsEOF()) {
+        while (!m_file.IsEOF() && !m_refusal) {
             const auto line = NextLine();
-            if (!line.empty() && line.front() == '~')
-                StartSection(line);
+            const auto first = line.find_first_not_of(kWhiteSpace);
+            // Writers indent section lines too; data and header lines never
+            // start with "~".
+            if (first != std::string::npos && line[first] == '~')
+                StartSection(line.substr(first));
             else if (!line.empty() && line.front() == '#')
                 continue;
             else if (m_section == Section::Data)
                 DataLine(line);
+            // Empty lines carry nothing in LAS 2.0; as empty entries they
+            // would only stand between the look-ups and the real entries.
             else if (m_section != Section::None && !TrimStr(line).empty())
                 HeaderLine(line);
         }
+    }
+
+    // Why the file cannot be read at all (given the path), or nothing.
+    std::optional<std::string> Refusal(const std::string& path) const {
+        if (!m_refusal)
+            return std::nullopt;
+        return "Het LAS-bestand '" + path + "' " + *m_refusal;
     }
 
     bool SawSection() const { return m_sawSection; }
@@ -140,8 +167,16 @@ public:
 private:
     std::string NextLine() {
         auto line = withoutLineEnd(m_file.ReadUntilRaw('\n'));
-        if (++m_lineNumber == 1 && line.rfind(kUtf8ByteOrderMark, 0) == 0)
+        const bool firstLine = ++m_lineNumber == 1;
+        if (firstLine && line.rfind(kUtf8ByteOrderMark, 0) == 0)
             line.erase(0, kUtf8ByteOrderMark.size());
+        // UTF-16 text holds a zero byte in every plain character; read byte
+        // by byte it would look like a file without sections or values.
+        if ((firstLine && (line.rfind(kUtf16LittleEndianMark, 0) == 0 ||
+                           line.rfind(kUtf16BigEndianMark, 0) == 0)) ||
+            line.find('\0') != std::string::npos)
+            m_refusal = "is als UTF-16 of binair opgeslagen en wordt niet gelezen; sla het op "
+                        "als ANSI- of UTF-8-tekst.";
         return line;
     }
 
@@ -171,7 +206,12 @@ private:
     void VersionEntry(const kzlClass_LASRegel& regel) {
         const auto mnemonic = ToUpper(regel.mnemonic);
         const auto value = ToUpper(regel.value);
-        if (mnemonic == "DLM") {
+        if (mnemonic == "VERS") {
+            const auto version = platform::readNumber(value);
+            if (version.length > 0 && version.value >= kFirstUnsupportedVersion)
+                m_refusal = "heeft LAS-versie " + TrimStr(regel.value) +
+                            "; deze versie wordt niet ondersteund (alleen LAS 1.2 en 2.0).";
+        } else if (mnemonic == "DLM") {
             if (value == "TAB")
                 m_delimiter = '\t';
             else if (value == "COMMA")
@@ -200,8 +240,10 @@ private:
         std::swap(regel.value, regel.description);
     }
 
-    // The curve section names the columns; the "~A" line is only a title. A
-    // file without curves may list the names on it ("~A DEPT GR ILD").
+    // The curve section names the columns, as the LAS 2.0 standard has it; the
+    // "~A" line is only a title, and taking its words as names would shift
+    // every column of a titled data section. A file without curves may list
+    // the names on it ("~A DEPT GR ILD").
     void ColumnNames(const std::string& line) {
         std::vector<std::string> names;
         for (const auto& regel : SectionOf(Section::Curve).GetRegels())
@@ -254,6 +296,7 @@ private:
     bool m_sawData = false;
     int m_lineNumber = 0;
     int m_misfitRows = 0;
+    std::optional<std::string> m_refusal;
 };
 
 } // namespace
@@ -267,6 +310,11 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
     }
     Reader reader(file, {&m_versie, &m_well, &m_curves, &m_parameters}, m_data, m_meldingen);
     reader.Run();
+    if (auto refusal = reader.Refusal(path)) {
+        *this = kzlClass_LASBestand();
+        m_meldingen.push_back(std::move(*refusal));
+        return false;
+    }
     if (!reader.SawSection()) {
         m_meldingen.push_back("'" + path + "' is geen LAS-bestand: er staat geen sectie (~V, ~W, " +
                               "~C, ~A) in.");

@@ -10,8 +10,9 @@
 // comma delimiters) read into its header sections and data rows.
 class kzlClass_LASBestand {
 public:
-    // Reads the file (a path text). False when it cannot be opened or holds no
-    // section at all; the messages then say why. A file that reads may still
+    // Reads the file (a path text). False when it cannot be opened, holds no
+    // section at all, is LAS 3.0 or later, or is UTF-16 text; the messages then
+    // say why and nothing of the file is kept. A file that reads may still
     // carry messages about what it lacks (data section, rows that do not fit
     // the curves).
     bool Lees(const std::string& path);

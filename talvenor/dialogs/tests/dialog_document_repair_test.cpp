@@ -41,18 +41,6 @@ ModalScript::Action kies(const char* caption, const char* aangetroffen, const ch
     };
 }
 
-// Restores the program's own answerer after a test installed one.
-class InstalledRepair {
-public:
-    explicit InstalledRepair(DocumentRepair* repair) : previous_(GetDocumentRepair()) {
-        SetDocumentRepair(repair);
-    }
-    ~InstalledRepair() { SetDocumentRepair(previous_); }
-
-private:
-    DocumentRepair* previous_;
-};
-
 } // namespace
 
 class DialogDocumentRepairTest : public platform::ui::testing::WidgetTest {};
@@ -70,7 +58,6 @@ TEST_F(DialogDocumentRepairTest, EachKindIsAskedWithItsOwnDialog) {
     add(legendas, "SBB5");
 
     DialogDocumentRepair dialogs;
-    const InstalledRepair installed(&dialogs);
     ModalScript script;
     script.act(kies<dlg_DatadefinitieHerstel>("Datadefinitie keuze (Document herstellen)",
                                               "BORING OUD", "SONDERING"));
@@ -81,7 +68,7 @@ TEST_F(DialogDocumentRepairTest, EachKindIsAskedWithItsOwnDialog) {
         dialog->findChild<QPushButton*>(QString::number(dlg_DocumentHerstel::cancelId))->click();
     });
 
-    DocumentRepair* repair = GetDocumentRepair();
+    DocumentRepair* repair = &dialogs;
     EXPECT_EQ(repair->KiesDatadefinitie("BORING OUD", definities), definities.GetElements()[1]);
     EXPECT_EQ(repair->KiesDatainterpretatie("LITHO", interpretaties),
               interpretaties.GetElements()[0]);
@@ -96,7 +83,7 @@ TEST_F(DialogDocumentRepairTest, RegistryAsksOnceForANameTheUserReplaced) {
     add(registry.GetDatadefinities(), "Sondering");
     add(registry.GetRorudozLijst(), "NEN 5104");
     DialogDocumentRepair dialogs;
-    const InstalledRepair installed(&dialogs);
+    registry.SetDocumentRepair(&dialogs);
 
     // A cancelled question is asked again for the next document.
     ModalScript script;

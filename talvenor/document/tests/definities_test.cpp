@@ -43,8 +43,6 @@ private:
 
 class DefinitiesTest : public ::testing::Test {
 protected:
-    ~DefinitiesTest() override { SetDocumentRepair(nullptr); }
-
     kzlClass_Datadefinitie* AddDefinition(const std::string& name) {
         auto definition = std::make_unique<kzlClass_Datadefinitie>();
         definition->SetNaam(name);
@@ -128,7 +126,7 @@ TEST_F(DefinitiesTest, AsksOnceForAMissingDefinitionAndRemembersTheChoice) {
     kzlClass_Datadefinitie* chosen = AddDefinition("SBB5 LITHOSTRATIGRAFIE");
     ScriptedRepair repair;
     repair.answer = "SBB5 LITHOSTRATIGRAFIE";
-    SetDocumentRepair(&repair);
+    registry.SetDocumentRepair(&repair);
 
     EXPECT_EQ(chosen, registry.ZoekDatadefinitieOfHerstel("Oude boring"));
     // The second document: the map answers, without version renames.
@@ -144,7 +142,7 @@ TEST_F(DefinitiesTest, ACancelledOrUnaskedRepairGivesNothingAndIsAskedAgain) {
     AddDefinition("Boring");
     EXPECT_EQ(nullptr, registry.ZoekDatadefinitieOfHerstel("Oud"));
     ScriptedRepair repair;
-    SetDocumentRepair(&repair);
+    registry.SetDocumentRepair(&repair);
     EXPECT_EQ(nullptr, registry.ZoekDatadefinitieOfHerstel("Oud"));
     EXPECT_EQ(nullptr, registry.ZoekDatadefinitieOfHerstel("Oud"));
     EXPECT_EQ(2u, repair.asked.size());
@@ -156,7 +154,7 @@ TEST_F(DefinitiesTest, RepairsInterpretationsAndLegendsFromTheirOwnLists) {
     kzlClass_Rorudoz* legend = AddLegend("Lithologie");
     ScriptedRepair repair;
     repair.answer = "LITHOLOGIE";
-    SetDocumentRepair(&repair);
+    registry.SetDocumentRepair(&repair);
     EXPECT_EQ(interpretation, registry.ZoekDatainterpretatieOfHerstel("Lith"));
     EXPECT_EQ(legend, registry.ZoekRorudozOfHerstel("Lith"));
     repair.answer.clear();

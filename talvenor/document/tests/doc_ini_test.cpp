@@ -6,7 +6,7 @@
 #include "framework/helpers/font_text.h"
 #include "platform/archive.h"
 #include "platform/recording_message_sink.h"
-#include "talvenor/views/report/boorstaat_template.h"
+#include "talvenor/document/boorstaat_template.h"
 
 #include <algorithm>
 #include <functional>

@@ -415,7 +415,7 @@ protected:
     }
 
     LocatieRecordWereld w;
-    kzlClass_Profiel profiel{&definities};
+    kzlClass_Profiel profiel{&definities, diensten};
     kzlClass_ProfielLocatie* punt = nullptr;
 };
 

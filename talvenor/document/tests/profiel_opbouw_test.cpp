@@ -23,7 +23,7 @@ class ProfielOpbouw : public ProfielWereld {
 protected:
     void SetUp() override {
         ProfielWereld::SetUp();
-        root = std::make_unique<kzlClass_ProfielRoot>(&definities);
+        root = std::make_unique<kzlClass_ProfielRoot>(&definities, diensten);
         tekening = root->TakeTekening();
     }
     void TearDown() override {
@@ -466,17 +466,18 @@ struct Voortgangen {
         Voortgangen& voortgangen;
     };
 
-    Voortgangen() {
-        SetProfielVoortgangMaker([this] {
+    explicit Voortgangen(TalvenorServices& services) : diensten(services) {
+        diensten.progress = [this] {
             ++balken;
             return std::unique_ptr<platform::Progress>(std::make_unique<Balk>(*this));
-        });
+        };
     }
-    ~Voortgangen() { SetProfielVoortgangMaker(nullptr); }
+    ~Voortgangen() { diensten.progress = nullptr; }
     bool Toonde(const std::string& actie) const {
         return std::find(acties.begin(), acties.end(), actie) != acties.end();
     }
 
+    TalvenorServices& diensten;
     int balken = 0;
     int stappen = 0;
     std::vector<std::string> acties;
@@ -486,7 +487,7 @@ TEST_F(ProfielOpbouw, ProgressShowsLooseColumnsAndLocationsOnlyWhenRefreshing) {
     PuntMetLocatie(Profiel(), 0, 0, 0, 5000);
     Profiel().Herbereken();
     {
-        Voortgangen voortgangen;
+        Voortgangen voortgangen(diensten);
         Profiel().SetBijwerken();
         Profiel().BijwerkenKolommen();
 
@@ -496,7 +497,7 @@ TEST_F(ProfielOpbouw, ProgressShowsLooseColumnsAndLocationsOnlyWhenRefreshing) {
         EXPECT_GT(voortgangen.stappen, 0);
         EXPECT_FALSE(Profiel().GetBijwerken());
     }
-    Voortgangen zonderVerversen;
+    Voortgangen zonderVerversen(diensten);
     Profiel().BijwerkenKolommen();
     EXPECT_EQ(zonderVerversen.balken, 0);
 }

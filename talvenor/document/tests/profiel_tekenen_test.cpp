@@ -49,7 +49,7 @@ TEST_F(ProfielTest, DistanceAlongTheLineWalksThePointsInWholeMetres) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.geval);
-        kzlClass_Profiel profiel(&definities);
+        kzlClass_Profiel profiel(&definities, diensten);
         for (const XY& p : c.lijn)
             Punt(profiel, p.x, p.y);
         EXPECT_EQ(profiel.AfstandLangsLijn(c.gevraagd.x, c.gevraagd.y, 7, 3),
@@ -66,7 +66,7 @@ TEST_F(ProfielTest, InterruptedAxisAddsTheWidthsOfTheRecordsPassed) {
         standaard().SetParameter(INI_X_AS_DISTURBANCE, c.onderbreking);
         standaard().SetParameter(INI_WIZ_XSCHAALINSTELLING_KEUZE, c.xSchaalKeuze);
         standaard().SetParameter(INI_MIN_WIDTH, 100);
-        kzlClass_Profiel profiel(&definities);
+        kzlClass_Profiel profiel(&definities, diensten);
         Punt(profiel, 0, 0);
         kzlClass_ProfielLocatie* b = Punt(profiel, 10000, 0);
         kzlClass_ProfielLocatie* c3 = Punt(profiel, 20000, 0);
@@ -81,7 +81,7 @@ TEST_F(ProfielTest, InterruptedAxisAddsTheWidthsOfTheRecordsPassed) {
 
 TEST_F(ProfielTest, InterruptedAxisWalksTheRecordsOnPaper) {
     standaard().SetParameter(INI_X_AS_SCALE, 100);
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     kzlClass_Profiel& profiel = *root.GetProfiel();
     profiel.BerekenReferentieniveau();
     const struct {
@@ -115,7 +115,7 @@ TEST_F(ProfielTest, WorldXStartsAtTheOriginWithoutInterruptions) {
     standaard().SetParameter(INI_X_AS_DISTURBANCE, 0);
     standaard().SetParameter(INI_LEFT_X_DISTANCE, 1000);
     standaard().SetParameter(INI_X_AS_SCALE, 500);
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     kzlClass_Profiel& profiel = *root.GetProfiel();
     profiel.BerekenReferentieniveau();
     const std::int32_t oorsprong = profiel.GetAchtergrondRect().left + 1000;
@@ -127,7 +127,7 @@ TEST_F(ProfielTest, WorldXStartsAtTheOriginWithoutInterruptions) {
 
 TEST_F(ProfielTest, DepthBackFromPaperRoundsTowardZeroToTheScale) {
     standaard().SetParameter(INI_Y_AS_SCALE, 200);
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     kzlClass_Profiel& profiel = *root.GetProfiel();
     const struct {
         std::int32_t diepte, terug;
@@ -141,7 +141,7 @@ TEST_F(ProfielTest, DepthBackFromPaperRoundsTowardZeroToTheScale) {
 }
 
 TEST_F(ProfielTest, WithoutYScaleDataDepthsStayAtTheReferenceLevel) {
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     kzlClass_Profiel& profiel = *root.GetProfiel();
     profiel.GetKolomDataLijst().RemoveAll();
     const std::int32_t nul = root.GetTekening()->getBoundRect().top + profiel.GetReferentieniveau();
@@ -150,7 +150,7 @@ TEST_F(ProfielTest, WithoutYScaleDataDepthsStayAtTheReferenceLevel) {
 }
 
 TEST_F(ProfielTest, DepthRangeSpansGroundLevelsAndDeepestEnds) {
-    kzlClass_Profiel profiel(&definities);
+    kzlClass_Profiel profiel(&definities, diensten);
     EXPECT_EQ(profiel.GetDiepteBereik(), std::make_pair(1000, 0));
     kzlClass_ProfielLocatie* hoog = Punt(profiel, 0, 0, 1000);
     hoog->AddLocatie(Locatie(5000));
@@ -164,7 +164,7 @@ TEST_F(ProfielTest, DepthRangeSpansGroundLevelsAndDeepestEnds) {
 }
 
 TEST_F(ProfielTest, EmptyLineHasAnEmptyContentRectangle) {
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     EXPECT_EQ(root.GetProfiel()->BerekenInhoudRect(), platform::Rect{});
     EXPECT_EQ(root.GetProfiel()->GetXBereik(), std::make_pair(0, 0));
 }
@@ -173,7 +173,7 @@ TEST_F(ProfielTest, ContentRectangleLeavesRoomBelowTheDeepestEnd) {
     standaard().SetParameter(INI_Y_AS_SCALE, 100);
     standaard().SetParameter(INI_X_AS_DISTURBANCE, 0);
     standaard().SetParameter(INI_RIGHT_X_DISTANCE, 300);
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     kzlClass_Profiel& profiel = *root.GetProfiel();
     Punt(profiel, 0, 0, 0)->AddLocatie(Locatie(1900));
     Punt(profiel, 30000, 0, 0)->AddLocatie(Locatie(3800));
@@ -200,7 +200,7 @@ TEST_F(ProfielTest, ContentReachesPastTheColumnsOfTheLinkedData) {
     definities.GetDatadefinities().Add(std::move(definitie));
     kzlClass_Rorudoz legenda;
 
-    kzlClass_Profiel profiel(&definities);
+    kzlClass_Profiel profiel(&definities, diensten);
     auto koppeling = std::make_unique<kzlClass_DefinitieKoppeling>(boring);
     koppeling->GetInterpretatieKoppelingen().Add(
         std::make_unique<kzlClass_InterpretatieKoppeling>(lagen, &legenda, 1200));
@@ -232,7 +232,7 @@ protected:
         profiel = root.GetProfiel();
     }
 
-    kzlClass_ProfielRoot root{&definities};
+    kzlClass_ProfielRoot root{&definities, diensten};
     kzlClass_Profiel* profiel;
     platform::RecordingDeviceContext dc;
 };
@@ -272,7 +272,7 @@ TEST_F(ProfielTekenTest, EraseFirstDrawsOnceInvertedThenNormally) {
 }
 
 TEST_F(ProfielTekenTest, SelectionPostsOnlyChangesToTheMainWindow) {
-    RecordingMainWindow hoofdvenster;
+    RecordingMainWindow hoofdvenster(diensten);
     kzlClass_ProfielLocatie* punt = Punt(*profiel, 0, 0);
     kzlClass_Locatie* locatie = Locatie(0);
     const std::uintptr_t adres = Adres(*profiel);
@@ -299,7 +299,7 @@ TEST_F(ProfielTekenTest, SelectionWithoutMainWindowPostsNothing) {
 }
 
 TEST_F(ProfielTekenTest, SelectFirstTakesTheFirstPointAndItsFirstLocation) {
-    RecordingMainWindow hoofdvenster;
+    RecordingMainWindow hoofdvenster(diensten);
     kzlClass_ProfielLocatie* punt = Punt(*profiel, 0, 0);
     kzlClass_Locatie* locatie = Locatie(100);
     punt->AddLocatie(locatie);
@@ -311,7 +311,7 @@ TEST_F(ProfielTekenTest, SelectFirstTakesTheFirstPointAndItsFirstLocation) {
 }
 
 TEST_F(ProfielTekenTest, ASelectedColumnSelectsItsLocationInTheProfile) {
-    RecordingMainWindow hoofdvenster;
+    RecordingMainWindow hoofdvenster(diensten);
     kzlClass_KolomWeergave kolom(platform::Rect{0, 0, 100, -100}, stubColumnProgId);
     kolom.SetProfiel(profiel);
     kzlClass_Locatie* locatie = Locatie(0);
@@ -329,7 +329,7 @@ TEST_F(ProfielTekenTest, ASelectedColumnSelectsItsLocationInTheProfile) {
 }
 
 TEST_F(ProfielTekenTest, AColumnWithoutComponentSelectsNothing) {
-    RecordingMainWindow hoofdvenster;
+    RecordingMainWindow hoofdvenster(diensten);
     expectBoxes(1);
     kzlClass_KolomWeergave kolom(platform::Rect{0, 0, 100, -100}, "Bestaat.Niet.1");
     kolom.SetLocatieRecord(Locatie(0));

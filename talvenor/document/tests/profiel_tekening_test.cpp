@@ -9,6 +9,7 @@
 #include "talvenor/document/profiel_instellingen_wizard.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/profiel_tekening_ui.h"
+#include "talvenor/document/talvenor_doc_host.h"
 #include "talvenor/document/tests/profiel_test_wereld.h"
 #include "tools/testsupport/archive_bytes.h"
 
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(ProfielTekeningTest, TheSheetCoversThePaperOfTheTemplate) {
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     platform::Rect papier;
     standaard().GetRect(INI_PROFILE_OUTER_RECT, &papier);
     EXPECT_EQ(root.GetTekening()->getBoundRect(), papier);
@@ -50,7 +51,7 @@ TEST_F(ProfielTekeningTest, DraftModeShowsARedFrameOnScreenOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.detail << " " << c.printen);
-        kzlClass_ProfielRoot root(&definities);
+        kzlClass_ProfielRoot root(&definities, diensten);
         root.GetProfiel()->SetDetailModus(c.detail);
         dc.setPrinting(c.printen);
         const std::vector<DrawingCall> calls = Teken(root);
@@ -71,7 +72,7 @@ TEST_F(ProfielTekeningTest, HeaderAndFooterStandAroundTheProfile) {
     standaard().SetTekstParameter(PROFIEL_HEADER, "Profiel A-B");
     standaard().SetTekstParameter(PROFIEL_FOOTER, "Blad 1");
     standaard().SetParameter(PROFIEL_HEADERFOOTER_MODE, 1);
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     const platform::Rect r = root.GetTekening()->getBoundRect();
     std::vector<std::string> teksten;
     std::vector<std::int32_t> lijnHoogten;
@@ -91,7 +92,7 @@ TEST_F(ProfielTekeningTest, ABlankHeaderDrawsNothing) {
     standaard().SetTekstParameter(PROFIEL_HEADER, "   ");
     standaard().SetTekstParameter(PROFIEL_HEADER_LOGO, "/bestaat/niet.bmp");
     standaard().SetParameter(PROFIEL_HEADERFOOTER_MODE, 1);
-    kzlClass_ProfielRoot root(&definities);
+    kzlClass_ProfielRoot root(&definities, diensten);
     for (const DrawingCall& call : Teken(root)) {
         EXPECT_NE(call.kind, DrawingCall::Kind::textOut);
         EXPECT_NE(call.kind, DrawingCall::Kind::picture);
@@ -117,7 +118,7 @@ class ProfielBlad : public ProfielWereld {
 protected:
     void SetUp() override {
         ProfielWereld::SetUp();
-        root = std::make_unique<kzlClass_ProfielRoot>(&definities);
+        root = std::make_unique<kzlClass_ProfielRoot>(&definities, diensten);
         tekening = root->TakeTekening();
     }
     void TearDown() override {
@@ -322,7 +323,7 @@ TEST_F(ProfielBlad, TheRootWritesItselfTheSheetAndTheProfileInThatOrder) {
     root->GetProfiel()->Serialize(los);
     EXPECT_EQ(opslag.buffer(), los.buffer());
 
-    kzlClass_ProfielRoot gelezen(&definities);
+    kzlClass_ProfielRoot gelezen(&definities, diensten);
     auto lezen = platform::Archive::loadFromBuffer(opslag.buffer());
     gelezen.Serialize(lezen);
     EXPECT_EQ(lezen.remaining(), 0u);
@@ -373,13 +374,13 @@ TEST_F(ProfielBlad, AContextMenuAsksTheRecordUnderThePointElseTheSheet) {
     EXPECT_EQ(tekening->ContextMenu(binnen.x, binnen.y, 7, 8, nullptr), 0) << "no menus installed";
 
     Menus menus;
-    SetProfielTekeningMenus(&menus);
+    diensten.sheetMenus = &menus;
     EXPECT_EQ(tekening->ContextMenu(binnen.x, binnen.y, 7, 8, nullptr), 1);
     EXPECT_EQ(tekening->ContextMenu(achtergrond.right - 10, Onder(achtergrond) + 10, 7, 8, nullptr),
               1);
     menus.antwoord = 0;
     EXPECT_EQ(tekening->ContextMenu(binnen.x, binnen.y, 7, 8, nullptr), 0);
-    SetProfielTekeningMenus(nullptr);
+    diensten.sheetMenus = nullptr;
 
     EXPECT_EQ(menus.verzoeken,
               (std::vector<std::string>{"record " + std::to_string(binnen.x) + " 7", "algemeen",
@@ -387,12 +388,25 @@ TEST_F(ProfielBlad, AContextMenuAsksTheRecordUnderThePointElseTheSheet) {
     EXPECT_EQ(menus.records.front(), record);
 }
 
-struct Wizard : ProfielInstellingenWizard {
-    bool Toon(const std::string& titel, kzlClass_DocIni& instellingen, kzlClass_Definities*,
-              kzlClass_Profiel&) override {
-        titels.push_back(titel);
-        instellingen.SetParameter(INI_OUTER_LEFT_MARGE, 333);
-        return ok;
+// The host's settings wizard: it keeps the captions it was made with and on
+// OK stores a left margin of 333.
+struct Wizard : TalvenorDocHost {
+    struct Blad : SetupWizard {
+        Blad(const Wizard& eigenaar, kzlClass_DocIni& doel)
+            : wizard(eigenaar), instellingen(doel) {}
+        bool PreparePages() override { return true; }
+        bool Voer(bool) override { return wizard.ok; }
+        bool StoreSettings() override {
+            instellingen.SetParameter(INI_OUTER_LEFT_MARGE, 333);
+            return true;
+        }
+        std::int32_t GetPapierKeuze() const override { return 0; }
+        const Wizard& wizard;
+        kzlClass_DocIni& instellingen;
+    };
+    std::unique_ptr<SetupWizard> MaakSetupWizard(const SetupWizardOpdracht& opdracht) override {
+        titels.push_back(opdracht.titel);
+        return std::make_unique<Blad>(*this, *opdracht.instellingen);
     }
     bool ok = true;
     std::vector<std::string> titels;
@@ -400,7 +414,7 @@ struct Wizard : ProfielInstellingenWizard {
 
 TEST_F(ProfielBlad, TheSettingsWizardOpensOnlyWhenTheLookMayChange) {
     Wizard wizard;
-    SetProfielInstellingenWizard(&wizard);
+    diensten.host = &wizard;
     root->GetProfiel()->Herbereken();
 
     Instellingen().SetParameter(INI_PV_MAY_CHANGE_LOOK, 0);
@@ -419,7 +433,7 @@ TEST_F(ProfielBlad, TheSettingsWizardOpensOnlyWhenTheLookMayChange) {
     berichten.clear();
     tekening->OnEigenschappen();
     EXPECT_TRUE(berichten.empty());
-    SetProfielInstellingenWizard(nullptr);
+    diensten.host = nullptr;
 }
 
 } // namespace

@@ -42,7 +42,7 @@ Bytes Opgeslagen(kzlClass_ProfielRoot& root) {
 TEST_F(ProfielTest, WithoutDefaultTemplateSaysSoAndKeepsDefaultSettings) {
     definities.SetStandaardTemplate("bestaat niet");
     expectBoxes(1);
-    kzlClass_Profiel profiel(&definities);
+    kzlClass_Profiel profiel(&definities, diensten);
     EXPECT_EQ(boxTexts(), std::vector<std::string>{"Fout: Standaard template niet gevonden!"});
     std::int32_t schaal = 0;
     profiel.GetDocIni().GetParameter(INI_X_AS_SCALE, &schaal);
@@ -51,7 +51,7 @@ TEST_F(ProfielTest, WithoutDefaultTemplateSaysSoAndKeepsDefaultSettings) {
 
 TEST_F(ProfielTest, CopiesTheDefaultTemplateAndLaysTheBackgroundOnItsInnerRectangle) {
     standaard().SetParameter(INI_X_AS_SCALE, 5000);
-    kzlClass_Profiel profiel(&definities);
+    kzlClass_Profiel profiel(&definities, diensten);
     std::int32_t schaal = 0;
     profiel.GetDocIni().GetParameter(INI_X_AS_SCALE, &schaal);
     EXPECT_EQ(schaal, 5000);
@@ -73,7 +73,7 @@ TEST_F(ProfielTest, YScaleDataTakesTheVerticalScaleOr200) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.parameter);
         standaard().SetParameter(INI_Y_AS_SCALE, c.parameter);
-        kzlClass_Profiel profiel(&definities);
+        kzlClass_Profiel profiel(&definities, diensten);
         ASSERT_EQ(profiel.GetKolomDataLijst().GetCount(), 1u);
         kzlClass_KolomData* data = profiel.GetKolomDataLijst().GetElements().front();
         EXPECT_EQ(data->GetNaam(), "Y-SCALE");
@@ -86,14 +86,14 @@ TEST_F(ProfielTest, YScaleDataTakesTheVerticalScaleOr200) {
 }
 
 TEST_F(ProfielTest, FindsColumnDataByTheExactName) {
-    kzlClass_Profiel profiel(&definities);
+    kzlClass_Profiel profiel(&definities, diensten);
     EXPECT_TRUE(profiel.ZoekKolomData("Y-SCALE"));
     EXPECT_FALSE(profiel.ZoekKolomData("y-scale"));
     EXPECT_FALSE(profiel.ZoekKolomData("Y-SCALE "));
 }
 
 TEST_F(ProfielTest, MakesTheElementsOfItsListsAndPlainObjectsForUnknownTypes) {
-    kzlClass_Profiel profiel(&definities);
+    kzlClass_Profiel profiel(&definities, diensten);
     const struct {
         long type;
         const std::type_info& klasse;
@@ -115,7 +115,7 @@ TEST_F(ProfielTest, MakesTheElementsOfItsListsAndPlainObjectsForUnknownTypes) {
 }
 
 TEST_F(ProfielTest, ANewLineRebuildsBothGridLinesOnIt) {
-    kzlClass_Profiel profiel(&definities);
+    kzlClass_Profiel profiel(&definities, diensten);
     const kzlClass_GridlijnWeergave* oud = profiel.GetGridlijn1();
     auto lijn = std::make_unique<kzlClass_Profiellijn>();
     kzlClass_Profiellijn* nieuw = lijn.get();
@@ -127,7 +127,7 @@ TEST_F(ProfielTest, ANewLineRebuildsBothGridLinesOnIt) {
 }
 
 TEST_F(ProfielTest, SavesAndLoadsASmallProfile) {
-    kzlClass_ProfielRoot bron(&definities);
+    kzlClass_ProfielRoot bron(&definities, diensten);
     kzlClass_Profiel& profiel = *bron.GetProfiel();
     profiel.SetDatabaseId("DB-1");
     profiel.SetAutomatischeSchaal(false, true);
@@ -135,7 +135,7 @@ TEST_F(ProfielTest, SavesAndLoadsASmallProfile) {
     profiel.MaakYSchaalKolom();
     const Bytes bytes = Opgeslagen(bron);
 
-    kzlClass_ProfielRoot gelezen(&definities);
+    kzlClass_ProfielRoot gelezen(&definities, diensten);
     kzlClass_Profiel& kopie = *gelezen.GetProfiel();
     kopie.SetDatabaseId("DB-1");
     archive_bytes::Load(gelezen, bytes);
@@ -161,7 +161,7 @@ TEST_F(ProfielTest, SavesAndLoadsASmallProfile) {
 }
 
 TEST_F(ProfielTest, AnotherDatabaseIdentityIsReportedAfterLoading) {
-    kzlClass_ProfielRoot bron(&definities);
+    kzlClass_ProfielRoot bron(&definities, diensten);
     bron.GetProfiel()->SetDatabaseId("DB-1");
     const Bytes bytes = Opgeslagen(bron);
     const struct {
@@ -170,7 +170,7 @@ TEST_F(ProfielTest, AnotherDatabaseIdentityIsReportedAfterLoading) {
     } cases[] = {{"DB-1", false}, {"DB-2", true}, {"db-1", true}, {"", true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.huidig);
-        kzlClass_ProfielRoot gelezen(&definities);
+        kzlClass_ProfielRoot gelezen(&definities, diensten);
         gelezen.GetProfiel()->SetDatabaseId(c.huidig);
         archive_bytes::Load(gelezen, bytes);
         EXPECT_EQ(gelezen.GetProfiel()->GetAndereDatabase(), c.andere);
@@ -193,7 +193,7 @@ TEST_F(ProfielTest, ChangedDefinitionsAskForARecalculationWhateverTheDatabase) {
     kzlClass_Rorudoz* nen = legenda.get();
     definities.GetRorudozLijst().Add(std::move(legenda));
 
-    kzlClass_ProfielRoot bron(&definities);
+    kzlClass_ProfielRoot bron(&definities, diensten);
     auto koppeling = std::make_unique<kzlClass_DefinitieKoppeling>(boring);
     koppeling->GetInterpretatieKoppelingen().Add(
         std::make_unique<kzlClass_InterpretatieKoppeling>(lagen, nen, 800));
@@ -211,7 +211,7 @@ TEST_F(ProfielTest, ChangedDefinitionsAskForARecalculationWhateverTheDatabase) {
         const std::size_t eerder = messages.boxes().size();
         if (c.veranderd)
             expectBoxes(1);
-        kzlClass_ProfielRoot gelezen(&definities);
+        kzlClass_ProfielRoot gelezen(&definities, diensten);
         gelezen.GetProfiel()->SetDatabaseId("DB-2");
         archive_bytes::Load(gelezen, bytes);
         EXPECT_EQ(gelezen.GetProfiel()->GetBijwerken(), c.veranderd);
@@ -227,7 +227,7 @@ TEST_F(ProfielTest, ChangedDefinitionsAskForARecalculationWhateverTheDatabase) {
 }
 
 TEST_F(ProfielTest, ZeroLooseColumnsWriteASingleZeroForTheirEngines) {
-    kzlClass_Profiel profiel(&definities);
+    kzlClass_Profiel profiel(&definities, diensten);
     const Bytes alles = archive_bytes::Store(profiel);
     const Bytes kolomData = archive_bytes::Store(profiel.GetKolomDataLijst());
     const auto na = std::search(alles.begin(), alles.end(), kolomData.begin(), kolomData.end());
@@ -239,7 +239,7 @@ TEST_F(ProfielTest, ZeroLooseColumnsWriteASingleZeroForTheirEngines) {
 }
 
 TEST_F(ProfielTest, ALooseEngineWhoseColumnDataIsMissingLoadsWithoutIt) {
-    kzlClass_ProfielRoot bron(&definities);
+    kzlClass_ProfielRoot bron(&definities, diensten);
     kzlClass_Profiel& profiel = *bron.GetProfiel();
     profiel.MaakYSchaalKolom();
     kzlClass_KolomData* data = profiel.ZoekKolomData("Y-SCALE");
@@ -248,7 +248,7 @@ TEST_F(ProfielTest, ALooseEngineWhoseColumnDataIsMissingLoadsWithoutIt) {
     const Bytes bytes = Opgeslagen(bron);
     profiel.GetKolomDataLijst().Add(std::move(buitenDeLijst));
 
-    kzlClass_ProfielRoot gelezen(&definities);
+    kzlClass_ProfielRoot gelezen(&definities, diensten);
     archive_bytes::Load(gelezen, bytes);
     kzlClass_Profiel& kopie = *gelezen.GetProfiel();
     EXPECT_TRUE(kopie.GetKolomDataLijst().IsEmpty());
@@ -259,11 +259,11 @@ TEST_F(ProfielTest, ALooseEngineWhoseColumnDataIsMissingLoadsWithoutIt) {
 }
 
 TEST_F(ProfielTest, ADamagedFileFailsWithTheArchiveError) {
-    kzlClass_ProfielRoot bron(&definities);
+    kzlClass_ProfielRoot bron(&definities, diensten);
     bron.GetProfiel()->MaakYSchaalKolom();
     Bytes bytes = Opgeslagen(bron);
     bytes.resize(bytes.size() / 2);
-    kzlClass_ProfielRoot gelezen(&definities);
+    kzlClass_ProfielRoot gelezen(&definities, diensten);
     EXPECT_THROW(archive_bytes::Load(gelezen, bytes), platform::ArchiveError);
     EXPECT_FALSE(gelezen.GetProfiel()->IsSerialiseren());
 }

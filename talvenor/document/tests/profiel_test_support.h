@@ -9,10 +9,12 @@
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiellijn.h"
+#include "talvenor/document/talvenor_services.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
 
 // A registry as the main frame fills it: the empty height grid "NAP" and a
-// default profile template "standaard" with the defaults.
+// default profile template "standaard" with the defaults; services for the
+// profiles, with no part set until a test sets one.
 class ProfielTest : public StubPluginTest {
 protected:
     ProfielTest() {
@@ -40,5 +42,6 @@ protected:
     }
 
     kzlClass_Definities definities;
+    TalvenorServices diensten;
     std::vector<std::unique_ptr<kzlClass_Locatie>> locaties;
 };

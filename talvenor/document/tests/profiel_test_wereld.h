@@ -48,6 +48,6 @@ protected:
         return std::min(rect.top, rect.bottom);
     }
 
-    RecordingMainWindow hoofdvenster;
+    RecordingMainWindow hoofdvenster{diensten};
     std::vector<RecordingMainWindow::Message>& berichten = hoofdvenster.posted;
 };

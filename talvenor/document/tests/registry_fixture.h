@@ -51,13 +51,10 @@ class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SetFrameworkMessageSink(&messages);
-        SetDocumentRepair(&repair);
+        definities.SetDocumentRepair(&repair);
         definities.SetDatabaseVersie("1.80");
     }
-    void TearDown() override {
-        SetDocumentRepair(nullptr);
-        SetFrameworkMessageSink(nullptr);
-    }
+    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     kzlClass_Datadefinitie* AddDefinitie(const std::string& naam, long versie) {
         auto definitie = std::make_unique<kzlClass_Datadefinitie>();

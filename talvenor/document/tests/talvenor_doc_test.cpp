@@ -18,6 +18,7 @@
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/talvenor_doc_host.h"
+#include "talvenor/document/talvenor_services.h"
 #include "talvenor/document/template.h"
 #include "talvenor/document/tests/stub_plugin_test.h"
 #include "tools/testsupport/archive_bytes.h"
@@ -149,11 +150,11 @@ protected:
         StubPluginTest::SetUp();
         StubTemplateScript() = {};
         host = std::make_unique<TestHost>();
-        SetTalvenorDocHost(host.get());
+        diensten.host = host.get();
         TemplateCalls().clear();
     }
     void TearDown() override {
-        SetTalvenorDocHost(nullptr);
+        diensten.host = nullptr;
         host.reset();
         StubPluginTest::TearDown();
     }
@@ -166,7 +167,7 @@ protected:
     // and B3 (a borehole), as an import template would deliver them.
     std::unique_ptr<CTalvenorDoc> NieuwProfiel() {
         StubTemplateScript().profileName = "Raai: 1";
-        auto doc = std::make_unique<CTalvenorDoc>();
+        auto doc = std::make_unique<CTalvenorDoc>(diensten);
         EXPECT_TRUE(doc->OnNewDocument());
         kzlClass_LocatieKaart* kaart = doc->GetLocatieKaart();
         EXPECT_NE(kaart, nullptr);
@@ -190,7 +191,7 @@ protected:
     // the defaults of a new profile is then written out already.
     std::string GelezenBestand() {
         const std::string eerste = Bewaar(*NieuwProfiel(), "eerste.tlv");
-        CTalvenorDoc doc;
+        CTalvenorDoc doc(diensten);
         EXPECT_TRUE(doc.OnOpenDocument(folder.file("eerste.tlv")));
         return Bewaar(doc, "gelezen.tlv");
     }
@@ -211,12 +212,13 @@ protected:
     }
 
     std::unique_ptr<TestHost> host;
+    TalvenorServices diensten;
     testsupport::TemporaryFolder folder;
 };
 
 TEST_F(TalvenorDocTest, ANewProfileRunsTheImportProtocolAndTheCloseFreesTheContext) {
     StubTemplateScript().profileName = "Raai: 1  Noord";
-    CTalvenorDoc doc;
+    CTalvenorDoc doc(diensten);
     ASSERT_TRUE(doc.OnNewDocument());
     EXPECT_EQ(TemplateCalls(),
               (Calls{"init", "setObj 4 null", "setObj 20 0", "setProfileLineDefinition", "setObj 3",
@@ -258,7 +260,7 @@ TEST_F(TalvenorDocTest, ANewProfileEndsSilentlyOnACancelAndWithABoxOnAnError) {
         host->meldingen.clear();
         host->captions.clear();
         StubTemplateScript().status = {{c.call, c.status}};
-        CTalvenorDoc doc;
+        CTalvenorDoc doc(diensten);
         EXPECT_FALSE(doc.OnNewDocument());
         EXPECT_EQ(TemplateCalls().back(), "setObj 16") << "the settings are given in any case";
         EXPECT_EQ(host->profielTemplateKeuzes, 0);
@@ -275,13 +277,13 @@ TEST_F(TalvenorDocTest, ANewProfileEndsSilentlyOnACancelAndWithABoxOnAnError) {
 
 TEST_F(TalvenorDocTest, NoTemplateOrNoProfileTemplateChosenMakesNoProfile) {
     host->databron = nullptr;
-    CTalvenorDoc zonderTemplate;
+    CTalvenorDoc zonderTemplate(diensten);
     EXPECT_FALSE(zonderTemplate.OnNewDocument());
     EXPECT_EQ(TemplateCalls(), Calls{});
 
     host->databron = host->stub;
     host->profielTemplateAnnuleren = true;
-    CTalvenorDoc zonderProfielTemplate;
+    CTalvenorDoc zonderProfielTemplate(diensten);
     EXPECT_FALSE(zonderProfielTemplate.OnNewDocument());
     EXPECT_EQ(host->profielTemplateKeuzes, 1);
     EXPECT_TRUE(host->meldingen.empty());
@@ -289,7 +291,7 @@ TEST_F(TalvenorDocTest, NoTemplateOrNoProfileTemplateChosenMakesNoProfile) {
 }
 
 TEST_F(TalvenorDocTest, ASilentStartNamesBothTemplatesAndPassesTheRestToTheTemplate) {
-    CTalvenorDoc doc;
+    CTalvenorDoc doc(diensten);
     ASSERT_TRUE(
         doc.NieuwProfielMetStarttekst(" standaard , stub.talvenortemplate.1 , a.gef, b.gef"));
     EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 20 1", "setProfileLineDefinition", "setObj 3",
@@ -300,7 +302,7 @@ TEST_F(TalvenorDocTest, ASilentStartNamesBothTemplatesAndPassesTheRestToTheTempl
 }
 
 TEST_F(TalvenorDocTest, ASilentStartWithUnknownNamesFallsBackToTheChoiceDialogs) {
-    CTalvenorDoc doc;
+    CTalvenorDoc doc(diensten);
     ASSERT_TRUE(doc.NieuwProfielMetStarttekst("onbekend,onbekend"));
     EXPECT_EQ(host->keuzes, std::vector<int>{TalvenorDocHost::keuzeNieuwProfiel});
     EXPECT_EQ(host->profielTemplateKeuzes, 1);
@@ -360,7 +362,7 @@ TEST_F(TalvenorDocTest, SavingAndOpeningGivesTheSameFile) {
     EXPECT_EQ(bestand.substr(bestand.size() - 2), std::string(2, '\0')) << "no embedded items";
 
     TemplateCalls().clear();
-    CTalvenorDoc gelezen;
+    CTalvenorDoc gelezen(diensten);
     ASSERT_TRUE(gelezen.OnOpenDocument(folder.file("gelezen.tlv")));
     EXPECT_EQ(TemplateCalls(), Calls{"init"});
     EXPECT_FALSE(gelezen.IsNieuw());
@@ -402,7 +404,7 @@ TEST_F(TalvenorDocTest, OlderFilesReadTheirTitleByVersionAndNameDefinitionsWitho
     for (const Case& c : cases) {
         SCOPED_TRACE(c.versie);
         const auto pad = folder.write("oud.tlv", MetKop(bestand, c.versie, c.veld2));
-        CTalvenorDoc gelezen;
+        CTalvenorDoc gelezen(diensten);
         gelezen.SetTitle("blijft");
         ASSERT_TRUE(gelezen.OnOpenDocument(pad)) << testing::PrintToString(host->meldingen);
         EXPECT_EQ(gelezen.GetTitle(), c.titel);
@@ -421,7 +423,7 @@ TEST_F(TalvenorDocTest, ADefinitionTheRegistryLacksIsLeftOutWhenNobodyRepairsIt)
     ASSERT_NE(plek, bestand.end());
     bestand.replace(plek, plek + long(bekend.size()),
                     AlsTekst(text("SBB5 LITHOSTRATIGRAFIE") + text(databaseVersie)));
-    CTalvenorDoc gelezen;
+    CTalvenorDoc gelezen(diensten);
     ASSERT_TRUE(gelezen.OnOpenDocument(folder.write("weg.tlv", bestand)));
     const auto& locaties = gelezen.GetLocatieKaart()->GetLocaties().GetElements();
     EXPECT_EQ(locaties[0]->GetDataDefinitie(), nullptr);
@@ -441,7 +443,7 @@ TEST_F(TalvenorDocTest, FilesOutsideTheKnownVersionsAreRefusedWithTheirBox) {
         const auto pad = folder.write("ander.tlv", MetKop(bestand, versie, "x"));
         host->meldingen.clear();
         TemplateCalls().clear();
-        CTalvenorDoc gelezen;
+        CTalvenorDoc gelezen(diensten);
         gelezen.SetTitle("blijft");
         EXPECT_FALSE(gelezen.OnOpenDocument(pad));
         EXPECT_EQ(host->meldingen, Calls{melding});
@@ -456,7 +458,7 @@ TEST_F(TalvenorDocTest, FilesOutsideTheKnownVersionsAreRefusedWithTheirBox) {
 TEST_F(TalvenorDocTest, AFileOfAnUnknownTemplateIsRefusedNamingIt) {
     const std::string bestand = Bewaar(*NieuwProfiel());
     const auto pad = folder.write("x.tlv", MetKop(bestand, "VERSION=4", "Weg.Template\nRaai"));
-    CTalvenorDoc gelezen;
+    CTalvenorDoc gelezen(diensten);
     EXPECT_FALSE(gelezen.OnOpenDocument(pad));
     EXPECT_EQ(
         host->meldingen.back(),
@@ -472,7 +474,7 @@ TEST_F(TalvenorDocTest, ACutShortFileIsRefusedAndLeavesTheDocumentAsItWas) {
         const auto pad = folder.write("kort.tlv", bestand.substr(0, lengte));
         host->meldingen.clear();
         TemplateCalls().clear();
-        CTalvenorDoc gelezen;
+        CTalvenorDoc gelezen(diensten);
         gelezen.SetTitle("blijft");
         EXPECT_FALSE(gelezen.OnOpenDocument(pad));
         ASSERT_EQ(host->meldingen.size(), 1u);
@@ -503,11 +505,11 @@ TEST_F(TalvenorDocTest, ASecondReadIntoALoadedDocumentIsRefused) {
 TEST_F(TalvenorDocTest, OnlyDocumentFilesAreOpened) {
     const std::string bestand = Bewaar(*NieuwProfiel());
     for (const char* naam : {"a.TLV", "b.Tlv"}) {
-        CTalvenorDoc doc;
+        CTalvenorDoc doc(diensten);
         EXPECT_TRUE(doc.OnOpenDocument(folder.write(naam, bestand))) << naam;
     }
     for (const char* naam : {"c.tlvx", "tlv", "d.xml"}) {
-        CTalvenorDoc doc;
+        CTalvenorDoc doc(diensten);
         EXPECT_FALSE(doc.OnOpenDocument(folder.write(naam, bestand))) << naam;
     }
     EXPECT_TRUE(host->meldingen.empty());
@@ -518,14 +520,14 @@ TEST_F(TalvenorDocTest, EmbeddedItemsOfAFileAreWrittenBackAsTheyWere) {
     bestand.resize(bestand.size() - 2);
     bestand += std::string("\x01\x00\xFF\xFF\x00\x00\x09\x00", 8) + "CDocItem";
     const auto pad = folder.write("items.tlv", bestand);
-    CTalvenorDoc doc;
+    CTalvenorDoc doc(diensten);
     ASSERT_TRUE(doc.OnOpenDocument(pad));
     EXPECT_EQ(Bewaar(doc, "items2.tlv"), bestand);
 }
 
 TEST_F(TalvenorDocTest, AFailedSaveKeepsTheOldFile) {
     const auto pad = folder.write("profiel.tlv", "oude inhoud");
-    CTalvenorDoc leeg;
+    CTalvenorDoc leeg(diensten);
     EXPECT_FALSE(leeg.OnSaveDocument(pad));
     EXPECT_EQ(host->meldingen.size(), 1u);
     EXPECT_EQ(testsupport::TemporaryFolder::read(pad), "oude inhoud");
@@ -576,7 +578,7 @@ TEST_F(TalvenorDocTest, WithoutAProfileThereIsNoPaperNoSettingsAndNoRecalculatio
     EXPECT_EQ(doc->GetPapierGrootte(), doc->GetActievePapierGrootte());
     EXPECT_EQ(doc->GetActieveRoot(), doc->GetProfielRoot());
     EXPECT_TRUE(doc->IsCommandEnabled(talvenor_doc_command::allesHerberekenen));
-    CTalvenorDoc leeg;
+    CTalvenorDoc leeg(diensten);
     EXPECT_FALSE(leeg.IsCommandEnabled(talvenor_doc_command::allesHerberekenen));
     EXPECT_EQ(leeg.GetPapierGrootte(), platform::Size(0, 0));
     EXPECT_EQ(leeg.GetDocIni(), nullptr);
@@ -633,7 +635,7 @@ TEST_F(TalvenorDocTest, TheSetupWizardDecidesWhetherANewProfileIsMade) {
         host->wizard = c.wizard;
         host->stil = c.stil;
         host->wizardLog.clear();
-        CTalvenorDoc doc;
+        CTalvenorDoc doc(diensten);
         EXPECT_EQ(doc.NieuwProfielMetStarttekst("standaard," + std::string(stubTemplateProgId)),
                   c.gemaakt);
         Calls log{"nieuw profiel"};

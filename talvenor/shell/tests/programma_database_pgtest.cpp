@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <memory>
 #include <string>
 
@@ -33,6 +35,10 @@ protected:
     std::string storedIdentity() {
         return OdbcSession(OdbcEnvironment::postgresConnectionString(local_)).value(identityQuery);
     }
+    void onLocal(const std::string& statement) {
+        OdbcSession(OdbcEnvironment::postgresConnectionString(local_)).execute(statement);
+    }
+    const PostgresCluster& local() const { return local_; }
 
 private:
     PostgresCluster local_;
@@ -55,6 +61,30 @@ TEST_F(PostgresProgrammaDatabaseTest, ReadsIdentityAndVersionAndStampsEveryCommi
     ASSERT_TRUE(database.NewTransaction("DELETE FROM ref_orientatie WHERE orientatieID = -900"));
     ASSERT_EQ(database.CommitTransaction(0, 0), 1);
     EXPECT_NE(storedIdentity(), original);
+}
+
+TEST_F(PostgresProgrammaDatabaseTest, ReadOnlyDatabaseIsReportedReadOnly) {
+    onLocal("ALTER DATABASE " + local().database + " SET default_transaction_read_only = on");
+    kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);
+    EXPECT_EQ(database.IsConnected(), 1);
+    EXPECT_EQ(database.IsReadOnly(), 1);
+    EXPECT_EQ(database.GetDatabaseVersion(), "1.80");
+}
+
+TEST_F(PostgresProgrammaDatabaseTest, UserWithoutWriteRightsIsReadOnly) {
+    const std::string reader = "lezer_" + std::to_string(getpid());
+    onLocal("DROP ROLE IF EXISTS " + reader);
+    onLocal("CREATE ROLE " + reader + " LOGIN");
+    onLocal("GRANT SELECT ON ALL TABLES IN SCHEMA public TO " + reader);
+    {
+        kzlClass_ProgrammaDatabase database("talvenor_main", reader + "@talvenor_user", nullptr, 0,
+                                            15, 0, "", 0);
+        EXPECT_EQ(database.IsConnected(), 1);
+        EXPECT_EQ(database.IsReadOnly(), 1);
+        EXPECT_EQ(database.GetDatabaseVersion(), "1.80");
+    }
+    onLocal("DROP OWNED BY " + reader);
+    onLocal("DROP ROLE " + reader);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -88,6 +89,48 @@ TEST_F(ProgrammaDatabaseTest, NeverLogsOrShowsAPassword) {
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].text, "Kan geen verbinding maken met de\nsecundaire "
                                         "programma database (jan/****@no_such_source)");
+}
+
+TEST_F(ProgrammaDatabaseTest, NeverLogsOrShowsAPasswordHoweverTheLoginIsWritten) {
+    struct Case {
+        std::string source;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"jan@firma.nl/geheim@no_such_source", "jan@firma.nl/****@no_such_source"},
+        {"jan/ge/heim@no_such_source", "jan/****@no_such_source"},
+        {"jan/geheim", "****"},
+    };
+    for (const Case& c : cases) {
+        const size_t shownBefore = messages.boxes().size();
+        messages.script(platform::AnswerOk);
+        auto failed = module(c.source);
+        EXPECT_EQ(failed->IsConnected(), 0) << c.source;
+        ASSERT_EQ(messages.boxes().size(), shownBefore + 1) << c.source;
+        EXPECT_EQ(messages.boxes().back().text,
+                  "Kan geen verbinding maken met de\nsecundaire programma database (" + c.shown +
+                      ")");
+        EXPECT_EQ(failed->GetSessionLog().find("heim"), std::string::npos) << c.source;
+    }
+    EXPECT_EQ(log().find("heim"), std::string::npos) << log();
+}
+
+TEST_F(ProgrammaDatabaseTest, DataSourceOfAMissingSQLiteFileIsAFailedConnection) {
+    const std::filesystem::path missing = scratch("talvenor_usr.db");
+    odbc().addSqliteDataSource("talvenor_user", missing);
+    messages.script(platform::AnswerOk);
+    auto database = module("talvenor_user");
+    EXPECT_EQ(database->IsConnected(), 0);
+    EXPECT_EQ(database->IsReadOnly(), 1);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text,
+              "Kan geen verbinding maken met de\nsecundaire programma database (talvenor_user)");
+    EXPECT_FALSE(std::filesystem::exists(missing));
+    EXPECT_NE(log().find("Connection Error\tDSN=\tStatus=Failed\tMessage=Het databasebestand "
+                         "bestaat niet: " +
+                         missing.string()),
+              std::string::npos)
+        << log();
 }
 
 TEST_F(ProgrammaDatabaseTest, JoinsSeveralIdentityRowsInRowOrder) {
@@ -213,9 +256,24 @@ TEST(ProgramDatabaseConnectionString, TellsFilesFromDataSources) {
         {"/data/talvenor_user.db", "DRIVER=SQLite3;Database=/data/talvenor_user.db;NoCreat=1"},
         {"data\\talvenor_user.db", "DRIVER=SQLite3;Database=data/talvenor_user.db;NoCreat=1"},
         {"/data/a;b.db", "DRIVER=SQLite3;Database={/data/a;b.db};NoCreat=1"},
+        {"~/talvenor_user.db", "DRIVER=SQLite3;Database=/home/jan/talvenor_user.db;NoCreat=1"},
+        {"~", "DRIVER=SQLite3;Database=/home/jan;NoCreat=1"},
+        {"talvenor_user.sqlite", "DRIVER=SQLite3;Database=talvenor_user.sqlite;NoCreat=1"},
+        {"Talvenor.DB", "DRIVER=SQLite3;Database=Talvenor.DB;NoCreat=1"},
+        {"jan/ge/heim@talvenor_user", "ODBC;DSN=talvenor_user;UID=jan;PWD=ge/heim"},
+        {"jan@firma.nl/geheim@talvenor_user", "ODBC;DSN=talvenor_user;UID=jan@firma.nl;PWD=geheim"},
+        {"jan@talvenor/2", "ODBC;DSN=talvenor/2;UID=jan"},
+        {"jan/geheim", ""},
     };
+    const char* home = std::getenv("HOME");
+    const std::string previousHome = home ? home : "";
+    setenv("HOME", "/home/jan", 1);
     for (const Case& c : cases)
         EXPECT_EQ(ProgramDatabaseConnectionString(c.source), c.connection) << c.source;
+    if (home)
+        setenv("HOME", previousHome.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 } // namespace

@@ -14,7 +14,6 @@
 #include "tools/testsupport/odbc_session.h"
 #include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
-#include "velto/message_box.h"
 
 namespace {
 
@@ -39,7 +38,6 @@ protected:
         ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("fresh").string()}),
                   0);
     }
-    void TearDown() override { SetVeltoMessageSink(nullptr); }
 
     std::filesystem::path fresh(Role role) const {
         return scratch("fresh") / (role == Role::Central ? "talvenor_main.db" : "talvenor_user.db");
@@ -321,7 +319,8 @@ TEST_F(SchemaUpgradeTest, AFailingStepIsRolledBackAndEndsTheUpgradeAtTheVersionB
     const std::filesystem::path log = scratch("central.log");
     auto central = upgradetest::centralConnection(old.string(), log.string());
     platform::RecordingMessageSink libraryMessages;
-    SetVeltoMessageSink(&libraryMessages);
+    central->SetMessageSink(&libraryMessages);
+    database->SetMessageSink(&libraryMessages);
 
     database->UpgradeDatabase(central.get(), 0.0, 1);
     central->Exit();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -69,10 +70,15 @@ const DataCase dataCases[] = {
      {},
      1007},
     {"values not filling the last row",
-     header(kPositions, 3) + "1 2 3\n4 5 6\n7\n",
+     header("#RECORDSEPARATOR= !\n" + kPositions, 3) + "1 2 3 !\n4 5 6 !\n7",
      true,
      {2, 5},
      1004},
+    {"short last line without record separator",
+     header(kPositions, 3) + "1 2 3\n4 5 6\n7\n",
+     true,
+     {2, 5},
+     1012},
     {"Ctrl-Z at a row start",
      header(kPositions) + "0.5 10.0\n1.0 12.5\n\x1a",
      true,
@@ -104,6 +110,52 @@ TEST_F(GefFile, ReadsTheDataBlock) {
         else
             EXPECT_EQ(0, gef_worst_severity(context) % GEF_NOTE) << c.name;
     }
+}
+
+TEST_F(GefFile, EveryLineEndEndsARow) {
+    const std::string file = header(kPositions) + "0.5 10.0\n1.0 12.5\n";
+    for (const char* lineEnd : {"\r", "\r\n", "\n"}) {
+        ASSERT_TRUE(read(geftest::withLineEnds(file, lineEnd))) << lineEnd;
+        EXPECT_EQ((std::vector<double>{10.0, 12.5}), column(2)) << lineEnd;
+        EXPECT_EQ(0, gef_worst_severity(context)) << lineEnd;
+    }
+    ASSERT_TRUE(read(header(kPositions) + "0.5 10.0\r1.0 12.5\r\n1.5 13.0\n"));
+    EXPECT_EQ((std::vector<double>{10.0, 12.5, 13.0}), column(2));
+}
+
+// Without a record separator a line is a row: a value too few or too many is
+// an error of the file naming the row, and the rows after it keep their
+// columns.
+TEST_F(GefFile, RowWithAMissingOrExtraValueIsAnErrorAndShiftsNothing) {
+    ASSERT_TRUE(read(header(kPositions) + "0.5 10.0\n1.0\n1.5 13.0\n2.0 14.0 99\n2.5 15.0\n"));
+    EXPECT_EQ((std::vector<double>{0.5, 1.5, 2.5}), column(1));
+    EXPECT_EQ((std::vector<double>{10.0, 13.0, 15.0}), column(2));
+    std::vector<std::string> texts;
+    for (const auto& d : context.diagnostics) {
+        if (d.code != 1012)
+            continue;
+        EXPECT_EQ(GEF_ERROR, d.severity);
+        texts.push_back(d.text);
+    }
+    EXPECT_EQ((std::vector<std::string>{"row 2 has fewer than 2 values; the row is left out",
+                                        "row 4 has more than 2 values; the row is left out"}),
+              texts);
+}
+
+TEST_F(GefFile, ColumnSeparatedRowsAreCheckedToo) {
+    ASSERT_TRUE(read(header("#COLUMNSEPARATOR= ;\n" + kPositions) +
+                     "0.5;10.0;\n1.0;\n1.5;13.0;\n2.0;14.0;99;\n"));
+    EXPECT_EQ((std::vector<double>{10.0, 13.0}), column(2));
+    EXPECT_TRUE(hasDiagnostic(context, 1012, 2));
+    EXPECT_TRUE(hasDiagnostic(context, 1012, 4));
+}
+
+TEST_F(GefFile, OversizedColumnCountGivesOneMessage) {
+    EXPECT_FALSE(read(header("#COLUMN= 1000\n") + "0.5 10.0\n"));
+    const auto count = std::count_if(context.diagnostics.begin(), context.diagnostics.end(),
+                                     [](const gef_diagnostic& d) { return d.code == 36; });
+    EXPECT_EQ(1, count);
+    EXPECT_EQ(nullptr, findDiagnostic(context, 43));
 }
 
 TEST_F(GefFile, BadValueNamesItsRowAndColumn) {
@@ -227,11 +279,27 @@ TEST_F(GefFile, ReportVersionsAreRecognised) {
         {"#PROCEDURECODE= GEF-CPT-Report, 1, 0\n", false},
         {"#PROCEDURECODE= GEF-BORE-Report, 1, 0, 0\n", false},
         {"#REPORTCODE= GEF-CPT-Report, 1, 1, 0\n", false},
+        {"#PROCEDURECODE= GEF-CPT-Report, 268435457, 0, 0, -\n", false},
+        {"#PROCEDURECODE= GEF-CPT-Report, 1, 0, 4294967296\n", false},
+        {"#PROCEDURECODE= GEF-CPT-Report, 1, -100, 0\n", false},
+        {"#PROCEDURECODE= GEF-CPT-Report, 0, 100, 0\n", false},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(read(reportFile(c.records))) << c.records;
         EXPECT_EQ(c.converted, gef_get_value(context, 1, 3) > 0) << c.records;
     }
+}
+
+// 268435457 * 10000 wraps to 10000 in 32 bits, which would make the file a
+// report of 1.0.0 and flip the signs of its depths.
+TEST_F(GefFile, ReportReleasePartsOutOfRangeAreRefused) {
+    ASSERT_TRUE(read(reportFile("#PROCEDURECODE= GEF-CPT-Report, 268435457, 0, 0, -\n")));
+    EXPECT_EQ((std::vector<double>{0, -2.5, -5, -999, -10}), column(1));
+    const auto* d = findDiagnostic(context, 1011);
+    ASSERT_NE(nullptr, d);
+    EXPECT_EQ(GEF_WARNING, d->severity);
+    EXPECT_EQ(GEF_PROCEDURECODE, d->value1);
+    EXPECT_EQ(268435457, d->value2);
 }
 
 TEST_F(GefFile, Report100WithoutPenetrationLengthIsRejected) {
@@ -252,6 +320,31 @@ TEST_F(GefFile, MissingPositionsAreReportedNotOverflowed) {
     EXPECT_EQ(-1, gef_get_z_code(context));
     EXPECT_EQ(0.0, gef_get_z(context));
     EXPECT_EQ(std::nullopt, gef_get_test_id(context));
+}
+
+TEST_F(GefFile, IncompletePositionsCountAsAbsent) {
+    const struct {
+        const char* records;
+        int code;
+        int field;
+    } cases[] = {
+        {"#XYID=\n#ZID= 31000, 1.0\n#LASTSCAN= 2\n", GEF_XYID, 1},
+        {"#XYID= 31000\n#ZID= 31000, 1.0\n#LASTSCAN= 2\n", GEF_XYID, 2},
+        {"#XYID= 31000, 5.0\n#ZID= 31000, 1.0\n#LASTSCAN= 2\n", GEF_XYID, 3},
+        {"#XYID= 31000, 5, 6\n#ZID= 31000\n#LASTSCAN= 2\n", GEF_ZID, 2},
+        {"#XYID= 31000, 5, 6\n#ZID= 31000, 1.0\n#LASTSCAN=\n", GEF_LASTSCAN, 1},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(read(header(c.records) + "0.5 10.0\n1.0 12.5\n")) << c.records;
+        const auto* d = findDiagnostic(context, 43);
+        ASSERT_NE(nullptr, d) << c.records;
+        EXPECT_EQ(c.code, d->value1) << c.records;
+        EXPECT_EQ(c.field, d->value2) << c.records;
+        EXPECT_EQ(GEF_WARNING, d->severity) << c.records;
+        EXPECT_EQ(c.code == GEF_XYID ? -1 : 31000, gef_get_xy_code(context)) << c.records;
+        EXPECT_EQ(c.code == GEF_ZID ? -1 : 31000, gef_get_z_code(context)) << c.records;
+        EXPECT_EQ(2, gef_get_last_scan(context)) << c.records;
+    }
 }
 
 TEST_F(GefFile, LastScanBeyondTheDataFallsBackToTheRowCount) {

@@ -12,21 +12,20 @@ namespace {
 using geftest::findDiagnostic;
 using geftest::header;
 
-TEST(GefKeyword, MatchesTheFirstKeywordItBegins) {
+TEST(GefKeyword, MatchesWholeNamesOnly) {
     const struct {
         const char* keyword;
         int code;
     } cases[] = {
         {"COLUMN", GEF_COLUMN},
-        {"COL", GEF_COLUMN},
-        {"col", GEF_COLUMN},
+        {"col", GEF_NONE},
         {"COLUMNINFO", GEF_COLUMNINFO},
         {"ColumnVoid", GEF_COLUMNVOID},
         {"COLUMNINFOX", GEF_NONE},
-        {"", GEF_GEFID},
-        {"C", GEF_COLUMN},
-        {"COM", GEF_COMPANYID},
-        {"CH", GEF_CHILD},
+        {"", GEF_NONE},
+        {"C", GEF_NONE},
+        {"PROJECT", GEF_NONE},
+        {"PROJECTID", GEF_PROJECTID},
         {"EQUIPMENT", GEF_EQUIPMENT},
         {"PARENT", GEF_PARENT},
         {"EOH", GEF_NONE},
@@ -35,6 +34,21 @@ TEST(GefKeyword, MatchesTheFirstKeywordItBegins) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.code, gef_keyword_code(c.keyword)) << c.keyword;
+}
+
+// "#= x" must not count as a second #GEFID, nor "#PROJECT=" as #PROJECTID.
+TEST(GefHeader, PrefixesOfKeywordsAreUnknownKeywords) {
+    for (const char* record : {"#= 1, 2, 0\n", "#PROJECT= P2\n", "#COL= 9\n"}) {
+        gef_context context;
+        std::size_t dataStart = 0;
+        EXPECT_TRUE(gef_read_header(context, header(record), dataStart)) << record;
+        const auto* d = findDiagnostic(context, 4);
+        ASSERT_NE(nullptr, d) << record;
+        EXPECT_EQ(GEF_WARNING, d->severity);
+        EXPECT_EQ(nullptr, findDiagnostic(context, 24)) << record;
+        EXPECT_EQ("P1", context.find(GEF_PROJECTID)->text(1)) << record;
+        EXPECT_EQ(2, context.find(GEF_COLUMN)->number(1)) << record;
+    }
 }
 
 TEST(GefHeader, AcceptsOnlyKnownGefidReleasesOnTheFirstLine) {
@@ -78,6 +92,8 @@ TEST(GefHeader, SplitsRecordsIntoTrimmedFields) {
         {"#PROJECTID= a\\\\, b", "PROJECTID", {"a\\\\", "b"}, 18},
         {"#PROJECTID= a\\\\\\, b", "PROJECTID", {"a\\\\\\, b"}, 19},
         {"#COMPANYID= firm,\n 123, 31\n#", "COMPANYID", {"firm", "", "123", "31", ""}, 27},
+        {"#TESTID= CPT 1\r#NEXT", "TESTID", {"CPT 1", ""}, 15},
+        {"#COMPANYID= firm,\r 123, 31\r\n#", "COMPANYID", {"firm", "", "123", "31", ""}, 28},
     };
     for (const auto& c : cases) {
         gef_context context;
@@ -107,6 +123,23 @@ TEST(GefHeader, EohRecordGivesTheStartOfTheData) {
     EXPECT_EQ(7u, dataStart);
     EXPECT_EQ(0, gef_parse_record(context, "#eoh =\n", record, dataStart));
     EXPECT_EQ(7u, dataStart);
+    EXPECT_EQ(0, gef_parse_record(context, "#EOH=\r1 2\r", record, dataStart));
+    EXPECT_EQ(6u, dataStart);
+    EXPECT_EQ(0, gef_parse_record(context, "#EOH\r\n\x01\x02", record, dataStart));
+    EXPECT_EQ(6u, dataStart);
+}
+
+TEST(GefHeader, ReadsHeadersWithEveryLineEnd) {
+    for (const char* lineEnd : {"\r", "\r\n"}) {
+        const auto file = geftest::withLineEnds(header("#TESTID= CPT-01\n"), lineEnd);
+        gef_context context;
+        std::size_t dataStart = 0;
+        ASSERT_TRUE(gef_read_header(context, file + "0.0 1.0", dataStart)) << lineEnd;
+        EXPECT_EQ(file.size(), dataStart);
+        EXPECT_EQ("CPT-01", context.find(GEF_TESTID)->text(1));
+        EXPECT_EQ(2, context.find(GEF_COLUMN)->number(1));
+        EXPECT_EQ("cone resistance", context.find(GEF_COLUMNINFO, 2)->text(3));
+    }
 }
 
 TEST(GefHeader, RecordWithoutHashIsReported) {
@@ -230,10 +263,24 @@ TEST(GefKeywordStore, FixedCapacitiesReportTheOverflow) {
 
 TEST(GefKeywordStore, ReportDataFormatGivesOneOutputFormatPerItem) {
     gef_context context;
-    gef_set_keyword(context, "REPORTDATAFORMAT", {"F8.3 e12.4  I5 X3"});
-    const std::vector<std::string> formats = {"%8.3lf", "%12.4le", "%5.0lf", "%g"};
+    gef_set_keyword(context, "REPORTDATAFORMAT", {"F8.3 e12.4  I5 G7 X3"});
+    const std::vector<std::string> formats = {"%8.3lf", "%12.4le", "%5.0lf", "%7lg", "%g"};
     EXPECT_EQ(formats, context.output_formats);
     EXPECT_NE(nullptr, findDiagnostic(context, 23));
+}
+
+// Only a letter with whole numbers becomes a format: nothing else of the text
+// may reach printf.
+TEST(GefKeywordStore, MalformedReportDataFormatItemsGiveThePlainFormat) {
+    for (const char* item :
+         {"F%n", "F8.3%s", "E8.%d", "F123.4", "F8.345", "Fx", "F", "I5.x", "F-8.3", "F8,3"}) {
+        gef_context context;
+        gef_set_keyword(context, "REPORTDATAFORMAT", {item});
+        EXPECT_EQ(std::vector<std::string>{"%g"}, context.output_formats) << item;
+        const auto* d = findDiagnostic(context, 23);
+        ASSERT_NE(nullptr, d) << item;
+        EXPECT_EQ(item, d->text);
+    }
 }
 
 TEST(GefDiagnostics, ListHoldsAThousandRecords) {
@@ -303,6 +350,20 @@ TEST(GefHeaderCheck, MissingRequiredKeywordsRejectTheHeader) {
         EXPECT_EQ(c.field, d->value2) << c.remove;
         EXPECT_EQ(GEF_FATAL, d->severity) << c.remove;
     }
+}
+
+TEST(GefHeaderCheck, MissingColumnInfoNamesTheColumn) {
+    gef_context context;
+    std::size_t dataStart = 0;
+    auto file = header("#COLUMN= 3\n");
+    file.replace(file.find("cone resistance, 2"), 18, ", 2");
+    EXPECT_FALSE(gef_read_header(context, file, dataStart));
+    std::vector<std::string> texts;
+    for (const auto& d : context.diagnostics)
+        if (d.code == 43)
+            texts.push_back(d.text);
+    EXPECT_EQ((std::vector<std::string>{"#COLUMNINFO 2 lacks field 3", "#COLUMNINFO 3 missing"}),
+              texts);
 }
 
 TEST(GefHeaderCheck, MissingQuantityNumberIsOnlyAWarning) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -75,6 +76,23 @@ TEST(GefSampleFiles, RejectsColumnsWithoutColumnInfo) {
     EXPECT_FALSE(gef_read_file(context, sample("cpt_voids.gef")));
     EXPECT_TRUE(geftest::hasDiagnostic(context, 43, GEF_COLUMNINFO));
     EXPECT_NE(nullptr, geftest::findDiagnostic(context, 37));
+}
+
+// Every sample file here either reads or is rejected with diagnostics saying
+// why; none may bring the reader down.
+TEST(GefSampleFiles, EverySampleReadsOrIsRejectedWithADiagnostic) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SUITE_TEST_DATA_DIR)) {
+        if (entry.path().extension() != ".gef")
+            continue;
+        ++files;
+        gef_context context;
+        if (gef_read_file(context, entry.path().string()))
+            EXPECT_GT(gef_get_row_count(context), 0) << entry.path();
+        else
+            EXPECT_FALSE(context.diagnostics.empty()) << entry.path();
+    }
+    EXPECT_GT(files, 0);
 }
 
 } // namespace

@@ -24,6 +24,14 @@ inline std::string header(const std::string& extra = "", int columns = 2) {
     return text + extra + "#EOH=\n";
 }
 
+// The text with every line feed replaced by the given line end.
+inline std::string withLineEnds(const std::string& text, const std::string& lineEnd) {
+    std::string result;
+    for (const char character : text)
+        result += character == '\n' ? lineEnd : std::string(1, character);
+    return result;
+}
+
 inline const gef_diagnostic* findDiagnostic(const gef_context& context, int code) {
     const auto found = std::find_if(context.diagnostics.begin(), context.diagnostics.end(),
                                     [code](const gef_diagnostic& d) { return d.code == code; });

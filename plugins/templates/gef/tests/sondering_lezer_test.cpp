@@ -34,6 +34,8 @@ protected:
     }
 
     std::int32_t Read(std::vector<std::string> files) {
+        // The closing report, when there is one.
+        ui.boxes.script(platform::AnswerOk);
         SonderingLezer reader(&map, &definitions.list, std::move(files));
         const std::int32_t status = reader.Voer(ui);
         report = reader.GetVerslag();
@@ -100,7 +102,15 @@ TEST_F(SonderingLezerTest, ReadsSampleConeTestIntoOneSoundingLocation) {
     EXPECT_EQ(records.back().first, 20050);
     for (const kzlClass_AttribuutWaarde* record : curves.GetAttribuutWaarden())
         ASSERT_EQ(record->GetDataType(), "BSTR");
-    EXPECT_TRUE(report.empty());
+    // Its dates written with commas in MEASUREMENTTEXT give surplus fields.
+    EXPECT_EQ(report.rfind("De volgende GEF bestanden zijn ingelezen met fouten of "
+                           "waarschuwingen:\r\n" +
+                               sample("cpt.gef") +
+                               ":\r\n    GEF 56 (severity 3): more fields than the keyword has "
+                               "[101, 3]\r\n",
+                           0),
+              0u)
+        << report;
 }
 
 TEST_F(SonderingLezerTest, ReadsEveryFileInTheOrderChosen) {
@@ -121,15 +131,42 @@ TEST_F(SonderingLezerTest, DamagedFilesAreReportedAndSkipped) {
     const std::string damaged =
         write("kapot.gef", "#GEFID= 1, 1, 0\n#COLUMN= 2\n1.0 2.0\n\x01\x02");
     const std::string missing = (folder().path() / "weg.gef").string();
-    ui.boxes.script(platform::AnswerOk);
     ASSERT_EQ(Read({damaged, sample("cpt_voids.gef"), sample("cpt2.gef"), missing}), 0);
     EXPECT_EQ(OnlyLocation().GetId(), "N04-25");
+    EXPECT_EQ(report.rfind("De volgende GEF bestanden zijn niet ingelezen:\r\n", 0), 0u);
     for (const std::string& file : {damaged, sample("cpt_voids.gef"), missing})
         EXPECT_NE(report.find(file + ": GEF "), std::string::npos) << report;
-    EXPECT_EQ(report.find("cpt2.gef"), std::string::npos);
+    EXPECT_EQ(report.find(sample("cpt2.gef") + ": "), std::string::npos) << report;
     ASSERT_EQ(ui.boxes.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes.boxes()[0].text,
-              "De volgende GEF bestanden zijn niet ingelezen:\r\n" + report);
+    EXPECT_EQ(ui.boxes.boxes()[0].text, report);
+}
+
+// A file that is read but carries errors or warnings is listed with them, so
+// that rows left out or missing positions do not go unseen.
+TEST_F(SonderingLezerTest, FilesReadWithErrorsOrWarningsAreReported) {
+    const std::string shortRow =
+        write("kort.gef", gefFile(twoColumns + "#XYID= 31000, 1, 2\n#ZID= 31000, 0\n",
+                                  "0.5 1.0\n1.0\n1.5 2.0\n"));
+    const std::string noPosition =
+        write("zonder.gef", gefFile(twoColumns + "#XYID=\n#ZID= 31000, 0\n", "0.5 1.0\n1.0 2.0\n"));
+    ASSERT_EQ(Read({shortRow, sample("cpt2.gef"), noPosition}), 0);
+    EXPECT_EQ(map.GetLocaties().GetCount(), 3u);
+    EXPECT_EQ(report.rfind("De volgende GEF bestanden zijn ingelezen met fouten of waarschuwingen:"
+                           "\r\n" +
+                               shortRow + ":\r\n    GEF 1012 (severity 2): ",
+                           0),
+              0u)
+        << report;
+    EXPECT_NE(report.find("row 2 has fewer than 2 values"), std::string::npos) << report;
+    EXPECT_NE(report.find(noPosition + ":\r\n    GEF 43 (severity 3): "), std::string::npos)
+        << report;
+    EXPECT_NE(report.find("#XYID lacks field 1"), std::string::npos) << report;
+    EXPECT_LT(report.find(shortRow), report.find(sample("cpt2.gef")));
+    EXPECT_LT(report.find(sample("cpt2.gef")), report.find(noPosition));
+    ASSERT_EQ(ui.boxes.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes.boxes()[0].text, report);
+    EXPECT_EQ(map.GetLocaties().GetElements()[2]->GetKopgegevens(),
+              "XCO=0. YCO=0. OBJECT_TYPE=Sondering CS=? RV=NAP ");
 }
 
 struct HeaderCase {
@@ -206,11 +243,12 @@ TEST(SonderingKanaal, NamesChannelsByQuantityOrColumnName) {
 TEST_F(SonderingLezerTest, MissingDefinitionIsReplacedByTheChosenOne) {
     Definitions only{"SDS 3.2 SONDERINGCURVE", "BORING"};
     ui.boxes.script(platform::AnswerYes);
+    ui.boxes.script(platform::AnswerOk);
     ui.definition = only.list.GetElements()[1];
     SonderingLezer reader(&map, &only.list, {sample("cpt2.gef")});
     ASSERT_EQ(reader.Voer(ui), 0);
     EXPECT_EQ(OnlyLocation().GetDataDefinitie(), ui.definition);
-    ASSERT_EQ(ui.boxes.boxes().size(), 1u);
+    ASSERT_EQ(ui.boxes.boxes().size(), 2u);
     EXPECT_EQ(ui.boxes.boxes()[0],
               (platform::MessageBox{"De datadefinitie 'SONDERING' bestaat niet.\nWilt u een "
                                     "alternatieve data definitie kiezen ?",

@@ -80,6 +80,7 @@ TEST_F(SondixTemplateTest, SilentStartTakesTheFileBeforeTheFirstComma) {
     Definitions definitions{"SONDERING", "SDS 3.2 SONDERINGCURVE"};
     component->setObj(set_tag::dataDefinitions, &definitions.list);
     kzlClass_LocatieKaart map;
+    ui->boxes.script(platform::AnswerOk); // the closing report
     component->ReadProfileLineDefinition(&record, &map);
     EXPECT_EQ(record.status, 0);
     EXPECT_EQ(record.profileName, "cpt2");
@@ -136,6 +137,7 @@ TEST_F(SondixTemplateTest, IsBusyWhileChoosingAndReading) {
     Definitions definitions{"SONDERING", "SDS 3.2 SONDERINGCURVE"};
     component->setObj(set_tag::dataDefinitions, &definitions.list);
     kzlClass_LocatieKaart map;
+    ui->boxes.script(platform::AnswerOk); // the closing report
     component->ReadProfileLineDefinition(&record, &map);
     EXPECT_EQ(canWork, (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(ui->fileChoices, 1);

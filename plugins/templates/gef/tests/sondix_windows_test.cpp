@@ -40,10 +40,15 @@ protected:
 
 TEST_F(SondixWindowsTest, ReadingWindowReadsEveryFileAndClosesItself) {
     ModalScript script;
-    script.act([](QWidget*) {});
+    script.act([](QWidget*) {}).answer(platform::AnswerOk);
     SonderingLezer reader(&map, &definitions, {sample("cpt2.gef"), sample("cpt.gef")});
     EXPECT_EQ(ui.runReading(reader), 0);
-    EXPECT_EQ(script.shown(), std::vector<std::string>{"Ophalen gegevens uit database..."});
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_EQ(script.shown()[0], "Ophalen gegevens uit database...");
+    EXPECT_EQ(
+        script.shown()[1].rfind(
+            "Sondix: De volgende GEF bestanden zijn ingelezen met fouten of waarschuwingen:", 0),
+        0u);
     EXPECT_EQ(map.GetLocaties().GetCount(), 2u);
 }
 
@@ -107,7 +112,10 @@ TEST_F(SondixWindowsTest, MissingDefinitionIsChosenInTheChooser) {
     DatadefinitieLijst onlyCurves{false, nullptr, kzlClass_Datadefinitie::elementType};
     onlyCurves.Add(definitions.GetElements()[1]);
     ModalScript script;
-    script.answer(platform::AnswerYes).answer(platform::ui::DialogOk).act([](QWidget*) {});
+    script.answer(platform::AnswerYes)
+        .answer(platform::ui::DialogOk)
+        .act([](QWidget*) {})
+        .answer(platform::AnswerOk);
     SonderingLezer reader(&map, &onlyCurves, {sample("cpt2.gef")});
     EXPECT_EQ(ui.runReading(reader), 0);
     EXPECT_EQ(script.shown()[1], "Kies alternatieve datadefinitie voor 'SONDERING'");

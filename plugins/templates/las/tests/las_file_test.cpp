@@ -79,6 +79,77 @@ TEST_F(LasFile, ByteOrderMarkBeforeTheFirstSection) {
     EXPECT_EQ("2.0", las.GetVersieSectie().ZoekWaarde("VERS"));
 }
 
+// Every form of line end, the old Mac one (a lone CR) and a mix included,
+// keeps the header entries apart.
+TEST_F(LasFile, EveryLineEndEndsALine) {
+    const char* lineEnds[] = {"\n", "\r\n", "\r"};
+    for (const char* lineEnd : lineEnds) {
+        std::string file;
+        for (const char* line :
+             {"~V", "VERS. 2.0 :", "~W", "STRT.M 10.0 :", "STOP.M 11.0 :", "STEP.M 1.0 :",
+              "NULL. -999.25 :", "~C", "DEPT.M :", "GR.API :", "~A", "10.0 -999.25", "11.0 5"})
+            file += std::string(line) + lineEnd;
+        ASSERT_TRUE(read(file)) << lineEnd;
+        EXPECT_EQ("10.0", las.GetWellSectie().ZoekWaarde("STRT"));
+        EXPECT_EQ("1.0", las.GetWellSectie().ZoekWaarde("STEP"));
+        EXPECT_EQ("-999.25", las.GetWellSectie().ZoekWaarde("NULL"));
+        EXPECT_EQ((Rows{{"10.0", "-999.25"}, {"11.0", "5"}}), las.GetData().GetRijen());
+    }
+    ASSERT_TRUE(read("~V\r\nVERS. 2.0 :\r~W\nNULL. -999.25 :\rSTEP.M 1.0 :\r\n"));
+    EXPECT_EQ("-999.25", las.GetWellSectie().ZoekWaarde("NULL"));
+    EXPECT_EQ("1.0", las.GetWellSectie().ZoekWaarde("STEP"));
+}
+
+TEST_F(LasFile, SectionLinesMayBeIndented) {
+    ASSERT_TRUE(read(kVersion20 + "  ~W\nWELL. B12 :\n\t~C\nDEPT.M :\n ~A\n1.0\n"));
+    EXPECT_EQ("B12", las.GetWellSectie().ZoekWaarde("WELL"));
+    EXPECT_EQ((Names{"DEPT"}), las.GetData().GetKolomNamen());
+    EXPECT_EQ((Rows{{"1.0"}}), las.GetData().GetRijen());
+}
+
+TEST_F(LasFile, QuotedValuesStayOneValue) {
+    ASSERT_TRUE(read(kVersion20 + kThreeCurves + "~A\n1.0 \"sand and  clay\" 3.0\n"));
+    EXPECT_EQ((Rows{{"1.0", "sand and  clay", "3.0"}}), las.GetData().GetRijen());
+    EXPECT_TRUE(las.GetMeldingen().empty());
+    ASSERT_TRUE(read(kVersion20 + "DLM. COMMA :\n" + kThreeCurves + "~A\n1.0,\"a, b\" ,3.0\n"));
+    EXPECT_EQ((Rows{{"1.0", "a, b", "3.0"}}), las.GetData().GetRijen());
+}
+
+TEST_F(LasFile, Version3IsRefused) {
+    for (const char* version : {"3.0", "3.00", "4"}) {
+        EXPECT_FALSE(read("~Version\nVERS. " + std::string(version) +
+                          " : CWLS LOG ASCII STANDARD\nWRAP. NO :\nDLM. COMMA :\n~Well\n"
+                          "WELL. B12 :\n~Log_Definition\nDEPT.M :\n~Log_Data | Log_Definition\n"
+                          "1.0\n"))
+            << version;
+        ASSERT_EQ(1u, las.GetMeldingen().size()) << version;
+        EXPECT_NE(std::string::npos,
+                  las.GetMeldingen()[0].find("LAS-versie " + std::string(version) +
+                                             "; deze versie wordt niet ondersteund"))
+            << las.GetMeldingen()[0];
+        EXPECT_EQ(0, las.GetWellSectie().GetAantal());
+        EXPECT_EQ(0, las.GetData().GetAantalRijen());
+    }
+}
+
+std::string utf16(const std::string& text, bool bigEndian) {
+    std::string wide;
+    for (const char character : text)
+        wide += bigEndian ? std::string{'\0', character} : std::string{character, '\0'};
+    return wide;
+}
+
+TEST_F(LasFile, Utf16TextIsRefused) {
+    const auto text = kVersion20 + "~W\nWELL. B12 :\n" + kThreeCurves + "~A\n1 2 3\n";
+    for (const std::string& file :
+         {"\xFF\xFE" + utf16(text, false), "\xFE\xFF" + utf16(text, true), utf16(text, false)}) {
+        EXPECT_FALSE(read(file));
+        ASSERT_EQ(1u, las.GetMeldingen().size());
+        EXPECT_NE(std::string::npos, las.GetMeldingen()[0].find("UTF-16")) << las.GetMeldingen()[0];
+        EXPECT_EQ(0, las.GetCurveSectie().GetAantal());
+    }
+}
+
 TEST_F(LasFile, CommentsAndBlankStartedLines) {
     ASSERT_TRUE(read(kVersion20 + "~W\n# a comment\n #X. not a comment :\n" + kThreeCurves +
                      "~A\n#1 2 3\n1 2 3\n"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,24 @@ TEST(LasSampleFiles, RejectsAFileThatIsNoLas) {
     EXPECT_FALSE(las.Lees(sample("not_a_las_file.las")));
     ASSERT_EQ(1u, las.GetMeldingen().size());
     EXPECT_NE(std::string::npos, las.GetMeldingen()[0].find("is geen LAS-bestand"));
+}
+
+// Every sample file here, the odd ones included, either reads or is refused
+// with a message; none may bring the reader down.
+TEST(LasSampleFiles, EverySampleReadsOrIsRefusedWithAMessage) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SUITE_TEST_DATA_DIR)) {
+        if (entry.path().extension() != ".las")
+            continue;
+        ++files;
+        kzlClass_LASBestand las;
+        if (!las.Lees(entry.path().string()))
+            EXPECT_FALSE(las.GetMeldingen().empty()) << entry.path();
+        else
+            EXPECT_GT(las.GetVersieSectie().GetAantal() + las.GetWellSectie().GetAantal(), 0)
+                << entry.path();
+    }
+    EXPECT_GT(files, 0);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "talvenor/views/report/boorstaat_template.h"
+#include "talvenor/document/boorstaat_template.h"
 
 #include "framework/framework_messages.h"
 #include "framework/helpers/conversion_helpers.h"

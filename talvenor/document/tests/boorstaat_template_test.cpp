@@ -1,4 +1,4 @@
-#include "talvenor/views/report/boorstaat_template.h"
+#include "talvenor/document/boorstaat_template.h"
 
 #include <gtest/gtest.h>
 

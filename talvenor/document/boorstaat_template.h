@@ -3,7 +3,7 @@
 #include "framework/object.h"
 #include "framework/object_list.h"
 #include "platform/logical_font.h"
-#include "talvenor/views/report/boorstaat_item.h"
+#include "talvenor/document/boorstaat_item.h"
 
 #include <cstdint>
 #include <string>

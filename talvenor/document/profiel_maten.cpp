@@ -1,0 +1,77 @@
+#include "talvenor/document/profiel_maten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "talvenor/document/profiel_locatie.h"
+
+namespace profiel_maten {
+
+namespace {
+
+// Room kept below the background when the automatic y scale is computed.
+constexpr std::int32_t ySchaalOndermarge = 500;
+// Paper below the deepest content, and its share of the content's height.
+constexpr std::int32_t ondermarge = 500;
+constexpr std::int32_t ondermargeDeler = 19;
+
+} // namespace
+
+std::int32_t NaarInt(std::int64_t waarde) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(waarde, INT32_MIN, INT32_MAX));
+}
+
+std::int32_t DiepsteOnderdiepte(const kzlClass_ProfielLocatie& punt) {
+    return punt.GetAantalLocaties() > 0 ? punt.GetMaxOnderdiepte() : punt.GetOnderdiepte();
+}
+
+std::int32_t OpPapier(double wereld, std::int32_t schaal) {
+    return static_cast<std::int32_t>(std::trunc(wereld * 100.0 / (schaal == 0 ? 1 : schaal)));
+}
+
+std::int32_t AutomatischeXSchaal(std::int32_t lijnLengte, const platform::Rect& achtergrond,
+                                 std::int32_t xOorsprong, std::int64_t recordBreedte) {
+    std::int64_t beschikbaar = std::int64_t(achtergrond.width()) +
+                               2 * (std::int64_t(achtergrond.left) - xOorsprong) - recordBreedte;
+    // Wider records than the background leave no room: the smallest room
+    // keeps the scale positive.
+    if (beschikbaar <= 0) {
+        beschikbaar = 1;
+    }
+    const std::int32_t schaal =
+        NaarInt(std::int64_t(std::trunc(double(lijnLengte) * 100.0 / double(beschikbaar))));
+    return schaal == 0 ? 1 : schaal;
+}
+
+YSchaalWaarde AutomatischeYSchaal(std::int64_t hoogsteMaaiveld, std::int64_t diepsteBereik,
+                                  std::int32_t referentieniveau,
+                                  const platform::Rect& achtergrond) {
+    const std::int64_t top = std::max<std::int64_t>(hoogsteMaaiveld, 0);
+    const std::int64_t boven = std::max(achtergrond.top, achtergrond.bottom);
+    const std::int64_t onder = std::min(achtergrond.top, achtergrond.bottom);
+    std::int64_t ruimte = referentieniveau - boven + std::llabs(onder - boven + ySchaalOndermarge);
+    if (ruimte == 0) {
+        ruimte = 1;
+    }
+    return {NaarInt((top + diepsteBereik) * 1000), NaarInt((top + diepsteBereik) * 100 / ruimte)};
+}
+
+std::int32_t InhoudOnderkant(std::int32_t boven, std::int32_t onder, std::int32_t bovenWereld,
+                             std::int32_t onderWereld) {
+    // Content that reaches from above height 0 to below it needs no extra room.
+    if (!(bovenWereld < 0 && onderWereld > 0)) {
+        onder -= (boven - onder) / ondermargeDeler;
+    }
+    return onder - ondermarge;
+}
+
+platform::Size PassendPapier(const platform::Rect& inhoud,
+                             const std::array<std::int32_t, 4>& binnenMarges, std::int32_t kop,
+                             std::int32_t voet) {
+    return {NaarInt(std::llabs(std::int64_t(inhoud.width())) + binnenMarges[0] + binnenMarges[1]),
+            NaarInt(std::llabs(std::int64_t(inhoud.height())) + kop + voet + binnenMarges[2] +
+                    binnenMarges[3])};
+}
+
+} // namespace profiel_maten

@@ -1,0 +1,81 @@
+#include "talvenor/document/profiel_maten.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+using namespace profiel_maten;
+
+// A background 10000 wide from x 1000, its top at -2000 and 10000 high.
+constexpr platform::Rect achtergrond{1000, -2000, 11000, -12000};
+
+TEST(ProfielMaten, AutomaticXScaleDividesTheLineOverTheRoomLeft) {
+    const struct {
+        const char* naam;
+        std::int32_t lengte;
+        std::int32_t oorsprong;
+        std::int64_t records;
+        std::int32_t schaal;
+    } cases[] = {
+        {"the background's width", 30000, 1000, 0, 300},
+        {"an origin left of the background widens the room twice", 30000, 500, 0, 272},
+        {"records take their width off the room", 30000, 1000, 5000, 600},
+        {"records wider than the background leave the smallest room", 30, 1000, 20000, 3000},
+        {"a line too short for a scale gets 1", 10, 1000, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        EXPECT_EQ(AutomatischeXSchaal(c.lengte, achtergrond, c.oorsprong, c.records), c.schaal);
+    }
+}
+
+TEST(ProfielMaten, AutomaticYScaleReadsTheBackgroundEitherWayUp) {
+    const platform::Rect omgekeerd{1000, -12000, 11000, -2000};
+    const YSchaalWaarde waarde = AutomatischeYSchaal(0, 13500, 2000, achtergrond);
+    // Room: the reference level 2000 down to the top at -2000, then the
+    // background 10000 high less 500.
+    EXPECT_EQ(waarde.code, 13500000);
+    EXPECT_EQ(waarde.schaal, 100);
+    const YSchaalWaarde gelijk = AutomatischeYSchaal(0, 13500, 2000, omgekeerd);
+    EXPECT_EQ(gelijk.code, waarde.code);
+    EXPECT_EQ(gelijk.schaal, waarde.schaal);
+}
+
+TEST(ProfielMaten, AutomaticYScaleCountsGroundBelowZeroAsZeroAndNeverDividesByZero) {
+    EXPECT_EQ(AutomatischeYSchaal(-3000, 13500, 2000, achtergrond).schaal, 100);
+    EXPECT_EQ(AutomatischeYSchaal(1000, 12500, 2000, achtergrond).schaal, 100);
+    // A reference level that cancels the room out.
+    const YSchaalWaarde geenRuimte = AutomatischeYSchaal(0, 7, -11500, achtergrond);
+    EXPECT_EQ(geenRuimte.schaal, 700);
+}
+
+TEST(ProfielMaten, ContentLeavesRoomBelowUnlessItSpansHeightZero) {
+    EXPECT_EQ(InhoudOnderkant(-2000, -5800, 0, 3800), -5800 - 200 - 500);
+    EXPECT_EQ(InhoudOnderkant(-2000, -5800, -1000, 2800), -5800 - 500);
+    EXPECT_EQ(InhoudOnderkant(-2000, -5800, 100, 3900), -5800 - 200 - 500);
+}
+
+TEST(ProfielMaten, FittedPaperAddsMarginsHeaderAndFooterToTheContent) {
+    const platform::Rect inhoud{1000, -2000, 9000, -8000};
+    EXPECT_EQ(PassendPapier(inhoud, {100, 200, 300, 400}, 1500, 700),
+              (platform::Size{8000 + 300, 6000 + 1500 + 700 + 700}));
+    const platform::Rect enorm{0, 0, INT32_MAX, -10};
+    EXPECT_EQ(PassendPapier(enorm, {1, 1, 0, 0}, 0, 0).cx, INT32_MAX);
+}
+
+TEST(ProfielMaten, PaperDistancesTruncateTowardZeroAndScaleZeroCountsAsOne) {
+    const struct {
+        double wereld;
+        std::int32_t schaal;
+        std::int32_t papier;
+    } cases[] = {
+        {30000, 300, 10000}, {-150, 100, -150}, {-1, 200, 0}, {199, 200, 99}, {7, 0, 700},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OpPapier(c.wereld, c.schaal), c.papier) << c.wereld << " at " << c.schaal;
+    }
+}
+
+} // namespace

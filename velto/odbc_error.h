@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include <sql.h>
+
+// An ODBC failure as the driver described it in its first diagnostic record.
+// The library's operations hand it on as their message line; the state and
+// the driver's own code stay with it for callers that tell failures apart.
+struct OdbcError {
+    std::string state;
+    SQLINTEGER nativeCode = 0;
+    std::string message;
+
+    // "State: <state> - <message>", the message on one line.
+    std::string Text() const;
+};
