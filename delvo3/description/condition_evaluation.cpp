@@ -6,6 +6,7 @@
 #include "delvo3/description/expression_evaluator.h"
 #include "delvo3/description/record.h"
 #include "delvo3/model/string_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 #include <algorithm>
 #include <array>
@@ -104,7 +105,7 @@ int naarGeheel(double waarde) {
 // Where the value of the code's assignment starts in the text; a code must
 // stand at the start or after a blank, so "T" is not found inside "DAT=".
 std::size_t waardeVan(const std::string& tekst, const std::string& code) {
-    const std::string gezocht = sTrim(code) + "=";
+    const std::string gezocht = TrimStr(code) + "=";
     for (auto p = tekst.find(gezocht); p != std::string::npos; p = tekst.find(gezocht, p + 1)) {
         if (p == 0 || tekst[p - 1] == ' ') {
             return p + gezocht.size();
@@ -196,12 +197,12 @@ std::string cVoorwaarde::ExpandTerms(const std::string& expressie) {
     for (auto p = e.find('@'); p != std::string::npos; p = e.find('@')) {
         const auto einde = volgendTeken(e, kExpansieTekens, p + 1);
         const std::string naam = e.substr(p, einde - p);
-        std::string na = sTrim(std::string_view(e).substr(einde));
+        std::string na = TrimStr(std::string_view(e).substr(einde));
         const std::string vervanging = VervangFunctie(naam, na);
-        e = sTrim(std::string_view(e).substr(0, p)) + vervanging + na;
+        e = TrimStr(std::string_view(e).substr(0, p)) + vervanging + na;
     }
 
-    e = sReplaceAll(sReplaceAll(e, ">=", "] "), "<=", "[ ");
+    e = ReplaceStr(ReplaceStr(e, ">=", "] "), "<=", "[ ");
 
     for (const bool aanwezigheid : {true, false}) {
         for (std::size_t index = 0; index < kNiveauNamen.size(); ++index) {
@@ -227,8 +228,8 @@ std::string cVoorwaarde::ExpandTerms(const std::string& expressie) {
         const std::string code = e.substr(p + 1, einde - p - 1);
         const bool aanwezig = m_sGecontroleerdeTekst.find(" " + code + " ") != std::string::npos ||
                               m_sGecontroleerdeTekst.find(" " + code + "=") != std::string::npos;
-        e = sTrim(std::string_view(e).substr(0, p)) + (aanwezig ? "1" : "0") +
-            sTrim(std::string_view(e).substr(einde));
+        e = TrimStr(std::string_view(e).substr(0, p)) + (aanwezig ? "1" : "0") +
+            TrimStr(std::string_view(e).substr(einde));
     }
 
     for (std::size_t i = 0; i + 1 < e.size();) {
@@ -243,14 +244,14 @@ std::string cVoorwaarde::ExpandTerms(const std::string& expressie) {
         }
         const auto einde = volgendTeken(e, kExpansieTekens, i);
         const std::string code = e.substr(i, einde - i);
-        const std::string voor = sTrim(std::string_view(e).substr(0, i));
+        const std::string voor = TrimStr(std::string_view(e).substr(0, i));
         const auto toekenning = m_sGecontroleerdeTekst.find(" " + code + "=");
         const std::string waarde =
             toekenning == std::string::npos
                 ? std::string(1, kTekstTeken)
                 : leesWaarde(m_sGecontroleerdeTekst, toekenning + code.size() + 2, kExpansieTekens,
                              true);
-        e = voor + waarde + sTrim(std::string_view(e).substr(einde));
+        e = voor + waarde + TrimStr(std::string_view(e).substr(einde));
         i = voor.size() + waarde.size();
     }
     return e;
@@ -266,8 +267,8 @@ std::string cVoorwaarde::VergelijkTeksten(std::string x) {
             naEinde = volgendTeken(x, kVergelijkTekens, linksEinde + 1);
             uitkomst = links == x.substr(linksEinde + 1, naEinde - linksEinde - 1) ? "1" : "0";
         }
-        x = sTrim(std::string_view(x).substr(0, p)) + uitkomst +
-            sTrim(std::string_view(x).substr(naEinde));
+        x = TrimStr(std::string_view(x).substr(0, p)) + uitkomst +
+            TrimStr(std::string_view(x).substr(naEinde));
     }
     std::erase(x, ' ');
     return x.substr(0, x.find(kEindeTeken));

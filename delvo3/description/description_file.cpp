@@ -2,8 +2,9 @@
 #include "delvo3/description/description_file.h"
 
 #include "delvo3/description/description_method.h"
-#include "delvo3/model/string_helpers.h"
 #include "delvo3/model/text_reader.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 #include <memory>
 
@@ -63,7 +64,7 @@ std::string leesWaarden(cLeesBestand& lezer) {
 }
 
 bool leesVlag(cLeesBestand& lezer, const std::string& tag) {
-    return lezer.FindTag(tag, kGeenStop) && sTrim(leesRegel(lezer)) == kAan;
+    return lezer.FindTag(tag, kGeenStop) && TrimStr(leesRegel(lezer)) == kAan;
 }
 
 // "code,rest": the part before the first comma and the part after it.

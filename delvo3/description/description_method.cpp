@@ -1,7 +1,6 @@
 #include "delvo3/description/description_method.h"
 
-#include "delvo3/model/string_helpers.h"
-
+#include "framework/helpers/text_helpers.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
 
@@ -15,7 +14,7 @@ constexpr std::string_view kHelpExtensies[] = {".rtf", ".RTF"};
 } // namespace
 
 std::string HelpPadVan(const std::string& pad) {
-    if (sUpper(platform::extensionOf(pad)) != kMethodeExtensie) {
+    if (ToUpper(platform::extensionOf(pad)) != kMethodeExtensie) {
         return {};
     }
     const std::string stam = pad.substr(0, pad.size() - kMethodeExtensie.size());

@@ -1,7 +1,8 @@
 // The @FORMAT patterns of cVoorwaarde.
 #include "delvo3/description/condition_rule.h"
 
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 #include <algorithm>
 
@@ -221,7 +222,7 @@ std::string cVoorwaarde::CheckFormat(const std::string& waarde, const std::strin
         if (isTekstKlasse(run.klasse)) {
             deel.insert(0, 1, kMarkerTeken);
         }
-        staart = sReplaceAll(staart, "#" + IntToStr(nummer), deel);
+        staart = ReplaceStr(staart, "#" + IntToStr(nummer), deel);
     }
     if (!rest.empty()) {
         return kPastNiet;

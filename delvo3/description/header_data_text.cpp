@@ -1,6 +1,9 @@
 // The header-data text as text: its canonical form and putting values in.
 #include "delvo3/description/attribute_set.h"
+#include "delvo3/description/header_data_value.h"
 #include "delvo3/model/string_helpers.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 namespace delvo3 {
 
@@ -101,7 +104,7 @@ std::string cKenmerkSet::FormatKenmerkTekst(const std::string& tekst) const {
                 continue;
             }
             const std::string f =
-                " " + sTrim(std::string_view(r).substr(begin, sluit - begin)) + " ]";
+                " " + TrimStr(std::string_view(r).substr(begin, sluit - begin)) + " ]";
             r.erase(begin, sluit + 1 - begin);
             q += " " + ordenGroep(kenmerk, token, f);
         }
@@ -134,13 +137,17 @@ std::string cKenmerkSet::SetKenmerkWaarde(std::string tekst, const std::string& 
     }
     const std::string toekenning = " " + code + "=";
     std::string resultaat;
-    const auto p = tekst.find(toekenning);
+    const auto p = MaskeerQuotes(tekst).find(toekenning);
     if (tekst.find(toekenning + waarde) != std::string::npos) {
         resultaat = tekst;
     } else if (!herhaalt && p != std::string::npos) {
         std::string na = tekst.substr(p + toekenning.size());
-        const auto einde = na.starts_with('\'') ? na.find('\'', 1) : na.find(' ');
-        na = einde == std::string::npos ? std::string() : na.substr(einde + 1);
+        if (na.starts_with('\'')) {
+            na.erase(0, LeesKopWaarde(na).lengte);
+        } else {
+            const auto blank = na.find(' ');
+            na = blank == std::string::npos ? std::string() : na.substr(blank + 1);
+        }
         resultaat = tekst.substr(0, p) + toekenning + waarde + " " + na;
     } else {
         resultaat = tekst + toekenning + waarde;
@@ -157,9 +164,10 @@ std::string cKenmerkSet::SetGroepLidWaarde(std::string tekst, const std::string&
     }
     const std::string opening = " " + groep + std::string(kGroepOpen);
     std::string resultaat;
-    if (const auto p = tekst.find(opening); p != std::string::npos) {
+    const std::string masker = MaskeerQuotes(tekst);
+    if (const auto p = masker.find(opening); p != std::string::npos) {
         const auto binnenBegin = p + opening.size();
-        const auto sluit = tekst.find(']', binnenBegin);
+        const auto sluit = masker.find(']', binnenBegin);
         const std::string binnen = tekst.substr(
             binnenBegin, sluit == std::string::npos ? std::string::npos : sluit - binnenBegin);
         const std::string na = sluit == std::string::npos ? std::string() : tekst.substr(sluit + 1);

@@ -2,7 +2,8 @@
 #include "delvo3/description/value_checks.h"
 
 #include "delvo3/description/attribute_set.h"
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 #include <memory>
 #include <new>
@@ -89,7 +90,7 @@ std::size_t leesDecimaal(std::string_view tekst, double& waarde) {
             i = j;
         }
     }
-    waarde = StrToDouble(tekst.substr(begin, i - begin));
+    waarde = StrToDouble(tekst.substr(begin, i - begin), platform::DecimalMark::point);
     return i;
 }
 
@@ -231,7 +232,7 @@ std::string cKenmerkSet::CheckKenmerkWaarde(const std::string& code,
         break;
     case kDecimaal:
     case kDecimaalPositief: {
-        const std::string punt = sReplaceAll(waarde, ",", ".");
+        const std::string punt = ReplaceStr(waarde, ",", ".");
         if (leesDecimaal(punt, decimaal) < punt.size()) {
             meld(melding, toekenningMelding(waarde, code, "correcte decimale waarde"), hint);
         } else if (GetKenmerkType(code) == kDecimaalPositief && !(decimaal >= 0.0)) {
@@ -341,7 +342,7 @@ std::string cKenmerkSet::CheckKenmerkTekst(const std::string& tekst) const {
 }
 
 std::string cKenmerkSet::CheckAantalVoorkomens(const std::string& tekst) const {
-    std::string t = sTrim(tekst) + " ";
+    std::string t = TrimStr(tekst) + " ";
     const auto blank = t.find(' ');
     const std::string eerste = t.substr(0, blank);
     const std::string groepCode =
@@ -355,7 +356,7 @@ std::string cKenmerkSet::CheckAantalVoorkomens(const std::string& tekst) const {
     for (int k = 1; k <= groep->m_Leden.GetCount(); ++k) {
         const cKenmerk& lid = *groep->m_Leden.GetAt(k);
         if (telVoorkomens(rest, " " + lid.GetCode() + "=") > lid.m_nMaxVoorkomens) {
-            rapport += "'" + lid.GetNaam() + "' komt teveel voor\t{ " + sTrim(rest) + " }\n";
+            rapport += "'" + lid.GetNaam() + "' komt teveel voor\t{ " + TrimStr(rest) + " }\n";
         }
     }
     return rapport;
@@ -386,16 +387,16 @@ std::string cKenmerkSet::PasToekenningenToe(const std::string& meldingen, std::s
     std::string behouden;
     std::string rest = meldingen;
     while (!rest.empty()) {
-        const std::string regel = sGetNextItem(rest, "\n");
+        const std::string regel = sGetNextPart(rest, "\n");
         const std::string melding = regel.substr(0, regel.find('\t'));
         const auto toekenning = melding.find(kToekenningsMelding);
         if (toekenning == std::string::npos) {
             behouden += regel + "\n";
             continue;
         }
-        const std::string code = sTrim(std::string_view(melding).substr(0, toekenning));
+        const std::string code = TrimStr(std::string_view(melding).substr(0, toekenning));
         const std::string waarde =
-            sTrim(std::string_view(melding).substr(toekenning + kToekenningsMelding.size()));
+            TrimStr(std::string_view(melding).substr(toekenning + kToekenningsMelding.size()));
         n = SetKenmerkWaarde(n, code, waarde);
         recordTekst = SetKenmerkWaarde(recordTekst, code, waarde);
     }
@@ -413,7 +414,7 @@ std::string cKenmerkSet::CheckKopGegevens(const std::string& sleutelTekst, std::
         n.erase(0, 1);
     }
     std::string rapport = groepLedenTekst ? CheckAantalVoorkomens(n) : CheckGroepVoorkomens(n);
-    n = sReplaceAll(sReplaceAll(n, kGroepOpen, "=" + std::string(kGroepWaarde)), "]", "");
+    n = ReplaceStr(ReplaceStr(n, kGroepOpen, "=" + std::string(kGroepWaarde)), "]", "");
     rapport += CheckKenmerkTekst(n);
 
     const std::string voorzet = groepLedenTekst ? " " : subLaag ? " 1 " : " 0 ";

@@ -1,6 +1,6 @@
 #include "delvo3/description/value_type.h"
 
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/conversion_helpers.h"
 
 #include <algorithm>
 #include <array>

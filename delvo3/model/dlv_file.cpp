@@ -47,6 +47,57 @@ std::string_view vlag(bool consistent) {
     return consistent ? kConsistent : kNietConsistent;
 }
 
+bool isTag(std::string_view tekst) {
+    for (const std::string* tag :
+         {&kBoorNummer, &kEindeBoorNummer, &kKopGegevens, &kKolomGroep, &kEindeKolomGroep, &kKolom,
+          &kEindeKolom, &kLagen, &kLaag, &kEindeLaag, &kSubLaag, &kGeenStop}) {
+        if (tekst == *tag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Keys also stand behind end tags, where the reader's tag search passes
+// them: there a "[" that nothing closes would take the next tag with it.
+enum class Plaats { Sleutel, KopGegevens };
+
+// The text as the reader gives it back: it drops control characters and
+// takes a "[" up to the next "]" for a tag, so a control character is written
+// as a blank and a "[" that would be read as a tag as "(". Every character
+// keeps its place: the reader strips the key from a header line by length.
+std::string leesbaar(std::string_view tekst, Plaats plaats) {
+    std::string uit(tekst);
+    for (char& c : uit) {
+        if (static_cast<unsigned char>(c) < ' ') {
+            c = ' ';
+        }
+    }
+    for (auto open = uit.find('['); open != std::string::npos; open = uit.find('[', open + 1)) {
+        const auto sluit = uit.find(']', open);
+        if (sluit == std::string::npos) {
+            if (plaats == Plaats::Sleutel) {
+                uit[open] = '(';
+            }
+            continue;
+        }
+        if (isTag(std::string_view(uit).substr(open, sluit - open + 1))) {
+            uit[open] = '(';
+        } else {
+            open = sluit;
+        }
+    }
+    return uit;
+}
+
+template <class Record> std::string sleutelTekst(const Record& record) {
+    return leesbaar(record.GetSleutel(), Plaats::Sleutel);
+}
+
+std::string kopTekst(const std::string& tekst) {
+    return leesbaar(tekst, Plaats::KopGegevens);
+}
+
 // ---- writing ----
 
 void schrijfLaag(cSchrijfBestand& schrijver, cLaag& laag, bool forceer) {
@@ -59,47 +110,51 @@ void schrijfLaag(cSchrijfBestand& schrijver, cLaag& laag, bool forceer) {
     }
     const std::string code =
         laag.GetDefinitie() != nullptr ? laag.GetDefinitie()->m_sSleutel : std::string();
-    const std::string toekenning = code + "=" + laag.GetSleutel() + " ";
-    std::string tekst = "\t\t\t[LAAG] " + laag.GetSleutel() + "\n\t\t\t\t[KOPGEGEVENS] " +
-                        std::string(vlag(laagGoed)) + toekenning + laag.GetKopGegevens() + "\n";
+    const std::string sleutel = sleutelTekst(laag);
+    const std::string toekenning = code + "=" + sleutel + " ";
+    std::string tekst = "\t\t\t[LAAG] " + sleutel + "\n\t\t\t\t[KOPGEGEVENS] " +
+                        std::string(vlag(laagGoed)) + toekenning + kopTekst(laag.GetKopGegevens()) +
+                        "\n";
     if (!laag.GetSubLaagGegevens().empty()) {
         tekst += "\t\t\t\t[SUBLAAG] " + std::string(vlag(!forceer && subLaagRapport.empty())) +
-                 toekenning + laag.GetSubLaagGegevens() + "\n";
+                 toekenning + kopTekst(laag.GetSubLaagGegevens()) + "\n";
     }
-    schrijver.Write(tekst + "\t\t\t[EINDE LAAG] " + laag.GetSleutel() + "\n");
+    schrijver.Write(tekst + "\t\t\t[EINDE LAAG] " + sleutel + "\n");
 }
 
 void schrijfKolom(cSchrijfBestand& schrijver, cKolom& kolom, bool forceer) {
     const bool goed = !forceer && kolom.CheckKopGegevensEnDiepte().empty();
-    schrijver.Write("\t\t[KOLOM] " + kolom.GetSleutel() + "\n\t\t\t[KOPGEGEVENS] " +
-                    std::string(vlag(goed)) + kolom.m_sKopGegevens + "\n");
+    const std::string sleutel = sleutelTekst(kolom);
+    schrijver.Write("\t\t[KOLOM] " + sleutel + "\n\t\t\t[KOPGEGEVENS] " + std::string(vlag(goed)) +
+                    kopTekst(kolom.m_sKopGegevens) + "\n");
     for (int k = 1; k <= kolom.GetAantalLagen(); ++k) {
         schrijfLaag(schrijver, *kolom.GetLaag(k), forceer);
     }
-    schrijver.Write("\t\t[EINDE KOLOM] " + kolom.GetSleutel() + "\n\n");
+    schrijver.Write("\t\t[EINDE KOLOM] " + sleutel + "\n\n");
 }
 
 void schrijfKolomGroep(cSchrijfBestand& schrijver, cKolomGroep& groep, bool forceer) {
     const bool goed = !forceer && groep.CheckKopGegevens().empty() && groep.m_nStatus == 0;
-    schrijver.Write("\n\t[KOLOMGROEP] " + groep.GetSleutel() + "\n\t\t[KOPGEGEVENS] " +
-                    std::string(vlag(goed)) + " " + groep.m_sKopGegevens + "\n\n");
+    const std::string sleutel = sleutelTekst(groep);
+    schrijver.Write("\n\t[KOLOMGROEP] " + sleutel + "\n\t\t[KOPGEGEVENS] " +
+                    std::string(vlag(goed)) + " " + kopTekst(groep.m_sKopGegevens) + "\n\n");
     for (int k = 1; k <= groep.GetAantalKolommen(); ++k) {
         schrijfKolom(schrijver, *groep.GetKolom(k), forceer);
     }
-    schrijver.Write("\t[EINDE KOLOMGROEP] " + groep.GetSleutel() + "\n");
+    schrijver.Write("\t[EINDE KOLOMGROEP] " + sleutel + "\n");
 }
 
 void schrijfBoring(cSchrijfBestand& schrijver, cBoring& boring, bool forceer) {
     const bool goed = !forceer && boring.CheckKopGegevens().empty() && boring.m_nStatus == 0;
     const cBeschrijvingsMethode* methode = boring.GetBeschrijvingsMethode();
     const std::string code = methode != nullptr ? methode->m_sSleutel : std::string();
-    schrijver.Write("\n\n[BOORNUMMER] " + boring.GetSleutel() + "\n[KOPGEGEVENS] " +
-                    std::string(vlag(goed)) + code + "=" + boring.GetSleutel() + " " +
-                    boring.m_sKopGegevens + "\n");
+    const std::string sleutel = sleutelTekst(boring);
+    schrijver.Write("\n\n[BOORNUMMER] " + sleutel + "\n[KOPGEGEVENS] " + std::string(vlag(goed)) +
+                    code + "=" + sleutel + " " + kopTekst(boring.m_sKopGegevens) + "\n");
     for (int k = 1; k <= boring.m_Kinderen.GetCount(); ++k) {
         schrijfKolomGroep(schrijver, *boring.m_Kinderen.GetAt(k), forceer);
     }
-    schrijver.Write("\n[EINDE BOORNUMMER] " + boring.GetSleutel() + "\n");
+    schrijver.Write("\n[EINDE BOORNUMMER] " + sleutel + "\n");
 }
 
 // ---- reading ----

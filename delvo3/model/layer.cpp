@@ -3,12 +3,13 @@
 #include "delvo3/model/borehole.h"
 #include "delvo3/model/column.h"
 #include "delvo3/model/column_group.h"
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 namespace delvo3 {
 
 double DiepteVanSleutel(const std::string& sleutel) {
-    return StrToDouble(sReplaceAll(sleutel, ",", "."));
+    return StrToDouble(ReplaceStr(sleutel, ",", "."), platform::DecimalMark::point);
 }
 
 cLaag::cLaag(std::string sleutel, cLaagKenmerken* definitie, cKolom* kolom)
@@ -26,7 +27,7 @@ void zetWaarde(std::string& tekst, const std::string& nieuw, const std::string& 
     if (oud.empty()) {
         tekst += " " + code + "=[" + nieuw + "]";
     } else {
-        tekst = sReplaceAll(tekst, oud, nieuw);
+        tekst = ReplaceStr(tekst, oud, nieuw);
     }
 }
 

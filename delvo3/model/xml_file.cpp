@@ -2,15 +2,16 @@
 #include "delvo3/model/xml_file.h"
 
 #include "delvo3/description/description_method.h"
+#include "delvo3/description/header_data_value.h"
 #include "delvo3/model/column.h"
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
-#include "delvo3/model/string_helpers.h"
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 #include "delvo3/model/xpath_text.h"
 
+#include "framework/helpers/text_helpers.h"
 #include "platform/paths.h"
 #include "platform/xml/error.h"
 
@@ -24,6 +25,7 @@
 #include <new>
 #include <optional>
 #include <system_error>
+#include <unordered_map>
 #include <vector>
 
 namespace delvo3 {
@@ -101,7 +103,7 @@ template <class T> T* voegToe(cLijst<T>& lijst, std::unique_ptr<T> element) {
 }
 
 bool eindigtOp(const std::string& naam, std::string_view einde) {
-    return naam.size() > einde.size() && sUpper(naam).ends_with(einde);
+    return naam.size() > einde.size() && ToUpper(naam).ends_with(einde);
 }
 
 // handeling: "reading" or "writing".
@@ -119,7 +121,7 @@ std::string deel(const std::string& tekst, std::size_t positie, std::size_t aant
 }
 
 bool heeftTekst(const std::string& tekst) {
-    return !sTrim(tekst).empty();
+    return !TrimStr(tekst).empty();
 }
 
 // Whether a column group that has no node yet holds anything worth one.
@@ -153,6 +155,23 @@ std::vector<std::size_t> schrijfVolgorde(std::size_t waarden, std::size_t nodes)
     return volgorde;
 }
 
+// The records of a list by key, the first of each key as the list's own
+// search finds it; the writer looks every record node up once.
+template <class T> std::unordered_map<std::string, T*> opSleutel(const cLijst<T>& lijst) {
+    std::unordered_map<std::string, T*> records;
+    records.reserve(static_cast<std::size_t>(lijst.GetCount()));
+    for (int k = 1; k <= lijst.GetCount(); ++k) {
+        records.try_emplace(lijst.GetAt(k)->GetSleutel(), lijst.GetAt(k));
+    }
+    return records;
+}
+
+template <class T>
+T* zoek(const std::unordered_map<std::string, T*>& records, const std::string& sleutel) {
+    const auto plek = records.find(sleutel);
+    return plek == records.end() ? nullptr : plek->second;
+}
+
 bool isNumeriek(int type) {
     return type >= kGeheel && type <= kDecimaalPositief;
 }
@@ -173,6 +192,7 @@ cXMLBestand::~cXMLBestand() {
 }
 
 bool cXMLBestand::LaadDocument() {
+    m_BoringIndex.Clear();
     if (m_Document.load(platform::toNativePath(m_sBestandsNaam))) {
         return true;
     }
@@ -240,7 +260,7 @@ int cXMLBestand::ReadBeschrijvingsMethodeNaam(std::string& naam) const {
 }
 
 int cXMLBestand::CheckXPath(const std::string& xpath, int report) const {
-    const std::string hoofdletters = sUpper(xpath);
+    const std::string hoofdletters = ToUpper(xpath);
     if (hoofdletters.find(kGeenXPath) != std::string::npos) {
         return 0;
     }
@@ -250,7 +270,7 @@ int cXMLBestand::CheckXPath(const std::string& xpath, int report) const {
     const auto streep = hoofdletters.rfind('/');
     const std::string stap =
         streep == std::string::npos ? hoofdletters : hoofdletters.substr(streep + 1);
-    if (stap.empty() || sTrim(stap) == "TEXT()" || stap.front() == '@') {
+    if (stap.empty() || TrimStr(stap) == "TEXT()" || stap.front() == '@') {
         return 1;
     }
     m_Meldingen.show("De volgende XPath expressie voldoet niet aan de voorwaarden:\n(moet "
@@ -385,7 +405,7 @@ std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk
     if (type != kDatum && type != kDatumTijd) {
         std::string deel;
         for (const xml::Node& waardeNode : selecteer(node, xpath)) {
-            deel += " " + kenmerk.GetCode() + "=" + sQuoteWaarde(waardeVan(waardeNode), type);
+            deel += " " + kenmerk.GetCode() + "=" + QuoteKopWaarde(waardeVan(waardeNode), type);
         }
         return deel;
     }
@@ -421,11 +441,14 @@ void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode
     const std::string recordXPath = methode->GetKenmerkXPath(kRecordCode);
     const std::string sleutelXPath = methode->GetKenmerkXPath(methode->m_sSleutel);
     const xml::NodeList nodes = selecteer(document, recordXPath);
+    const auto boringen = opSleutel(m_Kinderen);
+    bool geschreven = false;
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        cBoring* boring = FindBoring(leesSleutel(*node, *methode));
+        cBoring* boring = zoek(boringen, leesSleutel(*node, *methode));
         if (boring == nullptr) {
             continue;
         }
+        geschreven = true;
         for (int index = methode->m_KolomGroepen.GetCount(); index >= 1; --index) {
             cKolomGroepKenmerken* definitie =
                 methode->FindKolomGroep(methode->GetKolomGroepNaam(index));
@@ -441,6 +464,10 @@ void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode
             }
         }
         MoveToFront(*node, sleutelXPath, 0);
+    }
+    // Once for all record nodes, not once per record: writing a record
+    // changes nothing outside its own node, so the result is the same.
+    if (geschreven) {
         MoveToFront(document, recordXPath, 1);
     }
     SortRecordNodes(document, recordXPath, sleutelXPath,
@@ -537,12 +564,15 @@ void cXMLBestand::WriteLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet
     const std::string sleutelXPath = laagSet->GetKenmerkXPath(laagSet->m_sSleutel);
     const std::string subLaagXPath = laagSet->GetKenmerkXPath(kSubLaagCode);
     const xml::NodeList nodes = selecteer(kolomNode, recordXPath);
+    const auto lagen = opSleutel(kolom->m_Kinderen);
+    bool geschreven = false;
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
         xml::Node subLaag = selecteerEerste(*node, subLaagXPath);
-        const cLaag* laag = kolom->FindLaag(leesSleutel(*node, *laagSet));
+        const cLaag* laag = zoek(lagen, leesSleutel(*node, *laagSet));
         if (laag == nullptr) {
             continue;
         }
+        geschreven = true;
         if (heeftTekst(laag->GetSubLaagGegevens()) && !subLaag) {
             subLaag = BuildXPath(*node, subLaagXPath, 0);
         }
@@ -561,10 +591,13 @@ void cXMLBestand::WriteLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet
             }
         }
         MoveToFront(*node, sleutelXPath, 0);
-        MoveToFront(kolomNode, recordXPath, 0);
         if (subLaag) {
             MoveToFront(subLaag, sleutelXPath, 0);
         }
+    }
+    // Once for all layer nodes, as for the boreholes.
+    if (geschreven) {
+        MoveToFront(kolomNode, recordXPath, 0);
     }
     SortRecordNodes(kolomNode, recordXPath, sleutelXPath,
                     isNumeriek(laagSet->GetKenmerkType(laagSet->m_sSleutel)));
@@ -637,6 +670,8 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
 // ---- saving ----
 
 int cXMLBestand::SaveToFile(const std::string& naam) {
+    // Saving may load the template and changes the record nodes' contents.
+    m_BoringIndex.Clear();
     try {
         // Only a document never loaded takes the template: a loaded one,
         // however empty of text, is the user's file.
@@ -731,16 +766,13 @@ struct GroepNode {
     cKolomGroepKenmerken* definitie;
 };
 
-// Every node of the column group named by the first two parts, from the
-// last borehole node to the first.
-std::vector<GroepNode> groepNodes(const xml::Node& document, const cBeschrijvingsMethode& methode,
+// Every node of the column group named by the second part, in the given
+// borehole nodes (from the last to the first).
+std::vector<GroepNode> groepNodes(const xml::NodeList& boringen,
+                                  const cBeschrijvingsMethode& methode,
                                   const std::vector<std::string>& delen) {
     std::vector<GroepNode> gevonden;
-    const xml::NodeList boringen = selecteer(document, methode.GetKenmerkXPath(kRecordCode));
-    for (auto boring = boringen.rbegin(); boring != boringen.rend(); ++boring) {
-        if (sleutelTekst(*boring, methode) != delen[0]) {
-            continue;
-        }
+    for (const xml::Node& boring : boringen) {
         for (int index = methode.m_KolomGroepen.GetCount(); index >= 1; --index) {
             cKolomGroepKenmerken* definitie =
                 methode.FindKolomGroep(methode.GetKolomGroepNaam(index));
@@ -749,7 +781,7 @@ std::vector<GroepNode> groepNodes(const xml::Node& document, const cBeschrijving
                 continue;
             }
             const xml::NodeList groepen =
-                selecteer(*boring, definitie->GetKenmerkXPath(kRecordCode));
+                selecteer(boring, definitie->GetKenmerkXPath(kRecordCode));
             for (auto groep = groepen.rbegin(); groep != groepen.rend(); ++groep) {
                 gevonden.push_back({*groep, definitie});
             }
@@ -760,6 +792,42 @@ std::vector<GroepNode> groepNodes(const xml::Node& document, const cBeschrijving
 
 } // namespace
 
+xml::NodeList cXMLBestand::BoringNodes(const std::string& sleutel) const {
+    const cBeschrijvingsMethode& methode = *m_pBeschrijvingsMethode;
+    const xml::NodeList boringen =
+        m_BoringIndex.IsBuilt()
+            ? xml::NodeList()
+            : selecteer(m_Document.node(), methode.GetKenmerkXPath(kRecordCode));
+    if (!m_BoringIndex.IsBuilt()) {
+        std::vector<std::pair<xml::Node, std::optional<std::string>>> records;
+        records.reserve(boringen.size());
+        for (const xml::Node& boring : boringen) {
+            records.emplace_back(boring, sleutelTekst(boring, methode));
+        }
+        m_BoringIndex.Build(records);
+    }
+    if (auto gevonden = m_BoringIndex.Find(sleutel)) {
+        return *gevonden;
+    }
+    // A key that several nodes share: every one of them, from the last.
+    xml::NodeList gevonden;
+    const xml::NodeList alle = selecteer(m_Document.node(), methode.GetKenmerkXPath(kRecordCode));
+    for (auto boring = alle.rbegin(); boring != alle.rend(); ++boring) {
+        if (sleutelTekst(*boring, methode) == sleutel) {
+            gevonden.push_back(*boring);
+        }
+    }
+    return gevonden;
+}
+
+void cXMLBestand::HerindexeerBoringen(const xml::NodeList& boringen) {
+    if (m_BoringIndex.IsBuilt()) {
+        for (const xml::Node& boring : boringen) {
+            m_BoringIndex.Update(boring, sleutelTekst(boring, *m_pBeschrijvingsMethode));
+        }
+    }
+}
+
 void cXMLBestand::FindKeyNode(const std::string& sleutel, xml::Node& record, xml::Node& sleutelNode,
                               int& type) const {
     std::vector<std::string> delen;
@@ -768,21 +836,16 @@ void cXMLBestand::FindKeyNode(const std::string& sleutel, xml::Node& record, xml
     if (methode == nullptr || delen.empty()) {
         return;
     }
-    const xml::Node document = m_Document.node();
+    const xml::NodeList boringen = BoringNodes(delen[0]);
     if (delen.size() == 1) {
-        const xml::NodeList boringen = selecteer(document, methode->GetKenmerkXPath(kRecordCode));
-        for (auto boring = boringen.rbegin(); boring != boringen.rend(); ++boring) {
-            if (sleutelTekst(*boring, *methode) == delen[0]) {
-                record = *boring;
-                sleutelNode =
-                    selecteerEerste(*boring, methode->GetKenmerkXPath(methode->m_sSleutel));
-                type = methode->GetKenmerkType(methode->m_sSleutel);
-                return;
-            }
+        if (!boringen.empty()) {
+            record = boringen.front();
+            sleutelNode = selecteerEerste(record, methode->GetKenmerkXPath(methode->m_sSleutel));
+            type = methode->GetKenmerkType(methode->m_sSleutel);
         }
         return;
     }
-    for (const GroepNode& groep : groepNodes(document, *methode, delen)) {
+    for (const GroepNode& groep : groepNodes(boringen, *methode, delen)) {
         if (delen.size() == 2) {
             record = groep.node;
             type = -1;
@@ -835,12 +898,14 @@ void cXMLBestand::AddKey(const std::string& sleutel) {
             CreateRecordNode(m_Document.node(), methode->GetKenmerkXPath(kRecordCode));
         BuildXPath(record, methode->GetKenmerkXPath(methode->m_sSleutel), 1)
             .setValue(sUnquote(delen[0]));
+        HerindexeerBoringen({record});
         return;
     }
     if (delen.size() < 3) {
         return;
     }
-    for (const GroepNode& groep : groepNodes(m_Document.node(), *methode, delen)) {
+    const xml::NodeList boringen = BoringNodes(delen[0]);
+    for (const GroepNode& groep : groepNodes(boringen, *methode, delen)) {
         const cKolomKenmerken& kolomSet = *groep.definitie->GetKolomKenmerken();
         if (delen.size() == 3) {
             const xml::Node kolom =
@@ -879,12 +944,23 @@ void cXMLBestand::AddKey(const std::string& sleutel) {
                 .setValue(sUnquote(delen[3]));
         }
     }
+    HerindexeerBoringen(boringen);
+}
+
+// The borehole nodes a composite key names: a change below a borehole may
+// touch the borehole's own key node, so they are indexed again after it.
+xml::NodeList cXMLBestand::BoringNodesVan(const std::string& sleutel) const {
+    std::vector<std::string> delen;
+    sSplitSleutel(sleutel, delen);
+    return m_pBeschrijvingsMethode == nullptr || delen.empty() ? xml::NodeList()
+                                                               : BoringNodes(delen[0]);
 }
 
 void cXMLBestand::DeleteKey(const std::string& sleutel) {
     xml::Node record;
     xml::Node sleutelNode;
     int type = -1;
+    const xml::NodeList boringen = BoringNodesVan(sleutel);
     FindKeyNode(sleutel, record, sleutelNode, type);
     if (!record) {
         return;
@@ -896,12 +972,17 @@ void cXMLBestand::DeleteKey(const std::string& sleutel) {
         return;
     }
     record.parent().removeChild(record);
+    HerindexeerBoringen(boringen);
+    if (m_BoringIndex.IsBuilt()) {
+        m_BoringIndex.Update(record, std::nullopt);
+    }
 }
 
 void cXMLBestand::ChangeKey(const std::string& sleutel, const std::string& nieuweSleutel) {
     xml::Node record;
     xml::Node sleutelNode;
     int type = -1;
+    const xml::NodeList boringen = BoringNodesVan(sleutel);
     FindKeyNode(sleutel, record, sleutelNode, type);
     if (!sleutelNode) {
         return;
@@ -914,6 +995,7 @@ void cXMLBestand::ChangeKey(const std::string& sleutel, const std::string& nieuw
         return;
     }
     sleutelNode.setValue(sUnquoteWaarde(nieuweSleutel, type));
+    HerindexeerBoringen(boringen);
 }
 
 void cXMLBestand::ChangeEvent(std::uint32_t type, const std::string& sleutel,

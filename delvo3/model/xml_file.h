@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delvo3/model/data_file.h"
+#include "delvo3/model/record_key_index.h"
 
 #include "platform/message_sink.h"
 #include "platform/xml/document.h"
@@ -16,7 +17,7 @@ class cKolom;
 class cKolomGroepKenmerken;
 class cLaagKenmerken;
 
-// The value in single quotes for free text (value type 6), else unchanged.
+// A key in single quotes for free text (value type 6), else unchanged.
 std::string sQuoteWaarde(const std::string& waarde, int type);
 // The parts of a composite key; empty parts between commas are kept.
 void sSplitSleutel(const std::string& tekst, std::vector<std::string>& delen);
@@ -127,6 +128,10 @@ private:
                           const std::string& tekst);
     void WriteKenmerkWaarde(const platform::xml::Node& record, const cKenmerk& kenmerk,
                             const std::string& tekst);
+    // The borehole record nodes with the key, from the last to the first.
+    platform::xml::NodeList BoringNodes(const std::string& sleutel) const;
+    platform::xml::NodeList BoringNodesVan(const std::string& sleutel) const;
+    void HerindexeerBoringen(const platform::xml::NodeList& boringen);
     void AddKey(const std::string& sleutel);
     void DeleteKey(const std::string& sleutel);
     void ChangeKey(const std::string& sleutel, const std::string& nieuweSleutel);
@@ -136,6 +141,9 @@ private:
     void VerwijderLegeElementen(platform::xml::Node element, const platform::xml::Node& record);
 
     platform::xml::Document m_Document;
+    // Built at the first key change after a load or save, kept up to date by
+    // the key changes.
+    mutable RecordKeyIndex m_BoringIndex;
     std::string m_sTemplatePad;
     std::string m_sBeschrijvingsMethodeNaam;
     platform::MessageSink& m_Meldingen;

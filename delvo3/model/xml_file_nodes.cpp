@@ -1,9 +1,10 @@
 // The XML data file: creating, moving, writing and ordering document nodes.
 #include "delvo3/model/program_title.h"
-#include "delvo3/model/string_helpers.h"
 #include "delvo3/model/xml_file.h"
 #include "delvo3/model/xpath_text.h"
 
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
 #include "platform/xml/error.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ namespace {
 bool volgendeStap(std::string& rest, std::string& stap) {
     while (!rest.empty()) {
         const auto streep = rest.find('/');
-        stap = sTrim(rest.substr(0, streep));
+        stap = TrimStr(rest.substr(0, streep));
         rest = streep == std::string::npos ? std::string() : rest.substr(streep + 1);
         if (!stap.empty() && stap != ".") {
             return true;
@@ -125,18 +126,19 @@ void cXMLBestand::MoveToFront(const xml::Node& context, const std::string& xpath
         } else if (node.kind() != xml::NodeKind::Text) {
             // Under the document the declaration stays first.
             const xml::Node ouder = node.parent();
-            if (predicatesOnly == 0 && isElement(ouder) && ouder.children().size() > 1) {
+            const bool heeftBroers = node.previousSibling() || node.nextSibling();
+            if (predicatesOnly == 0 && isElement(ouder) && heeftBroers) {
                 ouder.removeChild(node);
                 ouder.insertBefore(node, ouder.firstChild());
             }
-            if (!sTrim(rest).empty()) {
+            if (!TrimStr(rest).empty()) {
                 MoveToFront(node, rest, predicatesOnly);
             }
         }
         for (const std::string& predicaat : predicaten) {
             const auto gelijk = predicaat.find('=');
             if (gelijk != std::string::npos &&
-                sUpper(predicaat).find("POSITION()") == std::string::npos) {
+                ToUpper(predicaat).find("POSITION()") == std::string::npos) {
                 MoveToFront(node, predicaat.substr(0, gelijk), 0);
             }
         }
@@ -204,7 +206,9 @@ void cXMLBestand::SortRecordNodes(const xml::Node& ouder, const std::string& rec
         records.push_back({node, sleutel.value().value_or(std::string())});
     }
     const auto voor = [numeriek](const Record& a, const Record& b) {
-        return numeriek ? StrToDouble(a.sleutel) < StrToDouble(b.sleutel) : a.sleutel < b.sleutel;
+        return numeriek ? StrToDouble(a.sleutel, platform::DecimalMark::point) <
+                              StrToDouble(b.sleutel, platform::DecimalMark::point)
+                        : a.sleutel < b.sleutel;
     };
     if (std::is_sorted(records.begin(), records.end(), voor)) {
         return;

@@ -1,7 +1,9 @@
 #include "delvo3/model/xpath_text.h"
 
+#include "delvo3/description/attribute_set.h"
+#include "delvo3/description/header_data_value.h"
 #include "delvo3/description/value_type.h"
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 #include <algorithm>
 
@@ -26,21 +28,12 @@ void sExtractWaarden(const std::string& tekst, const std::string& code,
                      std::vector<std::string>& waarden) {
     waarden.clear();
     const std::string patroon = " " + code + "=";
-    std::size_t vanaf = 0;
-    for (auto plek = tekst.find(patroon); plek != std::string::npos;
-         plek = tekst.find(patroon, vanaf)) {
-        vanaf = plek + patroon.size();
-        const char eerste = vanaf < tekst.size() ? tekst[vanaf] : ' ';
-        if (eerste == '\'' || eerste == '[') {
-            const auto einde = tekst.find(eerste == '\'' ? '\'' : ']', vanaf + 1);
-            waarden.push_back(einde == std::string::npos
-                                  ? std::string()
-                                  : tekst.substr(vanaf + 1, einde - vanaf - 1));
-        } else {
-            const auto einde = tekst.find(' ', vanaf);
-            waarden.push_back(tekst.substr(vanaf, einde == std::string::npos ? std::string::npos
-                                                                             : einde - vanaf));
-        }
+    // Searched outside quoted values, so that a value holding " code=" adds nothing.
+    const std::string masker = cKenmerkSet::MaskeerQuotes(tekst);
+    for (auto plek = masker.find(patroon); plek != std::string::npos;
+         plek = masker.find(patroon, plek + patroon.size())) {
+        waarden.push_back(
+            LeesKopWaarde(std::string_view(tekst).substr(plek + patroon.size())).waarde);
     }
 }
 
@@ -65,10 +58,10 @@ std::string sSplitPredicates(const std::string& stap, std::vector<std::string>& 
         if (open == std::string::npos || dicht == std::string::npos || dicht < open) {
             break;
         }
-        predicaten.push_back(sTrim(rest.substr(open + 1, dicht - open - 1)));
+        predicaten.push_back(TrimStr(rest.substr(open + 1, dicht - open - 1)));
         rest.erase(open, dicht - open + 1);
     }
-    return sTrim(rest);
+    return TrimStr(rest);
 }
 
 bool sIsSimplePredicate(const std::string& predicaat) {
@@ -86,7 +79,7 @@ void sSplitPredicate(const std::string& predicaat, std::string& links, std::stri
 }
 
 bool IsAlleenEerste(const std::string& predicaat) {
-    return sUpper(zonderBlanks(predicaat)) == "POSITION()=1";
+    return ToUpper(zonderBlanks(predicaat)) == "POSITION()=1";
 }
 
 std::string sUnquote(const std::string& tekst) {

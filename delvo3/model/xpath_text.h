@@ -7,9 +7,9 @@
 // header-data text, as the XML data file changes its document.
 namespace delvo3 {
 
-// Every value of the code in the text, in text order: behind " code=", up to
-// the next blank, or between single quotes or brackets (a missing closing
-// character gives an empty value). A code at the very start is not found.
+// Every value of the code in the text, in text order, read as LeesKopWaarde
+// reads it; " code=" inside a quoted value does not count. A code at the very
+// start is not found.
 void sExtractWaarden(const std::string& tekst, const std::string& code,
                      std::vector<std::string>& waarden);
 // The last step with its leading "/"; the XPath keeps what stood before it.

@@ -1,6 +1,5 @@
 #include "framework/helpers/conversion_helpers.h"
 
-#include "framework/helpers/text_helpers.h"
 #include "platform/guid.h"
 #include "platform/text.h"
 
@@ -36,8 +35,8 @@ std::string BoolToStr(bool value) {
     return value ? "TRUE" : "FALSE";
 }
 
-double StrToDouble(std::string_view text) {
-    return platform::readNumber(ReplaceStr(text, ",", ".")).value;
+double StrToDouble(std::string_view text, platform::DecimalMark mark) {
+    return platform::readNumber(text, mark).value;
 }
 
 std::string DoubleToStr(double value, int decimals) {

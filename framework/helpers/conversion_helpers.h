@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text.h"
+
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -18,8 +20,10 @@ int StrToInt(std::string_view text);
 bool StrToBool(std::string_view text);
 std::string BoolToStr(bool value);
 
-// Every "," read as "."; then as atof (0 when the text does not begin with a number).
-double StrToDouble(std::string_view text);
+// As atof (0 when the text does not begin with a number). By default a ","
+// is read as "."; Delvo3 reads with DecimalMark::point, a "," ending the number.
+double StrToDouble(std::string_view text,
+                   platform::DecimalMark mark = platform::DecimalMark::pointOrComma);
 
 // Fixed-point text that always holds a ".": 12 with 0 decimals gives "12.".
 std::string DoubleToStr(double value, int decimals);

@@ -15,16 +15,31 @@ struct ContextDeleter {
     void operator()(xmlXPathContextPtr context) const { xmlXPathFreeContext(context); }
 };
 
+// Making a context registers every XPath function anew, which costs more than
+// most evaluations: each thread keeps one and points it at the node in hand.
+xmlXPathContextPtr contextFor(xmlNodePtr node) {
+    thread_local std::unique_ptr<xmlXPathContext, ContextDeleter> evaluation(
+        xmlXPathNewContext(nullptr));
+    if (!evaluation)
+        throw Error(outOfMemory, "Out of memory");
+    evaluation->doc = node->doc;
+    evaluation->node = node;
+    evaluation->contextSize = -1;
+    evaluation->proximityPosition = -1;
+    // As a new context: an evaluation that failed may leave these behind.
+    evaluation->depth = 0;
+    evaluation->opCount = 0;
+    xmlResetError(&evaluation->lastError);
+    return evaluation.get();
+}
+
 } // namespace
 
 Result evaluate(xmlNodePtr context, std::string_view expression) {
     const std::string utf8 = tree::toUtf8(expression);
-    std::unique_ptr<xmlXPathContext, ContextDeleter> evaluation(xmlXPathNewContext(context->doc));
-    if (!evaluation)
-        throw Error(outOfMemory, "Out of memory");
-    evaluation->node = context;
+    xmlXPathContextPtr evaluation = contextFor(context);
     ErrorCapture errors;
-    Result result(xmlXPathEvalExpression(tree::chars(utf8), evaluation.get()));
+    Result result(xmlXPathEvalExpression(tree::chars(utf8), evaluation));
     if (!result)
         throw Error(unspecifiedFailure,
                     errors.message("Invalid XPath expression") + "\n\n" + std::string(expression));

@@ -135,6 +135,36 @@ TEST_F(NewSqliteProgramDatabases, LocalOneKeepsSharedRowsUnderNegatedIdentifiers
          "SELECT -orientatieID, orientatie FROM ref_orientatie ORDER BY 1"},
         {"SELECT parameterID, parameter_code, typeID FROM ref_parameter ORDER BY 1",
          "SELECT -parameterID, parameter_code, -typeID FROM ref_parameter ORDER BY 1"},
+        {"SELECT criteriumeenheidID, criteriumID, criteriumeenheid FROM criteriumeenheid ORDER BY "
+         "1",
+         "SELECT -criteriumeenheidID, -criteriumID, criteriumeenheid FROM criteriumeenheid "
+         "ORDER BY 1"},
+        {"SELECT data_objectID, datadefinitieID, typeID, naam FROM data_object ORDER BY 1",
+         "SELECT -data_objectID, -datadefinitieID, -typeID, naam FROM data_object ORDER BY 1"},
+        {"SELECT datarepresentatieID, prioriteit, voorwaarde FROM data_template ORDER BY 1, 2",
+         "SELECT -datarepresentatieID, -prioriteit, voorwaarde FROM data_template ORDER BY 1, 2"},
+        {"SELECT datainterpretatieID, datadefinitieID, criteriumID, kolomweergaveID FROM "
+         "datainterpretatie ORDER BY 1",
+         "SELECT -datainterpretatieID, -datadefinitieID, -criteriumID, -kolomweergaveID FROM "
+         "datainterpretatie ORDER BY 1"},
+        {"SELECT datainterpretatieID, criteriumeenheidID, prioriteit FROM data_criteriumeenheid "
+         "ORDER BY 1, 2",
+         "SELECT -datainterpretatieID, -criteriumeenheidID, prioriteit FROM "
+         "data_criteriumeenheid ORDER BY 1, 2"},
+        {"SELECT rorudozID, criteriumeenheidID, weergavepatroonID FROM rorudoz_eenheid_weergave "
+         "ORDER BY 1, 2",
+         "SELECT -rorudozID, -criteriumeenheidID, -weergavepatroonID FROM "
+         "rorudoz_eenheid_weergave ORDER BY 1, 2"},
+        {"SELECT weergavepatroonID, activexID, key FROM weergavepatroon ORDER BY 1",
+         "SELECT -weergavepatroonID, -activexID, key FROM weergavepatroon ORDER BY 1"},
+        {"SELECT templateID, boorstaattemplateID, naam FROM template ORDER BY 1",
+         "SELECT -templateID, -boorstaattemplateID, naam FROM template ORDER BY 1"},
+        {"SELECT templateID, parameterID, sequencenr, waarde1 FROM parameter ORDER BY 1, 2, 3",
+         "SELECT -templateID, -parameterID, sequencenr, waarde1 FROM parameter ORDER BY 1, 2, 3"},
+        {"SELECT templateID, activexID, parametercode, waarde FROM parameter_activex "
+         "ORDER BY 1, 2, 3",
+         "SELECT -templateID, -activexID, parametercode, waarde FROM parameter_activex "
+         "ORDER BY 1, 2, 3"},
     };
     for (const auto& [centralRows, localRows] : shared) {
         EXPECT_FALSE(central().query(centralRows).empty()) << centralRows;
@@ -144,8 +174,8 @@ TEST_F(NewSqliteProgramDatabases, LocalOneKeepsSharedRowsUnderNegatedIdentifiers
 
 TEST_F(NewSqliteProgramDatabases, GiveNewRowsVersionZero) {
     central().execute("INSERT INTO criterium (criteriumID, naam, interpretatie_orientatieID) "
-                      "VALUES (1, 'Lithologie', 1)");
-    EXPECT_EQ(central().value("SELECT versienr FROM criterium WHERE criteriumID = 1"), "0");
+                      "VALUES (1000, 'Eigen lithologie', 1)");
+    EXPECT_EQ(central().value("SELECT versienr FROM criterium WHERE criteriumID = 1000"), "0");
 }
 
 TEST(CreateCommand, RefusesToOverwriteAnExistingDatabase) {
@@ -165,6 +195,24 @@ TEST(CreateCommand, MakesNeitherDatabaseWhenTheSecondOneFails) {
 
 TEST(CreateCommand, RejectsAMissingFolderArgument) {
     EXPECT_EQ(runCreateCommand({}), 2);
+    EXPECT_EQ(runCreateCommand({"--empty"}), 2);
+}
+
+TEST(CreateCommand, LeavesTheDefinitionsOutWhenAskedForEmptyDatabases) {
+    OdbcEnvironment odbc;
+    testsupport::TemporaryFolder folder;
+    ASSERT_EQ(runCreateCommand({"--empty", folder.path().string()}), 0);
+    for (const char* file : {"talvenor_main.db", "talvenor_user.db"}) {
+        OdbcSession database(OdbcEnvironment::sqliteConnectionString(folder.path() / file));
+        for (const char* table : {"criterium", "datadefinitie", "datainterpretatie", "rorudoz",
+                                  "weergavepatroon", "template", "boorstaattemplate", "parameter"})
+            EXPECT_EQ(database.value("SELECT count(*) FROM " + std::string(table)), "0")
+                << file << " " << table;
+        EXPECT_EQ(database.value("SELECT count(*) FROM activex"), "14") << file;
+        EXPECT_EQ(database.value("SELECT waarde FROM s_database WHERE parameter = "
+                                 "'database_version'"),
+                  "1.80");
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "delvo3/description/description_file.h"
 
 #include "delvo3/description/tests/method_text.h"
-#include "delvo3/model/string_helpers.h"
+#include "framework/helpers/text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using namespace delvo3::testing;
 using DescriptionFile = MethodFile;
 
 std::string zonder(std::string tekst, const std::string& weg) {
-    return sReplaceAll(tekst, weg, "");
+    return ReplaceStr(tekst, weg, "");
 }
 
 struct StatusCase {
@@ -57,10 +57,10 @@ TEST_F(DescriptionFile, ReportsEveryReadingStatus) {
          "Methode.A"},
         {"no xpath", object(zonder(blok, "[KENMERK XPATH]")), kGeenKenmerkXPath, "Methode.A"},
         {"five texts, no end",
-         object(sReplaceAll(blok, "[EINDE KENMERK]",
-                            "[KENMERK TEXT 1] a\n[KENMERK TEXT 2] b\n"
-                            "[KENMERK TEXT 3] c\n[KENMERK TEXT 4] d\n"
-                            "[KENMERK TEXT 5] e\n") +
+         object(ReplaceStr(blok, "[EINDE KENMERK]",
+                           "[KENMERK TEXT 1] a\n[KENMERK TEXT 2] b\n"
+                           "[KENMERK TEXT 3] c\n[KENMERK TEXT 4] d\n"
+                           "[KENMERK TEXT 5] e\n") +
                 kenmerk("B")),
          kGeenEindeKenmerk, "Methode.A"},
         {"unbalanced condition",
@@ -107,9 +107,9 @@ TEST_F(DescriptionFile, ReadsDomainsOccurrencesConditionsAndTexts) {
         kenmerk(Blok{"GS", "\n\tZ 'zand';\n\tK 'klei';\n;", "0,1"}) +
         kenmerk(Blok{"KL", "B;G;\n ;\nC;\n;", "1, 3", "A>1,5."}) +
         kenmerk(Blok{"P", "@10;\n;", "x,", "A>1.5."}) +
-        sReplaceAll(kenmerk("T"), "[EINDE KENMERK]", "[KENMERK TEXT 2] twee\n[EINDE KENMERK]") +
-        sReplaceAll(kenmerk("U"), "[EINDE KENMERK]",
-                    "[KENMERK TEXT 1] Voer het nummer\n[KENMERK TEXT 2] 2\n[EINDE KENMERK]")));
+        ReplaceStr(kenmerk("T"), "[EINDE KENMERK]", "[KENMERK TEXT 2] twee\n[EINDE KENMERK]") +
+        ReplaceStr(kenmerk("U"), "[EINDE KENMERK]",
+                   "[KENMERK TEXT 1] Voer het nummer\n[KENMERK TEXT 2] 2\n[EINDE KENMERK]")));
     ASSERT_TRUE(methode->m_bOk) << methode->m_nStatus << " " << methode->m_sFoutContext;
     const cKenmerk* gs = methode->ZoekKenmerk("GS");
     EXPECT_EQ(gs->GetWaarden(), "Z 'zand';K 'klei';#");
@@ -184,8 +184,8 @@ TEST_F(DescriptionFile, SharedDomainsResolveToEarlierAttributesOfTheSameSet) {
 TEST_F(DescriptionFile, GroupFlagsLinkNameAndLayout) {
     const std::string tekst =
         object("") +
-        sReplaceAll(sReplaceAll(groep("Filters,Lithologie"), "[SUBLAGEN] 0", "[SUBLAGEN]  1 "),
-                    "[REPETEREND] 0", "[REPETEREND] ja") +
+        ReplaceStr(ReplaceStr(groep("Filters,Lithologie"), "[SUBLAGEN] 0", "[SUBLAGEN]  1 "),
+                   "[REPETEREND] 0", "[REPETEREND] ja") +
         groep("Lithologie", "", "", laag("", "0")) + "[BOORSTAAT OPMAAK] staat-a4\n";
     const auto methode = lees(tekst);
     ASSERT_TRUE(methode->m_bOk) << methode->m_nStatus;
@@ -213,9 +213,9 @@ TEST_F(DescriptionFile, GroupWithoutSubLayersLineReadsToTheEnd) {
 
 TEST_F(DescriptionFile, RepeatingGroupReadsItsColumnKey) {
     const std::string tekst =
-        object("") + sReplaceAll(sReplaceAll(groep("Filters", "", kenmerk("NR")), "[REPETEREND] 0",
-                                             "[REPETEREND] 1"),
-                                 "[KOLOM KENMERKEN]\n", "[KOLOM KENMERKEN]\n[SLEUTEL] NR\n");
+        object("") + ReplaceStr(ReplaceStr(groep("Filters", "", kenmerk("NR")), "[REPETEREND] 0",
+                                           "[REPETEREND] 1"),
+                                "[KOLOM KENMERKEN]\n", "[KOLOM KENMERKEN]\n[SLEUTEL] NR\n");
     const auto methode = lees(tekst);
     ASSERT_TRUE(methode->m_bOk);
     const auto* groep = methode->FindKolomGroep("Filters");

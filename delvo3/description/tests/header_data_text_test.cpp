@@ -64,6 +64,9 @@ TEST_F(HeaderDataText, SetKenmerkWaardePutsOneAssignmentIn) {
         {"T='a b' A=1", "T", "'c'", "T='c'  A=1"},
         {"A=1 X=2", "X", "3", "A=1 X=3 "},
         {"A=1", "B", "4", "A=1 B=4"},
+        {"T='O''Brien' A=1", "T", "'c'", "T='c'  A=1"},
+        {"X='a B=1' B=2", "B", "3", "X='a B=1' B=3 "},
+        {"G=[ a='p]q' ] B=2", "G.a", "5", "G=[ a=5  ] B=2"},
     };
     for (const auto& geval : gevallen) {
         EXPECT_EQ(methode->SetKenmerkWaarde(geval.tekst, geval.code, geval.waarde), geval.verwacht)

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 
 namespace delvo3 {
 namespace {
@@ -107,6 +108,45 @@ TEST_F(DlvFile, WorkCopyHasItsOwnHeadAndOnlyUncheckedFlags) {
     kopie.SetBestandsNaam(pad("c.dlv"));
     ASSERT_EQ(kopie.Save(), 1);
     EXPECT_EQ(TemporaryFolder::read(folder().file("c.dlv")), TemporaryFolder::read(kFixture));
+}
+
+// The reader drops control characters and takes "[...]" for tags wherever
+// its tag search passes; what is written must read back as the same records.
+TEST_F(DlvFile, TextsThatLookLikeStructureReadBackAsText) {
+    const struct {
+        const char* sleutel;
+        const char* kop;
+        const char* sleutelTerug;
+        const char* kopTerug;
+    } gevallen[] = {
+        {".[LAAG] ", "GS=K", ".(LAAG] ", "GS=K"},
+        {"3[EINDE KOLOM]", "GS=K", "3(EINDE KOLOM]", "GS=K"},
+        {"3[", "GS=K", "3(", "GS=K"},
+        {"3[x]", "GS=K [EINDE LAAG] [a", "3[x]", "GS=K (EINDE LAAG] [a"},
+        {"3\t4", "GS=K\tOPM='a\tb'", "3 4", "GS=K OPM='a b'"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.sleutel);
+        auto bestand = laadFixture("a.dlv");
+        cKolom* kolom = bestand->FindBoring("B1")->FindKolomGroep("BESCHR")->GetKolom(1);
+        auto laag = std::make_unique<cLaag>(geval.sleutel,
+                                            kolom->GetDefinitie()->GetLaagKenmerken(), kolom);
+        laag->SetKopGegevens(geval.kop);
+        kolom->AddLaag(laag.release());
+        bestand->SetBestandsNaam(pad("b.dlv"));
+        ASSERT_EQ(bestand->Save(), 1);
+
+        cDLVBestand terug(pad("b.dlv"), methode.get());
+        ASSERT_EQ(terug.Load(), 1);
+        EXPECT_EQ(terug.m_nStatus, 0);
+        ASSERT_EQ(terug.m_Kinderen.GetCount(), 2);
+        const cKolom* gelezen = terug.FindBoring("B1")->FindKolomGroep("BESCHR")->GetKolom(1);
+        ASSERT_EQ(gelezen->GetAantalLagen(), 3);
+        EXPECT_EQ(gelezen->GetLaag(3)->GetSleutel(), geval.sleutelTerug);
+        EXPECT_EQ(gelezen->GetLaag(3)->GetKopGegevens(), geval.kopTerug);
+        EXPECT_EQ(gelezen->GetLaag(2)->GetSleutel(), "2.50");
+        fs::remove(folder().file("a.dlv"));
+    }
 }
 
 TEST_F(DlvFile, DestroyingTheFileRemovesWorkCopyAndBackup) {

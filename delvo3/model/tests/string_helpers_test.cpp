@@ -1,5 +1,8 @@
 #include "delvo3/model/string_helpers.h"
 
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -28,20 +31,20 @@ TEST(StringHelpers, NextTokenSplitsAtSeparatorOrLeavesTextAlone) {
 
 TEST(StringHelpers, NextItemWithoutSeparatorTakesTheWholeText) {
     std::string tekst = "a,b";
-    EXPECT_EQ(sGetNextItem(tekst, ","), "a");
-    EXPECT_EQ(sGetNextItem(tekst, ","), "b");
+    EXPECT_EQ(sGetNextPart(tekst, ","), "a");
+    EXPECT_EQ(sGetNextPart(tekst, ","), "b");
     EXPECT_EQ(tekst, "");
 }
 
 TEST(StringHelpers, TrimRemovesAllWhiteSpaceKinds) {
-    EXPECT_EQ(sTrim(" \t\r\n\v\fa b\t "), "a b");
-    EXPECT_EQ(sTrim(" \t "), "");
+    EXPECT_EQ(TrimStr(" \t\r\n\v\fa b\t "), "a b");
+    EXPECT_EQ(TrimStr(" \t "), "");
 }
 
 TEST(StringHelpers, ReplaceAllNeverSearchesReplacements) {
-    EXPECT_EQ(sReplaceAll("aa", "a", "aa"), "aaaa");
-    EXPECT_EQ(sReplaceAll("x.abm.abm", ".abm", ".rtf"), "x.rtf.rtf");
-    EXPECT_EQ(sReplaceAll("abc", "", "z"), "abc");
+    EXPECT_EQ(ReplaceStr("aa", "a", "aa"), "aaaa");
+    EXPECT_EQ(ReplaceStr("x.abm.abm", ".abm", ".rtf"), "x.rtf.rtf");
+    EXPECT_EQ(ReplaceStr("abc", "", "z"), "abc");
 }
 
 TEST(StringHelpers, SubStringGivesWholeTextWhenRangePassesTheEnd) {
@@ -51,8 +54,8 @@ TEST(StringHelpers, SubStringGivesWholeTextWhenRangePassesTheEnd) {
 }
 
 TEST(StringHelpers, UpperCasesWindows1252Letters) {
-    EXPECT_EQ(sUpper("zand \xe9\xfe\xff\x9a"), "ZAND \xc9\xde\x9f\x8a");
-    EXPECT_EQ(sUpper("\xf7\xdf"), "\xf7\xdf");
+    EXPECT_EQ(ToUpper("zand \xe9\xfe\xff\x9a"), "ZAND \xc9\xde\x9f\x8a");
+    EXPECT_EQ(ToUpper("\xf7\xdf"), "\xf7\xdf");
 }
 
 TEST(StringHelpers, NumberConversionsReadTheLeadingPart) {
@@ -75,7 +78,7 @@ TEST(StringHelpers, NumberConversionsReadTheLeadingPart) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StrToInt(c.tekst), c.geheel) << c.tekst;
-        EXPECT_DOUBLE_EQ(StrToDouble(c.tekst), c.decimaal) << c.tekst;
+        EXPECT_DOUBLE_EQ(StrToDouble(c.tekst, platform::DecimalMark::point), c.decimaal) << c.tekst;
     }
     EXPECT_EQ(IntToStr(-5), "-5");
     EXPECT_EQ(LongToStr(1234), "1234");

@@ -144,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         KopCase{"DateWithoutParts", R"(<drillDate when="x"/>)", "", ""},
         KopCase{"DateTimeWithoutMinute", R"(<start Hour="7"/>)", "", "  STRT=01/01/1900-07:00"},
         KopCase{"FreeTextQuoted", "<driller>a b</driller>", "", "  BM='a b'"},
-        KopCase{"NumberNotQuoted", "<surfaceLevel>1 2</surfaceLevel>", "", "  MA=1 2"},
+        KopCase{"NumberNotQuoted", "<surfaceLevel>12</surfaceLevel>", "", "  MA=12"},
+        KopCase{"NumberWithBlankQuoted", "<surfaceLevel>1 2</surfaceLevel>", "", "  MA='1 2'"},
+        KopCase{"QuoteInsideDoubled", "<driller>O'Brien</driller>", "", "  BM='O''Brien'"},
         KopCase{"RepeatedValuesInOrder", "",
                 "<remark>a</remark><remark>b</remark><remark>c</remark>",
                 "  OPM='a' OPM='b' OPM='c'"},
@@ -482,6 +484,44 @@ TEST_F(XmlFileSave, EditedTextsReachTheDocument) {
     EXPECT_EQ(tekst.find("dekzand"), std::string::npos);
 }
 
+struct BewaarCase {
+    std::string naam;
+    std::string inBoring;
+    std::string naastBoring;
+};
+
+class XmlFileKeepsValues : public XmlFileSave, public ::testing::WithParamInterface<BewaarCase> {};
+
+// Whatever a value holds, saving without an edit writes it back as it was
+// and invents no other value.
+TEST_P(XmlFileKeepsValues, ThroughLoadSaveAndReload) {
+    const std::string boring = "<pointSurvey><borehole><identification>B1</identification>" +
+                               GetParam().inBoring + "</borehole>" + GetParam().naastBoring +
+                               "</pointSurvey>";
+    folder().write("w.xml", "<set>" + boring + "</set>");
+    auto eerste = herlaad("w.xml");
+    const std::string gelezen = Inhoud(*eerste);
+    ASSERT_EQ(eerste->Save(), 1);
+    const std::string bewaard = zonderOpmaak(folder().file("w.xml"));
+    EXPECT_NE(bewaard.find(boring), std::string::npos) << bewaard;
+    EXPECT_EQ(Inhoud(*herlaad("w.xml")), gelezen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, XmlFileKeepsValues,
+    ::testing::Values(
+        BewaarCase{"Apostrophe", "<driller>O'Brien</driller>", ""},
+        BewaarCase{"ApostropheAndBlanks", "<driller>d'Hondt en Zn</driller>", ""},
+        BewaarCase{"QuotedText", "<driller>'x' y ''</driller>", ""},
+        BewaarCase{"BracketInGroupMember", "", R"(<project number="1">p]q</project>)"},
+        BewaarCase{"OpenBracketInGroupMember", "", R"(<project number="2">a [b</project>)"},
+        BewaarCase{"OtherCodeInText", "<driller>Jan MA=5</driller>", ""},
+        BewaarCase{"RepeatedCodeInText", "<driller>zie OPM=y</driller>", ""},
+        BewaarCase{"NumberWithBlank", "<surfaceLevel>1 25</surfaceLevel>", ""},
+        BewaarCase{"NumberWithBrackets", "<surfaceLevel>[1]</surfaceLevel>", ""},
+        BewaarCase{"RemarkWithQuote", "", "<remark>it's</remark>"}),
+    [](const auto& info) { return info.param.naam; });
+
 TEST_F(XmlFileSave, RepeatedValuesKeepTheirOrder) {
     for (const std::string tekst : {"  OPM='a' OPM='b' OPM='c'", "  OPM='a' OPM='b'"}) {
         SCOPED_TRACE(tekst);
@@ -690,6 +730,42 @@ TEST_F(XmlFileSave, FindKeyNodeNamesEveryLevel) {
         EXPECT_EQ(static_cast<bool>(sleutelNode), c.sleutelNode);
         EXPECT_EQ(type, c.type);
     }
+}
+
+// Boreholes are looked up by key after every kind of change, a key that two
+// boreholes share included: the last of them answers, as in the document.
+TEST_F(XmlFileSave, LookUpsFollowEveryKeyChange) {
+    auto bestand = laadFixture();
+    const auto zoek = [&](const std::string& sleutel) {
+        platform::xml::Node record;
+        platform::xml::Node sleutelNode;
+        int type = -1;
+        bestand->FindKeyNode(sleutel, record, sleutelNode, type);
+        return std::make_pair(record, sleutelNode ? *sleutelNode.value() : std::string("-"));
+    };
+    const platform::xml::Node c12 = zoek("'C 12'").first;
+    ASSERT_TRUE(c12);
+    bestand->ChangeEvent(kSleutelGewijzigd, "'C 12'", "'C 13'");
+    EXPECT_FALSE(zoek("'C 12'").first);
+    EXPECT_EQ(zoek("'C 13'"), std::make_pair(c12, std::string("C 13")));
+
+    bestand->ChangeEvent(kRecordToegevoegd, "'C 13'", "");
+    const platform::xml::Node tweede = zoek("'C 13'").first;
+    ASSERT_TRUE(tweede);
+    EXPECT_NE(tweede, c12) << "the newer node stands last";
+    bestand->ChangeEvent(kSleutelGewijzigd, "'B38E0123'", "'C 13'");
+    EXPECT_EQ(zoek("'C 13'").first, tweede);
+    EXPECT_FALSE(zoek("'B38E0123'").first);
+    bestand->ChangeEvent(kSleutelGewijzigd, "'C 13'", "'D'");
+    EXPECT_EQ(zoek("'D'").first, tweede);
+
+    ASSERT_EQ(bestand->SaveToFile(pad("b.xml")), 1);
+    bestand->ChangeEvent(kRecordVerwijderd, "'D'", "");
+    EXPECT_FALSE(zoek("'D'").first);
+    EXPECT_TRUE(zoek("'C 13'").first);
+    bestand->ChangeEvent(kRecordVerwijderd, "'C 13'", "");
+    bestand->ChangeEvent(kRecordVerwijderd, "'C 13'", "");
+    EXPECT_FALSE(zoek("'C 13'").first);
 }
 
 TEST_F(XmlFileSave, UnknownEventIsReported) {

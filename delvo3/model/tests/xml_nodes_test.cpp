@@ -166,6 +166,10 @@ TEST(XPathText, ExtractsEveryValueOfACode) {
         {" A='open", "A", {""}},
         {" A=", "A", {""}},
         {" G=[ m=5 ]", "G", {" m=5 "}},
+        {" A='O''Brien' A=x", "A", {"O'Brien", "x"}},
+        {" B='Jan A=5' A=1", "A", {"1"}},
+        {" G=[ m='p]q' ] A=1", "G", {" m='p]q' "}},
+        {" A=''''", "A", {"'"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tekst + " / " + c.code);

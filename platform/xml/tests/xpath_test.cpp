@@ -84,3 +84,16 @@ TEST(XmlXPath, RejectsExpressionsItCannotUse) {
         EXPECT_EQ("Expression does not return a DOM node.\n\ncount(/a/b)", error.description());
     }
 }
+
+TEST(XmlXPath, EachEvaluationStartsAfreshInItsOwnDocument) {
+    const Document first = loaded("<a><b/><b/></a>");
+    const Document second = loaded("<a><b/></a>");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THROW(first.documentElement().selectNodes("b["), Error);
+        EXPECT_THROW(first.documentElement().selectNodes("count(b)"), Error);
+    }
+    EXPECT_EQ(2u, first.documentElement().selectNodes("b").size());
+    EXPECT_EQ("1", second.node().evaluate("count(/a/b)"));
+    EXPECT_EQ("2", first.node().evaluate("count(/a/b)"));
+    EXPECT_EQ("1", second.documentElement().evaluate("count(b[position() = last()])"));
+}

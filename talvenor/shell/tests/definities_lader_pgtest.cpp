@@ -30,7 +30,7 @@ protected:
     void SetUp() override {
         const PostgresCluster central = PostgresCluster::freshDatabase("loaders_main");
         const PostgresCluster local = PostgresCluster::freshDatabase("loaders_user");
-        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--postgres",
+        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--empty", "--postgres",
                                            central.conninfo(), local.conninfo()}),
                   0);
         odbc().addPostgresDataSource("talvenor_user", local);

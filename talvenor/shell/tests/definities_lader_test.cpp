@@ -36,12 +36,14 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// A new local program database made by the create command, the loaders'
+// A new local program database without definitions, the loaders'
 // stub plug-ins as the component registry, boxes answered OK.
 class DefinitiesLaderTest : public testsupport::OdbcTest {
 protected:
     void SetUp() override {
-        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("").string()}), 0);
+        ASSERT_EQ(
+            testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--empty", scratch("").string()}),
+            0);
         platform::ComponentLoader::setProcessRegistry(LOADER_STUB_REGISTRY);
         SetFrameworkMessageSink(&boxes);
     }

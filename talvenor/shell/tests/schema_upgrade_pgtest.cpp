@@ -76,6 +76,7 @@ TEST(PostgresSchemaUpgrade, BringsBothDatabasesFromBeforeTheFirstVersionToTheCur
     OdbcSession upgradedMain(OdbcEnvironment::postgresConnectionString(oldMain));
     OdbcSession currentMain(OdbcEnvironment::postgresConnectionString(freshMain));
     upgradetest::expectSameSchemaAndSystemRows(upgradedMain, currentMain, catalogueQuery);
+    upgradetest::expectFreshHoldsUpgradeRows(upgradedMain, currentMain);
     EXPECT_EQ(upgradedMain.query("SELECT d.naam, count(*) FROM datadefinitie d, data_object o "
                                  "WHERE o.datadefinitieID = d.datadefinitieID GROUP BY d.naam "
                                  "ORDER BY 1"),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -30,6 +31,45 @@ inline const std::vector<std::string> systemRowQueries = {
     "SELECT parameterID, parameter_code, typeID, parameter_naam, parameter_multiply_fact, "
     "parameter_omschrijving FROM ref_parameter ORDER BY 1",
 };
+
+// The definitions that the upgrade adds to a central database, found by
+// name. Data objects whose values their XPaths read are listed without the
+// XPath: a fresh database reads the XML that Delvo3 writes, where the upgrade
+// keeps the paths of the files an older database was used with.
+inline const std::string upgradeObjects =
+    "FROM datadefinitie d, data_object o WHERE o.datadefinitieID = d.datadefinitieID AND "
+    "(o.naam LIKE '%#UOM' OR o.naam = 'COE' OR d.naam IN ('Monsters', 'Boorgatmeting'))";
+inline const std::vector<std::string> upgradeRowQueries = {
+    "SELECT naam, omschrijving, data_orientatieID, versienr FROM datadefinitie WHERE naam IN "
+    "('Monsters', 'Boorgatmeting') ORDER BY 1",
+    "SELECT d.naam, o.naam, o.xpath " + upgradeObjects +
+        " AND (o.naam LIKE '%#UOM' OR o.naam = 'COE' OR d.naam = 'Boorgatmeting') ORDER BY 1, 2",
+    "SELECT naam, omschrijving, interpretatie_orientatieID, versienr FROM criterium WHERE naam = "
+    "'Boorgatmeting'",
+    "SELECT i.naam, i.kolomkoptekst, i.kolombreedte, i.omschrijving, i.kolomweergaveID, "
+    "i.versienr, u.criteriumeenheid, u.naam, u.omschrijving, l.prioriteit, l.voorwaarde FROM "
+    "criteriumeenheid u, data_criteriumeenheid l, datainterpretatie i, criterium c, "
+    "datadefinitie d WHERE l.criteriumeenheidID = u.criteriumeenheidID AND "
+    "l.datainterpretatieID = i.datainterpretatieID AND c.criteriumID = u.criteriumID AND "
+    "c.criteriumID = i.criteriumID AND d.datadefinitieID = i.datadefinitieID AND "
+    "c.naam = 'Boorgatmeting' AND d.naam = 'Boorgatmeting' ORDER BY l.prioriteit",
+};
+
+// Expects a fresh central database to hold the definitions that the upgrade
+// added to the upgraded one: the same rows, and at least its data objects.
+inline void expectFreshHoldsUpgradeRows(testsupport::OdbcSession& upgraded,
+                                        testsupport::OdbcSession& fresh) {
+    for (const std::string& query : upgradeRowQueries) {
+        EXPECT_FALSE(upgraded.query(query).empty()) << query;
+        EXPECT_EQ(upgraded.query(query), fresh.query(query)) << query;
+    }
+    const std::string objects =
+        "SELECT d.naam, o.naam, o.typeID, o.omschrijving " + upgradeObjects + " ORDER BY 1, 2";
+    const testsupport::OdbcSession::Rows held = fresh.query(objects);
+    for (const auto& row : upgraded.query(objects))
+        EXPECT_NE(std::find(held.begin(), held.end(), row), held.end())
+            << row[0] << " " << row[1] << " missing from a fresh database";
+}
 
 // Expects the two databases to hold the same system rows and, by
 // `catalogueQuery` (table and column names), the same tables and columns.

@@ -93,6 +93,7 @@ TEST_F(SchemaUpgradeTest, CentralDatabaseWithoutVersionGetsEveryStepInCentralFor
     OdbcSession upgraded = session(old);
     OdbcSession current = session(fresh(Role::Central));
     upgradetest::expectSameSchemaAndSystemRows(upgraded, current, catalogueQuery);
+    upgradetest::expectFreshHoldsUpgradeRows(upgraded, current);
     EXPECT_EQ(upgraded.value(versionQuery), "1.80");
     EXPECT_TRUE(std::regex_match(
         upgraded.value("SELECT waarde FROM s_database WHERE parameter = 'databaseID'"),

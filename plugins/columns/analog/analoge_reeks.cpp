@@ -1,0 +1,529 @@
+#include "plugins/columns/analog/analoge_reeks.h"
+
+#include "framework/helpers/font_text.h"
+#include "framework/helpers/text_helpers.h"
+#include "framework/kolom_data.h"
+#include "platform/archive.h"
+#include "plugins/columns/analog/analoge_waarden.h"
+#include "plugins/columns/common/rorudoz_sleutel.h"
+#include "talvenor/document/datainterpretatie.h"
+#include "talvenor/document/interpretatie_koppeling.h"
+#include "talvenor/document/rorudoz.h"
+#include "talvenor/document/rorudoz_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::string_view versieTekst = "VERSION=3";
+constexpr std::int32_t fontSchaal = 20;
+constexpr std::int32_t bandMarge = 125;
+constexpr std::int32_t streepLengte = 100;
+constexpr std::int32_t stipStraal = 10;
+constexpr std::int32_t vastePenDikte = 10;
+constexpr std::int32_t streepPenDikte = 5;
+
+bool HeeftWaarde(double waarde) {
+    return waarde != analoge_waarden::ontbreekt;
+}
+
+double Waarde(const kzlClass_AttribuutWaarde& rij) {
+    const double* waarde = std::get_if<double>(&rij.GetWaarde());
+    return waarde ? *waarde : analoge_waarden::ontbreekt;
+}
+
+platform::LogicalFont StandaardFont() {
+    platform::LogicalFont font;
+    font.height = 6;
+    font.weight = platform::LogicalFont::normalWeight;
+    font.setFaceName("Arial");
+    return font;
+}
+
+platform::LogicalFont TekenFont(const platform::LogicalFont& font) {
+    platform::LogicalFont groot = font;
+    groot.height = font.height * fontSchaal;
+    return groot;
+}
+
+template <class Value> void Item(platform::Archive& archive, Value& value) {
+    if (archive.isStoring())
+        archive << value;
+    else
+        archive >> value;
+}
+
+void Flag(platform::Archive& archive, bool& value) {
+    if (archive.isStoring())
+        archive << platform::archivedFlag(value);
+    else
+        value = archive.readFlag();
+}
+
+// Moves an end outside the rectangle along the segment onto its edge.
+platform::Point NaarRand(platform::Point binnen, platform::Point buiten, const platform::Rect& r) {
+    double t = 1.0;
+    const auto beperk = [&](double van, double naar, double grens) {
+        if (naar == van)
+            return;
+        const double s = (grens - van) / (naar - van);
+        if (s >= 0 && s < t)
+            t = s;
+    };
+    if (buiten.x < r.left)
+        beperk(binnen.x, buiten.x, r.left);
+    if (buiten.x > r.right)
+        beperk(binnen.x, buiten.x, r.right);
+    if (buiten.y > r.top)
+        beperk(binnen.y, buiten.y, r.top);
+    if (buiten.y < r.bottom)
+        beperk(binnen.y, buiten.y, r.bottom);
+    return {static_cast<std::int32_t>(std::lround(binnen.x + (buiten.x - binnen.x) * t)),
+            static_cast<std::int32_t>(std::lround(binnen.y + (buiten.y - binnen.y) * t))};
+}
+
+bool Binnen(platform::Point p, const platform::Rect& r) {
+    return p.x >= r.left && p.x <= r.right && p.y >= r.bottom && p.y <= r.top;
+}
+
+} // namespace
+
+kzlClass_AnalogeReeks::kzlClass_AnalogeReeks() : m_Font(StandaardFont()) {}
+kzlClass_AnalogeReeks::~kzlClass_AnalogeReeks() = default;
+
+std::unique_ptr<kzlClass_Object> kzlClass_AnalogeReeks::CreateElement(long) {
+    return std::make_unique<kzlClass_Object>();
+}
+
+std::string kzlClass_AnalogeReeks::GetOmschrijving() {
+    return m_pKolomData ? m_pKolomData->GetNaam() : "analoge reeks";
+}
+
+platform::Pen kzlClass_AnalogeReeks::GetPen() const {
+    return platform::Pen::create(m_PenStijl, m_PenDikte, m_PenKleur)
+        .value_or(platform::Pen{platform::PenStyle::solid, 1, m_PenKleur});
+}
+
+void kzlClass_AnalogeReeks::Koppel(std::unique_ptr<kzlClass_KolomData> kolomData,
+                                   kzlClass_RorudozEngine* engine, const std::string& code) {
+    m_Code = code;
+    m_pKolomData = std::move(kolomData);
+    Herkoppel(engine);
+}
+
+void kzlClass_AnalogeReeks::Herkoppel(kzlClass_RorudozEngine* engine) {
+    m_pEngine = engine;
+    m_Eenheid =
+        m_pKolomData ? analoge_waarden::Eenheid(m_pKolomData->GetKopgegevens(), m_Code) : "";
+    const kzlClass_Rorudoz* rorudoz = engine ? GetEngineRorudoz(*engine) : nullptr;
+    if (!rorudoz)
+        return;
+    const kzlClass_WeergavePatroon* patroon =
+        rorudoz->ZoekWeergavePatroon(ZoekSleutelBijEenheid(*rorudoz, m_Code));
+    if (!patroon)
+        return;
+    m_PenStijl = patroon->GetPenStyle();
+    m_PenDikte = patroon->GetLijndikte();
+    m_PenKleur = patroon->GetLijnkleur();
+}
+
+void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
+    if (!m_pKolomData)
+        return;
+    while (!m_pKolomData->GetAttribuutWaarden().IsEmpty()) {
+        kzlClass_AttribuutWaarde* oud = *m_pKolomData->GetAttribuutWaarden().begin();
+        m_pKolomData->RemoveAttribuut(oud);
+        delete oud;
+    }
+    const kzlClass_InterpretatieKoppeling* koppeling =
+        m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
+    const kzlClass_Datainterpretatie* interpretatie =
+        koppeling ? koppeling->GetDatainterpretatie() : nullptr;
+    const std::string naam = TrimStr(m_pKolomData->GetNaam());
+    for (const kzlClass_AttribuutWaarde* rij : bron.GetAttribuutWaarden()) {
+        const std::string* tekst =
+            rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
+        std::string t = " " + TrimStr(tekst ? *tekst : std::string());
+        if (m_bBerekend && interpretatie) {
+            for (const kzlClass_DataCriteriumEenheid* voorwaarde :
+                 interpretatie->GetVoorwaarden()) {
+                const std::string code = voorwaarde->GetEenheidCode();
+                if (code == naam && TrimStr(interpretatie->BepaalEenheid(code)).empty())
+                    t = analoge_waarden::ZetWaarde(t, code,
+                                                   static_cast<double>(voorwaarde->Evalueer(t)));
+            }
+        }
+        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(
+            rij->GetCode(), analoge_waarden::LeesWaarde(t, naam));
+        waarde->SetDataType("double");
+        m_pKolomData->AddAttribuut(std::move(waarde));
+    }
+}
+
+void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
+    m_bBeginGegeven = gegeven;
+    m_BeginWaarde = waarde;
+}
+
+void kzlClass_AnalogeReeks::ResetBereik() {
+    if (m_pKolomData) {
+        bool eerste = true;
+        for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
+            m_LaatsteDiepte = rij->GetCode();
+            const double waarde = Waarde(*rij);
+            // A missing value never seeds or widens the range.
+            if (!HeeftWaarde(waarde))
+                continue;
+            if (eerste) {
+                m_Hoogste = m_Laagste = waarde;
+                eerste = false;
+            }
+            m_Hoogste = std::max(m_Hoogste, waarde);
+            m_Laagste = std::min(m_Laagste, waarde);
+        }
+    }
+    if (m_bBeginGegeven)
+        m_Laagste = m_BeginWaarde;
+    BerekenRelatieveFactor();
+}
+
+void kzlClass_AnalogeReeks::BerekenRelatieveFactor() {
+    if (m_BoundRect.left == m_BoundRect.right || !m_pKolomData)
+        return;
+    const double bereik = std::fabs(m_Hoogste - m_Laagste);
+    if (bereik == 0) {
+        m_RelatieveFactor = geenFactor;
+        return;
+    }
+    m_RelatieveFactor =
+        std::abs(m_BoundRect.left - m_BoundRect.right) / bereik / m_SchaalPercentage * 100;
+}
+
+void kzlClass_AnalogeReeks::SetVertikaal(double schaal, std::int32_t offset) {
+    m_VertikaleSchaal = schaal;
+    m_DiepteOffset = offset;
+}
+
+void kzlClass_AnalogeReeks::SetBoundRectReeks(const platform::Rect& rect) {
+    m_BoundRect = rect;
+    BerekenRelatieveFactor();
+}
+
+void kzlClass_AnalogeReeks::Move(platform::Size by) {
+    kzlClass_GrafischeComponent::Move(by);
+    BerekenRelatieveFactor();
+}
+
+void kzlClass_AnalogeReeks::SetBreedte(std::int32_t breedte) {
+    m_Breedte = breedte;
+    if (m_BoundRect.right - m_BoundRect.left != breedte)
+        SetBoundRectReeks(
+            {m_BoundRect.left, m_BoundRect.top, m_BoundRect.left + breedte, m_BoundRect.bottom});
+}
+
+void kzlClass_AnalogeReeks::SetSchaalPercentage(std::int32_t percentage) {
+    if (percentage <= 0)
+        return;
+    m_SchaalPercentage = percentage;
+    BerekenRelatieveFactor();
+}
+
+void kzlClass_AnalogeReeks::SetFactor(double factor) {
+    if (factor > 0)
+        m_Factor = factor;
+}
+
+void kzlClass_AnalogeReeks::SetStapgrootte(double stap) {
+    if (stap > 0)
+        m_Stapgrootte = stap;
+}
+
+void kzlClass_AnalogeReeks::SetFont(const platform::LogicalFont& font) {
+    m_Font = font;
+    m_Font.width = m_Font.escapement = m_Font.orientation = 0;
+    m_Font.charSet = m_Font.outPrecision = m_Font.clipPrecision = 0;
+    m_Font.quality = m_Font.pitchAndFamily = 0;
+}
+
+void kzlClass_AnalogeReeks::PasInstellingenToe(const std::string& regel) {
+    std::string rest = regel + "\t\t\t\t\t\t\t";
+    sGetNextPart(rest, "\t");
+    const auto cel = [&rest] { return sGetNextPart(rest, "\t"); };
+    SetFactor(analoge_waarden::Getal(cel()));
+    m_Orientatie = cel() == "LINKS" ? 1 : 0;
+    const std::string begin = cel();
+    SetBegin(!TrimStr(begin).empty(), analoge_waarden::Getal(begin));
+    const std::string verbinding = cel();
+    if (verbinding == "ONDERKANT")
+        m_Puntverbinding = opOvergang;
+    else if (verbinding == "MIDDEN")
+        m_Puntverbinding = halverwege;
+    else if (verbinding == "BLOKVORM")
+        m_Puntverbinding = blokvorm;
+    const std::string weergave = cel();
+    if (weergave == "BOVEN")
+        m_SchaalWeergave = boven;
+    else if (weergave == "ONDER")
+        m_SchaalWeergave = onder;
+    else if (weergave == "VERBERGEN")
+        m_SchaalWeergave = verborgen;
+    if (const std::string stap = cel(); !TrimStr(stap).empty())
+        SetStapgrootte(analoge_waarden::Getal(stap));
+    if (const std::string font = cel(); !TrimStr(font).empty()) {
+        platform::LogicalFont gelezen = m_Font;
+        if (analoge_waarden::LeesSchaalFont(font, gelezen))
+            SetFont(gelezen);
+    }
+    if (const std::string hulp = TrimStr(cel()); !hulp.empty())
+        m_bHulplijnen = hulp == "TRUE";
+    if (const std::string verberg = TrimStr(cel()); !verberg.empty())
+        m_bVerborgen = verberg == "TRUE";
+}
+
+std::int32_t kzlClass_AnalogeReeks::X(double waarde) const {
+    double o = waarde - m_Laagste;
+    o = m_bAbsoluut ? o / m_Factor * 100 : o * m_RelatieveFactor;
+    const double x = m_Orientatie == 1 ? m_BoundRect.left + o : m_BoundRect.right - o;
+    const double links = std::min(m_BoundRect.left, m_BoundRect.right);
+    const double rechts = std::max(m_BoundRect.left, m_BoundRect.right);
+    const double geklemd = m_bBuitenTekenen ? x : std::clamp(x, links, rechts);
+    return static_cast<std::int32_t>(std::clamp(geklemd, -2e9, 2e9));
+}
+
+std::int32_t kzlClass_AnalogeReeks::Y(std::int32_t diepte) const {
+    return m_BoundRect.top +
+           static_cast<std::int32_t>(std::trunc((diepte - m_DiepteOffset) * m_VertikaleSchaal));
+}
+
+double kzlClass_AnalogeReeks::EindWaarde() const {
+    if (m_bAbsoluut)
+        return m_Laagste + (m_BoundRect.right - m_BoundRect.left) * 0.01 * m_Factor;
+    // The value the curve's own mapping puts at the far edge.
+    return m_Laagste + (m_Hoogste - m_Laagste) * m_SchaalPercentage / 100.0;
+}
+
+void kzlClass_AnalogeReeks::Uitbreiden(std::int32_t& top, std::int32_t& bottom) const {
+    if (m_SchaalWeergave == verborgen || m_bVerborgen)
+        return;
+    const std::int32_t h = std::abs(m_Font.height * fontSchaal);
+    if (m_SchaalWeergave == boven)
+        top += 2 * h + bandMarge;
+    else
+        bottom -= 2 * h + bandMarge;
+}
+
+void kzlClass_AnalogeReeks::Stip(platform::Point p) {
+    const platform::Rect vierkant{p.x - stipStraal, p.y + stipStraal, p.x + stipStraal,
+                                  p.y - stipStraal};
+    if (m_bDXF)
+        Ellipse(vierkant.left, vierkant.top, vierkant.right, vierkant.bottom);
+    else
+        FillEllipse(vierkant);
+}
+
+void kzlClass_AnalogeReeks::Lijn(platform::Point van, platform::Point naar,
+                                 const platform::Rect& rect) {
+    const bool vanBinnen = Binnen(van, rect);
+    const bool naarBinnen = Binnen(naar, rect);
+    if (!vanBinnen && !naarBinnen)
+        return;
+    if (!vanBinnen)
+        van = NaarRand(naar, van, rect);
+    if (!naarBinnen)
+        naar = NaarRand(van, naar, rect);
+    MoveTo(van.x, van.y);
+    LineTo(naar.x, naar.y);
+}
+
+void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
+                                       const SelectionList* selection) {
+    if (m_bVerborgen || !m_pKolomData || !dc)
+        return;
+    SetTargetDC(dc);
+    DefineSelectionState(selection);
+    const platform::Pen vorigePen = SelectPen(GetPen());
+    // Y grows upwards: the top is the larger y.
+    const platform::Rect rect{std::min(m_BoundRect.left, m_BoundRect.right),
+                              std::max(m_BoundRect.top, m_BoundRect.bottom),
+                              std::max(m_BoundRect.left, m_BoundRect.right),
+                              std::min(m_BoundRect.top, m_BoundRect.bottom)};
+    const auto& rijen = m_pKolomData->GetAttribuutWaarden().GetElements();
+    const bool blok = m_Puntverbinding == blokvorm;
+    bool vorigeHeeft = false;
+    platform::Point vorige;
+    std::int32_t vorigeDiepte = 0;
+    for (std::size_t n = 0; n < rijen.size(); ++n) {
+        const double waarde = Waarde(*rijen[n]);
+        const bool heeft = HeeftWaarde(waarde);
+        const bool volgendeHeeft = n + 1 < rijen.size() && HeeftWaarde(Waarde(*rijen[n + 1]));
+        const std::int32_t diepte = rijen[n]->GetCode();
+        const std::int32_t yRij = Y(diepte);
+        const double midden =
+            n == 0 ? (diepte - m_DiepteOffset) / 2.0
+                   : ((diepte - m_DiepteOffset) + (vorigeDiepte - m_DiepteOffset)) / 2.0;
+        const std::int32_t y = m_Puntverbinding == halverwege
+                                   ? m_BoundRect.top + static_cast<std::int32_t>(
+                                                           std::trunc(midden * m_VertikaleSchaal))
+                                   : yRij;
+        const platform::Point punt{heeft ? X(waarde) : 0, y};
+        if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
+            if (n == 0) {
+                if (blok)
+                    Lijn(punt, {punt.x, rect.top}, rect);
+                else if (volgendeHeeft)
+                    Stip(punt);
+            } else {
+                if (vorigeHeeft && !blok)
+                    Lijn(vorige, punt, rect);
+                else if (vorigeHeeft)
+                    Lijn(vorige, {punt.x, vorige.y}, rect);
+                if (blok)
+                    Lijn({punt.x, vorige.y}, punt, rect);
+                else if (!vorigeHeeft && !volgendeHeeft)
+                    Stip(punt);
+            }
+        }
+        vorigeHeeft = heeft;
+        vorige = punt;
+        vorigeDiepte = diepte;
+    }
+    SelectPen(vorigePen);
+}
+
+std::string kzlClass_AnalogeReeks::Titel() const {
+    std::string titel = m_pKolomData ? m_pKolomData->GetComponentNaam() : m_Code;
+    if (!m_Eenheid.empty())
+        titel += " (" + m_Eenheid + ")";
+    return titel;
+}
+
+void kzlClass_AnalogeReeks::TekenSchaal(platform::DeviceContext* dc, std::int32_t& top,
+                                        std::int32_t& bottom, bool detail) {
+    if (m_SchaalWeergave == verborgen || m_bVerborgen || !dc)
+        return;
+    SetTargetDC(dc);
+    platform::DeviceContext* plain = PlainDC();
+    const platform::BackgroundMode vorigeModus =
+        plain->setBackgroundMode(platform::BackgroundMode::transparent);
+    const platform::Pen vast{platform::PenStyle::solid, vastePenDikte, m_PenKleur};
+    const platform::Pen gestreept{platform::PenStyle::dash, streepPenDikte, m_PenKleur};
+    const platform::Pen vorigePen = SelectPen(vast);
+    const platform::LogicalFont vorigeFont = DrawingDC()->selectFont(TekenFont(m_Font));
+    const std::string titel = Titel();
+    const platform::Size maat = plain->textExtent(titel);
+    const std::int32_t band = 2 * maat.cy + bandMarge;
+    std::int32_t y0 = 0;
+    if (m_SchaalWeergave == boven) {
+        y0 = top + band;
+        top = y0;
+    } else {
+        y0 = bottom - 25;
+        bottom -= band;
+    }
+    const std::int32_t links = m_BoundRect.left;
+    const std::int32_t rechts = m_BoundRect.right;
+    if (!m_bDXF)
+        plain->fillSolidRect({links, y0, rechts, y0 - band}, platform::white);
+    const std::int32_t as = y0 - 50;
+    MoveTo(links, as);
+    LineTo(links, as - streepLengte);
+    MoveTo(links, as);
+    LineTo(rechts, as);
+    LineTo(rechts, as - streepLengte);
+    TextOut((links + rechts) / 2 - maat.cx / 2, y0 - maat.cy - 100, titel);
+
+    const double begin = m_Laagste;
+    const double eind = EindWaarde();
+    const std::string beginLabel = analoge_waarden::Label(m_Orientatie == 1 ? begin : eind);
+    const std::string eindLabel = analoge_waarden::Label(m_Orientatie == 1 ? eind : begin);
+    const std::int32_t labelY = y0 - 100;
+    TextOut(links, labelY, beginLabel);
+    const std::int32_t eindBreedte = plain->textExtent(eindLabel).cx;
+    TextOut(rechts - eindBreedte, labelY, eindLabel);
+    const std::int32_t cijfer = plain->textExtent("0").cx;
+    std::int32_t bezetTot = links + plain->textExtent(beginLabel).cx + cijfer;
+    const std::int32_t vrijVanaf = rechts - eindBreedte - cijfer;
+
+    const double s = m_Stapgrootte;
+    const double eerste =
+        begin >= 0 ? (std::trunc(begin / s) + 1) * s : -std::trunc(-begin / s) * s;
+    const double laatste = eind >= 0 ? std::trunc(eind / s) * s : (std::trunc(eind / s) - 1) * s;
+    for (int n = 0; n < maxStrepen; ++n) {
+        const double streep = eerste + n * s;
+        if (streep > laatste || (streep == laatste && streep == eind))
+            break;
+        const std::int32_t x = X(streep);
+        MoveTo(x, as);
+        LineTo(x, as - streepLengte);
+        if (m_bHulplijnen && detail) {
+            const platform::Pen terug = SelectPen(gestreept);
+            MoveTo(x, m_BoundRect.bottom);
+            LineTo(x, m_BoundRect.top);
+            SelectPen(terug);
+        }
+        const std::string label = analoge_waarden::Label(streep);
+        const std::int32_t breedte = plain->textExtent(label).cx;
+        const std::int32_t lx = x - breedte / 2;
+        const bool vrij = m_Orientatie == 1 ? lx >= bezetTot && lx + breedte <= vrijVanaf
+                                            : lx >= bezetTot && lx + breedte <= vrijVanaf;
+        if (vrij) {
+            TextOut(lx, labelY, label);
+            bezetTot = lx + breedte + cijfer;
+        }
+    }
+    DrawingDC()->selectFont(vorigeFont);
+    SelectPen(vorigePen);
+    plain->setBackgroundMode(vorigeModus);
+}
+
+void kzlClass_AnalogeReeks::Serialize(platform::Archive& archive) {
+    kzlClass_GrafischeComponent::Serialize(archive);
+    Item(archive, m_Code);
+    Item(archive, m_Markering);
+    Item(archive, m_Orientatie);
+    Item(archive, m_Laagste);
+    Item(archive, m_Hoogste);
+    Item(archive, m_RelatieveFactor);
+    Item(archive, m_Puntverbinding);
+    Item(archive, m_Index);
+    Item(archive, m_LaatsteDiepte);
+    Item(archive, m_IndexKopie);
+    Item(archive, m_SchaalPercentage);
+    Flag(archive, m_bBeginGegeven);
+    Item(archive, m_BeginWaarde);
+    Flag(archive, m_bAbsoluut);
+    Item(archive, m_Factor);
+    std::string eenheidVersie = m_Eenheid + "\t" + std::string(versieTekst);
+    Item(archive, eenheidVersie);
+    int versie = 3;
+    if (archive.isLoading()) {
+        eenheidVersie += "\t\t\t";
+        m_Eenheid = sGetNextPart(eenheidVersie, "\t");
+        const std::string tekst = sGetNextPart(eenheidVersie, "\t");
+        versie = tekst == "VERSION=1" ? 1 : tekst == "VERSION=2" ? 2 : tekst == "VERSION=3" ? 3 : 0;
+    }
+    Flag(archive, m_bBuitenTekenen);
+    Item(archive, m_Puntverbinding);
+    if (versie >= 1) {
+        Item(archive, m_SchaalWeergave);
+        Item(archive, m_Stapgrootte);
+        std::string font = LogFontToStr(m_Font);
+        Item(archive, font);
+        if (archive.isLoading())
+            m_Font = StrToLogFont(font);
+        Item(archive, m_PenStijl);
+        Item(archive, m_PenDikte);
+        Item(archive, m_PenKleur);
+        Flag(archive, m_bHulplijnen);
+    }
+    if (versie >= 2)
+        Flag(archive, m_bBerekend);
+    if (versie >= 3)
+        Flag(archive, m_bVerborgen);
+    if (archive.isLoading())
+        m_pKolomData = std::make_unique<kzlClass_KolomData>();
+    m_pKolomData->SetContexts(GetFirstContext(), GetSecondContext());
+    m_pKolomData->Serialize(archive);
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include "framework/graphical_component.h"
+#include "platform/logical_font.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class kzlClass_KolomData;
+class kzlClass_RorudozEngine;
+
+// One curve of the analog column: a measured or computed quantity of a
+// location (cone resistance, friction ratio) with its own copy of the values
+// as a column data (code = depth in mm, value a double, -99999 missing), its
+// scaling and its scale with tick labels.
+class kzlClass_AnalogeReeks : public kzlClass_GrafischeComponent {
+public:
+    // Its element type in the analog column's curve list.
+    static constexpr long elementType = 2050;
+    static constexpr double geenFactor = 100000000.0;
+    static constexpr int maxStrepen = 10000;
+
+    enum Puntverbinding : std::int32_t { opOvergang = 1, halverwege = 2, blokvorm = 3 };
+    enum SchaalWeergave : std::int32_t { boven = 1, onder = 2, verborgen = 3 };
+
+    kzlClass_AnalogeReeks();
+    ~kzlClass_AnalogeReeks() override;
+
+    void Serialize(platform::Archive& archive) override;
+    std::unique_ptr<kzlClass_Object> CreateElement(long typeCode) override;
+    void Draw(platform::DeviceContext*, const SelectionList*) override {}
+    void Move(platform::Size by) override;
+    std::string GetOmschrijving() override;
+
+    // Takes the curve's own column data (owned), the column's engine and its
+    // code; the unit comes from the header's unit list, the pen from the
+    // legend unit of that code.
+    void Koppel(std::unique_ptr<kzlClass_KolomData> kolomData, kzlClass_RorudozEngine* engine,
+                const std::string& code);
+    // Re-links a loaded curve to the column's engine.
+    void Herkoppel(kzlClass_RorudozEngine* engine);
+    // Replaces the values by those of the location's column data.
+    void LeesWaarden(const kzlClass_KolomData& bron);
+    // Highest, lowest and last depth from the values, then the relative factor.
+    void ResetBereik();
+    void SetVertikaal(double schaal, std::int32_t offset);
+    // Widens the column's top or bottom by the scale band.
+    void Uitbreiden(std::int32_t& top, std::int32_t& bottom) const;
+    void SetBoundRectReeks(const platform::Rect& rect);
+    void SetBreedte(std::int32_t breedte);
+    // Settings at or below 0 are refused: they would leave no scale.
+    void SetSchaalPercentage(std::int32_t percentage);
+    void SetFactor(double factor);
+    void SetStapgrootte(double stap);
+    void SetFont(const platform::LogicalFont& font);
+    // The cells of a per-curve settings line after the code.
+    void PasInstellingenToe(const std::string& regel);
+
+    void TekenCurve(platform::DeviceContext* dc, const SelectionList* selection);
+    void TekenSchaal(platform::DeviceContext* dc, std::int32_t& top, std::int32_t& bottom,
+                     bool detail);
+
+    // Positions of a value and of a row's depth.
+    std::int32_t X(double waarde) const;
+    std::int32_t Y(std::int32_t diepte) const;
+    // The value at the far edge of the scale.
+    double EindWaarde() const;
+
+    const std::string& GetCode() const { return m_Code; }
+    kzlClass_KolomData* GetKolomData() const { return m_pKolomData.get(); }
+    const std::string& GetEenheid() const { return m_Eenheid; }
+    double GetHoogste() const { return m_Hoogste; }
+    double GetLaagste() const { return m_Laagste; }
+    double GetRelatieveFactor() const { return m_RelatieveFactor; }
+    double GetFactor() const { return m_Factor; }
+    double GetBeginWaarde() const { return m_BeginWaarde; }
+    bool IsBeginGegeven() const { return m_bBeginGegeven; }
+    std::int32_t GetLaatsteDiepte() const { return m_LaatsteDiepte; }
+    std::int32_t GetSchaalPercentage() const { return m_SchaalPercentage; }
+    std::int32_t GetOrientatie() const { return m_Orientatie; }
+    std::int32_t GetPuntverbinding() const { return m_Puntverbinding; }
+    std::int32_t GetSchaalWeergave() const { return m_SchaalWeergave; }
+    double GetStapgrootte() const { return m_Stapgrootte; }
+    const platform::LogicalFont& GetFont() const { return m_Font; }
+    bool IsVerborgen() const { return m_bVerborgen; }
+    bool IsBerekend() const { return m_bBerekend; }
+    bool IsAbsoluut() const { return m_bAbsoluut; }
+    bool IsBuitenTekenen() const { return m_bBuitenTekenen; }
+    bool HeeftHulplijnen() const { return m_bHulplijnen; }
+    std::int32_t GetIndex() const { return m_Index; }
+    platform::Pen GetPen() const;
+
+    void SetOrientatie(std::int32_t orientatie) { m_Orientatie = orientatie; }
+    void SetPuntverbinding(std::int32_t verbinding) { m_Puntverbinding = verbinding; }
+    void SetSchaalWeergave(std::int32_t weergave) { m_SchaalWeergave = weergave; }
+    void SetAbsoluut(bool absoluut) { m_bAbsoluut = absoluut; }
+    void SetBuitenTekenen(bool buiten) { m_bBuitenTekenen = buiten; }
+    void SetVerborgen(bool verborgen) { m_bVerborgen = verborgen; }
+    void SetBerekend(bool berekend) { m_bBerekend = berekend; }
+    void SetHulplijnen(bool hulplijnen) { m_bHulplijnen = hulplijnen; }
+    void SetIndex(std::int32_t index) { m_Index = m_IndexKopie = index; }
+    void SetBegin(bool gegeven, double waarde);
+
+private:
+    void BerekenRelatieveFactor();
+    std::string Titel() const;
+    void Lijn(platform::Point van, platform::Point naar, const platform::Rect& rect);
+    void Stip(platform::Point punt);
+
+    std::string m_Code;
+    bool m_bBeginGegeven = false;
+    std::int32_t m_Markering = 1;
+    std::int32_t m_LaatsteDiepte = 0;
+    std::int32_t m_IndexKopie = 0;
+    std::int32_t m_SchaalPercentage = 100;
+    std::unique_ptr<kzlClass_KolomData> m_pKolomData;
+    kzlClass_RorudozEngine* m_pEngine = nullptr;
+    std::int32_t m_Orientatie = 1;
+    std::int32_t m_Index = 0;
+    double m_Hoogste = 0;
+    double m_Laagste = 0;
+    double m_BeginWaarde = 0;
+    bool m_bAbsoluut = false;
+    double m_RelatieveFactor = 0;
+    double m_Factor = 1.0;
+    std::int32_t m_Breedte = 2000;
+    std::string m_Eenheid;
+    bool m_bBuitenTekenen = false;
+    bool m_bBerekend = false;
+    std::int32_t m_Puntverbinding = opOvergang;
+    bool m_bVerborgen = false;
+    double m_VertikaleSchaal = 1.0;
+    std::int32_t m_DiepteOffset = 0;
+    std::int32_t m_SchaalWeergave = onder;
+    double m_Stapgrootte = 10.0;
+    platform::LogicalFont m_Font;
+    bool m_bHulplijnen = false;
+    std::int32_t m_PenStijl = 0;
+    std::int32_t m_PenDikte = 1;
+    platform::Colour m_PenKleur = platform::black;
+};

@@ -1,0 +1,113 @@
+#include "plugins/columns/analog/analoge_waarden.h"
+
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
+
+namespace analoge_waarden {
+
+std::vector<std::string> MeetNamen(const std::string& tekst) {
+    std::vector<std::string> namen;
+    std::size_t is = tekst.find('=');
+    if (is == std::string::npos || is == 0)
+        return namen;
+    namen.push_back(TrimStr(tekst.substr(0, is)));
+    for (;;) {
+        const std::size_t volgende = tekst.find('=', is + 1);
+        if (volgende == std::string::npos)
+            break;
+        const std::string deel = tekst.substr(is + 1, volgende - is - 1);
+        if (deel.empty())
+            break;
+        const std::size_t spatie = deel.find(' ');
+        namen.push_back(spatie == std::string::npos ? deel : deel.substr(spatie + 1));
+        is = volgende;
+    }
+    return namen;
+}
+
+namespace {
+
+// Where the pair of that whole name starts in " " + text (at its space).
+std::size_t ZoekPaar(const std::string& metSpatie, const std::string& naam) {
+    return metSpatie.find(" " + naam + "=");
+}
+
+} // namespace
+
+double LeesWaarde(const std::string& tekst, const std::string& naam) {
+    const std::string metSpatie = " " + tekst;
+    const std::size_t at = ZoekPaar(metSpatie, naam);
+    if (at == std::string::npos)
+        return ontbreekt;
+    const std::size_t begin = at + naam.size() + 2;
+    const std::size_t eind = metSpatie.find(' ', begin);
+    return Getal(
+        metSpatie.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin));
+}
+
+std::string ZetWaarde(const std::string& tekst, const std::string& naam, double waarde) {
+    const std::string paar = " " + naam + "=" + platform::formatFixed(waarde, 4);
+    const std::size_t at = ZoekPaar(tekst, naam);
+    if (at == std::string::npos)
+        return tekst + paar;
+    std::string rest = tekst.substr(at + naam.size() + 2);
+    std::size_t eind = 0;
+    if (!rest.empty() && rest.front() == '\'') {
+        eind = rest.find('\'', 1);
+        eind = eind == std::string::npos ? rest.size() : eind + 1;
+    } else {
+        eind = rest.find(' ');
+        if (eind == std::string::npos)
+            eind = rest.size();
+    }
+    return tekst.substr(0, at) + paar + rest.substr(eind);
+}
+
+std::string Eenheid(const std::string& kop, const std::string& naam) {
+    const std::string merk = "UNITS=\"";
+    const std::size_t at = kop.find(merk);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t begin = at + merk.size();
+    const std::size_t eind = kop.find('"', begin);
+    const std::string lijst =
+        ";" + kop.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin) + ";";
+    const std::string sleutel = ";" + TrimStr(naam) + ":";
+    const std::size_t gevonden = lijst.find(sleutel);
+    if (gevonden == std::string::npos)
+        return {};
+    const std::size_t waarde = gevonden + sleutel.size();
+    return lijst.substr(waarde, lijst.find(';', waarde) - waarde);
+}
+
+std::string Label(double waarde) {
+    std::string tekst = platform::formatFixed(waarde, 5);
+    while (!tekst.empty() && tekst.back() == '0')
+        tekst.pop_back();
+    if (!tekst.empty() && tekst.back() == '.')
+        tekst.pop_back();
+    return tekst == "-0" ? "0" : tekst;
+}
+
+double Getal(const std::string& tekst) {
+    return StrToDouble(tekst);
+}
+
+bool LeesSchaalFont(const std::string& tekst, platform::LogicalFont& font) {
+    std::string rest = tekst + ";;;";
+    const std::string naam = sGetNextPart(rest, ";");
+    const std::string grootte = sGetNextPart(rest, ";");
+    const std::string stijl = ToUpper(sGetNextPart(rest, ";"));
+    if (TrimStr(naam).empty() || TrimStr(grootte).empty())
+        return false;
+    font.setFaceName(naam);
+    font.height = StrToInt(grootte);
+    font.weight = stijl.find('B') != std::string::npos ? platform::LogicalFont::boldWeight
+                                                       : platform::LogicalFont::normalWeight;
+    font.italic = stijl.find('I') != std::string::npos ? 1 : 0;
+    font.underline = stijl.find('B') != std::string::npos ? 1 : 0;
+    return true;
+}
+
+} // namespace analoge_waarden

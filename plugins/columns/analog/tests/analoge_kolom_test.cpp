@@ -1,0 +1,322 @@
+#include "plugins/columns/analog/analoge_kolom_component.h"
+
+#include "framework/contracts/contract_calls.h"
+#include "framework/drawing_log.h"
+#include "framework/kolom_data.h"
+#include "platform/archive.h"
+#include "platform/recording_device_context.h"
+#include "plugins/columns/common/tests/support/rorudoz_fixture.h"
+
+#include <gtest/gtest.h>
+
+using Kind = platform::DrawingCall::Kind;
+
+namespace {
+
+// One millimetre of depth per logical unit below the top at 0.
+class LinearSchaal : public ProfielSchaal {
+public:
+    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
+    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
+    platform::Rect Tekengebied() const override { return {0, 0, 4000, -3000}; }
+};
+
+void AddRow(kzlClass_KolomData& data, std::int32_t depth, const std::string& text) {
+    auto value = std::make_unique<kzlClass_AttribuutWaarde>(depth, text);
+    value->SetDataType("BSTR");
+    data.AddAttribuut(std::move(value));
+}
+
+// A column over rows of CONUS and PLKL values with both curves in its legend.
+struct Column {
+    explicit Column(std::vector<std::pair<std::int32_t, std::string>> rows =
+                        {{1000, "CONUS=2 PLKL=0.1"}, {2000, "CONUS=6 PLKL=0.3"}, {3000, "CONUS=4"}})
+        : legend(kzlClass_DataCriteriumEenheid::waardeOrientatie,
+                 {{"CONUS", "CONUS", "QC"}, {"PLKL", "(PLKL)", "FS"}, {"XX", "XX", ""}}) {
+        legend.data.SetKolomKopTekst("UNITS=\"CONUS:MPa;PLKL:MPa\"");
+        for (const auto& [depth, text] : rows)
+            AddRow(legend.data, depth, text);
+        display().SetProfielSchaal(&schaal);
+        component.setBoundRect({0, 0, 2000, -3000});
+        // No begin values: the range comes from the data.
+        std::string lines = "CONUS\t1\tLINKS\t\tMIDDEN\nPLKL\t1\tLINKS\t\tMIDDEN";
+        component.setObj(kzlClass_AnalogeKolomWeergave::curveInstellingen, &lines);
+        component.setObj(kolom_weergave::set_tag::legendEngine, &legend.engine);
+    }
+    kzlClass_AnalogeKolomWeergave& display() { return component.GetDisplay(); }
+    void Set(ContractTag tag, std::int32_t value) { component.setObj(tag, &value); }
+    void Refresh(std::int32_t reread = 1) { Set(kolom_weergave::set_tag::status, reread); }
+    kzlClass_AnalogeReeks& Curve(const char* code) { return *display().ZoekCurve(code); }
+
+    RorudozFixture legend;
+    LinearSchaal schaal;
+    AnalogeKolom component;
+};
+
+} // namespace
+
+TEST(AnalogeKolom, AnswersItsSettingsTableAndDefaults) {
+    AnalogeKolom component;
+    const std::string table = *GetObjText(component, kolom_weergave::get_tag::settingsTable);
+    EXPECT_EQ(table.rfind("2001\tLONG\t0\tOri\xEBntatie\tOri\xEBntatie van onbekende curves", 0),
+              0u);
+    EXPECT_NE(table.find("\n2007\tLIST\rSTRING\rDOUBLE\rSTRING\rDOUBLE\rSTRING\rSTRING\rDOUBLE\r"
+                         "LOGFONT\rBOOL\rBOOL\tCONUS\r1\rLINKS\r0\rMIDDEN\rONDER\r10\r\rFALSE\r"
+                         "FALSE\fCORCON\r"),
+              std::string::npos);
+    EXPECT_NE(table.find("\fPLKL\r0.01\r"), std::string::npos);
+    EXPECT_NE(table.find("\tInstellingen per curve\rCurve\r1 mm = ...\r"), std::string::npos);
+    EXPECT_EQ(table.find("2004\t"), std::string::npos);
+    EXPECT_EQ(table.back(), '\n');
+    EXPECT_EQ(GetObjValue<std::int32_t>(component, kolom_weergave::get_tag::width), 2000);
+    EXPECT_EQ(GetObjValue<std::int32_t>(component, kolom_weergave::get_tag::kind), 2);
+    EXPECT_EQ(
+        GetObjValue<std::int32_t>(component, kolom_weergave::get_tag::acceptsSeveralEngines, -1),
+        0);
+    EXPECT_EQ(GetObjText(component, kolom_weergave::get_tag::description),
+              "Analogekolomweergave component");
+    EXPECT_EQ(component.GetDisplay().GetCurveRegels().size(), 18u);
+}
+
+TEST(AnalogeKolom, MakesACurvePerNameTheLegendDrawsOnTheFirstRefresh) {
+    Column column;
+    EXPECT_TRUE(column.display().GetCurves().IsEmpty());
+    column.Refresh();
+    ASSERT_EQ(column.display().GetCurves().GetCount(), 2u);
+    kzlClass_AnalogeReeks& conus = column.Curve("CONUS");
+    EXPECT_EQ(conus.GetEenheid(), "MPa");
+    EXPECT_EQ(conus.GetPen().colour, platform::rgb(200, 0, 0));
+    EXPECT_DOUBLE_EQ(conus.GetHoogste(), 6);
+    EXPECT_DOUBLE_EQ(conus.GetLaagste(), 2);
+    EXPECT_EQ(conus.GetLaatsteDiepte(), 3000);
+    // The third row has no PLKL pair: it is missing, not a value.
+    EXPECT_DOUBLE_EQ(column.Curve("PLKL").GetLaagste(), 0.1);
+    EXPECT_EQ(column.Curve("PLKL").GetIndex(), 1);
+    EXPECT_EQ(column.display().ZoekCurve("XX"), nullptr);
+}
+
+TEST(AnalogeKolom, AMissingValueNeverSeedsTheRange) {
+    Column column({{1000, "CONUS=-99999.000"}, {2000, "CONUS=5"}, {3000, "CONUS=3"}});
+    column.Refresh();
+    EXPECT_DOUBLE_EQ(column.Curve("CONUS").GetLaagste(), 3);
+    EXPECT_DOUBLE_EQ(column.Curve("CONUS").GetHoogste(), 5);
+}
+
+TEST(AnalogeKolom, PlacesValuesByFactorOrRelativeScale) {
+    Column column;
+    column.Refresh();
+    kzlClass_AnalogeReeks& conus = column.Curve("CONUS");
+    const struct {
+        bool absolute;
+        double factor;
+        std::int32_t percentage;
+        double value;
+        std::int32_t x;
+    } rows[] = {
+        {true, 2, 100, 6, 200},      // 4 above the lowest at 2 per mm: 2 mm
+        {true, 0.001, 100, 6, 2000}, // beyond the right edge: on the edge
+        {false, 1, 100, 6, 2000},    // the highest on the far edge
+        {false, 1, 200, 6, 1000},    // half-way at 200 %
+        {false, 1, 100, 2, 0},       // the lowest on the zero edge
+    };
+    for (const auto& row : rows) {
+        conus.SetAbsoluut(row.absolute);
+        conus.SetFactor(row.factor);
+        conus.SetSchaalPercentage(row.percentage);
+        EXPECT_EQ(conus.X(row.value), row.x) << row.absolute << " " << row.factor;
+    }
+    conus.SetBuitenTekenen(true);
+    conus.SetAbsoluut(true);
+    EXPECT_EQ(conus.X(6), 400);
+    conus.SetOrientatie(0);
+    conus.SetBuitenTekenen(false);
+    conus.SetFactor(1);
+    EXPECT_EQ(conus.X(3), 1900);
+}
+
+TEST(AnalogeKolom, RefusesScaleSettingsAtOrBelowZero) {
+    Column column;
+    column.Refresh();
+    kzlClass_AnalogeReeks& conus = column.Curve("CONUS");
+    column.Set(kzlClass_AnalogeKolomWeergave::schaalInstelling, 0);
+    conus.SetFactor(0);
+    conus.SetFactor(-2);
+    conus.SetStapgrootte(0);
+    EXPECT_EQ(conus.GetSchaalPercentage(), 100);
+    EXPECT_DOUBLE_EQ(conus.GetFactor(), 1);
+    EXPECT_DOUBLE_EQ(conus.GetStapgrootte(), 10);
+    // All values equal: every value on the zero edge.
+    Column flat({{1000, "CONUS=3"}, {2000, "CONUS=3"}});
+    flat.Set(kzlClass_AnalogeKolomWeergave::absoluutInstelling, 0);
+    flat.Refresh();
+    EXPECT_DOUBLE_EQ(flat.Curve("CONUS").GetRelatieveFactor(), kzlClass_AnalogeReeks::geenFactor);
+    EXPECT_EQ(flat.Curve("CONUS").X(3), 0);
+}
+
+TEST(AnalogeKolom, AppliesPerCurveSettingsInEitherListForm) {
+    const std::string hostForm = "CONUS\t2,5\tRECHTS\t1\tBLOKVORM\tBOVEN\t0.5\tCourier;8;I\tTRUE\t"
+                                 "FALSE\nPLKL\t0\tLINKS\t\tMIDDEN\n";
+    const std::string tableForm = "CONUS\r2,5\rRECHTS\r1\rBLOKVORM\rBOVEN\r0.5\rCourier;8;I\rTRUE\r"
+                                  "FALSE\fPLKL\r0\rLINKS\r\rMIDDEN";
+    for (const std::string& form : {hostForm, tableForm}) {
+        Column column;
+        column.Refresh();
+        std::string list = form;
+        column.component.setObj(kzlClass_AnalogeKolomWeergave::curveInstellingen, &list);
+        const kzlClass_AnalogeReeks& conus = column.Curve("CONUS");
+        EXPECT_DOUBLE_EQ(conus.GetFactor(), 2.5);
+        EXPECT_EQ(conus.GetOrientatie(), 0);
+        EXPECT_TRUE(conus.IsBeginGegeven());
+        EXPECT_DOUBLE_EQ(conus.GetLaagste(), 1);
+        EXPECT_EQ(conus.GetPuntverbinding(), kzlClass_AnalogeReeks::blokvorm);
+        EXPECT_EQ(conus.GetSchaalWeergave(), kzlClass_AnalogeReeks::boven);
+        EXPECT_DOUBLE_EQ(conus.GetStapgrootte(), 0.5);
+        EXPECT_EQ(conus.GetFont().faceName(), "Courier");
+        EXPECT_TRUE(conus.HeeftHulplijnen());
+        EXPECT_FALSE(conus.IsVerborgen());
+        // The short form leaves the rest and a factor of 0 the factor.
+        const kzlClass_AnalogeReeks& plkl = column.Curve("PLKL");
+        EXPECT_DOUBLE_EQ(plkl.GetFactor(), 1);
+        EXPECT_FALSE(plkl.IsBeginGegeven());
+        EXPECT_EQ(plkl.GetSchaalWeergave(), kzlClass_AnalogeReeks::onder);
+        EXPECT_DOUBLE_EQ(plkl.GetStapgrootte(), 10);
+    }
+}
+
+TEST(AnalogeKolom, ColumnSettingsReachEveryCurve) {
+    Column column;
+    column.Refresh();
+    column.Set(kzlClass_AnalogeKolomWeergave::orientatieInstelling, 1);
+    column.Set(kzlClass_AnalogeKolomWeergave::puntverbindingInstelling, 2);
+    EXPECT_EQ(column.Curve("PLKL").GetOrientatie(), 0);
+    EXPECT_EQ(column.Curve("PLKL").GetPuntverbinding(), kzlClass_AnalogeReeks::blokvorm);
+}
+
+TEST(AnalogeKolom, MapsDepthsAndSkipsMappingWithoutDepth) {
+    Column column;
+    column.Refresh();
+    EXPECT_EQ(column.Curve("CONUS").Y(2000), -2000);
+    // Rows that end at depth 0 leave the mapping as it was, with no division by 0.
+    Column shallow({{0, "CONUS=1"}});
+    shallow.Refresh();
+    EXPECT_EQ(shallow.Curve("CONUS").Y(500), 500);
+}
+
+TEST(AnalogeKolom, WidensItsBoundRectByTheScaleBands) {
+    Column column;
+    column.Refresh();
+    const auto rect =
+        GetObjValue<platform::Rect>(column.component, kolom_weergave::get_tag::boundRect);
+    // Two scales below the column, each 2 × 120 + 125 high.
+    EXPECT_EQ(rect.bottom, -3000 - 2 * 365);
+    EXPECT_EQ(rect.top, 0);
+}
+
+TEST(AnalogeKolom, EngineOfAnotherOrientationIsRefused) {
+    RorudozFixture horizontal(1, {{"CONUS", "CONUS", "QC"}});
+    AnalogeKolom component;
+    component.setObj(kolom_weergave::set_tag::legendEngine, &horizontal.engine);
+    EXPECT_EQ(GetObjValue<void*>(component, kolom_weergave::get_tag::currentData), nullptr);
+}
+
+TEST(AnalogeKolom, DrawsCurvesScalesAndFrameWithoutABoxWhenTheProfileIsMissing) {
+    Column column;
+    column.Refresh();
+    std::vector<std::string> log;
+    SetDrawingLogWriter([&log](const std::string& line) { log.push_back(line); });
+    column.display().SetProfielSchaal(nullptr);
+    platform::RecordingDeviceContext dc;
+    column.component.Draw(&dc, nullptr);
+    SetDrawingLogWriter(nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"Het profiel moet geset zijn"}));
+    const auto texts = dc.callsOf(Kind::textOut);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts[0].text, "CONUS (MPa)");
+    EXPECT_GT(dc.callsOf(Kind::lineTo).size(), 6u);
+}
+
+TEST(AnalogeKolom, ASingleValueBetweenMissingRowsGetsADot) {
+    Column column({{1000, "CONUS=-99999"}, {2000, "CONUS=3"}, {3000, "CONUS=-99999"}});
+    column.Refresh();
+    platform::RecordingDeviceContext dc;
+    column.display().ZoekCurve("CONUS")->TekenCurve(&dc, nullptr);
+    EXPECT_EQ(dc.callsOf(Kind::ellipse).size(), 1u);
+    EXPECT_TRUE(dc.callsOf(Kind::lineTo).empty());
+}
+
+TEST(AnalogeKolom, StopsTheScaleAfterTenThousandTicks) {
+    Column column;
+    column.Refresh();
+    kzlClass_AnalogeReeks& conus = column.Curve("CONUS");
+    conus.SetFactor(100);
+    conus.SetStapgrootte(0.001);
+    platform::RecordingDeviceContext dc;
+    std::int32_t top = 0;
+    std::int32_t bottom = -3000;
+    conus.TekenSchaal(&dc, top, bottom, false);
+    EXPECT_EQ(dc.callsOf(Kind::lineTo).size(), 3u + kzlClass_AnalogeReeks::maxStrepen);
+}
+
+namespace {
+
+// The bytes of a stored column.
+platform::Archive::Bytes StoredColumn(Column& column) {
+    platform::Archive out = platform::Archive::storeToBuffer();
+    column.component.Serialize(out);
+    return out.buffer();
+}
+
+} // namespace
+
+TEST(AnalogeKolom, ReadsCurveRecordsOfVersionsOneToThree) {
+    Column column;
+    column.Refresh();
+    column.Curve("CONUS").SetBerekend(true);
+    column.Curve("CONUS").SetVerborgen(true);
+    column.Curve("CONUS").SetStapgrootte(2.5);
+    const platform::Archive::Bytes bytes = StoredColumn(column);
+    for (int version : {3, 2, 1}) {
+        platform::Archive::Bytes record = bytes;
+        // Each curve stores its unit with "VERSION=3"; older versions end earlier.
+        const std::string marker = "MPa\tVERSION=3";
+        std::size_t from = 0;
+        for (;;) {
+            const auto at = std::search(record.begin() + static_cast<long>(from), record.end(),
+                                        marker.begin(), marker.end());
+            if (at == record.end())
+                break;
+            const auto start = static_cast<std::size_t>(at - record.begin());
+            record[start + marker.size() - 1] = static_cast<std::uint8_t>('0' + version);
+            // Draw outside, connection, display, step, font text, pen ×3, aux lines.
+            std::size_t flags = start + marker.size() + 4 + 4 + 4 + 8;
+            flags += 1 + record[flags] + 4 * 4;
+            const std::size_t dropFrom = flags + (version < 2 ? 0 : 4);
+            const std::size_t drop = (version < 3 ? 4 : 0) + (version < 2 ? 4 : 0);
+            record.erase(record.begin() + static_cast<long>(dropFrom),
+                         record.begin() + static_cast<long>(dropFrom + drop));
+            from = start + 1;
+        }
+        Column loaded;
+        platform::Archive in = platform::Archive::loadFromBuffer(record);
+        loaded.component.Serialize(in);
+        EXPECT_EQ(in.remaining(), 0u) << version;
+        ASSERT_EQ(loaded.display().GetCurves().GetCount(), 2u) << version;
+        const kzlClass_AnalogeReeks& conus = loaded.Curve("CONUS");
+        EXPECT_EQ(conus.IsBerekend(), version >= 2) << version;
+        EXPECT_EQ(conus.IsVerborgen(), version >= 3) << version;
+        EXPECT_DOUBLE_EQ(conus.GetStapgrootte(), 2.5) << version;
+        EXPECT_EQ(conus.GetEenheid(), "MPa");
+        EXPECT_EQ(conus.GetKolomData()->GetAantalAttributen(), 3u);
+        EXPECT_TRUE(loaded.display().IsGebouwd());
+    }
+}
+
+TEST(AnalogeKolom, MenuClearsTheCurvesAndReadsThemAgainIntoTheEmptyColumn) {
+    Column column;
+    column.Refresh();
+    column.display().VoerMenuOpdrachtUit(kzlClass_AnalogeKolomWeergave::menuWissen);
+    EXPECT_TRUE(column.display().GetCurves().IsEmpty());
+    EXPECT_TRUE(column.display().GetObjectList()->IsEmpty());
+    column.display().VoerMenuOpdrachtUit(kzlClass_AnalogeKolomWeergave::menuInlezen);
+    EXPECT_EQ(column.display().GetCurves().GetCount(), 2u);
+}

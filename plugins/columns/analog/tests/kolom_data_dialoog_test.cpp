@@ -1,0 +1,126 @@
+#include "plugins/columns/analog/analoge_kolom_component.h"
+#include "plugins/columns/analog/ui/kolom_data_instellen.h"
+
+#include "framework/kolom_data.h"
+#include "platform/ui/testing/widget_test.h"
+#include "plugins/columns/common/tests/support/rorudoz_fixture.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace {
+
+class LinearSchaal : public ProfielSchaal {
+public:
+    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
+    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
+    platform::Rect Tekengebied() const override { return {0, 0, 2000, -3000}; }
+};
+
+// A column with the curves CONUS and PLKL over two rows.
+struct Column {
+    Column()
+        : legend(kzlClass_DataCriteriumEenheid::waardeOrientatie,
+                 {{"CONUS", "CONUS", "QC"}, {"PLKL", "PLKL", "FS"}}) {
+        legend.data.SetKolomKopTekst("BNR=S1 UNITS=\"CONUS:MPa;PLKL:MPa\"");
+        for (auto [depth, text] : {std::pair{1000, "CONUS=2 PLKL=0.1"}, {2500, "CONUS=6"}}) {
+            auto value = std::make_unique<kzlClass_AttribuutWaarde>(depth, std::string(text));
+            value->SetDataType("BSTR");
+            legend.data.AddAttribuut(std::move(value));
+        }
+        display().SetProfielSchaal(&schaal);
+        component.setBoundRect({0, 0, 2000, -3000});
+        component.setObj(kolom_weergave::set_tag::legendEngine, &legend.engine);
+        std::int32_t reread = 1;
+        component.setObj(kolom_weergave::set_tag::status, &reread);
+    }
+    kzlClass_AnalogeKolomWeergave& display() { return component.GetDisplay(); }
+
+    RorudozFixture legend;
+    LinearSchaal schaal;
+    AnalogeKolom component;
+};
+
+} // namespace
+
+TEST(KolomDataDialoog, ShowsAKnownPercentageAsItsItemAndAnUnknownAsTheFault) {
+    Column column;
+    kzlClass_AnalogeReeks& conus = *column.display().ZoekCurve("CONUS");
+    EXPECT_EQ(kolom_data_dialoog::Lees(conus).schaal, "100%");
+    conus.SetSchaalPercentage(33);
+    EXPECT_EQ(kolom_data_dialoog::Lees(conus).schaal, kolom_data_dialoog::geenSchaalItem);
+    EXPECT_EQ(kolom_data_dialoog::Lees(conus).factor, "1.00000");
+}
+
+TEST(KolomDataDialoog, AppliesTypedValuesAndIgnoresZeros) {
+    Column column;
+    kzlClass_AnalogeReeks& conus = *column.display().ZoekCurve("CONUS");
+    kolom_data_dialoog::CurveStaat staat = kolom_data_dialoog::Lees(conus);
+    staat.schaal = "33%";
+    staat.factor = "0";
+    staat.stapgrootte = "geen getal";
+    staat.minimumForceren = true;
+    staat.beginWaarde = "1,5";
+    staat.orientatie = 0;
+    kolom_data_dialoog::Pas(staat, conus);
+    EXPECT_EQ(conus.GetSchaalPercentage(), 33);
+    EXPECT_DOUBLE_EQ(conus.GetFactor(), 1);
+    EXPECT_DOUBLE_EQ(conus.GetStapgrootte(), 10);
+    EXPECT_DOUBLE_EQ(conus.GetLaagste(), 1.5);
+    EXPECT_EQ(conus.GetOrientatie(), 0);
+    // The fault text applies as 0 %, which the curve refuses.
+    staat.schaal = kolom_data_dialoog::geenSchaalItem;
+    kolom_data_dialoog::Pas(staat, conus);
+    EXPECT_EQ(conus.GetSchaalPercentage(), 33);
+}
+
+TEST(KolomDataDialoog, ListsEveryRowWithDepthValueAndUnit) {
+    Column column;
+    EXPECT_EQ(kolom_data_dialoog::WaardeRegels(*column.display().ZoekCurve("PLKL")),
+              (std::vector<std::string>{"1.000 m - 0.100 MPa", "2.500 m - -99999.000 MPa"}));
+}
+
+class KolomDataInstellenTest : public platform::ui::testing::WidgetTest {};
+
+TEST_F(KolomDataInstellenTest, KeepsTheChangesOfACurveWhenAnotherIsChosen) {
+    Column column;
+    dlg_KolomDataInstellen dialog(column.display());
+    auto* step = static_cast<QLineEdit*>(dialog.Control(dlg_KolomDataInstellen::stapId));
+    step->setText(QStringLiteral("2.5"));
+    emit step->textEdited(step->text());
+    static_cast<QAbstractButton*>(dialog.Control(dlg_KolomDataInstellen::blokvormId))->click();
+    static_cast<QListWidget*>(dialog.Control(dlg_KolomDataInstellen::curvesId))->setCurrentRow(1);
+    const kzlClass_AnalogeReeks& conus = *column.display().ZoekCurve("CONUS");
+    EXPECT_DOUBLE_EQ(conus.GetStapgrootte(), 2.5);
+    EXPECT_EQ(conus.GetPuntverbinding(), kzlClass_AnalogeReeks::blokvorm);
+    EXPECT_EQ(step->text(), QStringLiteral("10.00000"));
+    EXPECT_EQ(static_cast<QListWidget*>(dialog.Control(dlg_KolomDataInstellen::waardenId))->count(),
+              2);
+    EXPECT_EQ(
+        static_cast<QComboBox*>(dialog.Control(dlg_KolomDataInstellen::schaalId))->currentText(),
+        QStringLiteral("100%"));
+}
+
+TEST_F(KolomDataInstellenTest, WithoutCurvesTheCurveControlsAreDisabled) {
+    AnalogeKolom empty;
+    dlg_KolomDataInstellen dialog(empty.GetDisplay());
+    for (int id : {dlg_KolomDataInstellen::linksId, dlg_KolomDataInstellen::overgangId,
+                   dlg_KolomDataInstellen::berekenenId, dlg_KolomDataInstellen::schaalId})
+        EXPECT_FALSE(dialog.Control(id)->isEnabled()) << id;
+    dialog.accept();
+}
+
+TEST_F(KolomDataInstellenTest, ShowsEveryTextUnclipped) {
+    Column column;
+    dlg_KolomDataInstellen dialog(column.display());
+    dialog.show();
+    for (QWidget* child : dialog.findChildren<QWidget*>()) {
+        if (child->isVisible()) {
+            EXPECT_GE(child->width(), child->minimumSizeHint().width())
+                << child->objectName().toStdString();
+        }
+    }
+    saveScreenshot(dialog, "kolom_data_instellen");
+}

@@ -1,0 +1,21 @@
+#include "plugins/columns/common/kolom_menu.h"
+
+namespace {
+
+KolomMenuPresenter& Presenter() {
+    static KolomMenuPresenter presenter;
+    return presenter;
+}
+
+} // namespace
+
+void SetKolomMenuPresenter(KolomMenuPresenter presenter) {
+    Presenter() = std::move(presenter);
+}
+
+KolomMenuKeuze ToonKolomMenu(void* venster, platform::Point punt,
+                             const std::vector<KolomMenuItem>& items) {
+    if (!Presenter())
+        return {};
+    return Presenter()(venster, punt, items);
+}

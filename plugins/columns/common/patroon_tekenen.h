@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/device_context.h"
+
+#include <string_view>
+
+class kzlClass_WeergavePatroon;
+
+// Draws a display pattern into its rectangle as the columns do: a pattern
+// with a component lets the component draw (told first whether it draws to
+// DXF); a plain one fills the rectangle with its background colour, its
+// hatch in the line colour and its text turned upright. The background goes
+// to the drawing target (a DXF target records it); hatch and text only to
+// the plain device context behind it.
+void TekenWeergavePatroon(kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
+                          platform::DeviceContext* plain);
+
+// The text turned by 270 degrees (top to bottom), centred in the rectangle.
+void TekstVerticaalGecentreerd(platform::DeviceContext* dc, std::string_view tekst,
+                               const platform::LogicalFont& font, const platform::Rect& rect,
+                               std::uint32_t opties);

@@ -1,0 +1,43 @@
+#include "framework/contracts/contract_calls.h"
+#include "framework/contracts/kolom_weergave_interface.h"
+#include "platform/components/component_loader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+class ColumnPluginTest : public ::testing::Test {
+protected:
+    void SetUp() override { platform::ComponentLoader::setProcessRegistry(COLUMN_PLUGIN_REGISTRY); }
+
+    static std::unique_ptr<IKolomWeergave> Create(const char* progId) {
+        std::string error;
+        auto component = CreateContractComponent<IKolomWeergave>(progId, error);
+        EXPECT_TRUE(component) << progId << ": " << error;
+        return component;
+    }
+};
+
+} // namespace
+
+TEST_F(ColumnPluginTest, AreMadeByProgIdAndVersionIndependentProgId) {
+    const struct {
+        const char* progId;
+        std::int32_t kind;
+        const char* name;
+    } rows[] = {
+        {"YSchaalKolom.KolomWeergave.1", kolom_weergave::kind::yScale, "Yschaal kolom"},
+        {"YSchaalKolom.KolomWeergave", kolom_weergave::kind::yScale, "Yschaal kolom"},
+        {"AnalogeKolom.KolomWeergave.1", kolom_weergave::kind::analog, "Analoge kolom"},
+        {"AnalogeKolom.KolomWeergave", kolom_weergave::kind::analog, "Analoge kolom"},
+    };
+    for (const auto& row : rows) {
+        auto component = Create(row.progId);
+        ASSERT_TRUE(component);
+        EXPECT_EQ(GetObjValue<std::int32_t>(*component, kolom_weergave::get_tag::kind), row.kind);
+        EXPECT_EQ(GetObjText(*component, kolom_weergave::get_tag::name), row.name);
+    }
+}
