@@ -1,9 +1,13 @@
 #include "framework/dxf_writer.h"
 
 #include "framework/dxf/dxf_file.h"
+#include "platform/paths.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <utility>
 
@@ -138,9 +142,11 @@ void kzlClass_DXFWriter::AddRectangle(int left, int top, int right, int bottom) 
            m_CurrentColour);
 }
 
-void kzlClass_DXFWriter::AddSolid(int x, int y, int width, int height, platform::Colour colour) {
-    Append(dxf_new_solid(nullptr, at(x, y), at(x + width - 1, y), at(x, y - height + 1),
-                         at(x + width - 1, y - height + 1)),
+void kzlClass_DXFWriter::AddSolid(int x, int y, std::int64_t width, std::int64_t height,
+                                  platform::Colour colour) {
+    const double right = double(x) + double(width) - 1;
+    const double bottom = double(y) - double(height) + 1;
+    Append(dxf_new_solid(nullptr, at(x, y), at(right, y), at(x, bottom), at(right, bottom)),
            NearestColor(colour));
 }
 
@@ -190,7 +196,7 @@ void kzlClass_DXFWriter::AddEllipse(int left, int top, int right, int bottom) {
 }
 
 bool kzlClass_DXFWriter::WriteDXF() {
-    auto file = dxf_open(m_FileName, DXF_WRITE | DXF_ASCII);
+    auto file = dxf_open(platform::toNativePath(m_FileName), DXF_WRITE | DXF_ASCII);
     if (!file) {
         return false;
     }
@@ -231,7 +237,16 @@ bool kzlClass_DXFWriter::ellipse(const platform::Rect& bounds) {
 }
 
 void kzlClass_DXFWriter::fillSolidRect(const platform::Rect& rect, platform::Colour colour) {
-    AddSolid(rect.left, rect.top, rect.right - rect.left, rect.top - rect.bottom, colour);
+    // A side at the end of the coordinate range stands for "everything beyond"
+    // (the surroundings of a block): such a fill has no corners to write.
+    const std::array<std::int32_t, 4> sides{rect.left, rect.top, rect.right, rect.bottom};
+    const bool unbounded = std::any_of(sides.begin(), sides.end(), [](std::int32_t side) {
+        return side == std::numeric_limits<std::int32_t>::min() ||
+               side == std::numeric_limits<std::int32_t>::max();
+    });
+    if (!unbounded)
+        AddSolid(rect.left, rect.top, std::int64_t(rect.right) - rect.left,
+                 std::int64_t(rect.top) - rect.bottom, colour);
     target().fillSolidRect(rect, colour);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/object_list.h"
 #include "platform/forwarding_device_context.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,7 @@ private:
 // Save writes the ASCII file once; nothing is written otherwise.
 class kzlClass_DXFWriter : public platform::ForwardingDeviceContext {
 public:
+    // The file name is a path text, converted as every file name is.
     kzlClass_DXFWriter(std::string fileName, platform::DeviceContext& deviceContext);
 
     // Writes the file; false when it cannot be opened, an entity cannot be
@@ -39,7 +41,7 @@ public:
 
     void AddLine(int x1, int y1, int x2, int y2);
     void AddRectangle(int left, int top, int right, int bottom);
-    void AddSolid(int x, int y, int width, int height, platform::Colour colour);
+    void AddSolid(int x, int y, std::int64_t width, std::int64_t height, platform::Colour colour);
     void AddText(int x, int y, std::string_view text);
     void AddEllipse(int left, int top, int right, int bottom);
     // The palette number (1..255) nearest to the colour.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,20 @@ public:
         m_Elements.push_back(element);
     }
     void Add(std::unique_ptr<Element> element) { Add(element.release()); }
+
+    // Appends an element read from a file with the id it was written with; the
+    // next id then lies above it, as after reading the list itself. An id that
+    // leaves no next id is a damaged file: the element is then not added.
+    void AddKeepingId(Element* element) {
+        const std::uint32_t id = element->GetObjectId();
+        if (id == std::numeric_limits<std::uint32_t>::max())
+            throw platform::ArchiveError(platform::ArchiveError::Cause::badData,
+                                         "Ongeldig object-id " + std::to_string(id) +
+                                             " in het bestand");
+        if (id >= m_NextId)
+            m_NextId = id + 1;
+        m_Elements.push_back(element);
+    }
 
     // As Add, but placed before the given element; appended when that is null
     // or not in the list.
@@ -122,9 +137,8 @@ private:
         std::unique_ptr<Element> element = MakeElement();
         element->SetContexts(GetFirstContext(), GetSecondContext());
         element->Serialize(archive);
-        if (element->GetObjectId() >= m_NextId)
-            m_NextId = element->GetObjectId() + 1;
-        m_Elements.push_back(element.release());
+        AddKeepingId(element.get());
+        element.release();
     }
 
     // A type code the factory does not make into this list's element class is

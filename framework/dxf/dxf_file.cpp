@@ -191,6 +191,20 @@ bool writeGroups(DxfFile& file, const DxfEntity& entity, const std::vector<DxfGr
                        [&](const DxfGroup& group) { return writeGroup(file, entity, group); });
 }
 
+bool holdsNaN(const std::vector<DxfGroup>& groups) {
+    return std::any_of(groups.begin(), groups.end(),
+                       [](const DxfGroup& group) { return std::isnan(group.real); });
+}
+
+// A NaN has no DXF form: the text "nan" or its binary bits make the file unreadable.
+bool holdsNaN(const DxfEntity& entity) {
+    return holdsNaN(entity.groups) ||
+           std::any_of(entity.extendedData.begin(), entity.extendedData.end(),
+                       [](const DxfExtendedData& data) { return holdsNaN(data.groups); }) ||
+           std::any_of(entity.children.begin(), entity.children.end(),
+                       [](const auto& child) { return holdsNaN(*child); });
+}
+
 bool blockBegun(const DxfFile& file, std::string_view name) {
     return std::any_of(file.blocks.begin(), file.blocks.end(),
                        [&](const DxfBlockMark& block) { return block.name == name; });
@@ -411,7 +425,7 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
     if (!inBlock && !(file.sections & entitiesOpen) && !dxf_open_section(file, DXF_ENTITIES)) {
         return false;
     }
-    if (!dxf_layout(entity.kind, file.version)) {
+    if (!dxf_layout(entity.kind, file.version) || holdsNaN(entity)) {
         return false;
     }
     if (entity.kind == DXF_INSERT && !inBlock) {

@@ -109,6 +109,7 @@ bool dxf_begin_block(DxfFile& file, std::string_view name, std::string_view laye
                      DxfPoint base);
 bool dxf_end_block(DxfFile& file);
 bool dxf_write_comment(DxfFile& file, std::string_view text);
+// Writes nothing and fails for an entity holding a NaN value.
 bool dxf_write_entity(DxfFile& file, const DxfEntity& entity);
 bool dxf_write_file(const std::filesystem::path& path, unsigned mode,
                     const std::vector<std::unique_ptr<DxfEntity>>& entities);

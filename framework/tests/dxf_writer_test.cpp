@@ -1,10 +1,14 @@
 #include "framework/dxf/dxf_file.h"
 #include "framework/dxf/tests/support/independent_readers.h"
 #include "framework/dxf_writer.h"
+#include "platform/paths.h"
 #include "platform/recording_device_context.h"
 #include "tools/testsupport/temporary_folder.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
 
 using platform::Colour;
 using platform::Point;
@@ -27,7 +31,7 @@ protected:
     }
 
     platform::RecordingDeviceContext dc;
-    kzlClass_DXFWriter writer{path().string(), dc};
+    kzlClass_DXFWriter writer{platform::toPathText(path()), dc};
 };
 
 } // namespace
@@ -117,6 +121,31 @@ TEST_F(DxfWriterTest, RectanglesBecomeFacesAndFillsSolids) {
     EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::fillSolidRect).size(), 1u);
 }
 
+TEST_F(DxfWriterTest, FillsReachingTheEndsOfTheRangeAreNoSolids) {
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    // The surroundings of a block: everything right of, below and left of it.
+    writer.fillSolidRect({100, 50, highest, lowest}, rgb(255, 255, 255));
+    writer.fillSolidRect({0, 10, 100, lowest}, rgb(255, 255, 255));
+    writer.fillSolidRect({lowest, 50, 0, lowest}, rgb(255, 255, 255));
+    EXPECT_TRUE(writer.GetElements().IsEmpty());
+    EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::fillSolidRect).size(), 3u);
+
+    writer.fillSolidRect({-2000000000, 10, 2000000000, -2000000000}, rgb(0, 0, 255));
+    ASSERT_EQ(writer.GetElements().GetCount(), 1u);
+    EXPECT_EQ(dxf_get_point(entity(0), 10).x, -2000000000.0);
+    EXPECT_EQ(dxf_get_point(entity(0), 11).x, 1999999999.0);
+    EXPECT_EQ(dxf_get_point(entity(0), 12).y, -1999999999.0);
+}
+
+TEST_F(DxfWriterTest, TheFileNameIsAPathTextAsEveryFileNameIs) {
+    // "één.dxf" in the system's own code page, after a backslash as paths may have.
+    kzlClass_DXFWriter een(platform::toPathText(folder().path()) + "\\\xe9\xe9n.dxf", dc);
+    een.lineTo({1, 1});
+    ASSERT_TRUE(een.Save());
+    EXPECT_TRUE(std::filesystem::exists(folder().file("\xc3\xa9\xc3\xa9n.dxf")));
+}
+
 TEST_F(DxfWriterTest, EllipsesBecomeCirclesOrPolylines) {
     writer.ellipse({0, 20, 20, 0});
     writer.ellipse({0, 20, 40, 0});
@@ -144,7 +173,7 @@ TEST_F(DxfWriterTest, SavingAnEmptyWriterWritesTheEmptyFile) {
 }
 
 TEST_F(DxfWriterTest, SaveFailsForAFileThatCannotBeOpened) {
-    kzlClass_DXFWriter lost(folder().file("no/such/folder/profiel.dxf").string(), dc);
+    kzlClass_DXFWriter lost(platform::toPathText(folder().file("no/such/folder/profiel.dxf")), dc);
     lost.lineTo({1, 1});
     EXPECT_FALSE(lost.Save());
     EXPECT_FALSE(std::filesystem::exists(folder().file("no")));
@@ -152,7 +181,7 @@ TEST_F(DxfWriterTest, SaveFailsForAFileThatCannotBeOpened) {
 
 TEST_F(DxfWriterTest, DestructionWritesNothing) {
     {
-        kzlClass_DXFWriter cancelled(path().string(), dc);
+        kzlClass_DXFWriter cancelled(platform::toPathText(path()), dc);
         cancelled.lineTo({1, 1});
     }
     EXPECT_FALSE(std::filesystem::exists(path()));

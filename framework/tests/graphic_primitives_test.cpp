@@ -106,13 +106,21 @@ TEST(GraphicPrimitives, BlockFillsThePageWhiteAndTheVisibleOutsideGrey) {
         << "from the seventh to the first, only those in sight";
 }
 
-TEST(GraphicPrimitives, BlockInDxfExportRecordsTheGreyButNotThePage) {
+TEST(GraphicPrimitives, BlockInDxfExportRecordsTheBoundedGreyButNotThePage) {
     platform::RecordingDeviceContext dc;
     kzlClass_DXFWriter writer("unused.dxf", dc);
     graf_CBlok block(0, 100, 300, 0, 0, 0, 200, 50);
     block.SetDXF(true);
     block.Draw(&writer, nullptr);
-    EXPECT_EQ(writer.GetElements().GetCount(), 7u);
+    // The three surroundings that reach the ends of the range are no solids.
+    EXPECT_EQ(writer.GetElements().GetCount(), 4u);
+    for (const kzlClass_DXFObject* solid : writer.GetElements()) {
+        for (int code = 10; code <= 13; ++code) {
+            const DxfPoint corner = dxf_get_point(solid->GetEntity(), code);
+            EXPECT_TRUE(corner.x >= -1 && corner.x <= 301 && corner.y >= -1 && corner.y <= 101)
+                << corner.x << ", " << corner.y;
+        }
+    }
     EXPECT_EQ(dc.callsOf(DrawingCall::Kind::fillSolidRect).size(), 8u);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -210,6 +211,24 @@ TEST(ObjectList, RejectsAnElementTypeItsFactoryDoesNotMake) {
 
     kzlClass_ObjectLijst<Layer> withoutFactory(true, nullptr, layerType);
     EXPECT_THROW(load(withoutFactory, threeLayers), platform::ArchiveError);
+}
+
+TEST(ObjectList, RefusesAnIdAboveWhichNoNextIdIsLeft) {
+    const int before = liveLayers;
+    Column column;
+    Bytes highest = layerRecord(0xFF, 0xA2);
+    std::fill(highest.begin() + 10, highest.begin() + 14, 0xFF);
+    const Bytes bytes =
+        Bytes{0x02, 0x00, 0x00, 0x00} + layerRecord(1, 0xA1) + highest + Bytes{0x00};
+    try {
+        load(column.layers, bytes);
+        FAIL() << "the next id wrapped round";
+    } catch (const platform::ArchiveError& error) {
+        EXPECT_EQ(platform::ArchiveError::Cause::badData, error.cause());
+    }
+    EXPECT_TRUE(column.layers.IsEmpty());
+    EXPECT_EQ(1u, column.layers.GetNextId());
+    EXPECT_EQ(before, liveLayers);
 }
 
 TEST(ObjectList, LeavesItselfAsItWasWhenTheRecordIsCutShort) {

@@ -346,6 +346,9 @@ Node Node::selectSingleNode(std::string_view xpath) const {
 
 std::string Node::evaluate(std::string_view expression) const {
     xpath::Result result = xpath::evaluate(require(*this), expression);
+    // libxml2 writes large and small numbers with an exponent, which XPath does not.
+    if (result->type == XPATH_NUMBER)
+        return xpath::numberText(result->floatval);
     std::unique_ptr<xmlChar, FreeString> text(xmlXPathCastToString(result.get()));
     return tree::toSystem(text.get());
 }

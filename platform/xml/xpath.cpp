@@ -1,5 +1,7 @@
 #include "platform/xml/xpath.h"
 
+#include <charconv>
+#include <cmath>
 #include <string>
 
 #include <libxml/xpathInternals.h>
@@ -46,6 +48,19 @@ Result evaluate(xmlNodePtr context, std::string_view expression) {
     if (result->type == XPATH_NODESET && result->nodesetval != nullptr)
         xmlXPathNodeSetSort(result->nodesetval);
     return result;
+}
+
+std::string numberText(double number) {
+    if (std::isnan(number))
+        return "NaN";
+    if (std::isinf(number))
+        return number > 0 ? "Infinity" : "-Infinity";
+    if (number == 0)
+        return "0"; // also -0
+    // The shortest digits that read back as the number, written out in full.
+    char text[400];
+    const auto written = std::to_chars(text, text + sizeof text, number, std::chars_format::fixed);
+    return std::string(text, written.ptr);
 }
 
 } // namespace platform::xml::xpath

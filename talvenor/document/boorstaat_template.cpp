@@ -264,6 +264,10 @@ std::string kzlClass_BoorstaatTemplate::ToXML() const {
         for (const kzlClass_BoorstaatItemLijst* lijst : weergave) {
             const Node kolom =
                 MakeDefinitionElement(document, weergavelijsten, "kolom", lijst->GetNaam());
+            // Reading gives the definition a list of every kind, so it is written
+            // with every kind: the text read back is written back the same.
+            for (const auto& soort : kolomLijsten)
+                MakeChildElement(document, kolom, soort.element);
             SchrijfWeergaveLijst(document, MakeChildElement(document, kolom, element), *lijst);
         }
     }

@@ -185,7 +185,8 @@ void kzlClass_KolomWeergave::OnGeselecteerd() {
         if (!data.empty() && data.front()->GetNaam() == kzlClass_Profiel::ySchaalNaam)
             locatie = nullptr;
     }
-    if (auto* profiel = GetObjValue<kzlClass_Profiel*>(*m_pComponent, kolom_weergave::get_tag::profile))
+    if (auto* profiel =
+            GetObjValue<kzlClass_Profiel*>(*m_pComponent, kolom_weergave::get_tag::profile))
         profiel->SelecteerObject(locatie, false);
 }
 
@@ -301,9 +302,13 @@ void kzlClass_KolomWeergave::Serialize(platform::Archive& archive) {
             archive << std::uint32_t(1) << std::string_view(m_ProgId);
         else
             archive << std::uint32_t(0);
-        archive << std::uint32_t(1) << std::uint32_t(m_pEngines->GetCount());
-        for (const kzlClass_RorudozEngine* engine : *m_pEngines)
-            archive << engine->GetObjectId();
+        if (m_pEngines->IsEmpty()) {
+            archive << std::uint32_t(0);
+        } else {
+            archive << std::uint32_t(1) << std::uint32_t(m_pEngines->GetCount());
+            for (const kzlClass_RorudozEngine* engine : *m_pEngines)
+                archive << engine->GetObjectId();
+        }
         archive << std::uint32_t(m_pComponent ? 1 : 0);
         if (m_pComponent)
             SerializeComponent(archive);

@@ -214,10 +214,11 @@ void kzlClass_LocatieRecord::StoreEngines(platform::Archive& archive,
         archive << std::uint32_t(kolom->GetAantalRorudozEngines());
         for (kzlClass_RorudozEngine* engine : kolom->GetRorudozEngines()) {
             archive << idOf(kolom->GetLocatieRecord()) << idOf(engine->GetKolomData());
+            // Numbered in the order of writing: the columns refer to their engines
+            // by these ids, and the record holds the id that reading gives it.
+            engines.Add(engine);
             engine->SetContexts(m_pProfiel, nullptr);
             engine->Serialize(archive);
-            // Numbered once written: the columns refer to their engines by these ids.
-            engines.Add(engine);
         }
     }
 }
@@ -345,7 +346,8 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
     for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
         kolom->SetProfiel(m_pProfiel);
         kolom->AttachGlobalPatern(globaal);
-        AddObject(kolom);
+        // With the id it was read with, so that the record is written back the same.
+        GetObjectList()->AddKeepingId(kolom);
     }
     SetDetailModus(m_DetailModus);
 }

@@ -79,7 +79,8 @@ public:
     long Bijwerken();
 
 private:
-    // The links of a profile definition link that become columns: those with a legend.
+    // The links of a profile definition link that become columns: those with a
+    // legend; none of a removed definition link.
     static std::vector<kzlClass_InterpretatieKoppeling*>
     getoondeLinks(const kzlClass_DefinitieKoppeling& koppeling);
     const kzlClass_DefinitieKoppeling* koppelingVoor(const kzlClass_Datadefinitie* definitie) const;
@@ -111,6 +112,8 @@ private:
 std::vector<kzlClass_InterpretatieKoppeling*>
 kzlClass_LocatieRecord::Bouwer::getoondeLinks(const kzlClass_DefinitieKoppeling& koppeling) {
     std::vector<kzlClass_InterpretatieKoppeling*> links;
+    if (koppeling.IsVerwijderd())
+        return links;
     for (kzlClass_InterpretatieKoppeling* link : koppeling.GetInterpretatieKoppelingen())
         if (link->GetRorudoz())
             links.push_back(link);
@@ -250,9 +253,6 @@ long kzlClass_LocatieRecord::Bouwer::Bijwerken() {
         r.m_bHerberekenen = true;
     } else {
         for (const kzlClass_DefinitieKoppeling* koppeling : m_Koppelingen) {
-            // A removed definition has just lost its engines; it gets none back.
-            if (koppeling->IsVerwijderd())
-                continue;
             const auto genoteerd = notities.find(koppeling->GetDataDefinitie());
             for (kzlClass_InterpretatieKoppeling* link : getoondeLinks(*koppeling)) {
                 if (genoteerd == notities.end()) {

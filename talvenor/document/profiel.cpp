@@ -201,6 +201,31 @@ void kzlClass_Profiel::SetGlobaalPatroon(std::unique_ptr<kzlClass_WeergavePatroo
     if (m_pGlobaalPatroon)
         m_OudePatronen.push_back(std::move(m_pGlobaalPatroon));
     m_pGlobaalPatroon = std::move(patroon);
+    RuimOudePatronenOp();
+}
+
+void kzlClass_Profiel::RuimOudePatronenOp() {
+    std::vector<const kzlClass_WeergavePatroon*> inGebruik;
+    const auto noteer = [&inGebruik](const kzlClass_GrafischeComponent* deel) {
+        if (deel && deel->GetGlobalPattern())
+            inGebruik.push_back(deel->GetGlobalPattern());
+    };
+    noteer(m_pTekening);
+    noteer(m_pReferentielijn.get());
+    noteer(m_pGridlijn1.get());
+    noteer(m_pGridlijn2.get());
+    for (const kzlClass_GridlijnWeergave* gridlijn : *m_pGridlijnen)
+        noteer(gridlijn);
+    for (const kzlClass_KolomWeergave* kolom : *m_pLosseKolommen)
+        noteer(kolom);
+    for (kzlClass_LocatieRecord* record : *m_pLocatieRecords) {
+        noteer(record);
+        for (const kzlClass_KolomWeergave* kolom : record->GetKolomLijst())
+            noteer(kolom);
+    }
+    std::erase_if(m_OudePatronen, [&inGebruik](const auto& patroon) {
+        return std::find(inGebruik.begin(), inGebruik.end(), patroon.get()) == inGebruik.end();
+    });
 }
 
 platform::Rect kzlClass_Profiel::GetAchtergrondRect() const {
@@ -260,8 +285,14 @@ void kzlClass_Profiel::MaakYSchaalKolom() {
 void kzlClass_Profiel::AanTekening(kzlClass_GrafischeComponent* deel) {
     if (!m_pTekening)
         return;
-    const auto& kinderen = m_pTekening->GetObjectList()->GetElements();
-    if (std::find(kinderen.begin(), kinderen.end(), deel) == kinderen.end())
+    kzlClass_GrafischeComponentLijst& kinderen = *m_pTekening->GetObjectList();
+    if (std::find(kinderen.begin(), kinderen.end(), deel) != kinderen.end())
+        return;
+    // Parts read from a file keep the ids they were written with, so that the
+    // file is written back the same.
+    if (m_bSerialiseren)
+        kinderen.AddKeepingId(deel);
+    else
         m_pTekening->AddObject(deel);
 }
 
@@ -341,13 +372,17 @@ void kzlClass_Profiel::SerializeLosseKolomEngines(platform::Archive& archive,
             const kzlClass_KolomData* data = engine ? engine->GetKolomData() : nullptr;
             archive << std::uint32_t(eigenaar ? eigenaar->GetObjectId() : 0)
                     << std::uint32_t(data ? data->GetObjectId() : 0);
+            // Numbered before it is written, so that the record holds the id
+            // that reading gives it.
+            if (engine) {
+                engines.Add(engine);
+            } else {
+                leeg.SetObjectId(engines.GetNextId());
+                engines.SetNextId(engines.GetNextId() + 1);
+            }
             kzlClass_RorudozEngine& geschreven = engine ? *engine : leeg;
             geschreven.SetContexts(this, nullptr);
             geschreven.Serialize(archive);
-            if (engine)
-                engines.Add(engine);
-            else
-                engines.SetNextId(engines.GetNextId() + 1);
         }
         return;
     }
@@ -407,7 +442,8 @@ void kzlClass_Profiel::BerekenReferentieniveau() {
         a = GetParameter(INI_MIN_DEPTH);
         b = GetParameter(INI_MAX_DEPTH);
         forceerNap = false;
-    } else {
+    } else if (!m_pProfiellijn->GetProfielLocaties().IsEmpty()) {
+        // Without profile locations the heights are an empty range: a and b stay 0.
         const auto [boven, onder] = GetDiepteBereik();
         a = -boven;
         b = -onder;

@@ -124,6 +124,8 @@ public:
     // The profile owns the pattern it is given.
     void SetGlobaalPatroon(std::unique_ptr<kzlClass_WeergavePatroon> patroon);
     kzlClass_WeergavePatroon* GetGlobaalPatroon() const { return m_pGlobaalPatroon.get(); }
+    // Replaced global patterns that parts of the profile still draw with.
+    std::size_t GetAantalOudePatronen() const { return m_OudePatronen.size(); }
     void SetTekening(kzlClass_ProfielTekening* tekening) { m_pTekening = tekening; }
     kzlClass_ProfielTekening* GetTekening() const { return m_pTekening; }
     platform::Rect GetAchtergrondRect() const;
@@ -245,6 +247,8 @@ private:
     std::int32_t RecordBreedteLinksVan(std::int32_t px) const;
     void TekenAlles(platform::DeviceContext* dc, const SelectionList* selection);
     void SerializeLosseKolomEngines(platform::Archive& archive, EngineLijst& engines);
+    // Frees the replaced global patterns that no part points at any more.
+    void RuimOudePatronenOp();
 
     platform::Rect m_ZichtbaarRect;
     std::unique_ptr<kzlClass_DocIni> m_pDocIni;

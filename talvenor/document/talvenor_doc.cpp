@@ -688,8 +688,12 @@ void CTalvenorDoc::KoppelingenUitTemplate() {
                 break;
             }
         if (!koppeling) {
-            auto nieuw = std::make_unique<kzlClass_DefinitieKoppeling>(
-                definities->ZoekDatadefinitie(definitieNaam, definities->GetDatabaseVersie()));
+            kzlClass_Datadefinitie* definitie =
+                definities->ZoekDatadefinitie(definitieNaam, definities->GetDatabaseVersie());
+            // A link without definition would show nothing, and each line would add one.
+            if (!definitie)
+                continue;
+            auto nieuw = std::make_unique<kzlClass_DefinitieKoppeling>(definitie);
             koppeling = nieuw.get();
             profiel.GetKoppelingen().Add(std::move(nieuw));
         }

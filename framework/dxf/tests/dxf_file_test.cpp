@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -87,6 +88,43 @@ TEST_F(DxfFileTest, SolidOfThreeCornersRepeatsTheThird) {
         "  0\r\nSOLID\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
         " 11\r\n10.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n 12\r\n0.0\r\n 22\r\n5.0\r\n 32\r\n0.0\r\n"
         " 13\r\n0.0\r\n 23\r\n5.0\r\n 33\r\n0.0\r\n");
+}
+
+TEST_F(DxfFileTest, DimensionWritesItsDefinitionPointsWhole) {
+    DxfDimensionValues values;
+    values.block = "*D1";
+    values.textMiddle = {5, 0, 0};
+    values.points[0] = {1, 0, 0};
+    values.points[1] = {4, 0, 2};
+    EXPECT_EQ(entityOf(dxf_new_dimension(nullptr, values)),
+              "  0\r\nDIMENSION\r\n  8\r\n0\r\n  2\r\n*D1\r\n"
+              " 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+              " 11\r\n5.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n"
+              " 12\r\n0.0\r\n 22\r\n0.0\r\n 32\r\n0.0\r\n"
+              " 13\r\n1.0\r\n 23\r\n0.0\r\n 33\r\n0.0\r\n"
+              " 14\r\n4.0\r\n 24\r\n0.0\r\n 34\r\n2.0\r\n"
+              " 15\r\n0.0\r\n 25\r\n0.0\r\n 35\r\n0.0\r\n"
+              " 16\r\n0.0\r\n 26\r\n0.0\r\n 36\r\n0.0\r\n");
+    EXPECT_EQ(independent_readers::dxflibCounts(path()).count("unreadable"), 0u);
+}
+
+TEST_F(DxfFileTest, AnEntityWithANaNIsRefusedAndTheFileStaysReadable) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const unsigned mode : {DXF_ASCII, DXF_BINARY}) {
+        SCOPED_TRACE(mode);
+        auto file = dxf_open(path(), DXF_WRITE | mode);
+        ASSERT_TRUE(file);
+        auto polyline = dxf_new_polyline(nullptr);
+        dxf_add_vertex(nullptr, *polyline, {0, 0, 0});
+        dxf_add_vertex(nullptr, *polyline, {nan, 1, 0});
+        EXPECT_FALSE(dxf_write_entity(*file, *polyline));
+        EXPECT_FALSE(dxf_write_entity(*file, *dxf_new_line(nullptr, {0, nan, 0}, {1, 1, 0})));
+        EXPECT_TRUE(dxf_write_entity(*file, *dxf_new_line(nullptr, {0, 0, 0}, {1, 1, 0})));
+        ASSERT_TRUE(dxf_close(std::move(file)));
+
+        EXPECT_EQ(testsupport::TemporaryFolder::read(path()).find("nan"), std::string::npos);
+        EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"POLYLINE", 0}}), 0);
+    }
 }
 
 TEST(DxfReal, IsWrittenWithTheFewestDecimalsThatShowIt) {

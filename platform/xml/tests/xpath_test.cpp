@@ -25,10 +25,22 @@ TEST(XmlXPath, EvaluatesExpressionsThatGiveNoNodeSet) {
         const char* value;
     };
     const Case cases[] = {
-        {"count(/a/b)", "3"},        {"sum(/a/b[number(@n) = @n]/@n)", "3.5"},
-        {"count(b)", "0"},           {"/a/b/@n", "1.5"},
-        {"string(/a/b[2]/@n)", "2"}, {"1 div 0", "Infinity"},
-        {"/a/b[3]/@n * 2", "NaN"},   {"count(/a/b) > 2", "true"},
+        {"count(/a/b)", "3"},
+        {"sum(/a/b[number(@n) = @n]/@n)", "3.5"},
+        {"count(b)", "0"},
+        {"/a/b/@n", "1.5"},
+        {"string(/a/b[2]/@n)", "2"},
+        {"1 div 0", "Infinity"},
+        {"/a/b[3]/@n * 2", "NaN"},
+        {"count(/a/b) > 2", "true"},
+        {"-1 div 0", "-Infinity"},
+        {"-0", "0"},
+        // Numbers are written out in full, in as many digits as tell them apart.
+        {"123456789012", "123456789012"},
+        {"0.000001", "0.000001"},
+        {"-1000000 * 1000000 * 1000000 * 1000", "-1000000000000000000000"},
+        {"1 div 3", "0.3333333333333333"},
+        {"0.1 + 0.2", "0.30000000000000004"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.value, top.evaluate(c.expression)) << c.expression;

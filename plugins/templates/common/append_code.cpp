@@ -3,8 +3,8 @@
 namespace {
 
 void appendItem(std::string& part, std::string_view code, std::string_view value) {
-    // The marker ends in a line break, which separates well enough.
-    if (!part.empty() && part.back() != ' ' && part != kSubLayerMarker)
+    // The bare marker is no exception: a blank follows it as it follows an item.
+    if (!part.empty() && part.back() != ' ')
         part += ' ';
     part += code;
     part += '=';

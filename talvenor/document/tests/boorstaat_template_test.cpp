@@ -84,15 +84,16 @@ TEST_F(BoorstaatTemplateTest, WritesTheDocumentInItsElementOrder) {
     AddList(report.GetKolomgroepkopLijst(), "Sondering").Add(std::move(plain));
     report.GetRapporteren() = {"Boring", "Monsters"};
 
-    // Column lists of one definition share one "kolom", in the order
-    // column-group heading, column heading, layer.
+    // Column lists of one definition share one "kolom", which holds the three
+    // kinds in the order column-group heading, column heading, layer.
     const std::string expected =
         "<boorstaat><weergavelijsten>"
         "<punt datadefinitie=\"Boring\"><diepte mul=\"1.0000000\"/></punt>"
-        "<kolom "
-        "datadefinitie=\"Sondering\"><kolomgroepkop><object>MV</object></kolomgroepkop></kolom>"
-        "<kolom datadefinitie=\"Monsters\"><kolomkop><omschrijving>Grondsoort</omschrijving>"
-        "</kolomkop><laag><object mul=\"0.5000000\">XCO</object></laag></kolom>"
+        "<kolom datadefinitie=\"Sondering\"><kolomgroepkop><object>MV</object></kolomgroepkop>"
+        "<kolomkop/><laag/></kolom>"
+        "<kolom datadefinitie=\"Monsters\"><kolomgroepkop/><kolomkop>"
+        "<omschrijving>Grondsoort</omschrijving></kolomkop>"
+        "<laag><object mul=\"0.5000000\">XCO</object></laag></kolom>"
         "</weergavelijsten>"
         "<layout><header font=\"6;0;0;0;900;0;0;0;Arial;0\" logo=\"Orvel\" logoheight=\"0\">"
         "Orvel - Vorth</header><footer font=\"5;0;0;0;900;0;0;0;Arial;0\"></footer>"
@@ -100,6 +101,16 @@ TEST_F(BoorstaatTemplateTest, WritesTheDocumentInItsElementOrder) {
         "<rapporteren><datadefinitie>Boring</datadefinitie><datadefinitie>Monsters"
         "</datadefinitie></rapporteren></boorstaat>";
     EXPECT_EQ(expected + "\n", report.ToXML());
+}
+
+TEST_F(BoorstaatTemplateTest, WritesBackTheTextItReadUnchanged) {
+    report.FromXML("<boorstaat><weergavelijsten>"
+                   "<kolom datadefinitie='Boring'><laag><object>A</object></laag></kolom>"
+                   "</weergavelijsten></boorstaat>");
+    const std::string written = report.ToXML();
+    kzlClass_BoorstaatTemplate copy;
+    copy.FromXML(written);
+    EXPECT_EQ(written, copy.ToXML());
 }
 
 TEST_F(BoorstaatTemplateTest, ReadsBackWhatItWrote) {

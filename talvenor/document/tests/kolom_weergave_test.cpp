@@ -370,16 +370,28 @@ TEST_F(KolomWeergaveArchive, AColumnWithoutComponentOrEnginesReadsBackAsSuch) {
     expectBoxes(1);
     kzlClass_KolomWeergave column(columnRect, "Onbekend.KolomWeergave.1");
     const Archive::Bytes bytes = stored(column, &engines);
+    // Without component, engines and component data: three DWORDs 0.
+    const Archive::Bytes flags(12, 0);
+    ASSERT_GE(bytes.size(), flags.size());
+    EXPECT_EQ(Archive::Bytes(bytes.end() - flags.size(), bytes.end()), flags);
 
-    kzlClass_KolomWeergave read;
-    Archive in = Archive::loadFromBuffer(bytes);
-    read.Serialize(in);
-    EXPECT_EQ(in.remaining(), 0u);
-    EXPECT_FALSE(read.GetComponent());
-    EXPECT_EQ(read.GetAantalRorudozEngines(), 0);
-    read.ResetEngineIterator();
-    EXPECT_TRUE(read.IsEngineEinde());
-    EXPECT_EQ(stored(read, &engines), bytes);
+    // Files hold the engine block as DWORD 0; an engine flag with a count of 0 reads the same.
+    const Archive::Bytes head(bytes.begin(), bytes.end() - 8);
+    const Archive::Bytes engineBlocks[] = {{0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 0}};
+    for (const Archive::Bytes& block : engineBlocks) {
+        Archive::Bytes file = head;
+        file.insert(file.end(), block.begin(), block.end());
+        file.insert(file.end(), {0, 0, 0, 0});
+        kzlClass_KolomWeergave read;
+        Archive in = Archive::loadFromBuffer(file);
+        read.Serialize(in);
+        EXPECT_EQ(in.remaining(), 0u);
+        EXPECT_FALSE(read.GetComponent());
+        EXPECT_EQ(read.GetAantalRorudozEngines(), 0);
+        read.ResetEngineIterator();
+        EXPECT_TRUE(read.IsEngineEinde());
+        EXPECT_EQ(stored(read, &engines), bytes);
+    }
 }
 
 TEST_F(KolomWeergaveArchive, ADocumentNamingAnUnknownComponentStopsLoadingWithItsName) {

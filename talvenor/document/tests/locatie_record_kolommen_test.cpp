@@ -371,15 +371,34 @@ TEST_F(LocatieRecordEenLocatieTest,
     }
 }
 
-TEST_F(LocatieRecordEenLocatieTest, ARemovedDefinitionLinkLosesItsEnginesAndEmptyColumns) {
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
-    Bouw(record);
-    ASSERT_EQ(record.GetKolomLijst().GetCount(), 3u);
+TEST_F(LocatieRecordEenLocatieTest, ARemovedDefinitionLinkGetsNoColumnsInAnyBuild) {
+    const std::vector<Kolom> alleenSondering{{b, {{s, qc}}, {1000, 5000, 1500, -3000}}};
+    const struct {
+        const char* naam;
+        bool eerstGebouwd;
+        std::vector<kzlClass_DefinitieKoppeling*> verwijderd;
+        std::vector<Kolom> verwacht;
+    } gevallen[] = {
+        {"update: its engines and emptied columns go", true, {boringen}, alleenSondering},
+        {"from scratch", false, {boringen}, alleenSondering},
+        {"update that falls back on from scratch", true, {boringen, sonderingen}, {}},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        for (kzlClass_DefinitieKoppeling* koppeling : {boringen, sonderingen})
+            koppeling->SetVerwijderd(false);
+        kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+        if (geval.eerstGebouwd) {
+            Bouw(record);
+            ASSERT_EQ(record.GetKolomLijst().GetCount(), 3u);
+        }
+        for (kzlClass_DefinitieKoppeling* koppeling : geval.verwijderd)
+            koppeling->SetVerwijderd(true);
 
-    boringen->SetVerwijderd(true);
-    EXPECT_EQ(Bouw(record), 500);
-    EXPECT_EQ(kolommen(record), (std::vector<Kolom>{{b, {{s, qc}}, {1000, 5000, 1500, -3000}}}));
-    EXPECT_EQ(kinderen(record), kolomPointers(record));
+        Bouw(record);
+        EXPECT_EQ(kolommen(record), geval.verwacht);
+        EXPECT_EQ(kinderen(record), kolomPointers(record));
+    }
 }
 
 TEST_F(LocatieRecordBijwerkenTest, AColumnWhoseLinkLeftItsDefinitionLinkLeavesTheRecord) {

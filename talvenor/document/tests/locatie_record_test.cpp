@@ -73,15 +73,15 @@ TEST_F(LocatieRecordTest, StoresItsTextSettingsLocationAndEnginesAfterTheCompone
                       text("10;0;0;0;400;0;0;0;Arial;0") + dword(1) + dword(4) +
                       text("16;0;0;0;700;0;0;0;Arial;0") + dword(0) + dword(1) + dword(0) +
                       zeros(16) + dword(7);
+    const Bytes bytes = Store(record);
+
     // Per column its engines, each with its column's location, its column
-    // data and its own record.
+    // data and its own record, which holds the number it was given.
     Bytes engines = dword(3);
     for (kzlClass_KolomWeergave* kolom : record.GetKolomLijst())
         engines = engines + dword(1) + dword(3) + dword(5) +
                   Store(*kolom->GetRorudozEngines().GetElements().front());
     const Bytes head = componentPart(record) + own + engines;
-
-    const Bytes bytes = Store(record);
     ASSERT_GT(bytes.size(), head.size());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + head.size()), head);
     EXPECT_EQ(Bytes(bytes.begin() + head.size(), bytes.begin() + head.size() + 4), dword(3))
@@ -447,6 +447,7 @@ TEST_F(LocatieRecordInProfielTest, ReadsBackItsProfileLocationAndEnginesThroughT
     EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "setObj 3 object"), 4)
         << "every column is given the profile";
     EXPECT_TRUE(gelezen->GetHerberekenen());
+    EXPECT_EQ(Store(*gelezen), bytes) << "what was read is written back the same";
 }
 
 TEST_F(LocatieRecordInProfielTest, AnEngineIsReadBackWithItsColumnsLocation) {

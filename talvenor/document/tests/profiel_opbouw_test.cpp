@@ -5,8 +5,10 @@
 #include <cmath>
 
 #include "framework/attribuut_waarde.h"
+#include "framework/display_pattern.h"
 #include "framework/graphic_primitives.h"
 #include "framework/kolom_data.h"
+#include "platform/recording_device_context.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definitie_koppeling.h"
@@ -160,6 +162,16 @@ TEST_F(ProfielOpbouw, WithoutProfileLocationsTheXScaleStaysAndNoRecordsAreMade) 
     EXPECT_TRUE(Profiel().GetLocatieRecords().IsEmpty());
 }
 
+TEST_F(ProfielOpbouw, WithoutProfileLocationsTheReferenceLevelIsTheBackgroundTop) {
+    // Along an empty line the height grid finds no heights at all.
+    for (std::int32_t forceerMaaiveld : {0, 1}) {
+        SCOPED_TRACE(forceerMaaiveld);
+        Zet(INI_FORCE_MAAIVELD, forceerMaaiveld);
+        Profiel().Herbereken();
+        EXPECT_EQ(Profiel().GetReferentieniveau(), Achtergrond().top);
+    }
+}
+
 TEST_F(ProfielOpbouw, TheAutomaticYScaleFitsTheDeepestRangeBelowTheReferenceLevel) {
     Zet(INI_X_SCALE_AUTOMATIC, 0);
     PuntMetLocatie(Profiel(), 0, 0, 0, 12000);
@@ -277,6 +289,22 @@ TEST_F(ProfielOpbouw, FittingThePaperMakesItTheContentWithMarginsHeaderAndFooter
     EXPECT_EQ(berichten[0].message, 1025u);
     EXPECT_EQ(berichten[0].wParam, 0u);
     EXPECT_EQ(berichten[0].lParam, 0);
+}
+
+TEST_F(ProfielOpbouw, FittingThePaperAgainKeepsOnlyThePatternsStillDrawnWith) {
+    PuntMetLocatie(Profiel(), 0, 0, 0, 5000);
+    MetKolom(*locaties.back());
+    Profiel().SetGlobaalPatroon(std::make_unique<kzlClass_WeergavePatroon>());
+    Profiel().Herbereken();
+    ASSERT_EQ(Profiel().GetLocatieRecords().GetCount(), 1u);
+
+    for (int keer = 0; keer < 10; ++keer)
+        Profiel().PapierAanpassen();
+
+    // The record still draws with the first pattern, the grid lines with the one before the last.
+    EXPECT_LE(Profiel().GetAantalOudePatronen(), 2u);
+    platform::RecordingDeviceContext dc;
+    Profiel().Draw(&dc, nullptr);
 }
 
 TEST_F(ProfielOpbouw, ApplyingSettingsFitsThePaperWhenTheTemplateAsks) {

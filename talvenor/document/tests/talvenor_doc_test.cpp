@@ -187,15 +187,6 @@ protected:
         return testsupport::TemporaryFolder::read(pad);
     }
 
-    // A saved profile as read back and saved again: what reading makes of
-    // the defaults of a new profile is then written out already.
-    std::string GelezenBestand() {
-        const std::string eerste = Bewaar(*NieuwProfiel(), "eerste.tlv");
-        CTalvenorDoc doc(diensten);
-        EXPECT_TRUE(doc.OnOpenDocument(folder.file("eerste.tlv")));
-        return Bewaar(doc, "gelezen.tlv");
-    }
-
     static Bytes AlsBytes(const std::string& tekst) { return Bytes(tekst.begin(), tekst.end()); }
     static std::string AlsTekst(const Bytes& bytes) {
         return std::string(bytes.begin(), bytes.end());
@@ -346,7 +337,7 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
 }
 
 TEST_F(TalvenorDocTest, SavingAndOpeningGivesTheSameFile) {
-    const std::string bestand = GelezenBestand();
+    const std::string bestand = Bewaar(*NieuwProfiel(), "gelezen.tlv");
 
     platform::Archive lezer = platform::Archive::loadFromBuffer(AlsBytes(bestand));
     std::string versie, veld2;
@@ -516,7 +507,7 @@ TEST_F(TalvenorDocTest, OnlyDocumentFilesAreOpened) {
 }
 
 TEST_F(TalvenorDocTest, EmbeddedItemsOfAFileAreWrittenBackAsTheyWere) {
-    std::string bestand = GelezenBestand();
+    std::string bestand = Bewaar(*NieuwProfiel());
     bestand.resize(bestand.size() - 2);
     bestand += std::string("\x01\x00\xFF\xFF\x00\x00\x09\x00", 8) + "CDocItem";
     const auto pad = folder.write("items.tlv", bestand);
@@ -661,6 +652,7 @@ TEST_F(TalvenorDocTest, DefinitionLinksComeFromTheTemplateListsAndGoBackIntoThem
     };
     interpretatie("BORING", "GRONDSOORT", lithologie);
     interpretatie("SONDERING", "CONUSWEERSTAND", conus);
+    interpretatie("BORING", "KLEUR", lithologie);
     for (auto [naam, criterium] :
          {std::pair{"NEN", &lithologie}, std::pair{"SBB", &conus}, std::pair{"KLEUREN", &conus}}) {
         auto legenda = std::make_unique<kzlClass_Rorudoz>();
@@ -673,14 +665,17 @@ TEST_F(TalvenorDocTest, DefinitionLinksComeFromTheTemplateListsAndGoBackIntoThem
     kzlClass_Profiel& profiel = *doc->GetProfielRoot()->GetProfiel();
     profiel.GetKoppelingen().RemoveAll();
     profiel.GetDocIni().SetLijst(DEF_INTERPRET_KOPPELING,
-                                 {"Boring	Grondsoort", "SONDERING	CONUSWEERSTAND"});
+                                 {"Boring	Grondsoort", "SONDERING	CONUSWEERSTAND",
+                                  "VERDWENEN	KLEUR"}); // a definition the registry lacks
     profiel.GetDocIni().SetLijst(INTERPRET_RORUDOZ_KOPPELING,
                                  {"grondsoort	nen	1200",
                                   "GRONDSOORT	SBB	500", // the legend of another criterion
                                   "ONBEKEND	NEN	5",   // no such interpretation
                                   "CONUSWEERSTAND	KLEUREN	", // the interpretation's own width
-                                  "CONUSWEERSTAND	SBB"});
+                                  "CONUSWEERSTAND	SBB", "KLEUR	NEN	300",
+                                  "KLEUR	NEN	400"});
     doc->KoppelingenUitTemplate();
+    ASSERT_EQ(profiel.GetKoppelingen().GetCount(), 2u);
 
     std::vector<std::string> koppelingen;
     for (const kzlClass_DefinitieKoppeling* koppeling : profiel.GetKoppelingen())
@@ -692,7 +687,6 @@ TEST_F(TalvenorDocTest, DefinitionLinksComeFromTheTemplateListsAndGoBackIntoThem
     EXPECT_EQ(koppelingen,
               (Calls{"BORING GRONDSOORT NEN 1200", "SONDERING CONUSWEERSTAND KLEUREN 800",
                      "SONDERING CONUSWEERSTAND SBB 800"}));
-    EXPECT_EQ(profiel.GetKoppelingen().GetCount(), 2u);
 
     doc->OnCommand(talvenor_doc_command::instellingenBewaren);
     EXPECT_EQ(host->bewaard1000, (Calls{"BORING\tGRONDSOORT", "SONDERING\tCONUSWEERSTAND",

@@ -80,10 +80,14 @@ TEST_F(TemplateTest, StoresOnlyItsVersionAndReadsOneText) {
 TEST_F(TemplateTest, TheDocumentDrivesTheImportThroughTheComponent) {
     kzlClass_Template wrapper(stubTemplateProgId);
     TemplateInitObj record;
-    wrapper.GetComponent()->init(&record);
-    wrapper.GetComponent()->init(&record);
-    EXPECT_EQ(record.importNumber, 2);
-    EXPECT_EQ(record.status, template_status::ok);
+    // Each import's context is the template's until the host hands it back.
+    for (std::int32_t import = 1; import <= 2; ++import) {
+        wrapper.GetComponent()->init(&record);
+        EXPECT_EQ(record.importNumber, import);
+        EXPECT_EQ(record.status, template_status::ok);
+        wrapper.GetComponent()->setObj(talvenor_template::set_tag::freeContext, &record);
+        EXPECT_EQ(record.context, nullptr);
+    }
 }
 
 } // namespace

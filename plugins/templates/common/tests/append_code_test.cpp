@@ -20,10 +20,10 @@ const AppendCase appendCases[] = {
     {"BNR=B12", "OMS", "", true, "BNR=B12"},
     {"", "BNR", "B 12", false, "BNR='B 12'"},
     {"", "BNR", "B'12", false, "BNR=B'12"},
-    {"A=1", "S", "2", true, "A=1\nSUBLAAG:\nS=2"},
-    {"A=1\nSUBLAAG:\nS=2", "T", "3", true, "A=1\nSUBLAAG:\nS=2 T=3"},
-    {"A=1\nSUBLAAG:\nS=2", "B", "x y", false, "A=1 B='x y'\nSUBLAAG:\nS=2"},
-    {"", "S", "2", true, "\nSUBLAAG:\nS=2"},
+    {"A=1", "S", "2", true, "A=1\nSUBLAAG:\n S=2"},
+    {"A=1\nSUBLAAG:\n S=2", "T", "3", true, "A=1\nSUBLAAG:\n S=2 T=3"},
+    {"A=1\nSUBLAAG:\n S=2", "B", "x y", false, "A=1 B='x y'\nSUBLAAG:\n S=2"},
+    {"", "S", "2", true, "\nSUBLAAG:\n S=2"},
 };
 
 TEST(AppendCode, BuildsTheCodeText) {

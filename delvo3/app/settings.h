@@ -1,0 +1,137 @@
+#pragma once
+
+#include "delvo3/app/default_header_data.h"
+
+#include "platform/message_sink.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace delvo3 {
+
+class cBeschrijvingsMethode;
+class cBestand;
+class cDLVBestand;
+class cXMLBestand;
+class DeferredSaveScheduler;
+
+inline constexpr std::string_view kIniBestandsNaam = "DELVO3.INI";
+// The copy of the previous initialisation file; one spelling, written and removed alike.
+inline constexpr std::string_view kIniReserveExtensie = ".BAK";
+// The error code after a text data file was converted: the new XML file follows it.
+inline constexpr std::string_view kXmlOmgezet = "XML:";
+inline constexpr int kMinBackupInterval = 1;
+inline constexpr int kMaxBackupInterval = 60;
+
+// Delvo3's settings: everything its initialisation file keeps, the loaded
+// description methods, the open data files with the operations that open,
+// save, convert and close them, and the error state that the error-text file
+// turns into a message. Window code reads and writes the option fields directly.
+class cInstellingen {
+public:
+    // An empty path means DELVO3.INI in the current directory. Reads the file.
+    cInstellingen(const std::string& pad, platform::MessageSink& meldingen);
+    cInstellingen(const cInstellingen&) = delete;
+    cInstellingen& operator=(const cInstellingen&) = delete;
+    ~cInstellingen();
+
+    // Writes the whole file, keeping the previous one as path + ".BAK".
+    void Write();
+    void Read();
+    // Re-reads the single-value keys and the default header-data sets.
+    void ReadKeys();
+
+    std::string GetIniPath() const { return m_sIniPad; }
+    const std::string& GetOpenFiles() const { return m_sOpenBestanden; }
+    void ClearOpenFiles() { m_sOpenBestanden.clear(); }
+    void SetOpenFiles(std::string tekst) { m_sOpenBestanden = std::move(tekst); }
+    void AddOpenFile(const std::string& pad);
+    // Removes the entry of exactly this path; writes the file in any case.
+    void RemoveOpenFile(const std::string& pad);
+    // Entry k (1..4); empty otherwise.
+    std::string GetRecentFile(int k) const;
+    void AddRecentFile(const std::string& pad);
+    int GetBackupInterval() const { return m_nBackupInterval; }
+    std::string GetBoreholeLogProfile() const { return m_sBoorstaatProfiel; }
+    // The command of the module of exactly this name; empty when none.
+    std::string GetModuleCommand(const std::string& naam) const;
+    cBeschrijvingsMethode* FindMethod(const std::string& naam) const;
+    const std::vector<std::unique_ptr<cBeschrijvingsMethode>>& GetMethods() const {
+        return m_Methoden;
+    }
+
+    // Opening, saving and converting data files; each leaves the error state
+    // for LookupErrorText when it fails.
+    bool NewDataFile(const std::string& pad, const std::string& methodeNaam);
+    // False also after converting a text data file: the error code is then
+    // "XML:" + the path of the new XML file.
+    bool OpenFile(const std::string& pad, const std::string& methodeNaam);
+    // The XML form of a loaded text data file, saved once under the given
+    // name (the caller chose one that replaces nothing unasked).
+    std::unique_ptr<cXMLBestand> ConvertToXml(cDLVBestand& tekstBestand,
+                                              cBeschrijvingsMethode* methode,
+                                              const std::string& xmlNaam);
+    cBeschrijvingsMethode* FindMethodOfFile(const std::string& pad);
+    bool CloseFile(const std::string& pad);
+    bool SaveFile(const std::string& pad);
+    bool SaveFileAs(const std::string& nieuwPad, const std::string& oudPad);
+    cBestand* GetFile(const std::string& pad);
+    bool IsFileClosed(const std::string& pad);
+    int GetAantalBestanden() const { return static_cast<int>(m_Bestanden.size()); }
+    // The name under which the newest open file is kept; empty when none is open.
+    std::string GetLaatstGeopend() const;
+    // Where the open files schedule their work copies (the window's timer).
+    void SetUitstel(DeferredSaveScheduler* planner) { m_pPlanner = planner; }
+
+    // "[prefix|]code[$substitution]": the prefix and the message of the code.
+    std::string GetErrorText(const std::string& tekst);
+    // The message of the current error state from the error-text file.
+    std::string LookupErrorText();
+
+    std::string m_sDetails;
+    std::string m_sVervanging;
+    std::string m_sFoutCode;
+    std::string m_sStandaardKopGegevens;
+    std::string m_sBoorstaatProfiel;
+    std::string m_sXmlTemplate = "template.xml";
+    std::string m_sHelpBestand;
+    std::string m_sFoutenBestand;
+    std::int32_t m_nStatus = 0;
+    std::int32_t m_nBackupInterval = 10;
+    bool m_bAutomatischeBackup = true;
+    bool m_bVolgordeWaarschuwing = false;
+    bool m_bLangeBestandsNaam = false;
+    bool m_bBackupGeforceerd = false;
+    std::string m_sStandaardBestandsNaam;
+    std::string m_sStandaardPad;
+    bool m_bAutoSelect = false;
+    bool m_bAutoKenmerk = false;
+    bool m_bDirecteControle = false;
+    std::vector<std::string> m_Modules;
+    std::vector<cStandaardKopGegevens> m_StandaardKopGegevens;
+    std::array<std::string, 4> m_Recent;
+
+private:
+    void ReadMethoden();
+    void ReadModulesEnOpenBestanden();
+    void ReadStandaardKopGegevens();
+    void WriteRegels(class cSchrijfBestand& schrijver) const;
+    // Clears the error state and sets the details, as every file operation starts.
+    void BeginOperatie(const std::string& details);
+    std::vector<std::unique_ptr<cBestand>>::iterator Zoek(const std::string& pad);
+
+    platform::MessageSink& m_Meldingen;
+    DeferredSaveScheduler* m_pPlanner = nullptr;
+    std::string m_sIniPad;
+    std::string m_sOpenBestanden;
+    // Every method path the file lists, loaded or not, so that a method that
+    // fails once (a drive briefly away) stays listed.
+    std::vector<std::string> m_MethodePaden;
+    std::vector<std::unique_ptr<cBeschrijvingsMethode>> m_Methoden;
+    std::vector<std::unique_ptr<cBestand>> m_Bestanden;
+};
+
+} // namespace delvo3

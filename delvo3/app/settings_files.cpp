@@ -1,0 +1,366 @@
+#include "delvo3/app/settings.h"
+
+#include "delvo3/description/attribute_set.h"
+#include "delvo3/description/description_method.h"
+#include "delvo3/model/column.h"
+#include "delvo3/model/column_group.h"
+#include "delvo3/model/dlv_file.h"
+#include "delvo3/model/layer.h"
+#include "delvo3/model/program_title.h"
+#include "delvo3/model/text_reader.h"
+#include "delvo3/model/text_writer.h"
+#include "delvo3/model/xml_file.h"
+
+#include "platform/file_status.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/xml/error.h"
+
+#include <algorithm>
+
+namespace delvo3 {
+
+namespace {
+
+constexpr std::string_view kFoutNietGemaakt = "1.001.2";
+constexpr std::string_view kFoutNietOpenBijSluiten = "1.001.3";
+constexpr std::string_view kFoutNietOpen = "1.001.5";
+constexpr std::string_view kFoutGeenMethoden = "1.001.6";
+constexpr std::string_view kFoutOnbekendeMethode = "1.001.7";
+constexpr std::string_view kFoutGeenXml = "1.001.8";
+constexpr std::string_view kFoutNieuwXml = "1.001.9";
+constexpr std::string_view kFoutMethodeNietGeladen = "1.001.10";
+constexpr std::string_view kFoutGeenMethodeTag = "1.001.11";
+constexpr std::string_view kFoutLegeMethodeNaam = "1.001.12";
+constexpr std::string_view kFoutNietTeLezen = "1.001.25";
+constexpr std::string_view kOmzettenAfgebroken = "1.001.26";
+
+enum class Formaat { Tekst, Xml, Anders };
+
+bool EindigtOp(const std::string& pad, std::string_view einde) {
+    return pad.size() > einde.size() &&
+           platform::toUpper(std::string_view(pad).substr(pad.size() - einde.size())) == einde;
+}
+
+Formaat FormaatVan(const std::string& pad) {
+    for (std::string_view einde : {".DLV", ".DLV.WERK", ".DLV.WERK.BAK"}) {
+        if (EindigtOp(pad, einde)) {
+            return Formaat::Tekst;
+        }
+    }
+    for (std::string_view einde : {".XML", ".XML.WERK", ".XML.WERK.BAK"}) {
+        if (EindigtOp(pad, einde)) {
+            return Formaat::Xml;
+        }
+    }
+    return Formaat::Anders;
+}
+
+// What converting the text file to the method's XML form would leave out:
+// groups the method does not define, and the further columns of a group that
+// holds one column only.
+std::string OmzetVerlies(cDLVBestand& bestand, cBeschrijvingsMethode& methode) {
+    std::string verlies;
+    for (int b = 1; b <= bestand.m_Kinderen.GetCount(); ++b) {
+        const cBoring* boring = bestand.m_Kinderen.GetAt(b);
+        for (int g = 1; g <= boring->m_Kinderen.GetCount(); ++g) {
+            const cKolomGroep* groep = boring->m_Kinderen.GetAt(g);
+            const cKolomGroepKenmerken* definitie = methode.FindKolomGroep(groep->GetSleutel());
+            if (definitie == nullptr) {
+                verlies += "Boring " + boring->GetSleutel() + ": kolomgroep " +
+                           groep->GetSleutel() + " komt in de beschrijvingsmethode niet voor.\n";
+            } else if (!definitie->m_bRepeterend && groep->GetAantalKolommen() > 1) {
+                verlies += "Boring " + boring->GetSleutel() + ": kolomgroep " +
+                           groep->GetSleutel() + " heeft " +
+                           std::to_string(groep->GetAantalKolommen()) +
+                           " kolommen; alleen de eerste wordt overgenomen.\n";
+            }
+        }
+    }
+    return verlies;
+}
+
+// The path itself, or when a file of that name exists and the user does not
+// want it replaced, the first free "name (n).XML" beside it; empty on Cancel.
+std::string XmlNaam(const std::string& pad, platform::MessageSink& meldingen) {
+    if (!platform::fileExists(platform::toNativePath(pad))) {
+        return pad;
+    }
+    const int antwoord = meldingen.show(
+        "Het bestand " + pad +
+            " bestaat al.\n\nWilt u het overschrijven? Bij 'Nee' wordt een nieuwe naam gekozen.",
+        std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
+    if (antwoord == platform::AnswerYes) {
+        return pad;
+    }
+    if (antwoord != platform::AnswerNo) {
+        return {};
+    }
+    const std::string stam = pad.substr(0, pad.size() - 4);
+    for (int n = 2;; ++n) {
+        const std::string kandidaat =
+            stam + " (" + std::to_string(n) + ")" + pad.substr(stam.size());
+        if (!platform::fileExists(platform::toNativePath(kandidaat))) {
+            return kandidaat;
+        }
+    }
+}
+
+} // namespace
+
+void cInstellingen::BeginOperatie(const std::string& details) {
+    m_sFoutCode.clear();
+    m_nStatus = 0;
+    m_sVervanging.clear();
+    m_sDetails = details;
+}
+
+std::vector<std::unique_ptr<cBestand>>::iterator cInstellingen::Zoek(const std::string& pad) {
+    return std::find_if(m_Bestanden.begin(), m_Bestanden.end(),
+                        [&pad](const auto& bestand) { return bestand->GetBestandsNaam() == pad; });
+}
+
+bool cInstellingen::NewDataFile(const std::string& pad, const std::string& methodeNaam) {
+    BeginOperatie(pad);
+    if (m_Methoden.empty()) {
+        m_sFoutCode = kFoutGeenMethoden;
+        return false;
+    }
+    cBeschrijvingsMethode* methode = FindMethod(methodeNaam);
+    if (methode == nullptr) {
+        m_sFoutCode = kFoutOnbekendeMethode;
+        return false;
+    }
+    if (!EindigtOp(pad, "XML")) {
+        m_sFoutCode = kFoutGeenXml;
+        return false;
+    }
+    auto bestand = std::make_unique<cXMLBestand>(pad, methode, m_sXmlTemplate, m_Meldingen);
+    m_nStatus = bestand->m_nStatus;
+    if (m_nStatus != 0) {
+        m_sFoutCode = kFoutNieuwXml;
+        return false;
+    }
+    bestand->SetUitstel(m_pPlanner, &m_Meldingen);
+    AddOpenFile(pad);
+    AddRecentFile(pad);
+    m_Bestanden.push_back(std::move(bestand));
+    return true;
+}
+
+bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeNaam) {
+    BeginOperatie(pad);
+    const Formaat formaat = FormaatVan(pad);
+    cBeschrijvingsMethode* methode = nullptr;
+    if (formaat == Formaat::Tekst) {
+        methode = FindMethodOfFile(pad);
+        if (!m_sFoutCode.empty()) {
+            return false;
+        }
+    } else {
+        methode = FindMethod(methodeNaam);
+    }
+    if (methode == nullptr) {
+        m_sFoutCode = kFoutNietGemaakt;
+        return false;
+    }
+    if (formaat == Formaat::Tekst) {
+        cDLVBestand tekstBestand(pad, methode);
+        tekstBestand.Load();
+        m_nStatus = tekstBestand.m_nStatus;
+        if (m_nStatus != 0) {
+            return false;
+        }
+        const std::string verlies = OmzetVerlies(tekstBestand, *methode);
+        if (!verlies.empty() &&
+            m_Meldingen.show("Bij het omzetten van " + pad +
+                                 " naar XML gaat het volgende verloren:\n\n" + verlies,
+                             std::string(ProgramTitle), platform::Buttons::OkCancel,
+                             platform::Icon::Warning) != platform::AnswerOk) {
+            m_sFoutCode = kOmzettenAfgebroken;
+            return false;
+        }
+        const std::string naam = XmlNaam(pad.substr(0, pad.size() - 3) + "XML", m_Meldingen);
+        if (naam.empty()) {
+            m_sFoutCode = kOmzettenAfgebroken;
+            return false;
+        }
+        try {
+            auto xml = ConvertToXml(tekstBestand, methode, naam);
+            if (xml->Save() != 1) {
+                m_sFoutCode = kFoutNieuwXml;
+                return false;
+            }
+        } catch (const platform::xml::Error& fout) {
+            m_sFoutCode = kFoutNieuwXml;
+            m_sDetails = pad + "\n" + fout.what();
+            return false;
+        }
+        m_sFoutCode = std::string(kXmlOmgezet) + naam;
+        return false;
+    }
+    const std::string naam = formaat == Formaat::Xml ? pad : pad + ".xml";
+    auto bestand = std::make_unique<cXMLBestand>(naam, methode, "", m_Meldingen);
+    bestand->Load();
+    m_nStatus = bestand->m_nStatus;
+    if (m_nStatus != 0) {
+        return false;
+    }
+    // A work copy is opened under its data file's name, so that its tab, the
+    // list of open files and saving all use that one name; until it is saved
+    // it holds changes.
+    const std::string canoniek = bestand->GetBestandsNaam();
+    bestand->m_bGewijzigd = canoniek != naam;
+    bestand->SetUitstel(m_pPlanner, &m_Meldingen);
+    m_Bestanden.push_back(std::move(bestand));
+    AddOpenFile(canoniek);
+    AddRecentFile(canoniek);
+    return true;
+}
+
+std::unique_ptr<cXMLBestand> cInstellingen::ConvertToXml(cDLVBestand& tekstBestand,
+                                                         cBeschrijvingsMethode* methode,
+                                                         const std::string& xmlNaam) {
+    auto xml = std::make_unique<cXMLBestand>(xmlNaam, methode, m_sXmlTemplate, m_Meldingen);
+    xml->Save();
+    for (int b = 1; b <= tekstBestand.m_Kinderen.GetCount(); ++b) {
+        const cBoring* oudeBoring = tekstBestand.m_Kinderen.GetAt(b);
+        const std::string boringSleutel = oudeBoring->GetSleutel();
+        auto* boring = new cBoring(boringSleutel, methode);
+        xml->AddBoring(boring);
+        xml->ChangeEvent(kRecordToegevoegd, boringSleutel, "");
+        boring->SetKopGegevens(oudeBoring->GetKopGegevens());
+        for (int d = 1; d <= methode->m_KolomGroepen.GetCount(); ++d) {
+            cKolomGroepKenmerken* definitie = methode->m_KolomGroepen.GetAt(d);
+            const cKolomGroep* oudeGroep = oudeBoring->FindKolomGroep(definitie->GetNaam());
+            if (oudeGroep == nullptr) {
+                continue;
+            }
+            cKolomGroep* groep = boring->FindKolomGroep(definitie->GetNaam());
+            if (groep == nullptr) {
+                auto nieuw = std::make_unique<cKolomGroep>(definitie->GetNaam(), definitie, boring);
+                if (!nieuw->m_bOk) {
+                    continue;
+                }
+                groep = nieuw.release();
+                boring->AddKolomGroep(groep);
+            }
+            groep->SetKopGegevens(oudeGroep->GetKopGegevens());
+            const int aantalKolommen = definitie->m_bRepeterend
+                                           ? oudeGroep->GetAantalKolommen()
+                                           : std::min(1, oudeGroep->GetAantalKolommen());
+            for (int k = 1; k <= aantalKolommen; ++k) {
+                const cKolom* oudeKolom = oudeGroep->GetKolom(k);
+                const std::string groepSleutel = boringSleutel + "," + groep->GetSleutel() + ",";
+                cKolom* kolom = groep->GetKolom(1);
+                if (definitie->m_bRepeterend) {
+                    kolom =
+                        new cKolom(oudeKolom->GetSleutel(), definitie->GetKolomKenmerken(), groep);
+                    groep->AddKolom(kolom);
+                    xml->ChangeEvent(kRecordToegevoegd, groepSleutel + oudeKolom->GetSleutel(), "");
+                }
+                if (kolom == nullptr) {
+                    continue;
+                }
+                kolom->SetKopGegevens(oudeKolom->GetKopGegevens());
+                for (int l = 1; l <= oudeKolom->GetAantalLagen(); ++l) {
+                    const cLaag* oudeLaag = oudeKolom->GetLaag(l);
+                    auto* laag =
+                        new cLaag(oudeLaag->GetSleutel(),
+                                  definitie->GetKolomKenmerken()->GetLaagKenmerken(), kolom);
+                    laag->SetKopGegevens(oudeLaag->GetKopGegevens());
+                    laag->SetSubLaagGegevens(oudeLaag->GetSubLaagGegevens());
+                    kolom->AddLaag(laag);
+                    xml->ChangeEvent(
+                        kRecordToegevoegd,
+                        groepSleutel + oudeKolom->GetSleutel() + "," + laag->GetSleutel(), "");
+                }
+            }
+        }
+    }
+    return xml;
+}
+
+cBeschrijvingsMethode* cInstellingen::FindMethodOfFile(const std::string& pad) {
+    BeginOperatie(pad);
+    cLeesBestand lezer(pad, "", "", false);
+    if (!lezer.Open()) {
+        m_sFoutCode = kFoutNietTeLezen;
+        return nullptr;
+    }
+    if (!lezer.FindTag("[BESCHRIJVINGSMETHODE]", "[EINDE BESCHRIJVINGSMETHODEN]")) {
+        m_sFoutCode = kFoutGeenMethodeTag;
+        return nullptr;
+    }
+    const std::string naam = lezer.ReadUntil('\n');
+    if (naam.empty()) {
+        m_sFoutCode = kFoutLegeMethodeNaam;
+        return nullptr;
+    }
+    cBeschrijvingsMethode* methode = FindMethod(naam);
+    if (methode == nullptr) {
+        m_sFoutCode = kFoutMethodeNietGeladen;
+    }
+    return methode;
+}
+
+bool cInstellingen::CloseFile(const std::string& pad) {
+    BeginOperatie(pad);
+    const auto gevonden = Zoek(pad);
+    if (gevonden == m_Bestanden.end()) {
+        m_sFoutCode = kFoutNietOpenBijSluiten;
+        return false;
+    }
+    std::unique_ptr<cBestand> bestand = std::move(*gevonden);
+    m_Bestanden.erase(gevonden);
+    RemoveOpenFile(pad);
+    return true;
+}
+
+bool cInstellingen::SaveFile(const std::string& pad) {
+    BeginOperatie(pad);
+    const auto gevonden = Zoek(pad);
+    if (gevonden == m_Bestanden.end()) {
+        m_sFoutCode = kFoutNietOpen;
+        return false;
+    }
+    AddRecentFile(pad);
+    return (*gevonden)->Save() == 1;
+}
+
+bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& oudPad) {
+    BeginOperatie(oudPad);
+    const auto gevonden = Zoek(oudPad);
+    if (gevonden == m_Bestanden.end()) {
+        m_sFoutCode = kFoutNietOpen;
+        return false;
+    }
+    {
+        cLeesBestand oud(oudPad, "", "", false);
+        if (oud.Open()) {
+            cSchrijfBestand nieuw(nieuwPad, "", "");
+            oud.CopyTo(nieuw);
+        }
+    }
+    (*gevonden)->SetBestandsNaam(nieuwPad);
+    RemoveOpenFile(oudPad);
+    AddOpenFile(nieuwPad);
+    AddRecentFile(nieuwPad);
+    return (*gevonden)->Save() == 1;
+}
+
+cBestand* cInstellingen::GetFile(const std::string& pad) {
+    BeginOperatie("");
+    const auto gevonden = Zoek(pad);
+    return gevonden == m_Bestanden.end() ? nullptr : gevonden->get();
+}
+
+std::string cInstellingen::GetLaatstGeopend() const {
+    return m_Bestanden.empty() ? std::string() : m_Bestanden.back()->GetBestandsNaam();
+}
+
+bool cInstellingen::IsFileClosed(const std::string& pad) {
+    return GetFile(pad) == nullptr;
+}
+
+} // namespace delvo3

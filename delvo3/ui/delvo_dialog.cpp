@@ -1,0 +1,953 @@
+#include "delvo3/ui/delvo_dialog.h"
+
+#include "delvo3/app/next_file_number.h"
+#include "delvo3/app/settings.h"
+#include "delvo3/app/shorten_error_text.h"
+#include "delvo3/description/attribute_set.h"
+#include "delvo3/description/description_method.h"
+#include "delvo3/model/column.h"
+#include "delvo3/model/column_group.h"
+#include "delvo3/model/data_file.h"
+#include "delvo3/model/layer.h"
+#include "delvo3/model/path_check.h"
+#include "delvo3/model/program_title.h"
+#include "delvo3/model/xml_file.h"
+
+#include "platform/file_status.h"
+#include "platform/paths.h"
+#include "platform/text.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/qt_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace delvo3 {
+
+using platform::ui::fromQString;
+using platform::ui::toQString;
+
+namespace {
+
+const std::string kFilterNieuw = "Boringen XML bestanden (.xml)|*.xml|Alle bestanden (*.*)|*.*||";
+const std::string kFilterOpenen = "Boringen XML bestanden (.xml)|*.xml|Delvo 2 bestanden (.dlv -> "
+                                  ".xml)|*.dlv|Alle bestanden (*.*)|*.*||";
+const std::string kFilterXml = "Boringen XML bestanden (.xml)|*.xml||";
+const std::string kFilterDlv = "Delvo bestanden (.dlv)|*.dlv||";
+const std::string kOpenTitel = "Kies in te lezen Delvo bestand(en)";
+
+bool EindigtOp(const std::string& tekst, std::string_view einde) {
+    return tekst.size() > einde.size() &&
+           platform::toUpper(std::string_view(tekst).substr(tekst.size() - einde.size())) == einde;
+}
+
+// A key as the lists show it: without its quotes when it is stored quoted.
+std::string ZonderQuotes(const std::string& sleutel, bool gequote) {
+    return gequote && sleutel.size() >= 2 ? sleutel.substr(1, sleutel.size() - 2) : sleutel;
+}
+
+QLabel* Kader(const QString& tekst) {
+    auto* label = new QLabel(tekst);
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMinimumHeight(platform::ui::DialogUnits().vertical(24));
+    return label;
+}
+
+} // namespace
+
+CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* parent)
+    : QDialog(parent), m_sIniPath(std::move(iniPad)), m_Diensten(diensten) {
+    setWindowTitle("Delvo 2007");
+    BuildControls();
+    m_pAutosave = new QTimer(this);
+    connect(m_pAutosave, &QTimer::timeout, this, &CDelvoDlg::OnAutosave);
+    QTimer::singleShot(kStartupDelayMs, this, [this] {
+        if (!m_bOpgestart) {
+            Startup();
+        }
+    });
+}
+
+CDelvoDlg::~CDelvoDlg() {
+    if (m_pInstellingen != nullptr) {
+        std::error_code fout;
+        std::filesystem::remove(platform::toNativePath(m_pInstellingen->GetIniPath() +
+                                                       std::string(kIniReserveExtensie)),
+                                fout);
+    }
+}
+
+QAction* CDelvoDlg::AddCommand(QMenu& menu, int id, const QString& tekst) {
+    QAction* actie = menu.addAction(tekst);
+    m_Commands[id] = actie;
+    return actie;
+}
+
+void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
+    m_pBestandMenu = menuBalk.addMenu("&Bestand");
+    QMenu& bestand = *m_pBestandMenu;
+    connect(AddCommand(bestand, ID_FILE_NEW, "&Nieuw...\tCtrl+N"), &QAction::triggered, this,
+            &CDelvoDlg::OnFileNew);
+    connect(AddCommand(bestand, ID_FILE_OPEN, "&Openen...\tCtrl+O"), &QAction::triggered, this,
+            &CDelvoDlg::OnFileOpen);
+    connect(AddCommand(bestand, ID_FILE_CLOSE, "&Sluiten"), &QAction::triggered, this,
+            &CDelvoDlg::OnFileClose);
+    connect(AddCommand(bestand, ID_FILE_CLOSE_ALL, "Alles s&luiten"), &QAction::triggered, this,
+            &CDelvoDlg::OnFileCloseAll);
+    bestand.addSeparator();
+    AddCommand(bestand, ID_IMPORT_HEADER_DATA, "&Kopgegevens importeren");
+    bestand.addSeparator();
+    connect(AddCommand(bestand, ID_FILE_SAVE, "O&pslaan\tCtrl+S"), &QAction::triggered, this,
+            &CDelvoDlg::OnFileSave);
+    connect(AddCommand(bestand, ID_FILE_SAVE_AS, "Ops&laan als..."), &QAction::triggered, this,
+            &CDelvoDlg::OnFileSaveAs);
+    connect(AddCommand(bestand, ID_FILE_SAVE_ALL, "All&es opslaan"), &QAction::triggered, this,
+            &CDelvoDlg::OnFileSaveAll);
+    bestand.addSeparator();
+    connect(AddCommand(bestand, ID_TEST_FILE, "&Testen\tCtrl+T"), &QAction::triggered, this,
+            &CDelvoDlg::OnTestFile);
+    bestand.addSeparator();
+    AddCommand(bestand, ID_SETTINGS, "&Instellingen...\tCtrl+I");
+    bestand.addSeparator();
+    const std::array<int, 4> recent{ID_RECENT_1, ID_RECENT_2, ID_RECENT_3, ID_RECENT_4};
+    for (int n = 1; n <= 4; ++n) {
+        QAction* actie =
+            AddCommand(bestand, recent[static_cast<std::size_t>(n - 1)], QString("&%1 ").arg(n));
+        connect(actie, &QAction::triggered, this, [this, n] { OpenRecentFile(n); });
+    }
+    bestand.addSeparator();
+    connect(AddCommand(bestand, ID_APP_EXIT, "&Afsluiten"), &QAction::triggered, this,
+            &CDelvoDlg::OnAppExit);
+
+    QMenu& object = *menuBalk.addMenu("&Object");
+    AddCommand(object, ID_OBJECT_ADD, "&Toevoegen...");
+    AddCommand(object, ID_OBJECT_DELETE, "&Verwijderen");
+    AddCommand(object, ID_OBJECT_RENAME, "Sleutel &object wijzigen...");
+    AddCommand(object, ID_OBJECT_EDIT, "Algemene gegevens &bewerken...");
+    AddCommand(object, ID_OBJECT_TEST_HEADER, "&Algemene gegevens testen");
+    AddCommand(object, ID_OBJECT_TEST, "&Geheel object testen\tCtrl+B");
+    QMenu& groep = *menuBalk.addMenu("Kolom&groep");
+    AddCommand(groep, ID_GROUP_EDIT, "Kolomgroepgegevens &bewerken...");
+    AddCommand(groep, ID_GROUP_TEST_HEADER, "Kolomgroepgegevens &testen");
+    AddCommand(groep, ID_GROUP_TEST, "&Gehele kolomgroep testen");
+    QMenu& kolom = *menuBalk.addMenu("&Kolom");
+    AddCommand(kolom, ID_COLUMN_ADD, "&Toevoegen");
+    AddCommand(kolom, ID_COLUMN_DELETE, "&Verwijderen");
+    AddCommand(kolom, ID_COLUMN_RENAME, "&Sleutel kolom wijzigen...");
+    AddCommand(kolom, ID_COLUMN_EDIT, "Kolomgegevens &bewerken...");
+    AddCommand(kolom, ID_COLUMN_TEST_HEADER, "Kolomgegevens &testen");
+    AddCommand(kolom, ID_COLUMN_TEST, "&Gehele kolom testen\tCtrl+K");
+    QMenu& laag = *menuBalk.addMenu("&Laag");
+    AddCommand(laag, ID_LAYER_ADD, "&Toevoegen...");
+    AddCommand(laag, ID_LAYER_DELETE, "&Verwijderen");
+    AddCommand(laag, ID_LAYER_RENAME, "&Sleutel laag wijzigen...");
+    AddCommand(laag, ID_LAYER_EDIT, "Laaggegevens &bewerken...");
+    AddCommand(laag, ID_LAYER_TEST_HEADER, "Laaggegevens &testen");
+}
+
+void CDelvoDlg::BuildControls() {
+    auto* hoofd = new QVBoxLayout(this);
+    auto* menuBalk = new QMenuBar(this);
+    BuildMenu(*menuBalk);
+    hoofd->setMenuBar(menuBalk);
+
+    m_pTabs = new QTabBar;
+    m_pTabs->setExpanding(false);
+    m_pTabs->setElideMode(Qt::ElideLeft);
+    connect(m_pTabs, &QTabBar::currentChanged, this, [this] { UpdateMenuForSelection(); });
+    hoofd->addWidget(m_pTabs);
+
+    auto* algemeen = new QGroupBox("Algemene gegevens");
+    auto* raster = new QGridLayout(algemeen);
+    m_pMethode = new QLabel;
+    raster->addWidget(m_pMethode, 0, 0, 1, 3);
+
+    auto* nummers = new QGroupBox("Object nummers");
+    auto* nummerLayout = new QVBoxLayout(nummers);
+    m_pObjecten = new QListWidget;
+    m_pObjecten->setSortingEnabled(true);
+    m_pObjecten->setMinimumWidth(platform::ui::DialogUnits().horizontal(80));
+    nummerLayout->addWidget(m_pObjecten);
+    auto* objectKnoppen = new QHBoxLayout;
+    auto* toevoegen = new QPushButton("To&evoegen");
+    auto* verwijderen = new QPushButton("Ver&wijderen");
+    objectKnoppen->addWidget(toevoegen);
+    objectKnoppen->addWidget(verwijderen);
+    nummerLayout->addLayout(objectKnoppen);
+    raster->addWidget(nummers, 1, 0, 6, 1);
+
+    m_pObjectKop = Kader("Object kopgegevens");
+    auto* objectBewerken = new QPushButton("&A");
+    raster->addWidget(m_pObjectKop, 1, 1);
+    raster->addWidget(objectBewerken, 1, 2, Qt::AlignTop);
+
+    m_pKolommen = new QComboBox;
+    raster->addWidget(m_pKolommen, 2, 1);
+    auto* kolomKnoppen = new QHBoxLayout;
+    auto* kolomToevoegen = new QPushButton("Toev. Filter");
+    auto* kolomVerwijderen = new QPushButton("Verw. Filter");
+    kolomKnoppen->addWidget(kolomToevoegen);
+    kolomKnoppen->addWidget(kolomVerwijderen);
+    raster->addLayout(kolomKnoppen, 2, 2);
+
+    m_pGroepKop = Kader("Kolomgroep kopgegevens");
+    auto* groepBewerken = new QPushButton("&G");
+    raster->addWidget(m_pGroepKop, 3, 1);
+    raster->addWidget(groepBewerken, 3, 2, Qt::AlignTop);
+
+    m_pKolomKop = Kader("Kolom kopgegevens");
+    auto* kolomBewerken = new QPushButton("&I");
+    raster->addWidget(m_pKolomKop, 4, 1);
+    raster->addWidget(kolomBewerken, 4, 2, Qt::AlignTop);
+
+    m_pLagen = new QListWidget;
+    m_pLagen->setSortingEnabled(true);
+    m_pLagen->setFont(QFont("Monospace"));
+    m_pLagen->setMinimumSize(platform::ui::DialogUnits().toPixels(QSize(240, 100)));
+    raster->addWidget(m_pLagen, 5, 1, 2, 1);
+    auto* laagKnoppen = new QVBoxLayout;
+    auto* laagToevoegen = new QPushButton("&Toevoegen");
+    auto* laagVerwijderen = new QPushButton("&Verwijderen");
+    auto* aanvullen = new QPushButton("Aanv&ullen");
+    laagKnoppen->addWidget(laagToevoegen);
+    laagKnoppen->addWidget(laagVerwijderen);
+    laagKnoppen->addWidget(aanvullen);
+    laagKnoppen->addStretch();
+    raster->addLayout(laagKnoppen, 5, 2, 2, 1);
+    raster->setColumnStretch(1, 1);
+    raster->setRowStretch(5, 1);
+    hoofd->addWidget(algemeen, 1);
+
+    auto* enter = new QPushButton(this);
+    enter->setDefault(true);
+    enter->hide();
+
+    m_Controls = {{IDC_FILE_TAB, m_pTabs},
+                  {IDC_METHOD_NAME, m_pMethode},
+                  {IDC_OBJECT_LIST, m_pObjecten},
+                  {IDC_OBJECT_ADD, toevoegen},
+                  {IDC_OBJECT_DELETE, verwijderen},
+                  {IDC_OBJECT_HEADER, m_pObjectKop},
+                  {IDC_OBJECT_EDIT, objectBewerken},
+                  {IDC_COLUMN_LIST, m_pKolommen},
+                  {IDC_GROUP_HEADER, m_pGroepKop},
+                  {IDC_GROUP_EDIT, groepBewerken},
+                  {IDC_COLUMN_HEADER, m_pKolomKop},
+                  {IDC_COLUMN_EDIT, kolomBewerken},
+                  {IDC_COLUMN_ADD, kolomToevoegen},
+                  {IDC_COLUMN_DELETE, kolomVerwijderen},
+                  {IDC_LAYER_LIST, m_pLagen},
+                  {IDC_LAYER_ADD, laagToevoegen},
+                  {IDC_LAYER_DELETE, laagVerwijderen},
+                  {IDC_LAYER_SUPPLEMENT, aanvullen},
+                  {IDC_ENTER, enter}};
+
+    connect(m_pObjecten, &QListWidget::currentRowChanged, this,
+            [this] { OnSelchangeObjectList(); });
+    connect(m_pKolommen, &QComboBox::currentIndexChanged, this, [this] { RefreshLists(0); });
+    connect(m_pLagen, &QListWidget::currentRowChanged, this, [this] { m_nFocusLevel = 2; });
+}
+
+QAction* CDelvoDlg::Command(int id) const {
+    const auto gevonden = m_Commands.find(id);
+    return gevonden == m_Commands.end() ? nullptr : gevonden->second;
+}
+
+QWidget* CDelvoDlg::Control(int id) const {
+    const auto gevonden = m_Controls.find(id);
+    return gevonden == m_Controls.end() ? nullptr : gevonden->second;
+}
+
+void CDelvoDlg::Enable(std::initializer_list<int> ids, bool aan) {
+    for (int id : ids) {
+        Control(id)->setEnabled(aan);
+    }
+}
+
+void CDelvoDlg::EnableCommands(std::initializer_list<int> ids, bool aan) {
+    for (int id : ids) {
+        Command(id)->setEnabled(aan);
+    }
+}
+
+void CDelvoDlg::Show(std::initializer_list<int> ids, bool zichtbaar) {
+    for (int id : ids) {
+        Control(id)->setVisible(zichtbaar);
+    }
+}
+
+// ---- start-up, autosave, closing ----
+
+void CDelvoDlg::Startup() {
+    m_bOpgestart = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_pInstellingen = std::make_unique<cInstellingen>(m_sIniPath, m_Diensten.meldingen());
+    m_pInstellingen->SetUitstel(&m_Diensten.planner());
+    QApplication::restoreOverrideCursor();
+    const std::string iniPad = m_pInstellingen->GetIniPath();
+    if (platform::fileExists(platform::toNativePath(iniPad)) &&
+        platform::isReadOnly(platform::toNativePath(iniPad))) {
+        m_Diensten.meldingen().show(
+            "Het initialisatiebestand " + iniPad + " is read only gemerkt.\n\n" +
+                std::string(ProgramTitle) + " kan niet opstarten met een read only .ini-bestand.",
+            std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        m_pInstellingen.reset();
+        done(kResultIniReadOnly);
+        return;
+    }
+    m_nOpenFiles = 0;
+    m_nFocusLevel = 0;
+    m_bExiting = false;
+    UpdateMenuState(true);
+    UpdateMenuState(false);
+    if (!m_pInstellingen->m_sFoutCode.empty()) {
+        ToonFout("Fout: " + m_pInstellingen->m_sFoutCode);
+    }
+    RebuildRecentFileMenu();
+    QTimer::singleShot(kRaiseDelayMs, this, [this] { raise(); });
+    if (m_pInstellingen->m_bAutomatischeBackup) {
+        StartAutosave();
+    }
+    m_bStartup = false;
+    raise();
+    const std::string openBestanden = m_pInstellingen->GetOpenFiles();
+    if (openBestanden.empty()) {
+        return;
+    }
+    m_Diensten.meldingen().show(
+        std::string(ProgramTitle) +
+            " is de laatste keer niet correct afgesloten. Er zijn mogelijk reserver kopieen "
+            "bewaard.\n\nDelvo zal deze reservekopieen openen. U kunt deze bestanden opslaan "
+            "onder de\noorspronkelijke naam door 'Opslaan Als...' te kiezen in het menu "
+            "'Bestand'.",
+        std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
+    m_pInstellingen->ClearOpenFiles();
+    std::string rest = openBestanden;
+    while (!rest.empty()) {
+        const auto tab = rest.rfind('\t');
+        if (tab == std::string::npos) {
+            break;
+        }
+        std::string pad = rest.substr(tab + 1);
+        if (!pad.empty() && pad.back() == '\n') {
+            pad.pop_back();
+        }
+        rest.resize(tab);
+        for (const std::string& kandidaat : {pad + ".WERK.BAK", pad + ".WERK", pad + ".BAK", pad}) {
+            if (platform::fileExists(platform::toNativePath(kandidaat))) {
+                OpenDataFile(kandidaat);
+                break;
+            }
+        }
+    }
+}
+
+std::string CDelvoDlg::TakeLastOpenFile() {
+    std::string tekst = m_pInstellingen->GetOpenFiles();
+    const auto tab = tekst.rfind('\t');
+    if (tab == std::string::npos) {
+        // Not written by us: nothing to take, and the list ends here.
+        m_pInstellingen->ClearOpenFiles();
+        m_pInstellingen->Write();
+        return {};
+    }
+    std::string pad = tekst.substr(tab + 1);
+    if (!pad.empty()) {
+        pad.pop_back();
+    }
+    tekst.resize(tab);
+    m_pInstellingen->SetOpenFiles(tekst);
+    m_pInstellingen->Write();
+    return pad;
+}
+
+void CDelvoDlg::StartAutosave() {
+    m_pAutosave->start(m_pInstellingen->GetBackupInterval() * kMinuteMs);
+}
+
+bool CDelvoDlg::IsAutosaveActive() const {
+    return m_pAutosave->isActive();
+}
+
+void CDelvoDlg::OnAutosave() {
+    if (cBestand* bestand = GetCurrentFile()) {
+        bestand->StartDeferredSave();
+    }
+}
+
+void CDelvoDlg::reject() {}
+
+void CDelvoDlg::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    OnAppExit();
+}
+
+void CDelvoDlg::OnAppExit() {
+    if (m_bStartup) {
+        return;
+    }
+    m_bCloseCancelled = false;
+    m_bExiting = true;
+    while (m_nOpenFiles > 0 && !m_bCloseCancelled) {
+        OnFileClose();
+    }
+    m_bExiting = false;
+    if (!m_bCloseCancelled) {
+        // A cancelled exit leaves the autosave running; only a real end stops it.
+        m_pAutosave->stop();
+        done(0);
+    }
+}
+
+void CDelvoDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// ---- lists and selection ----
+
+cBestand* CDelvoDlg::GetCurrentFile() const {
+    if (m_pInstellingen == nullptr || m_pTabs->currentIndex() < 0) {
+        return nullptr;
+    }
+    return m_pInstellingen->GetFile(TabText(m_pTabs->currentIndex()));
+}
+
+std::string CDelvoDlg::TabText(int index) const {
+    return fromQString(m_pTabs->tabData(index).toString());
+}
+
+cBoring* CDelvoDlg::GetCurrentObject() const {
+    cBestand* bestand = GetCurrentFile();
+    if (bestand == nullptr || m_pObjecten->currentItem() == nullptr) {
+        return nullptr;
+    }
+    std::string tekst = fromQString(m_pObjecten->currentItem()->text());
+    if (bestand->m_Kinderen.GetCount() > 0 && bestand->m_Kinderen.GetAt(1)->m_bQuoteSleutel) {
+        tekst = "'" + tekst + "'";
+    }
+    return bestand->FindBoring(tekst);
+}
+
+cKolomGroep* CDelvoDlg::GetCurrentColumnGroup() const {
+    cBoring* object = GetCurrentObject();
+    const int positie = m_pKolommen->currentIndex() < 0 ? 0 : m_pKolommen->currentData().toInt();
+    if (object == nullptr || positie == 0) {
+        return nullptr;
+    }
+    return object->m_Kinderen.GetAt(positie);
+}
+
+cKolom* CDelvoDlg::GetCurrentColumn() const {
+    cKolomGroep* groep = GetCurrentColumnGroup();
+    if (groep == nullptr) {
+        return nullptr;
+    }
+    std::string tekst = fromQString(m_pKolommen->currentText());
+    tekst = tekst.substr(0, tekst.find(" ("));
+    return groep->FindKolom(tekst, true);
+}
+
+cLaag* CDelvoDlg::GetCurrentLayer() const {
+    cKolom* kolom = GetCurrentColumn();
+    if (kolom == nullptr || m_pLagen->currentItem() == nullptr) {
+        return nullptr;
+    }
+    const std::string tekst = fromQString(m_pLagen->currentItem()->text());
+    const auto streep = tekst.find(" - ");
+    if (streep == std::string::npos) {
+        return nullptr;
+    }
+    std::string sleutel = tekst.substr(0, streep);
+    sleutel.erase(0, sleutel.find_first_not_of(' '));
+    return kolom->FindLaag(sleutel);
+}
+
+bool CDelvoDlg::HasRepeatingColumnGroup() const {
+    cBoring* object = GetCurrentObject();
+    if (object == nullptr) {
+        return false;
+    }
+    const auto& groepen = object->GetBeschrijvingsMethode()->m_KolomGroepen;
+    for (int k = 1; k <= groepen.GetCount(); ++k) {
+        if (groepen.GetAt(k)->m_bRepeterend) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void CDelvoDlg::UpdateMenuState(bool bestandenOpen) {
+    EnableCommands({ID_FILE_NEW, ID_FILE_OPEN, ID_APP_EXIT, ID_FILE_CLOSE_ALL}, true);
+    Enable({IDC_ENTER}, true);
+    if (bestandenOpen) {
+        Enable({IDC_ENTER, IDC_OBJECT_LIST, IDC_OBJECT_DELETE, IDC_OBJECT_ADD, IDC_FILE_TAB,
+                IDC_OBJECT_HEADER, IDC_COLUMN_HEADER, IDC_COLUMN_LIST, IDC_LAYER_LIST,
+                IDC_OBJECT_EDIT},
+               true);
+        const bool herhalend = HasRepeatingColumnGroup();
+        Enable({IDC_COLUMN_ADD, IDC_COLUMN_DELETE, IDC_COLUMN_EDIT, IDC_COLUMN_HEADER}, herhalend);
+        Show({IDC_COLUMN_ADD, IDC_COLUMN_DELETE, IDC_COLUMN_EDIT, IDC_COLUMN_HEADER}, herhalend);
+        EnableCommands({ID_IMPORT_HEADER_DATA, ID_FILE_CLOSE, ID_FILE_CLOSE_ALL, ID_FILE_SAVE_AS,
+                        ID_FILE_SAVE, ID_FILE_SAVE_ALL, ID_TEST_FILE, ID_OBJECT_ADD},
+                       true);
+        return;
+    }
+    Enable({IDC_ENTER, IDC_OBJECT_DELETE, IDC_OBJECT_ADD, IDC_LAYER_DELETE, IDC_LAYER_SUPPLEMENT,
+            IDC_LAYER_ADD, IDC_COLUMN_EDIT, IDC_GROUP_EDIT, IDC_OBJECT_EDIT, IDC_FILE_TAB,
+            IDC_OBJECT_HEADER, IDC_COLUMN_HEADER, IDC_COLUMN_LIST, IDC_COLUMN_ADD,
+            IDC_COLUMN_DELETE, IDC_LAYER_LIST},
+           false);
+    Show({IDC_COLUMN_ADD, IDC_COLUMN_DELETE, IDC_COLUMN_EDIT, IDC_COLUMN_HEADER}, false);
+    m_pObjectKop->clear();
+    m_pKolomKop->clear();
+    m_sKolomgroepKop.clear();
+    m_pGroepKop->clear();
+    EnableCommands(
+        {ID_IMPORT_HEADER_DATA, ID_FILE_CLOSE,        ID_FILE_CLOSE_ALL, ID_FILE_SAVE_AS,
+         ID_FILE_SAVE,          ID_FILE_SAVE_ALL,     ID_TEST_FILE,      ID_OBJECT_ADD,
+         ID_OBJECT_TEST,        ID_OBJECT_DELETE,     ID_OBJECT_EDIT,    ID_OBJECT_TEST_HEADER,
+         ID_OBJECT_RENAME,      ID_LAYER_ADD,         ID_LAYER_DELETE,   ID_LAYER_RENAME,
+         ID_LAYER_EDIT,         ID_LAYER_TEST_HEADER, ID_COLUMN_EDIT,    ID_GROUP_EDIT,
+         ID_COLUMN_TEST_HEADER, ID_GROUP_TEST_HEADER, ID_COLUMN_TEST,    ID_COLUMN_ADD,
+         ID_COLUMN_DELETE,      ID_COLUMN_RENAME,     ID_GROUP_TEST},
+        false);
+}
+
+void CDelvoDlg::UpdateMenuForSelection() {
+    m_pMethode->clear();
+    const QSignalBlocker blokkeer(m_pObjecten);
+    m_pObjecten->clear();
+    if (cBestand* bestand = GetCurrentFile()) {
+        for (int k = 1; k <= bestand->m_Kinderen.GetCount(); ++k) {
+            const cBoring* boring = bestand->m_Kinderen.GetAt(k);
+            m_pObjecten->addItem(
+                toQString(ZonderQuotes(boring->GetSleutel(), boring->m_bQuoteSleutel)));
+        }
+        m_pObjecten->setCurrentRow(0);
+        if (bestand->GetBeschrijvingsMethode() != nullptr) {
+            m_pMethode->setText(toQString(bestand->GetBeschrijvingsMethode()->GetNaam()));
+        }
+    } else {
+        const QSignalBlocker blokkeerKolommen(m_pKolommen);
+        m_pKolommen->clear();
+    }
+    OnSelchangeObjectList();
+    const bool objecten = m_pObjecten->count() > 0;
+    const bool herhalend = HasRepeatingColumnGroup();
+    if (objecten) {
+        Enable({IDC_OBJECT_DELETE, IDC_OBJECT_ADD, IDC_OBJECT_EDIT, IDC_COLUMN_EDIT, IDC_GROUP_EDIT,
+                IDC_COLUMN_LIST, IDC_LAYER_LIST, IDC_COLUMN_ADD},
+               true);
+        const cKolomGroep* groep = GetCurrentColumnGroup();
+        const bool groepHerhalend = groep != nullptr && groep->GetDefinitie()->m_bRepeterend;
+        Enable({IDC_COLUMN_DELETE}, groepHerhalend);
+        Show({IDC_COLUMN_ADD, IDC_COLUMN_DELETE, IDC_COLUMN_EDIT, IDC_COLUMN_HEADER}, herhalend);
+        EnableCommands({ID_OBJECT_DELETE, ID_OBJECT_EDIT, ID_OBJECT_TEST_HEADER, ID_OBJECT_RENAME,
+                        ID_OBJECT_TEST, ID_COLUMN_EDIT, ID_GROUP_EDIT, ID_COLUMN_TEST_HEADER,
+                        ID_GROUP_TEST_HEADER, ID_COLUMN_TEST, ID_COLUMN_ADD, ID_GROUP_TEST},
+                       true);
+        EnableCommands({ID_COLUMN_RENAME, ID_COLUMN_DELETE}, groepHerhalend);
+        return;
+    }
+    Enable({IDC_OBJECT_ADD, IDC_OBJECT_DELETE, IDC_OBJECT_EDIT, IDC_COLUMN_EDIT, IDC_GROUP_EDIT,
+            IDC_COLUMN_LIST, IDC_LAYER_LIST},
+           false);
+    Show({IDC_COLUMN_ADD, IDC_COLUMN_DELETE, IDC_COLUMN_EDIT, IDC_COLUMN_HEADER}, false);
+    Enable({IDC_OBJECT_ADD}, m_nOpenFiles > 0);
+    EnableCommands({ID_OBJECT_DELETE, ID_OBJECT_EDIT, ID_OBJECT_TEST_HEADER, ID_OBJECT_RENAME,
+                    ID_OBJECT_TEST, ID_COLUMN_EDIT, ID_GROUP_EDIT, ID_COLUMN_TEST_HEADER,
+                    ID_GROUP_TEST_HEADER, ID_COLUMN_TEST, ID_COLUMN_ADD, ID_COLUMN_DELETE,
+                    ID_COLUMN_RENAME, ID_GROUP_TEST},
+                   false);
+}
+
+void CDelvoDlg::OnSelchangeObjectList() {
+    const QSignalBlocker blokkeer(m_pKolommen);
+    if (GetCurrentFile() != nullptr) {
+        m_pObjectKop->clear();
+        m_pKolommen->clear();
+        if (cBoring* object = GetCurrentObject()) {
+            m_pObjectKop->setText(toQString(object->GetKopGegevens()));
+            for (int g = object->m_Kinderen.GetCount(); g >= 1; --g) {
+                const cKolomGroep* groep = object->m_Kinderen.GetAt(g);
+                for (int k = groep->GetAantalKolommen(); k >= 1; --k) {
+                    const cKolom* kolom = groep->GetKolom(k);
+                    std::string tekst = ZonderQuotes(kolom->GetSleutel(), kolom->m_bQuoteSleutel);
+                    if (groep->GetDefinitie()->m_bRepeterend) {
+                        tekst += " (" + groep->GetSleutel() + ")";
+                    }
+                    m_pKolommen->insertItem(0, toQString(tekst), g);
+                }
+            }
+        }
+    }
+    const bool kolommen = m_pKolommen->count() > 0;
+    Enable({IDC_COLUMN_EDIT, IDC_GROUP_EDIT, IDC_COLUMN_LIST, IDC_LAYER_LIST}, kolommen);
+    m_pKolommen->setCurrentIndex(0);
+    RefreshLists(0);
+    m_nFocusLevel = 1;
+}
+
+void CDelvoDlg::RefreshLists(int selectie) {
+    const QSignalBlocker blokkeer(m_pLagen);
+    m_pLagen->clear();
+    cKolom* kolom = nullptr;
+    if (GetCurrentFile() != nullptr && GetCurrentObject() != nullptr) {
+        if (cKolomGroep* groep = GetCurrentColumnGroup()) {
+            m_sKolomgroepKop = groep->GetKopGegevens();
+            m_pGroepKop->setText(toQString(m_sKolomgroepKop));
+        }
+        kolom = GetCurrentColumn();
+        if (kolom != nullptr) {
+            m_pKolomKop->setText(toQString(kolom->GetKopGegevens()));
+            for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
+                const cLaag* laag = kolom->GetLaag(l);
+                const std::string& sleutel = laag->GetSleutel();
+                const std::string tekst =
+                    std::string(sleutel.size() < 7 ? 7 - sleutel.size() : 0, ' ') + sleutel +
+                    (laag->HeeftSubLaag() ? " - * " : " - ") + laag->GetKopGegevens();
+                m_pLagen->addItem(toQString(tekst));
+            }
+            m_pLagen->setCurrentRow(selectie < 0 ? 0 : selectie);
+        }
+    }
+    const bool herhalend = HasRepeatingColumnGroup();
+    Enable({IDC_COLUMN_EDIT, IDC_COLUMN_HEADER}, herhalend);
+    const bool lagen = m_pLagen->count() > 0;
+    if (lagen) {
+        Enable({IDC_LAYER_SUPPLEMENT, IDC_LAYER_DELETE, IDC_LAYER_ADD}, true);
+        EnableCommands(
+            {ID_LAYER_ADD, ID_LAYER_DELETE, ID_LAYER_RENAME, ID_LAYER_EDIT, ID_LAYER_TEST_HEADER},
+            true);
+    } else {
+        Enable({IDC_LAYER_DELETE}, false);
+        const cLaagKenmerken* laagSet =
+            kolom != nullptr ? kolom->GetDefinitie()->GetLaagKenmerken() : nullptr;
+        const bool kanLagen = m_pKolommen->count() > 0 && m_pObjecten->count() > 0 &&
+                              laagSet != nullptr && laagSet->m_sSleutel != "0";
+        Enable({IDC_LAYER_ADD, IDC_LAYER_SUPPLEMENT}, kanLagen);
+        EnableCommands({ID_LAYER_DELETE, ID_LAYER_RENAME, ID_LAYER_EDIT, ID_LAYER_TEST_HEADER},
+                       false);
+        EnableCommands({ID_LAYER_ADD}, kanLagen);
+    }
+    const cKolomGroep* groep = GetCurrentColumnGroup();
+    if (groep != nullptr) {
+        if (kolom != nullptr && kolom->GetGekoppeldeKolom() != nullptr) {
+            Enable({IDC_LAYER_SUPPLEMENT}, false);
+        }
+        Enable({IDC_COLUMN_DELETE}, groep->GetDefinitie()->m_bRepeterend);
+        EnableCommands({ID_COLUMN_RENAME, ID_COLUMN_DELETE}, groep->GetDefinitie()->m_bRepeterend);
+    } else {
+        Enable({IDC_COLUMN_DELETE}, false);
+        EnableCommands({ID_COLUMN_RENAME, ID_COLUMN_DELETE}, false);
+    }
+}
+
+// ---- file commands ----
+
+void CDelvoDlg::ToonFout(const std::string& titel) {
+    QApplication::restoreOverrideCursor();
+    m_Diensten.meldingen().show(m_pInstellingen->LookupErrorText(), titel, platform::Buttons::Ok,
+                                platform::Icon::Error);
+}
+
+void CDelvoDlg::ToonMelding(const std::string& code, const std::string& titel,
+                            platform::Icon icoon) {
+    m_Diensten.meldingen().show(m_pInstellingen->GetErrorText(code), titel, platform::Buttons::Ok,
+                                icoon);
+}
+
+void CDelvoDlg::AddTab(const std::string& pad) {
+    if (m_nOpenFiles == 0) {
+        UpdateMenuState(true);
+    }
+    const int index = m_pTabs->addTab(toQString(pad));
+    m_pTabs->setTabData(index, toQString(pad));
+    m_pTabs->setTabToolTip(index, toQString(pad));
+    {
+        const QSignalBlocker blokkeer(m_pTabs);
+        m_pTabs->setCurrentIndex(index);
+    }
+    m_nOpenFiles = m_pTabs->count();
+    UpdateMenuForSelection();
+    UpdateMenuState(true);
+}
+
+std::string CDelvoDlg::ChooseDescriptionMethod() {
+    std::vector<std::string> namen;
+    const auto& methoden = m_pInstellingen->GetMethods();
+    for (auto methode = methoden.rbegin(); methode != methoden.rend(); ++methode) {
+        namen.push_back((*methode)->GetNaam());
+    }
+    return m_Diensten.kiesMethode(namen);
+}
+
+void CDelvoDlg::OnFileNew() {
+    if (m_bStartup || m_nOpenFiles >= kMaxOpenFiles) {
+        ToonMelding("1.900.2", "1.900.2", platform::Icon::Information);
+        return;
+    }
+    const std::string methode = ChooseDescriptionMethod();
+    if (methode.empty()) {
+        return;
+    }
+    for (;;) {
+        const std::string basis =
+            m_pInstellingen->m_sStandaardPad + m_pInstellingen->m_sStandaardBestandsNaam;
+        const int nummer = NextFileNumber(basis);
+        const std::string voorstel = basis + (nummer < 10 ? "0" : "") + std::to_string(nummer);
+        const auto gekozen = m_Diensten.kiesOpslaan(kFilterNieuw, "XML", voorstel);
+        if (!gekozen) {
+            return;
+        }
+        const std::string pad = *gekozen;
+        if (!m_pInstellingen->IsFileClosed(pad)) {
+            ToonMelding("1.900.3", "1.900.3", platform::Icon::Information);
+            continue;
+        }
+        if (CheckPad(pad, kPadMapBestaat) <= 0) {
+            ToonMelding("1.900.4", "1.900.4", platform::Icon::Information);
+            continue;
+        }
+        if (!m_pInstellingen->NewDataFile(pad, methode)) {
+            ToonFout(m_pInstellingen->m_sFoutCode);
+            return;
+        }
+        if (!m_pInstellingen->SaveFile(pad)) {
+            m_pInstellingen->CloseFile(pad);
+            continue;
+        }
+        RebuildRecentFileMenu();
+        AddTab(pad);
+        return;
+    }
+}
+
+void CDelvoDlg::OnFileOpen() {
+    if (m_bStartup || m_nOpenFiles >= kMaxOpenFiles) {
+        ToonMelding("1.900.2", "1.900.2", platform::Icon::Information);
+    } else {
+        for (const std::string& pad : m_Diensten.kiesOpenen(
+                 kOpenTitel, kFilterOpenen, m_pInstellingen->m_sStandaardPad + "*.xml")) {
+            if (m_nOpenFiles >= kMaxOpenFiles) {
+                ToonMelding("1.900.2", "1.900.2", platform::Icon::Information);
+                break;
+            }
+            OpenDataFile(pad);
+        }
+    }
+    RebuildRecentFileMenu();
+}
+
+void CDelvoDlg::OpenDataFile(const std::string& pad) {
+    // A work copy is open under its data file's name.
+    std::string naam = pad;
+    for (std::string_view einde : {".WERK.BAK", ".WERK"}) {
+        if (EindigtOp(naam, std::string(".XML") + std::string(einde))) {
+            naam.resize(naam.size() - einde.size());
+            break;
+        }
+    }
+    if (!m_pInstellingen->IsFileClosed(naam)) {
+        ToonMelding("1.900.1", "1.900.1", platform::Icon::Information);
+        return;
+    }
+    std::string methode;
+    if (EindigtOp(pad, ".XML") || EindigtOp(pad, ".XML.WERK") || EindigtOp(pad, ".XML.WERK.BAK")) {
+        cXMLBestand probe(pad, nullptr, "", m_Diensten.meldingen());
+        probe.LoadFile();
+        if (probe.m_nStatus != 0) {
+            return;
+        }
+        methode = probe.GetBeschrijvingsMethodeNaam();
+        if (m_pInstellingen->FindMethod(methode) == nullptr) {
+            methode = ChooseDescriptionMethod();
+        }
+    }
+    if (m_pInstellingen->OpenFile(pad, methode)) {
+        AddTab(m_pInstellingen->GetLaatstGeopend());
+        return;
+    }
+    const std::string code = m_pInstellingen->m_sFoutCode;
+    if (code.size() > kXmlOmgezet.size() && code.starts_with(kXmlOmgezet)) {
+        OpenDataFile(code.substr(kXmlOmgezet.size()));
+        return;
+    }
+    ToonFout("Fout: " + code);
+}
+
+void CDelvoDlg::OnFileClose() {
+    m_bCloseCancelled = false;
+    const int index = m_pTabs->currentIndex();
+    if (index < 0) {
+        return;
+    }
+    const std::string naam = TabText(index);
+    cBestand* bestand = m_pInstellingen->GetFile(naam);
+    int antwoord = platform::AnswerOk;
+    if (bestand != nullptr && bestand->m_bGewijzigd) {
+        antwoord =
+            m_Diensten.meldingen().show(m_pInstellingen->GetErrorText("1.900.5$" + naam), "1.900.5",
+                                        platform::Buttons::YesNoCancel, platform::Icon::Warning);
+        if (antwoord == platform::AnswerYes) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            if (!m_pInstellingen->SaveFile(naam)) {
+                ToonFout(m_pInstellingen->m_sFoutCode);
+                antwoord = platform::AnswerCancel;
+            }
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    if (antwoord == platform::AnswerCancel) {
+        m_bCloseCancelled = true;
+        return;
+    }
+    if (!m_pInstellingen->CloseFile(naam)) {
+        ToonFout(m_pInstellingen->m_sFoutCode);
+    }
+    {
+        const QSignalBlocker blokkeer(m_pTabs);
+        m_pTabs->removeTab(index);
+        if (m_pTabs->count() > 0) {
+            m_pTabs->setCurrentIndex(std::min(index, m_pTabs->count() - 1));
+        }
+    }
+    m_nOpenFiles = m_pTabs->count();
+    if (m_nOpenFiles == 0) {
+        UpdateMenuState(false);
+    }
+    UpdateMenuForSelection();
+}
+
+void CDelvoDlg::OnFileCloseAll() {
+    m_bCloseCancelled = false;
+    while (m_nOpenFiles > 0 && !m_bCloseCancelled) {
+        OnFileClose();
+    }
+}
+
+void CDelvoDlg::OnFileSave() {
+    const int index = m_pTabs->currentIndex();
+    if (index < 0) {
+        return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_pInstellingen->SaveFile(TabText(index))) {
+        RebuildRecentFileMenu();
+    } else {
+        ToonFout(m_pInstellingen->m_sFoutCode);
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void CDelvoDlg::OnFileSaveAll() {
+    for (int index = m_pTabs->count() - 1; index >= 0; --index) {
+        if (!m_pInstellingen->SaveFile(TabText(index))) {
+            ToonFout(m_pInstellingen->m_sFoutCode);
+        }
+    }
+}
+
+void CDelvoDlg::OnFileSaveAs() {
+    const int index = m_pTabs->currentIndex();
+    if (index < 0) {
+        return;
+    }
+    const std::string huidig = TabText(index);
+    const bool dlv = EindigtOp(huidig, "DLV");
+    for (;;) {
+        const auto gekozen =
+            m_Diensten.kiesOpslaan(dlv ? kFilterDlv : kFilterXml, dlv ? "dlv" : "xml", huidig);
+        if (!gekozen) {
+            return;
+        }
+        if (!m_pInstellingen->IsFileClosed(*gekozen)) {
+            ToonMelding("1.900.3", "1.900.3", platform::Icon::Information);
+            continue;
+        }
+        if (CheckPad(*gekozen, kPadMapBestaat) <= 0) {
+            ToonMelding("1.900.4", "1.900.4", platform::Icon::Information);
+            continue;
+        }
+        if (m_pInstellingen->SaveFileAs(*gekozen, huidig)) {
+            RebuildRecentFileMenu();
+            m_pTabs->setTabText(index, toQString(*gekozen));
+            m_pTabs->setTabData(index, toQString(*gekozen));
+            m_pTabs->setTabToolTip(index, toQString(*gekozen));
+            return;
+        }
+        ToonFout(m_pInstellingen->m_sFoutCode);
+    }
+}
+
+void CDelvoDlg::OpenRecentFile(int n) {
+    if (m_bStartup || m_nOpenFiles >= kMaxOpenFiles) {
+        ToonMelding("1.900.2", "1.900.2", platform::Icon::Information);
+    } else {
+        OpenDataFile(m_pInstellingen->GetRecentFile(n));
+    }
+    RebuildRecentFileMenu();
+}
+
+void CDelvoDlg::RebuildRecentFileMenu() {
+    const std::array<int, 4> ids{ID_RECENT_1, ID_RECENT_2, ID_RECENT_3, ID_RECENT_4};
+    for (int n = 1; n <= 4; ++n) {
+        QAction* actie = Command(ids[static_cast<std::size_t>(n - 1)]);
+        const std::string pad = m_pInstellingen->GetRecentFile(n);
+        if (!pad.empty()) {
+            actie->setText(QString("&%1 ").arg(n) + toQString(pad));
+        }
+        actie->setVisible(!pad.empty() || n == 1);
+    }
+}
+
+void CDelvoDlg::OnTestFile() {
+    std::string rapport;
+    bool gevonden = false;
+    if (cBestand* bestand = GetCurrentFile()) {
+        for (int k = 1; k <= bestand->m_Kinderen.GetCount(); ++k) {
+            cBoring* object = bestand->m_Kinderen.GetAt(k);
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const std::string tekst = ShortenErrorText(object->CheckGeheel(), kReportLineLimit);
+            QApplication::restoreOverrideCursor();
+            if (object->m_nStatus != 0) {
+                gevonden = true;
+                m_Diensten.meldingen().show(m_pInstellingen->GetErrorText(tekst),
+                                            std::string(ProgramTitle), platform::Buttons::Ok,
+                                            platform::Icon::Error);
+            } else if (!tekst.empty()) {
+                gevonden = true;
+                rapport += tekst;
+            }
+        }
+    }
+    rapport = ShortenErrorText(rapport, kReportLineLimit);
+    if (!rapport.empty()) {
+        m_Diensten.toonFoutenoverzicht(std::string(ProgramTitle), rapport);
+    } else if (!gevonden) {
+        ToonMelding("1.900.8", std::string(ProgramTitle), platform::Icon::Information);
+    }
+}
+
+} // namespace delvo3

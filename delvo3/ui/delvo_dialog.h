@@ -1,0 +1,197 @@
+#pragma once
+
+#include "delvo3/ui/window_services.h"
+
+#include <QDialog>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabBar;
+class QTimer;
+
+namespace delvo3 {
+
+class cBestand;
+class cBoring;
+class cInstellingen;
+class cKolom;
+class cKolomGroep;
+class cLaag;
+
+// Controls of the main dialog.
+enum DelvoControl : int {
+    IDC_FILE_TAB = 1016,
+    IDC_METHOD_NAME = 1048,
+    IDC_OBJECT_LIST = 1005,
+    IDC_OBJECT_ADD = 1006,
+    IDC_OBJECT_DELETE = 1011,
+    IDC_OBJECT_HEADER = 1033,
+    IDC_OBJECT_EDIT = 1043,
+    IDC_COLUMN_LIST = 1034,
+    IDC_GROUP_HEADER = 1115,
+    IDC_GROUP_EDIT = 1113,
+    IDC_COLUMN_HEADER = 1035,
+    IDC_COLUMN_EDIT = 1042,
+    IDC_COLUMN_ADD = 1120,
+    IDC_COLUMN_DELETE = 1121,
+    IDC_LAYER_LIST = 1036,
+    IDC_LAYER_ADD = 1040,
+    IDC_LAYER_DELETE = 1041,
+    IDC_LAYER_SUPPLEMENT = 1044,
+    IDC_ENTER = 1039,
+};
+
+// Menu commands of the main dialog.
+enum DelvoCommand : int {
+    ID_FILE_NEW = 32771,
+    ID_FILE_OPEN = 32772,
+    ID_FILE_CLOSE = 32781,
+    ID_FILE_CLOSE_ALL = 32821,
+    ID_IMPORT_HEADER_DATA = 32820,
+    ID_FILE_SAVE = 32774,
+    ID_FILE_SAVE_AS = 32775,
+    ID_FILE_SAVE_ALL = 32782,
+    ID_TEST_FILE = 32800,
+    ID_SETTINGS = 32792,
+    ID_RECENT_1 = 57625,
+    ID_RECENT_2 = 57617,
+    ID_RECENT_3 = 57618,
+    ID_RECENT_4 = 57619,
+    ID_APP_EXIT = 32776,
+    ID_OBJECT_ADD = 32777,
+    ID_OBJECT_DELETE = 32778,
+    ID_OBJECT_RENAME = 32795,
+    ID_OBJECT_EDIT = 32785,
+    ID_OBJECT_TEST_HEADER = 32793,
+    ID_OBJECT_TEST = 32794,
+    ID_GROUP_EDIT = 32814,
+    ID_GROUP_TEST_HEADER = 32815,
+    ID_GROUP_TEST = 32816,
+    ID_COLUMN_ADD = 32817,
+    ID_COLUMN_DELETE = 32818,
+    ID_COLUMN_RENAME = 32819,
+    ID_COLUMN_EDIT = 32806,
+    ID_COLUMN_TEST_HEADER = 32807,
+    ID_COLUMN_TEST = 32809,
+    ID_LAYER_ADD = 32810,
+    ID_LAYER_DELETE = 32811,
+    ID_LAYER_RENAME = 32805,
+    ID_LAYER_EDIT = 32812,
+    ID_LAYER_TEST_HEADER = 32813,
+    ID_HELP = 32783,
+    ID_APP_ABOUT = 32797,
+};
+
+inline constexpr int kMaxOpenFiles = 99;
+inline constexpr int kStartupDelayMs = 200;
+inline constexpr int kRaiseDelayMs = 5000;
+inline constexpr int kMinuteMs = 60000;
+inline constexpr int kReportLineLimit = 250;
+// Dialog results of a start that failed.
+inline constexpr int kResultSettingsNotMade = -1010;
+inline constexpr int kResultIniReadOnly = -2000;
+
+// Delvo3's main window: one tab per open data file, the object, column and
+// layer lists of the current file, and the file commands. The start-up runs
+// 200 ms after the window opens (or when a test calls Startup).
+class CDelvoDlg : public QDialog {
+    Q_OBJECT
+public:
+    CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* parent = nullptr);
+    ~CDelvoDlg() override;
+
+    // The start-up: settings, the read-only refusal, load errors, recovery.
+    void Startup();
+    cInstellingen* GetInstellingen() const { return m_pInstellingen.get(); }
+
+    // Lists and selection.
+    cBestand* GetCurrentFile() const;
+    cBoring* GetCurrentObject() const;
+    cKolomGroep* GetCurrentColumnGroup() const;
+    cKolom* GetCurrentColumn() const;
+    cLaag* GetCurrentLayer() const;
+    bool HasRepeatingColumnGroup() const;
+    void UpdateMenuState(bool bestandenOpen);
+    void UpdateMenuForSelection();
+    void OnSelchangeObjectList();
+    void RefreshLists(int selectie);
+
+    // File commands.
+    void OnFileNew();
+    void OnFileOpen();
+    void OpenDataFile(const std::string& pad);
+    void OnFileClose();
+    void OnFileCloseAll();
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileSaveAll();
+    void OpenRecentFile(int n);
+    void RebuildRecentFileMenu();
+    void OnTestFile();
+    std::string ChooseDescriptionMethod();
+    void OnAppExit();
+    // The autosave tick: the current file's work copy only.
+    void OnAutosave();
+    std::string TakeLastOpenFile();
+
+    int GetOpenFileCount() const { return m_nOpenFiles; }
+    bool IsAutosaveActive() const;
+    QAction* Command(int id) const;
+    QWidget* Control(int id) const;
+
+protected:
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void BuildControls();
+    void BuildMenu(QMenuBar& menuBalk);
+    QAction* AddCommand(QMenu& menu, int id, const QString& tekst);
+    void Enable(std::initializer_list<int> ids, bool aan);
+    void EnableCommands(std::initializer_list<int> ids, bool aan);
+    void Show(std::initializer_list<int> ids, bool zichtbaar);
+    void ToonFout(const std::string& titel);
+    void ToonMelding(const std::string& code, const std::string& titel, platform::Icon icoon);
+    void AddTab(const std::string& pad);
+    std::string TabText(int index) const;
+    void StartAutosave();
+
+    std::string m_sIniPath;
+    WindowServices& m_Diensten;
+    std::unique_ptr<cInstellingen> m_pInstellingen;
+    bool m_bStartup = true;
+    // The start-up has run (a test may run it before the timer does).
+    bool m_bOpgestart = false;
+    int m_nFocusLevel = 0;
+    bool m_bCloseCancelled = false;
+    bool m_bExiting = false;
+    int m_nOpenFiles = 0;
+    std::string m_sKolomgroepKop;
+
+    QTabBar* m_pTabs = nullptr;
+    QLabel* m_pMethode = nullptr;
+    QListWidget* m_pObjecten = nullptr;
+    QLabel* m_pObjectKop = nullptr;
+    QComboBox* m_pKolommen = nullptr;
+    QLabel* m_pGroepKop = nullptr;
+    QLabel* m_pKolomKop = nullptr;
+    QListWidget* m_pLagen = nullptr;
+    QTimer* m_pAutosave = nullptr;
+    std::map<int, QWidget*> m_Controls;
+    std::map<int, QAction*> m_Commands;
+    QMenu* m_pBestandMenu = nullptr;
+};
+
+} // namespace delvo3

@@ -1,0 +1,51 @@
+#include "delvo3/ui/qt_window_services.h"
+
+#include "delvo3/ui/error_overview_dialog.h"
+#include "delvo3/ui/method_choice_dialog.h"
+
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/qt_text.h"
+
+#include <QFileDialog>
+
+namespace delvo3 {
+
+void QtWindowServices::SetVenster(QWidget* venster) {
+    m_pVenster = venster;
+    m_Meldingen = platform::ui::MessageBoxSink(venster);
+}
+
+std::string QtWindowServices::kiesMethode(const std::vector<std::string>& namen) {
+    cKeuzeBeschrijvingsmethodeDlg dialoog(m_pVenster);
+    for (const std::string& naam : namen) {
+        dialoog.AddMethod(naam);
+    }
+    dialoog.exec();
+    return dialoog.m_sMethode;
+}
+
+std::optional<std::string> QtWindowServices::kiesOpslaan(const std::string& filter,
+                                                         const std::string& extensie,
+                                                         const std::string& startPad) {
+    return platform::ui::chooseFileToSave(m_pVenster, "Opslaan als", filter, extensie, startPad);
+}
+
+std::vector<std::string> QtWindowServices::kiesOpenen(const std::string& titel,
+                                                      const std::string& filter,
+                                                      const std::string& startPad) {
+    const QStringList gekozen = QFileDialog::getOpenFileNames(
+        m_pVenster, platform::ui::toQString(titel), platform::ui::toQString(startPad),
+        platform::ui::nameFilters(filter).join(";;"));
+    std::vector<std::string> paden;
+    for (const QString& pad : gekozen) {
+        paden.push_back(platform::ui::fromQString(pad));
+    }
+    return paden;
+}
+
+void QtWindowServices::toonFoutenoverzicht(const std::string& titel, const std::string& tekst) {
+    cFoutenoverzichtDlg dialoog(titel, tekst, m_pVenster);
+    dialoog.exec();
+}
+
+} // namespace delvo3

@@ -1,0 +1,235 @@
+#include "delvo3/app/settings.h"
+#include "delvo3/description/attribute_set.h"
+#include "delvo3/description/description_method.h"
+#include "delvo3/model/column.h"
+#include "delvo3/model/column_group.h"
+#include "delvo3/model/data_file.h"
+#include "delvo3/model/layer.h"
+#include "delvo3/ui/delvo_dialog.h"
+#include "delvo3/ui/tests/scripted_window_services.h"
+
+#include "platform/ui/qt_text.h"
+#include "platform/ui/testing/widget_test.h"
+#include "tools/testsupport/temporary_folder.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace delvo3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kMethodeNaam = "Boorbeschrijving NEN 5104";
+
+std::vector<std::string> Teksten(const QListWidget& lijst) {
+    std::vector<std::string> teksten;
+    for (int i = 0; i < lijst.count(); ++i) {
+        teksten.push_back(lijst.item(i)->text().toStdString());
+    }
+    return teksten;
+}
+
+// A session in a folder laid out as an installation: the shipped files with
+// "#ROOTPATH#" filled in.
+class MainDialog : public platform::ui::testing::WidgetTest {
+protected:
+    void SetUp() override {
+        const fs::path delvo = map.path() / "Delvo";
+        fs::create_directories(delvo / "bin");
+        fs::create_directories(delvo / "methods");
+        fs::copy_file(std::string(SUITE_DELVO3_DATA_DIR) + "/DELVO3.ERR", delvo / "bin/DELVO3.ERR");
+        fs::copy_file(std::string(SUITE_DELVO3_DATA_DIR) + "/template.xml",
+                      delvo / "bin/template.xml");
+        fs::copy_file(std::string(SUITE_METHODS_DIR) + "/boorbeschrijving.abm",
+                      delvo / "methods/boorbeschrijving.abm");
+        std::string ini =
+            testsupport::TemporaryFolder::read(std::string(SUITE_DELVO3_DATA_DIR) + "/DELVO3.INI");
+        const std::string root = map.path().string() + "/";
+        for (auto plek = ini.find("#ROOTPATH#"); plek != std::string::npos;
+             plek = ini.find("#ROOTPATH#", plek + root.size())) {
+            ini.replace(plek, 10, root);
+        }
+        iniPad = map.write("Delvo/bin/DELVO3.INI", ini).string();
+    }
+
+    std::unique_ptr<CDelvoDlg> Start() {
+        auto venster = std::make_unique<CDelvoDlg>(iniPad, diensten);
+        venster->Startup();
+        return venster;
+    }
+
+    // Adds what the object, column and layer commands would: borehole B1 with
+    // a field description of two layers, told to the file as they come.
+    static void VulBestand(cBestand& bestand) {
+        cBeschrijvingsMethode* methode = bestand.GetBeschrijvingsMethode();
+        auto* boring = new cBoring("'B1'", methode);
+        bestand.AddBoring(boring);
+        bestand.ChangeEvent(kRecordToegevoegd, "'B1'", "");
+        cKolomGroepKenmerken* definitie = methode->FindKolomGroep("Lithologie");
+        auto* groep = new cKolomGroep("Lithologie", definitie, boring);
+        boring->AddKolomGroep(groep);
+        auto* kolom = new cKolom("VELD", definitie->GetKolomKenmerken(), groep);
+        groep->AddKolom(kolom);
+        bestand.ChangeEvent(kRecordToegevoegd, "'B1',Lithologie,VELD", "");
+        for (const auto& [diepte, grond] :
+             {std::pair{"0.8", "  GS=Z"}, std::pair{"3.5", "  GS=V"}}) {
+            auto* laag =
+                new cLaag(diepte, definitie->GetKolomKenmerken()->GetLaagKenmerken(), kolom);
+            laag->SetKopGegevens(grond);
+            kolom->AddLaag(laag);
+            bestand.ChangeEvent(kRecordToegevoegd, std::string("'B1',Lithologie,VELD,") + diepte,
+                                "");
+        }
+        bestand.m_bGewijzigd = true;
+    }
+
+    std::string NieuwBestand(CDelvoDlg& venster, const std::string& naam) {
+        const std::string pad = (map.path() / naam).string();
+        diensten.m_Methoden.push_back(kMethodeNaam);
+        diensten.m_Opslaan.push_back(pad);
+        venster.OnFileNew();
+        return pad;
+    }
+
+    testsupport::TemporaryFolder map;
+    std::string iniPad;
+    ScriptedWindowServices diensten;
+};
+
+TEST_F(MainDialog, ShippedFilesStartWithoutAMessage) {
+    auto venster = Start();
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty());
+    ASSERT_EQ(venster->GetInstellingen()->GetMethods().size(), 1u);
+    EXPECT_TRUE(venster->IsAutosaveActive());
+    EXPECT_FALSE(venster->Command(ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(venster->Command(ID_FILE_NEW)->isEnabled());
+}
+
+TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "boring.xml");
+    EXPECT_EQ(diensten.m_AangebodenMethoden, std::vector<std::string>{kMethodeNaam});
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    ASSERT_NE(venster->GetCurrentFile(), nullptr);
+    VulBestand(*venster->GetCurrentFile());
+    venster->UpdateMenuForSelection();
+
+    auto& objecten = *static_cast<QListWidget*>(venster->Control(IDC_OBJECT_LIST));
+    auto& kolommen = *static_cast<QComboBox*>(venster->Control(IDC_COLUMN_LIST));
+    auto& lagen = *static_cast<QListWidget*>(venster->Control(IDC_LAYER_LIST));
+    EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B1"});
+    kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
+    const std::vector<std::string> verwachteLagen{"    0.8 -   GS=Z", "    3.5 -   GS=V"};
+    EXPECT_EQ(Teksten(lagen), verwachteLagen);
+    EXPECT_EQ(static_cast<QLabel*>(venster->Control(IDC_METHOD_NAME))->text().toStdString(),
+              kMethodeNaam);
+    EXPECT_TRUE(venster->Command(ID_FILE_SAVE)->isEnabled());
+    EXPECT_TRUE(venster->Command(ID_LAYER_EDIT)->isEnabled());
+    venster->resize(venster->sizeHint());
+    venster->show();
+    saveScreenshot(*venster, "delvo3_main_dialog");
+
+    venster->OnFileSave();
+    venster->OnFileClose();
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+    EXPECT_TRUE(objecten.count() == 0);
+    EXPECT_FALSE(venster->Command(ID_LAYER_EDIT)->isEnabled());
+
+    diensten.m_Openen.push_back({pad});
+    venster->OnFileOpen();
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B1"});
+    kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
+    EXPECT_EQ(Teksten(lagen), verwachteLagen);
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty());
+    EXPECT_EQ(venster->GetInstellingen()->GetRecentFile(1), pad);
+}
+
+TEST_F(MainDialog, OpeningAnOpenFileOrATextFile) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "a.xml");
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OpenDataFile(pad);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "1.900.1");
+    EXPECT_EQ(venster->GetOpenFileCount(), 1);
+
+    fs::copy_file(std::string(SUITE_DELVO3_DATA_DIR) + "/../../delvo3/app/tests/data/b1.dlv",
+                  map.path() / "b1.dlv");
+    venster->OpenDataFile((map.path() / "b1.dlv").string());
+    ASSERT_EQ(venster->GetOpenFileCount(), 2);
+    EXPECT_TRUE(fs::exists(map.path() / "b1.XML"));
+    auto& objecten = *static_cast<QListWidget*>(venster->Control(IDC_OBJECT_LIST));
+    EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B38E0001"});
+}
+
+TEST_F(MainDialog, AutosaveWritesTheWorkCopyAndARestartReopensIt) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "werk.xml");
+    VulBestand(*venster->GetCurrentFile());
+    venster->OnAutosave();
+    diensten.m_Klok.advance(kUitstelWerkbestand);
+    ASSERT_TRUE(fs::exists(pad + ".WERK"));
+
+    // The process is killed: nothing is closed, the work copy and the list of
+    // open files stay behind.
+    auto* gedood = venster.release();
+    (void)gedood;
+
+    ScriptedWindowServices tweede;
+    tweede.m_Meldingen.script(platform::AnswerOk);
+    CDelvoDlg herstart(iniPad, tweede);
+    herstart.Startup();
+    ASSERT_EQ(tweede.m_Meldingen.boxes().size(), 1u);
+    EXPECT_NE(tweede.m_Meldingen.boxes()[0].text.find("niet correct afgesloten"),
+              std::string::npos);
+    ASSERT_EQ(herstart.GetOpenFileCount(), 1);
+    cBestand* bestand = herstart.GetCurrentFile();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_EQ(bestand->GetBestandsNaam(), pad);
+    EXPECT_TRUE(bestand->m_bGewijzigd);
+    EXPECT_NE(bestand->FindBoring("'B1'"), nullptr);
+    EXPECT_EQ(herstart.GetInstellingen()->GetOpenFiles(), "\t" + pad + "\n");
+
+    // The recovered file saves and closes like any other.
+    herstart.OnFileSave();
+    herstart.OnFileClose();
+    EXPECT_EQ(herstart.GetOpenFileCount(), 0);
+    EXPECT_EQ(herstart.GetInstellingen()->GetOpenFiles(), "");
+    EXPECT_NE(testsupport::TemporaryFolder::read(pad).find("B1"), std::string::npos);
+}
+
+TEST_F(MainDialog, CancelledExitKeepsTheFileAndTheAutosave) {
+    auto venster = Start();
+    NieuwBestand(*venster, "c.xml");
+    VulBestand(*venster->GetCurrentFile());
+    diensten.m_Meldingen.script(platform::AnswerCancel);
+    venster->OnAppExit();
+    EXPECT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_TRUE(venster->IsAutosaveActive());
+    EXPECT_EQ(diensten.m_Meldingen.boxes().back().caption, "1.900.5");
+}
+
+TEST_F(MainDialog, ReadOnlyInitialisationFileIsRefused) {
+    fs::permissions(iniPad,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    auto venster = Start();
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
+    EXPECT_NE(diensten.m_Meldingen.boxes()[0].text.find(iniPad + " is read only gemerkt"),
+              std::string::npos);
+    EXPECT_EQ(venster->result(), kResultIniReadOnly);
+    EXPECT_EQ(venster->GetInstellingen(), nullptr);
+}
+
+} // namespace
+} // namespace delvo3
