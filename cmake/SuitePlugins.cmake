@@ -25,7 +25,9 @@ function(suite_add_plugin target)
     COMMENT "Registering the classes of ${target}"
     VERBATIM)
 
-  if(NOT ARG_NO_INSTALL)
+  if(ARG_NO_INSTALL)
+    suite_test_headers(${target})
+  else()
     set(destination lib/${SUITE_NAME}/plugins)
     install(TARGETS ${target} LIBRARY DESTINATION ${destination})
     set(register_code "

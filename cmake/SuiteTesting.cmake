@@ -4,6 +4,11 @@
 # area's label (and further areas' labels, for tests that check two areas
 # together). POSTGRES marks tests that need the throwaway PostgreSQL cluster:
 # they also get the label "pg" and the cluster fixture.
+#
+# Every test program runs with a fresh home folder of its own (HOME and the
+# XDG folders), made by SUITE_TEST_HOME and removed when the program ends.
+set(SUITE_TEST_HOME ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
+
 function(suite_add_test target)
   cmake_parse_arguments(ARG "POSTGRES" "" "LABEL;SOURCES;LIBS" ${ARGN})
   if(NOT ARG_LABEL)
@@ -11,7 +16,9 @@ function(suite_add_test target)
   endif()
   add_executable(${target} ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} testsupport GTest::gtest GTest::gtest_main)
-  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+                                             CROSSCOMPILING_EMULATOR ${SUITE_TEST_HOME})
+  suite_test_headers(${target})
 
   # Fixtures beside the test: SUITE_TEST_DATA_DIR "/…/<module>/tests/data".
   target_compile_definitions(${target} PRIVATE

@@ -77,6 +77,8 @@ bool AddDataSource(const std::string& name, const std::string& description,
     const std::vector<std::pair<const char*, std::string>> attributes = {
         {"Description", description},
         {"Database", database.string()},
+        // The driver opens a missing database file as a new, empty one otherwise.
+        {"NoCreat", "1"},
     };
     for (const auto& [key, value] : attributes)
         if (!SQLWritePrivateProfileString(name.c_str(), key, value.c_str(), "odbc.ini")) {

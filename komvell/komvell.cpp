@@ -2,49 +2,97 @@
 
 #include <filesystem>
 
+#include "komvell/argument_check.h"
 #include "komvell/komvell_arguments.h"
 #include "komvell/root_path.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace komvell {
 namespace {
 
 const char* const requested = "1";
+const int usageStatus = 2;
 
-// The installer passes the folder with a trailing separator; one is added
-// when it is missing so that the files still land inside the folder.
+// The installation folder as an absolute path text ending in "/", in
+// Windows-1252 as the initialisation file holds it; the command line is UTF-8.
+std::string installationFolder(const std::string& path) {
+    const auto native = platform::toNativePath(platform::utf8ToWindows1252(path));
+    std::string folder = platform::toPathText(std::filesystem::absolute(native).lexically_normal());
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
 std::filesystem::path below(const std::string& folder, const char* file) {
-    const bool separated = folder.empty() || folder.back() == '/';
-    return std::filesystem::path(folder + (separated ? "" : "/") + file);
+    return platform::toNativePath(folder + file);
+}
+
+bool registerDatabases(const std::string& folder, DataSourceScope scope, std::ostream& errors) {
+    const std::pair<const char*, const char*> databases[] = {
+        {centralDataSource, centralDatabaseFile},
+        {localDataSource, localDatabaseFile},
+    };
+    bool complete = true;
+    for (const auto& [name, file] : databases)
+        if (!std::filesystem::is_regular_file(below(folder, file))) {
+            errors << "komvell: " << below(folder, file).string() << " does not exist\n";
+            complete = false;
+        }
+    if (!complete)
+        return false;
+    std::string error;
+    bool registered = true;
+    for (const auto& [name, file] : databases)
+        if (!AddDataSource(name, "", below(folder, file), scope, error)) {
+            errors << "komvell: " << error << "\n";
+            registered = false;
+        }
+    return registered;
 }
 
 } // namespace
 
 int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors) {
     const KomvellArguments arguments = readKomvellArguments(commandLine);
+    const bool delvo = arguments.delvo == requested;
+    const bool databases = arguments.databases == requested;
+    if (!delvo && !databases)
+        return 0;
+    const std::string folder = installationFolder(arguments.path);
+    if (arguments.path.empty() || !std::filesystem::is_directory(platform::toNativePath(folder))) {
+        errors << "komvell: the installation folder \"" << arguments.path
+               << "\" does not exist; nothing was changed\n";
+        return 1;
+    }
     int status = 0;
     std::string error;
-    if (arguments.delvo == requested) {
-        // The initialisation file is Windows-1252 text; the command line is UTF-8.
-        const auto file = below(arguments.path, delvoInitialisationFile);
-        if (!ReplaceRootPath(file, platform::utf8ToWindows1252(arguments.path), error)) {
-            errors << "komvell: " << error << "\n";
-            status = 1;
-        }
+    if (delvo && !ReplaceRootPath(below(folder, delvoInitialisationFile), folder, error)) {
+        errors << "komvell: " << error << "\n";
+        status = 1;
     }
-    if (arguments.databases == requested) {
-        const std::pair<const char*, const char*> databases[] = {
-            {centralDataSource, centralDatabaseFile},
-            {localDataSource, localDatabaseFile},
-        };
-        for (const auto& [name, file] : databases)
-            if (!AddDataSource(name, "", std::filesystem::absolute(below(arguments.path, file)),
-                               scope, error)) {
-                errors << "komvell: " << error << "\n";
-                status = 1;
-            }
-    }
+    if (databases && !registerDatabases(folder, scope, errors))
+        status = 1;
     return status;
+}
+
+int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope,
+                std::ostream& errors) {
+    std::string commandLine;
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (arguments[index] == "--help" || arguments[index] == "-h") {
+            errors << komvellUsage << "\n";
+            return usageStatus;
+        }
+        commandLine += (index > 0 ? " " : "") + arguments[index];
+    }
+    const std::vector<std::string> problems = checkKomvellArguments(commandLine);
+    if (problems.empty())
+        return runKomvell(commandLine, scope, errors);
+    for (const std::string& problem : problems)
+        errors << "komvell: " << problem << "\n";
+    errors << komvellUsage << "\n";
+    return usageStatus;
 }
 
 } // namespace komvell

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "komvell/data_source.h"
 
@@ -16,9 +17,19 @@ inline constexpr const char* localDatabaseFile = "Talvenor/db/talvenor_user.db";
 
 // The installation post-step for one command-line text: rewrites Delvo3's
 // initialisation file when DELVO is "1" and registers the two program
-// databases when DATABASES is "1". Every step runs even when an earlier one
-// failed; failures are written to errors, one line each. Returns the exit
-// status: 0 when every step asked for succeeded, 1 otherwise.
+// databases when DATABASES is "1". PATH is the installation folder, with or
+// without a separator at its end; a relative one is taken from the current
+// folder. Nothing is written unless that folder exists, and no data source is
+// registered unless both databases are in it. Every step runs even when an
+// earlier one failed; failures are written to errors, one line each. Returns
+// the exit status: 0 when every step asked for succeeded, 1 otherwise.
 int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors);
+
+// The program: the arguments after the program name are joined with blanks
+// into the command line, which runs only when checkKomvellArguments finds
+// nothing wrong with it. Otherwise (and for --help) the problems and the usage
+// go to errors and the exit status is 2.
+int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope,
+                std::ostream& errors);
 
 } // namespace komvell

@@ -1,6 +1,5 @@
 #include "komvell/komvell_arguments.h"
 
-#include "delvo3/model/string_helpers.h"
 #include "framework/helpers/text_helpers.h"
 
 namespace komvell {
@@ -9,7 +8,7 @@ namespace {
 // Moves the text on past KEY=" and takes the value up to the next quote.
 std::string nextValue(std::string& rest, const char* key) {
     sGetNextPart(rest, std::string(key) + "=\"");
-    return delvo3::sGetNextToken(rest, "\"", 1);
+    return sGetPartBefore(rest, "\"");
 }
 
 } // namespace

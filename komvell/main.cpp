@@ -1,5 +1,6 @@
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "komvell/komvell.h"
 
@@ -7,8 +8,6 @@
 //   komvell 'PATH="/opt/varnholt/" DELVO="1" TALVENOR="1" DATABASES="1"'
 // Arguments the shell split apart are joined again with blanks.
 int main(int argc, char** argv) {
-    std::string commandLine;
-    for (int argument = 1; argument < argc; ++argument)
-        commandLine += (argument > 1 ? " " : "") + std::string(argv[argument]);
-    return komvell::runKomvell(commandLine, komvell::scopeOfThisProcess(), std::cerr);
+    return komvell::komvellMain(std::vector<std::string>(argv + 1, argv + argc),
+                                komvell::scopeOfThisProcess(), std::cerr);
 }

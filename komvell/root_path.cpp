@@ -11,13 +11,26 @@ bool ReplaceRootPath(const std::filesystem::path& file, const std::string& rootF
                      std::string& error) {
     try {
         const std::string bytes = platform::readFile(file);
-        const auto lineEnd = bytes.find('\n');
-        const bool crLf = lineEnd != std::string::npos && lineEnd > 0 && bytes[lineEnd - 1] == '\r';
-        std::vector<std::string> lines = platform::splitLines(bytes);
-        for (auto& line : lines)
-            line = ReplaceStr(line, rootPathPlaceholder, rootFolder);
-        platform::replaceFile(file, platform::joinLines(lines, crLf ? platform::LineEnd::CrLf
-                                                                    : platform::LineEnd::Lf));
+        const std::string_view text(bytes);
+        // Each line keeps its own line break; a last line without one gets
+        // the break of the line before it.
+        std::string result;
+        std::string lineEnd = "\n";
+        std::size_t start = 0;
+        while (start < text.size()) {
+            const std::size_t newline = text.find('\n', start);
+            std::size_t contentEnd = newline == std::string_view::npos ? text.size() : newline;
+            if (newline != std::string_view::npos) {
+                const bool crLf = newline > start && text[newline - 1] == '\r';
+                lineEnd = crLf ? "\r\n" : "\n";
+                contentEnd -= crLf ? 1 : 0;
+            }
+            result +=
+                ReplaceStr(text.substr(start, contentEnd - start), rootPathPlaceholder, rootFolder);
+            result += lineEnd;
+            start = newline == std::string_view::npos ? text.size() : newline + 1;
+        }
+        platform::replaceFile(file, result);
         return true;
     } catch (const platform::FileError& failure) {
         error = failure.what();

@@ -11,8 +11,8 @@ inline constexpr const char* rootPathPlaceholder = "#ROOTPATH#";
 
 // Replaces every placeholder in every line of the file by the root folder
 // (Windows-1252 text, as the file holds it) and replaces the file atomically.
-// Every line ends with a line break afterwards, in the file's own style (CR LF
-// when its first line ended so, else LF). Returns false, with the reason in
+// Every line keeps its own line break (CR LF or LF); a last line without one
+// gets the break of the line before it (LF when there is none). Returns false, with the reason in
 // error, when the file cannot be read or replaced; it then stays as it was.
 bool ReplaceRootPath(const std::filesystem::path& file, const std::string& rootFolder,
                      std::string& error);

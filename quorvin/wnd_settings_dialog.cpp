@@ -1,5 +1,7 @@
 #include "quorvin/wnd_settings_dialog.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -38,6 +40,11 @@ WndSettingsDialog::WndSettingsDialog(QWidget* parent)
       buttons_(new PromptButtons(*this)) {
     tree_->setObjectName("tree");
     tree_->header()->hide();
+    // Page names are never cut short: the column takes its text's width and
+    // the tree grows to show it (fitTree).
+    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tree_->header()->setStretchLastSection(false);
+    tree_->setTextElideMode(Qt::ElideNone);
     root_->setExpanded(true);
     pageTitle_->setObjectName("pageTitle");
     QFont titleFont = pageTitle_->font();
@@ -68,13 +75,15 @@ void WndSettingsDialog::SetValues(const std::string& title, const std::string& r
     setWindowTitle(platform::ui::toQString(title));
     root_->setText(0, platform::ui::toQString(rootText));
     buttons_->setCaptions(okCaption, cancelCaption);
+    fitTree();
 }
 
 void WndSettingsDialog::SetDimensions(QSize size, int treeWidth, int buttonHeight, int marginLeft,
                                       int marginTop, int marginRight, int marginBottom, int treeGap,
                                       int buttonRowGap, int buttonGap, int titleGap) {
     resize(size);
-    tree_->setFixedWidth(treeWidth);
+    treeWidth_ = treeWidth;
+    fitTree();
     for (QAbstractButton* button : buttons_->buttons())
         button->setFixedHeight(buttonHeight);
     outerLayout_->setContentsMargins(marginLeft, marginTop, marginRight, marginBottom);
@@ -96,12 +105,23 @@ void WndSettingsDialog::adoptPage(QDialog* page, const std::string& title, int d
     item->setText(0, platform::ui::toQString(title));
     item->setData(0, pageRole, QVariant::fromValue(static_cast<QObject*>(page)));
     item->parent()->setExpanded(true);
+    fitTree();
     // A page deleted by its caller leaves the tree with it.
     connect(page, &QObject::destroyed, this, [this, item] {
         if (tree_->currentItem() == item)
             tree_->setCurrentItem(root_);
         delete item;
     });
+}
+
+// The width asked for, or more when the widest page name needs it.
+void WndSettingsDialog::fitTree() {
+    const QAbstractItemView& view = *tree_;
+    const int needed = view.sizeHintForColumn(0) + 2 * tree_->frameWidth();
+    if (treeWidth_ > 0)
+        tree_->setFixedWidth(std::max(treeWidth_, needed));
+    else
+        tree_->setMinimumWidth(needed);
 }
 
 QTreeWidgetItem* WndSettingsDialog::itemOf(const QDialog* page) const {

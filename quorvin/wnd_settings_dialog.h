@@ -28,7 +28,8 @@ public:
     // `rootText` names the top of the page tree.
     void SetValues(const std::string& title, const std::string& rootText,
                    const std::string& okCaption, const std::string& cancelCaption);
-    // The sheet's size, the tree's width, the button row's height, the outer
+    // The sheet's size, the tree's width (wider when a page name needs it), the
+    // button row's height, the outer
     // margins (left, top, right, bottom), the gap between tree and page, the
     // gap above the buttons, the gap between buttons and the gap under the
     // page's title.
@@ -59,6 +60,7 @@ private:
     void adoptPage(QDialog* page, const std::string& title, int dialogResource,
                    QDialog* parentPage);
     QTreeWidgetItem* itemOf(const QDialog* page) const;
+    void fitTree();
     void showItem(QTreeWidgetItem* item);
 
     QBoxLayout* outerLayout_;
@@ -69,4 +71,5 @@ private:
     QLabel* pageTitle_;
     QStackedWidget* pages_;
     PromptButtons* buttons_;
+    int treeWidth_ = 0;
 };

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,11 @@ protected:
     }
 
     std::string commandLine(const char* delvo, const char* databases) const {
-        return "PATH=\"" + root_ + "\" DELVO=\"" + delvo + "\" TALVENOR=\"1\" DATABASES=\"" +
+        return commandLineFor(root_, delvo, databases);
+    }
+    static std::string commandLineFor(const std::string& path, const char* delvo,
+                                      const char* databases) {
+        return "PATH=\"" + path + "\" DELVO=\"" + delvo + "\" TALVENOR=\"1\" DATABASES=\"" +
                databases + "\"";
     }
     std::string systemIni() const { return iniText(scratch("odbc.ini")); }
@@ -58,9 +63,8 @@ TEST_F(KomvellInstallation, RewritesTheInitialisationFileAndRegistersBothDatabas
     EXPECT_EQ(TemporaryFolder::read(root() + komvell::delvoInitialisationFile),
               "[PADEN]\nMETHODE=" + root() + "Delvo/methode.abm\n");
     // Root writes system data sources, anyone else their own.
-    const std::string ini = komvell::scopeOfThisProcess() == komvell::DataSourceScope::System
-                                ? systemIni()
-                                : userIni();
+    const std::string ini =
+        komvell::scopeOfThisProcess() == komvell::DataSourceScope::System ? systemIni() : userIni();
     EXPECT_EQ(occurrences(ini, "[talvenor_main]"), 1u);
     EXPECT_EQ(occurrences(ini, "[talvenor_user]"), 1u);
     EXPECT_NE(ini.find(root() + "Talvenor/db/talvenor_main.db"), std::string::npos);
@@ -90,7 +94,8 @@ TEST_F(KomvellInstallation, RegisteringAgainReplacesTheDataSources) {
     std::ostringstream errors;
     for (int run = 0; run < 2; ++run)
         ASSERT_EQ(
-            komvell::runKomvell(commandLine("0", "1"), komvell::DataSourceScope::System, errors), 0);
+            komvell::runKomvell(commandLine("0", "1"), komvell::DataSourceScope::System, errors),
+            0);
     EXPECT_EQ(occurrences(systemIni(), "[talvenor_main]"), 1u);
     EXPECT_EQ(occurrences(systemIni(), "[talvenor_user]"), 1u);
 }
@@ -108,19 +113,92 @@ TEST_F(KomvellInstallation, MissingInitialisationFileFailsButStillRegisters) {
 TEST_F(KomvellInstallation, CreatesAMissingOdbcIni) {
     std::filesystem::remove(scratch("odbc.ini"));
     std::ostringstream errors;
-    EXPECT_EQ(komvell::runKomvell(commandLine("0", "1"), komvell::DataSourceScope::System, errors), 0)
+    EXPECT_EQ(komvell::runKomvell(commandLine("0", "1"), komvell::DataSourceScope::System, errors),
+              0)
         << errors.str();
     EXPECT_EQ(occurrences(systemIni(), "[talvenor_user]"), 1u);
 }
 
 TEST_F(KomvellInstallation, FlagsOtherThanOneDoNothing) {
     std::ostringstream errors;
-    EXPECT_EQ(komvell::runKomvell(commandLine("1 ", "yes"), komvell::DataSourceScope::System,
-                                  errors),
-              0);
+    EXPECT_EQ(
+        komvell::runKomvell(commandLine("1 ", "yes"), komvell::DataSourceScope::System, errors), 0);
     EXPECT_EQ(TemporaryFolder::read(root() + komvell::delvoInitialisationFile),
               "[PADEN]\nMETHODE=#ROOTPATH#Delvo/methode.abm\n");
     EXPECT_EQ(systemIni(), "");
+}
+
+TEST_F(KomvellInstallation, ArgumentsItCannotUseGiveTheUsageAndChangeNothing) {
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"--help"},
+        {"PATH=" + root(), "DELVO=1", "TALVENOR=1", "DATABASES=1"},
+        {commandLine("1", "1"), "DATBASES=\"1\""},
+        {commandLine("ja", "1")},
+    };
+    for (const auto& arguments : cases) {
+        std::ostringstream errors;
+        EXPECT_EQ(komvell::komvellMain(arguments, komvell::DataSourceScope::System, errors), 2);
+        EXPECT_NE(errors.str().find("usage: komvell 'PATH="), std::string::npos) << errors.str();
+        EXPECT_EQ(TemporaryFolder::read(root() + komvell::delvoInitialisationFile),
+                  "[PADEN]\nMETHODE=#ROOTPATH#Delvo/methode.abm\n");
+        EXPECT_EQ(systemIni(), "");
+    }
+    EXPECT_EQ(testsupport::runProgram({KOMVELL_PROGRAM}), 2);
+    EXPECT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, "--help"}), 2);
+}
+
+TEST_F(KomvellInstallation, AWrongFolderChangesNothing) {
+    std::ostringstream errors;
+    EXPECT_EQ(komvell::runKomvell(commandLineFor(root() + "elders/", "1", "1"),
+                                  komvell::DataSourceScope::System, errors),
+              1);
+    EXPECT_NE(errors.str().find("elders/"), std::string::npos) << errors.str();
+    EXPECT_EQ(systemIni(), "");
+}
+
+TEST_F(KomvellInstallation, AMissingDatabaseRegistersNeither) {
+    std::filesystem::remove(root() + komvell::localDatabaseFile);
+    std::ostringstream errors;
+    EXPECT_EQ(komvell::runKomvell(commandLine("0", "1"), komvell::DataSourceScope::System, errors),
+              1);
+    EXPECT_NE(errors.str().find("talvenor_user.db"), std::string::npos) << errors.str();
+    EXPECT_EQ(systemIni(), "");
+}
+
+TEST_F(KomvellInstallation, PathWithoutSeparatorOrRelativeIsTheSameFolder) {
+    const std::filesystem::path folder = std::filesystem::path(root()).parent_path();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(folder.parent_path());
+    for (const std::string& path :
+         {folder.string(), folder.filename().string(), "./" + folder.filename().string() + "/"}) {
+        std::ofstream(root() + komvell::delvoInitialisationFile, std::ios::binary)
+            << "METHODE=#ROOTPATH#Delvo/methode.abm\n";
+        std::ostringstream errors;
+        EXPECT_EQ(komvell::runKomvell(commandLineFor(path, "1", "1"),
+                                      komvell::DataSourceScope::System, errors),
+                  0)
+            << errors.str();
+        EXPECT_EQ(TemporaryFolder::read(root() + komvell::delvoInitialisationFile),
+                  "METHODE=" + root() + "Delvo/methode.abm\n")
+            << path;
+        EXPECT_NE(systemIni().find(root() + "Talvenor/db/talvenor_main.db"), std::string::npos)
+            << path;
+    }
+    std::filesystem::current_path(previous);
+}
+
+TEST_F(KomvellInstallation, TheDriverDoesNotCreateAMissingDatabase) {
+    std::ostringstream errors;
+    ASSERT_EQ(komvell::runKomvell(commandLine("0", "1"), komvell::DataSourceScope::System, errors),
+              0)
+        << errors.str();
+    std::filesystem::remove(root() + komvell::localDatabaseFile);
+
+    kzlClass_Database local;
+    std::string messages;
+    EXPECT_NE(local.Open("ODBC;DSN=talvenor_user", &messages, 0), 1);
+    EXPECT_FALSE(std::filesystem::exists(root() + komvell::localDatabaseFile));
 }
 
 } // namespace

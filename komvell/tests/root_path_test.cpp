@@ -28,20 +28,21 @@ TEST_P(RootPathRewrite, ReplacesEveryPlaceholderOfEveryLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RootPathRewrite,
-    ::testing::Values(
-        RewriteCase{"NoPlaceholderGainsOnlyTheLastLineBreak", "[PADEN]\nTEMP=/tmp", "/opt/a/",
-                    "[PADEN]\nTEMP=/tmp\n"},
-        RewriteCase{"OnePlaceholderInTheMiddleOfAFileName",
-                    "METHODE=#ROOTPATH#Delvo/methode.abm\n", "/opt/a/",
-                    "METHODE=/opt/a/Delvo/methode.abm\n"},
-        RewriteCase{"TwoPlaceholdersOnOneLine", "A=#ROOTPATH#x;#ROOTPATH#y\n", "/opt/a/",
-                    "A=/opt/a/x;/opt/a/y\n"},
-        RewriteCase{"ShorterRootGivesAShorterFile", "A=#ROOTPATH#x\nB=#ROOTPATH#\n", "/",
-                    "A=/x\nB=/\n"},
-        RewriteCase{"InsertedTextIsNotSearchedAgain", "A=#ROOTPATH#\n", "#ROOTPATH#/",
-                    "A=#ROOTPATH#/\n"},
-        RewriteCase{"CrLfFileKeepsItsLineEnds", "[A]\r\nX=#ROOTPATH#\r\nY=1", "C:\\App\\",
-                    "[A]\r\nX=C:\\App\\\r\nY=1\r\n"}),
+    ::testing::Values(RewriteCase{"NoPlaceholderGainsOnlyTheLastLineBreak", "[PADEN]\nTEMP=/tmp",
+                                  "/opt/a/", "[PADEN]\nTEMP=/tmp\n"},
+                      RewriteCase{"OnePlaceholderInTheMiddleOfAFileName",
+                                  "METHODE=#ROOTPATH#Delvo/methode.abm\n", "/opt/a/",
+                                  "METHODE=/opt/a/Delvo/methode.abm\n"},
+                      RewriteCase{"TwoPlaceholdersOnOneLine", "A=#ROOTPATH#x;#ROOTPATH#y\n",
+                                  "/opt/a/", "A=/opt/a/x;/opt/a/y\n"},
+                      RewriteCase{"ShorterRootGivesAShorterFile", "A=#ROOTPATH#x\nB=#ROOTPATH#\n",
+                                  "/", "A=/x\nB=/\n"},
+                      RewriteCase{"InsertedTextIsNotSearchedAgain", "A=#ROOTPATH#\n", "#ROOTPATH#/",
+                                  "A=#ROOTPATH#/\n"},
+                      RewriteCase{"CrLfFileKeepsItsLineEnds", "[A]\r\nX=#ROOTPATH#\r\nY=1",
+                                  "C:\\App\\", "[A]\r\nX=C:\\App\\\r\nY=1\r\n"},
+                      RewriteCase{"MixedLineEndsAreKept", "[A]\r\nX=#ROOTPATH#\nY=1\r\nZ=2\nW=3",
+                                  "/r/", "[A]\r\nX=/r/\nY=1\r\nZ=2\nW=3\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RootPath, MissingFileIsReportedAndNotCreated) {

@@ -73,7 +73,8 @@ TEST_F(WndSettingsDialogTest, HangsPagesUnderTheirParentPages) {
     ReportSheet report;
     QTreeWidget* tree = treeOf(&report.sheet);
     EXPECT_EQ(report.sheet.size(), QSize(800, 520));
-    EXPECT_EQ(tree->width(), 200);
+    // At least as wide as asked; wider when a page name needs it.
+    EXPECT_GE(tree->width(), 200);
     ASSERT_EQ(tree->topLevelItemCount(), 1);
     QTreeWidgetItem* root = tree->topLevelItem(0);
     EXPECT_EQ(root->text(0), "Rapport");
@@ -145,4 +146,30 @@ TEST_F(WndSettingsDialogTest, APageDeletedFirstLeavesTheSheet) {
     script.answer(1);
     EXPECT_EQ(report.sheet.DoModal(), 1);
     EXPECT_EQ(closings.size(), 3u);
+}
+
+TEST_F(WndSettingsDialogTest, PageNamesAreNotCutShortInANarrowTree) {
+    WndSettingsDialog sheet;
+    sheet.SetValues("Rapport instellingen", "Rapport", "&OK", "&Annuleren");
+    sheet.SetDimensions(QSize(600, 400), 80, 30, 10, 10, 10, 10, 10, 10, 10, 10);
+    auto* boring = sheet.AddPage<SettingsPage>("Boring", 232);
+    sheet.AddPage<SettingsPage>("Zichtbaarheid en volgorde van de kolommen", 243, boring);
+    ModalScript script;
+    script.act([&](QWidget* shown) {
+        QTreeWidget* tree = treeOf(shown);
+        std::vector<QTreeWidgetItem*> items = {tree->topLevelItem(0)};
+        for (std::size_t i = 0; i < items.size(); ++i)
+            for (int child = 0; child < items[i]->childCount(); ++child)
+                items.push_back(items[i]->child(child));
+        ASSERT_EQ(items.size(), 3u);
+        for (QTreeWidgetItem* item : items) {
+            const QRect cell = tree->visualItemRect(item);
+            EXPECT_GE(cell.width(), tree->fontMetrics().horizontalAdvance(item->text(0)))
+                << item->text(0).toStdString();
+            EXPECT_LE(cell.right(), tree->viewport()->width()) << item->text(0).toStdString();
+        }
+        saveScreenshot(*shown, "wnd_settings_dialog_narrow_tree");
+        shown->findChild<QPushButton*>("cancel")->click();
+    });
+    EXPECT_EQ(sheet.DoModal(), 2);
 }

@@ -10,9 +10,9 @@
 #include "framework/display_pattern.h"
 #include "framework/graphic_primitives.h"
 #include "framework/kolom_data.h"
+#include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definitie_koppeling.h"
 #include "talvenor/document/definities.h"
-#include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/gridlijn_weergave.h"
 #include "talvenor/document/kolom_weergave.h"
@@ -71,7 +71,8 @@ std::optional<std::int32_t> kzlClass_Profiel::GetYSchaalWaarde() const {
     const auto& waarden = data->GetAttribuutWaarden();
     if (waarden.IsEmpty())
         return 0;
-    const std::int32_t* waarde = std::get_if<std::int32_t>(&waarden.GetElements().front()->GetWaarde());
+    const std::int32_t* waarde =
+        std::get_if<std::int32_t>(&waarden.GetElements().front()->GetWaarde());
     return waarde ? *waarde : 0;
 }
 
@@ -79,7 +80,8 @@ std::int32_t kzlClass_Profiel::GetTekeningTop() const {
     return m_pTekening ? m_pTekening->getBoundRect().top : 0;
 }
 
-const kzlClass_LocatieRecord* kzlClass_Profiel::ZoekRecord(const kzlClass_ProfielLocatie* punt) const {
+const kzlClass_LocatieRecord*
+kzlClass_Profiel::ZoekRecord(const kzlClass_ProfielLocatie* punt) const {
     for (const kzlClass_LocatieRecord* record : *m_pLocatieRecords) {
         if (record->GetLocatie() == punt)
             return record;
@@ -87,7 +89,8 @@ const kzlClass_LocatieRecord* kzlClass_Profiel::ZoekRecord(const kzlClass_Profie
     return nullptr;
 }
 
-std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::AfstandLangsLijn(std::int32_t x, std::int32_t y,
+std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::AfstandLangsLijn(std::int32_t x,
+                                                                         std::int32_t y,
                                                                          std::int32_t a,
                                                                          std::int32_t r) const {
     const auto& punten = m_pProfiellijn->GetProfielLocaties().GetElements();
@@ -100,7 +103,8 @@ std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::AfstandLangsLijn(std::in
         const bool doel = IsDoel(punt, x, y);
         if (i > 0) {
             som += StapAfstand(*punten[i - 1], punt);
-            const kzlClass_LocatieRecord* record = onderbreking && !doel ? ZoekRecord(&punt) : nullptr;
+            const kzlClass_LocatieRecord* record =
+                onderbreking && !doel ? ZoekRecord(&punt) : nullptr;
             if (record)
                 breedtes += Breedte(*record);
         }
@@ -174,7 +178,7 @@ std::int32_t kzlClass_Profiel::YNaarDiepte(std::int32_t py) const {
 }
 
 bool kzlClass_Profiel::WereldNaarPapier(std::int32_t x, std::int32_t diepte,
-                                         platform::Point& papier) const {
+                                        platform::Point& papier) const {
     papier = {WereldXNaarPapier(x), DiepteNaarPapier(diepte)};
     platform::Rect achtergrond = GetAchtergrondRect();
     achtergrond.normalize();
@@ -192,7 +196,8 @@ std::int32_t kzlClass_Profiel::DiepteNaarPapierOpSchaal(std::int32_t diepte) con
     // As the Y-scale column data does with it.
     if (schaal == 0)
         schaal = ySchaalStandaardWaarde;
-    return GetAchtergrondRect().top - static_cast<std::int32_t>(std::int64_t(diepte) * 100 / schaal);
+    return GetAchtergrondRect().top -
+           static_cast<std::int32_t>(std::int64_t(diepte) * 100 / schaal);
 }
 
 std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::GetDiepteBereik() const {
@@ -279,8 +284,8 @@ std::int32_t kzlClass_Profiel::GetKolomBreedte(const kzlClass_InterpretatieKoppe
                                                const std::string& componentNaam,
                                                const std::string& progId) const {
     kzlClass_KolomWeergave kolom(platform::Rect{}, progId);
-    if (const auto* lijst = m_pDefinities ? m_pDefinities->ZoekComponentParameterLijst(componentNaam)
-                                          : nullptr)
+    if (const auto* lijst =
+            m_pDefinities ? m_pDefinities->ZoekComponentParameterLijst(componentNaam) : nullptr)
         kolom.SetInstellingen(*lijst);
     if (const auto* lijst = m_pDocIni->ZoekComponentParameterLijst(componentNaam))
         kolom.SetInstellingen(*lijst);
@@ -306,7 +311,8 @@ std::int32_t kzlClass_Profiel::KolomBreedtes(const kzlClass_ProfielLocatie& punt
             const kzlClass_DefinitieKoppeling* koppeling = ZoekKoppeling(data->GetDataDefinitie());
             if (!koppeling)
                 continue;
-            for (const kzlClass_InterpretatieKoppeling* link : koppeling->GetInterpretatieKoppelingen()) {
+            for (const kzlClass_InterpretatieKoppeling* link :
+                 koppeling->GetInterpretatieKoppelingen()) {
                 const kzlClass_Datainterpretatie* interpretatie = link->GetDatainterpretatie();
                 if (link->GetRorudoz() && interpretatie)
                     som += GetKolomBreedte(*link, interpretatie->GetComponentNaam(),
@@ -321,7 +327,8 @@ std::int32_t kzlClass_Profiel::GetInhoudRechts(std::int32_t x) const {
     const auto& punten = m_pProfiellijn->GetProfielLocaties().GetElements();
     std::int32_t som = 0;
     if (!punten.empty()) {
-        const auto eerste = GetParameter(INI_X_AS_DISTURBANCE) != 0 ? punten.begin() : punten.end() - 1;
+        const auto eerste =
+            GetParameter(INI_X_AS_DISTURBANCE) != 0 ? punten.begin() : punten.end() - 1;
         for (auto punt = eerste; punt != punten.end(); ++punt)
             som += KolomBreedtes(**punt);
     }

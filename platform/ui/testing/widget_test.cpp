@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/ui/dutch_texts.h"
 #include "platform/ui/testing/modal_script.h"
 
 namespace platform::ui::testing {
@@ -15,6 +16,8 @@ void WidgetTest::SetUpTestSuite() {
         // Lives as long as the test program: Qt's own statics outlive no
         // application object reliably, so it is never destroyed.
         new QApplication(argc, argv);
+        // Qt's own texts in Dutch as in the programs, on every Qt platform.
+        useDutchQtTexts(*QApplication::instance());
     }
     ModalScript::guardUnscriptedWindows();
 }

@@ -7,8 +7,9 @@
 
 namespace platform::ui::testing {
 
-// Base of widget tests: makes the application once per test program, and
-// fails a test (instead of hanging) on a modal window no ModalScript answers.
+// Base of widget tests: makes the application once per test program, with
+// Qt's own texts in Dutch, and fails a test (instead of hanging) on a modal
+// window no ModalScript answers.
 class WidgetTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

@@ -40,6 +40,7 @@ TEST_F(FileDialogTest, ReturnsTheChosenFileOrNothingOnCancel) {
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->nameFilters(),
                   QStringList({"Beschrijving (*.abm)", "Alle bestanden (*)"}));
+        EXPECT_EQ(dialog->labelText(QFileDialog::Reject), "Annuleren");
         saveScreenshot(*dialog, "file_dialog_open");
         dialog->selectFile(QString::fromStdString(file.string()));
         static_cast<QDialog*>(dialog)->accept();

@@ -39,7 +39,10 @@ TEST_F(ProfielTest, DistanceAlongTheLineWalksThePointsInWholeMetres) {
         {"straight", {{0, 0}, {3000, 4000}}, {3000, 4000}, 5000},
         {"vertical line by y only", {{5000, 1000}, {5000, 4000}, {5000, 9000}}, {5000, 9000}, 8000},
         {"horizontal line by x only", {{1000, 7000}, {-2000, 7000}}, {-2000, 7000}, 3000},
-        {"same whole metres as the point before", {{0, 0}, {3000, 4000}, {3999, 4999}}, {3999, 4999}, 5000},
+        {"same whole metres as the point before",
+         {{0, 0}, {3000, 4000}, {3999, 4999}},
+         {3999, 4999},
+         5000},
         {"metres truncated toward zero", {{0, 0}, {-1999, 0}}, {-1500, 0}, 1000},
         {"not on the line", {{0, 0}, {3000, 4000}}, {8000, 8000}, 0},
         {"empty line", {}, {0, 0}, 0},
@@ -69,8 +72,8 @@ TEST_F(ProfielTest, InterruptedAxisAddsTheWidthsOfTheRecordsPassed) {
         kzlClass_ProfielLocatie* c3 = Punt(profiel, 20000, 0);
         profiel.GetLocatieRecords().Add(
             std::make_unique<kzlClass_LocatieRecord>(b, &profiel, platform::Rect{0, 0, 500, -100}));
-        profiel.GetLocatieRecords().Add(
-            std::make_unique<kzlClass_LocatieRecord>(c3, &profiel, platform::Rect{0, 0, 700, -100}));
+        profiel.GetLocatieRecords().Add(std::make_unique<kzlClass_LocatieRecord>(
+            c3, &profiel, platform::Rect{0, 0, 700, -100}));
         // The target's own record does not count.
         EXPECT_EQ(profiel.AfstandLangsLijn(20000, 0, 0, 0).first, c.afstand);
     }
@@ -86,12 +89,14 @@ TEST_F(ProfielTest, InterruptedAxisWalksTheRecordsOnPaper) {
     } records[] = {{0, 1000, 500}, {10000, 3000, 700}, {30000, 9000, 300}};
     for (const auto& r : records) {
         profiel.GetLocatieRecords().Add(std::make_unique<kzlClass_LocatieRecord>(
-            Punt(profiel, r.x, 0), &profiel, platform::Rect{r.links, 0, r.links + r.breedte, -100}));
+            Punt(profiel, r.x, 0), &profiel,
+            platform::Rect{r.links, 0, r.links + r.breedte, -100}));
     }
     const std::int32_t o = profiel.GetXOorsprong();
     const struct {
         std::int32_t wereld, papier;
-    } naarPapier[] = {{0, o}, {5000, o + 500 + 5000}, {20000, o + 1200 + 20000}, {50000, o + 1200 + 50000}};
+    } naarPapier[] = {
+        {0, o}, {5000, o + 500 + 5000}, {20000, o + 1200 + 20000}, {50000, o + 1200 + 50000}};
     for (const auto& c : naarPapier) {
         SCOPED_TRACE(c.wereld);
         EXPECT_EQ(profiel.WereldXNaarPapier(c.wereld), c.papier);
@@ -209,8 +214,12 @@ TEST_F(ProfielTest, ContentReachesPastTheColumnsOfTheLinkedData) {
     locatie->GetKolomDataLijst().Add(std::move(data));
     Punt(profiel, 0, 0)->AddLocatie(locatie);
 
-    EXPECT_EQ(profiel.GetKolomBreedte(*profiel.GetKoppelingen().GetElements().front()
-                                            ->GetInterpretatieKoppelingen().GetElements().front(),
+    EXPECT_EQ(profiel.GetKolomBreedte(*profiel.GetKoppelingen()
+                                           .GetElements()
+                                           .front()
+                                           ->GetInterpretatieKoppelingen()
+                                           .GetElements()
+                                           .front(),
                                       "Stub", stubColumnProgId),
               1200);
     EXPECT_EQ(profiel.GetInhoudRechts(20000), profiel.GetXOorsprong() + 1200 + 2000);
@@ -246,8 +255,8 @@ TEST_F(ProfielTekenTest, DrawsBackgroundColumnsLinesAndRecordsInOrder) {
         if (call == "Draw" || call.starts_with("setObj 688870"))
             getekend.push_back(call);
     }
-    EXPECT_EQ(getekend, (Calls{"setObj 6888700", "Draw", "setObj 6888702", "setObj 6888700",
-                               "Draw", "setObj 6888703"}));
+    EXPECT_EQ(getekend, (Calls{"setObj 6888700", "Draw", "setObj 6888702", "setObj 6888700", "Draw",
+                               "setObj 6888703"}));
 }
 
 TEST_F(ProfielTekenTest, EraseFirstDrawsOnceInvertedThenNormally) {
@@ -279,9 +288,8 @@ TEST_F(ProfielTekenTest, SelectionPostsOnlyChangesToTheMainWindow) {
     profiel->SelecteerLocatie(nullptr, true);
     profiel->SelecteerLocatie(punt, true);
     EXPECT_EQ(profiel->GetGeselecteerdObject(), nullptr);
-    EXPECT_EQ(hoofdvenster.posted, (std::vector<Message>{{1026, adres, 1},
-                                                         {1026, adres, 12},
-                                                         {1026, adres, 11}}));
+    EXPECT_EQ(hoofdvenster.posted,
+              (std::vector<Message>{{1026, adres, 1}, {1026, adres, 12}, {1026, adres, 11}}));
 }
 
 TEST_F(ProfielTekenTest, SelectionWithoutMainWindowPostsNothing) {
