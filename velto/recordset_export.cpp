@@ -23,7 +23,9 @@ std::string caption(kzlClass_Recordset* recordset, const std::string& captions, 
     return captions.empty() ? recordset->GetMemberName(column) : listItem(captions, column);
 }
 
-std::string xmlText(const std::string& text) {
+// "&", "<" and ">" as entities, and the quotes too where the text may stand
+// inside an attribute.
+std::string escapeMarkup(const std::string& text, bool quotes) {
     std::string out;
     for (char c : text) {
         switch (c) {
@@ -36,13 +38,27 @@ std::string xmlText(const std::string& text) {
         case '>':
             out += "&gt;";
             break;
+        case '"':
+            out += quotes ? "&quot;" : "\"";
+            break;
+        case '\'':
+            out += quotes ? "&#39;" : "'";
+            break;
         default:
-            // Other control characters cannot be written in XML 1.0.
-            if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
-                out += c;
+            out += c;
         }
     }
     return out;
+}
+
+std::string xmlText(const std::string& text) {
+    std::string kept;
+    for (char c : text) {
+        // Other control characters cannot be written in XML 1.0.
+        if (static_cast<unsigned char>(c) >= 0x20 || c == '\t' || c == '\n' || c == '\r')
+            kept += c;
+    }
+    return escapeMarkup(kept, false);
 }
 
 // A column name as an element name: letters, digits, "_", "-" and ".", not
@@ -74,29 +90,7 @@ std::string delimited(const std::string& text, const std::string& separator) {
 } // namespace
 
 std::string HTMLEscape(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
+    return escapeMarkup(text, true);
 }
 
 std::string RecordSetToHTMLTable(kzlClass_Recordset* recordset, const std::string& captions,
