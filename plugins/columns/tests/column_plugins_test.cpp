@@ -33,6 +33,10 @@ TEST_F(ColumnPluginTest, AreMadeByProgIdAndVersionIndependentProgId) {
         {"YSchaalKolom.KolomWeergave", kolom_weergave::kind::yScale, "Yschaal kolom"},
         {"AnalogeKolom.KolomWeergave.1", kolom_weergave::kind::analog, "Analoge kolom"},
         {"AnalogeKolom.KolomWeergave", kolom_weergave::kind::analog, "Analoge kolom"},
+        {"StavenKolom.KolomWeergave.1", kolom_weergave::kind::plain, "Staven kolom"},
+        {"StavenKolom.KolomWeergave", kolom_weergave::kind::plain, "Staven kolom"},
+        {"SymbolenKolom.KolomWeergave.1", kolom_weergave::kind::plain, "Symbolen kolom"},
+        {"SymbolenKolom.KolomWeergave", kolom_weergave::kind::plain, "Symbolen kolom"},
     };
     for (const auto& row : rows) {
         auto component = Create(row.progId);
