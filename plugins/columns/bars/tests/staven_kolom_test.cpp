@@ -5,8 +5,8 @@
 #include "framework/framework_messages.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
-#include "plugins/columns/common/kolom_menu.h"
 #include "plugins/columns/bars/tests/support/staven_fixture.h"
+#include "plugins/columns/common/kolom_menu.h"
 
 #include <gtest/gtest.h>
 
