@@ -69,7 +69,7 @@ TEST(StavenTekenen, DrawsToDxfThatEzdxfReads) {
     drawing.column.component.setObj(kolom_weergave::set_tag::dxfOn, nullptr);
     drawing.column.component.Draw(&writer, nullptr);
     ASSERT_TRUE(writer.Save());
-    EXPECT_EQ(independent_readers::ezdxfCheck(file, {}), 0);
+    EXPECT_EQ(independent_readers::ezdxfCheck(file, {{"LINE", 5 * 4 + 4}, {"SOLID", 5 * 2}}), 0);
     const auto counts = independent_readers::dxflibCounts(file);
     // Five outlines of four sides and the column's four; a grey fill and a
     // background per bar, none for the column.

@@ -170,6 +170,25 @@ TEST(SymboolLaagWeergave, ReadsARecordWhateverItsVersionText) {
     }
 }
 
+TEST(SymboolLaagWeergave, AHiddenEntryDrawsNothingAndTakesNoRoom) {
+    SymbolenFixture column({{1000, "GRIND=1"}});
+    column.Refresh();
+    platform::Archive out = platform::Archive::storeToBuffer();
+    column.Laag(0).Serialize(out);
+    // The hidden flag: before the layer rectangle and three DWORDs.
+    platform::Archive::Bytes bytes = out.buffer();
+    bytes[bytes.size() - 4 * 3 - 16 - 4] = 1;
+    kzlClass_SymboolLaagWeergave hidden;
+    platform::Archive in = platform::Archive::loadFromBuffer(bytes);
+    hidden.Serialize(in);
+    hidden.BouwSymbolen(&column.legend.engine);
+    ASSERT_EQ(hidden.GetSymbolen().size(), 1u);
+    platform::RecordingDeviceContext dc;
+    EXPECT_EQ(hidden.Draw(&dc, nullptr, 1000, 2500, -300, 0, false), -300);
+    EXPECT_TRUE(dc.callsOf(Kind::textOut).empty());
+    EXPECT_TRUE(dc.callsOf(Kind::lineTo).empty());
+}
+
 TEST(SymbolenKolom, UpdateRereadsUnitNamesAPlainRefreshKeepsThem) {
     SymbolenFixture column({{1000, "GRIND=1"}});
     column.Refresh();
