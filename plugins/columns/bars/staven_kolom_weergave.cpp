@@ -56,38 +56,39 @@ std::unique_ptr<kzlClass_Object> kzlClass_StavenKolomWeergave::CreateElement(lon
 
 void kzlClass_StavenKolomWeergave::SetObj(ContractTag tag, void* object) {
     namespace set_tag = kolom_weergave::set_tag;
-    const auto getal = [object] { return kolom_cell::Long(object); };
     switch (tag) {
     case set_tag::legendEngine:
-        SetRorudozEngine(static_cast<kzlClass_RorudozEngine*>(object));
+        SetRorudozEngine(kolom_cell::Object<set_tag::legendEngine>(object));
         break;
     case set_tag::status:
-        Ververs((getal() & 0xFF) != 0);
+        Ververs((kolom_cell::Value<set_tag::status>(object) & 0xFF) != 0);
         break;
     case set_tag::profile:
-        SetProfiel(static_cast<kzlClass_Profiel*>(object));
+        SetProfiel(kolom_cell::Object<set_tag::profile>(object));
         break;
     case set_tag::width:
+        SetBreedte(kolom_cell::Value<set_tag::width>(object));
+        break;
     case set_tag::widthSetting:
-        SetBreedte(getal());
+        SetBreedte(kolom_cell::Value<set_tag::widthSetting>(object));
         break;
     case set_tag::draftMode:
     case set_tag::detailMode:
         m_bDetailModus = tag == set_tag::detailMode;
         break;
     case randenInstelling:
-        m_bRanden = getal() != 0;
+        m_bRanden = kolom_cell::Long<randenInstelling>(object) != 0;
         break;
     case linkermargeInstelling:
-        m_Linkermarge = getal();
+        m_Linkermarge = kolom_cell::Long<linkermargeInstelling>(object);
         PlaatsBanen();
         break;
     case staafbreedteInstelling:
-        m_Staafbreedte = getal();
+        m_Staafbreedte = kolom_cell::Long<staafbreedteInstelling>(object);
         PlaatsBanen();
         break;
     case staafmargeInstelling:
-        m_Staafmarge = getal();
+        m_Staafmarge = kolom_cell::Long<staafmargeInstelling>(object);
         PlaatsBanen();
         break;
     default:
@@ -99,16 +100,16 @@ bool kzlClass_StavenKolomWeergave::GetObj(ContractTag tag, void* cell) {
     namespace get_tag = kolom_weergave::get_tag;
     switch (tag) {
     case get_tag::currentData:
-        kolom_cell::Write(cell, static_cast<void*>(m_pEngine));
+        kolom_cell::Write<get_tag::currentData>(cell, m_pEngine);
         return true;
     case get_tag::boundRect:
-        kolom_cell::Write(cell, m_BoundRect);
+        kolom_cell::Write<get_tag::boundRect>(cell, m_BoundRect);
         return true;
     case get_tag::acceptsSeveralEngines:
-        kolom_cell::Write(cell, std::int32_t(0));
+        kolom_cell::Write<get_tag::acceptsSeveralEngines>(cell, 0);
         return true;
     case get_tag::profile:
-        kolom_cell::Write(cell, static_cast<void*>(m_pProfiel));
+        kolom_cell::Write<get_tag::profile>(cell, m_pProfiel);
         return true;
     default:
         return false;
