@@ -776,6 +776,7 @@ void CDelvoDlg::OpenDataFile(const std::string& pad) {
     std::string methode;
     if (EindigtOp(pad, ".XML") || EindigtOp(pad, ".XML.WERK") || EindigtOp(pad, ".XML.WERK.BAK")) {
         cXMLBestand probe(pad, nullptr, "", m_Diensten.meldingen());
+        probe.LaatWerkbestandenStaan();
         probe.LoadFile();
         if (probe.m_nStatus != 0) {
             return;

@@ -171,6 +171,17 @@ TEST_F(MainDialog, OpeningAnOpenFileOrATextFile) {
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B38E0001"});
 }
 
+TEST_F(MainDialog, OpeningAFileLeavesAnOlderWorkCopyAlone) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "oud.xml");
+    venster->OnFileClose();
+    map.write("oud.xml.WERK", "werkbestand van een vorige sessie");
+    venster->OpenDataFile(pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(pad + ".WERK"),
+              "werkbestand van een vorige sessie");
+}
+
 TEST_F(MainDialog, AutosaveWritesTheWorkCopyAndARestartReopensIt) {
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "werk.xml");
