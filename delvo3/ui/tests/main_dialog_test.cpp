@@ -13,13 +13,16 @@
 #include "tools/testsupport/temporary_folder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 
 namespace delvo3 {
@@ -28,6 +31,24 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kMethodeNaam = "Boorbeschrijving NEN 5104";
+
+void Toets(QWidget& ontvanger, int toets, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent druk(QEvent::KeyPress, toets, modifiers);
+    QApplication::sendEvent(&ontvanger, &druk);
+}
+
+void Focus(QWidget& ontvanger) {
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(&ontvanger, &focus);
+}
+
+// Counts how often a menu command runs.
+int* Tel(CDelvoDlg& venster, int id) {
+    auto* teller = new int(0);
+    QObject::connect(venster.Command(id), &QAction::triggered, &venster, [teller] { ++*teller; });
+    QObject::connect(&venster, &QObject::destroyed, [teller] { delete teller; });
+    return teller;
+}
 
 std::vector<std::string> Teksten(const QListWidget& lijst) {
     std::vector<std::string> teksten;
@@ -240,6 +261,109 @@ TEST_F(MainDialog, ReadOnlyInitialisationFileIsRefused) {
               std::string::npos);
     EXPECT_EQ(venster->result(), kResultIniReadOnly);
     EXPECT_EQ(venster->GetInstellingen(), nullptr);
+}
+
+TEST_F(MainDialog, CtrlKeysRunTheirCommandsEnabledOrNot) {
+    auto venster = Start();
+    ASSERT_FALSE(venster->Command(ID_TEST_FILE)->isEnabled());
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    Toets(*venster, Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "Delvo 3.3");
+
+    diensten.m_Openen.push_back({});
+    Toets(*venster, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(diensten.m_Openen.empty());
+
+    // In the lists Ctrl+T tests the object's header data, not the file.
+    const int* kopTesten = Tel(*venster, ID_OBJECT_TEST_HEADER);
+    const int* bestandTesten = Tel(*venster, ID_TEST_FILE);
+    for (int lijst : {IDC_OBJECT_LIST, IDC_LAYER_LIST}) {
+        Toets(*venster->Control(lijst), Qt::Key_T, Qt::ControlModifier);
+    }
+    EXPECT_EQ(*kopTesten, 2);
+    EXPECT_EQ(*bestandTesten, 0);
+    // A letter without Ctrl, or one outside the table, runs nothing.
+    Toets(*venster, Qt::Key_T);
+    Toets(*venster, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(*bestandTesten, 0);
+}
+
+TEST_F(MainDialog, EnterEditsWhatHasTheFocusAndEscapeDoesNothing) {
+    auto venster = Start();
+    const int* object = Tel(*venster, ID_OBJECT_EDIT);
+    const int* laag = Tel(*venster, ID_LAYER_EDIT);
+    const int* kolom = Tel(*venster, ID_COLUMN_EDIT);
+    // Without a file the Enter key has nothing to edit.
+    Focus(*venster->Control(IDC_OBJECT_LIST));
+    Toets(*venster, Qt::Key_Return);
+    EXPECT_EQ(*object, 0);
+
+    NieuwBestand(*venster, "enter.xml");
+    VulBestand(*venster->GetCurrentFile());
+    venster->UpdateMenuForSelection();
+    Focus(*venster->Control(IDC_OBJECT_LIST));
+    EXPECT_EQ(venster->GetFocusLevel(), FOCUS_OBJECT_LIST);
+    Toets(*venster, Qt::Key_Return);
+    Focus(*venster->Control(IDC_LAYER_LIST));
+    Toets(*venster, Qt::Key_Enter);
+    Focus(*venster->Control(IDC_COLUMN_LIST));
+    Toets(*venster, Qt::Key_Return);
+    EXPECT_EQ(std::vector({*object, *laag, *kolom}), std::vector({1, 1, 1}));
+
+    venster->show();
+    Toets(*venster, Qt::Key_Escape);
+    EXPECT_TRUE(venster->isVisible());
+}
+
+TEST_F(MainDialog, HelpMenuShowsHelpAndInformation) {
+    auto venster = Start();
+    EXPECT_EQ(venster->Command(ID_HELP)->text(), "&Help...");
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->RunCommand(ID_HELP);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].text, "Help file niet correct ingesteld!");
+
+    venster->GetInstellingen()->m_sHelpBestand = "/opt/delvo/help/index.html";
+    venster->RunCommand(ID_HELP);
+    EXPECT_EQ(diensten.m_Documenten, std::vector<std::string>{"/opt/delvo/help/index.html"});
+    venster->RunCommand(ID_APP_ABOUT);
+    EXPECT_EQ(diensten.m_nInfo, 1);
+}
+
+TEST_F(MainDialog, StartModuleOffersToSaveAndPassesTheCurrentFile) {
+    auto venster = Start();
+    cInstellingen& instellingen = *venster->GetInstellingen();
+    instellingen.m_Modules = {"/opt/log/boorstaat /b /s /p;Boorstaat"};
+    instellingen.m_sBoorstaatProfiel = "/opt/log/standaard.prf";
+    const std::string pad = NieuwBestand(*venster, "module.xml");
+    VulBestand(*venster->GetCurrentFile());
+    venster->UpdateMenuForSelection();
+
+    diensten.m_Modules.push_back(ModuleKeuze{"Boorstaat", true});
+    diensten.m_Meldingen.script(platform::AnswerYes);
+    venster->RunCommand(ID_START_MODULE);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "Delvo 3.3: starten module");
+    EXPECT_FALSE(venster->AnyFileChanged());
+    ASSERT_EQ(diensten.m_Gestart.size(), 1u);
+    EXPECT_EQ(diensten.m_Gestart[0].program, "/opt/log/boorstaat");
+    const std::vector<std::string> argumenten{"/b=" + pad, "/s='B1'",
+                                              "/p=" + venster->GetModulePathParameter()};
+    EXPECT_EQ(diensten.m_Gestart[0].arguments, argumenten);
+    EXPECT_EQ(diensten.m_Gestart[0].workingFolder, "/opt/log/");
+
+    // Cancelled: nothing starts. A program that is not there is reported.
+    diensten.m_Modules.push_back(std::nullopt);
+    venster->RunCommand(ID_START_MODULE);
+    diensten.m_Modules.push_back(ModuleKeuze{"Boorstaat", false});
+    diensten.m_nStartFout = ENOENT;
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->RunCommand(ID_START_MODULE);
+    ASSERT_EQ(diensten.m_Gestart.size(), 2u);
+    EXPECT_TRUE(diensten.m_Gestart[1].arguments.empty());
+    EXPECT_EQ(diensten.m_Meldingen.boxes().back().caption, "System Error");
+    EXPECT_EQ(diensten.m_Meldingen.boxes().back().text, "The specified file was not found.");
 }
 
 } // namespace
