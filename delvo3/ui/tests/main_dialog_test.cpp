@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
 
 namespace delvo3 {
@@ -100,8 +102,9 @@ protected:
         auto* kolom = new cKolom("VELD", definitie->GetKolomKenmerken(), groep);
         groep->AddKolom(kolom);
         bestand.ChangeEvent(kRecordToegevoegd, "'B1',Lithologie,VELD", "");
+        // The deeper layer first: saving puts them in depth order.
         for (const auto& [diepte, grond] :
-             {std::pair{"0.8", "  GS=Z"}, std::pair{"3.5", "  GS=V"}}) {
+             {std::pair{"3.75", "  GS=V"}, std::pair{"3.25", "  GS=Z"}}) {
             auto* laag =
                 new cLaag(diepte, definitie->GetKolomKenmerken()->GetLaagKenmerken(), kolom);
             laag->SetKopGegevens(grond);
@@ -135,6 +138,12 @@ TEST_F(MainDialog, ShippedFilesStartWithoutAMessage) {
 }
 
 TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
+    // The tests run once more under LC_ALL=nl_NL.UTF-8, which Qt makes the
+    // process locale: numbers must not follow it.
+    const char* taal = std::getenv("LC_ALL");
+    if (taal != nullptr && std::string(taal) == "nl_NL.UTF-8") {
+        ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    }
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "boring.xml");
     EXPECT_EQ(diensten.m_AangebodenMethoden, std::vector<std::string>{kMethodeNaam});
@@ -148,7 +157,7 @@ TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
     auto& lagen = *static_cast<QListWidget*>(venster->Control(IDC_LAYER_LIST));
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B1"});
     kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
-    const std::vector<std::string> verwachteLagen{"    0.8 -   GS=Z", "    3.5 -   GS=V"};
+    const std::vector<std::string> verwachteLagen{"   3.25 -   GS=Z", "   3.75 -   GS=V"};
     EXPECT_EQ(Teksten(lagen), verwachteLagen);
     EXPECT_EQ(static_cast<QLabel*>(venster->Control(IDC_METHOD_NAME))->text().toStdString(),
               kMethodeNaam);
@@ -170,6 +179,10 @@ TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B1"});
     kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
     EXPECT_EQ(Teksten(lagen), verwachteLagen);
+    const cKolom* kolom = venster->GetCurrentColumn();
+    ASSERT_NE(kolom, nullptr);
+    ASSERT_EQ(kolom->GetAantalLagen(), 2);
+    EXPECT_EQ(kolom->GetLaag(1)->GetSleutel(), "3.25");
     EXPECT_TRUE(diensten.m_Meldingen.boxes().empty());
     EXPECT_EQ(venster->GetInstellingen()->GetRecentFile(1), pad);
 }
