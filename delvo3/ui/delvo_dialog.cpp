@@ -73,6 +73,13 @@ QLabel* Kader(const QString& tekst) {
     return label;
 }
 
+// The small buttons beside the header texts that edit them.
+QPushButton* KleineKnop(const QString& tekst) {
+    auto* knop = new QPushButton(tekst);
+    knop->setFixedWidth(platform::ui::DialogUnits().horizontal(20));
+    return knop;
+}
+
 } // namespace
 
 CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* parent)
@@ -207,9 +214,9 @@ void CDelvoDlg::BuildControls() {
     raster->addWidget(nummers, 1, 0, 6, 1);
 
     m_pObjectKop = Kader("Object kopgegevens");
-    auto* objectBewerken = new QPushButton("&A");
+    auto* objectBewerken = KleineKnop("&A");
     raster->addWidget(m_pObjectKop, 1, 1);
-    raster->addWidget(objectBewerken, 1, 2, Qt::AlignTop);
+    raster->addWidget(objectBewerken, 1, 2, Qt::AlignTop | Qt::AlignLeft);
 
     m_pKolommen = new QComboBox;
     raster->addWidget(m_pKolommen, 2, 1);
@@ -221,14 +228,14 @@ void CDelvoDlg::BuildControls() {
     raster->addLayout(kolomKnoppen, 2, 2);
 
     m_pGroepKop = Kader("Kolomgroep kopgegevens");
-    auto* groepBewerken = new QPushButton("&G");
+    auto* groepBewerken = KleineKnop("&G");
     raster->addWidget(m_pGroepKop, 3, 1);
-    raster->addWidget(groepBewerken, 3, 2, Qt::AlignTop);
+    raster->addWidget(groepBewerken, 3, 2, Qt::AlignTop | Qt::AlignLeft);
 
     m_pKolomKop = Kader("Kolom kopgegevens");
-    auto* kolomBewerken = new QPushButton("&I");
+    auto* kolomBewerken = KleineKnop("&I");
     raster->addWidget(m_pKolomKop, 4, 1);
-    raster->addWidget(kolomBewerken, 4, 2, Qt::AlignTop);
+    raster->addWidget(kolomBewerken, 4, 2, Qt::AlignTop | Qt::AlignLeft);
 
     m_pLagen = new QListWidget;
     m_pLagen->setSortingEnabled(true);

@@ -52,6 +52,15 @@ int* Tel(CDelvoDlg& venster, int id) {
     return teller;
 }
 
+// The header texts of the object, the column group and the column.
+std::vector<std::string> Kopteksten(const CDelvoDlg& venster) {
+    std::vector<std::string> teksten;
+    for (int id : {IDC_OBJECT_HEADER, IDC_GROUP_HEADER, IDC_COLUMN_HEADER}) {
+        teksten.push_back(static_cast<QLabel*>(venster.Control(id))->text().toStdString());
+    }
+    return teksten;
+}
+
 std::vector<std::string> Teksten(const QListWidget& lijst) {
     std::vector<std::string> teksten;
     for (int i = 0; i < lijst.count(); ++i) {
@@ -96,11 +105,14 @@ protected:
         auto* boring = new cBoring("'B1'", methode);
         bestand.AddBoring(boring);
         bestand.ChangeEvent(kRecordToegevoegd, "'B1'", "");
+        boring->SetKopGegevens("  MA=1.25  OD=3.75");
         cKolomGroepKenmerken* definitie = methode->FindKolomGroep("Lithologie");
         auto* groep = new cKolomGroep("Lithologie", definitie, boring);
         boring->AddKolomGroep(groep);
+        groep->SetKopGegevens("  NORM=NEN5104");
         auto* kolom = new cKolom("VELD", definitie->GetKolomKenmerken(), groep);
         groep->AddKolom(kolom);
+        kolom->SetKopGegevens("  BSR='Jansen'");
         bestand.ChangeEvent(kRecordToegevoegd, "'B1',Lithologie,VELD", "");
         // The deeper layer first: saving puts them in depth order.
         for (const auto& [diepte, grond] :
@@ -159,6 +171,11 @@ TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
     kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
     const std::vector<std::string> verwachteLagen{"   3.25 -   GS=Z", "   3.75 -   GS=V"};
     EXPECT_EQ(Teksten(lagen), verwachteLagen);
+    const std::vector<std::string> koppen = Kopteksten(*venster);
+    const std::vector<std::string> waarden{"MA=1.25", "NORM=NEN5104", "BSR='Jansen'"};
+    for (std::size_t k = 0; k < waarden.size(); ++k) {
+        EXPECT_NE(koppen[k].find(waarden[k]), std::string::npos) << koppen[k];
+    }
     EXPECT_EQ(static_cast<QLabel*>(venster->Control(IDC_METHOD_NAME))->text().toStdString(),
               kMethodeNaam);
     EXPECT_TRUE(venster->Command(ID_FILE_SAVE)->isEnabled());
@@ -179,6 +196,7 @@ TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B1"});
     kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
     EXPECT_EQ(Teksten(lagen), verwachteLagen);
+    EXPECT_EQ(Kopteksten(*venster), koppen);
     const cKolom* kolom = venster->GetCurrentColumn();
     ASSERT_NE(kolom, nullptr);
     ASSERT_EQ(kolom->GetAantalLagen(), 2);
