@@ -632,6 +632,24 @@ cLaag* CDelvoDlg::GetCurrentLayer() const {
     return kolom->FindLaag(sleutel);
 }
 
+std::string CDelvoDlg::GetSubject(int niveau) const {
+    if (niveau == 2 || niveau < 0 || niveau > 4) {
+        m_Diensten.meldingen().show(
+            "Ongeldige waarde voor uiLevel in methode CDelvoDlg::GetSubject( ... ).",
+            std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        return {};
+    }
+    std::string onderwerp = GetCurrentObject()->GetSleutel();
+    if (niveau >= 3) {
+        onderwerp +=
+            "," + GetCurrentColumnGroup()->GetSleutel() + "," + GetCurrentColumn()->GetSleutel();
+    }
+    if (niveau == 4) {
+        onderwerp += "," + GetCurrentLayer()->GetSleutel();
+    }
+    return onderwerp;
+}
+
 bool CDelvoDlg::HasRepeatingColumnGroup() const {
     cBoring* object = GetCurrentObject();
     if (object == nullptr) {

@@ -136,6 +136,10 @@ public:
     cKolom* GetCurrentColumn() const;
     cLaag* GetCurrentLayer() const;
     bool HasRepeatingColumnGroup() const;
+    // The selection as the record commands name it: 0 and 1 the object's key,
+    // 3 object, column group and column keys joined by ",", 4 the layer's
+    // key too. Other levels are a programming error: a message, and empty.
+    std::string GetSubject(int niveau) const;
     void UpdateMenuState(bool bestandenOpen);
     void UpdateMenuForSelection();
     void OnSelchangeObjectList();

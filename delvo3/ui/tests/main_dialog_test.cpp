@@ -188,7 +188,10 @@ TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
     venster->OnFileClose();
     EXPECT_EQ(venster->GetOpenFileCount(), 0);
     EXPECT_TRUE(objecten.count() == 0);
-    EXPECT_FALSE(venster->Command(ID_LAYER_EDIT)->isEnabled());
+    EXPECT_TRUE(objecten.isEnabled());
+    for (int id : {ID_OBJECT_EDIT, ID_GROUP_EDIT, ID_COLUMN_EDIT, ID_LAYER_EDIT, ID_FILE_SAVE}) {
+        EXPECT_FALSE(venster->Command(id)->isEnabled()) << id;
+    }
 
     diensten.m_Openen.push_back({pad});
     venster->OnFileOpen();
@@ -395,6 +398,28 @@ TEST_F(MainDialog, StartModuleOffersToSaveAndPassesTheCurrentFile) {
     EXPECT_TRUE(diensten.m_Gestart[1].arguments.empty());
     EXPECT_EQ(diensten.m_Meldingen.boxes().back().caption, "System Error");
     EXPECT_EQ(diensten.m_Meldingen.boxes().back().text, "The specified file was not found.");
+}
+
+TEST_F(MainDialog, SubjectNamesTheSelectionByLevel) {
+    auto venster = Start();
+    NieuwBestand(*venster, "onderwerp.xml");
+    VulBestand(*venster->GetCurrentFile());
+    venster->UpdateMenuForSelection();
+    auto& kolommen = *static_cast<QComboBox*>(venster->Control(IDC_COLUMN_LIST));
+    kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
+    static_cast<QListWidget*>(venster->Control(IDC_LAYER_LIST))->setCurrentRow(1);
+    EXPECT_EQ(venster->GetSubject(0), "'B1'");
+    EXPECT_EQ(venster->GetSubject(1), "'B1'");
+    EXPECT_EQ(venster->GetSubject(3), "'B1',Lithologie,VELD");
+    EXPECT_EQ(venster->GetSubject(4), "'B1',Lithologie,VELD,3.75");
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty());
+    for (int niveau : {2, 5}) {
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        EXPECT_EQ(venster->GetSubject(niveau), "");
+    }
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 2u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].text,
+              "Ongeldige waarde voor uiLevel in methode CDelvoDlg::GetSubject( ... ).");
 }
 
 } // namespace
