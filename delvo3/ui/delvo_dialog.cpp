@@ -38,7 +38,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace delvo3 {
 
@@ -47,6 +49,7 @@ using platform::ui::toQString;
 
 namespace {
 
+constexpr std::chrono::milliseconds kStartFoutPauze{1000};
 const std::string kFilterNieuw = "Boringen XML bestanden (.xml)|*.xml|Alle bestanden (*.*)|*.*||";
 const std::string kFilterOpenen = "Boringen XML bestanden (.xml)|*.xml|Delvo 2 bestanden (.dlv -> "
                                   ".xml)|*.dlv|Alle bestanden (*.*)|*.*||";
@@ -328,6 +331,8 @@ void CDelvoDlg::Startup() {
     const std::string iniPad = m_pInstellingen->GetIniPath();
     if (platform::fileExists(platform::toNativePath(iniPad)) &&
         platform::isReadOnly(platform::toNativePath(iniPad))) {
+        // The splash has gone by the time the message shows.
+        std::this_thread::sleep_for(kStartFoutPauze);
         m_Diensten.meldingen().show(
             "Het initialisatiebestand " + iniPad + " is read only gemerkt.\n\n" +
                 std::string(ProgramTitle) + " kan niet opstarten met een read only .ini-bestand.",
