@@ -26,6 +26,8 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace delvo3 {
 namespace {
@@ -246,9 +248,16 @@ TEST_F(MainDialog, AutosaveWritesTheWorkCopyAndARestartReopensIt) {
     ASSERT_TRUE(fs::exists(pad + ".WERK"));
 
     // The process is killed: nothing is closed, the work copy and the list of
-    // open files stay behind.
-    auto* gedood = venster.release();
-    (void)gedood;
+    // open files stay behind as they are now.
+    std::map<std::string, std::string> opSchijf;
+    for (const std::string& bestand : {pad, pad + ".WERK", iniPad}) {
+        opSchijf[bestand] = testsupport::TemporaryFolder::read(bestand);
+    }
+    venster.reset();
+    for (const auto& [bestand, inhoud] : opSchijf) {
+        fs::remove(bestand);
+        std::ofstream(bestand, std::ios::binary) << inhoud;
+    }
 
     ScriptedWindowServices tweede;
     tweede.m_Meldingen.script(platform::AnswerOk);
@@ -336,13 +345,14 @@ TEST_F(MainDialog, EnterEditsWhatHasTheFocusAndEscapeDoesNothing) {
     NieuwBestand(*venster, "enter.xml");
     VulBestand(*venster->GetCurrentFile());
     venster->UpdateMenuForSelection();
+    // The key goes to the control with the focus, which leaves it to the dialog.
     Focus(*venster->Control(IDC_OBJECT_LIST));
     EXPECT_EQ(venster->GetFocusLevel(), FOCUS_OBJECT_LIST);
-    Toets(*venster, Qt::Key_Return);
+    Toets(*venster->Control(IDC_OBJECT_LIST), Qt::Key_Return);
     Focus(*venster->Control(IDC_LAYER_LIST));
-    Toets(*venster, Qt::Key_Enter);
+    Toets(*venster->Control(IDC_LAYER_LIST), Qt::Key_Enter);
     Focus(*venster->Control(IDC_COLUMN_LIST));
-    Toets(*venster, Qt::Key_Return);
+    Toets(*venster->Control(IDC_COLUMN_LIST), Qt::Key_Return);
     EXPECT_EQ(std::vector({*object, *laag, *kolom}), std::vector({1, 1, 1}));
 
     venster->show();
