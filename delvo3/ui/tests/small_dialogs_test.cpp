@@ -28,8 +28,10 @@ class SmallDialogs : public platform::ui::testing::WidgetTest {};
 
 TEST_F(SmallDialogs, MethodChoiceNeedsASelection) {
     cKeuzeBeschrijvingsmethodeDlg dialoog;
-    dialoog.AddMethod("B");
+    dialoog.AddMethod("Boorbeschrijving NEN 5104");
     dialoog.AddMethod("A");
+    dialoog.show();
+    saveScreenshot(dialoog, "delvo3_method_choice");
     dialoog.List()->setCurrentRow(-1);
     dialoog.OnOK();
     EXPECT_EQ(dialoog.result(), 0);
