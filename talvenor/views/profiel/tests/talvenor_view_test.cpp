@@ -250,6 +250,15 @@ TEST_F(TalvenorViewTest, LocationMapHintRedrawsWithoutWaitingOrExport) {
     EXPECT_TRUE(frame.exports.empty());
 }
 
+TEST_F(TalvenorViewTest, AViewMadeAfterTheProfileWasBuiltDrawsAndExportsItWithoutAHint) {
+    frame.stil = true;
+    const testsupport::TemporaryFolder map;
+    frame.uitvoer = (map.path() / "laat.dxf").string();
+    view->OnInitialUpdate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->IsWachtOpProfiel(); }, 2000));
+    EXPECT_EQ(frame.exports, (std::vector<std::pair<std::string, bool>>{{frame.uitvoer, true}}));
+}
+
 class SilentExportTest : public TalvenorViewTest {
 protected:
     std::filesystem::path Pad(const std::string& naam) const { return map.path() / naam; }
