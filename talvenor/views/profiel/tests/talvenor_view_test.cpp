@@ -105,8 +105,8 @@ TEST_F(TalvenorViewTest, PaintsNothingUntilTheProfileIsThere) {
     view->OnUpdate(talvenor_doc_hint::nieuwProfiel);
     EXPECT_TRUE(view->IsTimerActief(CTalvenorView::timerNieuwProfiel));
     EXPECT_TRUE(view->IsWachtOpProfiel());
-    QTest::qWait(CTalvenorView::hintVertraging * 3);
-    EXPECT_FALSE(view->IsTimerActief(CTalvenorView::timerNieuwProfiel));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !view->IsTimerActief(CTalvenorView::timerNieuwProfiel); }, 5000));
     EXPECT_FALSE(view->IsWachtOpProfiel());
 }
 
