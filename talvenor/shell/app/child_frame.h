@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "talvenor/shell/app/talvenor_commandos.h"
+
+class CTalvenorDoc;
+class QLabel;
+class QStatusBar;
+class QTabWidget;
+class kzlClass_DocIni;
+
+// The frame of one open profile document: its five views on tabs and its
+// own status bar with the view scale and the mouse position. The frame owns
+// the document. A profile template can switch views off (parameters 913 to
+// 917): their tabs are hidden, except the active one, and their commands in
+// the Venster menu are disabled.
+class CChildFrame : public QWidget {
+    Q_OBJECT
+public:
+    // Tab indexes, as the main frame and the document count them.
+    enum Tab : int {
+        tabProfiel = 0,
+        tab3D = 1,
+        tabLocatiekaart = 2,
+        tabRapport = 3,
+        tabEnkeleLocatie = 4
+    };
+    static constexpr int aantalTabs = 5;
+
+    // The Venster menu's command of each tab, by index.
+    static constexpr std::array<int, aantalTabs> tabCommandos{
+        talvenor_commando::tabProfiel, talvenor_commando::tab3D, talvenor_commando::tabLocatiekaart,
+        talvenor_commando::tabRapport, talvenor_commando::tabEnkeleLocatie};
+
+    explicit CChildFrame(std::unique_ptr<CTalvenorDoc> document, QWidget* parent = nullptr);
+    ~CChildFrame() override;
+
+    CTalvenorDoc& GetDocument() const { return *m_pDocument; }
+
+    // The index of the tab shown; it is remembered, and kept when the tab
+    // widget shows no view of the five.
+    int GetActiveTab();
+    void ActivateTab(int index);
+    bool IsViewEnabled(int index) const { return m_ViewEnabled.at(index); }
+    bool IsTabVisible(int index) const;
+
+    // Switches off the views whose parameter in the settings is 0; a value
+    // of 1 changes nothing (tabs are never shown again here).
+    void PasTabbladenToe(const kzlClass_DocIni& instellingen);
+    // Applies the tab parameters of the document's profile template.
+    void ActivateFrame();
+
+    // The three status-bar panes: 0 the view scale, 1 and 2 the mouse position.
+    void SetStatusTekst(int pane, const std::string& tekst);
+    QString GetStatusTekst(int pane) const;
+    // The mouse left the views: no position is shown.
+    void ResetMuisPositie();
+
+    // The widget of a tab, for the views to be put in.
+    QWidget* GetTabWidget(int index) const;
+    // Sends the hint to every view of the document.
+    void UpdateAllViews(std::intptr_t hint);
+
+signals:
+    void tabGewisseld(int index);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void MaakStatusBalk();
+    int PositieVan(int index) const;
+
+    std::unique_ptr<CTalvenorDoc> m_pDocument;
+    QTabWidget* m_pTabWnd = nullptr;
+    std::array<QWidget*, aantalTabs> m_Tabs{};
+    std::array<bool, aantalTabs> m_ViewEnabled{true, true, true, true, true};
+    int m_nActieveTab = tabProfiel;
+    QStatusBar* m_wndStatusBar = nullptr;
+    std::array<QLabel*, 3> m_Panes{};
+};
