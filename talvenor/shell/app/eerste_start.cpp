@@ -5,7 +5,7 @@
 
 #include "platform/process.h"
 #include "platform/text.h"
-#include "talvenor/shell/app/talvenor_instellingen.h"
+#include "talvenor/shell/dialogs/program_database_settings.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +32,7 @@ fs::path EersteStart::GeinstalleerdCreateCommando() {
     return programma.parent_path().parent_path() / "share" / "varnholt" / "programdb" / "create";
 }
 
-bool EersteStart::Voer(platform::IniSettingsStore& instellingen, const fs::path& map) {
-    namespace keys = talvenor_instellingen;
+bool EersteStart::Voer(platform::SettingsStore& instellingen, const fs::path& map) {
     m_Fout.clear();
     const fs::path centraal = map / centraalBestand;
     const fs::path lokaal = map / lokaalBestand;
@@ -62,15 +61,9 @@ bool EersteStart::Voer(platform::IniSettingsStore& instellingen, const fs::path&
             return false;
         }
     }
-    const bool opgeslagen =
-        instellingen.setText(keys::programmaDatabase, keys::primaryDsn, Tekst(centraal)) &&
-        instellingen.setText(keys::programmaDatabase, keys::secondaryDsn, Tekst(lokaal)) &&
-        instellingen.setInteger(keys::programmaDatabase, keys::autoSync, 1);
-    fs::permissions(instellingen.file(), fs::perms::owner_read | fs::perms::owner_write,
-                    fs::perm_options::replace, fout);
-    if (!opgeslagen) {
-        m_Fout = "De database-instellingen konden niet bewaard worden in " +
-                 Tekst(instellingen.file()) + ".";
+    if (WriteProgramDatabaseSettings(instellingen, {Tekst(centraal), Tekst(lokaal), 1}, 1) ==
+        SettingsWrite::Failed) {
+        m_Fout = "De database-instellingen konden niet bewaard worden.";
         return false;
     }
     return true;

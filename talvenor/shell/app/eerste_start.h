@@ -25,7 +25,7 @@ public:
     // into the store, whose file only its user may then read (a data source
     // may hold a password); false with Fout() when that failed, and then
     // nothing is recorded.
-    bool Voer(platform::IniSettingsStore& instellingen, const std::filesystem::path& map);
+    bool Voer(platform::SettingsStore& instellingen, const std::filesystem::path& map);
     const std::string& Fout() const { return m_Fout; }
 
     static constexpr const char* centraalBestand = "talvenor_main.db";

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -16,6 +15,7 @@
 
 #include "platform/paths.h"
 #include "platform/process.h"
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
@@ -30,6 +30,9 @@
 #include "talvenor/shell/app/talvenor_instellingen.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
 #include "talvenor/shell/app/template_naam.h"
+#include "talvenor/shell/dialogs/databron_keuze.h"
+#include "talvenor/shell/dialogs/gebruikers_template_dlg.h"
+#include "talvenor/shell/dialogs/programma_database_instellingen.h"
 
 namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
@@ -115,6 +118,10 @@ void CMainFrame::MaakMenus() {
     connect(m_Commandos[c::afsluiten], &QAction::triggered, this, &QWidget::close);
 
     MaakDocumentMenus();
+
+    QMenu* systeem = menuBar()->addMenu(Q("&Systeem"));
+    Commando(systeem, c::programmaDatabases, Q("&Programma databases"),
+             &CMainFrame::OnProgrammaDatabases);
 
     QMenu* venster = menuBar()->addMenu(Q("&Venster"));
     const std::array<const char*, CChildFrame::aantalTabs> tabTeksten{
@@ -478,39 +485,33 @@ kzlClass_Template* CMainFrame::KiesDatabron(int keuze) {
     if (IsStil())
         return template_naam::Zoek(
             definities, StartTekst::Ontleed(m_Omgeving.opties->m_strProfielTekst).importTemplate);
-    QStringList namen;
-    std::vector<kzlClass_Template*> templates;
-    for (kzlClass_Template* kandidaat : definities.GetTemplates()) {
-        if (keuze == keuzeToevoegen && kandidaat->GetObj19() == 0)
-            continue;
-        templates.push_back(kandidaat);
-        namen << platform::ui::toQString(kandidaat->GetNaam() + " - " +
-                                         kandidaat->GetOmschrijving());
-    }
-    bool ok = false;
-    const QString gekozen =
-        QInputDialog::getItem(this, QStringLiteral("Databron"),
-                              QStringLiteral("Kies een databron:"), namen, 0, false, &ok);
-    if (!ok)
-        return nullptr;
-    return templates.at(static_cast<std::size_t>(namen.indexOf(gekozen)));
+    dlg_DatabronKeuze keuzeDialoog;
+    keuzeDialoog.SetDefinities(&definities);
+    keuzeDialoog.SetFilter(keuze);
+    return keuzeDialoog.DoModal() == platform::ui::DialogOk ? keuzeDialoog.GetTemplate() : nullptr;
 }
 
 const kzlClass_DocIni* CMainFrame::KiesProfielTemplate(kzlClass_Definities& definities) {
     if (IsStil())
         return nullptr;
-    QStringList namen;
-    for (const auto& instellingen : definities.GetDocInis())
-        namen << platform::ui::toQString(instellingen->GetNaam());
-    const int standaard =
-        std::max<int>(0, namen.indexOf(platform::ui::toQString(definities.GetStandaardTemplate())));
-    bool ok = false;
-    const QString gekozen = QInputDialog::getItem(this, QStringLiteral("Profiel template"),
-                                                  QStringLiteral("Kies een profiel template:"),
-                                                  namen, standaard, false, &ok);
-    if (!ok)
+    // The dialog keeps the chosen copy, which the document copies in turn.
+    m_pTemplateKeuze = std::make_unique<CGebruikersTemplateDlg>();
+    m_pTemplateKeuze->SetDefinities(&definities);
+    if (m_pTemplateKeuze->DoModal() != platform::ui::DialogOk)
         return nullptr;
-    return definities.GetDocInis().at(static_cast<std::size_t>(namen.indexOf(gekozen))).get();
+    return m_pTemplateKeuze->GetTemplate();
+}
+
+void CMainFrame::OnProgrammaDatabases() {
+    TalvenorOpstart& opstart = *m_Omgeving.opstart;
+    dlg_ProgrammaDatabaseInstellingen instellingen(*m_Omgeving.instellingen);
+    instellingen.SetInstellingen(opstart.GetPrimaryDSN(), opstart.GetSecondaryDSN(),
+                                 opstart.GetAutoSync(), 0, 1);
+    instellingen.SetEditMainDatabase(m_Omgeving.opties->m_bEditMainDatabase);
+    instellingen.SetDatabase(opstart.GetProgrammaDatabase());
+    if (instellingen.DoModal() == platform::ui::DialogOk)
+        opstart.ZetDatabronnen(instellingen.GetPrimaryDSN(), instellingen.GetSecondaryDSN(),
+                               instellingen.GetAutoSync());
 }
 
 int CMainFrame::ToonMelding(const std::string& text, const std::string& caption,

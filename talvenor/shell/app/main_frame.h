@@ -16,6 +16,7 @@
 #include "talvenor/shell/app/start_opties.h"
 
 class CChildFrame;
+class CGebruikersTemplateDlg;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -114,6 +115,7 @@ private:
     void OnOpslaanAls();
     void OnSluiten();
     void OnRorudozInstellingen();
+    void OnProgrammaDatabases();
     void OnHelpOnderwerpen();
     void OnRorudozOverzicht(const char* bestand);
     void OnInfo();
@@ -128,5 +130,7 @@ private:
     QMenu* m_pRecenteBestanden = nullptr;
     std::unique_ptr<platform::ui::RecentFiles> m_pRecenteLijst;
     CTalvenorDoc* m_pActiefDocument = nullptr;
+    // The last profile-template choice, whose copy the document took.
+    std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
     int m_nWachten = 0;
 };

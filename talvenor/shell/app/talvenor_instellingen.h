@@ -1,14 +1,10 @@
 #pragma once
 
 // Talvenor's sections and values in the settings store (the application
-// area "Talvenor").
+// area "Talvenor"); the program databases' are in
+// talvenor/shell/dialogs/program_database_settings.h.
 namespace talvenor_instellingen {
 inline constexpr const char* applicatie = "Talvenor";
-
-inline constexpr const char* programmaDatabase = "Settings\\Talvenor program database";
-inline constexpr const char* primaryDsn = "Primary DSN";
-inline constexpr const char* secondaryDsn = "Secondary DSN";
-inline constexpr const char* autoSync = "AutoSync";
 
 inline constexpr const char* helpBestand = "Settings\\Talvenor help file";
 inline constexpr const char* helpBestandNaam = "FILENAME";

@@ -4,11 +4,9 @@
 
 #include "framework/framework_messages.h"
 #include "talvenor/shell/app/eerste_start.h"
-#include "talvenor/shell/app/talvenor_instellingen.h"
 #include "talvenor/shell/definities_lader.h"
+#include "talvenor/shell/dialogs/program_database_settings.h"
 #include "talvenor/shell/programma_database_source.h"
-
-namespace keys = talvenor_instellingen;
 
 namespace {
 
@@ -49,16 +47,25 @@ void VoegToe(std::string& fouten, const std::string& tekst) {
 
 } // namespace
 
-TalvenorOpstart::TalvenorOpstart(platform::IniSettingsStore& instellingen, EersteStart& eersteStart,
+TalvenorOpstart::TalvenorOpstart(platform::SettingsStore& instellingen, EersteStart& eersteStart,
                                  platform::MessageSink& meldingen)
     : m_Instellingen(instellingen), m_EersteStart(eersteStart), m_Meldingen(meldingen) {}
 
 TalvenorOpstart::~TalvenorOpstart() = default;
 
 void TalvenorOpstart::LeesDatabronnen() {
-    m_strPrimaryDSN = m_Instellingen.text(keys::programmaDatabase, keys::primaryDsn);
-    m_strSecondaryDSN = m_Instellingen.text(keys::programmaDatabase, keys::secondaryDsn);
-    m_bAutoSync = m_Instellingen.integer(keys::programmaDatabase, keys::autoSync, 1);
+    const ProgramDatabaseSettings opgeslagen =
+        StoredProgramDatabaseSettings(m_Instellingen, {"", "", 1});
+    m_strPrimaryDSN = opgeslagen.primaryDsn;
+    m_strSecondaryDSN = opgeslagen.secondaryDsn;
+    m_bAutoSync = opgeslagen.autoSync;
+}
+
+void TalvenorOpstart::ZetDatabronnen(const std::string& primary, const std::string& secondary,
+                                     int autoSync) {
+    m_strPrimaryDSN = primary;
+    m_strSecondaryDSN = secondary;
+    m_bAutoSync = autoSync;
 }
 
 std::string TalvenorOpstart::Voer(const Keuzes& keuzes, platform::Progress& voortgang) {

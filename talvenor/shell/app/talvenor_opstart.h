@@ -27,7 +27,7 @@ public:
     using Synchronisatie = std::function<void(kzlClass_ProgrammaDatabase&)>;
 
     // Everything is borrowed for the start-up's life.
-    TalvenorOpstart(platform::IniSettingsStore& instellingen, EersteStart& eersteStart,
+    TalvenorOpstart(platform::SettingsStore& instellingen, EersteStart& eersteStart,
                     platform::MessageSink& meldingen);
     ~TalvenorOpstart();
 
@@ -52,13 +52,15 @@ public:
     const std::string& GetPrimaryDSN() const { return m_strPrimaryDSN; }
     const std::string& GetSecondaryDSN() const { return m_strSecondaryDSN; }
     int GetAutoSync() const { return m_bAutoSync; }
+    // The settings dialog's answers; the open connection stays as it is.
+    void ZetDatabronnen(const std::string& primary, const std::string& secondary, int autoSync);
 
     static constexpr const char* standaardTemplate = "standaard";
 
 private:
     void LeesDatabronnen();
 
-    platform::IniSettingsStore& m_Instellingen;
+    platform::SettingsStore& m_Instellingen;
     EersteStart& m_EersteStart;
     platform::MessageSink& m_Meldingen;
     Synchronisatie m_Synchronisatie;

@@ -11,15 +11,14 @@
 #include "platform/recording_progress.h"
 #include "platform/settings_store.h"
 #include "talvenor/shell/app/eerste_start.h"
-#include "talvenor/shell/app/talvenor_instellingen.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "talvenor/shell/dialogs/program_database_settings.h"
 #include "tools/testsupport/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-namespace keys = talvenor_instellingen;
 
 const std::vector<std::string> stappenZonderSync{"Aanmaken database-objecten",
                                                  "Inlezen parameters",
@@ -71,11 +70,11 @@ TEST_F(TalvenorOpstartTest, FirstStartMakesTheProgramDatabaseAndStartsWithoutAsk
     EXPECT_EQ(opstart.GetDatabaseFout(), "");
     ASSERT_TRUE(opstart.GetProgrammaDatabase());
     EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
-    EXPECT_EQ(instellingen.text(keys::programmaDatabase, keys::primaryDsn),
+    EXPECT_EQ(instellingen.text(programDatabaseSection, primaryDsnKey),
               (dataMap() / "talvenor_main.db").string());
-    EXPECT_EQ(instellingen.text(keys::programmaDatabase, keys::secondaryDsn),
+    EXPECT_EQ(instellingen.text(programDatabaseSection, secondaryDsnKey),
               (dataMap() / "talvenor_user.db").string());
-    EXPECT_EQ(instellingen.integer(keys::programmaDatabase, keys::autoSync, 0), 1);
+    EXPECT_EQ(instellingen.integer(programDatabaseSection, autoSyncKey, 0), 1);
     // Data sources may hold a password: only their user reads the file.
     EXPECT_EQ(fs::status(instellingen.file()).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
@@ -105,10 +104,10 @@ TEST_F(TalvenorOpstartTest, OneEmptyDataSourceCountsAsAFirstStartThatReusesTheFi
         TalvenorOpstart eerste(instellingen, eersteStart, boxes);
         Start(eerste);
     }
-    instellingen.setText(keys::programmaDatabase, keys::primaryDsn, "");
+    instellingen.setText(programDatabaseSection, primaryDsnKey, "");
     TalvenorOpstart tweede(instellingen, eersteStart, boxes);
     Start(tweede);
-    EXPECT_EQ(instellingen.text(keys::programmaDatabase, keys::primaryDsn),
+    EXPECT_EQ(instellingen.text(programDatabaseSection, primaryDsnKey),
               (dataMap() / "talvenor_main.db").string());
     EXPECT_TRUE(boxes.boxes().empty());
 }
@@ -121,7 +120,7 @@ TEST_F(TalvenorOpstartTest, SynchronisationIsTheSecondStepUnlessSilentOrEditingO
     };
     for (const Geval& geval : {Geval{{false, false}, 1, true}, Geval{{true, false}, 1, false},
                                Geval{{false, true}, 1, false}, Geval{{false, false}, 0, false}}) {
-        instellingen.setInteger(keys::programmaDatabase, keys::autoSync, geval.autoSync);
+        instellingen.setInteger(programDatabaseSection, autoSyncKey, geval.autoSync);
         TalvenorOpstart opstart(instellingen, eersteStart, boxes);
         int synchronisaties = 0;
         opstart.SetSynchronisatie([&](kzlClass_ProgrammaDatabase&) { ++synchronisaties; });
@@ -146,13 +145,13 @@ TEST_F(TalvenorOpstartTest, EditMainDatabaseModeConnectsTheCentralDatabase) {
     EXPECT_EQ(opstart.GetSecondaryDSN(), (dataMap() / "talvenor_main.db").string());
     EXPECT_EQ(opstart.GetPrimaryDSN(), (dataMap() / "talvenor_user.db").string());
     // Only the stored values: the next ordinary start connects the local one.
-    EXPECT_EQ(instellingen.text(keys::programmaDatabase, keys::secondaryDsn),
+    EXPECT_EQ(instellingen.text(programDatabaseSection, secondaryDsnKey),
               (dataMap() / "talvenor_user.db").string());
 }
 
 TEST_F(TalvenorOpstartTest, AFailedConnectionIsReportedAndTheLoadersStillRun) {
-    instellingen.setText(keys::programmaDatabase, keys::primaryDsn, "talvenor_main");
-    instellingen.setText(keys::programmaDatabase, keys::secondaryDsn, scratch("weg.db").string());
+    instellingen.setText(programDatabaseSection, primaryDsnKey, "talvenor_main");
+    instellingen.setText(programDatabaseSection, secondaryDsnKey, scratch("weg.db").string());
     for (int box = 0; box < 5; ++box)
         boxes.script(platform::AnswerOk);
     TalvenorOpstart opstart(instellingen, eersteStart, boxes);
@@ -171,7 +170,7 @@ TEST_F(TalvenorOpstartTest, AFirstStartThatCannotMakeTheDatabaseSaysWhyAndRecord
     Start(opstart);
     ASSERT_GE(boxes.boxes().size(), 1u);
     EXPECT_NE(boxes.boxes().front().text.find("kon niet gemaakt worden"), std::string::npos);
-    EXPECT_EQ(instellingen.text(keys::programmaDatabase, keys::secondaryDsn), "");
+    EXPECT_EQ(instellingen.text(programDatabaseSection, secondaryDsnKey), "");
     EXPECT_NE(opstart.GetDatabaseFout(), "");
 }
 
