@@ -19,6 +19,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
+#include "quorvin/wnd_edit.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/start_tekst.h"
@@ -26,6 +27,7 @@
 #include "talvenor/shell/app/child_frame.h"
 #include "talvenor/shell/app/help_context.h"
 #include "talvenor/shell/app/open_bestanden.h"
+#include "talvenor/shell/app/rapport_template_opslag.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/talvenor_instellingen.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
@@ -529,6 +531,20 @@ void CMainFrame::ToonWachtCursor(bool wachten) {
         --m_nWachten;
         QApplication::restoreOverrideCursor();
     }
+}
+
+void CMainFrame::BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) {
+    if (!huidig)
+        return;
+    RapportTemplateOpslag opslag(m_Omgeving.opstart->GetProgrammaDatabase(), *GetDefinities(),
+                                 *m_Omgeving.meldingen);
+    opslag.Bewaar(*huidig, []() -> std::optional<std::string> {
+        WndEdit prompt;
+        prompt.SetValues("Nieuwe rapport template", "Naam", "", "&OK", "Annuleren", 0);
+        if (prompt.DoModal() != platform::ui::DialogOk)
+            return std::nullopt;
+        return prompt.GetEditContent();
+    });
 }
 
 void CMainFrame::UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) {

@@ -82,6 +82,7 @@ public:
     int ToonMelding(const std::string& text, const std::string& caption,
                     platform::Icon icon) override;
     void ToonWachtCursor(bool wachten) override;
+    void BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) override;
     void UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) override;
     bool ToontEnkeleLocatie() override;
 
