@@ -13,6 +13,7 @@
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
+#include "talvenor/views/profiel/talvenor_view.h"
 
 namespace {
 
@@ -35,28 +36,28 @@ const char* const schaalLeeg = "View scale: x=    % y=    %";
 const char* const papierLeeg = "Mouse position (paper): (--,--) mm ";
 const char* const wereldLeeg = "Mouse position (x,y,z): (--,--,--) m ";
 
-// Until its view exists a tab shows what it will hold.
-QWidget* MaakPlaatshouder(int index) {
-    auto* plaatshouder = new QLabel;
+// Until its view exists a tab says so.
+QWidget* MaakPlaatshouder(int) {
+    auto* plaatshouder = new QLabel(QStringLiteral("Deze weergave is nog niet beschikbaar."));
     plaatshouder->setAlignment(Qt::AlignCenter);
     plaatshouder->setAutoFillBackground(true);
-    if (index != CChildFrame::tabProfiel)
-        plaatshouder->setText(QStringLiteral("Deze weergave is nog niet beschikbaar."));
     return plaatshouder;
 }
 
 } // namespace
 
-CChildFrame::CChildFrame(std::unique_ptr<CTalvenorDoc> document, QWidget* parent)
-    : QWidget(parent), m_pDocument(std::move(document)) {
+CChildFrame::CChildFrame(std::unique_ptr<CTalvenorDoc> document, ChildFrameOmgeving omgeving,
+                         QWidget* parent)
+    : QWidget(parent), m_pDocument(std::move(document)), m_Omgeving(std::move(omgeving)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_pTabWnd = new QTabWidget(this);
     m_pTabWnd->setTabPosition(QTabWidget::South);
     m_pTabWnd->setDocumentMode(true);
+    m_pProfielView = new CTalvenorView(*m_pDocument, *this);
     for (const TabOpbouw& tab : tabOpbouw) {
-        m_Tabs[tab.index] = MaakPlaatshouder(tab.index);
+        m_Tabs[tab.index] = tab.index == tabProfiel ? m_pProfielView : MaakPlaatshouder(tab.index);
         m_pTabWnd->addTab(m_Tabs[tab.index], QString::fromLatin1(tab.titel));
     }
     layout->addWidget(m_pTabWnd, 1);
@@ -104,6 +105,12 @@ void CChildFrame::ActivateTab(int index) {
     m_pTabWnd->setCurrentIndex(PositieVan(index));
 }
 
+bool CChildFrame::IsViewEnabled(int index) const {
+    if (index == tabProfiel)
+        return m_pProfielView->GetViewEnabled();
+    return m_ViewEnabled.at(index);
+}
+
 bool CChildFrame::IsTabVisible(int index) const {
     return m_pTabWnd->isTabVisible(PositieVan(index));
 }
@@ -115,6 +122,8 @@ void CChildFrame::PasTabbladenToe(const kzlClass_DocIni& instellingen) {
         if (waarde != 0)
             continue;
         m_ViewEnabled[tab.index] = false;
+        if (tab.index == tabProfiel)
+            m_pProfielView->SetViewEnabled(false);
         // The tab shown stays: hiding it would leave no view to show.
         const int positie = PositieVan(tab.index);
         if (positie != m_pTabWnd->currentIndex())
@@ -145,9 +154,22 @@ QWidget* CChildFrame::GetTabWidget(int index) const {
     return m_Tabs.at(index);
 }
 
-void CChildFrame::UpdateAllViews(std::intptr_t) {
-    for (QWidget* tab : m_Tabs)
-        tab->update();
+void CChildFrame::InitialUpdate() {
+    m_pProfielView->OnInitialUpdate();
+}
+
+void CChildFrame::ZetActiefDocument(CTalvenorDoc& document) {
+    if (m_Omgeving.activeer)
+        m_Omgeving.activeer(document);
+}
+
+void CChildFrame::UpdateAllViews(std::intptr_t hint, kzlClass_Object* object) {
+    m_pProfielView->OnUpdate(hint, object);
+}
+
+void CChildFrame::StilleExportKlaar(const std::string& bestand, bool gelukt) {
+    if (m_Omgeving.exportKlaar)
+        m_Omgeving.exportKlaar(bestand, gelukt);
 }
 
 bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -262,44 +262,60 @@ CChildFrame* CMainFrame::GetActieveChildFrame() const {
 }
 
 CChildFrame* CMainFrame::ChildFrameVan(const CTalvenorDoc* document) const {
+    if (m_pNieuwFrame && &m_pNieuwFrame->GetDocument() == document)
+        return m_pNieuwFrame;
     for (CChildFrame* frame : GetChildFrames())
         if (&frame->GetDocument() == document)
             return frame;
     return nullptr;
 }
 
-CChildFrame* CMainFrame::VoegToe(std::unique_ptr<CTalvenorDoc> document) {
-    auto* frame = new CChildFrame(std::move(document));
+CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& vul) {
+    ChildFrameOmgeving omgeving;
+    omgeving.stil = IsStil();
+    omgeving.stilleUitvoer = m_Omgeving.opties->m_strSilentOutput;
+    omgeving.instellingen = m_Omgeving.instellingen;
+    omgeving.activeer = [this](CTalvenorDoc& document) { ZetActiefDocument(&document); };
+    omgeving.exportKlaar = [this](const std::string&, bool gelukt) {
+        emit stilleExportKlaar(gelukt);
+    };
+    // The frame and its views exist while the document is made, so that
+    // they see its notifications.
+    auto frame =
+        std::make_unique<CChildFrame>(std::make_unique<CTalvenorDoc>(*m_pServices), omgeving);
+    m_pNieuwFrame = frame.get();
+    const bool gemaakt = vul(frame->GetDocument());
+    m_pNieuwFrame = nullptr;
+    if (!gemaakt)
+        return nullptr;
+
     CTalvenorDoc& doc = frame->GetDocument();
     if (doc.GetTitle().empty())
         doc.SetTitle("Profiel" + std::to_string(m_pMdiArea->subWindowList().size() + 1));
-    QMdiSubWindow* venster = m_pMdiArea->addSubWindow(frame);
+    QMdiSubWindow* venster = m_pMdiArea->addSubWindow(frame.get());
+    CChildFrame* toegevoegd = frame.release();
     venster->setAttribute(Qt::WA_DeleteOnClose);
     venster->setWindowTitle(platform::ui::toQString(doc.GetTitle()));
     venster->resize(m_pMdiArea->size() * 0.9);
     venster->installEventFilter(this);
-    connect(frame, &CChildFrame::tabGewisseld, this, &CMainFrame::UpdateCommandos);
-    frame->ActivateFrame();
+    connect(toegevoegd, &CChildFrame::tabGewisseld, this, &CMainFrame::UpdateCommandos);
+    toegevoegd->ActivateFrame();
     venster->show();
     m_pMdiArea->setActiveSubWindow(venster);
     m_pActiefDocument = &doc;
+    toegevoegd->InitialUpdate();
     UpdateCommandos();
-    return frame;
+    return toegevoegd;
 }
 
 bool CMainFrame::NieuwDocument() {
-    auto document = std::make_unique<CTalvenorDoc>(*m_pServices);
-    if (!document->OnNewDocument())
-        return false;
-    VoegToe(std::move(document));
-    return true;
+    return MaakDocument([](CTalvenorDoc& document) { return document.OnNewDocument(); });
 }
 
 CChildFrame* CMainFrame::NieuwProfielMetStarttekst(const std::string& starttekst) {
-    auto document = std::make_unique<CTalvenorDoc>(*m_pServices);
-    if (!document->NieuwProfielMetStarttekst(starttekst))
-        return nullptr;
-    return VoegToe(std::move(document));
+    return MaakDocument([&starttekst](CTalvenorDoc& document) {
+        return document.NieuwProfielMetStarttekst(starttekst);
+    });
 }
 
 CChildFrame* CMainFrame::OpenDocument(const std::string& pad) {
@@ -308,14 +324,17 @@ CChildFrame* CMainFrame::OpenDocument(const std::string& pad) {
             m_pMdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frame->parentWidget()));
             return frame;
         }
-    auto document = std::make_unique<CTalvenorDoc>(*m_pServices);
-    if (!document->OnOpenDocument(platform::toNativePath(pad))) {
+    CChildFrame* frame = MaakDocument([&pad](CTalvenorDoc& document) {
+        if (!document.OnOpenDocument(platform::toNativePath(pad)))
+            return false;
+        document.SetTitle(platform::fileNameOf(pad));
+        return true;
+    });
+    if (frame)
+        m_pRecenteLijst->add(pad);
+    else
         m_pRecenteLijst->remove(pad);
-        return nullptr;
-    }
-    document->SetTitle(platform::fileNameOf(pad));
-    m_pRecenteLijst->add(pad);
-    return VoegToe(std::move(document));
+    return frame;
 }
 
 void CMainFrame::OpenStartDocuments() {

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -93,6 +94,10 @@ public:
     void OnProfielGewijzigd();
     void OnSelectieGewijzigd(std::uintptr_t profiel, std::intptr_t soort);
 
+signals:
+    // The profile view wrote the silent start's drawing, or failed to.
+    void stilleExportKlaar(bool gelukt);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     // A child frame's window closes only when its document may close.
@@ -104,7 +109,9 @@ private:
     void MaakMenus();
     void MaakDocumentMenus();
     void VulRecenteBestanden();
-    CChildFrame* VoegToe(std::unique_ptr<CTalvenorDoc> document);
+    // Makes a document in a new child frame; the frame is shown when `vul`
+    // made the document, else it goes with it.
+    CChildFrame* MaakDocument(const std::function<bool(CTalvenorDoc&)>& vul);
     CChildFrame* ChildFrameVan(const CTalvenorDoc* document) const;
     // Asks to save a modified document; false when the user cancels.
     bool MagSluiten(CChildFrame& frame);
@@ -131,6 +138,8 @@ private:
     QMenu* m_pRecenteBestanden = nullptr;
     std::unique_ptr<platform::ui::RecentFiles> m_pRecenteLijst;
     CTalvenorDoc* m_pActiefDocument = nullptr;
+    // The frame of the document being made, before it is shown.
+    CChildFrame* m_pNieuwFrame = nullptr;
     // The last profile-template choice, whose copy the document took.
     std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
     int m_nWachten = 0;

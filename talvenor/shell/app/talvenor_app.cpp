@@ -1,7 +1,9 @@
 #include "talvenor/shell/app/talvenor_app.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QPalette>
+#include <QTimer>
 #include <cstdlib>
 #include <iostream>
 #include <system_error>
@@ -21,12 +23,16 @@
 #include "talvenor/shell/app/help_context.h"
 #include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
+#include "talvenor/shell/splash/splash_window.h"
+#include "talvenor/views/profiel/talvenor_view.h"
 #include "velto/version.h"
 
 namespace {
 
 const char* const veltoVersie = "4.3.7";
 const char* const quorvinVersie = "1.5";
+// How long a silent start waits for its drawing.
+constexpr int stilleWachttijd = 120000;
 
 bool HeeftBeeldscherm() {
     for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -111,13 +117,19 @@ bool CTalvenorApp::InitInstance() {
     {
         platform::NullProgress stilleVoortgang;
         std::unique_ptr<WndProgressBar> balk;
+        std::unique_ptr<CSplashWindow> splash;
         if (!stil) {
+            splash = std::make_unique<CSplashWindow>();
+            if (splash->Create(CDib::splashBitmap, CSplashWindow::monsterKleur, std::nullopt, 0))
+                splash->Show(CSplashWindow::geenTimeout);
             balk = std::make_unique<WndProgressBar>();
-            balk->MoveBarAboveWindow(nullptr);
+            balk->MoveBarAboveWindow(splash.get());
         }
         platform::Progress& voortgang =
             balk ? static_cast<platform::Progress&>(*balk) : stilleVoortgang;
         fouten = m_pOpstart->Voer({stil, m_Opties.m_bEditMainDatabase}, voortgang);
+        if (splash)
+            splash->SetTimeout(0);
     }
     if (!fouten.empty() && !stil) {
         ToonFouten(fouten);
@@ -176,11 +188,22 @@ int CTalvenorApp::StilFout(int code, const std::string& tekst) {
 int CTalvenorApp::VoerStil() {
     if (!m_pOpstart->GetDatabaseFout().empty())
         return StilFout(stilDatabaseFout, m_pOpstart->GetDatabaseFout());
-    CChildFrame* frame = m_pMainFrame->NieuwProfielMetStarttekst(m_Opties.m_strProfielTekst);
-    if (!frame)
+    const std::string& uitvoer = m_Opties.m_strSilentOutput;
+    if (!CTalvenorView::StilleDxfNaam(uitvoer))
+        return StilFout(stilExportFout, uitvoer + " is geen DXF bestand (.dxf)");
+    // The profile view writes the drawing once the profile is drawn.
+    QEventLoop wachten;
+    QObject::connect(
+        m_pMainFrame.get(), &CMainFrame::stilleExportKlaar, &wachten,
+        [&wachten](bool gelukt) { wachten.exit(gelukt ? stilGelukt : stilExportFout); });
+    if (!m_pMainFrame->NieuwProfielMetStarttekst(m_Opties.m_strProfielTekst))
         return StilFout(stilProfielFout, "er is geen profiel gemaakt uit \"" +
                                              m_Opties.m_strProfielTekst +
                                              "\" (profiel template, import template, invoer)");
-    return StilFout(stilExportFout, "er is geen profielweergave die " + m_Opties.m_strSilentOutput +
-                                        " kan schrijven");
+    QTimer::singleShot(stilleWachttijd, &wachten, [&wachten] { wachten.exit(-1); });
+    const int uitkomst = wachten.exec();
+    if (uitkomst == stilGelukt)
+        return stilGelukt;
+    return StilFout(stilExportFout, uitkomst < 0 ? uitvoer + " is niet op tijd geschreven"
+                                                 : uitvoer + " kon niet geschreven worden");
 }
