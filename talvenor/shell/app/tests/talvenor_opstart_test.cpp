@@ -152,7 +152,8 @@ TEST_F(TalvenorOpstartTest, EditMainDatabaseModeConnectsTheCentralDatabase) {
 TEST_F(TalvenorOpstartTest, AFailedConnectionIsReportedAndTheLoadersStillRun) {
     instellingen.setText(programDatabaseSection, primaryDsnKey, "talvenor_main");
     instellingen.setText(programDatabaseSection, secondaryDsnKey, scratch("weg.db").string());
-    for (int box = 0; box < 5; ++box)
+    // The library tells each failed query too.
+    for (int box = 0; box < 200; ++box)
         boxes.script(platform::AnswerOk);
     TalvenorOpstart opstart(instellingen, eersteStart, boxes);
     Start(opstart);
@@ -164,7 +165,8 @@ TEST_F(TalvenorOpstartTest, AFailedConnectionIsReportedAndTheLoadersStillRun) {
 
 TEST_F(TalvenorOpstartTest, AFirstStartThatCannotMakeTheDatabaseSaysWhyAndRecordsNothing) {
     EersteStart kapot(scratch("geen-create"));
-    for (int box = 0; box < 5; ++box)
+    // The library tells each failed query too.
+    for (int box = 0; box < 200; ++box)
         boxes.script(platform::AnswerOk);
     TalvenorOpstart opstart(instellingen, kapot, boxes);
     Start(opstart);
