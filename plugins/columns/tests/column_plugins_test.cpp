@@ -33,6 +33,10 @@ TEST_F(ColumnPluginTest, AreMadeByProgIdAndVersionIndependentProgId) {
         {"YSchaalKolom.KolomWeergave", kolom_weergave::kind::yScale, "Yschaal kolom"},
         {"AnalogeKolom.KolomWeergave.1", kolom_weergave::kind::analog, "Analoge kolom"},
         {"AnalogeKolom.KolomWeergave", kolom_weergave::kind::analog, "Analoge kolom"},
+        {"LagenKolom.KolomWeergave.1", kolom_weergave::kind::plain, "Lagen kolom"},
+        {"LagenKolom.KolomWeergave", kolom_weergave::kind::plain, "Lagen kolom"},
+        {"TekstKolom.KolomWeergave.1", kolom_weergave::kind::plain, "Tekst kolom"},
+        {"TekstKolom.KolomWeergave", kolom_weergave::kind::plain, "Tekst kolom"},
     };
     for (const auto& row : rows) {
         auto component = Create(row.progId);
