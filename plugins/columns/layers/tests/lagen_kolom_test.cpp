@@ -140,8 +140,6 @@ TEST(LagenKolom, DrawsThreeEqualUnitsAsOneRectangleAndStillNumbersThem) {
     const auto numbers = dc.callsOf(Kind::textOut);
     EXPECT_EQ(numbers[0].points.front(), (platform::Point{700, -500 - 100 + 200}));
 
-    column.Set(kzlClass_LagenKolomWeergave::grenslijnenInstelling, 1);
-    EXPECT_EQ(WhiteFills(column.Draw()).size(), 4u);
 }
 
 TEST(LagenKolom, LeavesOutLayersBelowTheColumnAndCutsTheOneAcrossItsBottom) {
@@ -312,4 +310,36 @@ TEST(LagenKolom, MenuCommandsClearRereadAndFindTheClickedLayer) {
     // Without a menu presenter nothing is shown and the host shows its own menu.
     column.component.setObj(set_tag::contextMenu, nullptr);
     EXPECT_EQ(GetObjValue<std::int32_t>(column.component, kolom_weergave::get_tag::lastAnswer), 0);
+}
+
+// How layers are separated: merged by unit (setting 2001 off), a line at
+// every layer (on), or on with one layer's own line switched off.
+TEST(LagenKolom, SeparatesLayersByUnitAtEveryLayerOrByTheLayersOwnLine) {
+    const struct {
+        int mode;
+        std::vector<std::int32_t> lines;
+        std::size_t fills;
+    } rows[] = {
+        {0, {-2000}, 2},
+        {1, {-1000, -2000}, 3},
+        {2, {-2000}, 3},
+    };
+    for (const auto& row : rows) {
+        Column column({{1000, "L=1"}, {2000, "L=1"}, {3000, "L=2"}});
+        column.Set(kzlClass_LagenKolomWeergave::grenslijnenInstelling, row.mode == 0 ? 0 : 1);
+        column.Attach();
+        column.Refresh();
+        if (row.mode == 2)
+            column.Layer(1).SetGrenslijn(false);
+        const platform::RecordingDeviceContext dc = column.Draw();
+        std::vector<std::int32_t> lines;
+        for (const platform::DrawingCall& line : dc.callsOf(Kind::lineTo)) {
+            const platform::Point from = line.points.front();
+            const platform::Point to = line.points.back();
+            if (from.y == to.y && from.x == 0 && to.x == 1000 && from.y < 0 && from.y > -3000)
+                lines.push_back(from.y);
+        }
+        EXPECT_EQ(lines, row.lines) << row.mode;
+        EXPECT_EQ(WhiteFills(dc).size(), row.fills) << row.mode;
+    }
 }
