@@ -81,23 +81,23 @@ void kzlClass_TekstKolomWeergave::SetObj(ContractTag tag, void* object) {
     namespace set_tag = kolom_weergave::set_tag;
     switch (tag) {
     case set_tag::legendEngine:
-        SetRorudozEngine(static_cast<kzlClass_RorudozEngine*>(object));
+        SetRorudozEngine(kolom_cell::Object<set_tag::legendEngine>(object));
         break;
     case set_tag::status:
-        Ververs((kolom_cell::Long(object) & 0xFF) != 0);
+        Ververs((kolom_cell::Value<set_tag::status>(object) & 0xFF) != 0);
         break;
     case set_tag::profile:
-        SetProfiel(static_cast<kzlClass_Profiel*>(object));
+        SetProfiel(kolom_cell::Object<set_tag::profile>(object));
         break;
     case set_tag::widthSetting:
-        SetBoundRect({0, 0, kolom_cell::Long(object), 0});
+        SetBoundRect({0, 0, kolom_cell::Value<set_tag::widthSetting>(object), 0});
         BouwLagen();
         break;
     case grenslijnenInstelling:
-        m_bGrenslijnen = kolom_cell::Long(object) != 0;
+        m_bGrenslijnen = kolom_cell::Long<grenslijnenInstelling>(object) != 0;
         break;
     case koppelingenInstelling:
-        ZetLinks(kolom_cell::Text(object));
+        ZetLinks(kolom_cell::Text<koppelingenInstelling>(object));
         break;
     default:
         break;
@@ -108,16 +108,16 @@ bool kzlClass_TekstKolomWeergave::GetObj(ContractTag tag, void* cell) {
     namespace get_tag = kolom_weergave::get_tag;
     switch (tag) {
     case get_tag::currentData:
-        kolom_cell::Write(cell, static_cast<void*>(m_pEngine));
+        kolom_cell::Write<get_tag::currentData>(cell, m_pEngine);
         return true;
     case get_tag::boundRect:
-        kolom_cell::Write(cell, m_BoundRect);
+        kolom_cell::Write<get_tag::boundRect>(cell, m_BoundRect);
         return true;
     case get_tag::acceptsSeveralEngines:
-        kolom_cell::Write(cell, std::int32_t(0));
+        kolom_cell::Write<get_tag::acceptsSeveralEngines>(cell, 0);
         return true;
     case get_tag::profile:
-        kolom_cell::Write(cell, static_cast<void*>(m_pProfiel));
+        kolom_cell::Write<get_tag::profile>(cell, m_pProfiel);
         return true;
     default:
         return false;
