@@ -139,7 +139,6 @@ TEST(LagenKolom, DrawsThreeEqualUnitsAsOneRectangleAndStillNumbersThem) {
     EXPECT_EQ(Texts(dc), (std::vector<std::string>{"1", "2", "3", "4"}));
     const auto numbers = dc.callsOf(Kind::textOut);
     EXPECT_EQ(numbers[0].points.front(), (platform::Point{700, -500 - 100 + 200}));
-
 }
 
 TEST(LagenKolom, LeavesOutLayersBelowTheColumnAndCutsTheOneAcrossItsBottom) {
