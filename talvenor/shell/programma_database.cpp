@@ -33,6 +33,8 @@ kzlClass_ProgrammaDatabase::kzlClass_ProgrammaDatabase(
     : kzlClass_LoggingSetManager("", database, 1, maximumOpenConnections, errorsInMessageBoxes,
                                  logFile, trayIcon),
       centralSource_(centralSource), messages_(messages) {
+    // The library's own boxes (failed statements, transactions) go the same way.
+    SetMessageSink(messages);
     if (!noConnect)
         connect(localSource);
 }

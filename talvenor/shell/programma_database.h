@@ -22,7 +22,8 @@ std::string ProgramDatabaseConnectionString(const std::string& source);
 class kzlClass_ProgrammaDatabase : public kzlClass_LoggingSetManager {
 public:
     // Connects the local source unless noConnect is set. A failed connection
-    // is shown through the message sink (borrowed; null shows nothing) and
+    // is shown through the message sink (borrowed; null shows nothing), which
+    // also gets the library's boxes while errorsInMessageBoxes is set, and
     // leaves the module unconnected for the rest of its life.
     kzlClass_ProgrammaDatabase(const std::string& centralSource, const std::string& localSource,
                                kzlClass_Database* database, int noConnect,

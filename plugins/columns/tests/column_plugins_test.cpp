@@ -37,6 +37,10 @@ TEST_F(ColumnPluginTest, AreMadeByProgIdAndVersionIndependentProgId) {
         {"LagenKolom.KolomWeergave", kolom_weergave::kind::plain, "Lagen kolom"},
         {"TekstKolom.KolomWeergave.1", kolom_weergave::kind::plain, "Tekst kolom"},
         {"TekstKolom.KolomWeergave", kolom_weergave::kind::plain, "Tekst kolom"},
+        {"StavenKolom.KolomWeergave.1", kolom_weergave::kind::plain, "Staven kolom"},
+        {"StavenKolom.KolomWeergave", kolom_weergave::kind::plain, "Staven kolom"},
+        {"SymbolenKolom.KolomWeergave.1", kolom_weergave::kind::plain, "Symbolen kolom"},
+        {"SymbolenKolom.KolomWeergave", kolom_weergave::kind::plain, "Symbolen kolom"},
     };
     for (const auto& row : rows) {
         auto component = Create(row.progId);

@@ -122,6 +122,26 @@ TEST_F(SyncTest, CopiesTheCentralRowsAndKeepsTheUsersOwn) {
     EXPECT_EQ(progress.actions().back(), "Afronden van synchroniseren...");
 }
 
+TEST_F(SyncTest, TellsWhichOfTheUsersOwnRowsWentWithAGoneCopy) {
+    OdbcSession main = central();
+    OdbcSession user = local();
+    synctest::changeCentral(main);
+    synctest::changeLocal(user);
+    user.execute("INSERT INTO data_object (data_objectID, datadefinitieID, naam, typeID) "
+                 "SELECT 7000, MIN(datadefinitieID), 'eigen object', -950 FROM datadefinitie");
+    messages.script(platform::AnswerYes);
+    messages.script(platform::AnswerOk);
+    synchronise();
+
+    EXPECT_EQ(user.value(synctest::syncedQuery), synctest::newCentralIdentity);
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    EXPECT_EQ(messages.boxes()[1].icon, platform::Icon::Information);
+    EXPECT_NE(messages.boxes()[1].text.find("\"DELETE FROM data_object WHERE typeID = -950\" "
+                                            "verwijdert ook 1 eigen rij(en)"),
+              std::string::npos)
+        << messages.boxes()[1].text;
+}
+
 TEST_F(SyncTest, AnsweringNoChangesNothing) {
     OdbcSession main = central();
     OdbcSession user = local();

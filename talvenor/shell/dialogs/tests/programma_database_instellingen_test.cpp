@@ -10,7 +10,9 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/shell/dialogs/program_database_settings.h"
+#include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/temporary_folder.h"
+#include "velto/ext_set_manager.h"
 
 namespace {
 
@@ -82,6 +84,19 @@ TEST_F(ProgrammaDatabaseInstellingenTest, ShowsTheGivenSources) {
     EXPECT_TRUE(control<QCheckBox>(dlg_ProgrammaDatabaseInstellingen::autoSyncId)->isChecked());
     dialog->show();
     saveScreenshot(*dialog, "programma_database_instellingen");
+}
+
+TEST_F(ProgrammaDatabaseInstellingenTest, OffersTheComputersDataSources) {
+    testsupport::OdbcEnvironment odbc;
+    odbc.addSqliteDataSource("talvenor_main", odbc.folder() / "talvenor_main.db");
+    kzlClass_ExtSetManager sources("", nullptr, 0, 15, 0, "", 0);
+    dialog->SetDatabase(&sources);
+    dialog->SetInstellingen("", "/data/eigen.db", 1, 0, 1);
+    dialog->OnInitDialog();
+    for (int id : {dlg_ProgrammaDatabaseInstellingen::centraalId,
+                   dlg_ProgrammaDatabaseInstellingen::lokaalId})
+        EXPECT_NE(control<QComboBox>(id)->findText("talvenor_main"), -1) << id;
+    EXPECT_EQ(shown(dlg_ProgrammaDatabaseInstellingen::lokaalId), "/data/eigen.db");
 }
 
 TEST_F(ProgrammaDatabaseInstellingenTest, WritesWhatChanged) {
