@@ -35,6 +35,8 @@ public:
     void SetWeergavePatroon(kzlClass_WeergavePatroon* patroon) { m_pPatroon = patroon; }
     void SetDetailModus(bool detail) { m_bDetailModus = detail; }
     void SetVerborgen(bool verborgen) { m_bVerborgen = verborgen; }
+    // Draws with its own pattern instead of the global one.
+    void SetLokaalPatroon() { m_bUseGlobal = false; }
     void SetZichtbaar(bool zichtbaar) { m_bZichtbaar = zichtbaar; }
     void SetToonPatroon(bool toon) { m_bToonPatroon = toon; }
     void SetGrenslijn(bool grenslijn) { m_bGrenslijn = grenslijn; }
@@ -58,6 +60,9 @@ public:
     bool IsDirect() const { return m_bDirect; }
     bool IsVerborgen() const { return m_bVerborgen; }
     bool IsDetailModus() const { return m_bDetailModus; }
+    bool IsZichtbaar() const { return m_bZichtbaar; }
+    bool GetGrenslijn() const { return m_bGrenslijn; }
+    bool GetToonPatroon() const { return m_bToonPatroon; }
     kzlClass_WeergavePatroon* GetWeergavePatroon() const { return m_pPatroon; }
     std::int32_t GetGrensStijl() const { return m_GrensStijl; }
     std::int32_t GetGrensDikte() const { return m_GrensDikte; }
