@@ -57,6 +57,9 @@ public:
     std::int32_t GetCode() const { return m_Code; }
     bool IsDirect() const { return m_bDirect; }
     bool IsVerborgen() const { return m_bVerborgen; }
+    bool IsZichtbaar() const { return m_bZichtbaar; }
+    bool GetToonPatroon() const { return m_bToonPatroon; }
+    bool GetGrenslijn() const { return m_bGrenslijn; }
     bool IsDetailModus() const { return m_bDetailModus; }
     kzlClass_WeergavePatroon* GetWeergavePatroon() const { return m_pPatroon; }
     std::int32_t GetGrensStijl() const { return m_GrensStijl; }
