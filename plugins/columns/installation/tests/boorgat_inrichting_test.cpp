@@ -172,6 +172,17 @@ TEST(BoorgatInrichting, TakesOmstortingInAnyCaseAsTheBackfill) {
     }
 }
 
+TEST(BoorgatInrichting, LeavesTheHostsEngineIdsAndTakesAnEngineOnce) {
+    BoorgatData buis{"PB6", "PEILBUIS", {{1000, "ST=BUIS"}}};
+    buis.engine().SetObjectId(42);
+    BoorgatInrichtingKolom eerste;
+    BoorgatInrichtingKolom tweede;
+    for (BoorgatInrichtingKolom* component : {&eerste, &tweede, &tweede})
+        component->setObj(kolom_weergave::set_tag::legendEngine, &buis.engine());
+    EXPECT_EQ(buis.engine().GetObjectId(), 42u);
+    EXPECT_EQ(tweede.GetDisplay().GetBuisEngines().GetCount(), 1u);
+}
+
 TEST(BoorgatInrichting, RefusesAnInterpretationOfAnotherOrientation) {
     BoorgatData data{"X", "PEILBUIS", {{1000, "ST=BUIS"}}};
     data.legend.criterium.SetOrientatie(2);

@@ -33,6 +33,10 @@ TEST(BoorgatKolomDialoog, BackfillAloneIsOneEntryThatCannotMove) {
     dialoog.Omlaag();
     EXPECT_EQ(dialoog.GetKolommen(), (std::vector<std::string>{"OMSTORTING"}));
     EXPECT_EQ(dialoog.GetLagen().size(), 1u);
+    // Without a tube the backfill's own legend gives the key.
+    dialoog.GetLaag().eenheid = "BENTONIET";
+    dialoog.Zet();
+    EXPECT_EQ(dialoog.GetLagen().front(), "1000 (1000) - BENTONIET (BENTONIET)");
 }
 
 TEST(BoorgatKolomDialoog, MovingTheSecondTubeUpSwapsTubesAndEngines) {
