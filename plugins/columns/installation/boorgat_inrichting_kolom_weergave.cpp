@@ -221,11 +221,23 @@ void kzlClass_BoorgatInrichtingKolomWeergave::VerwijderRorudozEngine(
     const kzlClass_RorudozEngine* engine) {
     if (!engine)
         return;
-    m_BuisEngines.Remove(engine);
     if (engine == m_pOmstortingEngine) {
         m_pOmstortingEngine = nullptr;
         m_pOmstorting.reset();
     }
+    // Tubes pair with engines by position: the engine's tube goes with it.
+    const auto& engines = m_BuisEngines.GetElements();
+    const auto positie =
+        std::size_t(std::find(engines.begin(), engines.end(), engine) - engines.begin());
+    if (positie >= engines.size())
+        return;
+    m_BuisEngines.Remove(engine);
+    if (positie < m_Buizen.GetCount())
+        m_Buizen.Release(m_Buizen.GetAt(positie));
+    m_pKolomData = m_BuisEngines.IsEmpty()
+                       ? nullptr
+                       : m_BuisEngines.GetAt(m_BuisEngines.GetCount() - 1)->GetKolomData();
+    m_Kop.setKolomData(m_pKolomData);
 }
 
 void kzlClass_BoorgatInrichtingKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {

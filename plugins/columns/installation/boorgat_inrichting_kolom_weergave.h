@@ -51,7 +51,7 @@ public:
 
     // A tube engine, or the backfill engine when its data definition is "OMSTORTING".
     void SetRorudozEngine(kzlClass_RorudozEngine* engine);
-    // Forgets an engine the host takes back; the backfill engine with its layers.
+    // Forgets an engine the host takes back, with its tube or the backfill layers.
     void VerwijderRorudozEngine(const kzlClass_RorudozEngine* engine);
     void SetProfiel(kzlClass_Profiel* profiel);
     // Conversions of its own in place of the profile's (tests, previews).
