@@ -80,6 +80,32 @@ TEST(BuisMaten, NarrowsASegmentByItsShareOfTheLargestDiameter) {
     EXPECT_EQ(buis_maten::Slot(0, 600, 3, 2), (buis_maten::Bereik{300, 400}));
 }
 
+TEST(BoorgatLaagWeergave, StoresTheShortRecordEndingAtItsDetailMode) {
+    kzlClass_BoorgatLaagWeergave laag;
+    laag.SetSleutel("FILTER", true);
+    laag.SetEenheidNaam("FILTER", true);
+    laag.SetEenheidNaam("BUIS", false);
+    laag.SetDikte(4000, true);
+    laag.SetTekst("ST=FILTER BDI=63", true);
+    laag.SetDetailModus(true);
+    platform::Archive uit = platform::Archive::storeToBuffer();
+    laag.Serialize(uit);
+    const platform::Archive::Bytes bytes = uit.buffer();
+    // The key stands alone: 6 "FILTER", then the empty key above.
+    const std::string sleutel("\x06"
+                              "FILTER\x00",
+                              8);
+    EXPECT_NE(std::search(bytes.begin(), bytes.end(), sleutel.begin(), sleutel.end()), bytes.end());
+    kzlClass_BoorgatLaagWeergave gelezen;
+    platform::Archive in = platform::Archive::loadFromBuffer(bytes);
+    gelezen.Serialize(in);
+    EXPECT_EQ(in.remaining(), 0u);
+    EXPECT_EQ(gelezen.GetEenheidNaam(), "BUIS");
+    EXPECT_EQ(gelezen.GetGemetenEenheidNaam(), "FILTER");
+    EXPECT_EQ(gelezen.GetGemetenDikte(), 4000);
+    EXPECT_TRUE(gelezen.IsDetailModus());
+}
+
 TEST(BoorgatInrichting, OneTubeWithoutBackfillTakesTwoSlotsAndTheFirstQuarter) {
     BoorgatData buis{"PB2", "PEILBUIS", {{2000, "ST=BUIS"}, {3000, "ST=FILTER"}}};
     BoorgatInrichtingKolom component;
