@@ -89,6 +89,12 @@ public:
     virtual std::string TableToInsertScript(const std::string& table, int showErrors);
     virtual std::string QueryToTabDelimetered(const std::string& query, int easy, int showErrors);
     virtual std::string QueryToCSV(const std::string& query, int easy, int showErrors);
+    // Scripts from the ODBC catalogue: the table with its column types and
+    // primary key, and the foreign keys among the TAB-separated tables.
+    virtual std::string TableToCreateScript(const std::string& schema, const std::string& table,
+                                            int showErrors);
+    virtual std::string ForeignKeysCreateScript(const std::string& schema,
+                                                const std::string& tables, int showErrors);
 
     // Every block of the file as a static query named after it; 0 when the
     // file did not open.
@@ -98,8 +104,10 @@ public:
     // date in one transaction: gone ones deleted after the delete statements
     // ("%1", "%2": the copy's keys), matched ones updated, new ones inserted.
     // Rows keyed 0 are skipped and reported; delete statements must hold %1
-    // or %2. 1 when the table committed (or had nothing to do); the error
-    // text receives the reasons otherwise and the rows left out.
+    // or %2, and those that would also delete the user's own rows (a first
+    // column of 0 or more) are reported too, though they run. 1 when the
+    // table committed (or had nothing to do); the error text receives the
+    // reasons otherwise, the rows left out and the own rows reached.
     virtual int Sync(kzlClass_SetManager* source, const std::string& table, const std::string& key,
                      const std::string& secondKey, const std::string& negatedColumns,
                      const std::string& deleteStatements, std::string* errorText);
@@ -124,6 +132,8 @@ protected:
                                          long databaseIndex);
 
 private:
+    // How many of the rows a delete statement reaches are the user's own.
+    long ownRowsDeletedBy(const std::string& statement);
     // Shows the icon while the tray is shown and no custom icon is in use.
     void switchIcon(unsigned id);
     void fillFormatted(kzlClass_ListTarget* box, kzlClass_Recordset* recordset,

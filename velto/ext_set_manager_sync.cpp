@@ -14,7 +14,20 @@ using Keys = std::pair<long, long>;
 struct SyncPlan {
     std::vector<std::string> statements;
     std::vector<std::string> skipped;
+    // The delete statements run for copies, with their keys filled in.
+    std::vector<std::string> dependentDeletes;
 };
+
+constexpr const char* deleteWord = "DELETE";
+
+// The rows a "DELETE FROM table WHERE ..." statement would delete, as a query;
+// empty for any other statement.
+std::string rowsDeletedBy(const std::string& statement) {
+    const std::string trimmed = TrimStr(statement);
+    if (ToUpper(trimmed.substr(0, std::string(deleteWord).size())) != deleteWord)
+        return "";
+    return "SELECT *" + trimmed.substr(std::string(deleteWord).size());
+}
 
 class TableSync {
 public:
@@ -47,7 +60,9 @@ public:
             while (!pieces.empty()) {
                 std::string piece = sGetNextPart(pieces, "\n");
                 piece = ReplaceStr(piece, "%2", std::to_string(copy.second));
-                plan.statements.push_back(ReplaceStr(piece, "%1", std::to_string(copy.first)));
+                piece = ReplaceStr(piece, "%1", std::to_string(copy.first));
+                plan.statements.push_back(piece);
+                plan.dependentDeletes.push_back(piece);
             }
         }
         plan.statements.push_back("DELETE FROM " + table_ + " WHERE " + whereKeys(copy));
@@ -179,9 +194,18 @@ int kzlClass_ExtSetManager::Sync(kzlClass_SetManager* source, const std::string&
     source->CloseQuery(central);
     CloseQuery(local);
 
-    for (const std::string& row : plan.skipped) {
-        const std::string message = "Synchronisatie van " + table + ": rij met " + row +
-                                    " overgeslagen; een sleutel 0 heeft geen kopie.";
+    std::vector<std::string> warnings;
+    for (const std::string& row : plan.skipped)
+        warnings.push_back("Synchronisatie van " + table + ": rij met " + row +
+                           " overgeslagen; een sleutel 0 heeft geen kopie.");
+    for (const std::string& statement : plan.dependentDeletes) {
+        const long own = ownRowsDeletedBy(statement);
+        if (own > 0)
+            warnings.push_back("Synchronisatie van " + table + ": de opdracht \"" + statement +
+                               "\" verwijdert ook " + std::to_string(own) +
+                               " eigen rij(en), met een sleutel van 0 of hoger.");
+    }
+    for (const std::string& message : warnings) {
         AppendErrorText(errorText, message);
         _Log("Sync Warning\tClass=kzlClass_ExtSetManager\tFunction=Sync\tMessage=" +
              _LogField(message) + "\n");
@@ -197,4 +221,21 @@ int kzlClass_ExtSetManager::Sync(kzlClass_SetManager* source, const std::string&
     AppendErrorText(errorText, "Synchronisatie van " + table +
                                    " mislukt; de tabel is teruggezet zoals hij was.");
     return 0;
+}
+
+long kzlClass_ExtSetManager::ownRowsDeletedBy(const std::string& statement) {
+    const std::string query = rowsDeletedBy(statement);
+    if (query.empty())
+        return 0;
+    // A failing query shows here as it will when the statement runs.
+    kzlClass_EmptyRecordset* rows = Query(query, 0, nullptr, 0);
+    long own = 0;
+    for (; rows && !rows->IsEOF(); rows->MoveNext()) {
+        // A table's key is its first column; the user's own rows are not negative.
+        kzlClass_RecordsetMember* key = rows->GetMemberPointer(0L);
+        if (key && !key->IsNull() && StrToLong(key->GetValue()) >= 0)
+            ++own;
+    }
+    CloseQuery(rows);
+    return own;
 }

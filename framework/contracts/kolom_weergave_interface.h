@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/contracts/contract_constants.h"
+#include "framework/contracts/tagged_objects.h"
 #include "framework/selection_list.h"
 #include "platform/components/component.h"
 
@@ -13,6 +14,13 @@ class DeviceContext;
 struct Rect;
 struct Size;
 } // namespace platform
+class QWidget;
+class kzlClass_GrafischeComponent;
+template <class Element> class kzlClass_ObjectVerwijzingLijst;
+class kzlClass_KolomData;
+class kzlClass_Object;
+class kzlClass_Profiel;
+class kzlClass_RorudozEngine;
 class kzlClass_WeergavePatroon;
 
 // The column display contract: one column of a location, drawn, moved,
@@ -110,6 +118,48 @@ constexpr ContractTag profile = 1111;            // kzlClass_Profiel*
 constexpr ContractTag settingsTable = 2000;      // const std::string*
 constexpr ContractTag extraSettings = 3000;      // const std::string*
 } // namespace get_tag
+
+// What the object of each setObj tag is (the ignored tags pass null).
+template <ContractTag Tag> struct SetObjType;
+template <> struct SetObjType<set_tag::legendEngine> { using Type = kzlClass_RorudozEngine; };
+template <> struct SetObjType<set_tag::status> { using Type = const std::int32_t; };
+template <> struct SetObjType<set_tag::profile> { using Type = kzlClass_Profiel; };
+template <> struct SetObjType<set_tag::width> { using Type = const std::int32_t; };
+template <> struct SetObjType<set_tag::removeLegendEngine> { using Type = kzlClass_RorudozEngine; };
+template <> struct SetObjType<set_tag::firstContext> { using Type = kzlClass_Object; };
+template <> struct SetObjType<set_tag::parameters> { using Type = const std::string; };
+template <> struct SetObjType<set_tag::secondContext> { using Type = kzlClass_Object; };
+// The first of two: x, then y.
+template <> struct SetObjType<set_tag::firstPoint> { using Type = const std::int32_t; };
+template <> struct SetObjType<set_tag::secondPoint> { using Type = const std::int32_t; };
+template <> struct SetObjType<set_tag::targetWindow> { using Type = QWidget; };
+template <> struct SetObjType<set_tag::drawsColumnData> { using Type = const kzlClass_KolomData; };
+template <> struct SetObjType<set_tag::scaleRect> { using Type = const platform::Rect; };
+template <> struct SetObjType<set_tag::widthSetting> { using Type = const std::int32_t; };
+
+// A setting tag (firstSetting to lastSetting) carries a number or a text, as
+// the component's own settings table gives that setting's type: the
+// component reads it through the one of these two tables.
+template <ContractTag Tag> struct NumberSetting { using Type = const std::int32_t; };
+template <ContractTag Tag> struct TextSetting { using Type = const std::string; };
+
+// What each getObj tag writes into the cell.
+template <ContractTag Tag> struct GetObjType;
+template <> struct GetObjType<get_tag::lastAnswer> { using Type = std::int32_t; };
+template <> struct GetObjType<get_tag::currentData> { using Type = void*; };
+template <> struct GetObjType<get_tag::width> { using Type = std::int32_t; };
+template <> struct GetObjType<get_tag::boundRect> { using Type = platform::Rect; };
+template <> struct GetObjType<get_tag::acceptsSeveralEngines> { using Type = std::int32_t; };
+template <> struct GetObjType<get_tag::aboutText> { using Type = const std::string*; };
+template <> struct GetObjType<get_tag::name> { using Type = const std::string*; };
+template <> struct GetObjType<get_tag::kind> { using Type = std::int32_t; };
+template <> struct GetObjType<get_tag::description> { using Type = const std::string*; };
+template <> struct GetObjType<get_tag::objectList> {
+    using Type = kzlClass_ObjectVerwijzingLijst<kzlClass_GrafischeComponent>*;
+};
+template <> struct GetObjType<get_tag::profile> { using Type = kzlClass_Profiel*; };
+template <> struct GetObjType<get_tag::settingsTable> { using Type = const std::string*; };
+template <> struct GetObjType<get_tag::extraSettings> { using Type = const std::string*; };
 
 // The answers of getObj kind.
 namespace kind {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "framework/contracts/contract_constants.h"
 
 // The objects behind setObj and getObj. Each contract header maps its tags to
@@ -12,6 +14,14 @@
 template <template <ContractTag> class Table, ContractTag Tag>
 typename Table<Tag>::Type* SetObjObject(void* object) {
     return static_cast<typename Table<Tag>::Type*>(object);
+}
+
+// A copy of the value the object of that tag holds; the type's own default
+// when the caller gave none.
+template <template <ContractTag> class Table, ContractTag Tag>
+std::remove_const_t<typename Table<Tag>::Type> SetObjValue(void* object) {
+    const auto* value = SetObjObject<Table, Tag>(object);
+    return value ? *value : std::remove_const_t<typename Table<Tag>::Type>();
 }
 
 // Writes a getObj answer into the caller's cell; a null cell takes nothing.

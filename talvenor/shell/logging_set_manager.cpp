@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <memory>
+#include <optional>
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr int connectOdbcVersion = 2;
+constexpr const char* missingFileMessage = "Het databasebestand bestaat niet: ";
 
 // A driver message on one log line: its line ends become " - ", tabs blanks.
 std::string logValue(const std::string& message) {
@@ -20,14 +22,14 @@ std::string logValue(const std::string& message) {
 
 kzlClass_LoggingSetManager::kzlClass_LoggingSetManager(
     const std::string& connection, kzlClass_Database* database, int isConnectionString,
-    int maximumOpenConnections, int errorsInMessageBoxes, const std::string& logFile,
-    [[maybe_unused]] int trayIcon)
-    : kzlClass_SetManager("", nullptr, isConnectionString, maximumOpenConnections,
-                          errorsInMessageBoxes, "") {
+    int maximumOpenConnections, int errorsInMessageBoxes, const std::string& logFile, int trayIcon)
+    : kzlClass_ExtSetManager("", nullptr, isConnectionString, maximumOpenConnections,
+                             errorsInMessageBoxes, "", trayIcon) {
     // Connecting from the base's constructor would not reach this class's
     // connect step, so the set-up runs again from here.
     construct_SetManager(connection, database, isConnectionString, maximumOpenConnections,
                          errorsInMessageBoxes, logFile);
+    SetInternalLogString(1);
 }
 
 kzlClass_LoggingSetManager::~kzlClass_LoggingSetManager() = default;
@@ -38,13 +40,23 @@ void kzlClass_LoggingSetManager::LogConnectionError(const std::string& message) 
          "\tTime=" + TimeToStr(std::time(nullptr)) + "\n");
 }
 
+int kzlClass_LoggingSetManager::ConnectSource(const ProgramDatabaseSource& source) {
+    // The SQLite driver would make a missing file of a data source anew, empty.
+    if (const std::optional<std::string> missingFile = source.MissingSQLiteFile()) {
+        LogConnectionError(missingFileMessage + *missingFile);
+        return 0;
+    }
+    SetNewConnectionString(source.ConnectionString(), 1, "");
+    return IsDatabaseConnectionOpen() && GiveDatabaselink() ? 1 : 0;
+}
+
 kzlClass_Database* kzlClass_LoggingSetManager::_ConnectDB(const std::string& connectionString,
                                                           const std::string& dsn,
                                                           std::string* errorText) {
     // A plain data-source name (with an optional remote server) connects as
     // the library connects it.
     if (connectionString.empty())
-        return kzlClass_SetManager::_ConnectDB(connectionString, dsn, errorText);
+        return kzlClass_ExtSetManager::_ConnectDB(connectionString, dsn, errorText);
 
     auto database = std::make_unique<kzlClass_Database>();
     database->SetErrorsInMessageboxes(GetErrorsInMessageboxes());

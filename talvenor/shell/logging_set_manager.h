@@ -2,20 +2,23 @@
 
 #include <string>
 
-#include "velto/set_manager.h"
+#include "talvenor/shell/programma_database_source.h"
+#include "velto/ext_set_manager.h"
 
 // The set manager of every program-database connection: the local one and the
 // central one that the synchronisation opens. A connection string (a data
 // source with its login, a database file) goes to the driver as it stands, and
 // its connect log shows the whole string with the password masked.
-class kzlClass_LoggingSetManager : public kzlClass_SetManager {
+class kzlClass_LoggingSetManager : public kzlClass_ExtSetManager {
 public:
-    // The tray icon belongs to the extended set manager of the library; the
-    // flag is taken so that callers keep one constructor call.
     kzlClass_LoggingSetManager(const std::string& connection, kzlClass_Database* database,
                                int isConnectionString, int maximumOpenConnections,
                                int errorsInMessageBoxes, const std::string& logFile, int trayIcon);
     ~kzlClass_LoggingSetManager() override;
+
+    // Connects a program-database source as ProgramDatabaseSource reads it;
+    // a missing database file is a failed connection. 1 when it is open.
+    int ConnectSource(const ProgramDatabaseSource& source);
 
 protected:
     // The log line of a connection that did not open.

@@ -1,7 +1,5 @@
 #include "talvenor/shell/programma_database.h"
 
-#include <optional>
-
 #include <sqlext.h>
 
 #include "framework/helpers/conversion_helpers.h"
@@ -17,7 +15,6 @@ constexpr const char* identityQuery =
 constexpr const char* identitySeparator = ";";
 constexpr const char* readOnlyAccessMode = "Read Only";
 constexpr long mainDatabaseOnly = 1;
-constexpr const char* missingFileMessage = "Het databasebestand bestaat niet: ";
 
 std::string identityStatement(const std::string& identity) {
     return "UPDATE s_database SET waarde = '" + identity + "' WHERE parameter = 'databaseID'";
@@ -44,14 +41,7 @@ kzlClass_ProgrammaDatabase::~kzlClass_ProgrammaDatabase() = default;
 
 void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
     const ProgramDatabaseSource source(localSource);
-    // The SQLite driver would make a missing file of a data source anew, empty.
-    const std::optional<std::string> missingFile = source.MissingSQLiteFile();
-    if (missingFile)
-        LogConnectionError(missingFileMessage + *missingFile);
-    else
-        SetNewConnectionString(source.ConnectionString(), 1, "");
-    kzlClass_Database* database = GiveDatabaselink();
-    if (missingFile || !IsDatabaseConnectionOpen() || !database) {
+    if (!ConnectSource(source)) {
         if (messages_)
             messages_->show("Kan geen verbinding maken met de\nsecundaire programma database (" +
                                 source.Shown() + ")",
@@ -59,6 +49,7 @@ void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
         Exit();
         return;
     }
+    kzlClass_Database* database = GiveDatabaselink();
     database->SetCloneDBProperties(1, 1, 1);
     readOnly_ =
         database->GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 1) == readOnlyAccessMode ? 1

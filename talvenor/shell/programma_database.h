@@ -52,7 +52,16 @@ public:
     // upgrade: the database stays at the version of its last complete step.
     void UpgradeDatabase(kzlClass_SetManager* target, double version, int isMain);
 
-    // Makes the progress bar of an upgrade; without one nobody watches.
+    // Brings the local copies of the central definitions up to date when the
+    // central database changed since the last synchronisation, after asking
+    // through the message sink (without a sink nothing is asked and nothing
+    // changes). A table that fails stays as it was and is named to the user;
+    // the local database is then not marked synchronised, so the next start
+    // asks again.
+    void SyncWithCentralDatabase();
+
+    // Makes the progress bar of an upgrade or a synchronisation; without one
+    // nobody watches.
     using ProgressMaker = std::function<std::unique_ptr<platform::Progress>()>;
     void SetProgressMaker(ProgressMaker maker) { progressMaker_ = std::move(maker); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/testsupport/postgres_cluster.h"
+#include "tools/testsupport/temporary_folder.h"
 #include "velto/ext_set_manager.h"
 #include "velto/tests/set_manager_fixture.h"
 
@@ -95,6 +96,7 @@ TEST_F(SyncTest, BringsTheCopiesUpToDateAndLeavesOwnRowsAlone) {
     // The rows keyed 0 are reported, not copied.
     EXPECT_NE(std::string::npos, errors.find("id = 0, volg = 1")) << errors;
     EXPECT_NE(std::string::npos, errors.find("id = 4, volg = 0")) << errors;
+    EXPECT_EQ(std::string::npos, errors.find("eigen rij")) << errors;
 
     // A second run changes nothing and still succeeds.
     errors.clear();
@@ -127,6 +129,20 @@ TEST_F(SyncTest, ADeleteStatementNotBoundToACopyIsRefused) {
     EXPECT_NE(std::string::npos, errors.find("DELETE FROM kind")) << errors;
     EXPECT_EQ(before, localRows(table));
     EXPECT_EQ("2,1,eigen\n-2,-1,kopie\n", localRows("kind"));
+}
+
+TEST_F(SyncTest, ADeleteStatementReachingTheUsersOwnRowsIsReported) {
+    run(*local, {"INSERT INTO kind VALUES (5, -1, 'eigen verwijzing')"});
+    std::string errors;
+    ASSERT_EQ(1, sync("DELETE FROM kind WHERE volg = %2", &errors)) << errors;
+    EXPECT_NE(std::string::npos,
+              errors.find("de opdracht \"DELETE FROM kind WHERE volg = -1\" verwijdert ook 1 "
+                          "eigen rij(en)"))
+        << errors;
+    const std::string log = testsupport::TemporaryFolder::read(logFile());
+    EXPECT_NE(std::string::npos, log.find("Sync Warning")) << log;
+    // Reported, not refused: the statement still runs.
+    EXPECT_EQ("2,1,eigen\n", localRows("kind"));
 }
 
 } // namespace

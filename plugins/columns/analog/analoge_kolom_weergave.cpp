@@ -90,28 +90,27 @@ std::unique_ptr<kzlClass_Object> kzlClass_AnalogeKolomWeergave::CreateElement(lo
 
 void kzlClass_AnalogeKolomWeergave::SetObj(ContractTag tag, void* object) {
     namespace set_tag = kolom_weergave::set_tag;
-    const auto getal = [object] { return kolom_cell::Long(object); };
     switch (tag) {
     case set_tag::legendEngine:
-        SetRorudozEngine(static_cast<kzlClass_RorudozEngine*>(object));
+        SetRorudozEngine(kolom_cell::Object<set_tag::legendEngine>(object));
         break;
     case set_tag::status:
-        Bijwerken((getal() & 0xFF) != 0);
+        Bijwerken((kolom_cell::Value<set_tag::status>(object) & 0xFF) != 0);
         break;
     case set_tag::profile:
-        SetProfiel(static_cast<kzlClass_Profiel*>(object));
+        SetProfiel(kolom_cell::Object<set_tag::profile>(object));
         break;
     case set_tag::width:
-        m_Breedte = getal();
+        m_Breedte = kolom_cell::Value<set_tag::width>(object);
         break;
     case set_tag::widthSetting:
-        SetBreedte(getal());
+        SetBreedte(kolom_cell::Value<set_tag::widthSetting>(object));
         break;
     case set_tag::firstContext:
-        SetContexts(static_cast<kzlClass_Object*>(object), GetSecondContext());
+        SetContexts(kolom_cell::Object<set_tag::firstContext>(object), GetSecondContext());
         break;
     case set_tag::secondContext:
-        m_pSerialisatieContext = static_cast<kzlClass_Object*>(object);
+        m_pSerialisatieContext = kolom_cell::Object<set_tag::secondContext>(object);
         break;
     case set_tag::draftMode:
     case set_tag::detailMode:
@@ -121,35 +120,37 @@ void kzlClass_AnalogeKolomWeergave::SetObj(ContractTag tag, void* object) {
         m_bZelfstandig = true;
         break;
     case orientatieInstelling:
-        m_Orientatie = getal() == 0 ? 1 : 0;
+        m_Orientatie = kolom_cell::Long<orientatieInstelling>(object) == 0 ? 1 : 0;
         for (kzlClass_AnalogeReeks* curve : m_Curves)
             curve->SetOrientatie(m_Orientatie);
         break;
-    case schaalInstelling:
+    case schaalInstelling: {
+        const std::int32_t percentage = kolom_cell::Long<schaalInstelling>(object);
         // A percentage at or below 0 would leave no scale.
-        if (getal() <= 0)
+        if (percentage <= 0)
             break;
-        m_SchaalPercentage = getal();
+        m_SchaalPercentage = percentage;
         for (kzlClass_AnalogeReeks* curve : m_Curves)
             curve->SetSchaalPercentage(m_SchaalPercentage);
         break;
+    }
     case puntverbindingInstelling:
-        m_Puntverbinding = getal() + 1;
+        m_Puntverbinding = kolom_cell::Long<puntverbindingInstelling>(object) + 1;
         for (kzlClass_AnalogeReeks* curve : m_Curves)
             curve->SetPuntverbinding(m_Puntverbinding);
         break;
     case buitenKolomInstelling:
-        m_bBuitenTekenen = getal() != 0;
+        m_bBuitenTekenen = kolom_cell::Long<buitenKolomInstelling>(object) != 0;
         for (kzlClass_AnalogeReeks* curve : m_Curves)
             curve->SetBuitenTekenen(m_bBuitenTekenen);
         break;
     case absoluutInstelling:
-        m_bAbsoluut = getal() != 0;
+        m_bAbsoluut = kolom_cell::Long<absoluutInstelling>(object) != 0;
         for (kzlClass_AnalogeReeks* curve : m_Curves)
             curve->SetAbsoluut(m_bAbsoluut);
         break;
     case curveInstellingen:
-        SetCurveInstellingen(kolom_cell::Text(object));
+        SetCurveInstellingen(kolom_cell::Text<curveInstellingen>(object));
         break;
     default:
         break;
@@ -160,16 +161,16 @@ bool kzlClass_AnalogeKolomWeergave::GetObj(ContractTag tag, void* cell) {
     namespace get_tag = kolom_weergave::get_tag;
     switch (tag) {
     case get_tag::currentData:
-        kolom_cell::Write(cell, static_cast<void*>(m_pEngine));
+        kolom_cell::Write<get_tag::currentData>(cell, m_pEngine);
         return true;
     case get_tag::boundRect:
-        kolom_cell::Write(cell, m_BoundRect);
+        kolom_cell::Write<get_tag::boundRect>(cell, m_BoundRect);
         return true;
     case get_tag::acceptsSeveralEngines:
-        kolom_cell::Write(cell, std::int32_t(0));
+        kolom_cell::Write<get_tag::acceptsSeveralEngines>(cell, 0);
         return true;
     case get_tag::profile:
-        kolom_cell::Write(cell, static_cast<void*>(m_pProfiel));
+        kolom_cell::Write<get_tag::profile>(cell, m_pProfiel);
         return true;
     default:
         return false;

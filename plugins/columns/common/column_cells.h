@@ -1,24 +1,38 @@
 #pragma once
 
+#include "framework/contracts/kolom_weergave_interface.h"
+
 #include <cstdint>
 #include <string>
 
-// What the cells of the column contract's setObj and getObj point to.
+// The column contract's setObj objects and getObj cells, typed by its tag
+// tables: a column plug-in goes through these, never casts them itself.
 namespace kolom_cell {
 
-// A 32-bit setting or status; 0 for a null pointer.
-inline std::int32_t Long(const void* object) {
-    return object ? *static_cast<const std::int32_t*>(object) : 0;
+// The object of a setObj tag; null when the caller gave none.
+template <ContractTag Tag> auto* Object(void* object) {
+    return SetObjObject<kolom_weergave::SetObjType, Tag>(object);
 }
 
-// A text setting; empty for a null pointer.
-inline std::string Text(const void* object) {
-    return object ? *static_cast<const std::string*>(object) : std::string();
+// The value of a setObj tag; the type's default for a null object.
+template <ContractTag Tag> auto Value(void* object) {
+    return SetObjValue<kolom_weergave::SetObjType, Tag>(object);
 }
 
-// Writes an answer into a caller's cell of that type.
-template <class Value> void Write(void* cell, const Value& value) {
-    *static_cast<Value*>(cell) = value;
+// A number setting of the component's settings table; 0 for a null object.
+template <ContractTag Tag> std::int32_t Long(void* object) {
+    return SetObjValue<kolom_weergave::NumberSetting, Tag>(object);
+}
+
+// A text setting of the component's settings table; empty for a null object.
+template <ContractTag Tag> std::string Text(void* object) {
+    return SetObjValue<kolom_weergave::TextSetting, Tag>(object);
+}
+
+// Writes the answer of a getObj tag into the caller's cell.
+template <ContractTag Tag>
+void Write(void* cell, typename kolom_weergave::GetObjType<Tag>::Type answer) {
+    SetGetObjAnswer<kolom_weergave::GetObjType, Tag>(cell, answer);
 }
 
 } // namespace kolom_cell

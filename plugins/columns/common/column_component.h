@@ -54,25 +54,28 @@ public:
         case set_tag::widthSetting:
             if (!m_Breedte)
                 return;
-            m_Breedte = kolom_cell::Long(object);
+            m_Breedte = tag == set_tag::width ? kolom_cell::Value<set_tag::width>(object)
+                                              : kolom_cell::Value<set_tag::widthSetting>(object);
             break;
         case set_tag::parameters:
             return;
         case set_tag::firstPoint:
-            m_EerstePunt = Punt(object);
+            m_EerstePunt = Punt(kolom_cell::Object<set_tag::firstPoint>(object));
             return;
         case set_tag::secondPoint:
-            m_TweedePunt = Punt(object);
+            m_TweedePunt = Punt(kolom_cell::Object<set_tag::secondPoint>(object));
             return;
         case set_tag::targetWindow:
-            m_pDoel = object;
+            m_pDoel = kolom_cell::Object<set_tag::targetWindow>(object);
             return;
         case set_tag::contextMenu:
             m_LaatsteAntwoord = m_Display.ContextMenu(m_EerstePunt.x, m_EerstePunt.y,
                                                       m_TweedePunt.x, m_TweedePunt.y, m_pDoel);
             return;
         case set_tag::drawsColumnData:
-            m_LaatsteAntwoord = m_Display.ToontKolomData(object) ? 1 : 0;
+            m_LaatsteAntwoord =
+                m_Display.ToontKolomData(kolom_cell::Object<set_tag::drawsColumnData>(object)) ? 1
+                                                                                               : 0;
             return;
         case set_tag::dxfOff:
         case set_tag::dxfOn:
@@ -94,33 +97,33 @@ public:
             return;
         switch (tag) {
         case get_tag::lastAnswer:
-            kolom_cell::Write(cell, m_LaatsteAntwoord);
+            kolom_cell::Write<get_tag::lastAnswer>(cell, m_LaatsteAntwoord);
             return;
         case get_tag::width:
             if (m_Breedte)
-                kolom_cell::Write(cell, *m_Breedte);
+                kolom_cell::Write<get_tag::width>(cell, *m_Breedte);
             return;
         case get_tag::aboutText:
-            kolom_cell::Write(cell, &m_Teksten.over);
+            kolom_cell::Write<get_tag::aboutText>(cell, &m_Teksten.over);
             return;
         case get_tag::name:
-            kolom_cell::Write(cell, &m_Teksten.naam);
+            kolom_cell::Write<get_tag::name>(cell, &m_Teksten.naam);
             return;
         case get_tag::kind:
-            kolom_cell::Write(cell, m_Teksten.soort);
+            kolom_cell::Write<get_tag::kind>(cell, m_Teksten.soort);
             return;
         case get_tag::description:
             m_Omschrijving = m_Display.GetOmschrijving();
-            kolom_cell::Write(cell, &m_Omschrijving);
+            kolom_cell::Write<get_tag::description>(cell, &m_Omschrijving);
             return;
         case get_tag::objectList:
-            kolom_cell::Write(cell, m_Display.GetObjectList());
+            kolom_cell::Write<get_tag::objectList>(cell, m_Display.GetObjectList());
             return;
         case get_tag::settingsTable:
-            kolom_cell::Write(cell, &m_Teksten.instellingen);
+            kolom_cell::Write<get_tag::settingsTable>(cell, &m_Teksten.instellingen);
             return;
         case get_tag::extraSettings:
-            kolom_cell::Write(cell, &m_TweedeInstellingen);
+            kolom_cell::Write<get_tag::extraSettings>(cell, &m_TweedeInstellingen);
             return;
         default:
             m_Display.GetObj(tag, cell);
@@ -138,10 +141,9 @@ public:
     Display& GetDisplay() { return m_Display; }
 
 private:
-    static platform::Point Punt(const void* object) {
-        if (!object)
+    static platform::Point Punt(const std::int32_t* xy) {
+        if (!xy)
             return {};
-        const auto* xy = static_cast<const std::int32_t*>(object);
         return {xy[0], xy[1]};
     }
 
@@ -151,7 +153,7 @@ private:
     std::optional<std::int32_t> m_Breedte;
     platform::Point m_EerstePunt;
     platform::Point m_TweedePunt;
-    void* m_pDoel = nullptr;
+    QWidget* m_pDoel = nullptr;
     std::int32_t m_LaatsteAntwoord = 0;
     Display m_Display;
 };

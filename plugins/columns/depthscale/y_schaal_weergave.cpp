@@ -80,41 +80,41 @@ void kzlClass_YSchaalWeergave::SetObj(ContractTag tag, void* object) {
     Instellingen& in = m_Instellingen;
     switch (tag) {
     case set_tag::legendEngine:
-        SetRorudozEngine(static_cast<kzlClass_RorudozEngine*>(object));
+        SetRorudozEngine(kolom_cell::Object<set_tag::legendEngine>(object));
         break;
     case set_tag::status:
         BouwOp();
         break;
     case set_tag::profile:
-        SetProfiel(static_cast<kzlClass_Profiel*>(object));
+        SetProfiel(kolom_cell::Object<set_tag::profile>(object));
         break;
     case set_tag::scaleRect:
-        if (object)
-            m_LayoutRect = *static_cast<const platform::Rect*>(object);
+        if (const platform::Rect* rect = kolom_cell::Object<set_tag::scaleRect>(object))
+            m_LayoutRect = *rect;
         break;
     case schaalWeergeven:
-        in.schaalWeergeven = kolom_cell::Long(object) != 0;
+        in.schaalWeergeven = kolom_cell::Long<schaalWeergeven>(object) != 0;
         break;
     case hoogteOfDiepte:
-        in.hoogte = kolom_cell::Long(object) != 0;
+        in.hoogte = kolom_cell::Long<hoogteOfDiepte>(object) != 0;
         break;
     case eenheidInstelling:
-        in.eenheid = kolom_cell::Text(object);
+        in.eenheid = kolom_cell::Text<eenheidInstelling>(object);
         break;
     case eenheidWeergeven:
-        in.eenheidWeergeven = kolom_cell::Long(object) != 0;
+        in.eenheidWeergeven = kolom_cell::Long<eenheidWeergeven>(object) != 0;
         break;
     case stapKeuzeInstelling:
-        in.stapKeuze = kolom_cell::Long(object);
+        in.stapKeuze = kolom_cell::Long<stapKeuzeInstelling>(object);
         break;
     case stapgrootte:
-        in.wareStap = in.papierStap = y_schaal::GeldigeStap(kolom_cell::Long(object));
+        in.wareStap = in.papierStap = y_schaal::GeldigeStap(kolom_cell::Long<stapgrootte>(object));
         break;
     case beideZijden:
-        in.beideZijden = kolom_cell::Long(object) != 0;
+        in.beideZijden = kolom_cell::Long<beideZijden>(object) != 0;
         break;
     case dwarslijnen:
-        in.dwarslijnen = kolom_cell::Long(object) != 0;
+        in.dwarslijnen = kolom_cell::Long<dwarslijnen>(object) != 0;
         break;
     default:
         break;
@@ -123,11 +123,11 @@ void kzlClass_YSchaalWeergave::SetObj(ContractTag tag, void* object) {
 
 bool kzlClass_YSchaalWeergave::GetObj(ContractTag tag, void* cell) {
     if (tag == kolom_weergave::get_tag::currentData) {
-        kolom_cell::Write(cell, static_cast<void*>(m_pEngine));
+        kolom_cell::Write<kolom_weergave::get_tag::currentData>(cell, m_pEngine);
         return true;
     }
     if (tag == kolom_weergave::get_tag::profile) {
-        kolom_cell::Write(cell, static_cast<void*>(m_pProfiel));
+        kolom_cell::Write<kolom_weergave::get_tag::profile>(cell, m_pProfiel);
         return true;
     }
     return false;

@@ -16,7 +16,7 @@ public:
     bool GetObj(ContractTag tag, void* cell) override {
         if (tag != kolom_weergave::get_tag::boundRect)
             return false;
-        kolom_cell::Write(cell, platform::Rect{1, 2, 3, 4});
+        kolom_cell::Write<kolom_weergave::get_tag::boundRect>(cell, platform::Rect{1, 2, 3, 4});
         return true;
     }
     bool ToontKolomData(const void* data) const override { return data == &shown; }

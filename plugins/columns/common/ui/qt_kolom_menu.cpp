@@ -1,6 +1,7 @@
 #include "plugins/columns/common/ui/qt_kolom_menu.h"
 
 #include "platform/ui/qt_text.h"
+#include "plugins/columns/common/column_cells.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,7 +12,7 @@
 
 KolomMenuKeuze ToonQtKolomMenu(void* venster, platform::Point punt,
                                const std::vector<KolomMenuItem>& items) {
-    auto* doel = static_cast<QWidget*>(venster);
+    QWidget* doel = kolom_cell::Object<kolom_weergave::set_tag::targetWindow>(venster);
     if (!doel || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return {};
     QMenu menu(doel);

@@ -1,0 +1,94 @@
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/recording_message_sink.h"
+#include "talvenor/shell/programma_database.h"
+#include "talvenor/shell/tests/sync_test_support.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/run_program.h"
+
+namespace {
+
+using testsupport::OdbcEnvironment;
+using testsupport::OdbcSession;
+using testsupport::PostgresCluster;
+
+// A central program database on the server (the data source "talvenor_main")
+// and a local SQLite one, made from the same definitions.
+class PostgresSyncTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        central_ = PostgresCluster::freshDatabase("programdb_sync_main");
+        const PostgresCluster unused = PostgresCluster::freshDatabase("programdb_sync_user");
+        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--postgres",
+                                           central_.conninfo(), unused.conninfo()}),
+                  0);
+        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("").string()}), 0);
+        odbc().addPostgresDataSource("talvenor_main", central_);
+    }
+
+    void synchronise() {
+        kzlClass_ProgrammaDatabase("talvenor_main", scratch("talvenor_user.db").string(), nullptr,
+                                   0, 15, 0, "", 0, &messages)
+            .SyncWithCentralDatabase();
+    }
+
+    OdbcSession central() {
+        return OdbcSession(OdbcEnvironment::postgresConnectionString(central_));
+    }
+    OdbcSession local() {
+        return OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch("talvenor_user.db")));
+    }
+
+    platform::RecordingMessageSink messages;
+
+private:
+    PostgresCluster central_;
+};
+
+TEST_F(PostgresSyncTest, CopiesTheCentralRowsIntoTheLocalFile) {
+    OdbcSession main = central();
+    OdbcSession user = local();
+    synctest::changeCentral(main);
+    synctest::changeLocal(user);
+    main.execute("UPDATE data_object SET omschrijving = 'Met ''aanhalingsteken''', xpath = NULL "
+                 "WHERE data_objectID = (SELECT MIN(data_objectID) FROM data_object)");
+    messages.script(platform::AnswerYes);
+    synchronise();
+
+    EXPECT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(user.value("SELECT orientatie FROM ref_orientatie WHERE orientatieID = -900"),
+              "SCHUIN");
+    EXPECT_EQ(user.value("SELECT orientatie FROM ref_orientatie WHERE orientatieID = -2"),
+              "LOODRECHT");
+    EXPECT_EQ(user.value("SELECT COUNT(*) FROM ref_type WHERE typeID = -950"), "0");
+    EXPECT_EQ(user.value("SELECT omschrijving || '|' || COALESCE(xpath, 'NULL') FROM data_object "
+                         "WHERE data_objectID = (SELECT MAX(data_objectID) FROM data_object "
+                         "WHERE data_objectID < 0)"),
+              "Met 'aanhalingsteken'|NULL");
+    EXPECT_TRUE(synctest::ownRowsKept(user));
+    for (const synctest::SyncedTable& table : synctest::syncedTables())
+        EXPECT_EQ(synctest::copies(user, table), synctest::rows(main, table)) << table.table;
+    EXPECT_EQ(user.value(synctest::syncedQuery), synctest::newCentralIdentity);
+}
+
+TEST_F(PostgresSyncTest, AFailedTableIsNamedAndTheDatabaseStaysUnmarked) {
+    OdbcSession main = central();
+    OdbcSession user = local();
+    synctest::changeCentral(main);
+    main.execute("ALTER TABLE ref_orientatie ADD COLUMN extra integer");
+    const std::string synced = user.value(synctest::syncedQuery);
+    messages.script(platform::AnswerYes);
+    messages.script(platform::AnswerOk);
+    synchronise();
+
+    EXPECT_EQ(user.value("SELECT COUNT(*) FROM ref_orientatie WHERE orientatieID = -900"), "0");
+    EXPECT_EQ(user.value(synctest::syncedQuery), synced);
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    EXPECT_NE(messages.boxes()[1].text.find("ref_orientatie"), std::string::npos);
+}
+
+} // namespace
