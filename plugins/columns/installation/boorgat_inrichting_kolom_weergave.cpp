@@ -99,39 +99,39 @@ kzlClass_BoorgatInrichtingKolomWeergave::CreateElement(long typeCode) {
 
 void kzlClass_BoorgatInrichtingKolomWeergave::SetObj(ContractTag tag, void* object) {
     namespace set_tag = kolom_weergave::set_tag;
-    const auto getal = [object] { return kolom_cell::Long(object); };
     switch (tag) {
     case set_tag::legendEngine:
-        SetRorudozEngine(static_cast<kzlClass_RorudozEngine*>(object));
+        SetRorudozEngine(kolom_cell::Object<set_tag::legendEngine>(object));
         break;
     case set_tag::status:
-        Herschik((getal() & 0xFF) != 0);
+        Herschik((kolom_cell::Value<set_tag::status>(object) & 0xFF) != 0);
         break;
     case set_tag::profile:
-        SetProfiel(static_cast<kzlClass_Profiel*>(object));
+        SetProfiel(kolom_cell::Object<set_tag::profile>(object));
         break;
     case set_tag::width:
-        m_SlotBreedte = getal();
+        m_SlotBreedte = kolom_cell::Value<set_tag::width>(object);
         break;
     case set_tag::widthSetting:
-        if (getal() != m_SlotBreedte) {
-            m_SlotBreedte = getal();
+        if (const std::int32_t breedte = kolom_cell::Value<set_tag::widthSetting>(object);
+            breedte != m_SlotBreedte) {
+            m_SlotBreedte = breedte;
             Initialiseer();
         }
         break;
     case set_tag::removeLegendEngine:
-        VerwijderRorudozEngine(static_cast<const kzlClass_RorudozEngine*>(object));
+        VerwijderRorudozEngine(kolom_cell::Object<set_tag::removeLegendEngine>(object));
         break;
     case set_tag::firstContext:
         m_pEigenaarEngines = dynamic_cast<const kzlClass_ObjectLijstBasis<kzlClass_RorudozEngine>*>(
-            static_cast<kzlClass_Object*>(object));
+            kolom_cell::Object<set_tag::firstContext>(object));
         break;
     case set_tag::draftMode:
     case set_tag::detailMode:
         m_bDetailModus = tag == set_tag::detailMode;
         break;
     case grenslijnenInstelling:
-        SetGrenslijnen(getal() != 0);
+        SetGrenslijnen(kolom_cell::Long<grenslijnenInstelling>(object) != 0);
         break;
     default:
         break;
@@ -142,20 +142,20 @@ bool kzlClass_BoorgatInrichtingKolomWeergave::GetObj(ContractTag tag, void* cell
     namespace get_tag = kolom_weergave::get_tag;
     switch (tag) {
     case get_tag::currentData:
-        kolom_cell::Write(
-            cell, static_cast<void*>(m_BuisEngines.IsEmpty() ? nullptr : m_BuisEngines.GetAt(0)));
+        kolom_cell::Write<get_tag::currentData>(
+            cell, m_BuisEngines.IsEmpty() ? nullptr : m_BuisEngines.GetAt(0));
         return true;
     case get_tag::width:
-        kolom_cell::Write(cell, GetKolomBreedte());
+        kolom_cell::Write<get_tag::width>(cell, GetKolomBreedte());
         return true;
     case get_tag::boundRect:
-        kolom_cell::Write(cell, m_BoundRect);
+        kolom_cell::Write<get_tag::boundRect>(cell, m_BoundRect);
         return true;
     case get_tag::acceptsSeveralEngines:
-        kolom_cell::Write(cell, std::int32_t(1));
+        kolom_cell::Write<get_tag::acceptsSeveralEngines>(cell, 1);
         return true;
     case get_tag::profile:
-        kolom_cell::Write(cell, static_cast<void*>(m_pProfiel));
+        kolom_cell::Write<get_tag::profile>(cell, m_pProfiel);
         return true;
     default:
         return false;
