@@ -40,6 +40,8 @@ public:
     virtual std::string GetOmschrijving() = 0;
     // A right click; non-zero when the component handled it.
     virtual int ContextMenu(int x1, int y1, int x2, int y2, void* window);
+    // The text of the component's tooltip; none in the base class.
+    virtual std::string GetToolTipText() { return {}; }
     virtual kzlClass_GrafischeComponentLijst* GetObjectList() { return &m_Objects; }
     virtual platform::Size SetViewportExt(int cx, int cy);
     virtual platform::Size SetViewportExtDC(int cx, int cy);

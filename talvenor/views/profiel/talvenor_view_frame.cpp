@@ -1,0 +1,3 @@
+#include "talvenor/views/profiel/talvenor_view_frame.h"
+
+TalvenorViewFrame::~TalvenorViewFrame() = default;

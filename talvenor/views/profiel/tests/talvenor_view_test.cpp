@@ -1,0 +1,321 @@
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+#include "framework/dxf/tests/support/independent_readers.h"
+#include "platform/ui/testing/widget_test.h"
+#include "talvenor/document/doc_ini.h"
+#include "talvenor/document/kolom_weergave.h"
+#include "talvenor/document/locatie_record.h"
+#include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/views/profiel/muis_uitlezing.h"
+#include "talvenor/views/profiel/tests/profiel_wereld.h"
+#include "talvenor/views/profiel/view_schaal.h"
+#include "tools/testsupport/temporary_folder.h"
+
+namespace {
+
+class TalvenorViewTest : public platform::ui::testing::WidgetTest {
+public:
+    static ProfielWereld* wereld;
+
+protected:
+    // One profile for every test: building it reads the sample.
+    static void SetUpTestSuite() {
+        WidgetTest::SetUpTestSuite();
+        if (!wereld)
+            wereld = new ProfielWereld;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(wereld->gemaakt) << wereld->laadFouten;
+        Root().SetDetailModus(1);
+        wereld->document->SetModifiedFlag(false);
+        view = std::make_unique<CTalvenorView>(*wereld->document, frame);
+        frame.view = view.get();
+        view->resize(1000, 700);
+        view->show();
+        QApplication::processEvents();
+    }
+
+    static kzlClass_ProfielRoot& Root() { return *wereld->document->GetProfielRoot(); }
+    static kzlClass_Profiel& Profiel() { return *Root().GetProfiel(); }
+    static kzlClass_LocatieRecord& Record() {
+        return *Profiel().GetLocatieRecords().GetElements().front();
+    }
+
+    // The view as after a new profile: the initial update, hint 2 and its timer.
+    void ToonProfiel() {
+        view->OnInitialUpdate();
+        view->OnUpdate(talvenor_doc_hint::nieuwProfiel);
+        view->OnTimer(CTalvenorView::timerNieuwProfiel);
+    }
+    // The window drawn, in detail once the resize's draft is over.
+    QImage Beeld() {
+        QImage beeld = view->viewport()->grab().toImage();
+        if (view->IsTimerActief(CTalvenorView::timerNaResize)) {
+            view->OnTimer(CTalvenorView::timerNaResize);
+            beeld = view->viewport()->grab().toImage();
+        }
+        return beeld;
+    }
+    platform::Point Apparaat(platform::Point logisch) const {
+        return view->HuidigeMapping().toDevice(logisch);
+    }
+    static platform::Point Midden(const kzlClass_GrafischeComponent& object) {
+        platform::Rect rect = object.getBoundRect();
+        rect.normalize();
+        return rect.center();
+    }
+
+    TestFrame frame;
+    std::unique_ptr<CTalvenorView> view;
+};
+
+ProfielWereld* TalvenorViewTest::wereld = nullptr;
+
+class WereldOpruimen : public ::testing::Environment {
+public:
+    void TearDown() override {
+        delete TalvenorViewTest::wereld;
+        TalvenorViewTest::wereld = nullptr;
+    }
+};
+const ::testing::Environment* const opruimen =
+    ::testing::AddGlobalTestEnvironment(new WereldOpruimen);
+
+QColor Kleur(const QImage& beeld, platform::Point punt) {
+    return beeld.pixelColor(punt.x, punt.y);
+}
+
+TEST_F(TalvenorViewTest, PaintsNothingUntilTheProfileIsThere) {
+    view->OnInitialUpdate();
+    EXPECT_TRUE(view->IsWachtOpProfiel());
+    EXPECT_EQ(frame.panes[status_pane::schaal], SchaalTekst(view->GetZoom()));
+    const QImage leeg = view->viewport()->grab().toImage();
+    EXPECT_EQ(leeg.pixelColor(leeg.width() / 2, leeg.height() / 2), leeg.pixelColor(0, 0));
+    EXPECT_EQ(Profiel().GetDetailModus(), 1);
+
+    view->OnUpdate(talvenor_doc_hint::nieuwProfiel);
+    EXPECT_TRUE(view->IsTimerActief(CTalvenorView::timerNieuwProfiel));
+    EXPECT_TRUE(view->IsWachtOpProfiel());
+    QTest::qWait(CTalvenorView::hintVertraging * 3);
+    EXPECT_FALSE(view->IsTimerActief(CTalvenorView::timerNieuwProfiel));
+    EXPECT_FALSE(view->IsWachtOpProfiel());
+}
+
+TEST_F(TalvenorViewTest, ShowsThePaperOnTheGreyWorkspaceAtTheTemplatesScale) {
+    ToonProfiel();
+    std::int32_t modus = 0;
+    wereld->document->GetDocIni()->GetParameter(INI_SCALE, &modus);
+    EXPECT_EQ(view->GetSchaalModus(), modus);
+    EXPECT_EQ(frame.panes[status_pane::schaal], SchaalTekst(view->GetZoom()));
+
+    const QImage beeld = Beeld();
+    saveScreenshot(*view, "talvenor_view_standaard");
+    EXPECT_EQ(Kleur(beeld, Apparaat({-500, 500})), QColor(160, 160, 160));
+    const platform::Size papier = wereld->document->GetPapierGrootte();
+    EXPECT_EQ(Kleur(beeld, Apparaat({papier.cx + 500, -papier.cy / 2})), QColor(160, 160, 160));
+    // The sheet is white where the profile leaves it empty.
+    int wit = 0, punten = 0;
+    for (std::int32_t x = papier.cx / 20; x < papier.cx; x += papier.cx / 10)
+        for (std::int32_t y = papier.cy / 20; y < papier.cy; y += papier.cy / 10, ++punten)
+            wit += Kleur(beeld, Apparaat({x, -y})) == QColor(Qt::white);
+    EXPECT_GT(wit, punten / 3);
+}
+
+TEST_F(TalvenorViewTest, WholePageFitsTheWindowAndTheScaleTextFollows) {
+    ToonProfiel();
+    view->SetSchaalModus(schaal_modus::helePagina);
+    view->OnUpdate(CTalvenorView::hintSchaal);
+    const platform::Size scroll = view->GetScrollGrootte();
+    EXPECT_LE(scroll.cx, view->width() + view->width() / 50);
+    EXPECT_LE(scroll.cy, view->height() + view->height() / 50);
+    EXPECT_EQ(frame.panes[status_pane::schaal], SchaalTekst(view->GetZoom()));
+    Beeld();
+    saveScreenshot(*view, "talvenor_view_hele_pagina");
+}
+
+TEST_F(TalvenorViewTest, MouseReadOutsGivePaperAndWorldPositions) {
+    ToonProfiel();
+    std::int32_t hardX = 0, hardY = 0;
+    wereld->document->GetDocIni()->GetParameter(INI_HARD_X_MARGE, &hardX);
+    wereld->document->GetDocIni()->GetParameter(INI_HARD_Y_MARGE, &hardY);
+    const platform::Point punt = Apparaat({2050, -3050});
+    view->OnMouseMove(punt);
+    const platform::Point logisch = view->HuidigeMapping().toLogical(punt);
+    EXPECT_EQ(frame.panes[status_pane::papierPositie],
+              PapierPositieTekst(logisch, wereld->document->GetPapierGrootte(), hardX, hardY));
+    EXPECT_NE(frame.panes[status_pane::papierPositie], muis_uitlezing::papierLeeg);
+
+    // Inside the profile's drawing area the world position shows.
+    platform::Rect achtergrond = Profiel().GetAchtergrondRect();
+    achtergrond.normalize();
+    view->OnMouseMove(Apparaat(achtergrond.center()));
+    EXPECT_NE(frame.panes[status_pane::wereldPositie], muis_uitlezing::wereldLeeg);
+    EXPECT_EQ(frame.panes[status_pane::wereldPositie].rfind("Mouse position (x,y,z): (", 0), 0u);
+
+    view->OnMouseMove(Apparaat({-800, 800}));
+    EXPECT_EQ(frame.panes[status_pane::papierPositie], muis_uitlezing::papierLeeg);
+    EXPECT_EQ(frame.panes[status_pane::wereldPositie], muis_uitlezing::wereldLeeg);
+
+    view->OnMouseMove(Apparaat(achtergrond.center()));
+    view->OnMouseLeave();
+    EXPECT_EQ(frame.panes[status_pane::papierPositie], muis_uitlezing::papierLeeg);
+    EXPECT_EQ(frame.panes[status_pane::wereldPositie], muis_uitlezing::wereldLeeg);
+}
+
+TEST_F(TalvenorViewTest, ClicksSelectTheLocationRecordThenItsColumn) {
+    ToonProfiel();
+    // The record makes its columns when it is first drawn.
+    Beeld();
+    kzlClass_LocatieRecord& record = Record();
+    ASSERT_FALSE(record.GetKolomLijst().IsEmpty());
+    kzlClass_KolomWeergave& kolom = *record.GetKolomLijst().GetElements().front();
+    const platform::Point punt = Apparaat(Midden(kolom));
+
+    view->Selecteer(punt);
+    EXPECT_EQ(view->GetSelectie().GetSelectie(), (SelectionList{&record}));
+    EXPECT_NE(std::find(frame.hints.begin(), frame.hints.end(), CTalvenorView::hintObject),
+              frame.hints.end());
+    view->Selecteer(punt);
+    EXPECT_EQ(view->GetSelectie().GetSelectie(), (SelectionList{&kolom}));
+    // Further down: a part the column draws, or the column again when it has none there.
+    view->Selecteer(punt);
+    ASSERT_EQ(view->GetSelectie().GetSelectie().size(), 1u);
+    EXPECT_TRUE(view->GetSelectie().GetSelectie()[0] == &kolom ||
+                view->GetSelectie().GetOuderObject() == &kolom);
+    Beeld();
+    saveScreenshot(*view, "talvenor_view_selectie");
+
+    // Outside everything: the selection empties.
+    view->Selecteer({1, 1});
+    EXPECT_TRUE(view->GetSelectie().GetSelectie().empty());
+}
+
+TEST_F(TalvenorViewTest, FollowsTheExplorersSelection) {
+    ToonProfiel();
+    Profiel().SelecteerLocatie(Record().GetLocatie(), true);
+    view->OnUpdate(CTalvenorView::hintVerkennerSelectie);
+    EXPECT_EQ(view->GetSelectie().GetSelectie(), (SelectionList{&Record()}));
+}
+
+TEST_F(TalvenorViewTest, TooltipShowsTheObjectUnderTheMouse) {
+    ToonProfiel();
+    const platform::Point punt = Apparaat(Midden(Record()));
+    view->Selecteer(punt);
+    view->OnMouseMove(punt);
+    ASSERT_TRUE(view->GetTipRect());
+    EXPECT_EQ(view->OnToolTipText(), TooltipTekst(Record().GetObjectnummer()));
+    EXPECT_FALSE(view->OnToolTipText().empty());
+    platform::Rect verwacht = *view->GetTipRect();
+    verwacht.normalize();
+    EXPECT_EQ(view->OnToolHitTest(punt), verwacht);
+
+    view->SetTooltips(false);
+    EXPECT_EQ(view->OnToolHitTest(punt), std::nullopt);
+    // Away from the hit object and without extra tooltips: no text.
+    view->SetTooltips(true);
+    view->OnMouseMove({1, 1});
+    EXPECT_EQ(view->OnToolTipText(), "");
+}
+
+TEST_F(TalvenorViewTest, ResizingDrawsADraftUntilHalfASecondAfterwards) {
+    ToonProfiel();
+    view->resize(800, 600);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->IsTimerActief(CTalvenorView::timerNaResize));
+    view->viewport()->grab();
+    EXPECT_EQ(Profiel().GetDetailModus(), 0);
+    view->OnTimer(CTalvenorView::timerNaResize);
+    EXPECT_EQ(Profiel().GetDetailModus(), 1);
+    // The passing draft is no change of the document.
+    EXPECT_FALSE(wereld->document->IsModified());
+}
+
+TEST_F(TalvenorViewTest, LocationMapHintRedrawsWithoutWaitingOrExport) {
+    frame.stil = true;
+    frame.uitvoer = (testsupport::TemporaryFolder().path() / "nooit.dxf").string();
+    view->OnInitialUpdate();
+    view->OnUpdate(talvenor_doc_hint::locatiekaart);
+    EXPECT_TRUE(view->IsTimerActief(CTalvenorView::timerLocatiekaart));
+    view->OnTimer(CTalvenorView::timerLocatiekaart);
+    EXPECT_TRUE(view->IsWachtOpProfiel());
+    EXPECT_TRUE(frame.exports.empty());
+}
+
+class SilentExportTest : public TalvenorViewTest {
+protected:
+    std::filesystem::path Pad(const std::string& naam) const { return map.path() / naam; }
+    testsupport::TemporaryFolder map;
+};
+
+TEST_F(SilentExportTest, WritesTheDrawingOnceInDetailAfterTheFirstRedraw) {
+    frame.stil = true;
+    frame.uitvoer = Pad("profiel.v1.dxf").string();
+    // The window was sized before the profile came: that draft must not reach the file.
+    ToonProfiel();
+    ASSERT_EQ(frame.exports.size(), 1u);
+    EXPECT_EQ(frame.exports[0], std::pair(frame.uitvoer, true));
+    EXPECT_EQ(Profiel().GetDetailModus(), 1);
+    EXPECT_EQ(independent_readers::ezdxfCheck(frame.uitvoer, {}), 0);
+
+    view->OnUpdate(talvenor_doc_hint::nieuwProfiel);
+    view->OnTimer(CTalvenorView::timerNieuwProfiel);
+    EXPECT_EQ(frame.exports.size(), 1u);
+
+    // The same drawing in detail and, for comparison, in draft.
+    ASSERT_TRUE(view->ExportDXF(Pad("detail.dxf").string()));
+    Root().SetDetailModus(0);
+    ASSERT_TRUE(view->ExportDXF(Pad("ontwerp.dxf").string()));
+    Root().SetDetailModus(1);
+    // Zoomed in, with most of the drawing outside the window: all of it is exported.
+    view->SetSchaalModus(800);
+    view->OnUpdate(CTalvenorView::hintSchaal);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum());
+    ASSERT_TRUE(view->ExportDXF(Pad("vergroot.dxf").string()));
+    const auto stil = independent_readers::dxflibCounts(frame.uitvoer);
+    EXPECT_EQ(stil, independent_readers::dxflibCounts(Pad("detail.dxf")));
+    EXPECT_EQ(stil, independent_readers::dxflibCounts(Pad("vergroot.dxf")));
+    EXPECT_NE(stil, independent_readers::dxflibCounts(Pad("ontwerp.dxf")));
+}
+
+TEST_F(SilentExportTest, AFailedWriteIsReportedAsFailure) {
+    frame.stil = true;
+    frame.uitvoer = Pad("geen-map/profiel.dxf").string();
+    ToonProfiel();
+    ASSERT_EQ(frame.exports.size(), 1u);
+    EXPECT_EQ(frame.exports[0], std::pair(frame.uitvoer, false));
+}
+
+TEST_F(SilentExportTest, AnUpperCaseExtensionOrAnInteractiveStartWritesNothing) {
+    frame.stil = true;
+    frame.uitvoer = Pad("profiel.DXF").string();
+    ToonProfiel();
+    frame.stil = false;
+    frame.uitvoer = Pad("profiel.dxf").string();
+    view->OnUpdate(talvenor_doc_hint::nieuwProfiel);
+    view->OnTimer(CTalvenorView::timerNieuwProfiel);
+    EXPECT_TRUE(frame.exports.empty());
+    EXPECT_TRUE(std::filesystem::is_empty(map.path()));
+}
+
+TEST_F(TalvenorViewTest, NotificationsAboutAnotherDocumentsProfileAreNotItsOwn) {
+    ToonProfiel();
+    EXPECT_TRUE(view->ToontProfiel(&Profiel()));
+    CTalvenorDoc gesloten(wereld->services);
+    TestFrame anderFrame;
+    CTalvenorView ander(gesloten, anderFrame);
+    EXPECT_FALSE(ander.ToontProfiel(&Profiel()));
+    EXPECT_FALSE(ander.ToontProfiel(nullptr));
+    view->OnActivateView();
+    EXPECT_EQ(frame.actief, wereld->document.get());
+}
+
+} // namespace
