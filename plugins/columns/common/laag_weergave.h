@@ -59,6 +59,9 @@ public:
     std::int32_t GetCode() const { return m_Code; }
     bool IsDirect() const { return m_bDirect; }
     bool IsVerborgen() const { return m_bVerborgen; }
+    bool IsZichtbaar() const { return m_bZichtbaar; }
+    bool GetToonPatroon() const { return m_bToonPatroon; }
+    bool GetGrenslijn() const { return m_bGrenslijn; }
     bool IsDetailModus() const { return m_bDetailModus; }
     bool IsZichtbaar() const { return m_bZichtbaar; }
     bool GetGrenslijn() const { return m_bGrenslijn; }
