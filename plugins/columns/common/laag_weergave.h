@@ -63,9 +63,6 @@ public:
     bool GetToonPatroon() const { return m_bToonPatroon; }
     bool GetGrenslijn() const { return m_bGrenslijn; }
     bool IsDetailModus() const { return m_bDetailModus; }
-    bool IsZichtbaar() const { return m_bZichtbaar; }
-    bool GetGrenslijn() const { return m_bGrenslijn; }
-    bool GetToonPatroon() const { return m_bToonPatroon; }
     kzlClass_WeergavePatroon* GetWeergavePatroon() const { return m_pPatroon; }
     std::int32_t GetGrensStijl() const { return m_GrensStijl; }
     std::int32_t GetGrensDikte() const { return m_GrensDikte; }
