@@ -23,8 +23,7 @@ public:
     ~kzlClass_ObjectLijst() override { TruncateTo(0); }
 
     std::size_t GetCount() const override { return m_Elements.size(); }
-    // Not inlined: g++ otherwise checks a guessed call on a reference list
-    // against this class's layout and warns of bounds that are never reached.
+    // noinline: else g++ 12 gives a false -Warray-bounds on a guessed devirtualised call.
     [[gnu::noinline]] Element* GetAt(std::size_t index) const override {
         return m_Elements[index].get();
     }

@@ -75,6 +75,13 @@ int SettingsStore::integer(std::string_view section, std::string_view key, int f
                : fallback;
 }
 
+bool SettingsStore::writeAll(std::string_view section, const Values& values) {
+    for (const auto& [key, value] : values)
+        if (!write(section, key, value))
+            return false;
+    return true;
+}
+
 bool SettingsStore::setInteger(std::string_view section, std::string_view key, int value) {
     return write(section, key, std::to_string(value));
 }
@@ -127,6 +134,16 @@ bool IniSettingsStore::write(std::string_view section, std::string_view key,
     return change([&](IniFile& ini) {
         return ini.setValue(windows1252ToUtf8(section), windows1252ToUtf8(key),
                             windows1252ToUtf8(value));
+    });
+}
+
+bool IniSettingsStore::writeAll(std::string_view section, const Values& values) {
+    return change([&](IniFile& ini) {
+        for (const auto& [key, value] : values)
+            if (!ini.setValue(windows1252ToUtf8(section), windows1252ToUtf8(key),
+                              windows1252ToUtf8(value)))
+                return false;
+        return true;
     });
 }
 

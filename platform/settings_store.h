@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace platform {
 
@@ -20,6 +22,10 @@ public:
     // False when the value could not be stored.
     virtual bool write(std::string_view section, std::string_view key, std::string_view value) = 0;
     virtual bool remove(std::string_view section, std::string_view key) = 0;
+    // Writes several values of one section; a store that can keeps all of
+    // them or none.
+    using Values = std::vector<std::pair<std::string, std::string>>;
+    virtual bool writeAll(std::string_view section, const Values& values);
 
     std::string text(std::string_view section, std::string_view key,
                      std::string_view fallback = {}) const;
@@ -50,6 +56,8 @@ public:
     std::optional<std::string> find(std::string_view section, std::string_view key) const override;
     bool write(std::string_view section, std::string_view key, std::string_view value) override;
     bool remove(std::string_view section, std::string_view key) override;
+    // In one change of the file.
+    bool writeAll(std::string_view section, const Values& values) override;
 
 private:
     template <typename Change> bool change(Change&& apply);

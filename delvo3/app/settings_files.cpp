@@ -166,6 +166,7 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
     }
     if (formaat == Formaat::Tekst) {
         cDLVBestand tekstBestand(pad, methode);
+        tekstBestand.LaatWerkbestandenStaan();
         tekstBestand.Load();
         m_nStatus = tekstBestand.m_nStatus;
         if (m_nStatus != 0) {

@@ -17,6 +17,9 @@ cBestand::~cBestand() {
     if (m_uitgesteld) {
         m_pPlanner->cancel(*m_uitgesteld);
     }
+    if (!m_bWerkbestandenOpruimen) {
+        return;
+    }
     std::error_code fout;
     std::filesystem::remove(platform::toNativePath(m_sBestandsNaam + std::string(kWerkExtensie)),
                             fout);

@@ -34,8 +34,8 @@ public:
     cBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode);
     cBestand(const cBestand&) = delete;
     cBestand& operator=(const cBestand&) = delete;
-    // Removes the work copy and the backup; the format's destructor has
-    // written a pending work copy first.
+    // Removes the work copy and the backup, unless told to leave them; the
+    // format's destructor has written a pending work copy first.
     virtual ~cBestand();
 
     // True when the work copy was written; a failure leaves the previous one.
@@ -62,6 +62,9 @@ public:
     cBoring* FindBoring(const std::string& sleutel) const;
     int IsUniekeBoringSleutel(const std::string& sleutel) const;
     void AddBoring(cBoring* boring) { m_Kinderen.Insert(0, boring); }
+    // For an object that only read the file (a file converted to another
+    // format): its work copy and backup on disk are not its own to remove.
+    void LaatWerkbestandenStaan() { m_bWerkbestandenOpruimen = false; }
 
     bool m_bGewijzigd = false;
 
@@ -80,6 +83,7 @@ private:
     platform::MessageSink* m_pMeldingen = nullptr;
     std::optional<DeferredSaveScheduler::Handle> m_uitgesteld;
     bool m_bWerkbestandMislukt = false;
+    bool m_bWerkbestandenOpruimen = true;
 };
 
 } // namespace delvo3

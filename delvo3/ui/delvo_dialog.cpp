@@ -1,5 +1,6 @@
 #include "delvo3/ui/delvo_dialog.h"
 
+#include "delvo3/app/module_command.h"
 #include "delvo3/app/next_file_number.h"
 #include "delvo3/app/settings.h"
 #include "delvo3/app/shorten_error_text.h"
@@ -12,6 +13,7 @@
 #include "delvo3/model/path_check.h"
 #include "delvo3/model/program_title.h"
 #include "delvo3/model/xml_file.h"
+#include "delvo3/ui/program_pictures.h"
 
 #include "platform/file_status.h"
 #include "platform/paths.h"
@@ -36,7 +38,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace delvo3 {
 
@@ -45,6 +49,7 @@ using platform::ui::toQString;
 
 namespace {
 
+constexpr std::chrono::milliseconds kStartFoutPauze{1000};
 const std::string kFilterNieuw = "Boringen XML bestanden (.xml)|*.xml|Alle bestanden (*.*)|*.*||";
 const std::string kFilterOpenen = "Boringen XML bestanden (.xml)|*.xml|Delvo 2 bestanden (.dlv -> "
                                   ".xml)|*.dlv|Alle bestanden (*.*)|*.*||";
@@ -71,12 +76,22 @@ QLabel* Kader(const QString& tekst) {
     return label;
 }
 
+// The small buttons beside the header texts that edit them.
+QPushButton* KleineKnop(const QString& tekst) {
+    auto* knop = new QPushButton(tekst);
+    knop->setFixedWidth(platform::ui::DialogUnits().horizontal(20));
+    return knop;
+}
+
 } // namespace
 
 CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* parent)
     : QDialog(parent), m_sIniPath(std::move(iniPad)), m_Diensten(diensten) {
     setWindowTitle("Delvo 2007");
+    setWindowIcon(QIcon(MaakPlaatje(IDB_ICOON)));
     BuildControls();
+    m_dlgVoortgang.Start(10, true);
+    m_SplashThread = std::jthread(SplashProgressThread, &m_dlgVoortgang);
     m_pAutosave = new QTimer(this);
     connect(m_pAutosave, &QTimer::timeout, this, &CDelvoDlg::OnAutosave);
     QTimer::singleShot(kStartupDelayMs, this, [this] {
@@ -161,6 +176,13 @@ void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
     AddCommand(laag, ID_LAYER_RENAME, "&Sleutel laag wijzigen...");
     AddCommand(laag, ID_LAYER_EDIT, "Laaggegevens &bewerken...");
     AddCommand(laag, ID_LAYER_TEST_HEADER, "Laaggegevens &testen");
+    QMenu& help = *menuBalk.addMenu("&Help");
+    connect(AddCommand(help, ID_START_MODULE, "&Start module..."), &QAction::triggered, this,
+            &CDelvoDlg::OnStartModule);
+    help.addSeparator();
+    connect(AddCommand(help, ID_HELP, "&Help..."), &QAction::triggered, this, &CDelvoDlg::OnHelp);
+    connect(AddCommand(help, ID_APP_ABOUT, "&Info over Delvo 2007..."), &QAction::triggered, this,
+            &CDelvoDlg::OnAppAbout);
 }
 
 void CDelvoDlg::BuildControls() {
@@ -195,9 +217,9 @@ void CDelvoDlg::BuildControls() {
     raster->addWidget(nummers, 1, 0, 6, 1);
 
     m_pObjectKop = Kader("Object kopgegevens");
-    auto* objectBewerken = new QPushButton("&A");
+    auto* objectBewerken = KleineKnop("&A");
     raster->addWidget(m_pObjectKop, 1, 1);
-    raster->addWidget(objectBewerken, 1, 2, Qt::AlignTop);
+    raster->addWidget(objectBewerken, 1, 2, Qt::AlignTop | Qt::AlignLeft);
 
     m_pKolommen = new QComboBox;
     raster->addWidget(m_pKolommen, 2, 1);
@@ -209,14 +231,14 @@ void CDelvoDlg::BuildControls() {
     raster->addLayout(kolomKnoppen, 2, 2);
 
     m_pGroepKop = Kader("Kolomgroep kopgegevens");
-    auto* groepBewerken = new QPushButton("&G");
+    auto* groepBewerken = KleineKnop("&G");
     raster->addWidget(m_pGroepKop, 3, 1);
-    raster->addWidget(groepBewerken, 3, 2, Qt::AlignTop);
+    raster->addWidget(groepBewerken, 3, 2, Qt::AlignTop | Qt::AlignLeft);
 
     m_pKolomKop = Kader("Kolom kopgegevens");
-    auto* kolomBewerken = new QPushButton("&I");
+    auto* kolomBewerken = KleineKnop("&I");
     raster->addWidget(m_pKolomKop, 4, 1);
-    raster->addWidget(kolomBewerken, 4, 2, Qt::AlignTop);
+    raster->addWidget(kolomBewerken, 4, 2, Qt::AlignTop | Qt::AlignLeft);
 
     m_pLagen = new QListWidget;
     m_pLagen->setSortingEnabled(true);
@@ -260,6 +282,10 @@ void CDelvoDlg::BuildControls() {
                   {IDC_LAYER_SUPPLEMENT, aanvullen},
                   {IDC_ENTER, enter}};
 
+    for (QWidget* lijst : {static_cast<QWidget*>(m_pObjecten), static_cast<QWidget*>(m_pLagen),
+                           static_cast<QWidget*>(m_pKolommen)}) {
+        lijst->installEventFilter(this);
+    }
     connect(m_pObjecten, &QListWidget::currentRowChanged, this,
             [this] { OnSelchangeObjectList(); });
     connect(m_pKolommen, &QComboBox::currentIndexChanged, this, [this] { RefreshLists(0); });
@@ -305,6 +331,8 @@ void CDelvoDlg::Startup() {
     const std::string iniPad = m_pInstellingen->GetIniPath();
     if (platform::fileExists(platform::toNativePath(iniPad)) &&
         platform::isReadOnly(platform::toNativePath(iniPad))) {
+        // The splash has gone by the time the message shows.
+        std::this_thread::sleep_for(kStartFoutPauze);
         m_Diensten.meldingen().show(
             "Het initialisatiebestand " + iniPad + " is read only gemerkt.\n\n" +
                 std::string(ProgramTitle) + " kan niet opstarten met een read only .ini-bestand.",
@@ -421,7 +449,133 @@ void CDelvoDlg::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         return;
     }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        if (Control(IDC_ENTER)->isEnabled()) {
+            OnEnterKey();
+        }
+        return;
+    }
+    if (event->modifiers() == Qt::ControlModifier && RunShortcut(event->key(), false)) {
+        return;
+    }
     QDialog::keyPressEvent(event);
+}
+
+bool CDelvoDlg::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Whoever has the focus says what Enter edits; the column list, which
+        // the user picks a column with, stands for the column.
+        if (object == m_pObjecten) {
+            m_nFocusLevel = FOCUS_OBJECT_LIST;
+        } else if (object == m_pLagen) {
+            m_nFocusLevel = FOCUS_LAYER_LIST;
+        } else if (object == m_pKolommen) {
+            m_nFocusLevel = FOCUS_COLUMN;
+        }
+    } else if (event->type() == QEvent::KeyPress && object != m_pKolommen) {
+        const auto* toets = static_cast<QKeyEvent*>(event);
+        if (toets->modifiers() == Qt::ControlModifier && RunShortcut(toets->key(), true)) {
+            return true;
+        }
+    }
+    return QDialog::eventFilter(object, event);
+}
+
+bool CDelvoDlg::RunShortcut(int key, bool inLijst) {
+    static const std::map<int, int> kSneltoetsen{
+        {Qt::Key_B, ID_OBJECT_TEST}, {Qt::Key_I, ID_SETTINGS},  {Qt::Key_N, ID_FILE_NEW},
+        {Qt::Key_O, ID_FILE_OPEN},   {Qt::Key_S, ID_FILE_SAVE}, {Qt::Key_T, ID_TEST_FILE}};
+    const auto gevonden = kSneltoetsen.find(key);
+    if (gevonden == kSneltoetsen.end()) {
+        return false;
+    }
+    // In the object and layer lists Ctrl+T tests the header data instead of the file.
+    RunCommand(inLijst && key == Qt::Key_T ? ID_OBJECT_TEST_HEADER : gevonden->second);
+    return true;
+}
+
+void CDelvoDlg::RunCommand(int id) {
+    Q_EMIT Command(id)->triggered(false);
+}
+
+void CDelvoDlg::OnEnterKey() {
+    switch (m_nFocusLevel) {
+    case FOCUS_OBJECT_LIST:
+        RunCommand(ID_OBJECT_EDIT);
+        break;
+    case FOCUS_LAYER_LIST:
+        RunCommand(ID_LAYER_EDIT);
+        break;
+    case FOCUS_COLUMN:
+        RunCommand(ID_COLUMN_EDIT);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- external modules, help and information ----
+
+bool CDelvoDlg::AnyFileChanged() const {
+    for (int index = 0; index < m_pTabs->count(); ++index) {
+        const cBestand* bestand = m_pInstellingen->GetFile(TabText(index));
+        if (bestand != nullptr && bestand->m_bGewijzigd) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string CDelvoDlg::GetModulePathParameter() const {
+    const cBestand* bestand = GetCurrentFile();
+    if (bestand != nullptr && bestand->GetBeschrijvingsMethode() != nullptr &&
+        !bestand->GetBeschrijvingsMethode()->m_sOpmaak.empty()) {
+        return bestand->GetBeschrijvingsMethode()->m_sOpmaak;
+    }
+    return m_pInstellingen->GetBoreholeLogProfile();
+}
+
+void CDelvoDlg::OnStartModule() {
+    const auto keuze = m_Diensten.kiesModule(*m_pInstellingen);
+    if (!keuze) {
+        return;
+    }
+    if (m_nOpenFiles > 0 && AnyFileChanged() &&
+        m_Diensten.meldingen().show("Bestanden opslaan voordat de module gestart wordt",
+                                    std::string(ProgramTitle) + ": starten module",
+                                    platform::Buttons::YesNo,
+                                    platform::Icon::Question) == platform::AnswerYes) {
+        OnFileSaveAll();
+    }
+    ModuleGegevens gegevens;
+    if (const cBestand* bestand = GetCurrentFile()) {
+        gegevens.bestand = bestand->GetBestandsNaam();
+    }
+    if (const cBoring* object = GetCurrentObject()) {
+        gegevens.object = object->GetSleutel();
+    }
+    gegevens.profiel = GetModulePathParameter();
+    const int fout = m_Diensten.startProgramma(ModuleOpdracht(
+        m_pInstellingen->GetModuleCommand(keuze->module), keuze->parameters, gegevens));
+    const std::string tekst = fout == 0 ? std::string() : StartFoutTekst(fout);
+    if (!tekst.empty()) {
+        m_Diensten.meldingen().show(tekst, "System Error", platform::Buttons::Ok,
+                                    platform::Icon::Error);
+    }
+}
+
+void CDelvoDlg::OnHelp() {
+    if (m_pInstellingen->m_sHelpBestand.empty()) {
+        m_Diensten.meldingen().show("Help file niet correct ingesteld!", std::string(ProgramTitle),
+                                    platform::Buttons::Ok, platform::Icon::None);
+        return;
+    }
+    m_Diensten.openDocument(m_pInstellingen->m_sHelpBestand);
+}
+
+void CDelvoDlg::OnAppAbout() {
+    m_Diensten.toonInfo();
 }
 
 // ---- lists and selection ----
@@ -481,6 +635,24 @@ cLaag* CDelvoDlg::GetCurrentLayer() const {
     std::string sleutel = tekst.substr(0, streep);
     sleutel.erase(0, sleutel.find_first_not_of(' '));
     return kolom->FindLaag(sleutel);
+}
+
+std::string CDelvoDlg::GetSubject(int niveau) const {
+    if (niveau == 2 || niveau < 0 || niveau > 4) {
+        m_Diensten.meldingen().show(
+            "Ongeldige waarde voor uiLevel in methode CDelvoDlg::GetSubject( ... ).",
+            std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        return {};
+    }
+    std::string onderwerp = GetCurrentObject()->GetSleutel();
+    if (niveau >= 3) {
+        onderwerp +=
+            "," + GetCurrentColumnGroup()->GetSleutel() + "," + GetCurrentColumn()->GetSleutel();
+    }
+    if (niveau == 4) {
+        onderwerp += "," + GetCurrentLayer()->GetSleutel();
+    }
+    return onderwerp;
 }
 
 bool CDelvoDlg::HasRepeatingColumnGroup() const {
@@ -776,6 +948,7 @@ void CDelvoDlg::OpenDataFile(const std::string& pad) {
     std::string methode;
     if (EindigtOp(pad, ".XML") || EindigtOp(pad, ".XML.WERK") || EindigtOp(pad, ".XML.WERK.BAK")) {
         cXMLBestand probe(pad, nullptr, "", m_Diensten.meldingen());
+        probe.LaatWerkbestandenStaan();
         probe.LoadFile();
         if (probe.m_nStatus != 0) {
             return;

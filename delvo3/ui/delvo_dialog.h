@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delvo3/ui/progress_dialog.h"
 #include "delvo3/ui/window_services.h"
 
 #include <QDialog>
@@ -8,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 class QAction;
 class QComboBox;
@@ -89,8 +91,17 @@ enum DelvoCommand : int {
     ID_LAYER_RENAME = 32805,
     ID_LAYER_EDIT = 32812,
     ID_LAYER_TEST_HEADER = 32813,
+    ID_START_MODULE = 32798,
     ID_HELP = 32783,
     ID_APP_ABOUT = 32797,
+};
+
+// What the Enter key edits.
+enum FocusLevel : int {
+    FOCUS_NONE = 0,
+    FOCUS_OBJECT_LIST = 1,
+    FOCUS_LAYER_LIST = 2,
+    FOCUS_COLUMN = 3,
 };
 
 inline constexpr int kMaxOpenFiles = 99;
@@ -103,8 +114,11 @@ inline constexpr int kResultSettingsNotMade = -1010;
 inline constexpr int kResultIniReadOnly = -2000;
 
 // Delvo3's main window: one tab per open data file, the object, column and
-// layer lists of the current file, and the file commands. The start-up runs
-// 200 ms after the window opens (or when a test calls Startup).
+// layer lists of the current file, and the file commands. The splash shows
+// while the window is made; the start-up runs 200 ms later (or when a test
+// calls Startup). There is no accelerator table: the window itself turns
+// Ctrl + letter into commands, which run whether their menu item is enabled
+// or not, and Enter into the edit command of the list that has the focus.
 class CDelvoDlg : public QDialog {
     Q_OBJECT
 public:
@@ -122,6 +136,10 @@ public:
     cKolom* GetCurrentColumn() const;
     cLaag* GetCurrentLayer() const;
     bool HasRepeatingColumnGroup() const;
+    // The selection as the record commands name it: 0 and 1 the object's key,
+    // 3 object, column group and column keys joined by ",", 4 the layer's
+    // key too. Other levels are a programming error: a message, and empty.
+    std::string GetSubject(int niveau) const;
     void UpdateMenuState(bool bestandenOpen);
     void UpdateMenuForSelection();
     void OnSelchangeObjectList();
@@ -145,6 +163,21 @@ public:
     void OnAutosave();
     std::string TakeLastOpenFile();
 
+    // Runs a command of the menu, enabled or not.
+    void RunCommand(int id);
+    void OnEnterKey();
+    int GetFocusLevel() const { return m_nFocusLevel; }
+
+    // External modules, help and information.
+    void OnStartModule();
+    void OnHelp();
+    void OnAppAbout();
+    // The value of a module's "/p": the current method's borehole-log layout,
+    // else the profile of the settings.
+    std::string GetModulePathParameter() const;
+    bool AnyFileChanged() const;
+    cVoortgangDlg& GetSplash() { return m_dlgVoortgang; }
+
     int GetOpenFileCount() const { return m_nOpenFiles; }
     bool IsAutosaveActive() const;
     QAction* Command(int id) const;
@@ -154,6 +187,7 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void BuildControls();
@@ -167,6 +201,9 @@ private:
     void AddTab(const std::string& pad);
     std::string TabText(int index) const;
     void StartAutosave();
+    // Ctrl + the key: the command of the shortcut table, in the dialog's or
+    // in the lists' version. False when the key is none of the table's.
+    bool RunShortcut(int key, bool inLijst);
 
     std::string m_sIniPath;
     WindowServices& m_Diensten;
@@ -192,6 +229,9 @@ private:
     std::map<int, QWidget*> m_Controls;
     std::map<int, QAction*> m_Commands;
     QMenu* m_pBestandMenu = nullptr;
+    cVoortgangDlg m_dlgVoortgang;
+    // Ends (and is waited for) before the splash it steps goes.
+    std::jthread m_SplashThread;
 };
 
 } // namespace delvo3

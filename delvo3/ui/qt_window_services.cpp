@@ -1,8 +1,11 @@
 #include "delvo3/ui/qt_window_services.h"
 
 #include "delvo3/ui/error_overview_dialog.h"
+#include "delvo3/ui/info_dialog.h"
 #include "delvo3/ui/method_choice_dialog.h"
+#include "delvo3/ui/modules_dialog.h"
 
+#include "platform/paths.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/qt_text.h"
 
@@ -46,6 +49,36 @@ std::vector<std::string> QtWindowServices::kiesOpenen(const std::string& titel,
 void QtWindowServices::toonFoutenoverzicht(const std::string& titel, const std::string& tekst) {
     cFoutenoverzichtDlg dialoog(titel, tekst, m_pVenster);
     dialoog.exec();
+}
+
+void QtWindowServices::toonInfo() {
+    cInfoDlg dialoog(m_pVenster);
+    dialoog.exec();
+}
+
+std::optional<ModuleKeuze> QtWindowServices::kiesModule(const cInstellingen& instellingen) {
+    cModulesDlg dialoog(&instellingen, m_pVenster);
+    if (dialoog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return ModuleKeuze{dialoog.m_sModule, dialoog.m_bParameters};
+}
+
+int QtWindowServices::startProgramma(const platform::Command& opdracht) {
+    try {
+        platform::Process::start(opdracht);
+        return 0;
+    } catch (const platform::ProcessError& fout) {
+        return fout.error();
+    }
+}
+
+void QtWindowServices::openDocument(const std::string& pad) {
+    try {
+        platform::openWithDesktop(platform::toNativePath(pad));
+    } catch (const platform::ProcessError&) {
+        // The help command does not look at the result.
+    }
 }
 
 } // namespace delvo3

@@ -20,6 +20,10 @@ public:
     std::vector<std::string> kiesOpenen(const std::string& titel, const std::string& filter,
                                         const std::string& startPad) override;
     void toonFoutenoverzicht(const std::string& titel, const std::string& tekst) override;
+    void toonInfo() override;
+    std::optional<ModuleKeuze> kiesModule(const cInstellingen& instellingen) override;
+    int startProgramma(const platform::Command& opdracht) override;
+    void openDocument(const std::string& pad) override;
 
 private:
     QWidget* m_pVenster = nullptr;

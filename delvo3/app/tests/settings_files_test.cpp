@@ -62,6 +62,16 @@ TEST_F(SettingsFiles, OpeningATextFileConvertsItToXml) {
     EXPECT_EQ(instellingen->GetRecentFile(1), pad("b1.XML"));
 }
 
+TEST_F(SettingsFiles, ConvertingLeavesTheTextFilesOwnCopiesAlone) {
+    const std::string tekst = dlv("b1.dlv");
+    folder().write("b1.dlv.BAK", "vorige versie");
+    folder().write("b1.dlv.WERK", "werkbestand");
+    EXPECT_FALSE(instellingen->OpenFile(tekst, ""));
+    EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.XML"));
+    EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.dlv.BAK")), "vorige versie");
+    EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.dlv.WERK")), "werkbestand");
+}
+
 TEST_F(SettingsFiles, ExistingXmlIsReplacedOnlyWhenTheUserSaysSo) {
     folder().write("b1.XML", "<set/>");
     meldingen.script(platform::AnswerNo);

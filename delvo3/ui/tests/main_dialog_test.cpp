@@ -13,14 +13,21 @@
 #include "tools/testsupport/temporary_folder.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 namespace delvo3 {
 namespace {
@@ -28,6 +35,33 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kMethodeNaam = "Boorbeschrijving NEN 5104";
+
+void Toets(QWidget& ontvanger, int toets, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent druk(QEvent::KeyPress, toets, modifiers);
+    QApplication::sendEvent(&ontvanger, &druk);
+}
+
+void Focus(QWidget& ontvanger) {
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(&ontvanger, &focus);
+}
+
+// Counts how often a menu command runs.
+int* Tel(CDelvoDlg& venster, int id) {
+    auto* teller = new int(0);
+    QObject::connect(venster.Command(id), &QAction::triggered, &venster, [teller] { ++*teller; });
+    QObject::connect(&venster, &QObject::destroyed, [teller] { delete teller; });
+    return teller;
+}
+
+// The header texts of the object, the column group and the column.
+std::vector<std::string> Kopteksten(const CDelvoDlg& venster) {
+    std::vector<std::string> teksten;
+    for (int id : {IDC_OBJECT_HEADER, IDC_GROUP_HEADER, IDC_COLUMN_HEADER}) {
+        teksten.push_back(static_cast<QLabel*>(venster.Control(id))->text().toStdString());
+    }
+    return teksten;
+}
 
 std::vector<std::string> Teksten(const QListWidget& lijst) {
     std::vector<std::string> teksten;
@@ -73,14 +107,18 @@ protected:
         auto* boring = new cBoring("'B1'", methode);
         bestand.AddBoring(boring);
         bestand.ChangeEvent(kRecordToegevoegd, "'B1'", "");
+        boring->SetKopGegevens("  MA=1.25  OD=3.75");
         cKolomGroepKenmerken* definitie = methode->FindKolomGroep("Lithologie");
         auto* groep = new cKolomGroep("Lithologie", definitie, boring);
         boring->AddKolomGroep(groep);
+        groep->SetKopGegevens("  NORM=NEN5104");
         auto* kolom = new cKolom("VELD", definitie->GetKolomKenmerken(), groep);
         groep->AddKolom(kolom);
+        kolom->SetKopGegevens("  BSR='Jansen'");
         bestand.ChangeEvent(kRecordToegevoegd, "'B1',Lithologie,VELD", "");
+        // The deeper layer first: saving puts them in depth order.
         for (const auto& [diepte, grond] :
-             {std::pair{"0.8", "  GS=Z"}, std::pair{"3.5", "  GS=V"}}) {
+             {std::pair{"3.75", "  GS=V"}, std::pair{"3.25", "  GS=Z"}}) {
             auto* laag =
                 new cLaag(diepte, definitie->GetKolomKenmerken()->GetLaagKenmerken(), kolom);
             laag->SetKopGegevens(grond);
@@ -114,6 +152,12 @@ TEST_F(MainDialog, ShippedFilesStartWithoutAMessage) {
 }
 
 TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
+    // The tests run once more under LC_ALL=nl_NL.UTF-8, which Qt makes the
+    // process locale: numbers must not follow it.
+    const char* taal = std::getenv("LC_ALL");
+    if (taal != nullptr && std::string(taal) == "nl_NL.UTF-8") {
+        ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
+    }
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "boring.xml");
     EXPECT_EQ(diensten.m_AangebodenMethoden, std::vector<std::string>{kMethodeNaam});
@@ -127,8 +171,13 @@ TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
     auto& lagen = *static_cast<QListWidget*>(venster->Control(IDC_LAYER_LIST));
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B1"});
     kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
-    const std::vector<std::string> verwachteLagen{"    0.8 -   GS=Z", "    3.5 -   GS=V"};
+    const std::vector<std::string> verwachteLagen{"   3.25 -   GS=Z", "   3.75 -   GS=V"};
     EXPECT_EQ(Teksten(lagen), verwachteLagen);
+    const std::vector<std::string> koppen = Kopteksten(*venster);
+    const std::vector<std::string> waarden{"MA=1.25", "NORM=NEN5104", "BSR='Jansen'"};
+    for (std::size_t k = 0; k < waarden.size(); ++k) {
+        EXPECT_NE(koppen[k].find(waarden[k]), std::string::npos) << koppen[k];
+    }
     EXPECT_EQ(static_cast<QLabel*>(venster->Control(IDC_METHOD_NAME))->text().toStdString(),
               kMethodeNaam);
     EXPECT_TRUE(venster->Command(ID_FILE_SAVE)->isEnabled());
@@ -141,7 +190,10 @@ TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
     venster->OnFileClose();
     EXPECT_EQ(venster->GetOpenFileCount(), 0);
     EXPECT_TRUE(objecten.count() == 0);
-    EXPECT_FALSE(venster->Command(ID_LAYER_EDIT)->isEnabled());
+    EXPECT_TRUE(objecten.isEnabled());
+    for (int id : {ID_OBJECT_EDIT, ID_GROUP_EDIT, ID_COLUMN_EDIT, ID_LAYER_EDIT, ID_FILE_SAVE}) {
+        EXPECT_FALSE(venster->Command(id)->isEnabled()) << id;
+    }
 
     diensten.m_Openen.push_back({pad});
     venster->OnFileOpen();
@@ -149,6 +201,11 @@ TEST_F(MainDialog, CreateFillSaveCloseAndReopen) {
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B1"});
     kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
     EXPECT_EQ(Teksten(lagen), verwachteLagen);
+    EXPECT_EQ(Kopteksten(*venster), koppen);
+    const cKolom* kolom = venster->GetCurrentColumn();
+    ASSERT_NE(kolom, nullptr);
+    ASSERT_EQ(kolom->GetAantalLagen(), 2);
+    EXPECT_EQ(kolom->GetLaag(1)->GetSleutel(), "3.25");
     EXPECT_TRUE(diensten.m_Meldingen.boxes().empty());
     EXPECT_EQ(venster->GetInstellingen()->GetRecentFile(1), pad);
 }
@@ -171,6 +228,17 @@ TEST_F(MainDialog, OpeningAnOpenFileOrATextFile) {
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B38E0001"});
 }
 
+TEST_F(MainDialog, OpeningAFileLeavesAnOlderWorkCopyAlone) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "oud.xml");
+    venster->OnFileClose();
+    map.write("oud.xml.WERK", "werkbestand van een vorige sessie");
+    venster->OpenDataFile(pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(pad + ".WERK"),
+              "werkbestand van een vorige sessie");
+}
+
 TEST_F(MainDialog, AutosaveWritesTheWorkCopyAndARestartReopensIt) {
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "werk.xml");
@@ -180,9 +248,16 @@ TEST_F(MainDialog, AutosaveWritesTheWorkCopyAndARestartReopensIt) {
     ASSERT_TRUE(fs::exists(pad + ".WERK"));
 
     // The process is killed: nothing is closed, the work copy and the list of
-    // open files stay behind.
-    auto* gedood = venster.release();
-    (void)gedood;
+    // open files stay behind as they are now.
+    std::map<std::string, std::string> opSchijf;
+    for (const std::string& bestand : {pad, pad + ".WERK", iniPad}) {
+        opSchijf[bestand] = testsupport::TemporaryFolder::read(bestand);
+    }
+    venster.reset();
+    for (const auto& [bestand, inhoud] : opSchijf) {
+        fs::remove(bestand);
+        std::ofstream(bestand, std::ios::binary) << inhoud;
+    }
 
     ScriptedWindowServices tweede;
     tweede.m_Meldingen.script(platform::AnswerOk);
@@ -229,6 +304,132 @@ TEST_F(MainDialog, ReadOnlyInitialisationFileIsRefused) {
               std::string::npos);
     EXPECT_EQ(venster->result(), kResultIniReadOnly);
     EXPECT_EQ(venster->GetInstellingen(), nullptr);
+}
+
+TEST_F(MainDialog, CtrlKeysRunTheirCommandsEnabledOrNot) {
+    auto venster = Start();
+    ASSERT_FALSE(venster->Command(ID_TEST_FILE)->isEnabled());
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    Toets(*venster, Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "Delvo 3.3");
+
+    diensten.m_Openen.push_back({});
+    Toets(*venster, Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(diensten.m_Openen.empty());
+
+    // In the lists Ctrl+T tests the object's header data, not the file.
+    const int* kopTesten = Tel(*venster, ID_OBJECT_TEST_HEADER);
+    const int* bestandTesten = Tel(*venster, ID_TEST_FILE);
+    for (int lijst : {IDC_OBJECT_LIST, IDC_LAYER_LIST}) {
+        Toets(*venster->Control(lijst), Qt::Key_T, Qt::ControlModifier);
+    }
+    EXPECT_EQ(*kopTesten, 2);
+    EXPECT_EQ(*bestandTesten, 0);
+    // A letter without Ctrl, or one outside the table, runs nothing.
+    Toets(*venster, Qt::Key_T);
+    Toets(*venster, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(*bestandTesten, 0);
+}
+
+TEST_F(MainDialog, EnterEditsWhatHasTheFocusAndEscapeDoesNothing) {
+    auto venster = Start();
+    const int* object = Tel(*venster, ID_OBJECT_EDIT);
+    const int* laag = Tel(*venster, ID_LAYER_EDIT);
+    const int* kolom = Tel(*venster, ID_COLUMN_EDIT);
+    // Without a file the Enter key has nothing to edit.
+    Focus(*venster->Control(IDC_OBJECT_LIST));
+    Toets(*venster, Qt::Key_Return);
+    EXPECT_EQ(*object, 0);
+
+    NieuwBestand(*venster, "enter.xml");
+    VulBestand(*venster->GetCurrentFile());
+    venster->UpdateMenuForSelection();
+    // The key goes to the control with the focus, which leaves it to the dialog.
+    Focus(*venster->Control(IDC_OBJECT_LIST));
+    EXPECT_EQ(venster->GetFocusLevel(), FOCUS_OBJECT_LIST);
+    Toets(*venster->Control(IDC_OBJECT_LIST), Qt::Key_Return);
+    Focus(*venster->Control(IDC_LAYER_LIST));
+    Toets(*venster->Control(IDC_LAYER_LIST), Qt::Key_Enter);
+    Focus(*venster->Control(IDC_COLUMN_LIST));
+    Toets(*venster->Control(IDC_COLUMN_LIST), Qt::Key_Return);
+    EXPECT_EQ(std::vector({*object, *laag, *kolom}), std::vector({1, 1, 1}));
+
+    venster->show();
+    Toets(*venster, Qt::Key_Escape);
+    EXPECT_TRUE(venster->isVisible());
+}
+
+TEST_F(MainDialog, HelpMenuShowsHelpAndInformation) {
+    auto venster = Start();
+    EXPECT_EQ(venster->Command(ID_HELP)->text(), "&Help...");
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->RunCommand(ID_HELP);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].text, "Help file niet correct ingesteld!");
+
+    venster->GetInstellingen()->m_sHelpBestand = "/opt/delvo/help/index.html";
+    venster->RunCommand(ID_HELP);
+    EXPECT_EQ(diensten.m_Documenten, std::vector<std::string>{"/opt/delvo/help/index.html"});
+    venster->RunCommand(ID_APP_ABOUT);
+    EXPECT_EQ(diensten.m_nInfo, 1);
+}
+
+TEST_F(MainDialog, StartModuleOffersToSaveAndPassesTheCurrentFile) {
+    auto venster = Start();
+    cInstellingen& instellingen = *venster->GetInstellingen();
+    instellingen.m_Modules = {"/opt/log/boorstaat /b /s /p;Boorstaat"};
+    instellingen.m_sBoorstaatProfiel = "/opt/log/standaard.prf";
+    const std::string pad = NieuwBestand(*venster, "module.xml");
+    VulBestand(*venster->GetCurrentFile());
+    venster->UpdateMenuForSelection();
+
+    diensten.m_Modules.push_back(ModuleKeuze{"Boorstaat", true});
+    diensten.m_Meldingen.script(platform::AnswerYes);
+    venster->RunCommand(ID_START_MODULE);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "Delvo 3.3: starten module");
+    EXPECT_FALSE(venster->AnyFileChanged());
+    ASSERT_EQ(diensten.m_Gestart.size(), 1u);
+    EXPECT_EQ(diensten.m_Gestart[0].program, "/opt/log/boorstaat");
+    const std::vector<std::string> argumenten{"/b=" + pad, "/s='B1'",
+                                              "/p=" + venster->GetModulePathParameter()};
+    EXPECT_EQ(diensten.m_Gestart[0].arguments, argumenten);
+    EXPECT_EQ(diensten.m_Gestart[0].workingFolder, "/opt/log/");
+
+    // Cancelled: nothing starts. A program that is not there is reported.
+    diensten.m_Modules.push_back(std::nullopt);
+    venster->RunCommand(ID_START_MODULE);
+    diensten.m_Modules.push_back(ModuleKeuze{"Boorstaat", false});
+    diensten.m_nStartFout = ENOENT;
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->RunCommand(ID_START_MODULE);
+    ASSERT_EQ(diensten.m_Gestart.size(), 2u);
+    EXPECT_TRUE(diensten.m_Gestart[1].arguments.empty());
+    EXPECT_EQ(diensten.m_Meldingen.boxes().back().caption, "System Error");
+    EXPECT_EQ(diensten.m_Meldingen.boxes().back().text, "The specified file was not found.");
+}
+
+TEST_F(MainDialog, SubjectNamesTheSelectionByLevel) {
+    auto venster = Start();
+    NieuwBestand(*venster, "onderwerp.xml");
+    VulBestand(*venster->GetCurrentFile());
+    venster->UpdateMenuForSelection();
+    auto& kolommen = *static_cast<QComboBox*>(venster->Control(IDC_COLUMN_LIST));
+    kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
+    static_cast<QListWidget*>(venster->Control(IDC_LAYER_LIST))->setCurrentRow(1);
+    EXPECT_EQ(venster->GetSubject(0), "'B1'");
+    EXPECT_EQ(venster->GetSubject(1), "'B1'");
+    EXPECT_EQ(venster->GetSubject(3), "'B1',Lithologie,VELD");
+    EXPECT_EQ(venster->GetSubject(4), "'B1',Lithologie,VELD,3.75");
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty());
+    for (int niveau : {2, 5}) {
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        EXPECT_EQ(venster->GetSubject(niveau), "");
+    }
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 2u);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].text,
+              "Ongeldige waarde voor uiLevel in methode CDelvoDlg::GetSubject( ... ).");
 }
 
 } // namespace

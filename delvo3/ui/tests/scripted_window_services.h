@@ -33,6 +33,16 @@ public:
         m_Overzichten.push_back(titel + ": " + tekst);
     }
 
+    void toonInfo() override { ++m_nInfo; }
+    std::optional<ModuleKeuze> kiesModule(const cInstellingen&) override {
+        return Neem(m_Modules, "module choice");
+    }
+    int startProgramma(const platform::Command& opdracht) override {
+        m_Gestart.push_back(opdracht);
+        return m_nStartFout;
+    }
+    void openDocument(const std::string& pad) override { m_Documenten.push_back(pad); }
+
     platform::RecordingMessageSink m_Meldingen;
     ManualSaveClock m_Klok;
     std::deque<std::string> m_Methoden;
@@ -41,6 +51,11 @@ public:
     std::vector<std::string> m_AangebodenMethoden;
     std::vector<std::string> m_VoorgesteldePaden;
     std::vector<std::string> m_Overzichten;
+    int m_nInfo = 0;
+    std::deque<std::optional<ModuleKeuze>> m_Modules;
+    std::vector<platform::Command> m_Gestart;
+    int m_nStartFout = 0;
+    std::vector<std::string> m_Documenten;
 
 private:
     template <class T> static T Neem(std::deque<T>& wachtrij, const char* wat) {

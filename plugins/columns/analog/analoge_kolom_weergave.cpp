@@ -170,7 +170,7 @@ bool kzlClass_AnalogeKolomWeergave::GetObj(ContractTag tag, void* cell) {
         kolom_cell::Write<get_tag::acceptsSeveralEngines>(cell, 0);
         return true;
     case get_tag::profile:
-        kolom_cell::Write<get_tag::profile>(cell, m_pProfiel);
+        kolom_cell::Write<get_tag::profile>(cell, GetProfiel());
         return true;
     default:
         return false;
@@ -212,15 +212,6 @@ void kzlClass_AnalogeKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* eng
     m_pKolomData = engine->GetKolomData();
 }
 
-void kzlClass_AnalogeKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
-    m_pProfiel = profiel;
-    m_pProfielSchaal = MaakProfielSchaal(profiel);
-}
-
-const ProfielSchaal* kzlClass_AnalogeKolomWeergave::Schaal() const {
-    return m_pSchaal ? m_pSchaal : m_pProfielSchaal.get();
-}
-
 kzlClass_AnalogeReeks* kzlClass_AnalogeKolomWeergave::ZoekCurve(const std::string& code) const {
     for (kzlClass_AnalogeReeks* curve : m_Curves)
         if (curve->GetCode() == code)
@@ -244,7 +235,7 @@ bool kzlClass_AnalogeKolomWeergave::Herleid(const std::string& naam, std::string
 
 void kzlClass_AnalogeKolomWeergave::LeesCurves() {
     SetBreedte(m_Breedte);
-    if (!m_pProfiel && !m_pSchaal)
+    if (!HeeftSchaal())
         return;
     if (!m_pKolomData || !m_Curves.IsEmpty())
         return;
@@ -396,7 +387,7 @@ void kzlClass_AnalogeKolomWeergave::Draw(platform::DeviceContext* dc,
         m_bUseGlobal && m_pGlobalPattern ? m_pGlobalPattern : m_pLocalPattern.get();
     if (!m_bDXF)
         PlainDC()->fillSolidRect(m_BoundRect, patroon->GetAchtergrondkleur());
-    if (!m_pProfiel && !m_pSchaal && !m_bZelfstandig)
+    if (!HeeftSchaal() && !m_bZelfstandig)
         LogDrawingProblem(this, "Het profiel moet geset zijn");
     std::int32_t top = m_LayoutRect.top;
     std::int32_t bottom = m_LayoutRect.bottom;

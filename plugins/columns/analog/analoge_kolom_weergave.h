@@ -4,7 +4,7 @@
 #include "plugins/columns/analog/analoge_reeks.h"
 #include "plugins/columns/common/column_display.h"
 #include "plugins/columns/common/kolom_menu.h"
-#include "plugins/columns/common/profiel_schaal.h"
+#include "plugins/columns/common/profiel_houder.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,13 +12,12 @@
 #include <vector>
 
 class kzlClass_KolomData;
-class kzlClass_Profiel;
 class kzlClass_RorudozEngine;
 
 // The analog column: the measurement curves of one location (cone
 // resistance, friction ratio, ...) side by side over depth, each with its
 // scale above or below the column.
-class kzlClass_AnalogeKolomWeergave : public kzlClass_KolomWeergaveObject {
+class kzlClass_AnalogeKolomWeergave : public kzlClass_KolomWeergaveObject, public ProfielHouder {
 public:
     // Settings codes.
     static constexpr ContractTag orientatieInstelling = 2001;
@@ -42,9 +41,6 @@ public:
     std::unique_ptr<kzlClass_Object> CreateElement(long typeCode) override;
 
     void SetRorudozEngine(kzlClass_RorudozEngine* engine);
-    void SetProfiel(kzlClass_Profiel* profiel);
-    // Conversions of its own in place of the profile's (tests, previews).
-    void SetProfielSchaal(const ProfielSchaal* schaal) { m_pSchaal = schaal; }
     // Makes the curves from the location's data when the column has none.
     void LeesCurves();
     // Reads the curves on the first refresh, else rereads their values when
@@ -85,7 +81,6 @@ private:
     bool Herleid(const std::string& naam, std::string& label) const;
     void PasRegelToe(kzlClass_AnalogeReeks& curve) const;
     void ZetVertikaal(kzlClass_AnalogeReeks& curve) const;
-    const ProfielSchaal* Schaal() const;
 
     std::string m_Naam;
     std::string m_TweedeTekst;
@@ -103,9 +98,6 @@ private:
     bool m_bDetail = true;
     bool m_bGebouwd = false;
     bool m_bZelfstandig = false;
-    kzlClass_Profiel* m_pProfiel = nullptr;
-    std::unique_ptr<ProfielSchaal> m_pProfielSchaal;
-    const ProfielSchaal* m_pSchaal = nullptr;
     kzlClass_RorudozEngine* m_pEngine = nullptr;
     kzlClass_KolomData* m_pKolomData = nullptr;
     kzlClass_Object* m_pSerialisatieContext = nullptr;

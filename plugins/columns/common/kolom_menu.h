@@ -15,6 +15,9 @@ struct KolomMenuItem {
     bool aangevinkt = false;
 };
 
+// The id of a separator line between items.
+inline constexpr int kolomMenuScheiding = 0;
+
 struct KolomMenuKeuze {
     bool getoond = false; // the menu could be shown
     int id = 0;           // the command chosen; 0 for none

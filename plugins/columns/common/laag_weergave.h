@@ -35,6 +35,8 @@ public:
     void SetWeergavePatroon(kzlClass_WeergavePatroon* patroon) { m_pPatroon = patroon; }
     void SetDetailModus(bool detail) { m_bDetailModus = detail; }
     void SetVerborgen(bool verborgen) { m_bVerborgen = verborgen; }
+    // Draws with its own pattern instead of the global one.
+    void SetLokaalPatroon() { m_bUseGlobal = false; }
     void SetZichtbaar(bool zichtbaar) { m_bZichtbaar = zichtbaar; }
     void SetToonPatroon(bool toon) { m_bToonPatroon = toon; }
     void SetGrenslijn(bool grenslijn) { m_bGrenslijn = grenslijn; }
@@ -57,6 +59,9 @@ public:
     std::int32_t GetCode() const { return m_Code; }
     bool IsDirect() const { return m_bDirect; }
     bool IsVerborgen() const { return m_bVerborgen; }
+    bool IsZichtbaar() const { return m_bZichtbaar; }
+    bool GetToonPatroon() const { return m_bToonPatroon; }
+    bool GetGrenslijn() const { return m_bGrenslijn; }
     bool IsDetailModus() const { return m_bDetailModus; }
     kzlClass_WeergavePatroon* GetWeergavePatroon() const { return m_pPatroon; }
     std::int32_t GetGrensStijl() const { return m_GrensStijl; }

@@ -11,14 +11,6 @@ constexpr std::int32_t rechtopEscapement = 2700;
 constexpr double tekstHoogteFactor = 0.599999999988;
 constexpr std::int32_t puntenPerInch = 72;
 
-// The pattern's font height (points) as HIMETRIC units of the measuring context.
-std::int32_t TekstHoogte(const platform::DeviceContext& dc, std::int32_t hoogte) {
-    const auto verkleind = static_cast<std::int64_t>(std::trunc(hoogte * tekstHoogteFactor));
-    const auto pixels = static_cast<std::int32_t>(
-        std::llround(double(verkleind) * dc.capabilities().pixelsPerInch.cy / puntenPerInch));
-    return dc.deviceToHimetric(platform::Size{-pixels, 0}).cx;
-}
-
 void TekenPlat(kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
                platform::DeviceContext* plain) {
     const platform::Rect rect = patroon.GetRect();
@@ -33,13 +25,21 @@ void TekenPlat(kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
         return;
     plain->setTextColour(patroon.GetTekstkleur());
     platform::LogicalFont font = patroon.GetLogFont();
-    font.height = TekstHoogte(*plain, font.height);
+    font.height = PatroonTekstHoogte(*plain, font.height);
     const platform::LogicalFont vorige = plain->selectFont(font);
     TekstVerticaalGecentreerd(plain, patroon.GetTekst(), font, rect, platform::text_out::clipped);
     plain->selectFont(vorige);
 }
 
 } // namespace
+
+// The pattern's font height (points) as HIMETRIC units of the measuring context.
+std::int32_t PatroonTekstHoogte(const platform::DeviceContext& dc, std::int32_t hoogte) {
+    const auto verkleind = static_cast<std::int64_t>(std::trunc(hoogte * tekstHoogteFactor));
+    const auto pixels = static_cast<std::int32_t>(
+        std::llround(double(verkleind) * dc.capabilities().pixelsPerInch.cy / puntenPerInch));
+    return dc.deviceToHimetric(platform::Size{-pixels, 0}).cx;
+}
 
 void TekenWeergavePatroon(kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
                           platform::DeviceContext* plain) {

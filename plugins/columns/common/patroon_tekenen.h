@@ -15,6 +15,10 @@ class kzlClass_WeergavePatroon;
 void TekenWeergavePatroon(kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
                           platform::DeviceContext* plain);
 
+// A pattern's font height (points) in HIMETRIC units of the measuring context,
+// negative as a character height.
+std::int32_t PatroonTekstHoogte(const platform::DeviceContext& dc, std::int32_t hoogte);
+
 // The text turned by 270 degrees (top to bottom), centred in the rectangle.
 void TekstVerticaalGecentreerd(platform::DeviceContext* dc, std::string_view tekst,
                                const platform::LogicalFont& font, const platform::Rect& rect,

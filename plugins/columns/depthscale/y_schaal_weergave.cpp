@@ -127,7 +127,7 @@ bool kzlClass_YSchaalWeergave::GetObj(ContractTag tag, void* cell) {
         return true;
     }
     if (tag == kolom_weergave::get_tag::profile) {
-        kolom_cell::Write<kolom_weergave::get_tag::profile>(cell, m_pProfiel);
+        kolom_cell::Write<kolom_weergave::get_tag::profile>(cell, GetProfiel());
         return true;
     }
     return false;
@@ -148,15 +148,6 @@ void kzlClass_YSchaalWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engine) 
     }
     m_pEngine = engine;
     m_pKolomData = engine->GetKolomData();
-}
-
-void kzlClass_YSchaalWeergave::SetProfiel(kzlClass_Profiel* profiel) {
-    m_pProfiel = profiel;
-    m_pProfielSchaal = MaakProfielSchaal(profiel);
-}
-
-const ProfielSchaal* kzlClass_YSchaalWeergave::Schaal() const {
-    return m_pSchaal ? m_pSchaal : m_pProfielSchaal.get();
 }
 
 void kzlClass_YSchaalWeergave::SetInstellingen(const Instellingen& instellingen) {

@@ -2,7 +2,7 @@
 
 #include "plugins/columns/common/column_display.h"
 #include "plugins/columns/common/kolom_menu.h"
-#include "plugins/columns/common/profiel_schaal.h"
+#include "plugins/columns/common/profiel_houder.h"
 #include "plugins/columns/depthscale/y_schaal_streep.h"
 
 #include <cstdint>
@@ -11,14 +11,13 @@
 #include <vector>
 
 class kzlClass_KolomData;
-class kzlClass_Profiel;
 class kzlClass_RorudozEngine;
 
 // The vertical scale of a profile: ticks and labels of depth or height in
 // mm, cm, dm or m on the left of the drawing, optionally also on the right,
 // with optional cross lines. It belongs to the profile, which hands it the
 // "Y-SCALE" column data (the depth-scale segments) through a legend engine.
-class kzlClass_YSchaalWeergave : public kzlClass_KolomWeergaveObject {
+class kzlClass_YSchaalWeergave : public kzlClass_KolomWeergaveObject, public ProfielHouder {
 public:
     // Settings codes.
     static constexpr ContractTag schaalWeergeven = 2001;
@@ -47,9 +46,6 @@ public:
     void Serialize(platform::Archive& archive) override;
 
     void SetRorudozEngine(kzlClass_RorudozEngine* engine);
-    void SetProfiel(kzlClass_Profiel* profiel);
-    // Conversions of its own in place of the profile's (tests, previews).
-    void SetProfielSchaal(const ProfielSchaal* schaal) { m_pSchaal = schaal; }
     void SetLayoutRect(const platform::Rect& rect) { m_LayoutRect = rect; }
     // Builds the step list and the ticks again.
     void BouwOp();
@@ -96,15 +92,11 @@ private:
     void VoegAutomatischeStapToe(std::int32_t begin, std::int32_t eind);
     void MaakStrepen(std::int32_t begin, std::int32_t eind);
     void TekenSchaal(bool links, platform::Size eenheidMaat, std::int32_t hoogte);
-    const ProfielSchaal* Schaal() const;
 
     Instellingen m_Instellingen;
     std::int32_t m_Referentiediepte = 0;
     std::vector<std::unique_ptr<kzlClass_YSchaalStreep>> m_Strepen;
     std::vector<std::int32_t> m_Stappen;
-    kzlClass_Profiel* m_pProfiel = nullptr;
-    std::unique_ptr<ProfielSchaal> m_pProfielSchaal;
-    const ProfielSchaal* m_pSchaal = nullptr;
     kzlClass_RorudozEngine* m_pEngine = nullptr;
     kzlClass_KolomData* m_pKolomData = nullptr;
     platform::Rect m_LayoutRect;

@@ -139,6 +139,9 @@ void CTalvenorView::OnInitialUpdate() {
     ToonSchaal();
     MaakAchtergrond();
     InvalideerAlles();
+    // A view made after the document built its profile missed the hint.
+    if (!Tekenlijst().empty())
+        StartTimer(timerNieuwProfiel, hintVertraging);
 }
 
 void CTalvenorView::OnActivateView() {

@@ -55,6 +55,8 @@ public:
     static std::optional<std::string> StilleDxfNaam(const std::string& uitvoer);
 
     // --- what the frame calls ---
+    // After construction; the view waits for hint 2, or draws the profile
+    // the document holds already 100 ms later.
     void OnInitialUpdate();
     void OnUpdate(std::intptr_t hint, kzlClass_Object* object = nullptr);
     void OnActivateView();

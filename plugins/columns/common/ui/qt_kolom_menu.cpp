@@ -25,6 +25,10 @@ KolomMenuKeuze ToonQtKolomMenu(void* venster, platform::Point punt,
                 popup = menu.addMenu(platform::ui::toQString(item.popup));
             ouder = popup;
         }
+        if (item.id == kolomMenuScheiding) {
+            ouder->addSeparator();
+            continue;
+        }
         QAction* actie = ouder->addAction(platform::ui::toQString(item.tekst));
         actie->setData(item.id);
         actie->setCheckable(item.aangevinkt);

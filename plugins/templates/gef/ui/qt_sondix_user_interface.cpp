@@ -4,6 +4,7 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box_sink.h"
 #include "platform/ui/qt_text.h"
+#include "platform/ui/silent_run.h"
 #include "plugins/templates/gef/ui/datadefinitie_keuze.h"
 #include "plugins/templates/gef/ui/sondering_dialog.h"
 
@@ -13,7 +14,7 @@
 namespace {
 
 bool HasWindows() {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    return platform::ui::windowsAllowed();
 }
 
 } // namespace

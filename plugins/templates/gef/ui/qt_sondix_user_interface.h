@@ -4,8 +4,8 @@
 
 // The Sondix template's user interface in a process with a Qt application:
 // message boxes, the multiple-file chooser, the definition chooser and the
-// reading window. Without an application (a silent run) every call takes
-// the silent way.
+// reading window. Without an application, or in one marked as a silent run
+// (platform/ui/silent_run.h), every call takes the silent way.
 class QtSondixUserInterface : public SondixUserInterface {
 public:
     static constexpr const char* bestandenTitel = "Kies in te lezen GEF bestand(en)";

@@ -105,8 +105,8 @@ TEST_F(TalvenorViewTest, PaintsNothingUntilTheProfileIsThere) {
     view->OnUpdate(talvenor_doc_hint::nieuwProfiel);
     EXPECT_TRUE(view->IsTimerActief(CTalvenorView::timerNieuwProfiel));
     EXPECT_TRUE(view->IsWachtOpProfiel());
-    QTest::qWait(CTalvenorView::hintVertraging * 3);
-    EXPECT_FALSE(view->IsTimerActief(CTalvenorView::timerNieuwProfiel));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !view->IsTimerActief(CTalvenorView::timerNieuwProfiel); }, 5000));
     EXPECT_FALSE(view->IsWachtOpProfiel());
 }
 
@@ -248,6 +248,15 @@ TEST_F(TalvenorViewTest, LocationMapHintRedrawsWithoutWaitingOrExport) {
     view->OnTimer(CTalvenorView::timerLocatiekaart);
     EXPECT_TRUE(view->IsWachtOpProfiel());
     EXPECT_TRUE(frame.exports.empty());
+}
+
+TEST_F(TalvenorViewTest, AViewMadeAfterTheProfileWasBuiltDrawsAndExportsItWithoutAHint) {
+    frame.stil = true;
+    const testsupport::TemporaryFolder map;
+    frame.uitvoer = (map.path() / "laat.dxf").string();
+    view->OnInitialUpdate();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->IsWachtOpProfiel(); }, 2000));
+    EXPECT_EQ(frame.exports, (std::vector<std::pair<std::string, bool>>{{frame.uitvoer, true}}));
 }
 
 class SilentExportTest : public TalvenorViewTest {

@@ -1,0 +1,91 @@
+#include "delvo3/ui/progress_dialog.h"
+
+#include "delvo3/ui/program_panel.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace delvo3 {
+
+namespace {
+
+constexpr int kSplashStappen = 10;
+constexpr std::chrono::milliseconds kSplashPauze{100};
+
+} // namespace
+
+cVoortgangDlg::cVoortgangDlg()
+    : QDialog(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_pBalk(new QProgressBar) {
+    auto* kader = new QFrame;
+    kader->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* buiten = new QVBoxLayout(this);
+    buiten->setContentsMargins(0, 0, 0, 0);
+    buiten->addWidget(kader);
+    auto* layout = new QVBoxLayout(kader);
+    layout->addWidget(new cProgrammaPaneel);
+    layout->addWidget(new QLabel("Bezig met laden..."));
+    m_pBalk->setTextVisible(false);
+    layout->addWidget(m_pBalk);
+    setCursor(Qt::WaitCursor);
+}
+
+void cVoortgangDlg::Start(int stappen, bool tonen) {
+    m_nTotaal = stappen + 1;
+    m_nPositie = 1;
+    if (tonen) {
+        Show();
+    }
+}
+
+void cVoortgangDlg::Show() {
+    show();
+    if (const QScreen* scherm = QGuiApplication::primaryScreen()) {
+        QRect vak = frameGeometry();
+        vak.moveCenter(scherm->availableGeometry().center());
+        move(vak.topLeft());
+    }
+    m_pBalk->setRange(0, m_nTotaal);
+    m_pBalk->setValue(0);
+    Refresh();
+}
+
+void cVoortgangDlg::Step() {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, &cVoortgangDlg::Step, Qt::QueuedConnection);
+        return;
+    }
+    ++m_nPositie;
+    m_pBalk->setValue(m_nPositie);
+    if (m_nPositie >= m_nTotaal) {
+        m_pBalk->setValue(m_nTotaal);
+        hide();
+    }
+    Refresh();
+}
+
+void cVoortgangDlg::Refresh() {
+    if (isVisible()) {
+        repaint();
+    }
+}
+
+void SplashProgressThread(std::stop_token stop, cVoortgangDlg* splash) {
+    std::mutex slot;
+    std::condition_variable_any wekker;
+    for (int stap = 0; stap < kSplashStappen && !stop.stop_requested(); ++stap) {
+        splash->Step();
+        std::unique_lock wacht(slot);
+        wekker.wait_for(wacht, stop, kSplashPauze, [] { return false; });
+    }
+}
+
+} // namespace delvo3

@@ -1,0 +1,179 @@
+#include "talvenor/shell/app/child_frame.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "platform/ui/qt_text.h"
+#include "talvenor/document/doc_ini.h"
+#include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/views/profiel/talvenor_view.h"
+
+namespace {
+
+struct TabOpbouw {
+    int index;
+    const char* titel;
+    int parameter;
+};
+
+// In the order the tabs are made.
+constexpr std::array<TabOpbouw, CChildFrame::aantalTabs> tabOpbouw{{
+    {CChildFrame::tabProfiel, "Profiel", INI_PV_DISPLAY_PROFIEL_TAB},
+    {CChildFrame::tabLocatiekaart, "Locatiekaart", INI_PV_DISPLAY_KAART_TAB},
+    {CChildFrame::tabRapport, "Rapport", INI_PV_DISPLAY_RAPPORT_TAB},
+    {CChildFrame::tabEnkeleLocatie, "Enkele Locatie", INI_PV_DISPLAY_ENKELELOCATIE_TAB},
+    {CChildFrame::tab3D, "3D-View", INI_PV_DISPLAY_3D_TAB},
+}};
+
+const char* const schaalLeeg = "View scale: x=    % y=    %";
+const char* const papierLeeg = "Mouse position (paper): (--,--) mm ";
+const char* const wereldLeeg = "Mouse position (x,y,z): (--,--,--) m ";
+
+// Until its view exists a tab says so.
+QWidget* MaakPlaatshouder(int) {
+    auto* plaatshouder = new QLabel(QStringLiteral("Deze weergave is nog niet beschikbaar."));
+    plaatshouder->setAlignment(Qt::AlignCenter);
+    plaatshouder->setAutoFillBackground(true);
+    return plaatshouder;
+}
+
+} // namespace
+
+CChildFrame::CChildFrame(std::unique_ptr<CTalvenorDoc> document, ChildFrameOmgeving omgeving,
+                         QWidget* parent)
+    : QWidget(parent), m_pDocument(std::move(document)), m_Omgeving(std::move(omgeving)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    m_pTabWnd = new QTabWidget(this);
+    m_pTabWnd->setTabPosition(QTabWidget::South);
+    m_pTabWnd->setDocumentMode(true);
+    m_pProfielView = new CTalvenorView(*m_pDocument, *this);
+    for (const TabOpbouw& tab : tabOpbouw) {
+        m_Tabs[tab.index] = tab.index == tabProfiel ? m_pProfielView : MaakPlaatshouder(tab.index);
+        m_pTabWnd->addTab(m_Tabs[tab.index], QString::fromLatin1(tab.titel));
+    }
+    layout->addWidget(m_pTabWnd, 1);
+    MaakStatusBalk();
+    layout->addWidget(m_wndStatusBar);
+    m_pTabWnd->tabBar()->installEventFilter(this);
+    connect(m_pTabWnd, &QTabWidget::currentChanged, this,
+            [this] { emit tabGewisseld(GetActiveTab()); });
+}
+
+CChildFrame::~CChildFrame() = default;
+
+void CChildFrame::MaakStatusBalk() {
+    m_wndStatusBar = new QStatusBar(this);
+    m_wndStatusBar->setSizeGripEnabled(false);
+    const QFontMetrics maten(m_wndStatusBar->font());
+    const std::array<const char*, 3> breedsteTeksten{
+        "View scale: x=hele pagina y=hele pagina", "Mouse position (paper): (- 9999, - 9999) mm ",
+        "Mouse position (x,y,z): (999.999, 999.999, - 999.999) m "};
+    const std::array<const char*, 3> begin{schaalLeeg, papierLeeg, wereldLeeg};
+    for (std::size_t pane = 0; pane < m_Panes.size(); ++pane) {
+        m_Panes[pane] = new QLabel(QString::fromLatin1(begin[pane]), m_wndStatusBar);
+        m_Panes[pane]->setMinimumWidth(
+            maten.horizontalAdvance(QString::fromLatin1(breedsteTeksten[pane])));
+        m_wndStatusBar->addWidget(m_Panes[pane]);
+    }
+}
+
+int CChildFrame::PositieVan(int index) const {
+    return m_pTabWnd->indexOf(m_Tabs.at(index));
+}
+
+int CChildFrame::GetActiveTab() {
+    const QWidget* actief = m_pTabWnd->currentWidget();
+    for (int index : {tabProfiel, tab3D, tabLocatiekaart, tabRapport, tabEnkeleLocatie})
+        if (m_Tabs[index] == actief) {
+            m_nActieveTab = index;
+            break;
+        }
+    return m_nActieveTab;
+}
+
+void CChildFrame::ActivateTab(int index) {
+    m_nActieveTab = index;
+    m_pTabWnd->setCurrentIndex(PositieVan(index));
+}
+
+bool CChildFrame::IsViewEnabled(int index) const {
+    if (index == tabProfiel)
+        return m_pProfielView->GetViewEnabled();
+    return m_ViewEnabled.at(index);
+}
+
+bool CChildFrame::IsTabVisible(int index) const {
+    return m_pTabWnd->isTabVisible(PositieVan(index));
+}
+
+void CChildFrame::PasTabbladenToe(const kzlClass_DocIni& instellingen) {
+    for (const TabOpbouw& tab : tabOpbouw) {
+        std::int32_t waarde = 1;
+        instellingen.GetParameter(tab.parameter, &waarde);
+        if (waarde != 0)
+            continue;
+        m_ViewEnabled[tab.index] = false;
+        if (tab.index == tabProfiel)
+            m_pProfielView->SetViewEnabled(false);
+        // The tab shown stays: hiding it would leave no view to show.
+        const int positie = PositieVan(tab.index);
+        if (positie != m_pTabWnd->currentIndex())
+            m_pTabWnd->setTabVisible(positie, false);
+    }
+}
+
+void CChildFrame::ActivateFrame() {
+    if (const kzlClass_ProfielRoot* root = m_pDocument->GetProfielRoot())
+        if (const kzlClass_Profiel* profiel = root->GetProfiel())
+            PasTabbladenToe(profiel->GetDocIni());
+}
+
+void CChildFrame::SetStatusTekst(int pane, const std::string& tekst) {
+    m_Panes.at(pane)->setText(platform::ui::toQString(tekst));
+}
+
+QString CChildFrame::GetStatusTekst(int pane) const {
+    return m_Panes.at(pane)->text();
+}
+
+void CChildFrame::ResetMuisPositie() {
+    m_Panes[1]->setText(QString::fromLatin1(papierLeeg));
+    m_Panes[2]->setText(QString::fromLatin1(wereldLeeg));
+}
+
+QWidget* CChildFrame::GetTabWidget(int index) const {
+    return m_Tabs.at(index);
+}
+
+void CChildFrame::InitialUpdate() {
+    m_pProfielView->OnInitialUpdate();
+}
+
+void CChildFrame::ZetActiefDocument(CTalvenorDoc& document) {
+    if (m_Omgeving.activeer)
+        m_Omgeving.activeer(document);
+}
+
+void CChildFrame::UpdateAllViews(std::intptr_t hint, kzlClass_Object* object) {
+    m_pProfielView->OnUpdate(hint, object);
+}
+
+void CChildFrame::StilleExportKlaar(const std::string& bestand, bool gelukt) {
+    if (m_Omgeving.exportKlaar)
+        m_Omgeving.exportKlaar(bestand, gelukt);
+}
+
+bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pTabWnd->tabBar() && event->type() == QEvent::Enter)
+        ResetMuisPositie();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "platform/settings_store.h"
+
+// The first start of Talvenor on a computer: without data sources in the
+// settings store, a central and a local program database are made from the
+// shipped definitions (the create command of the program-database folder)
+// in the user's data folder, and recorded as the two data sources with
+// AutoSync on. Databases made before are used again, never overwritten.
+class EersteStart {
+public:
+    // The create command of the shipped definitions.
+    explicit EersteStart(std::filesystem::path createCommand);
+
+    // Where the databases go: $XDG_DATA_HOME/Varnholt (an absolute one), else
+    // ~/.local/share/Varnholt.
+    static std::filesystem::path DataMap();
+    // The create command beside an installed program (share/varnholt/programdb/).
+    static std::filesystem::path GeinstalleerdCreateCommando();
+
+    // Makes the databases in `map` when needed and writes the data sources
+    // into the store, whose file only its user may then read (a data source
+    // may hold a password); false with Fout() when that failed, and then
+    // nothing is recorded.
+    bool Voer(platform::SettingsStore& instellingen, const std::filesystem::path& map);
+    const std::string& Fout() const { return m_Fout; }
+
+    static constexpr const char* centraalBestand = "talvenor_main.db";
+    static constexpr const char* lokaalBestand = "talvenor_user.db";
+
+private:
+    std::filesystem::path m_CreateCommand;
+    std::string m_Fout;
+};

@@ -1,0 +1,27 @@
+#include <QApplication>
+#include <string>
+#include <vector>
+
+#include "platform/settings_store.h"
+#include "platform/ui/dutch_texts.h"
+#include "platform/ui/silent_run.h"
+#include "talvenor/shell/app/start_opties.h"
+#include "talvenor/shell/app/talvenor_app.h"
+#include "talvenor/shell/app/talvenor_instellingen.h"
+
+// talvenor [-s OUT PROFILETEXT... | -o FILE | /m | PROFILETEXT...]
+int main(int argc, char* argv[]) {
+    CTalvenorApp::BereidPlatformVoor(TalvenorStartOpties::Lees({argv + 1, argv + argc}));
+    QApplication applicatie(argc, argv);
+    platform::ui::useDutchQtTexts(applicatie);
+    // The Qt application took its own options out of the vector.
+    const TalvenorStartOpties opties = TalvenorStartOpties::Lees({argv + 1, argv + argc});
+    if (opties.m_bSilent)
+        platform::ui::markSilentRun(applicatie);
+    platform::IniSettingsStore instellingen =
+        platform::IniSettingsStore::forApplication(talvenor_instellingen::applicatie);
+    CTalvenorApp talvenor(opties, CTalvenorApp::GeinstalleerdeOmgeving(instellingen));
+    if (!talvenor.InitInstance())
+        return 1;
+    return talvenor.Voer();
+}

@@ -1,0 +1,644 @@
+#include "talvenor/shell/app/main_frame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <iostream>
+#include <system_error>
+
+#include "platform/paths.h"
+#include "platform/process.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/qt_text.h"
+#include "platform/ui/window_placement.h"
+#include "quorvin/wnd_edit.h"
+#include "talvenor/document/definities.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/start_tekst.h"
+#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/child_frame.h"
+#include "talvenor/shell/app/help_context.h"
+#include "talvenor/shell/app/open_bestanden.h"
+#include "talvenor/shell/app/rapport_template_opslag.h"
+#include "talvenor/shell/app/talvenor_commandos.h"
+#include "talvenor/shell/app/talvenor_instellingen.h"
+#include "talvenor/shell/app/talvenor_opstart.h"
+#include "talvenor/shell/app/template_naam.h"
+#include "talvenor/shell/dialogs/databron_keuze.h"
+#include "talvenor/shell/dialogs/gebruikers_template_dlg.h"
+#include "talvenor/shell/dialogs/programma_database_instellingen.h"
+
+namespace c = talvenor_commando;
+namespace d = talvenor_doc_command;
+namespace keys = talvenor_instellingen;
+
+namespace {
+
+const char* const titel = "Talvenor";
+const char* const titelEditMode = "Talvenor (EDIT MAIN DATABASE MODE)";
+const char* const documentFilter = "Profiel documenten (*.tlv)|*.tlv|Alle bestanden (*.*)|*.*||";
+
+QString Q(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving) {
+    const bool editMode = m_Omgeving.opties->m_bEditMainDatabase;
+    setWindowTitle(Q(editMode ? titelEditMode : titel));
+    m_pMdiArea = new QMdiArea(this);
+    m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
+    setCentralWidget(m_pMdiArea);
+    m_pRecenteLijst =
+        std::make_unique<platform::ui::RecentFiles>(*m_Omgeving.instellingen, editMode ? 0 : 4);
+    MaakMenus();
+    statusBar()->showMessage(QStringLiteral("Klaar"));
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* venster) {
+        if (venster)
+            if (auto* frame = qobject_cast<CChildFrame*>(venster->widget()))
+                m_pActiefDocument = &frame->GetDocument();
+        UpdateCommandos();
+    });
+    resize(1100, 800);
+    platform::ui::restoreWindowPlacement(*this, *m_Omgeving.instellingen, keys::venster,
+                                         keys::vensterPlaats);
+    restoreState(QByteArray::fromBase64(QByteArray::fromStdString(
+        m_Omgeving.instellingen->text(keys::venster, keys::vensterBalken))));
+    UpdateCommandos();
+}
+
+CMainFrame::~CMainFrame() {
+    // Closing the child frames while the frame goes must not update its commands.
+    disconnect(m_pMdiArea, nullptr, this, nullptr);
+    // The documents still reach their host while they go, also those of
+    // windows closed and not yet deleted.
+    qDeleteAll(m_pMdiArea->findChildren<QMdiSubWindow*>());
+}
+
+QAction* CMainFrame::Commando(QMenu* menu, int id, const QString& tekst,
+                              void (CMainFrame::*handler)(), const QKeySequence& toets) {
+    QAction* actie = menu->addAction(tekst);
+    actie->setShortcut(toets);
+    if (handler)
+        connect(actie, &QAction::triggered, this, handler);
+    m_Commandos[id] = actie;
+    return actie;
+}
+
+void CMainFrame::MaakMenus() {
+    QMenu* bestand = menuBar()->addMenu(Q("&Bestand"));
+    Commando(bestand, c::nieuw, Q("&Nieuw..."), &CMainFrame::OnNieuw, QKeySequence::New);
+    Commando(bestand, c::openen, Q("&Openen..."), &CMainFrame::OnOpenen, QKeySequence::Open);
+    Commando(bestand, c::sluiten, Q("&Sluiten"), &CMainFrame::OnSluiten);
+    Commando(bestand, c::opslaan, Q("Op&slaan"), &CMainFrame::OnOpslaan, QKeySequence::Save);
+    Commando(bestand, c::opslaanAls, Q("Opslaan &als..."), &CMainFrame::OnOpslaanAls);
+    bestand->addSeparator();
+    QMenu* instellingen = bestand->addMenu(Q("&Instellingen"));
+    Commando(instellingen, c::rorudozInstellingen, Q("&Riruriv instellingen"),
+             &CMainFrame::OnRorudozInstellingen);
+    bestand->addSeparator();
+    QAction* pagina = bestand->addAction(Q("Pagina-ins&telling..."));
+    m_DocumentCommandos[d::paginaInstelling] = pagina;
+    // Printing comes later: its commands are there, disabled.
+    Commando(bestand, c::afdrukken, Q("&Afdrukken..."), nullptr, QKeySequence::Print);
+    Commando(bestand, c::afdrukvoorbeeld, Q("Afdruk&voorbeeld"), nullptr);
+    Commando(bestand, c::printerInstellingen, Q("&Printer instellingen..."), nullptr);
+    bestand->addSeparator();
+    m_pRecenteBestanden = bestand->addMenu(Q("&Recente bestanden"));
+    connect(m_pRecenteBestanden, &QMenu::aboutToShow, this, &CMainFrame::VulRecenteBestanden);
+    bestand->addSeparator();
+    Commando(bestand, c::afsluiten, Q("&Afsluiten"), nullptr);
+    connect(m_Commandos[c::afsluiten], &QAction::triggered, this, &QWidget::close);
+
+    MaakDocumentMenus();
+
+    QMenu* systeem = menuBar()->addMenu(Q("&Systeem"));
+    Commando(systeem, c::programmaDatabases, Q("&Programma databases"),
+             &CMainFrame::OnProgrammaDatabases);
+
+    QMenu* venster = menuBar()->addMenu(Q("&Venster"));
+    const std::array<const char*, CChildFrame::aantalTabs> tabTeksten{
+        "Pr&ofiel", "&3D", "Locatiekaart", "&Rapport", "&Enkele Locatie"};
+    for (int index = 0; index < CChildFrame::aantalTabs; ++index) {
+        QAction* actie =
+            Commando(venster, CChildFrame::tabCommandos[index], Q(tabTeksten[index]), nullptr);
+        actie->setCheckable(true);
+        connect(actie, &QAction::triggered, this, [this, index] {
+            if (CChildFrame* frame = GetActieveChildFrame())
+                frame->ActivateTab(index);
+            UpdateCommandos();
+        });
+    }
+    venster->addSeparator();
+    Commando(venster, c::trapsgewijs, Q("&Trapsgewijs"), nullptr);
+    connect(m_Commandos[c::trapsgewijs], &QAction::triggered, m_pMdiArea,
+            &QMdiArea::cascadeSubWindows);
+    Commando(venster, c::naastElkaar, Q("&Naast elkaar"), nullptr);
+    connect(m_Commandos[c::naastElkaar], &QAction::triggered, m_pMdiArea,
+            &QMdiArea::tileSubWindows);
+
+    QMenu* help = menuBar()->addMenu(Q("&Help"));
+    Commando(help, c::helpOnderwerpen, Q("&Help Onderwerpen"), &CMainFrame::OnHelpOnderwerpen,
+             QKeySequence::HelpContents);
+    Commando(help, c::rorudozNen, Q("Riruriv-overzicht &NEN"), nullptr);
+    connect(m_Commandos[c::rorudozNen], &QAction::triggered, this,
+            [this] { OnRorudozOverzicht("rorudoz_NEN.pdf"); });
+    Commando(help, c::rorudozVastGesteente, Q("Riruriv-overzicht &Vast Gesteente"), nullptr);
+    connect(m_Commandos[c::rorudozVastGesteente], &QAction::triggered, this,
+            [this] { OnRorudozOverzicht("rorudoz_vast_gesteente.pdf"); });
+    Commando(help, c::rorudozSbb51, Q("Riruriv-overzicht &SBB5.1"), nullptr);
+    connect(m_Commandos[c::rorudozSbb51], &QAction::triggered, this,
+            [this] { OnRorudozOverzicht("rorudoz_SBB51.pdf"); });
+    help->addSeparator();
+    Commando(help, c::info, Q("&Info over Talvenor..."), &CMainFrame::OnInfo);
+
+    QToolBar* balk = addToolBar(Q("Werkbalk"));
+    balk->setObjectName(QStringLiteral("werkbalk"));
+    const auto knop = [this, balk](int id, QStyle::StandardPixmap icoon) {
+        QAction* actie = m_Commandos.at(id);
+        actie->setIcon(style()->standardIcon(icoon));
+        balk->addAction(actie);
+    };
+    knop(c::nieuw, QStyle::SP_FileIcon);
+    knop(c::openen, QStyle::SP_DialogOpenButton);
+    knop(c::opslaan, QStyle::SP_DialogSaveButton);
+    balk->addSeparator();
+    knop(c::afdrukken, QStyle::SP_FileDialogDetailedView);
+    balk->addSeparator();
+    knop(c::helpOnderwerpen, QStyle::SP_DialogHelpButton);
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandos);
+}
+
+void CMainFrame::MaakDocumentMenus() {
+    struct Item {
+        int id;
+        const char* tekst;
+    };
+    const auto vul = [this](QMenu* menu, std::initializer_list<Item> items) {
+        for (const Item& item : items) {
+            if (item.id == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* actie = menu->addAction(Q(item.tekst));
+            m_DocumentCommandos[item.id] = actie;
+        }
+    };
+    vul(menuBar()->addMenu(Q("&Profiel")),
+        {{d::profielInstellingen, "Profiel&instellingen..."},
+         {d::locatiekaart, "&Locatiekaart..."},
+         {d::profiellijnSamenstellen, "Profiellijn &samenstellen..."},
+         {d::locatiesToevoegen, "Locaties &toevoegen..."},
+         {d::kolomInstellingen, "&Kolomspecifieke instellingen..."},
+         {d::allesHerberekenen, "&Alles herberekenen"},
+         {0, nullptr},
+         {d::instellingenBewaren, "Huidige instellingen bewaren..."}});
+    vul(menuBar()->addMenu(Q("&Rapport")),
+        {{d::rapportInstellingen, "Rapport &Instellingen..."},
+         {d::rapportMeerdereLocaties, "&Meerdere locaties"},
+         {0, nullptr},
+         {d::rapportBewaren, "Huidige instellingen bewaren..."}});
+    for (auto& [id, actie] : m_DocumentCommandos) {
+        m_Commandos[id] = actie;
+        connect(actie, &QAction::triggered, this, [this, id = id] { OnDocumentCommando(id); });
+    }
+}
+
+QAction* CMainFrame::GetCommando(int id) const {
+    const auto gevonden = m_Commandos.find(id);
+    return gevonden == m_Commandos.end() ? nullptr : gevonden->second;
+}
+
+void CMainFrame::UpdateCommandos() {
+    const bool editMode = m_Omgeving.opties->m_bEditMainDatabase;
+    CChildFrame* frame = GetActieveChildFrame();
+    m_Commandos[c::nieuw]->setEnabled(!editMode);
+    m_Commandos[c::openen]->setEnabled(!editMode);
+    for (int id : {c::sluiten, c::opslaan, c::opslaanAls})
+        m_Commandos[id]->setEnabled(frame != nullptr);
+    for (int id : {c::afdrukken, c::afdrukvoorbeeld, c::printerInstellingen})
+        m_Commandos[id]->setEnabled(false);
+    for (auto& [id, actie] : m_DocumentCommandos)
+        actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id));
+    const int actief = frame ? frame->GetActiveTab() : -1;
+    for (int index = 0; index < CChildFrame::aantalTabs; ++index) {
+        QAction* actie = m_Commandos[CChildFrame::tabCommandos[index]];
+        actie->setEnabled(frame && frame->IsViewEnabled(index));
+        actie->setChecked(index == actief);
+    }
+}
+
+void CMainFrame::VulRecenteBestanden() {
+    m_pRecenteLijst->fillMenu(*m_pRecenteBestanden,
+                              [this](const std::string& pad) { OpenDocument(pad); });
+}
+
+std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
+    std::vector<CChildFrame*> frames;
+    for (QMdiSubWindow* venster : m_pMdiArea->subWindowList(QMdiArea::CreationOrder))
+        if (auto* frame = qobject_cast<CChildFrame*>(venster->widget()))
+            frames.push_back(frame);
+    return frames;
+}
+
+CChildFrame* CMainFrame::GetActieveChildFrame() const {
+    QMdiSubWindow* venster = m_pMdiArea->activeSubWindow();
+    if (!venster) {
+        // Without focus (a hidden main window) the last one made counts.
+        const auto vensters = m_pMdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        venster = vensters.isEmpty() ? nullptr : vensters.back();
+    }
+    return venster ? qobject_cast<CChildFrame*>(venster->widget()) : nullptr;
+}
+
+CChildFrame* CMainFrame::ChildFrameVan(const CTalvenorDoc* document) const {
+    if (m_pNieuwFrame && &m_pNieuwFrame->GetDocument() == document)
+        return m_pNieuwFrame;
+    for (CChildFrame* frame : GetChildFrames())
+        if (&frame->GetDocument() == document)
+            return frame;
+    return nullptr;
+}
+
+CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& vul) {
+    ChildFrameOmgeving omgeving;
+    omgeving.stil = IsStil();
+    omgeving.stilleUitvoer = m_Omgeving.opties->m_strSilentOutput;
+    omgeving.instellingen = m_Omgeving.instellingen;
+    omgeving.activeer = [this](CTalvenorDoc& document) { ZetActiefDocument(&document); };
+    omgeving.exportKlaar = [this](const std::string&, bool gelukt) {
+        emit stilleExportKlaar(gelukt);
+    };
+    // The frame and its views exist while the document is made, so that
+    // they see its notifications.
+    auto frame =
+        std::make_unique<CChildFrame>(std::make_unique<CTalvenorDoc>(*m_pServices), omgeving);
+    m_pNieuwFrame = frame.get();
+    const bool gemaakt = vul(frame->GetDocument());
+    m_pNieuwFrame = nullptr;
+    if (!gemaakt)
+        return nullptr;
+
+    CTalvenorDoc& doc = frame->GetDocument();
+    if (doc.GetTitle().empty())
+        doc.SetTitle("Profiel" + std::to_string(m_pMdiArea->subWindowList().size() + 1));
+    QMdiSubWindow* venster = m_pMdiArea->addSubWindow(frame.get());
+    CChildFrame* toegevoegd = frame.release();
+    venster->setAttribute(Qt::WA_DeleteOnClose);
+    venster->setWindowTitle(platform::ui::toQString(doc.GetTitle()));
+    venster->resize(m_pMdiArea->size() * 0.9);
+    venster->installEventFilter(this);
+    connect(toegevoegd, &CChildFrame::tabGewisseld, this, &CMainFrame::UpdateCommandos);
+    toegevoegd->ActivateFrame();
+    venster->show();
+    m_pMdiArea->setActiveSubWindow(venster);
+    m_pActiefDocument = &doc;
+    toegevoegd->InitialUpdate();
+    UpdateCommandos();
+    return toegevoegd;
+}
+
+bool CMainFrame::NieuwDocument() {
+    return MaakDocument([](CTalvenorDoc& document) { return document.OnNewDocument(); });
+}
+
+CChildFrame* CMainFrame::NieuwProfielMetStarttekst(const std::string& starttekst) {
+    return MaakDocument([&starttekst](CTalvenorDoc& document) {
+        return document.NieuwProfielMetStarttekst(starttekst);
+    });
+}
+
+CChildFrame* CMainFrame::OpenDocument(const std::string& pad) {
+    for (CChildFrame* frame : GetChildFrames())
+        if (platform::toPathText(frame->GetDocument().GetBestandsnaam()) == pad) {
+            m_pMdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(frame->parentWidget()));
+            return frame;
+        }
+    CChildFrame* frame = MaakDocument([&pad](CTalvenorDoc& document) {
+        if (!document.OnOpenDocument(platform::toNativePath(pad)))
+            return false;
+        document.SetTitle(platform::fileNameOf(pad));
+        return true;
+    });
+    if (frame)
+        m_pRecenteLijst->add(pad);
+    else
+        m_pRecenteLijst->remove(pad);
+    return frame;
+}
+
+void CMainFrame::OpenStartDocuments() {
+    const TalvenorStartOpties& opties = *m_Omgeving.opties;
+    if (opties.m_bOpenFile) {
+        OpenDocument(opties.m_strOpenFile);
+        return;
+    }
+    if (!opties.m_strProfielTekst.empty()) {
+        NieuwProfielMetStarttekst(opties.m_strProfielTekst);
+        return;
+    }
+    for (const std::string& pad : open_bestanden::Lees(*m_Omgeving.instellingen, std::cerr))
+        OpenDocument(pad);
+}
+
+void CMainFrame::WriteOpenFiles() {
+    std::vector<std::string> bestanden;
+    for (CChildFrame* frame : GetChildFrames())
+        bestanden.push_back(platform::toPathText(frame->GetDocument().GetBestandsnaam()));
+    if (!open_bestanden::Schrijf(*m_Omgeving.instellingen, bestanden))
+        std::cerr << "talvenor: de lijst van open bestanden kon niet bewaard worden\n";
+}
+
+bool CMainFrame::Opslaan(CChildFrame& frame, bool vraagNaam) {
+    CTalvenorDoc& document = frame.GetDocument();
+    std::string pad = platform::toPathText(document.GetBestandsnaam());
+    if (vraagNaam || pad.empty()) {
+        const auto gekozen = platform::ui::chooseFileToSave(this, "Opslaan als", documentFilter,
+                                                            "tlv", document.GetTitle());
+        if (!gekozen)
+            return false;
+        pad = *gekozen;
+    }
+    if (!document.OnSaveDocument(platform::toNativePath(pad)))
+        return false;
+    document.SetTitle(platform::fileNameOf(pad));
+    if (auto* venster = qobject_cast<QMdiSubWindow*>(frame.parentWidget()))
+        venster->setWindowTitle(platform::ui::toQString(document.GetTitle()));
+    m_pRecenteLijst->add(pad);
+    return true;
+}
+
+bool CMainFrame::MagSluiten(CChildFrame& frame) {
+    CTalvenorDoc& document = frame.GetDocument();
+    if (!document.IsModified() || IsStil())
+        return true;
+    const int antwoord =
+        m_Omgeving.meldingen->show("Wijzigingen opslaan in " + document.GetTitle() + "?", titel,
+                                   platform::Buttons::YesNoCancel, platform::Icon::Question);
+    if (antwoord == platform::AnswerCancel)
+        return false;
+    return antwoord == platform::AnswerNo || Opslaan(frame, false);
+}
+
+void CMainFrame::OnNieuw() {
+    NieuwDocument();
+}
+
+void CMainFrame::OnOpenen() {
+    if (const auto pad = platform::ui::chooseFileToOpen(this, "Openen", documentFilter))
+        OpenDocument(*pad);
+}
+
+void CMainFrame::OnOpslaan() {
+    if (CChildFrame* frame = GetActieveChildFrame())
+        Opslaan(*frame, false);
+}
+
+void CMainFrame::OnOpslaanAls() {
+    if (CChildFrame* frame = GetActieveChildFrame())
+        Opslaan(*frame, true);
+}
+
+void CMainFrame::OnSluiten() {
+    if (CChildFrame* frame = GetActieveChildFrame())
+        if (auto* venster = qobject_cast<QMdiSubWindow*>(frame->parentWidget()))
+            venster->close();
+}
+
+void CMainFrame::OnDocumentCommando(int id) {
+    if (CChildFrame* frame = GetActieveChildFrame())
+        frame->GetDocument().OnCommand(id);
+    UpdateCommandos();
+}
+
+std::vector<std::string> CMainFrame::LegendaArgumenten() const {
+    if (m_Omgeving.opties->m_bEditMainDatabase)
+        return {"/m"};
+    return {};
+}
+
+bool CMainFrame::StartLegenda() {
+    const std::filesystem::path programma = m_Omgeving.programmaMap / "legenda";
+    std::string fout;
+    std::error_code bestaat;
+    if (!std::filesystem::exists(programma, bestaat)) {
+        fout = "het programma " + platform::toPathText(programma) + " bestaat niet";
+    } else {
+        try {
+            platform::Process::start({programma.string(), LegendaArgumenten(), {}});
+            return true;
+        } catch (const platform::ProcessError& startFout) {
+            fout = startFout.what();
+        }
+    }
+    m_Omgeving.meldingen->show("Legenda kan niet gestart worden: " + fout + ".", titel,
+                               platform::Buttons::Ok, platform::Icon::Error);
+    return false;
+}
+
+void CMainFrame::OnRorudozInstellingen() {
+    StartLegenda();
+}
+
+void CMainFrame::OpenHelp(int commando) {
+    OnRorudozOverzicht(help_context::Pagina(commando).c_str());
+}
+
+void CMainFrame::OnHelpOnderwerpen() {
+    OpenHelp(c::helpOnderwerpen);
+}
+
+void CMainFrame::OnRorudozOverzicht(const char* bestand) {
+    const std::filesystem::path pad = m_Omgeving.helpMap / bestand;
+    std::string fout;
+    std::error_code bestaat;
+    if (!std::filesystem::exists(pad, bestaat)) {
+        fout = platform::toPathText(pad) + " bestaat niet";
+    } else {
+        try {
+            platform::openWithDesktop(pad);
+            return;
+        } catch (const platform::ProcessError& startFout) {
+            fout = startFout.what();
+        }
+    }
+    m_Omgeving.meldingen->show("Kan " + std::string(bestand) + " niet openen: " + fout + ".", titel,
+                               platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void CMainFrame::OnInfo() {
+    QMessageBox::about(this, QStringLiteral("Info over Talvenor"),
+                       QStringLiteral("Talvenor Version 1.75\n\nGeologische profielen uit "
+                                      "boringen, sonderingen en boorgatmetingen."));
+}
+
+// --- TalvenorDocHost ---
+
+kzlClass_Definities* CMainFrame::GetDefinities() {
+    return &m_Omgeving.opstart->GetDefinities();
+}
+
+std::string CMainFrame::GetDatabaseId() {
+    const kzlClass_ProgrammaDatabase* database = m_Omgeving.opstart->GetProgrammaDatabase();
+    return database ? database->GetDatabaseID() : std::string();
+}
+
+bool CMainFrame::IsStil() {
+    return m_Omgeving.opties->m_bSilent;
+}
+
+void CMainFrame::ZetActiefDocument(CTalvenorDoc* document) {
+    m_pActiefDocument = document;
+}
+
+kzlClass_Template* CMainFrame::KiesDatabron(int keuze) {
+    kzlClass_Definities& definities = *GetDefinities();
+    if (IsStil())
+        return template_naam::Zoek(
+            definities, StartTekst::Ontleed(m_Omgeving.opties->m_strProfielTekst).importTemplate);
+    dlg_DatabronKeuze keuzeDialoog;
+    keuzeDialoog.SetDefinities(&definities);
+    keuzeDialoog.SetFilter(keuze);
+    return keuzeDialoog.DoModal() == platform::ui::DialogOk ? keuzeDialoog.GetTemplate() : nullptr;
+}
+
+const kzlClass_DocIni* CMainFrame::KiesProfielTemplate(kzlClass_Definities& definities) {
+    if (IsStil())
+        return nullptr;
+    // The dialog keeps the chosen copy, which the document copies in turn.
+    m_pTemplateKeuze = std::make_unique<CGebruikersTemplateDlg>();
+    m_pTemplateKeuze->SetDefinities(&definities);
+    if (m_pTemplateKeuze->DoModal() != platform::ui::DialogOk)
+        return nullptr;
+    return m_pTemplateKeuze->GetTemplate();
+}
+
+void CMainFrame::OnProgrammaDatabases() {
+    TalvenorOpstart& opstart = *m_Omgeving.opstart;
+    dlg_ProgrammaDatabaseInstellingen instellingen(*m_Omgeving.instellingen);
+    instellingen.SetInstellingen(opstart.GetPrimaryDSN(), opstart.GetSecondaryDSN(),
+                                 opstart.GetAutoSync(), 0, 1);
+    instellingen.SetEditMainDatabase(m_Omgeving.opties->m_bEditMainDatabase);
+    instellingen.SetDatabase(opstart.GetProgrammaDatabase());
+    if (instellingen.DoModal() == platform::ui::DialogOk)
+        opstart.ZetDatabronnen(instellingen.GetPrimaryDSN(), instellingen.GetSecondaryDSN(),
+                               instellingen.GetAutoSync());
+}
+
+int CMainFrame::ToonMelding(const std::string& text, const std::string& caption,
+                            platform::Icon icon) {
+    return m_Omgeving.meldingen->show(text, caption, platform::Buttons::Ok, icon);
+}
+
+void CMainFrame::ToonWachtCursor(bool wachten) {
+    if (IsStil())
+        return;
+    if (wachten) {
+        ++m_nWachten;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else if (m_nWachten > 0) {
+        --m_nWachten;
+        QApplication::restoreOverrideCursor();
+    }
+}
+
+void CMainFrame::BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) {
+    if (!huidig)
+        return;
+    RapportTemplateOpslag opslag(m_Omgeving.opstart->GetProgrammaDatabase(), *GetDefinities(),
+                                 *m_Omgeving.meldingen);
+    opslag.Bewaar(*huidig, []() -> std::optional<std::string> {
+        WndEdit prompt;
+        prompt.SetValues("Nieuwe rapport template", "Naam", "", "&OK", "Annuleren", 0);
+        if (prompt.DoModal() != platform::ui::DialogOk)
+            return std::nullopt;
+        return prompt.GetEditContent();
+    });
+}
+
+void CMainFrame::UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) {
+    if (CChildFrame* frame = ChildFrameVan(&document))
+        frame->UpdateAllViews(hint);
+}
+
+bool CMainFrame::ToontEnkeleLocatie() {
+    CChildFrame* frame = GetActieveChildFrame();
+    return frame && frame->GetActiveTab() == CChildFrame::tabEnkeleLocatie;
+}
+
+// --- MainWindowMessages ---
+
+void CMainFrame::PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, message, wParam, lParam] {
+            if (message == main_window_message::profielGewijzigd)
+                OnProfielGewijzigd();
+            else if (message == main_window_message::selectieGewijzigd)
+                OnSelectieGewijzigd(wParam, lParam);
+        },
+        Qt::QueuedConnection);
+}
+
+void CMainFrame::OnProfielGewijzigd() {
+    if (CChildFrame* frame = GetActieveChildFrame())
+        frame->UpdateAllViews(1);
+}
+
+void CMainFrame::OnSelectieGewijzigd(std::uintptr_t profiel, std::intptr_t soort) {
+    CChildFrame* frame = GetActieveChildFrame();
+    if (!frame)
+        return;
+    // The profile may belong to a document that closed before the message came.
+    const CTalvenorDoc& document = frame->GetDocument();
+    const auto hoort = [profiel](const kzlClass_ProfielRoot* root) {
+        return root && reinterpret_cast<std::uintptr_t>(root->GetProfiel()) == profiel;
+    };
+    if (profiel != 0 && !hoort(document.GetProfielRoot()) &&
+        !hoort(document.GetEnkeleLocatieRoot()))
+        return;
+    if (frame->GetActiveTab() != CChildFrame::tabProfiel && soort < selectie_code::geforceerd)
+        return;
+    frame->UpdateAllViews(1027);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    auto* venster = qobject_cast<QMdiSubWindow*>(watched);
+    if (venster && event->type() == QEvent::Close) {
+        auto* frame = qobject_cast<CChildFrame*>(venster->widget());
+        if (frame && !MagSluiten(*frame)) {
+            event->ignore();
+            return true;
+        }
+        if (frame) {
+            if (m_pActiefDocument == &frame->GetDocument())
+                m_pActiefDocument = nullptr;
+            frame->GetDocument().OnCloseDocument();
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    WriteOpenFiles();
+    m_pMdiArea->closeAllSubWindows();
+    if (!m_pMdiArea->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    platform::ui::saveWindowPlacement(*this, *m_Omgeving.instellingen, keys::venster,
+                                      keys::vensterPlaats);
+    m_Omgeving.instellingen->setText(keys::venster, keys::vensterBalken,
+                                     saveState().toBase64().toStdString());
+    event->accept();
+}

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/message_sink.h"
+#include "platform/settings_store.h"
+#include "platform/ui/recent_files.h"
+#include "talvenor/document/main_window_messages.h"
+#include "talvenor/document/talvenor_doc_host.h"
+#include "talvenor/document/talvenor_services.h"
+#include "talvenor/shell/app/start_opties.h"
+
+class CChildFrame;
+class CGebruikersTemplateDlg;
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class TalvenorOpstart;
+
+// What the main frame is given by the application's start-up; borrowed for
+// the frame's life.
+struct MainFrameOmgeving {
+    const TalvenorStartOpties* opties = nullptr;
+    TalvenorOpstart* opstart = nullptr;
+    platform::SettingsStore* instellingen = nullptr;
+    platform::MessageSink* meldingen = nullptr;
+    // The folder of the help pages.
+    std::filesystem::path helpMap;
+    // The folder legenda is started from (the program's own bin folder).
+    std::filesystem::path programmaMap;
+};
+
+// Talvenor's main window: the open profiles as child frames in an MDI area,
+// the menus, toolbar and status bar. It is the host the documents ask for
+// the registry, choices and views, and receives what the profile posts.
+class CMainFrame : public QMainWindow, public TalvenorDocHost, public MainWindowMessages {
+    Q_OBJECT
+public:
+    explicit CMainFrame(const MainFrameOmgeving& omgeving);
+    ~CMainFrame() override;
+
+    // The services the documents are made with; the frame fills in itself.
+    void SetServices(TalvenorServices* services) { m_pServices = services; }
+
+    // The command of an id; null for one the frame does not carry.
+    QAction* GetCommando(int id) const;
+    // Brings every command's state up to date with the active document.
+    void UpdateCommandos();
+
+    // The documents asked for at start-up: the -o file, else a new profile
+    // from the profile text, else the files open when Talvenor last closed.
+    void OpenStartDocuments();
+    // File > New: true when a profile was made.
+    bool NieuwDocument();
+    // A new profile from a start text; the child frame or null.
+    CChildFrame* NieuwProfielMetStarttekst(const std::string& starttekst);
+    CChildFrame* OpenDocument(const std::string& pad);
+    std::vector<CChildFrame*> GetChildFrames() const;
+    CChildFrame* GetActieveChildFrame() const;
+    // Writes the list of open files into the settings store.
+    void WriteOpenFiles();
+    // Starts legenda from the program's folder; false (and reported) when it
+    // cannot be started.
+    bool StartLegenda();
+    // The argument vector legenda is started with.
+    std::vector<std::string> LegendaArgumenten() const;
+    void OpenHelp(int commando);
+
+    // --- TalvenorDocHost ---
+    kzlClass_Definities* GetDefinities() override;
+    std::string GetDatabaseId() override;
+    bool IsStil() override;
+    void ZetActiefDocument(CTalvenorDoc* document) override;
+    kzlClass_Template* KiesDatabron(int keuze) override;
+    const kzlClass_DocIni* KiesProfielTemplate(kzlClass_Definities& definities) override;
+    int ToonMelding(const std::string& text, const std::string& caption,
+                    platform::Icon icon) override;
+    void ToonWachtCursor(bool wachten) override;
+    void BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) override;
+    void UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) override;
+    bool ToontEnkeleLocatie() override;
+
+    // --- MainWindowMessages ---
+    void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
+
+    // What the posted messages do.
+    void OnProfielGewijzigd();
+    void OnSelectieGewijzigd(std::uintptr_t profiel, std::intptr_t soort);
+
+signals:
+    // The profile view wrote the silent start's drawing, or failed to.
+    void stilleExportKlaar(bool gelukt);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // A child frame's window closes only when its document may close.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* Commando(QMenu* menu, int id, const QString& tekst, void (CMainFrame::*handler)(),
+                      const QKeySequence& toets = {});
+    void MaakMenus();
+    void MaakDocumentMenus();
+    void VulRecenteBestanden();
+    // Makes a document in a new child frame; the frame is shown when `vul`
+    // made the document, else it goes with it.
+    CChildFrame* MaakDocument(const std::function<bool(CTalvenorDoc&)>& vul);
+    CChildFrame* ChildFrameVan(const CTalvenorDoc* document) const;
+    // Asks to save a modified document; false when the user cancels.
+    bool MagSluiten(CChildFrame& frame);
+    bool Opslaan(CChildFrame& frame, bool vraagNaam);
+
+    void OnNieuw();
+    void OnOpenen();
+    void OnOpslaan();
+    void OnOpslaanAls();
+    void OnSluiten();
+    void OnRorudozInstellingen();
+    void OnProgrammaDatabases();
+    void OnHelpOnderwerpen();
+    void OnRorudozOverzicht(const char* bestand);
+    void OnInfo();
+    void OnDocumentCommando(int id);
+
+    MainFrameOmgeving m_Omgeving;
+    TalvenorServices* m_pServices = nullptr;
+    QMdiArea* m_pMdiArea = nullptr;
+    std::map<int, QAction*> m_Commandos;
+    // The commands the active document carries, by id.
+    std::map<int, QAction*> m_DocumentCommandos;
+    QMenu* m_pRecenteBestanden = nullptr;
+    std::unique_ptr<platform::ui::RecentFiles> m_pRecenteLijst;
+    CTalvenorDoc* m_pActiefDocument = nullptr;
+    // The frame of the document being made, before it is shown.
+    CChildFrame* m_pNieuwFrame = nullptr;
+    // The last profile-template choice, whose copy the document took.
+    std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
+    int m_nWachten = 0;
+};

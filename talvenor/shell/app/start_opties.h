@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Talvenor's start options, read from the argument vector (without the
+// program name). Only the first of these found in this order counts:
+//   -s OUT PROFILETEXT...  silent start: writes the new profile (the
+//                          remaining arguments joined by blanks: profile
+//                          template, import template, input) to OUT
+//   -o FILE                opens that profile document
+//   /m or \m               edits the main program database
+// Without them the arguments joined by blanks are the profile text of a new
+// profile.
+struct TalvenorStartOpties {
+    bool m_bSilent = false;
+    std::string m_strSilentOutput;
+    bool m_bEditMainDatabase = false;
+    bool m_bOpenFile = false;
+    std::string m_strOpenFile;
+    // The profile text of a new start profile; empty: none.
+    std::string m_strProfielTekst;
+    // The message for a wrong option; empty when all was well.
+    std::string m_strFout;
+
+    static TalvenorStartOpties Lees(const std::vector<std::string>& argumenten);
+};

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/message_sink.h"
+#include "platform/settings_store.h"
+#include "talvenor/document/talvenor_services.h"
+#include "talvenor/shell/app/start_opties.h"
+
+class CMainFrame;
+class DocumentRepair;
+class EersteStart;
+class TalvenorOpstart;
+
+// Talvenor's application: checks the libraries' versions, makes its
+// services, runs the start-up of the program databases, makes the main
+// window and opens the start documents. A silent start shows no window at
+// all: its boxes go to the log, and it ends with the exit status of the
+// profile it was asked to write.
+class CTalvenorApp {
+public:
+    // Where the program finds what it needs besides its options.
+    struct Omgeving {
+        platform::IniSettingsStore* instellingen = nullptr;
+        // The create command of the shipped program database.
+        std::filesystem::path createCommando;
+        std::filesystem::path helpMap;
+        std::filesystem::path programmaMap;
+        // The log of a silent start's boxes.
+        std::filesystem::path logBestand;
+        // Shows the loaders' error summary; empty: the large text prompt.
+        std::function<void(const std::string&)> toonFouten;
+    };
+
+    // Exit statuses of a silent start.
+    static constexpr int stilGelukt = 0;
+    static constexpr int stilDatabaseFout = 1;
+    static constexpr int stilProfielFout = 2;
+    static constexpr int stilExportFout = 3;
+
+    // Before the Qt application exists: a silent start without a display
+    // runs on the offscreen platform.
+    static void BereidPlatformVoor(const TalvenorStartOpties& opties);
+    // The installed program's surroundings, with the user's settings.
+    static Omgeving GeinstalleerdeOmgeving(platform::IniSettingsStore& instellingen);
+
+    CTalvenorApp(TalvenorStartOpties opties, const Omgeving& omgeving);
+    ~CTalvenorApp();
+    CTalvenorApp(const CTalvenorApp&) = delete;
+    CTalvenorApp& operator=(const CTalvenorApp&) = delete;
+
+    // The start-up; false ends the program (with Afsluitcode()).
+    bool InitInstance();
+    // Runs the program after InitInstance: the event loop, or a silent
+    // start's work; the exit status.
+    int Voer();
+
+    const TalvenorStartOpties& GetOpties() const { return m_Opties; }
+    CMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    TalvenorOpstart& GetOpstart() const { return *m_pOpstart; }
+
+private:
+    void ToonFouten(const std::string& fouten);
+    int VoerStil();
+    // A silent start's one line on stderr.
+    int StilFout(int code, const std::string& tekst);
+
+    TalvenorStartOpties m_Opties;
+    Omgeving m_Omgeving;
+    std::ofstream m_Log;
+    std::unique_ptr<platform::MessageSink> m_pMeldingen;
+    std::unique_ptr<DocumentRepair> m_pRepair;
+    std::unique_ptr<EersteStart> m_pEersteStart;
+    std::unique_ptr<TalvenorOpstart> m_pOpstart;
+    TalvenorServices m_Services;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
+};

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+#include <QTest>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/components/component_loader.h"
+#include "platform/settings_store.h"
+#include "platform/ui/testing/modal_script.h"
+#include "platform/ui/testing/widget_test.h"
+#include "talvenor/document/doc_ini.h"
+#include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/child_frame.h"
+#include "talvenor/shell/app/main_frame.h"
+#include "talvenor/shell/app/talvenor_app.h"
+#include "talvenor/shell/app/talvenor_commandos.h"
+#include "talvenor/shell/app/talvenor_instellingen.h"
+#include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "tools/testsupport/run_program.h"
+#include "tools/testsupport/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace c = talvenor_commando;
+using platform::ui::testing::ModalScript;
+
+const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+const std::string startTekst = "standaard,Sondix.TalvenorTemplate.1," + gefBestand + ",x";
+
+class TalvenorVensterTest : public platform::ui::testing::WidgetTest {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", folder.file("data").c_str(), 1);
+        platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
+    }
+
+    CTalvenorApp& Start(const std::vector<std::string>& argumenten = {}) {
+        CTalvenorApp::Omgeving omgeving;
+        omgeving.instellingen = &instellingen;
+        omgeving.createCommando = PROGRAMDB_CREATE_COMMAND;
+        omgeving.helpMap = folder.path();
+        omgeving.programmaMap = folder.path();
+        omgeving.logBestand = folder.file("talvenor.log");
+        omgeving.toonFouten = [this](const std::string& fouten) {
+            samenvattingen.push_back(fouten);
+        };
+        app = std::make_unique<CTalvenorApp>(TalvenorStartOpties::Lees(argumenten), omgeving);
+        EXPECT_TRUE(app->InitInstance());
+        return *app;
+    }
+    CMainFrame& Frame() { return *app->GetMainFrame(); }
+
+    // The Sondix template's reading window closes itself; its report of
+    // files read with warnings is answered.
+    CChildFrame* MaakProfiel() {
+        ModalScript script;
+        script.act([](QWidget*) {}).answer(platform::AnswerOk);
+        return Frame().NieuwProfielMetStarttekst(startTekst);
+    }
+
+    testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
+    testsupport::TemporaryFolder folder;
+    platform::IniSettingsStore instellingen{folder.file("Talvenor.ini")};
+    std::unique_ptr<CTalvenorApp> app;
+    std::vector<std::string> samenvattingen;
+};
+
+TEST_F(TalvenorVensterTest, StartsWithAReadyProgramDatabaseAndShowsANewProfileOnFiveTabs) {
+    Start();
+    // Shown once, however many loaders had something to say.
+    EXPECT_LE(samenvattingen.size(), 1u);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_EQ(Frame().windowTitle(), "Talvenor");
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    EXPECT_TRUE(frame->GetDocument().GetProfielRoot());
+    EXPECT_EQ(frame->GetActiveTab(), CChildFrame::tabProfiel);
+    const auto* tabs = frame->findChild<QTabWidget*>();
+    ASSERT_TRUE(tabs);
+    QStringList titels;
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        titels << tabs->tabText(tab);
+    EXPECT_EQ(titels,
+              (QStringList{"Profiel", "Locatiekaart", "Rapport", "Enkele Locatie", "3D-View"}));
+    // The profile view shows its scale.
+    EXPECT_TRUE(frame->GetStatusTekst(0).contains("%"));
+    Frame().UpdateCommandos();
+    EXPECT_TRUE(Frame().GetCommando(c::tabProfiel)->isChecked());
+    EXPECT_TRUE(Frame().GetCommando(c::opslaan)->isEnabled());
+    EXPECT_FALSE(Frame().GetCommando(c::afdrukken)->isEnabled());
+    // The view draws the new profile after its timers.
+    QTest::qWait(1500);
+    saveScreenshot(Frame(), "talvenor_main_window");
+}
+
+TEST_F(TalvenorVensterTest, TemplateParametersSwitchViewsOffAndHideAllButTheActiveTab) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    kzlClass_DocIni& instellingen =
+        frame->GetDocument().GetProfielRoot()->GetProfiel()->GetDocIni();
+    instellingen.SetParameter(INI_PV_DISPLAY_PROFIEL_TAB, 0);
+    instellingen.SetParameter(INI_PV_DISPLAY_3D_TAB, 0);
+    frame->PasTabbladenToe(instellingen);
+    Frame().UpdateCommandos();
+    EXPECT_TRUE(frame->IsTabVisible(CChildFrame::tabProfiel));
+    EXPECT_FALSE(Frame().GetCommando(c::tabProfiel)->isEnabled());
+    EXPECT_FALSE(frame->IsTabVisible(CChildFrame::tab3D));
+    EXPECT_FALSE(Frame().GetCommando(c::tab3D)->isEnabled());
+    EXPECT_TRUE(Frame().GetCommando(c::tabRapport)->isEnabled());
+
+    frame->ActivateTab(CChildFrame::tabRapport);
+    Frame().UpdateCommandos();
+    EXPECT_TRUE(Frame().GetCommando(c::tabRapport)->isChecked());
+    EXPECT_FALSE(Frame().GetCommando(c::tabProfiel)->isChecked());
+}
+
+TEST_F(TalvenorVensterTest, EditMainDatabaseModeDisablesNewAndOpenAndStartsLegendaWithM) {
+    Start({"/m"});
+    EXPECT_EQ(Frame().windowTitle(), "Talvenor (EDIT MAIN DATABASE MODE)");
+    EXPECT_FALSE(Frame().GetCommando(c::nieuw)->isEnabled());
+    EXPECT_FALSE(Frame().GetCommando(c::openen)->isEnabled());
+    EXPECT_EQ(Frame().LegendaArgumenten(), std::vector<std::string>{"/m"});
+
+    ModalScript script;
+    script.answer(platform::AnswerOk);
+    EXPECT_FALSE(Frame().StartLegenda());
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_NE(script.shown()[0].find("Legenda kan niet gestart worden"), std::string::npos);
+}
+
+TEST_F(TalvenorVensterTest, ClosingWritesTheSavedDocumentsOfTheOpenFileList) {
+    Start();
+    CChildFrame* opgeslagen = MaakProfiel();
+    ASSERT_TRUE(opgeslagen);
+    const fs::path bestand = folder.file("profiel.tlv");
+    ASSERT_TRUE(opgeslagen->GetDocument().OnSaveDocument(bestand));
+    ASSERT_TRUE(MaakProfiel());
+
+    ModalScript script;
+    script.answer(platform::AnswerNo);
+    EXPECT_TRUE(Frame().close());
+    namespace keys = talvenor_instellingen;
+    EXPECT_EQ(instellingen.text(keys::openBestanden, "file0"), bestand.string());
+    EXPECT_EQ(instellingen.text(keys::openBestanden, "file1"), "#END LIST#");
+
+    // The next start opens it again.
+    Start();
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_EQ(Frame().GetChildFrames()[0]->GetDocument().GetBestandsnaam(), bestand);
+}
+
+TEST_F(TalvenorVensterTest, OpenWithoutAFileShowsTheSyntaxAndStartsNormally) {
+    ModalScript script;
+    script.answer(platform::AnswerOk);
+    Start({"-o"});
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_NE(script.shown()[0].find("-o optie is aangegeven"), std::string::npos);
+    EXPECT_TRUE(Frame().isVisible());
+    EXPECT_TRUE(Frame().GetChildFrames().empty());
+}
+
+TEST_F(TalvenorVensterTest, OpenOptionOpensTheDocument) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    const fs::path bestand = folder.file("open.tlv");
+    ASSERT_TRUE(frame->GetDocument().OnSaveDocument(bestand));
+    app.reset();
+    Start({"-o", bestand.string()});
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_EQ(Frame().GetChildFrames()[0]->GetDocument().GetBestandsnaam(), bestand);
+}
+
+// Qt takes the process locale from the environment; the document's numbers
+// must not follow it.
+TEST_F(TalvenorVensterTest, AProfileSavedUnderADutchLocaleHasTheBytesOfOneSavedUnderC) {
+    const fs::path locales = folder.file("locales");
+    fs::create_directories(locales);
+    if (testsupport::runProgram({"/usr/bin/localedef", "-i", "nl_NL", "-f", "UTF-8",
+                                 (locales / "nl_NL.UTF-8").string()}) != 0)
+        GTEST_SKIP() << "no nl_NL locale can be made here";
+    ::setenv("LOCPATH", locales.c_str(), 1);
+    Start();
+    const auto bewaar = [&](const char* locale, const std::string& naam) {
+        EXPECT_TRUE(std::setlocale(LC_ALL, locale)) << locale;
+        CChildFrame* frame = MaakProfiel();
+        EXPECT_TRUE(frame);
+        const fs::path bestand = folder.file(naam);
+        if (frame) {
+            EXPECT_TRUE(frame->GetDocument().OnSaveDocument(bestand));
+        }
+        return testsupport::TemporaryFolder::read(bestand);
+    };
+    const std::string nederlands = bewaar("nl_NL.UTF-8", "nl.tlv");
+    const std::string c = bewaar("C", "c.tlv");
+    ::unsetenv("LOCPATH");
+    EXPECT_FALSE(nederlands.empty());
+    EXPECT_TRUE(nederlands == c);
+}
+
+} // namespace

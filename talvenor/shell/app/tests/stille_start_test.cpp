@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "tools/testsupport/run_program.h"
+#include "tools/testsupport/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+
+struct Uitkomst {
+    int code = -1;
+    QString stderrTekst;
+};
+
+// Runs the program silently without a display, in a home folder of its own.
+class StilleStartTest : public ::testing::Test {
+protected:
+    Uitkomst Voer(const QStringList& argumenten) {
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.remove("DISPLAY");
+        omgeving.remove("WAYLAND_DISPLAY");
+        omgeving.remove("QT_QPA_PLATFORM");
+        const auto zet = [&](const char* naam, const fs::path& pad) {
+            omgeving.insert(naam, QString::fromStdString(pad.string()));
+        };
+        zet("HOME", home.path());
+        zet("XDG_CONFIG_HOME", home.file("config"));
+        zet("XDG_DATA_HOME", home.file("data"));
+        zet("XDG_STATE_HOME", home.file("state"));
+        zet("VARNHOLT_PLUGIN_REGISTRY", SUITE_PLUGIN_REGISTRY);
+        for (const auto& [naam, waarde] : extra)
+            omgeving.insert(naam, waarde);
+        QProcess talvenor;
+        talvenor.setProcessEnvironment(omgeving);
+        talvenor.start(TALVENOR_PROGRAM, argumenten);
+        EXPECT_TRUE(talvenor.waitForFinished(120000));
+        Uitkomst uitkomst;
+        uitkomst.code = talvenor.exitStatus() == QProcess::NormalExit ? talvenor.exitCode() : -1;
+        uitkomst.stderrTekst = QString::fromUtf8(talvenor.readAllStandardError());
+        return uitkomst;
+    }
+    QString Uitvoer() const { return QString::fromStdString(home.file("p.dxf").string()); }
+
+    testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
+    testsupport::TemporaryFolder home;
+    std::vector<std::pair<QString, QString>> extra;
+};
+
+TEST_F(StilleStartTest, AMissingInputFileEndsWithOneClearLineAndAFailureStatus) {
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(),
+              "standaard,Sondix," + QString::fromStdString(home.file("weg.gef")) + ",x"});
+    EXPECT_EQ(uitkomst.code, 2);
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << uitkomst.stderrTekst.toStdString();
+    EXPECT_TRUE(uitkomst.stderrTekst.contains("weg.gef")) << uitkomst.stderrTekst.toStdString();
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+TEST_F(StilleStartTest, ABrokenProgramDatabaseEndsWithOneLineAndAFailureStatus) {
+    fs::create_directories(home.file("config/Varnholt"));
+    home.write("config/Varnholt/Talvenor.ini",
+               "[Settings\\Talvenor program database]\nPrimary DSN=talvenor_main\n"
+               "Secondary DSN=" +
+                   home.file("weg.db").string() + "\n");
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+    EXPECT_EQ(uitkomst.code, 1);
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << uitkomst.stderrTekst.toStdString();
+}
+
+TEST_F(StilleStartTest, WritesADrawingThatAnIndependentReaderAuditsWithoutErrors) {
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.stderrTekst, "");
+    ASSERT_TRUE(fs::exists(home.file("p.dxf")));
+    QProcess ezdxf;
+    ezdxf.start("/usr/bin/python3", {"-c",
+                                     "import sys, ezdxf\n"
+                                     "auditor = ezdxf.readfile(sys.argv[1]).audit()\n"
+                                     "sys.exit(1 if auditor.has_errors else 0)",
+                                     Uitvoer()});
+    ASSERT_TRUE(ezdxf.waitForFinished(60000));
+    EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAllStandardError().toStdString();
+}
+
+// Qt takes the process locale from the environment; the drawing's numbers
+// must not follow it.
+TEST_F(StilleStartTest, ADrawingMadeUnderADutchLocaleHasTheBytesOfOneMadeUnderC) {
+    const fs::path locales = home.file("locales");
+    fs::create_directories(locales);
+    if (testsupport::runProgram({"/usr/bin/localedef", "-i", "nl_NL", "-f", "UTF-8",
+                                 (locales / "nl_NL.UTF-8").string()}) != 0)
+        GTEST_SKIP() << "no nl_NL locale can be made here";
+    const auto teken = [&](const char* locale) {
+        extra = {{"LOCPATH", QString::fromStdString(locales.string())},
+                 {"LC_ALL", QString::fromLatin1(locale)}};
+        const Uitkomst uitkomst = Voer(
+            {"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+        EXPECT_EQ(uitkomst.code, 0) << locale << uitkomst.stderrTekst.toStdString();
+        const std::string bytes = testsupport::TemporaryFolder::read(home.file("p.dxf"));
+        fs::remove(home.file("p.dxf"));
+        return bytes;
+    };
+    const std::string nederlands = teken("nl_NL.UTF-8");
+    const std::string c = teken("C");
+    EXPECT_FALSE(nederlands.empty());
+    EXPECT_TRUE(nederlands == c);
+}
+
+} // namespace
