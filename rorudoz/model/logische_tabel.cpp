@@ -1,0 +1,64 @@
+#include "rorudoz/model/logische_tabel.h"
+
+#include "rorudoz/model/code_list.h"
+#include "talvenor/shell/programma_database.h"
+#include "velto/empty_recordset.h"
+#include "velto/sql_text.h"
+
+namespace {
+constexpr const char* messageCaption = "rorudoz";
+}
+
+std::string IncrementVersienr(const std::string& table, const std::string& keyColumn,
+                              long keyValue) {
+    return "UPDATE " + table + " SET " + "versienr = versienr + 1  WHERE " +
+           AddToFilter("", keyColumn, keyValue);
+}
+
+std::string kzlClass_LogischeTabel::Describe(long, long, long) {
+    return "kzlClass_LogischeTabel (2 key cols)";
+}
+
+std::string kzlClass_LogischeTabel::Describe(long, long) {
+    return "kzlClass_LogischeTabel (1 key col)";
+}
+
+bool kzlClass_LogischeTabel::Exists(const std::string& query) const {
+    return manager_->InTable(query, 1, manager_->IsConnected(), nullptr, 0) != 0;
+}
+
+std::string kzlClass_LogischeTabel::Fail(const std::string& codeList, bool failed) {
+    return failed ? AddErrorCode(codeList, 1) : codeList;
+}
+
+int kzlClass_LogischeTabel::LoadRow(
+    const std::string& query, long databaseIndex,
+    const std::function<void(kzlClass_EmptyRecordset&)>& read) const {
+    kzlClass_EmptyRecordset* result = manager_->EasyQuery(query, 1, nullptr, databaseIndex);
+    if (!result)
+        return 0;
+    read(*result);
+    manager_->CloseQuery(result);
+    return 1;
+}
+
+long kzlClass_LogischeTabel::NewKey(const std::string& table, const std::string& keyColumn) const {
+    long key = manager_->GenerateID(table, keyColumn, "", manager_->IsConnected(), nullptr, 0);
+    return key < 1 ? 1 : key;
+}
+
+int kzlClass_LogischeTabel::Write(const std::vector<std::string>& statements) const {
+    if (statements.empty() || !manager_->NewTransaction(statements.front()))
+        return 0;
+    for (std::size_t index = 1; index < statements.size(); ++index)
+        manager_->AddToTransaction(statements[index]);
+    return manager_->CommitTransaction(0, 1);
+}
+
+bool kzlClass_LogischeTabel::RefuseDelete(bool referred, const std::string& message) const {
+    if (!referred)
+        return false;
+    if (platform::MessageSink* sink = manager_->GetMessageSink())
+        sink->show(message, messageCaption, platform::Buttons::Ok, platform::Icon::Warning);
+    return true;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class kzlClass_ProgrammaDatabase;
+class kzlClass_EmptyRecordset;
+
+// "UPDATE table SET versienr = versienr + 1  WHERE keyColumn = keyValue".
+std::string IncrementVersienr(const std::string& table, const std::string& keyColumn,
+                              long keyValue);
+
+// The base of the record classes of the legend tables. A record object reads
+// and writes rows through the program database it borrows and keeps no row
+// between calls. Each class overrides the Describe of the number of keys its
+// description takes.
+class kzlClass_LogischeTabel {
+public:
+    explicit kzlClass_LogischeTabel(kzlClass_ProgrammaDatabase* manager) : manager_(manager) {}
+    virtual ~kzlClass_LogischeTabel() = default;
+    kzlClass_LogischeTabel(const kzlClass_LogischeTabel&) = delete;
+    kzlClass_LogischeTabel& operator=(const kzlClass_LogischeTabel&) = delete;
+
+    virtual std::string Describe(long key1, long key2, long databaseIndex);
+    virtual std::string Describe(long key, long databaseIndex);
+
+protected:
+    kzlClass_ProgrammaDatabase* Manager() const { return manager_; }
+
+    // Whether the easy-SQL query finds a row in any database; error boxes
+    // while the program database is connected.
+    bool Exists(const std::string& query) const;
+    // The code list with code 1 added when the condition holds.
+    static std::string Fail(const std::string& codeList, bool failed);
+
+    // Runs the easy-SQL query on the database index and hands its result to
+    // read; 0 when no result came back.
+    int LoadRow(const std::string& query, long databaseIndex,
+                const std::function<void(kzlClass_EmptyRecordset&)>& read) const;
+
+    // A new key for the table: the highest over all databases plus one, at
+    // least 1.
+    long NewKey(const std::string& table, const std::string& keyColumn) const;
+
+    // Runs the statements as one transaction; the commit result.
+    int Write(const std::vector<std::string>& statements) const;
+
+    // Refuses a delete while other rows refer to the row: shows the message
+    // and gives true.
+    bool RefuseDelete(bool referred, const std::string& message) const;
+
+private:
+    kzlClass_ProgrammaDatabase* manager_;
+};

@@ -1,0 +1,36 @@
+#include "rorudoz/model/logische_tabellen.h"
+
+#include "rorudoz/model/ref_type_tabel.h"
+#include "rorudoz/model/rorudoz_datadefinitie_tabel.h"
+#include "rorudoz/model/rorudoz_eenheid_weergave_tabel.h"
+#include "rorudoz/model/rorudoz_tabel.h"
+#include "rorudoz/model/waardenlijst_tabel.h"
+#include "rorudoz/model/weergavepatroon_tabel.h"
+#include "talvenor/shell/programma_database.h"
+
+kzlClass_LogischeTabel* kzlClass_LogischeTabellenBase::GetTable(unsigned) {
+    if (platform::MessageSink* sink = manager_ ? manager_->GetMessageSink() : nullptr)
+        sink->show("PUUR VIRUTELE FUNCTIE AANGEROEPEN!", "rorudoz", platform::Buttons::Ok,
+                   platform::Icon::None);
+    return nullptr;
+}
+
+kzlClass_LogischeTabellen::kzlClass_LogischeTabellen(kzlClass_ProgrammaDatabase* manager)
+    : kzlClass_LogischeTabellenBase(manager) {
+    kzlClass_LogischeTabellen::CreateTables();
+}
+
+void kzlClass_LogischeTabellen::CreateTables() {
+    tables_[LT_RORUDOZ_DATADEFINITIE] =
+        std::make_unique<kzlClass_RorudozDatadefinitieTabel>(manager_);
+    tables_[LT_RORUDOZ_EENHEID_WEERGAVE] =
+        std::make_unique<kzlClass_RorudozEenheidWeergaveTabel>(manager_);
+    tables_[LT_RORUDOZ] = std::make_unique<kzlClass_RorudozTabel>(manager_);
+    tables_[LT_REF_TYPE] = std::make_unique<kzlClass_RefTypeTabel>(manager_);
+    tables_[LT_WEERGAVEPATROON] = std::make_unique<kzlClass_WeergavepatroonTabel>(manager_);
+    tables_[LT_WAARDENLIJST] = std::make_unique<kzlClass_WaardenlijstTabel>(manager_);
+}
+
+kzlClass_LogischeTabel* kzlClass_LogischeTabellen::GetTable(unsigned kind) {
+    return kind < logischeTabelKinds ? tables_[kind].get() : nullptr;
+}

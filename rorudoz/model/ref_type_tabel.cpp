@@ -1,0 +1,80 @@
+#include "rorudoz/model/ref_type_tabel.h"
+
+#include "rorudoz/model/code_list.h"
+#include "velto/empty_recordset.h"
+#include "velto/sql_text.h"
+
+namespace {
+
+std::string keyFilter(long typeID) {
+    return AddToFilter("", "typeID", typeID);
+}
+
+std::string usedByQuery(const std::string& table, long typeID) {
+    return "SELECT " + table + ".typeID WHERE " + AddToFilter("", table + ".typeID", typeID);
+}
+
+} // namespace
+
+std::string kzlClass_RefTypeTabel::Describe(long typeID, long databaseIndex) {
+    std::string type, omschrijving;
+    if (Load(typeID, type, omschrijving, databaseIndex) != 1)
+        return "";
+    return type + "\n" + omschrijving;
+}
+
+std::string kzlClass_RefTypeTabel::CheckReferences(const std::string& type, const std::string&) {
+    return Fail(validCodeList, type.empty());
+}
+
+std::string kzlClass_RefTypeTabel::CheckInsert(const std::string& type,
+                                               const std::string& omschrijving) {
+    std::string codes = CheckReferences(type, omschrijving);
+    return Fail(codes, Exists("SELECT ref_type.type WHERE " + AddToFilter("", "type", type)));
+}
+
+std::string kzlClass_RefTypeTabel::CheckUpdate(long, const std::string& type,
+                                               const std::string& omschrijving) {
+    return CheckReferences(type, omschrijving);
+}
+
+std::string kzlClass_RefTypeTabel::CheckDelete(long typeID) {
+    return Fail(validCodeList, IsUsed(typeID));
+}
+
+bool kzlClass_RefTypeTabel::IsUsed(long typeID) const {
+    return Exists(usedByQuery("data_object", typeID)) ||
+           Exists(usedByQuery("ref_parameter", typeID));
+}
+
+int kzlClass_RefTypeTabel::Load(long typeID, std::string& type, std::string& omschrijving,
+                                long databaseIndex) {
+    return LoadRow("SELECT ref_type.type,ref_type.omschrijving WHERE " +
+                       AddToFilter("", "ref_type.typeID", typeID),
+                   databaseIndex, [&](kzlClass_EmptyRecordset& row) {
+                       type = row.sGetNextMember();
+                       omschrijving = row.sGetNextMember();
+                   });
+}
+
+long kzlClass_RefTypeTabel::Insert(const std::string& type, const std::string& omschrijving) {
+    const long typeID = NewKey("ref_type", "typeID");
+    const std::string insert = "INSERT INTO ref_type (typeID,type,omschrijving) VALUES (" +
+                               std::to_string(typeID) + "," + ToODBCStr(type) + "," +
+                               ToODBCStr(omschrijving) + ")";
+    return Write({insert}) ? typeID : -1;
+}
+
+int kzlClass_RefTypeTabel::Update(long typeID, const std::string& type,
+                                  const std::string& omschrijving) {
+    return Write({"UPDATE ref_type SET type = " + ToODBCStr(type) + "," +
+                  "omschrijving = " + ToODBCStr(omschrijving) + " WHERE " + keyFilter(typeID)});
+}
+
+int kzlClass_RefTypeTabel::Delete(long typeID) {
+    if (RefuseDelete(IsUsed(typeID), "Kan niet verwijderen: het waardetype wordt nog gebruikt "
+                                     "door een data-object of een parameter."))
+        return 0;
+    return Write({"DELETE FROM waardenlijst WHERE " + keyFilter(typeID),
+                  "DELETE FROM ref_type WHERE " + keyFilter(typeID)});
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "rorudoz/model/logische_tabel.h"
+
+// The legends (`rorudoz`): one per criterion and name, fixed or user-defined,
+// with a version number that every change of the legend or its units raises.
+class kzlClass_RorudozTabel : public kzlClass_LogischeTabel {
+public:
+    using kzlClass_LogischeTabel::Describe;
+    using kzlClass_LogischeTabel::kzlClass_LogischeTabel;
+
+    std::string Describe(long rorudozID, long databaseIndex) override;
+
+    std::string CheckReferences(long criteriumID, const std::string& naam,
+                                const std::string& omschrijving, char isVast);
+    std::string CheckInsert(long criteriumID, const std::string& naam,
+                            const std::string& omschrijving, char isVast);
+    std::string CheckUpdate(long rorudozID, long criteriumID, const std::string& naam,
+                            const std::string& omschrijving, char isVast);
+    // Refuses a legend that data definitions use.
+    std::string CheckDelete(long rorudozID);
+
+    int Load(long rorudozID, long& criteriumID, std::string& criteriumNaam, std::string& naam,
+             std::string& omschrijving, char& isVast, long& versienr, long databaseIndex);
+    long Insert(long criteriumID, const std::string& naam, const std::string& omschrijving,
+                char isVast);
+    int Update(long rorudozID, long criteriumID, const std::string& naam,
+               const std::string& omschrijving, char isVast);
+    // Deletes the legend with its units; refused with a message while data
+    // definitions use the legend.
+    int Delete(long rorudozID);
+};
