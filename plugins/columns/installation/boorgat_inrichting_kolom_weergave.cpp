@@ -155,7 +155,7 @@ bool kzlClass_BoorgatInrichtingKolomWeergave::GetObj(ContractTag tag, void* cell
         kolom_cell::Write<get_tag::acceptsSeveralEngines>(cell, 1);
         return true;
     case get_tag::profile:
-        kolom_cell::Write<get_tag::profile>(cell, m_pProfiel);
+        kolom_cell::Write<get_tag::profile>(cell, GetProfiel());
         return true;
     default:
         return false;
@@ -245,12 +245,7 @@ void kzlClass_BoorgatInrichtingKolomWeergave::SetProfiel(kzlClass_Profiel* profi
         ShowFrameworkMessage("Er is een fout opgetreden in "
                              "kzlClass_BoorgatInrichtingKolomWeergave::setProfiel (aProfiel) \n "
                              "aProfiel == NULL ");
-    m_pProfiel = profiel;
-    m_pProfielSchaal = MaakProfielSchaal(profiel);
-}
-
-const ProfielSchaal* kzlClass_BoorgatInrichtingKolomWeergave::Schaal() const {
-    return m_pSchaal ? m_pSchaal : m_pProfielSchaal.get();
+    ProfielHouder::SetProfiel(profiel);
 }
 
 void kzlClass_BoorgatInrichtingKolomWeergave::PlaatsKop() {

@@ -4,6 +4,7 @@
 #include "framework/object_reference_list.h"
 #include "plugins/columns/common/column_display.h"
 #include "plugins/columns/common/kopgegevens_weergave.h"
+#include "plugins/columns/common/profiel_houder.h"
 #include "plugins/columns/common/profiel_schaal.h"
 #include "plugins/columns/installation/buis_kolom.h"
 
@@ -21,7 +22,8 @@ class kzlClass_RorudozEngine;
 // segments as wide as their diameter allows, with slanted reducers between
 // segments of different width. It takes several legend engines: one per
 // tube, and one for the backfill (data definition "OMSTORTING").
-class kzlClass_BoorgatInrichtingKolomWeergave : public kzlClass_KolomWeergaveObject {
+class kzlClass_BoorgatInrichtingKolomWeergave : public kzlClass_KolomWeergaveObject,
+                                                public ProfielHouder {
 public:
     using Engines = kzlClass_ObjectVerwijzingLijst<kzlClass_RorudozEngine>;
 
@@ -54,8 +56,6 @@ public:
     // Forgets an engine the host takes back, with its tube or the backfill layers.
     void VerwijderRorudozEngine(const kzlClass_RorudozEngine* engine);
     void SetProfiel(kzlClass_Profiel* profiel);
-    // Conversions of its own in place of the profile's (tests, previews).
-    void SetProfielSchaal(const ProfielSchaal* schaal) { m_pSchaal = schaal; }
     // Lays the column out and builds the backfill and the tubes that are missing.
     void Initialiseer();
     // Lays the backfill and the tubes out again from their levels, asking the
@@ -104,7 +104,6 @@ public:
     std::int32_t GetSlotBreedte() const { return m_SlotBreedte; }
 
 private:
-    const ProfielSchaal* Schaal() const;
     void PlaatsKop();
     std::unique_ptr<kzlClass_BuisKolom> BouwLagen(const kzlClass_RorudozEngine& engine,
                                                   bool buis) const;
@@ -126,9 +125,6 @@ private:
     std::unique_ptr<kzlClass_BoorgatCommandoVenster> m_pCommandoVenster;
     platform::Rect m_LagenGebied;
     kzlClass_ObjectLijst<kzlClass_BuisKolom> m_Buizen;
-    kzlClass_Profiel* m_pProfiel = nullptr;
-    std::unique_ptr<ProfielSchaal> m_pProfielSchaal;
-    const ProfielSchaal* m_pSchaal = nullptr;
     Engines m_BuisEngines;
     std::unique_ptr<kzlClass_BuisKolom> m_pOmstorting;
     kzlClass_RorudozEngine* m_pOmstortingEngine = nullptr;

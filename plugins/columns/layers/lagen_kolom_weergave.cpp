@@ -118,7 +118,7 @@ bool kzlClass_LagenKolomWeergave::GetObj(ContractTag tag, void* cell) {
         kolom_cell::Write<get_tag::acceptsSeveralEngines>(cell, 0);
         return true;
     case get_tag::profile:
-        kolom_cell::Write<get_tag::profile>(cell, m_pProfiel);
+        kolom_cell::Write<get_tag::profile>(cell, GetProfiel());
         return true;
     default:
         return false;
@@ -165,12 +165,7 @@ void kzlClass_LagenKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
                              "(aProfiel) \n aProfiel == NULL ");
         return;
     }
-    m_pProfiel = profiel;
-    m_pProfielSchaal = MaakProfielSchaal(profiel);
-}
-
-const ProfielSchaal* kzlClass_LagenKolomWeergave::Schaal() const {
-    return m_pSchaal ? m_pSchaal : m_pProfielSchaal.get();
+    ProfielHouder::SetProfiel(profiel);
 }
 
 // The column data's projected level: the value every code is measured from.

@@ -5,6 +5,7 @@
 #include "plugins/columns/common/kolom_menu.h"
 #include "plugins/columns/common/kopgegevens_weergave.h"
 #include "plugins/columns/common/laag_weergave.h"
+#include "plugins/columns/common/profiel_houder.h"
 #include "plugins/columns/common/profiel_schaal.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class kzlClass_RorudozEngine;
 // The layers column: one location's layer sequence as stacked rectangles,
 // each filled with the display pattern of its legend unit, with boundary
 // lines, optional sequence numbers and a header with the borehole number.
-class kzlClass_LagenKolomWeergave : public kzlClass_KolomWeergaveObject {
+class kzlClass_LagenKolomWeergave : public kzlClass_KolomWeergaveObject, public ProfielHouder {
 public:
     // Settings codes.
     static constexpr ContractTag grenslijnenInstelling = 2001;
@@ -46,8 +47,6 @@ public:
 
     void SetRorudozEngine(kzlClass_RorudozEngine* engine);
     void SetProfiel(kzlClass_Profiel* profiel);
-    // Conversions of its own in place of the profile's (tests, previews).
-    void SetProfielSchaal(const ProfielSchaal* schaal) { m_pSchaal = schaal; }
     // Builds the layers on the first call; afterwards places them again and,
     // with the re-query flag, asks the legend again for unit, key and pattern.
     void Herschik(bool herbevraag);
@@ -116,7 +115,6 @@ private:
     void KoppelPatronen();
     void TekenLagen(const SelectionList* selection);
     void TekenVolgnummer(const kzlClass_LaagWeergave& laag, int nummer, std::int32_t x);
-    const ProfielSchaal* Schaal() const;
     std::int32_t Referentie() const;
 
     std::int32_t m_KopHoogte = 600;
@@ -128,9 +126,6 @@ private:
     std::int32_t m_Breedte = standaardBreedte;
     platform::Rect m_LagenGebied;
     kzlClass_ObjectLijst<kzlClass_LaagWeergave> m_Lagen;
-    kzlClass_Profiel* m_pProfiel = nullptr;
-    std::unique_ptr<ProfielSchaal> m_pProfielSchaal;
-    const ProfielSchaal* m_pSchaal = nullptr;
     kzlClass_RorudozEngine* m_pEngine = nullptr;
     kzlClass_KolomData* m_pKolomData = nullptr;
     kzlClass_KopgegevensWeergave m_Kop;

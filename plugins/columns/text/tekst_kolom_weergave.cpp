@@ -117,7 +117,7 @@ bool kzlClass_TekstKolomWeergave::GetObj(ContractTag tag, void* cell) {
         kolom_cell::Write<get_tag::acceptsSeveralEngines>(cell, 0);
         return true;
     case get_tag::profile:
-        kolom_cell::Write<get_tag::profile>(cell, m_pProfiel);
+        kolom_cell::Write<get_tag::profile>(cell, GetProfiel());
         return true;
     default:
         return false;
@@ -174,12 +174,7 @@ void kzlClass_TekstKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
                              "(aProfiel) \n aProfiel == NULL ");
         return;
     }
-    m_pProfiel = profiel;
-    m_pProfielSchaal = MaakProfielSchaal(profiel);
-}
-
-const ProfielSchaal* kzlClass_TekstKolomWeergave::Schaal() const {
-    return m_pSchaal ? m_pSchaal : m_pProfielSchaal.get();
+    ProfielHouder::SetProfiel(profiel);
 }
 
 void kzlClass_TekstKolomWeergave::ZetLinks(const std::string& koppelingen) {

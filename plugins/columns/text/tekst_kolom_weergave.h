@@ -4,6 +4,7 @@
 #include "plugins/columns/common/column_display.h"
 #include "plugins/columns/common/kolom_menu.h"
 #include "plugins/columns/common/kopgegevens_weergave.h"
+#include "plugins/columns/common/profiel_houder.h"
 #include "plugins/columns/common/profiel_schaal.h"
 #include "plugins/columns/text/tekst_laag_weergave.h"
 
@@ -20,7 +21,7 @@ class kzlClass_RorudozEngine;
 // The text column: a location's attribute values as a numbered list of
 // wrapped texts, each rendered by the text representation that the link
 // text names for the column data's definition, under an optional header.
-class kzlClass_TekstKolomWeergave : public kzlClass_KolomWeergaveObject {
+class kzlClass_TekstKolomWeergave : public kzlClass_KolomWeergaveObject, public ProfielHouder {
 public:
     // Settings codes.
     static constexpr ContractTag grenslijnenInstelling = 2001;
@@ -47,8 +48,6 @@ public:
 
     void SetRorudozEngine(kzlClass_RorudozEngine* engine);
     void SetProfiel(kzlClass_Profiel* profiel);
-    // Conversions of its own in place of the profile's (tests, previews).
-    void SetProfielSchaal(const ProfielSchaal* schaal) { m_pSchaal = schaal; }
     // Keeps at most the first 4095 characters.
     void ZetLinks(const std::string& koppelingen);
     // The entries from the column data, when it has none yet.
@@ -98,7 +97,6 @@ private:
                         platform::Colour& kleur) const;
     std::int32_t LayoutTeksten(std::int32_t left, std::int32_t right, int pass);
     void ZetTeksten(kzlClass_TekstLaagWeergave& laag, const kzlClass_AttribuutWaarde& waarde) const;
-    const ProfielSchaal* Schaal() const;
 
     std::int32_t m_KopHoogte = 600;
     bool m_bToonKop = false;
@@ -111,9 +109,6 @@ private:
     std::string m_Koppelingen;
     platform::Rect m_VolledigRect;
     kzlClass_ObjectLijst<kzlClass_TekstLaagWeergave> m_Lagen;
-    kzlClass_Profiel* m_pProfiel = nullptr;
-    std::unique_ptr<ProfielSchaal> m_pProfielSchaal;
-    const ProfielSchaal* m_pSchaal = nullptr;
     kzlClass_RorudozEngine* m_pEngine = nullptr;
     kzlClass_KolomData* m_pKolomData = nullptr;
     kzlClass_KopgegevensWeergave m_Kop;
