@@ -5,6 +5,7 @@
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
 #include "plugins/columns/analog/analoge_waarden.h"
+#include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/rorudoz_sleutel.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/interpretatie_koppeling.h"
@@ -48,20 +49,8 @@ platform::LogicalFont TekenFont(const platform::LogicalFont& font) {
     return groot;
 }
 
-template <class Value> void Item(platform::Archive& archive, Value& value) {
-    if (archive.isStoring())
-        archive << value;
-    else
-        archive >> value;
-}
-
-void Flag(platform::Archive& archive, bool& value) {
-    if (archive.isStoring())
-        archive << platform::archivedFlag(value);
-    else
-        value = archive.readFlag();
-}
-
+using archief_item::Flag;
+using archief_item::Item;
 // Moves an end outside the rectangle along the segment onto its edge.
 platform::Point NaarRand(platform::Point binnen, platform::Point buiten, const platform::Rect& r) {
     double t = 1.0;

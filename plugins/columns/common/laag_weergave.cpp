@@ -2,6 +2,8 @@
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/archive.h"
+#include "plugins/columns/common/archief_item.h"
+#include "plugins/columns/common/grens_pen.h"
 #include "plugins/columns/common/patroon_keuze.h"
 #include "plugins/columns/common/patroon_tekenen.h"
 
@@ -9,35 +11,8 @@ namespace {
 
 constexpr std::string_view versieTekst = "VERSION=1";
 
-platform::PenStyle GrensPenStijl(std::int32_t stijl) {
-    switch (stijl) {
-    case 2:
-        return platform::PenStyle::dash;
-    case 3:
-        return platform::PenStyle::dot;
-    case 4:
-        return platform::PenStyle::dashDot;
-    case 5:
-        return platform::PenStyle::dashDotDot;
-    default:
-        return platform::PenStyle::solid;
-    }
-}
-
-void Flag(platform::Archive& archive, bool& value) {
-    if (archive.isStoring())
-        archive << platform::archivedFlag(value);
-    else
-        value = archive.readFlag();
-}
-
-template <class Value> void Item(platform::Archive& archive, Value& value) {
-    if (archive.isStoring())
-        archive << value;
-    else
-        archive >> value;
-}
-
+using archief_item::Flag;
+using archief_item::Item;
 } // namespace
 
 void kzlClass_LaagWeergave::SetTekst(const std::string& tekst, bool gemeten) {

@@ -5,6 +5,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
+#include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/column_cells.h"
 #include "plugins/columns/common/kolom_menu.h"
 #include "plugins/columns/common/patroon_keuze.h"
@@ -60,13 +61,7 @@ void Bevraag(kzlClass_BoorgatLaagWeergave& laag, const kzlClass_RorudozEngine& e
     laag.SetWeergavePatroon(BoorgatPatroon(engine, sleutel));
 }
 
-void Flag(platform::Archive& archive, bool& value) {
-    if (archive.isStoring())
-        archive << platform::archivedFlag(value);
-    else
-        value = archive.readFlag();
-}
-
+using archief_item::Flag;
 } // namespace
 
 void kzlClass_BoorgatInrichtingKolomWeergave::SetEigenschappenDialoog(

@@ -3,6 +3,7 @@
 #include "framework/framework_messages.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
+#include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/column_cells.h"
 #include "plugins/columns/common/rorudoz_sleutel.h"
 #include "talvenor/document/datainterpretatie.h"
@@ -34,20 +35,8 @@ std::string Tekst(const kzlClass_AttribuutWaarde& waarde) {
     return waarde.GetDataType() == "BSTR" && tekst ? *tekst : std::string();
 }
 
-void Flag(platform::Archive& archive, bool& value) {
-    if (archive.isStoring())
-        archive << platform::archivedFlag(value);
-    else
-        value = archive.readFlag();
-}
-
-template <class Value> void Item(platform::Archive& archive, Value& value) {
-    if (archive.isStoring())
-        archive << value;
-    else
-        archive >> value;
-}
-
+using archief_item::Flag;
+using archief_item::Item;
 } // namespace
 
 void kzlClass_LagenKolomWeergave::SetDialogen(KolomDialoog kolom, LaagDialoog laag) {

@@ -4,6 +4,7 @@
 #include "framework/framework_messages.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
+#include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/column_cells.h"
 #include "plugins/columns/common/patroon_keuze.h"
 #include "plugins/columns/common/patroon_tekenen.h"
@@ -44,20 +45,8 @@ platform::LogicalFont StandaardLettertype() {
     return font;
 }
 
-void Flag(platform::Archive& archive, bool& value) {
-    if (archive.isStoring())
-        archive << platform::archivedFlag(value);
-    else
-        value = archive.readFlag();
-}
-
-template <class Value> void Item(platform::Archive& archive, Value& value) {
-    if (archive.isStoring())
-        archive << value;
-    else
-        archive >> value;
-}
-
+using archief_item::Flag;
+using archief_item::Item;
 } // namespace
 
 void kzlClass_TekstKolomWeergave::SetEigenschappenDialoog(EigenschappenDialoog dialoog) {

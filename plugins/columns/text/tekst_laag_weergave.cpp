@@ -3,6 +3,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/text_drawing.h"
 #include "platform/archive.h"
+#include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/text/tekst_kolom_weergave.h"
 
 #include <algorithm>
@@ -11,20 +12,8 @@ namespace {
 
 constexpr std::string_view versieTekst = "VERSION=1";
 
-void Flag(platform::Archive& archive, bool& value) {
-    if (archive.isStoring())
-        archive << platform::archivedFlag(value);
-    else
-        value = archive.readFlag();
-}
-
-template <class Value> void Item(platform::Archive& archive, Value& value) {
-    if (archive.isStoring())
-        archive << value;
-    else
-        archive >> value;
-}
-
+using archief_item::Flag;
+using archief_item::Item;
 } // namespace
 
 void kzlClass_TekstLaagWeergave::Serialize(platform::Archive& archive) {
