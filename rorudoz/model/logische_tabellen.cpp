@@ -4,8 +4,10 @@
 #include "rorudoz/model/criterium_tabel.h"
 #include "rorudoz/model/data_criterium_eenheid_tabel.h"
 #include "rorudoz/model/data_object_tabel.h"
+#include "rorudoz/model/data_template_tabel.h"
 #include "rorudoz/model/datadefinitie_tabel.h"
 #include "rorudoz/model/datainterpretatie_tabel.h"
+#include "rorudoz/model/datarepresentatie_tabel.h"
 #include "rorudoz/model/ref_type_tabel.h"
 #include "rorudoz/model/rorudoz_datadefinitie_tabel.h"
 #include "rorudoz/model/rorudoz_eenheid_weergave_tabel.h"
@@ -31,6 +33,8 @@ void kzlClass_LogischeTabellen::CreateTables() {
     tables_[LT_DATA_OBJECT] = std::make_unique<kzlClass_DataObjectTabel>(manager_);
     tables_[LT_DATADEFINITIE] = std::make_unique<kzlClass_DatadefinitieTabel>(manager_);
     tables_[LT_DATAINTERPRETATIE] = std::make_unique<kzlClass_DatainterpretatieTabel>(manager_);
+    tables_[LT_DATAREPRESENTATIE] = std::make_unique<kzlClass_DatarepresentatieTabel>(manager_);
+    tables_[LT_DATA_TEMPLATE] = std::make_unique<kzlClass_DataTemplateTabel>(manager_);
     tables_[LT_CRITERIUMEENHEID] = std::make_unique<kzlClass_CriteriumEenheidTabel>(manager_);
     tables_[LT_DATA_CRITERIUMEENHEID] =
         std::make_unique<kzlClass_DataCriteriumEenheidTabel>(manager_);

@@ -2,8 +2,10 @@
 #include "rorudoz/model/criterium_tabel.h"
 #include "rorudoz/model/data_criterium_eenheid_tabel.h"
 #include "rorudoz/model/data_object_tabel.h"
+#include "rorudoz/model/data_template_tabel.h"
 #include "rorudoz/model/datadefinitie_tabel.h"
 #include "rorudoz/model/datainterpretatie_tabel.h"
+#include "rorudoz/model/datarepresentatie_tabel.h"
 #include "rorudoz/model/ref_type_tabel.h"
 #include "rorudoz/model/rorudoz_datadefinitie_tabel.h"
 #include "rorudoz/model/rorudoz_eenheid_weergave_tabel.h"
@@ -29,6 +31,8 @@ TEST_F(LogischeTabellenTest, GivesEachTableByItsKindAndNullAboveThirteen) {
     EXPECT_TRUE(dynamic_cast<kzlClass_RefTypeTabel*>(tables->GetTable(9)));
     EXPECT_TRUE(dynamic_cast<kzlClass_WeergavepatroonTabel*>(tables->GetTable(10)));
     EXPECT_TRUE(dynamic_cast<kzlClass_WaardenlijstTabel*>(tables->GetTable(11)));
+    EXPECT_TRUE(dynamic_cast<kzlClass_DatarepresentatieTabel*>(tables->GetTable(12)));
+    EXPECT_TRUE(dynamic_cast<kzlClass_DataTemplateTabel*>(tables->GetTable(13)));
     EXPECT_EQ(tables->GetTable(14), nullptr);
     EXPECT_EQ(tables->GetTable(unsigned(-1)), nullptr);
 }
