@@ -314,15 +314,23 @@ void BrowserDialog::RunGridCommandOn(Command command, const std::vector<int>& ro
     }
     case MoveUp:
     case MoveDown: {
-        std::vector<long> keys;
+        const bool up = command == MoveUp;
+        std::vector<std::pair<int, long>> moves;
         for (int row : rows)
-            keys.push_back(model.Number(row, GridKeyColumn()));
-        // Down from the bottom up, so that no row overtakes another.
-        if (command == MoveDown)
-            std::reverse(keys.begin(), keys.end());
-        for (long rowKey : keys)
-            GridMove(lowest, rowKey, command == MoveUp);
-        Refresh(LevelCount(), command == MoveUp ? first - 1 : first + 1);
+            moves.emplace_back(row, model.Number(row, GridKeyColumn()));
+        // Down from the bottom up, so that no row overtakes another; a row
+        // stays behind a selected neighbour that could not move.
+        if (!up)
+            std::reverse(moves.begin(), moves.end());
+        int blocked = up ? -1 : model.rowCount();
+        for (const auto& [row, rowKey] : moves) {
+            if (row + (up ? -1 : 1) == blocked) {
+                blocked = row;
+                continue;
+            }
+            GridMove(lowest, rowKey, up);
+        }
+        Refresh(LevelCount(), up ? first - 1 : first + 1);
         return;
     }
     default:

@@ -2,41 +2,6 @@
 
 #include <algorithm>
 
-std::vector<std::string> SplitCondition(const std::string& condition, bool& balanced) {
-    std::vector<std::string> items;
-    std::string item;
-    int depth = 0;
-    for (char c : condition) {
-        if (c == '(') {
-            if (depth >= 1)
-                item += c;
-            ++depth;
-        } else if (c == ')') {
-            if (depth > 1)
-                item += c;
-            --depth;
-        } else if (c == '|' && depth == 0) {
-            items.push_back(item);
-            item.clear();
-        } else {
-            item += c;
-        }
-    }
-    items.push_back(item);
-    balanced = depth == 0;
-    return items;
-}
-
-std::string JoinCondition(const std::vector<std::string>& subConditions) {
-    std::string joined;
-    for (const std::string& sub : subConditions) {
-        if (!joined.empty())
-            joined += "|";
-        joined += "(" + sub + ")";
-    }
-    return joined;
-}
-
 std::string SplitIntoComparisons(const std::string& storedForm) {
     std::string result;
     int doubleQuotes = 0;

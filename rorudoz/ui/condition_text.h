@@ -1,18 +1,9 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-// The texts of unit conditions: an "or" of sub-conditions, each stored
-// within brackets and joined by "|", and inside each comparisons of a unit,
-// an operator and an operand joined by "&" and "|".
-
-// The sub-conditions of a condition, each without its enclosing brackets;
-// a "|" inside nested brackets does not split. `balanced` says whether the
-// brackets matched.
-std::vector<std::string> SplitCondition(const std::string& condition, bool& balanced);
-// The sub-conditions each in brackets, joined by "|".
-std::string JoinCondition(const std::vector<std::string>& subConditions);
+// The comparisons inside a sub-condition of a unit condition: a unit, an
+// operator and an operand, joined by "&" and "|".
 
 // The comparisons of a stored-form sub-condition separated by TABs: brackets
 // removed, "&" and "|" turned into TABs, blanks outside quotes removed.

@@ -12,6 +12,10 @@
 #include <memory>
 
 #include "rorudoz/ui/browser_dialog.h"
+#include "rorudoz/ui/criteriumeenheden_dlg.h"
+#include "rorudoz/ui/data_objecten_dlg.h"
+#include "rorudoz/ui/eenheidsvoorwaarden_dlg.h"
+#include "rorudoz/ui/tekstomschrijving_dlg.h"
 #include "rorudoz/ui/weergavepatronen_dlg.h"
 
 namespace {
@@ -94,11 +98,21 @@ CPatroviaDlg::CPatroviaDlg(const LegendaContext& context, QWidget* parent)
 void CPatroviaDlg::OpenBrowser(Browser browser) {
     std::unique_ptr<BrowserDialog> dialog;
     switch (browser) {
-    case Weergavepatronen:
-        dialog = std::make_unique<CWeergavepatronenDlg>(context_, this);
+    case Eenheidsvoorwaarden:
+        dialog = std::make_unique<CEenheidsvoorwaardenDlg>(context_, this);
+        break;
+    case DataObjecten:
+        dialog = std::make_unique<CDataObjectenDlg>(context_, this);
+        break;
+    case Criteriumeenheden:
+        dialog = std::make_unique<CCriteriumeenhedenDlg>(context_, this);
+        break;
+    case Tekstomschrijving:
+        dialog = std::make_unique<CTekstomschrijvingDlg>(context_, this);
         break;
     default:
-        return;
+        dialog = std::make_unique<CWeergavepatronenDlg>(context_, this);
+        break;
     }
     dialog->DoModalEdit();
 }

@@ -4,6 +4,7 @@
 
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/id_list.h"
+#include "rorudoz/ui/orientatie_dlg.h"
 #include "rorudoz/ui/pattern_preview.h"
 #include "rorudoz/ui/rorudoz_dlg.h"
 #include "rorudoz/ui/rorudoz_eenheid_weergave_dlg.h"
@@ -92,22 +93,29 @@ void CWeergavepatronenDlg::ShowPreview(int row) {
 }
 
 long CWeergavepatronenDlg::LevelNew(int level, const IdRow& upper) {
-    if (level == 0)
-        return 0;
+    if (level == 0) {
+        CCriteriumDlg dialog(context_, this);
+        return dialog.Toevoegen();
+    }
     CRorudozDlg dialog(context_, this);
     return dialog.Toevoegen(upper.id);
 }
 
 bool CWeergavepatronenDlg::LevelChange(int level, const IdRow& row) {
-    if (level == 0)
-        return false;
+    if (level == 0) {
+        CCriteriumDlg dialog(context_, this);
+        return dialog.Wijzigen(row.id, row.databaseIndex);
+    }
     CRorudozDlg dialog(context_, this);
     return dialog.Wijzigen(row.id, row.databaseIndex);
 }
 
 bool CWeergavepatronenDlg::LevelDelete(int level, const IdRow& row) {
-    if (level == 0)
-        return false;
+    if (level == 0) {
+        CCriteriumDlg dialog(context_, this);
+        dialog.Verwijderen(row.id);
+        return true;
+    }
     CRorudozDlg dialog(context_, this);
     dialog.Verwijderen(row.id);
     return true;

@@ -4,20 +4,6 @@
 
 namespace {
 
-TEST(ConditionText, SplitsAtTheOuterBarOnlyAndJoinsBack) {
-    bool balanced = false;
-    const std::string stored = "(a=\"x\"&(b[2|c]3))|(d?\"y\")";
-    const auto items = SplitCondition(stored, balanced);
-    EXPECT_TRUE(balanced);
-    EXPECT_EQ(items, (std::vector<std::string>{"a=\"x\"&(b[2|c]3)", "d?\"y\""}));
-    EXPECT_EQ(JoinCondition(items), stored);
-
-    EXPECT_EQ(SplitCondition("", balanced), std::vector<std::string>{""});
-    EXPECT_EQ(JoinCondition({""}), "()");
-    SplitCondition("((a=1)", balanced);
-    EXPECT_FALSE(balanced);
-}
-
 TEST(ConditionText, SplitsComparisonsAndOperands) {
     EXPECT_EQ(SplitIntoComparisons("(a = \"x y\")&(b[2)"), "a=\"x y\"\tb[2");
     std::string left, right;
