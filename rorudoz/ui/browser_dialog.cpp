@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <algorithm>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/tabel_sql_grid.h"
@@ -30,7 +31,7 @@ QLabel* informationLabel(QWidget* parent) {
 BrowserDialog::BrowserDialog(const LegendaContext& context, const std::string& title,
                              QWidget* parent)
     : QDialog(parent), context_(context), title_(title) {
-    setWindowTitle(QString::fromStdString(title));
+    setWindowTitle(platform::ui::toQString(title));
 }
 
 void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& grid) {
@@ -41,7 +42,7 @@ void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& 
         const int index = int(levels_.size());
         Level level;
         level.spec = spec;
-        auto* box = new QGroupBox(QString::fromStdString(spec.title), this);
+        auto* box = new QGroupBox(platform::ui::toQString(spec.title), this);
         auto* column = new QVBoxLayout(box);
         level.list = new IdList(box);
         level.list->setMinimumSize(220, 140);
@@ -51,7 +52,7 @@ void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& 
         auto* buttons = new QHBoxLayout;
         const std::string texts[3] = {spec.newText, spec.changeText, spec.deleteText};
         for (int command = 0; command < 3; ++command) {
-            level.buttons[command] = new QPushButton(QString::fromStdString(texts[command]), box);
+            level.buttons[command] = new QPushButton(platform::ui::toQString(texts[command]), box);
             buttons->addWidget(level.buttons[command]);
             connect(level.buttons[command], &QPushButton::clicked, this,
                     [this, index, command] { RunLevelCommand(index, Command(command)); });
@@ -64,7 +65,7 @@ void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& 
     }
 
     gridSpec_ = grid;
-    auto* box = new QGroupBox(QString::fromStdString(grid.title), this);
+    auto* box = new QGroupBox(platform::ui::toQString(grid.title), this);
     auto* column = new QVBoxLayout(box);
     gridArea_ = new QHBoxLayout;
     grid_ = new CTabelSQLGrid(box);
@@ -88,7 +89,7 @@ void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& 
     for (const auto& [command, text] : gridCommands) {
         if ((command == MoveUp || command == MoveDown) && !grid.moves)
             continue;
-        auto* button = new QPushButton(QString::fromStdString(text), box);
+        auto* button = new QPushButton(platform::ui::toQString(text), box);
         gridButtons_[command] = button;
         buttons->addWidget(button);
         connect(button, &QPushButton::clicked, this, [this, command] { RunGridCommand(command); });
@@ -111,7 +112,7 @@ void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& 
 }
 
 int BrowserDialog::DoModalEdit() {
-    setWindowTitle(QString::fromStdString(title_ + " Toevoegen..."));
+    setWindowTitle(platform::ui::toQString(title_ + " Toevoegen..."));
     ok_->setText("&OK");
     cancel_->hide();
     FillFirstList();
@@ -170,7 +171,7 @@ void BrowserDialog::LevelSelected(int level) {
     if (row.id != 0 || !row.name.empty()) {
         if (kzlClass_LogischeTabel* table = context_.tables.GetTable(levels_[level].spec.kind))
             Information(level).setText(
-                QString::fromStdString(table->Describe(row.id, row.databaseIndex)));
+                platform::ui::toQString(table->Describe(row.id, row.databaseIndex)));
         if (level + 1 < LevelCount())
             FillLevel(level + 1);
         else
@@ -361,7 +362,7 @@ void BrowserDialog::Refresh(int fromLevel, int gridRow, long select) {
         const IdRow row = Selected(level);
         if (kzlClass_LogischeTabel* table = context_.tables.GetTable(levels_[level].spec.kind))
             Information(level).setText(
-                QString::fromStdString(table->Describe(row.id, row.databaseIndex)));
+                platform::ui::toQString(table->Describe(row.id, row.databaseIndex)));
     }
     if (selected && List(LevelCount() - 1).HasSelection()) {
         FillGrid();

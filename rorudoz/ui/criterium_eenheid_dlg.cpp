@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/criterium_eenheid_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/id_list.h"
@@ -31,9 +32,9 @@ void CCriteriumEenheidDlg::Load(long key, long databaseIndex) {
     databaseIndex_ = databaseIndex;
     std::string criteriumNaam, eenheid, naam, omschrijving;
     if (table_.Load(key, criteriumID_, criteriumNaam, eenheid, naam, omschrijving, databaseIndex)) {
-        eenheid_->setText(QString::fromStdString(eenheid));
-        naam_->setText(QString::fromStdString(naam));
-        omschrijving_->setPlainText(QString::fromStdString(omschrijving));
+        eenheid_->setText(platform::ui::toQString(eenheid));
+        naam_->setText(platform::ui::toQString(naam));
+        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
     }
 }
 
@@ -79,9 +80,9 @@ void CCriteriumEenheidDlg::MakeReadOnly() {
 
 bool CCriteriumEenheidDlg::Write() {
     const long criteriumID = criterium_->Selected().id;
-    const std::string eenheid = eenheid_->text().toStdString();
-    const std::string naam = naam_->text().toStdString();
-    const std::string omschrijving = omschrijving_->toPlainText().toStdString();
+    const std::string eenheid = platform::ui::fromQString(eenheid_->text());
+    const std::string naam = platform::ui::fromQString(naam_->text());
+    const std::string omschrijving = platform::ui::fromQString(omschrijving_->toPlainText());
     if (GetMode() == ChangeRow)
         return Passes(table_.CheckUpdate(key_, criteriumID, eenheid, naam, omschrijving)) &&
                Written(table_.Update(key_, criteriumID, eenheid, naam, omschrijving) != 0);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/data_object_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/id_list.h"
@@ -53,9 +54,9 @@ void CDataObjectDlg::Load(long key, long databaseIndex) {
     std::string datadefinitie, naam, type, omschrijving, xpath;
     if (table_.Load(key, datadefinitieID_, datadefinitie, naam, typeID_, type, omschrijving, xpath,
                     databaseIndex)) {
-        naam_->setText(QString::fromStdString(naam));
-        omschrijving_->setPlainText(QString::fromStdString(omschrijving));
-        xpath_->setText(QString::fromStdString(xpath));
+        naam_->setText(platform::ui::toQString(naam));
+        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
+        xpath_->setText(platform::ui::toQString(xpath));
     }
 }
 
@@ -143,10 +144,10 @@ void CDataObjectDlg::MakeReadOnly() {
 
 bool CDataObjectDlg::Write() {
     const long datadefinitieID = datadefinitie_->Selected().id;
-    const std::string naam = naam_->text().toStdString();
+    const std::string naam = platform::ui::fromQString(naam_->text());
     const long typeID = ChosenType();
-    const std::string omschrijving = omschrijving_->toPlainText().toStdString();
-    const std::string xpath = xpath_->text().toStdString();
+    const std::string omschrijving = platform::ui::fromQString(omschrijving_->toPlainText());
+    const std::string xpath = platform::ui::fromQString(xpath_->text());
     if (GetMode() == ChangeRow)
         return Passes(
                    table_.CheckUpdate(key_, datadefinitieID, naam, typeID, omschrijving, xpath)) &&

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/data_template_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/id_list.h"
@@ -59,8 +60,8 @@ void CDataTemplateDlg::Load(long datarepresentatieID, long prioriteit, long data
     databaseIndex_ = databaseIndex;
     std::string naam, voorwaarde, text;
     if (table_.Load(datarepresentatieID, prioriteit, naam, voorwaarde, text, databaseIndex)) {
-        voorwaarde_->setText(QString::fromStdString(voorwaarde));
-        template_->setText(QString::fromStdString(text));
+        voorwaarde_->setText(platform::ui::toQString(voorwaarde));
+        template_->setText(platform::ui::toQString(text));
     }
 }
 
@@ -114,18 +115,18 @@ void CDataTemplateDlg::MakeReadOnly() {
 void CDataTemplateDlg::InsertIntoCondition() {
     const std::string comparison = conditionPicker_->Comparison();
     if (!comparison.empty())
-        voorwaarde_->insert(QString::fromStdString(comparison));
+        voorwaarde_->insert(platform::ui::toQString(comparison));
 }
 
 void CDataTemplateDlg::InsertIntoTemplate() {
-    template_->insert(QString::fromStdString("%" + templatePicker_->UnitName() +
-                                             (showName_->isChecked() ? "+" : "") + " "));
+    template_->insert(platform::ui::toQString("%" + templatePicker_->UnitName() +
+                                              (showName_->isChecked() ? "+" : "") + " "));
 }
 
 bool CDataTemplateDlg::Write() {
     const long representatie = representatie_->Selected().id;
-    const std::string voorwaarde = voorwaarde_->text().toStdString();
-    const std::string text = template_->text().toStdString();
+    const std::string voorwaarde = platform::ui::fromQString(voorwaarde_->text());
+    const std::string text = platform::ui::fromQString(template_->text());
     // A change keeps the key pair that was loaded.
     if (GetMode() == ChangeRow)
         return Passes(table_.CheckUpdate(datarepresentatieID_, prioriteit_, voorwaarde, text)) &&

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/datainterpretatie_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/id_list.h"
@@ -51,10 +52,10 @@ bool CDatainterpretatieDlg::Wijzigen(long key, long databaseIndex) {
     if (table_.Load(key, datadefinitieID_, datadefinitie, criteriumID_, criterium, component,
                     componentID_, naam, koptekst, kolombreedte, omschrijving, versienr,
                     databaseIndex)) {
-        naam_->setText(QString::fromStdString(naam));
-        koptekst_->setText(QString::fromStdString(koptekst));
+        naam_->setText(platform::ui::toQString(naam));
+        koptekst_->setText(platform::ui::toQString(koptekst));
         kolombreedte_->setValue(int(kolombreedte));
-        omschrijving_->setPlainText(QString::fromStdString(omschrijving));
+        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
     }
     return Run(ChangeRow);
 }
@@ -95,10 +96,10 @@ void CDatainterpretatieDlg::MakeReadOnly() {
 }
 
 bool CDatainterpretatieDlg::Write() {
-    const std::string naam = naam_->text().toStdString();
-    const std::string koptekst = koptekst_->text().toStdString();
+    const std::string naam = platform::ui::fromQString(naam_->text());
+    const std::string koptekst = platform::ui::fromQString(koptekst_->text());
     const long breedte = kolombreedte_->value();
-    const std::string omschrijving = omschrijving_->toPlainText().toStdString();
+    const std::string omschrijving = platform::ui::fromQString(omschrijving_->toPlainText());
     const long datadefinitieID = datadefinitie_->Selected().id;
     const long criteriumID = criterium_->Selected().id;
     const long componentID = component_->Selected().id;

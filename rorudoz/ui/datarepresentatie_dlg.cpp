@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/datarepresentatie_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/id_list.h"
@@ -35,8 +36,8 @@ bool CDatarepresentatieDlg::Wijzigen(long key, long databaseIndex) {
     databaseIndex_ = databaseIndex;
     std::string datadefinitie, naam, omschrijving;
     if (table_.Load(key, datadefinitieID_, datadefinitie, naam, omschrijving, databaseIndex)) {
-        naam_->setText(QString::fromStdString(naam));
-        omschrijving_->setPlainText(QString::fromStdString(omschrijving));
+        naam_->setText(platform::ui::toQString(naam));
+        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
     }
     return Run(ChangeRow);
 }
@@ -63,8 +64,8 @@ void CDatarepresentatieDlg::MakeReadOnly() {
 
 bool CDatarepresentatieDlg::Write() {
     const long datadefinitieID = datadefinitie_->Selected().id;
-    const std::string naam = naam_->text().toStdString();
-    const std::string omschrijving = omschrijving_->toPlainText().toStdString();
+    const std::string naam = platform::ui::fromQString(naam_->text());
+    const std::string omschrijving = platform::ui::fromQString(omschrijving_->toPlainText());
     if (GetMode() == ChangeRow)
         return Passes(table_.CheckUpdate(key_, datadefinitieID, naam, omschrijving)) &&
                Written(table_.Update(key_, datadefinitieID, naam, omschrijving) != 0);

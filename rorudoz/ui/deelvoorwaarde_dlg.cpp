@@ -9,6 +9,7 @@
 
 #include "framework/expression.h"
 #include "platform/text.h"
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/voorwaarde_vorm.h"
 #include "rorudoz/ui/condition_text.h"
 #include "rorudoz/ui/unit_value_picker.h"
@@ -96,18 +97,18 @@ bool CDeelvoorwaardeDlg::Run(const std::string& text, std::string* result, long 
                              long databaseIndex) {
     datadefinitieID_ = datadefinitieID;
     databaseIndex_ = databaseIndex;
-    condition_->setText(QString::fromStdString(text));
+    condition_->setText(platform::ui::toQString(text));
     picker_->FillUnits(datadefinitieID, databaseIndex);
     if (exec() != QDialog::Accepted)
         return false;
-    *result = condition_->text().toStdString();
+    *result = platform::ui::fromQString(condition_->text());
     return true;
 }
 
 void CDeelvoorwaardeDlg::InsertComparison() {
     const std::string comparison = picker_->Comparison();
     if (!comparison.empty())
-        condition_->insert(QString::fromStdString(comparison));
+        condition_->insert(platform::ui::toQString(comparison));
 }
 
 bool CDeelvoorwaardeDlg::FindUnit(const std::string& name, const std::string& side, long& typeID,
@@ -213,7 +214,7 @@ bool CDeelvoorwaardeDlg::CheckComparison(const std::string& comparison) {
 
 bool CDeelvoorwaardeDlg::Controleer() {
     // The evaluator reads the stored form, so that is the form checked.
-    const std::string stored = EncodeOperators(condition_->text().toStdString());
+    const std::string stored = EncodeOperators(platform::ui::fromQString(condition_->text()));
     kzlClass_Expressie expression;
     if (!expression.IsGeldig(stored)) {
         context_.Say("SYNTAX FOUT 1");

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/data_criterium_eenheid_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/model/voorwaarde_vorm.h"
@@ -131,7 +132,7 @@ void CEenheidsvoorwaardeDlg::ShowCondition(const std::string& stored) {
     bool balanced = true;
     subConditions_->clear();
     for (const std::string& item : SplitCondition(stored, balanced))
-        subConditions_->addItem(QString::fromStdString(item));
+        subConditions_->addItem(platform::ui::toQString(item));
     if (!balanced)
         context_.Say("Fout geconstateerd in voorwaarde-string!");
 }
@@ -145,7 +146,7 @@ void CEenheidsvoorwaardeDlg::MakeReadOnly() {
 std::vector<std::string> CEenheidsvoorwaardeDlg::SubConditions() const {
     std::vector<std::string> items;
     for (int row = 0; row < subConditions_->count(); ++row)
-        items.push_back(subConditions_->item(row)->text().toStdString());
+        items.push_back(platform::ui::fromQString(subConditions_->item(row)->text()));
     return items;
 }
 
@@ -167,7 +168,7 @@ void CEenheidsvoorwaardeDlg::NewSubCondition() {
         return;
     if (subConditions_->count() == 1 && subConditions_->item(0)->text().isEmpty())
         delete subConditions_->takeItem(0);
-    subConditions_->addItem(QString::fromStdString(text));
+    subConditions_->addItem(platform::ui::toQString(text));
 }
 
 void CEenheidsvoorwaardeDlg::ChangeSubCondition() {
@@ -176,10 +177,10 @@ void CEenheidsvoorwaardeDlg::ChangeSubCondition() {
         return;
     CDeelvoorwaardeDlg editor(context_, this);
     std::string text;
-    if (!editor.Wijzig(subConditions_->item(row)->text().toStdString(), &text, DatadefinitieID(),
-                       1))
+    if (!editor.Wijzig(platform::ui::fromQString(subConditions_->item(row)->text()), &text,
+                       DatadefinitieID(), 1))
         return;
-    subConditions_->item(row)->setText(QString::fromStdString(text));
+    subConditions_->item(row)->setText(platform::ui::toQString(text));
     subConditions_->setCurrentRow(row);
 }
 

@@ -1,11 +1,13 @@
 #include "rorudoz/ui/id_list.h"
 
+#include "platform/ui/qt_text.h"
 #include <QSignalBlocker>
 
 namespace {
 
 IdRow rowOf(const QString& text, const QVariant& id, const QVariant& databaseIndex) {
-    return {text.toStdString(), long(id.toLongLong()), long(databaseIndex.toLongLong())};
+    return {platform::ui::fromQString(text), long(id.toLongLong()),
+            long(databaseIndex.toLongLong())};
 }
 
 } // namespace
@@ -14,7 +16,7 @@ void IdList::Fill(const std::vector<IdRow>& rows) {
     const QSignalBlocker blocker(this);
     clear();
     for (const IdRow& row : rows) {
-        auto* item = new QListWidgetItem(QString::fromStdString(row.name), this);
+        auto* item = new QListWidgetItem(platform::ui::toQString(row.name), this);
         item->setData(idRole, qlonglong(row.id));
         item->setData(databaseIndexRole, qlonglong(row.databaseIndex));
     }
@@ -51,7 +53,7 @@ void IdComboBox::Fill(const std::vector<IdRow>& rows) {
     const QSignalBlocker blocker(this);
     clear();
     for (const IdRow& row : rows)
-        addItem(QString::fromStdString(row.name),
+        addItem(platform::ui::toQString(row.name),
                 QVariantList{qlonglong(row.id), qlonglong(row.databaseIndex)});
     setCurrentIndex(-1);
 }

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/criterium_tabel.h"
 #include "rorudoz/model/datadefinitie_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
@@ -41,8 +42,8 @@ public:
         long versienr = 0;
         if (table_.Load(key, orientatieID_, orientatie, naam, omschrijving, versienr,
                         databaseIndex)) {
-            naam_->setText(QString::fromStdString(naam));
-            omschrijving_->setPlainText(QString::fromStdString(omschrijving));
+            naam_->setText(platform::ui::toQString(naam));
+            omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
         }
         return Run(ChangeRow);
     }
@@ -72,8 +73,8 @@ protected:
     }
     bool Write() override {
         const long orientatieID = orientatie_->Selected().id;
-        const std::string naam = naam_->text().toStdString();
-        const std::string omschrijving = omschrijving_->toPlainText().toStdString();
+        const std::string naam = platform::ui::fromQString(naam_->text());
+        const std::string omschrijving = platform::ui::fromQString(omschrijving_->toPlainText());
         if (GetMode() == ChangeRow)
             return Passes(table_.CheckUpdate(key_, orientatieID, naam, omschrijving)) &&
                    Written(table_.Update(key_, orientatieID, naam, omschrijving) != 0);

@@ -5,6 +5,7 @@
 
 #include "framework/display_pattern_component.h"
 #include "platform/painter/painter_device_context.h"
+#include "platform/ui/qt_text.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void DrawOwnSignature(QPainter& painter, const QRect& area, const OwnSignature& 
                              QBrush(qtColour(signature.lineColour), qtHatch(signature.brush)));
         }
         if (!signature.text.empty()) {
-            QFont font(QString::fromStdString(signature.font.faceName()));
+            QFont font(platform::ui::toQString(signature.font.faceName()));
             font.setPointSize(std::max(signature.font.height, 1));
             font.setBold(signature.font.weight >= platform::LogicalFont::boldWeight);
             font.setItalic(signature.font.italic != 0);
@@ -53,7 +54,7 @@ void DrawOwnSignature(QPainter& painter, const QRect& area, const OwnSignature& 
             painter.translate(area.center());
             painter.rotate(-90);
             const QRect turned(-area.height() / 2, -area.width() / 2, area.height(), area.width());
-            painter.drawText(turned, Qt::AlignCenter, QString::fromStdString(signature.text));
+            painter.drawText(turned, Qt::AlignCenter, platform::ui::toQString(signature.text));
         }
     } else {
         painter.setPen(pen);

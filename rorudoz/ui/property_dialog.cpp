@@ -1,5 +1,6 @@
 #include "rorudoz/ui/property_dialog.h"
 
+#include "platform/ui/qt_text.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -28,7 +29,7 @@ bool PropertyDialog::Run(Mode mode) {
     mode_ = mode;
     static const char* const captions[] = {"", " eigenschappen", " toevoegen", " toevoegen...",
                                            " wijzigen"};
-    setWindowTitle(QString::fromStdString(titlePrefix_ + captions[mode]));
+    setWindowTitle(platform::ui::toQString(titlePrefix_ + captions[mode]));
     ok_->setText(mode == View ? "&OK" : (mode == ChangeRow ? "&Wijzigen" : "&Toevoegen"));
     cancel_->setVisible(mode != View);
     Prepare();

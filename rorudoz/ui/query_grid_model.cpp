@@ -4,6 +4,7 @@
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/text.h"
+#include "platform/ui/qt_text.h"
 #include "velto/empty_recordset.h"
 #include "velto/set_manager.h"
 
@@ -156,7 +157,7 @@ QVariant QueryGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= int(rows_.size()))
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(Text(index.row(), index.column()));
+        return platform::ui::toQString(Text(index.row(), index.column()));
     if (role == databaseIndexRole)
         return qlonglong(rows_[index.row()].databaseIndex);
     return {};
@@ -168,7 +169,7 @@ QVariant QueryGridModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Vertical)
         return section < int(rows_.size()) ? QVariant(qlonglong(rows_[section].databaseIndex))
                                            : QVariant();
-    return section < int(headings_.size()) ? QString::fromStdString(headings_[section])
+    return section < int(headings_.size()) ? platform::ui::toQString(headings_[section])
                                            : QVariant();
 }
 

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/model/rorudoz_tabel.h"
 #include "rorudoz/ui/id_list.h"
@@ -39,8 +40,8 @@ bool CRorudozDlg::Wijzigen(long rorudozID, long databaseIndex) {
     long versienr = 0;
     if (table_.Load(rorudozID, criteriumID_, criteriumNaam, naam, omschrijving, isVast, versienr,
                     databaseIndex)) {
-        naam_->setText(QString::fromStdString(naam));
-        omschrijving_->setPlainText(QString::fromStdString(omschrijving));
+        naam_->setText(platform::ui::toQString(naam));
+        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
         vast_->setChecked(isVast != 0);
     }
     return Run(ChangeRow);
@@ -72,8 +73,8 @@ void CRorudozDlg::MakeReadOnly() {
 
 bool CRorudozDlg::Write() {
     const long criteriumID = criterium_->Selected().id;
-    const std::string naam = naam_->text().toStdString();
-    const std::string omschrijving = omschrijving_->toPlainText().toStdString();
+    const std::string naam = platform::ui::fromQString(naam_->text());
+    const std::string omschrijving = platform::ui::fromQString(omschrijving_->toPlainText());
     const char isVast = vast_->isChecked() ? 1 : 0;
     if (GetMode() == ChangeRow)
         return Passes(table_.CheckUpdate(key_, criteriumID, naam, omschrijving, isVast)) &&

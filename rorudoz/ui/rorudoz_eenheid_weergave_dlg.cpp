@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/code_list.h"
 #include "rorudoz/model/logische_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
@@ -252,7 +253,7 @@ void CRorudozEenheidWeergaveDlg::ShowSignature(const OwnSignature& signature) {
     lineType_->setCurrentIndex(lineType_->findText(LineTypeName(signature.lineType)));
     lineWidth_->setValue(signature.lineWidth);
     lineColour_->SetColour(signature.lineColour);
-    text_->setText(QString::fromStdString(signature.text));
+    text_->setText(platform::ui::toQString(signature.text));
     textColour_->SetColour(signature.textColour);
     brush_->setCurrentIndex(brush_->findText(BrushName(signature.brush)));
     backgroundColour_->SetColour(signature.backgroundColour);
@@ -261,12 +262,12 @@ void CRorudozEenheidWeergaveDlg::ShowSignature(const OwnSignature& signature) {
 
 OwnSignature CRorudozEenheidWeergaveDlg::Signature() const {
     OwnSignature signature;
-    signature.lineType = LineTypeCode(lineType_->currentText().toStdString());
+    signature.lineType = LineTypeCode(platform::ui::fromQString(lineType_->currentText()));
     signature.lineWidth = lineWidth_->value();
     signature.lineColour = lineColour_->Colour();
-    signature.text = text_->text().toStdString();
+    signature.text = platform::ui::fromQString(text_->text());
     signature.textColour = textColour_->Colour();
-    signature.brush = BrushCode(brush_->currentText().toStdString());
+    signature.brush = BrushCode(platform::ui::fromQString(brush_->currentText()));
     signature.backgroundColour = backgroundColour_->Colour();
     signature.font = fontChoice_;
     return signature;
@@ -276,18 +277,18 @@ void CRorudozEenheidWeergaveDlg::UpdatePreview() {
     if (IsOwnSignature())
         preview_->ShowOwnSignature(Signature(), orientation_);
     else
-        preview_->ShowComponent(progId_->currentText().toStdString(),
-                                key_->currentText().toStdString());
+        preview_->ShowComponent(platform::ui::fromQString(progId_->currentText()),
+                                platform::ui::fromQString(key_->currentText()));
 }
 
 void CRorudozEenheidWeergaveDlg::ChooseFont() {
-    QFont current(QString::fromStdString(fontChoice_.faceName()));
+    QFont current(platform::ui::toQString(fontChoice_.faceName()));
     current.setPointSize(std::max(fontChoice_.height, 1));
     bool chosen = false;
     const QFont font = QFontDialog::getFont(&chosen, current, this);
     if (!chosen)
         return;
-    fontChoice_.setFaceName(font.family().toStdString());
+    fontChoice_.setFaceName(platform::ui::fromQString(font.family()));
     fontChoice_.weight =
         font.bold() ? platform::LogicalFont::boldWeight : platform::LogicalFont::normalWeight;
     fontChoice_.italic = font.italic() ? 1 : 0;

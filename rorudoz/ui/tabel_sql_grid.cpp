@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <algorithm>
 
+#include "platform/ui/qt_text.h"
 #include "rorudoz/model/logische_tabellen.h"
 
 namespace {
@@ -137,7 +138,7 @@ void CTabelSQLGrid::DescribeRow(int row) {
             else
                 text = "Velto: Unsupported number of key columns";
         }
-        information_->setText(QString::fromStdString(text));
+        information_->setText(platform::ui::toQString(text));
     }
     if (currentRowHandler_)
         currentRowHandler_(row);

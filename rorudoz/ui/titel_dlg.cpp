@@ -1,5 +1,6 @@
 #include "rorudoz/ui/titel_dlg.h"
 
+#include "platform/ui/qt_text.h"
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -29,14 +30,14 @@ CTitelDlg::CTitelDlg(QWidget* parent) : QDialog(parent) {
 std::string CTitelDlg::AskTitle(const std::string& caption, const std::string& label,
                                 const std::string& okText, const std::string& cancelText,
                                 const std::string& defaultText) {
-    setWindowTitle(QString::fromStdString(caption));
-    frame_->setTitle(QString::fromStdString(label));
-    ok_->setText(QString::fromStdString(okText));
-    cancel_->setText(QString::fromStdString(cancelText));
+    setWindowTitle(platform::ui::toQString(caption));
+    frame_->setTitle(platform::ui::toQString(label));
+    ok_->setText(platform::ui::toQString(okText));
+    cancel_->setText(platform::ui::toQString(cancelText));
     cancel_->setVisible(!cancelText.empty());
-    edit_->setText(QString::fromStdString(defaultText));
+    edit_->setText(platform::ui::toQString(defaultText));
     const bool accepted = exec() == QDialog::Accepted;
     if (cancelText.empty())
-        return accepted ? edit_->text().toStdString() : defaultText;
-    return accepted ? edit_->text().toStdString() : std::string();
+        return accepted ? platform::ui::fromQString(edit_->text()) : defaultText;
+    return accepted ? platform::ui::fromQString(edit_->text()) : std::string();
 }

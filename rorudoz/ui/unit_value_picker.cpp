@@ -4,6 +4,7 @@
 #include <QFormLayout>
 
 #include "platform/text.h"
+#include "platform/ui/qt_text.h"
 #include "talvenor/shell/programma_database.h"
 #include "velto/empty_recordset.h"
 #include "velto/sql_text.h"
@@ -50,7 +51,7 @@ void UnitValuePicker::FillUnits(long datadefinitieID, long databaseIndex) {
                                 1, nullptr, databaseIndex);
         while (rows && !rows->IsEOF()) {
             const std::string name = rows->sGetNextMember();
-            units_->addItem(QString::fromStdString(name + " - (" + rows->sGetNextMember() + ")"));
+            units_->addItem(platform::ui::toQString(name + " - (" + rows->sGetNextMember() + ")"));
             rows->MoveNext();
         }
         database_.CloseQuery(rows);
@@ -83,25 +84,26 @@ void UnitValuePicker::FillValues() {
         "SELECT waardenlijst.waarde WHERE " + AddToFilter("", "waardenlijst.typeID", typeID), 1,
         nullptr, 0);
     if (values && !values->IsEOF()) {
-        values_->addItem(QString::fromStdString("--- " + type + " ---"));
+        values_->addItem(platform::ui::toQString("--- " + type + " ---"));
         while (!values->IsEOF()) {
-            values_->addItem(QString::fromStdString(values->sGetNextMember()));
+            values_->addItem(platform::ui::toQString(values->sGetNextMember()));
             values->MoveNext();
         }
     } else {
-        values_->addItem(QString::fromStdString(type));
+        values_->addItem(platform::ui::toQString(type));
     }
     database_.CloseQuery(values);
     values_->setCurrentIndex(0);
 }
 
 std::string UnitValuePicker::UnitName() const {
-    return nameOf(units_->currentText().toStdString());
+    return nameOf(platform::ui::fromQString(units_->currentText()));
 }
 
 std::string UnitValuePicker::Comparison() const {
-    const std::string unit = units_->currentText().toStdString();
-    const std::string value = values_ ? values_->currentText().toStdString() : std::string();
+    const std::string unit = platform::ui::fromQString(units_->currentText());
+    const std::string value =
+        values_ ? platform::ui::fromQString(values_->currentText()) : std::string();
     if (isHeading(unit) || isHeading(value))
         return {};
     return nameOf(unit) + " = \"" + value + "\"";
