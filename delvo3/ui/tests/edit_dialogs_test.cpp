@@ -4,6 +4,7 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
 #include "delvo3/model/tests/method_text.h"
+#include "delvo3/ui/add_layer_dialog.h"
 #include "delvo3/ui/edit_header_data_dialog.h"
 #include "delvo3/ui/find_attribute_dialog.h"
 #include "delvo3/ui/text_input_dialog.h"
@@ -196,6 +197,26 @@ TEST_F(EditDialogs, FindAttributeShowsTheInfoFileAsText) {
     dialoog.OnInfo();
     EXPECT_TRUE(info->isHidden());
     EXPECT_EQ(static_cast<QPushButton*>(dialoog.Control(IDC_ZOEK_INFO_KNOP))->text(), "Toon info");
+}
+
+TEST_F(EditDialogs, LinkedLayerChoiceOffersTheLinkedColumnsLayers) {
+    cKolom* kolom = boring->FindKolomGroep("BESCHR")->GetKolom(1);
+    for (const char* diepte : {"1.5", "2", "12.25"}) {
+        auto* laag = new cLaag(diepte, kolom->m_pDefinitie->GetLaagKenmerken(), kolom);
+        laag->SetKopGegevens("GS=Z");
+        kolom->AddLaag(laag);
+    }
+    cToevoegenLaagDlg dialoog;
+    dialoog.m_pKolom = kolom;
+    dialoog.SetVoorkeurRegel(1);
+    ModalScript script;
+    script.act([](QWidget* modal) {
+        saveScreenshot(*modal, "delvo3_add_linked_layer");
+        EXPECT_EQ(modal->windowTitle(), "Toevoegen laag");
+        static_cast<QDialog*>(modal)->accept();
+    });
+    EXPECT_EQ(dialoog.DoModal(), 1);
+    EXPECT_EQ(dialoog.m_sLaag, "1.5");
 }
 
 TEST_F(EditDialogs, FindAttributeWithoutInfoFileGreysTheButton) {
