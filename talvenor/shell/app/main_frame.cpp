@@ -35,6 +35,8 @@
 #include "talvenor/shell/dialogs/databron_keuze.h"
 #include "talvenor/shell/dialogs/gebruikers_template_dlg.h"
 #include "talvenor/shell/dialogs/programma_database_instellingen.h"
+#include "talvenor/views/profiel/talvenor_view.h"
+#include "talvenor/views/profiel/view_commandos.h"
 
 namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
@@ -120,6 +122,7 @@ void CMainFrame::MaakMenus() {
     connect(m_Commandos[c::afsluiten], &QAction::triggered, this, &QWidget::close);
 
     MaakDocumentMenus();
+    MaakBeeldMenu();
 
     QMenu* systeem = menuBar()->addMenu(Q("&Systeem"));
     Commando(systeem, c::programmaDatabases, Q("&Programma databases"),
@@ -214,6 +217,46 @@ void CMainFrame::MaakDocumentMenus() {
     }
 }
 
+void CMainFrame::MaakBeeldMenu() {
+    namespace v = view_commando;
+    QMenu* beeld = menuBar()->addMenu(Q("Beel&d"));
+    const auto item = [this](QMenu* menu, int id, const char* tekst) {
+        QAction* actie = menu->addAction(Q(tekst));
+        actie->setCheckable(true);
+        m_ViewCommandos[id] = actie;
+        m_Commandos[id] = actie;
+        connect(actie, &QAction::triggered, this, [this, id] { OnViewCommando(id); });
+    };
+    item(beeld, v::zoomCursor, "&Zoom");
+    item(beeld, v::zoomIn, "Zoom &in\t+");
+    item(beeld, v::zoomUit, "Zoom &out\t-");
+    QMenu* schaal = beeld->addMenu(Q("Schaal"));
+    item(schaal, v::breedte, "Breedte");
+    item(schaal, v::hoogte, "Hoogte");
+    item(schaal, v::helePagina, "Hele pagina");
+    schaal->addSeparator();
+    item(schaal, v::schaalInstellen, "Instellen...");
+    beeld->addSeparator();
+    item(beeld, v::kladModus, "Klad modus");
+    item(beeld, v::detailModus, "Detailmodus");
+    item(beeld, v::tooltips, "&Tooltips");
+    item(beeld, v::tooltipsExtra, "Tooltips &Extra");
+    beeld->addSeparator();
+    item(beeld, v::exporteerDxf, "Exporteren als DXF...");
+}
+
+CTalvenorView* CMainFrame::GetActieveView() const {
+    CChildFrame* frame = GetActieveChildFrame();
+    return frame ? qobject_cast<CTalvenorView*>(frame->GetTabWidget(frame->GetActiveTab()))
+                 : nullptr;
+}
+
+void CMainFrame::OnViewCommando(int id) {
+    if (CTalvenorView* view = GetActieveView())
+        view->OnCommand(id);
+    UpdateCommandos();
+}
+
 QAction* CMainFrame::GetCommando(int id) const {
     const auto gevonden = m_Commandos.find(id);
     return gevonden == m_Commandos.end() ? nullptr : gevonden->second;
@@ -230,6 +273,12 @@ void CMainFrame::UpdateCommandos() {
         m_Commandos[id]->setEnabled(false);
     for (auto& [id, actie] : m_DocumentCommandos)
         actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id));
+    const CTalvenorView* view = GetActieveView();
+    for (auto& [id, actie] : m_ViewCommandos) {
+        const auto status = view ? view->GetCommandoStatus(id) : std::nullopt;
+        actie->setEnabled(status && status->enabled);
+        actie->setChecked(status && status->checked);
+    }
     const int actief = frame ? frame->GetActiveTab() : -1;
     for (int index = 0; index < CChildFrame::aantalTabs; ++index) {
         QAction* actie = m_Commandos[CChildFrame::tabCommandos[index]];

@@ -18,6 +18,7 @@
 
 class CChildFrame;
 class CGebruikersTemplateDlg;
+class CTalvenorView;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
@@ -64,6 +65,8 @@ public:
     CChildFrame* OpenDocument(const std::string& pad);
     std::vector<CChildFrame*> GetChildFrames() const;
     CChildFrame* GetActieveChildFrame() const;
+    // The profile view the active child frame shows; null when it shows another.
+    CTalvenorView* GetActieveView() const;
     // Writes the list of open files into the settings store.
     void WriteOpenFiles();
     // Starts legenda from the program's folder; false (and reported) when it
@@ -108,6 +111,8 @@ private:
                       const QKeySequence& toets = {});
     void MaakMenus();
     void MaakDocumentMenus();
+    void MaakBeeldMenu();
+    void OnViewCommando(int id);
     void VulRecenteBestanden();
     // Makes a document in a new child frame; the frame is shown when `vul`
     // made the document, else it goes with it.
@@ -135,6 +140,8 @@ private:
     std::map<int, QAction*> m_Commandos;
     // The commands the active document carries, by id.
     std::map<int, QAction*> m_DocumentCommandos;
+    // The commands the active view carries, by id.
+    std::map<int, QAction*> m_ViewCommandos;
     QMenu* m_pRecenteBestanden = nullptr;
     std::unique_ptr<platform::ui::RecentFiles> m_pRecenteLijst;
     CTalvenorDoc* m_pActiefDocument = nullptr;
