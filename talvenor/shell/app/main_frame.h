@@ -23,6 +23,7 @@ class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 class TalvenorOpstart;
 
 // What the main frame is given by the application's start-up; borrowed for
@@ -67,6 +68,9 @@ public:
     CChildFrame* GetActieveChildFrame() const;
     // The profile view the active child frame shows; null when it shows another.
     CTalvenorView* GetActieveView() const;
+    // The application's printer: the default printer, landscape, until the
+    // user chooses another (a PDF file is a printer too).
+    QPrinter& GetPrinter();
     // Writes the list of open files into the settings store.
     void WriteOpenFiles();
     // Starts legenda from the program's folder; false (and reported) when it
@@ -113,6 +117,9 @@ private:
     void MaakDocumentMenus();
     void MaakBeeldMenu();
     void OnViewCommando(int id);
+    void OnAfdrukken();
+    void OnAfdrukvoorbeeld();
+    void OnPrinterInstellingen();
     void VulRecenteBestanden();
     // Makes a document in a new child frame; the frame is shown when `vul`
     // made the document, else it goes with it.
@@ -150,4 +157,5 @@ private:
     // The last profile-template choice, whose copy the document took.
     std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
     int m_nWachten = 0;
+    std::unique_ptr<QPrinter> m_pPrinter;
 };

@@ -98,7 +98,8 @@ TEST_F(TalvenorVensterTest, StartsWithAReadyProgramDatabaseAndShowsANewProfileOn
     Frame().UpdateCommandos();
     EXPECT_TRUE(Frame().GetCommando(c::tabProfiel)->isChecked());
     EXPECT_TRUE(Frame().GetCommando(c::opslaan)->isEnabled());
-    EXPECT_FALSE(Frame().GetCommando(c::afdrukken)->isEnabled());
+    EXPECT_TRUE(Frame().GetCommando(c::afdrukken)->isEnabled());
+    EXPECT_TRUE(Frame().GetCommando(c::afdrukvoorbeeld)->isEnabled());
     // The view draws the new profile after its timers.
     QTest::qWait(1500);
     saveScreenshot(Frame(), "talvenor_main_window");

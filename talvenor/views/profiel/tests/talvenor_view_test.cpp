@@ -2,12 +2,16 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "framework/dxf/tests/support/independent_readers.h"
 #include "platform/ui/testing/modal_script.h"
@@ -18,6 +22,7 @@
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/views/profiel/muis_uitlezing.h"
+#include "talvenor/views/profiel/profiel_afdruk.h"
 #include "talvenor/views/profiel/profiel_menus.h"
 #include "talvenor/views/profiel/schaal_dialoog.h"
 #include "talvenor/views/profiel/tests/profiel_wereld.h"
@@ -572,6 +577,112 @@ TEST_F(SilentExportTest, TheExportCommandProposesTheTitleAndSaysWhenItFails) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// The profile template's header and footer for one test.
+class KopVoetInstellingen {
+public:
+    explicit KopVoetInstellingen(kzlClass_DocIni& docIni) : m_DocIni(docIni) {
+        docIni.GetParameter(PROFIEL_HEADERFOOTER_MODE, &m_Modus);
+        docIni.GetTekstParameter(PROFIEL_HEADER, m_Kop);
+        docIni.GetTekstParameter(PROFIEL_FOOTER, m_Voet);
+        docIni.SetParameter(PROFIEL_HEADERFOOTER_MODE, KopVoet::kopVoetModus);
+        docIni.SetTekstParameter(PROFIEL_HEADER, "Kop van het profiel");
+        docIni.SetTekstParameter(PROFIEL_FOOTER, "Voet van het profiel");
+    }
+    ~KopVoetInstellingen() {
+        m_DocIni.SetParameter(PROFIEL_HEADERFOOTER_MODE, m_Modus);
+        m_DocIni.SetTekstParameter(PROFIEL_HEADER, m_Kop);
+        m_DocIni.SetTekstParameter(PROFIEL_FOOTER, m_Voet);
+    }
+
+private:
+    kzlClass_DocIni& m_DocIni;
+    std::int32_t m_Modus = 0;
+    std::string m_Kop;
+    std::string m_Voet;
+};
+
+std::string LeesBestand(const std::filesystem::path& pad) {
+    std::ifstream bestand(pad, std::ios::binary);
+    std::ostringstream inhoud;
+    inhoud << bestand.rdbuf();
+    return inhoud.str();
+}
+
+std::size_t Aantal(const std::string& tekst, const std::string& deel) {
+    std::size_t aantal = 0;
+    for (std::size_t plek = tekst.find(deel); plek != std::string::npos;
+         plek = tekst.find(deel, plek + 1))
+        ++aantal;
+    return aantal;
+}
+
+TEST_F(SilentExportTest, PrintsTwoPagesWithHeaderFooterAndPageNumbersToPdf) {
+    ToonProfiel();
+    const KopVoetInstellingen kopVoet(*wereld->document->GetDocIni());
+    // A page 60 % as wide as the paper and higher than it: two pages across.
+    const platform::Size papier = wereld->document->GetPapierGrootte();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Pad("profiel.pdf").string()));
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(papier.cx * 0.006, papier.cy * 0.01 + 60), QPageSize::Millimeter),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    view->OnMouseMove(Apparaat({1000, -1000}));
+    ASSERT_TRUE(ProfielAfdruk(*view).Druk(printer));
+    EXPECT_EQ(frame.panes[status_pane::schaal], SchaalTekst(view->GetZoom()));
+    EXPECT_EQ(frame.panes[status_pane::papierPositie], muis_uitlezing::papierLeeg);
+
+    ASSERT_EQ(testsupport::runProgram({PDFTOTEXT_COMMAND, "-raw", Pad("profiel.pdf").string(),
+                                       Pad("profiel.txt").string()}),
+              0);
+    const std::string tekst = LeesBestand(Pad("profiel.txt"));
+    // pdftotext ends every page with a form feed; -raw keeps the texts in
+    // the order they were drawn.
+    EXPECT_EQ(Aantal(tekst, "\f"), 2u);
+    const std::string eerste = tekst.substr(0, tekst.find('\f'));
+    const std::string tweede = tekst.substr(tekst.find('\f') + 1);
+    EXPECT_NE(eerste.find("1 / 2"), std::string::npos) << eerste;
+    EXPECT_NE(tweede.find("2 / 2"), std::string::npos) << tweede;
+    EXPECT_EQ(Aantal(tekst, "Kop van het profiel"), 2u);
+    EXPECT_EQ(Aantal(tekst, "Voet van het profiel"), 2u);
+}
+
+TEST_F(TalvenorViewTest, PrintingDrawsInTheProfilesOwnDetailMode) {
+    ToonProfiel();
+    // A resize leaves the profile in draft until its timer.
+    view->resize(900, 650);
+    QApplication::processEvents();
+    view->viewport()->grab();
+    ASSERT_EQ(Profiel().GetDetailModus(), 0);
+    const testsupport::TemporaryFolder map;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((map.path() / "p.pdf").string()));
+    ASSERT_TRUE(ProfielAfdruk(*view).Druk(printer));
+    EXPECT_EQ(Profiel().GetDetailModus(), 1);
+    EXPECT_FALSE(wereld->document->IsModified());
+}
+
+TEST_F(TalvenorViewTest, PrintPreviewShowsThePages) {
+    ToonProfiel();
+    const KopVoetInstellingen kopVoet(*wereld->document->GetDocIni());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewWidget voorbeeld(&printer);
+    int paginas = 0;
+    QObject::connect(&voorbeeld, &QPrintPreviewWidget::paintRequested,
+                     [&](QPrinter* p) { ProfielAfdruk(*view).Druk(*p); });
+    voorbeeld.resize(900, 650);
+    voorbeeld.setViewMode(QPrintPreviewWidget::AllPagesView);
+    voorbeeld.show();
+    voorbeeld.updatePreview();
+    voorbeeld.fitInView();
+    QApplication::processEvents();
+    paginas = voorbeeld.pageCount();
+    EXPECT_GE(paginas, 1);
+    saveScreenshot(voorbeeld, "afdrukvoorbeeld");
 }
 
 } // namespace
