@@ -19,7 +19,7 @@ protected:
         return import.Importeer(pad, progress, messages);
     }
     static std::string testBestand(const std::string& naam) {
-        return (std::filesystem::path(RORUDOZ_TEST_DATA) / naam).string();
+        return (std::filesystem::path(SUITE_TEST_DATA_DIR) / naam).string();
     }
     // One text per row: the columns joined by "|".
     Rows rows(const std::string& select, const std::string& from) {
