@@ -153,6 +153,7 @@ bool CTalvenorApp::InitInstance() {
     m_pMainFrame = std::make_unique<CMainFrame>(frameOmgeving);
     m_Services.host = m_pMainFrame.get();
     m_Services.mainWindow = m_pMainFrame.get();
+    m_Services.sheetMenus = &m_ProfielMenus;
     m_pMainFrame->SetServices(&m_Services);
     if (stil)
         return true;
