@@ -58,6 +58,7 @@ void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& 
                     [this, index, command] { RunLevelCommand(index, Command(command)); });
         }
         column->addLayout(buttons);
+        level.buttonRow = buttons;
         lists->addWidget(box, 1);
         connect(level.list, &QListWidget::itemSelectionChanged, this,
                 [this, index] { LevelSelected(index); });
@@ -118,6 +119,12 @@ int BrowserDialog::DoModalEdit() {
     FillFirstList();
     exec();
     return 1;
+}
+
+QPushButton* BrowserDialog::AddLevelButton(int level, const std::string& text) {
+    auto* button = new QPushButton(platform::ui::toQString(text), this);
+    levels_.at(level).buttonRow->addWidget(button);
+    return button;
 }
 
 IdList& BrowserDialog::List(int level) const {

@@ -104,6 +104,8 @@ protected:
     void Refresh(int fromLevel, int gridRow, long select = 0);
 
     QBoxLayout& GridArea() const { return *gridArea_; }
+    // A further button in the row of a list's buttons.
+    QPushButton* AddLevelButton(int level, const std::string& text);
     // "N what" for the rows the easy-SQL query finds over all databases;
     // empty when there are none.
     std::string CountOf(const std::string& query, const std::string& what) const;
@@ -117,6 +119,7 @@ private:
         IdList* list = nullptr;
         QLabel* information = nullptr;
         QPushButton* buttons[3] = {};
+        QBoxLayout* buttonRow = nullptr;
     };
 
     void LevelSelected(int level);

@@ -2,6 +2,11 @@
 
 #include <QPushButton>
 
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/progress_window.h"
+#include "quorvin/wnd_edit_large.h"
+#include "rorudoz/model/abm_import.h"
+
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/data_object_dlg.h"
 #include "rorudoz/ui/orientatie_dlg.h"
@@ -23,6 +28,31 @@ CDataObjectenDlg::CDataObjectenDlg(const LegendaContext& context, QWidget* paren
            "Wijzi&gen >>",
            "&Verwij&deren",
            false});
+    import_ = AddLevelButton(0, "&Importeren >>");
+    connect(import_, &QPushButton::clicked, this, [this] {
+        if (const auto path =
+                platform::ui::chooseFileToOpen(this, "Openen", AbmImport::bestandsFilter))
+            Importeren(*path);
+    });
+    AdjustButtons();
+}
+
+void CDataObjectenDlg::Importeren(const std::string& path) {
+    std::string report;
+    {
+        platform::ui::ProgressWindow progress;
+        AbmImport import(context_.tables, context_.database);
+        report = import.Importeer(path, progress, context_.messages);
+    }
+    if (report.empty()) {
+        context_.Say(AbmImport::geslaagd);
+    } else {
+        WndEditLarge window;
+        window.SetValues(AbmImport::rapportTitel, AbmImport::rapportLabel,
+                         AbmImport::rapportKop + report, "OK", "");
+        window.DoModal();
+    }
+    Refresh(0, -1);
 }
 
 std::string CDataObjectenDlg::ListQuery(int, const IdRow&) const {
@@ -50,6 +80,8 @@ void CDataObjectenDlg::AdjustButtons() {
             LevelButton(level, command)->setVisible(context_.editMainDatabase);
     for (Command command : {New, Change, Delete})
         GridButton(command)->setVisible(context_.editMainDatabase);
+    if (import_)
+        import_->setVisible(context_.editMainDatabase);
 }
 
 long CDataObjectenDlg::LevelNew(int, const IdRow&) {

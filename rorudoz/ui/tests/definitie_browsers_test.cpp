@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -139,6 +140,26 @@ TEST_F(DataObjectenTest, AddsADataObjectOfAValueListType) {
                      "datadefinitieID = " +
                      std::to_string(datadefinitie)),
               20);
+}
+
+TEST_F(DataObjectenTest, ImportsADescriptionMethodAndReportsWhatItCouldNot) {
+    context->editMainDatabase = true;
+    CDataObjectenDlg browser(*context);
+    browser.FillFirstList();
+    const int before = browser.List(0).count();
+    std::string report;
+    ModalScript script;
+    script.act([&report](QWidget* modal) {
+        report = modal->findChild<QWidget*>("edit") ? "shown" : "";
+        static_cast<QDialog*>(modal)->accept();
+    });
+    browser.Importeren(std::string(ABM_TEST_DATA_DIR) + "/later_gedeeld.abm");
+    EXPECT_EQ(report, "shown");
+    EXPECT_GT(browser.List(0).count(), before);
+    bool imported = false;
+    for (int row = 0; row < browser.List(0).count(); ++row)
+        imported |= browser.List(0).item(row)->text().endsWith("(Imported)");
+    EXPECT_TRUE(imported);
 }
 
 } // namespace
