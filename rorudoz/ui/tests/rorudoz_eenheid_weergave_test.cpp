@@ -56,6 +56,8 @@ TEST_F(RorudozEenheidWeergaveTest, AddsAnOwnSignatureAsPatternRowAndUnitRow) {
         EXPECT_EQ(dialog->windowTitle().toStdString(), "Talvenor - Weergavepatroon toevoegen...");
         EXPECT_TRUE(dialog->own_->isChecked());
         EXPECT_FALSE(dialog->rorudoz_->isEnabled());
+        // The orientation of the legend's criterion, read through table rorudoz.
+        EXPECT_EQ(dialog->OrientationID(), 1);
         // Only the unit without a pattern in this legend is offered.
         ASSERT_EQ(dialog->eenheid_->count(), 1);
         dialog->eenheid_->setCurrentIndex(0);

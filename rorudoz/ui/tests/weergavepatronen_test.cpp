@@ -74,6 +74,7 @@ TEST_F(WeergavepatronenTest, BrowsesCriteriaLegendsAndTheirUnitPatterns) {
 
     Select(0, "NEN 5104 grondsoort");
     EXPECT_EQ(Names(1), std::vector<std::string>{"NEN 5104"});
+    EXPECT_FALSE(browser->Information(0).text().isEmpty());
     Select(1, "NEN 5104");
     EXPECT_FALSE(browser->Information(1).text().isEmpty());
     EXPECT_EQ(browser->Grid().Rows().rowCount(),
