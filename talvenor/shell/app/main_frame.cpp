@@ -25,6 +25,11 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
 #include "quorvin/wnd_edit.h"
+#include "talvenor/dialogs/templates/huidige_template_opslag.h"
+#include "talvenor/dialogs/templates/profiel_template_dlg.h"
+#include "talvenor/dialogs/templates/profiel_templates_dlg.h"
+#include "talvenor/dialogs/templates/template_naam_dlg.h"
+#include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
@@ -115,6 +120,8 @@ void CMainFrame::MaakMenus() {
     Commando(bestand, c::opslaanAls, Q("Opslaan &als..."), &CMainFrame::OnOpslaanAls);
     bestand->addSeparator();
     QMenu* instellingen = bestand->addMenu(Q("&Instellingen"));
+    Commando(instellingen, c::profielTemplates, Q("&Profiel templates"),
+             &CMainFrame::OnProfielTemplates);
     Commando(instellingen, c::rorudozInstellingen, Q("&Riruriv instellingen"),
              &CMainFrame::OnRorudozInstellingen);
     bestand->addSeparator();
@@ -615,6 +622,13 @@ bool CMainFrame::StartLegenda() {
     return false;
 }
 
+void CMainFrame::OnProfielTemplates() {
+    dlg_ProfielTemplates dialoog(this);
+    dialoog.SetDatabase(m_Omgeving.opstart->GetProgrammaDatabase());
+    dialoog.SetDefinities(GetDefinities());
+    dialoog.DoModal();
+}
+
 void CMainFrame::OnRorudozInstellingen() {
     StartLegenda();
 }
@@ -707,6 +721,10 @@ void CMainFrame::OnProgrammaDatabases() {
                                instellingen.GetAutoSync());
 }
 
+std::unique_ptr<SetupWizard> CMainFrame::MaakSetupWizard(const SetupWizardOpdracht& opdracht) {
+    return MaakSetupWizzard(opdracht, this, IsStil());
+}
+
 int CMainFrame::ToonMelding(const std::string& text, const std::string& caption,
                             platform::Icon icon) {
     return m_Omgeving.meldingen->show(text, caption, platform::Buttons::Ok, icon);
@@ -722,6 +740,27 @@ void CMainFrame::ToonWachtCursor(bool wachten) {
         --m_nWachten;
         QApplication::restoreOverrideCursor();
     }
+}
+
+void CMainFrame::BewaarHuidigeTemplate(kzlClass_DocIni& instellingen) {
+    kzlClass_ProgrammaDatabase* database = m_Omgeving.opstart->GetProgrammaDatabase();
+    ::BewaarHuidigeTemplate(
+        database, *GetDefinities(), instellingen, *m_Omgeving.meldingen,
+        [this]() -> std::optional<std::string> {
+            dlg_TemplateNaam naam(this);
+            if (naam.DoModal() != platform::ui::DialogOk)
+                return std::nullopt;
+            return naam.GetNaam();
+        },
+        [this, database](kzlClass_DocIni& nieuw) {
+            dlg_ProfielTemplate definitie(this);
+            definitie.SetSecondaryDatabase(database && database->IsConnected() ? 1 : 0);
+            definitie.SetDatabase(database);
+            definitie.SetMode(dlg_ProfielTemplate::nieuw);
+            definitie.SetDefinities(GetDefinities());
+            definitie.SetTemplate(&nieuw);
+            return definitie.DoModal() == platform::ui::DialogOk;
+        });
 }
 
 void CMainFrame::BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) {

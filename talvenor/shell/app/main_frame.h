@@ -101,9 +101,11 @@ public:
     void ToonDocumentInspecteur() override { ShowInspector(true); }
     kzlClass_Template* KiesDatabron(int keuze) override;
     const kzlClass_DocIni* KiesProfielTemplate(kzlClass_Definities& definities) override;
+    std::unique_ptr<SetupWizard> MaakSetupWizard(const SetupWizardOpdracht& opdracht) override;
     int ToonMelding(const std::string& text, const std::string& caption,
                     platform::Icon icon) override;
     void ToonWachtCursor(bool wachten) override;
+    void BewaarHuidigeTemplate(kzlClass_DocIni& instellingen) override;
     void BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) override;
     void UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) override;
     bool ToontEnkeleLocatie() override;
@@ -150,6 +152,7 @@ private:
     void OnOpslaan();
     void OnOpslaanAls();
     void OnSluiten();
+    void OnProfielTemplates();
     void OnRorudozInstellingen();
     void OnProgrammaDatabases();
     void OnHelpOnderwerpen();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPrinterInfo>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -65,10 +66,15 @@ protected:
     CMainFrame& Frame() { return *app->GetMainFrame(); }
 
     // The Sondix template's reading window closes itself; its report of
-    // files read with warnings is answered.
+    // files read with warnings is answered. The setup wizard follows, after
+    // its warning that the template's printer paper needs a printer, and is
+    // finished as it comes.
     CChildFrame* MaakProfiel() {
         ModalScript script;
         script.act([](QWidget*) {}).answer(platform::AnswerOk);
+        if (QPrinterInfo::defaultPrinter().isNull())
+            script.answer(platform::AnswerOk);
+        script.answer(platform::AnswerOk);
         return Frame().NieuwProfielMetStarttekst(startTekst);
     }
 
