@@ -83,9 +83,9 @@ void CZoomingView::paintEvent(QPaintEvent*) {
     dc.fillSolidRect({0, 0, totaal.cx, totaal.cy}, werkruimte);
     for (int pagina = 1; pagina <= m_Papier.aantal; ++pagina) {
         const platform::Rect rect = m_Papier.Pagina(pagina);
-        dc.fillSolidRect({rect.left + schaduw, rect.top + schaduw, rect.right + schaduw,
-                          rect.bottom + schaduw},
-                         platform::black);
+        dc.fillSolidRect(
+            {rect.left + schaduw, rect.top + schaduw, rect.right + schaduw, rect.bottom + schaduw},
+            platform::black);
         dc.fillSolidRect(rect, platform::white);
         DrawPage(dc, pagina, rect.topLeft());
     }
@@ -135,12 +135,12 @@ bool CZoomingView::Druk(QPrinter& printer) {
     platform::PainterDeviceContext dc(schilder, true);
     const platform::Size bewaard = m_sizeViewport;
     const std::int32_t breedte = printer.pageLayout().paintRectPixels(printer.resolution()).width();
-    const double hoogte = m_sizeTotaal.cx > 0 ? double(breedte) / m_sizeTotaal.cx * m_sizeTotaal.cy
-                                              : breedte;
+    const double hoogte =
+        m_sizeTotaal.cx > 0 ? double(breedte) / m_sizeTotaal.cx * m_sizeTotaal.cy : breedte;
     m_sizeViewport = {std::max(1, breedte), std::max(1, std::int32_t(hoogte))};
     const int eerste = printer.fromPage() > 0 ? printer.fromPage() : 1;
-    const int laatste = printer.toPage() > 0 ? std::min(printer.toPage(), m_Papier.aantal)
-                                             : m_Papier.aantal;
+    const int laatste =
+        printer.toPage() > 0 ? std::min(printer.toPage(), m_Papier.aantal) : m_Papier.aantal;
     for (int pagina = eerste; pagina <= laatste; ++pagina) {
         if (pagina > eerste)
             printer.newPage();
