@@ -124,7 +124,8 @@ void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
     connect(AddCommand(bestand, ID_FILE_CLOSE_ALL, "Alles s&luiten"), &QAction::triggered, this,
             &CDelvoDlg::OnFileCloseAll);
     bestand.addSeparator();
-    AddCommand(bestand, ID_IMPORT_HEADER_DATA, "&Kopgegevens importeren");
+    connect(AddCommand(bestand, ID_IMPORT_HEADER_DATA, "&Kopgegevens importeren"),
+            &QAction::triggered, this, &CDelvoDlg::OnImportHeaderData);
     bestand.addSeparator();
     connect(AddCommand(bestand, ID_FILE_SAVE, "O&pslaan\tCtrl+S"), &QAction::triggered, this,
             &CDelvoDlg::OnFileSave);

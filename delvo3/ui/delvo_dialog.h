@@ -169,6 +169,9 @@ public:
     void OnEnterKey();
     int GetFocusLevel() const { return m_nFocusLevel; }
 
+    // Header data of the objects from a CSV file.
+    void OnImportHeaderData();
+
     // Commands on objects.
     void OnAddObject();
     void OnDeleteObject();
