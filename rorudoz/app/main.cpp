@@ -10,9 +10,9 @@
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/legenda_context.h"
 #include "rorudoz/ui/patrovia_dlg.h"
-#include "talvenor/shell/app/eerste_start.h"
 #include "talvenor/shell/app/talvenor_instellingen.h"
-#include "talvenor/shell/dialogs/program_database_settings.h"
+#include "talvenor/shell/eerste_start.h"
+#include "talvenor/shell/program_database_settings.h"
 #include "talvenor/shell/programma_database.h"
 
 namespace {
