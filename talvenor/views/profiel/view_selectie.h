@@ -35,6 +35,9 @@ public:
     // Forgets the objects that are no longer part of the drawing: a rebuilt
     // profile deletes the objects it drew before.
     void Controleer(const Lijst& tekenlijst);
+    // Forgets the selection, the current object and its parent: the drawing
+    // they belong to is about to be rebuilt.
+    void Wis();
 
 private:
     kzlClass_GrafischeComponent* Zoek(const Lijst& tekenlijst, platform::Point logisch,
