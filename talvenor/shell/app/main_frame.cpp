@@ -7,6 +7,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -20,6 +24,11 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
 #include "quorvin/wnd_edit.h"
+#include "talvenor/dialogs/templates/huidige_template_opslag.h"
+#include "talvenor/dialogs/templates/profiel_template_dlg.h"
+#include "talvenor/dialogs/templates/profiel_templates_dlg.h"
+#include "talvenor/dialogs/templates/template_naam_dlg.h"
+#include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/start_tekst.h"
@@ -35,6 +44,9 @@
 #include "talvenor/shell/dialogs/databron_keuze.h"
 #include "talvenor/shell/dialogs/gebruikers_template_dlg.h"
 #include "talvenor/shell/dialogs/programma_database_instellingen.h"
+#include "talvenor/views/profiel/profiel_afdruk.h"
+#include "talvenor/views/profiel/talvenor_view.h"
+#include "talvenor/views/profiel/view_commandos.h"
 
 namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
@@ -103,15 +115,18 @@ void CMainFrame::MaakMenus() {
     Commando(bestand, c::opslaanAls, Q("Opslaan &als..."), &CMainFrame::OnOpslaanAls);
     bestand->addSeparator();
     QMenu* instellingen = bestand->addMenu(Q("&Instellingen"));
+    Commando(instellingen, c::profielTemplates, Q("&Profiel templates"),
+             &CMainFrame::OnProfielTemplates);
     Commando(instellingen, c::rorudozInstellingen, Q("&Riruriv instellingen"),
              &CMainFrame::OnRorudozInstellingen);
     bestand->addSeparator();
     QAction* pagina = bestand->addAction(Q("Pagina-ins&telling..."));
     m_DocumentCommandos[d::paginaInstelling] = pagina;
-    // Printing comes later: its commands are there, disabled.
-    Commando(bestand, c::afdrukken, Q("&Afdrukken..."), nullptr, QKeySequence::Print);
-    Commando(bestand, c::afdrukvoorbeeld, Q("Afdruk&voorbeeld"), nullptr);
-    Commando(bestand, c::printerInstellingen, Q("&Printer instellingen..."), nullptr);
+    Commando(bestand, c::afdrukken, Q("&Afdrukken..."), &CMainFrame::OnAfdrukken,
+             QKeySequence::Print);
+    Commando(bestand, c::afdrukvoorbeeld, Q("Afdruk&voorbeeld"), &CMainFrame::OnAfdrukvoorbeeld);
+    Commando(bestand, c::printerInstellingen, Q("&Printer instellingen..."),
+             &CMainFrame::OnPrinterInstellingen);
     bestand->addSeparator();
     m_pRecenteBestanden = bestand->addMenu(Q("&Recente bestanden"));
     connect(m_pRecenteBestanden, &QMenu::aboutToShow, this, &CMainFrame::VulRecenteBestanden);
@@ -120,6 +135,7 @@ void CMainFrame::MaakMenus() {
     connect(m_Commandos[c::afsluiten], &QAction::triggered, this, &QWidget::close);
 
     MaakDocumentMenus();
+    MaakBeeldMenu();
 
     QMenu* systeem = menuBar()->addMenu(Q("&Systeem"));
     Commando(systeem, c::programmaDatabases, Q("&Programma databases"),
@@ -214,6 +230,80 @@ void CMainFrame::MaakDocumentMenus() {
     }
 }
 
+void CMainFrame::MaakBeeldMenu() {
+    namespace v = view_commando;
+    QMenu* beeld = menuBar()->addMenu(Q("Beel&d"));
+    const auto item = [this](QMenu* menu, int id, const char* tekst) {
+        QAction* actie = menu->addAction(Q(tekst));
+        actie->setCheckable(true);
+        m_ViewCommandos[id] = actie;
+        m_Commandos[id] = actie;
+        connect(actie, &QAction::triggered, this, [this, id] { OnViewCommando(id); });
+    };
+    item(beeld, v::zoomCursor, "&Zoom");
+    item(beeld, v::zoomIn, "Zoom &in\t+");
+    item(beeld, v::zoomUit, "Zoom &out\t-");
+    QMenu* schaal = beeld->addMenu(Q("Schaal"));
+    item(schaal, v::breedte, "Breedte");
+    item(schaal, v::hoogte, "Hoogte");
+    item(schaal, v::helePagina, "Hele pagina");
+    schaal->addSeparator();
+    item(schaal, v::schaalInstellen, "Instellen...");
+    beeld->addSeparator();
+    item(beeld, v::kladModus, "Klad modus");
+    item(beeld, v::detailModus, "Detailmodus");
+    item(beeld, v::tooltips, "&Tooltips");
+    item(beeld, v::tooltipsExtra, "Tooltips &Extra");
+    beeld->addSeparator();
+    item(beeld, v::exporteerDxf, "Exporteren als DXF...");
+}
+
+CTalvenorView* CMainFrame::GetActieveView() const {
+    CChildFrame* frame = GetActieveChildFrame();
+    return frame ? qobject_cast<CTalvenorView*>(frame->GetTabWidget(frame->GetActiveTab()))
+                 : nullptr;
+}
+
+void CMainFrame::OnViewCommando(int id) {
+    if (CTalvenorView* view = GetActieveView())
+        view->OnCommand(id);
+    UpdateCommandos();
+}
+
+QPrinter& CMainFrame::GetPrinter() {
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setPageOrientation(QPageLayout::Landscape);
+    }
+    return *m_pPrinter;
+}
+
+void CMainFrame::OnAfdrukken() {
+    CTalvenorView* view = GetActieveView();
+    if (!view)
+        return;
+    QPrintDialog dialoog(&GetPrinter(), this);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    if (!ProfielAfdruk(*view).Druk(GetPrinter()))
+        m_Omgeving.meldingen->show("Het profiel kon niet afgedrukt worden.", titel,
+                                   platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void CMainFrame::OnAfdrukvoorbeeld() {
+    CTalvenorView* view = GetActieveView();
+    if (!view)
+        return;
+    QPrintPreviewDialog voorbeeld(&GetPrinter(), this);
+    connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, this,
+            [view](QPrinter* printer) { ProfielAfdruk(*view).Druk(*printer); });
+    voorbeeld.exec();
+}
+
+void CMainFrame::OnPrinterInstellingen() {
+    QPageSetupDialog(&GetPrinter(), this).exec();
+}
+
 QAction* CMainFrame::GetCommando(int id) const {
     const auto gevonden = m_Commandos.find(id);
     return gevonden == m_Commandos.end() ? nullptr : gevonden->second;
@@ -226,10 +316,16 @@ void CMainFrame::UpdateCommandos() {
     m_Commandos[c::openen]->setEnabled(!editMode);
     for (int id : {c::sluiten, c::opslaan, c::opslaanAls})
         m_Commandos[id]->setEnabled(frame != nullptr);
-    for (int id : {c::afdrukken, c::afdrukvoorbeeld, c::printerInstellingen})
-        m_Commandos[id]->setEnabled(false);
+    for (int id : {c::afdrukken, c::afdrukvoorbeeld})
+        m_Commandos[id]->setEnabled(GetActieveView() != nullptr);
     for (auto& [id, actie] : m_DocumentCommandos)
         actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id));
+    const CTalvenorView* view = GetActieveView();
+    for (auto& [id, actie] : m_ViewCommandos) {
+        const auto status = view ? view->GetCommandoStatus(id) : std::nullopt;
+        actie->setEnabled(status && status->enabled);
+        actie->setChecked(status && status->checked);
+    }
     const int actief = frame ? frame->GetActiveTab() : -1;
     for (int index = 0; index < CChildFrame::aantalTabs; ++index) {
         QAction* actie = m_Commandos[CChildFrame::tabCommandos[index]];
@@ -446,6 +542,13 @@ bool CMainFrame::StartLegenda() {
     return false;
 }
 
+void CMainFrame::OnProfielTemplates() {
+    dlg_ProfielTemplates dialoog(this);
+    dialoog.SetDatabase(m_Omgeving.opstart->GetProgrammaDatabase());
+    dialoog.SetDefinities(GetDefinities());
+    dialoog.DoModal();
+}
+
 void CMainFrame::OnRorudozInstellingen() {
     StartLegenda();
 }
@@ -535,6 +638,10 @@ void CMainFrame::OnProgrammaDatabases() {
                                instellingen.GetAutoSync());
 }
 
+std::unique_ptr<SetupWizard> CMainFrame::MaakSetupWizard(const SetupWizardOpdracht& opdracht) {
+    return MaakSetupWizzard(opdracht, this, IsStil());
+}
+
 int CMainFrame::ToonMelding(const std::string& text, const std::string& caption,
                             platform::Icon icon) {
     return m_Omgeving.meldingen->show(text, caption, platform::Buttons::Ok, icon);
@@ -550,6 +657,27 @@ void CMainFrame::ToonWachtCursor(bool wachten) {
         --m_nWachten;
         QApplication::restoreOverrideCursor();
     }
+}
+
+void CMainFrame::BewaarHuidigeTemplate(kzlClass_DocIni& instellingen) {
+    kzlClass_ProgrammaDatabase* database = m_Omgeving.opstart->GetProgrammaDatabase();
+    ::BewaarHuidigeTemplate(
+        database, *GetDefinities(), instellingen, *m_Omgeving.meldingen,
+        [this]() -> std::optional<std::string> {
+            dlg_TemplateNaam naam(this);
+            if (naam.DoModal() != platform::ui::DialogOk)
+                return std::nullopt;
+            return naam.GetNaam();
+        },
+        [this, database](kzlClass_DocIni& nieuw) {
+            dlg_ProfielTemplate definitie(this);
+            definitie.SetSecondaryDatabase(database && database->IsConnected() ? 1 : 0);
+            definitie.SetDatabase(database);
+            definitie.SetMode(dlg_ProfielTemplate::nieuw);
+            definitie.SetDefinities(GetDefinities());
+            definitie.SetTemplate(&nieuw);
+            return definitie.DoModal() == platform::ui::DialogOk;
+        });
 }
 
 void CMainFrame::BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) {

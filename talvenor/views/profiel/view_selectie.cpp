@@ -117,8 +117,8 @@ void ViewSelectie::Controleer(const Lijst& tekenlijst) {
                   [&](const kzlClass_Object* object) { return !levend.contains(object); });
 }
 
-void ViewSelectie::Wis() {
-    m_selectie.clear();
+void ViewSelectie::Leeg() {
     m_pHuidigObject = nullptr;
     m_pOuderObject = nullptr;
+    m_selectie.clear();
 }

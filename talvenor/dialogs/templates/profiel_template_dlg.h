@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "platform/ui/message_box_sink.h"
+
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class kzlClass_Definities;
+class kzlClass_DocIni;
+class kzlClass_ProgrammaDatabase;
+
+// Dialog 219 "Profiel template definiëren": the name, description and report
+// template of a new profile template (mode 0) or of an existing one (mode 1),
+// written with the template's settings into the program database on OK.
+class dlg_ProfielTemplate : public QDialog {
+public:
+    static constexpr int resourceId = 219;
+    static constexpr int naamId = 1234;
+    static constexpr int omschrijvingId = 1173;
+    static constexpr int tabsId = 1233;
+    static constexpr int rapportLijstId = 1235;
+    static constexpr int okId = 1;
+    static constexpr int annulerenId = 2;
+    static constexpr int nieuw = 0;
+    static constexpr int wijzig = 1;
+
+    explicit dlg_ProfielTemplate(QWidget* parent = nullptr);
+
+    void SetDatabase(kzlClass_ProgrammaDatabase* database) { m_pDatabase = database; }
+    void SetMode(int mode) { m_nMode = mode; }
+    void SetDefinities(kzlClass_Definities* definities) { m_pDefinities = definities; }
+    void SetTemplate(kzlClass_DocIni* instellingen) { m_pInstellingen = instellingen; }
+    // The database index of the template's row (mode 1).
+    void SetSecondaryDatabase(long database) { m_nDatabase = database; }
+    void SetMeldingen(platform::MessageSink* meldingen) { m_pMeldingen = meldingen; }
+
+    // 1 when the template was written, 2 after a cancel.
+    int DoModal();
+    void OnInitDialog();
+    // OK: false when nothing was written and the dialog stays open.
+    bool OnOK();
+    long GetTemplateId() const { return m_nTemplateId; }
+
+private:
+    void OnRapportGekozen();
+    platform::MessageSink& Meldingen() { return m_pMeldingen ? *m_pMeldingen : m_EigenMeldingen; }
+
+    QLineEdit* m_pNaam;
+    QPlainTextEdit* m_pOmschrijving;
+    QTabWidget* m_pTabs;
+    QListWidget* m_pRapporten;
+    QPushButton* m_pOk;
+
+    kzlClass_ProgrammaDatabase* m_pDatabase = nullptr;
+    kzlClass_Definities* m_pDefinities = nullptr;
+    kzlClass_DocIni* m_pInstellingen = nullptr;
+    platform::MessageSink* m_pMeldingen = nullptr;
+    platform::ui::MessageBoxSink m_EigenMeldingen;
+    int m_nMode = nieuw;
+    long m_nDatabase = 1;
+    long m_nTemplateId = 0;
+    std::string m_Rapport = "standaard";
+};

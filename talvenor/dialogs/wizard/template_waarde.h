@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+#include "talvenor/document/doc_ini.h"
+
+// The integer parameter of the settings, 0 for a code they do not hold.
+inline std::int32_t TemplateWaarde(const kzlClass_DocIni& instellingen, int code) {
+    std::int32_t waarde = 0;
+    instellingen.GetParameter(code, &waarde);
+    return waarde;
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <vector>
+
+#include "platform/ui/message_box_sink.h"
+#include "talvenor/dialogs/wizard/printer_toegang.h"
+#include "talvenor/dialogs/wizard/wizard_paginas.h"
+#include "talvenor/document/talvenor_doc_host.h"
+
+class QPushButton;
+class QTabWidget;
+class wiz_Pagina;
+class wiz_SetupDlg1;
+class wiz_SetupDlg3;
+class wiz_SetupDlg5;
+class wiz_SetupDlg6;
+
+// The setup wizard over a profile's template settings: in wizard style with
+// Vorige/Volgende/Voltooien over the pages the template allows, or as the
+// tabbed "Profielinstellingen" sheet with OK and Annuleren.
+class wiz_SetupWizzard : public QDialog, public SetupWizard {
+public:
+    static constexpr int vorigeId = 12323;
+    static constexpr int volgendeId = 12324;
+    static constexpr int voltooienId = 12325;
+    static constexpr int okId = 1;
+    static constexpr int annulerenId = 2;
+
+    // titel empty: "SetupWizard".
+    explicit wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget* parent = nullptr);
+    ~wiz_SetupWizzard() override;
+
+    // Who answers the pages' boxes; a message box over the sheet by default.
+    void SetMeldingen(platform::MessageSink* meldingen);
+    // The printer the paper page asks; the default printer by default.
+    void SetPrinter(PrinterToegang printer);
+    // A silent run shows nothing: running the wizard ends as if Finish was
+    // pressed on pages never shown, so the stored settings stay.
+    void SetStil(bool stil) { m_bStil = stil; }
+
+    // --- SetupWizard ---
+    bool PreparePages() override;
+    bool Voer(bool wizardStijl) override;
+    bool StoreSettings() override;
+    std::int32_t GetPapierKeuze() const override;
+
+    // The sheet as it will run, without running it (tests and screenshots).
+    void Toon(bool wizardStijl);
+    // The pages shown, in order.
+    std::vector<wiz_Pagina*> ZichtbarePaginas() const;
+    wiz_Pagina* HuidigePagina() const;
+    wiz_SetupDlg1& PapierPagina() { return *m_pPapier; }
+    wiz_SetupDlg3& OverigePagina() { return *m_pOverige; }
+    wiz_SetupDlg5& XAsPagina() { return *m_pXAs; }
+    wiz_SetupDlg6& YAsPagina() { return *m_pYAs; }
+
+    // The buttons: false when the page keeps the user.
+    bool OnVolgende();
+    void OnVorige();
+    bool OnVoltooien();
+
+private:
+    void ToonPagina(int index);
+    void ZetKnoppen();
+    void OnTabGekozen(int index);
+
+    SetupWizardOpdracht m_Opdracht;
+    WizardPaginas m_Paginas;
+    wiz_SetupDlg1* m_pPapier;
+    wiz_SetupDlg3* m_pOverige;
+    wiz_SetupDlg5* m_pXAs;
+    wiz_SetupDlg6* m_pYAs;
+    // Every page in sheet order, shown or not.
+    std::vector<wiz_Pagina*> m_AllePaginas;
+    QTabWidget* m_pTabs;
+    QPushButton* m_pVorige;
+    QPushButton* m_pVolgende;
+    QPushButton* m_pVoltooien;
+    QPushButton* m_pOk;
+    QPushButton* m_pAnnuleren;
+    platform::ui::MessageBoxSink m_EigenMeldingen;
+    bool m_bWizardStijl = true;
+    int m_nHuidig = -1;
+    bool m_bWisselen = false;
+    bool m_bStil = false;
+};
+
+// The host's wizard seam: a wiz_SetupWizzard over the main window, silent
+// when the program runs without windows.
+std::unique_ptr<SetupWizard> MaakSetupWizzard(const SetupWizardOpdracht& opdracht, QWidget* parent,
+                                              bool stil);
