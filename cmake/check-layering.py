@@ -15,7 +15,7 @@ WIDGET_LIBRARIES = ("platform/ui/", "quorvin/")
 PROGRAM_SHELLS = ("talvenor/shell/", "delvo3/ui/", "rorudoz/ui/")
 
 # Model code runs without a display: the libraries of the data, the document
-# and the readers. VeltoLib's windows live apart in velto/ui/.
+# and the readers. VeltoLib's windows live apart in velto/ui/, the templates' in ui/.
 MODEL_CODE = re.compile(
     r"^(velto/(?!ui/)|framework/|talvenor/document/|delvo3/model/|delvo3/description/|rorudoz/model/"
     r"|talvenor/shell/(definities_lader|loader_query)"
