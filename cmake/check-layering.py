@@ -15,11 +15,11 @@ WIDGET_LIBRARIES = ("platform/ui/", "quorvin/")
 PROGRAM_SHELLS = ("talvenor/shell/", "delvo3/ui/", "rorudoz/ui/")
 
 # Model code runs without a display: the libraries of the data, the document
-# and the readers. VeltoLib's windows live apart in velto/ui/.
+# and the readers. VeltoLib's windows live apart in velto/ui/, the templates' in ui/.
 MODEL_CODE = re.compile(
     r"^(velto/(?!ui/)|framework/|talvenor/document/|delvo3/model/|delvo3/description/|rorudoz/model/"
     r"|talvenor/shell/(definities_lader|loader_query)"
-    r"|plugins/templates/(common|las)/|plugins/templates/gef/(gef_|sondering_lezer))")
+    r"|plugins/templates/(common/(?!ui/)|las/|xml/|gef/(gef_|sondering_lezer)))")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

@@ -2,6 +2,40 @@
 
 #include <algorithm>
 
+#include "rorudoz/model/voorwaarde_vorm.h"
+
+std::vector<std::string> SplitCondition(const std::string& stored, bool& balanced) {
+    std::vector<std::string> shown;
+    std::string item;
+    int depth = 0;
+    for (char c : stored) {
+        if (c == '(') {
+            if (depth >= 1)
+                item += c;
+            ++depth;
+        } else if (c == ')') {
+            if (depth > 1)
+                item += c;
+            --depth;
+        } else if (c == '|' && depth == 0) {
+            shown.push_back(DecodeOperators(item));
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    shown.push_back(DecodeOperators(item));
+    balanced = depth == 0;
+    return shown;
+}
+
+std::string JoinCondition(const std::vector<std::string>& shown) {
+    std::string joined;
+    for (const std::string& item : shown)
+        joined += (joined.empty() ? "(" : "|(") + item + ")";
+    return EncodeOperators(joined);
+}
+
 std::string SplitIntoComparisons(const std::string& storedForm) {
     std::string result;
     int doubleQuotes = 0;

@@ -1,9 +1,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The comparisons inside a sub-condition of a unit condition: a unit, an
 // operator and an operand, joined by "&" and "|".
+
+// The sub-conditions of a stored condition as the user sees them, each
+// without its enclosing brackets; a "|" inside nested brackets does not
+// split, an empty condition gives one empty sub-condition. `balanced` says
+// whether the brackets matched.
+std::vector<std::string> SplitCondition(const std::string& stored, bool& balanced);
+// The shown sub-conditions stored: each in brackets, joined by "|".
+std::string JoinCondition(const std::vector<std::string>& shown);
 
 // The comparisons of a stored-form sub-condition separated by TABs: brackets
 // removed, "&" and "|" turned into TABs, blanks outside quotes removed.

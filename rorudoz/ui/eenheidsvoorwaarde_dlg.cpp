@@ -10,7 +10,7 @@
 #include "platform/ui/qt_text.h"
 #include "rorudoz/model/data_criterium_eenheid_tabel.h"
 #include "rorudoz/model/logische_tabellen.h"
-#include "rorudoz/model/voorwaarde_vorm.h"
+#include "rorudoz/ui/condition_text.h"
 #include "rorudoz/ui/deelvoorwaarde_dlg.h"
 #include "rorudoz/ui/id_list.h"
 #include "talvenor/shell/programma_database.h"

@@ -4,6 +4,21 @@
 
 namespace {
 
+TEST(ConditionText, SplitsAtTheOuterBarOnlyAndJoinsBackInTheStoredForm) {
+    bool balanced = false;
+    const std::string stored = "(a=\"x\"&(b[2|c]3))|(d?\"y\")";
+    const auto shown = SplitCondition(stored, balanced);
+    EXPECT_TRUE(balanced);
+    EXPECT_EQ(shown, (std::vector<std::string>{"a=\"x\"&(b<=2|c>=3)", "d<>\"y\""}));
+    EXPECT_EQ(JoinCondition(shown), stored);
+    EXPECT_EQ(JoinCondition({"d!=1"}), "(d?1)");
+
+    EXPECT_EQ(SplitCondition("", balanced), std::vector<std::string>{""});
+    EXPECT_EQ(JoinCondition({""}), "()");
+    SplitCondition("((a=1)", balanced);
+    EXPECT_FALSE(balanced);
+}
+
 TEST(ConditionText, SplitsComparisonsAndOperands) {
     EXPECT_EQ(SplitIntoComparisons("(a = \"x y\")&(b[2)"), "a=\"x y\"\tb[2");
     std::string left, right;

@@ -13,6 +13,9 @@
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
+#include "talvenor/views/driedim/talvenor_3d_view.h"
+#include "talvenor/views/kaart/locatiekaart_view.h"
+#include "talvenor/views/locatie/talvenor_view_single.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 
 namespace {
@@ -56,16 +59,26 @@ CChildFrame::CChildFrame(std::unique_ptr<CTalvenorDoc> document, ChildFrameOmgev
     m_pTabWnd->setTabPosition(QTabWidget::South);
     m_pTabWnd->setDocumentMode(true);
     m_pProfielView = new CTalvenorView(*m_pDocument, *this);
+    m_p3DView = new CTalvenor3DView(*m_pDocument, *this);
+    m_pKaartView = new CLocatiekaartView(*m_pDocument, *this);
+    m_pEnkeleView = new CTalvenorViewSingle(*m_pDocument, *this);
+    m_Tabs[tabProfiel] = m_pProfielView;
+    m_Tabs[tab3D] = m_p3DView;
+    m_Tabs[tabLocatiekaart] = m_pKaartView;
+    m_Tabs[tabEnkeleLocatie] = m_pEnkeleView;
     for (const TabOpbouw& tab : tabOpbouw) {
-        m_Tabs[tab.index] = tab.index == tabProfiel ? m_pProfielView : MaakPlaatshouder(tab.index);
+        if (!m_Tabs[tab.index])
+            m_Tabs[tab.index] = MaakPlaatshouder(tab.index);
         m_pTabWnd->addTab(m_Tabs[tab.index], QString::fromLatin1(tab.titel));
     }
     layout->addWidget(m_pTabWnd, 1);
     MaakStatusBalk();
     layout->addWidget(m_wndStatusBar);
     m_pTabWnd->tabBar()->installEventFilter(this);
-    connect(m_pTabWnd, &QTabWidget::currentChanged, this,
-            [this] { emit tabGewisseld(GetActiveTab()); });
+    connect(m_pTabWnd, &QTabWidget::currentChanged, this, [this] {
+        ActiveerView(GetActiveTab());
+        emit tabGewisseld(GetActiveTab());
+    });
 }
 
 CChildFrame::~CChildFrame() = default;
@@ -165,6 +178,17 @@ void CChildFrame::ZetActiefDocument(CTalvenorDoc& document) {
 
 void CChildFrame::UpdateAllViews(std::intptr_t hint, kzlClass_Object* object) {
     m_pProfielView->OnUpdate(hint, object);
+    m_p3DView->OnUpdate(hint, object);
+    m_pEnkeleView->OnUpdate(hint, object);
+}
+
+void CChildFrame::ActiveerView(int index) {
+    if (index == tab3D)
+        m_p3DView->OnActivateView();
+    else if (index == tabLocatiekaart)
+        m_pKaartView->OnActivateView();
+    else if (index == tabEnkeleLocatie)
+        m_pEnkeleView->OnActivateView();
 }
 
 void CChildFrame::StilleExportKlaar(const std::string& bestand, bool gelukt) {

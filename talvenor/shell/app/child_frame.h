@@ -12,7 +12,10 @@
 #include "talvenor/shell/app/talvenor_commandos.h"
 
 class CTalvenorDoc;
+class CLocatiekaartView;
+class CTalvenor3DView;
 class CTalvenorView;
+class CTalvenorViewSingle;
 class QLabel;
 class QStatusBar;
 class QTabWidget;
@@ -104,11 +107,16 @@ protected:
 
 private:
     void MaakStatusBalk();
+    // The view of the tab shown learns it became active.
+    void ActiveerView(int index);
     int PositieVan(int index) const;
 
     std::unique_ptr<CTalvenorDoc> m_pDocument;
     ChildFrameOmgeving m_Omgeving;
     CTalvenorView* m_pProfielView = nullptr;
+    CTalvenor3DView* m_p3DView = nullptr;
+    CLocatiekaartView* m_pKaartView = nullptr;
+    CTalvenorViewSingle* m_pEnkeleView = nullptr;
     QTabWidget* m_pTabWnd = nullptr;
     std::array<QWidget*, aantalTabs> m_Tabs{};
     std::array<bool, aantalTabs> m_ViewEnabled{true, true, true, true, true};

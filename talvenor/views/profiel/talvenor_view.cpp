@@ -101,9 +101,17 @@ std::optional<std::string> CTalvenorView::StilleDxfNaam(const std::string& uitvo
 
 // --- the document and the frame ---
 
+kzlClass_ProfielRoot* CTalvenorView::Root() const {
+    return m_Document.GetProfielRoot();
+}
+
 kzlClass_Profiel* CTalvenorView::Profiel() const {
-    kzlClass_ProfielRoot* root = m_Document.GetProfielRoot();
+    kzlClass_ProfielRoot* root = Root();
     return root ? root->GetProfiel() : nullptr;
+}
+
+kzlClass_DocIni* CTalvenorView::DocIni() const {
+    return m_Document.GetDocIni();
 }
 
 const std::vector<kzlClass_GrafischeComponent*>& CTalvenorView::Tekenlijst() const {
@@ -123,7 +131,7 @@ bool CTalvenorView::ToontProfiel(const kzlClass_Profiel* profiel) const {
 }
 
 void CTalvenorView::ZetDetailModus(std::int32_t modus) {
-    if (kzlClass_ProfielRoot* root = m_Document.GetProfielRoot())
+    if (kzlClass_ProfielRoot* root = Root())
         root->SetDetailModus(modus);
 }
 
@@ -211,7 +219,7 @@ void CTalvenorView::OnTimer(int timer) {
     if (timer == timerNieuwProfiel)
         m_bWachtOpProfiel = false;
     std::int32_t modus = 0;
-    if (kzlClass_DocIni* docIni = m_Document.GetDocIni();
+    if (kzlClass_DocIni* docIni = DocIni();
         docIni && docIni->GetParameter(INI_SCALE, &modus) && IsBruikbareSchaal(modus))
         m_nSchaalModus = modus;
     HerberekenSchaal();
@@ -223,7 +231,7 @@ void CTalvenorView::OnTimer(int timer) {
 }
 
 void CTalvenorView::StilleExport() {
-    if (m_bStilGeexporteerd || !m_Frame.IsStil())
+    if (m_bStilGeexporteerd || !m_Frame.IsStil() || !SchrijftStilleDxf())
         return;
     const std::optional<std::string> bestand = StilleDxfNaam(m_Frame.GetStilleUitvoer());
     if (!bestand)
@@ -322,6 +330,8 @@ void CTalvenorView::OnDraw(platform::DeviceContext& dc) {
     dc.setWindowOrigin(m_Mapping.windowOrigin);
     if (!dc.capabilities().printing && m_pAchtergrond)
         m_pAchtergrond->Draw(&dc, nullptr);
+    if (!TekentObjecten())
+        return;
 
     const platform::Rect apparaat = m_rectUpdate;
     m_rectUpdate = {};
@@ -375,7 +385,7 @@ bool CTalvenorView::ExportDXF(const std::string& bestand) {
 // --- printing ---
 
 kzlClass_DocIni* CTalvenorView::GetViewDocIni() const {
-    return m_Document.GetDocIni();
+    return DocIni();
 }
 
 void CTalvenorView::BeginAfdruk() {
@@ -526,7 +536,7 @@ void CTalvenorView::SynchroniseerSelectie() {
         }
     }
     selectie.clear();
-    kzlClass_ProfielRoot* root = m_Document.GetProfielRoot();
+    kzlClass_ProfielRoot* root = Root();
     if (kzlClass_ProfielTekening* tekening = root->GetTekening())
         if (kzlClass_LocatieRecord* record = tekening->ZoekLocatieRecord(locatie))
             selectie.push_back(record);
@@ -538,7 +548,7 @@ void CTalvenorView::OnMouseMove(platform::Point apparaat) {
     const platform::CoordinateMapping mapping = HuidigeMapping();
     const platform::Point logisch = mapping.toLogical(apparaat);
     std::int32_t hardX = 0, hardY = 0;
-    if (const kzlClass_DocIni* docIni = m_Document.GetDocIni()) {
+    if (const kzlClass_DocIni* docIni = DocIni()) {
         docIni->GetParameter(INI_HARD_X_MARGE, &hardX);
         docIni->GetParameter(INI_HARD_Y_MARGE, &hardY);
     }
@@ -717,7 +727,7 @@ bool CTalvenorView::OnCommand(int commando) {
         OnExporteerDXF();
         break;
     case vc::instellingenScherm:
-        if (kzlClass_ProfielRoot* root = m_Document.GetProfielRoot())
+        if (kzlClass_ProfielRoot* root = Root())
             root->OpenInstellingenWizard();
         break;
     case vc::instellingenOpslaan:
@@ -734,7 +744,7 @@ void CTalvenorView::PasSchaalToe() {
     ToonSchaal();
     MaakAchtergrond();
     InvalideerAlles();
-    if (kzlClass_DocIni* docIni = m_Document.GetDocIni())
+    if (kzlClass_DocIni* docIni = DocIni())
         docIni->SetParameter(INI_SCALE, m_nSchaalModus);
 }
 

@@ -21,7 +21,9 @@ class TalvenorViewFrame;
 class graf_CBlok;
 class kzlClass_DocIni;
 class kzlClass_Object;
+class kzlClass_DocIni;
 class kzlClass_Profiel;
+class kzlClass_ProfielRoot;
 
 // The view of the tab "Profiel": the profile as a cross section on a sheet
 // of paper lying on a grey workspace, at a scale the user chooses. It draws
@@ -62,8 +64,8 @@ public:
     // After construction; the view waits for hint 2, or draws the profile
     // the document holds already 100 ms later.
     void OnInitialUpdate();
-    void OnUpdate(std::intptr_t hint, kzlClass_Object* object = nullptr);
-    void OnActivateView();
+    virtual void OnUpdate(std::intptr_t hint, kzlClass_Object* object = nullptr);
+    virtual void OnActivateView();
     // Whether the view draws this profile now; a notification about a
     // profile no open view draws belongs to a closed document and is dropped.
     bool ToontProfiel(const kzlClass_Profiel* profiel) const;
@@ -157,6 +159,20 @@ public:
     CTalvenorDoc& GetDocument() const { return m_Document; }
 
 protected:
+    // What the view draws: the document's drawing list on its paper, with
+    // the main profile's settings; a view of another profile of the
+    // document answers for that one.
+    virtual const std::vector<kzlClass_GrafischeComponent*>& Tekenlijst() const;
+    virtual platform::Size Papier() const;
+    virtual kzlClass_Profiel* Profiel() const;
+    virtual kzlClass_ProfielRoot* Root() const;
+    virtual kzlClass_DocIni* DocIni() const;
+    // False while the view has nothing to show: only the background is drawn.
+    virtual bool TekentObjecten() const { return true; }
+    // Whether a silent start's DXF comes from this view.
+    virtual bool SchrijftStilleDxf() const { return true; }
+    TalvenorViewFrame& Frame() const { return m_Frame; }
+
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -184,9 +200,6 @@ private:
     platform::Rect ApparaatRect(const kzlClass_GrafischeComponent& object, bool selectie) const;
     void WerkScrollbalkenBij();
     platform::Size Dpi() const;
-    platform::Size Papier() const;
-    const std::vector<kzlClass_GrafischeComponent*>& Tekenlijst() const;
-    kzlClass_Profiel* Profiel() const;
     // The profile's detail mode, set without marking the document modified.
     void ZetDetailModus(std::int32_t modus);
     void LeesMarges();
