@@ -1,10 +1,10 @@
 #include "plugins/templates/gef/sondering_lezer.h"
 
 #include "framework/contracts/talvenor_template_interface.h"
-#include "framework/graphical_component.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/kolom_data.h"
 #include "framework/object_reference_list.h"
+#include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/gef/gef_reader.h"
 #include "talvenor/document/datadefinitie.h"
@@ -14,7 +14,6 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
-#include <limits>
 #include <memory>
 #include <optional>
 
@@ -34,14 +33,6 @@ constexpr const char* kanalen[] = {
     "CONUS", "PLKL",   "WRGT",   "WTR1", "WTR2", "WTR3", "HELLING0", "HELLING1", "HELLING2", "TVD",
     "TIJD",  "CORCON", "NETCON", "BQ",   "CWG",  "VG",   "IWTR",     "TVG",      "EVG"};
 constexpr int eersteKanaal = 2;
-
-// Rounded as the framework rounds; nothing when the value has no whole
-// 32-bit form (an absent keyword reads as the largest double).
-std::optional<std::int32_t> RondAf(double waarde) {
-    if (!std::isfinite(waarde) || std::fabs(waarde) >= std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return kzlClass_GrafischeComponent::Round(waarde);
-}
 
 std::int32_t Millimeters(double meters) {
     return RondAf(meters * 1000).value_or(0);
@@ -128,71 +119,28 @@ std::string Weigering(const gef_context& gef) {
 
 } // namespace
 
-SonderingLezer::SonderingLezer(kzlClass_LocatieKaart* kaart, const DatadefinitieLijst* definities,
-                               std::vector<std::string> bestanden)
-    : m_pKaart(kaart), m_pDefinities(definities), m_Bestanden(std::move(bestanden)) {}
+SonderingLezer::SonderingLezer(std::vector<std::string> bestanden)
+    : m_Bestanden(std::move(bestanden)) {}
 
-bool SonderingLezer::Start(SondixUserInterface& ui) {
-    m_bGeannuleerd = false;
-    if (!m_pKaart) {
-        ui.show("Locatiekaart is null.\nKZL SERVICE MESSAGE:\nBOOL "
-                "dlg_GetSonderingData::OnInitDialog()",
-                {}, platform::Buttons::Ok, platform::Icon::Error);
-        return false;
-    }
-    return ControleerDatadefinitie(ui, sonderingDefinitie, "SONDERING", m_pSonderingDefinitie) &&
-           ControleerDatadefinitie(ui, curveDefinitie, "SDS 3.2 Sonderingcurve", m_pCurveDefinitie);
+std::vector<DefinitieVraag> SonderingLezer::Definities() const {
+    return {{sonderingDefinitie, "SONDERING", vraagTitel},
+            {curveDefinitie, "SDS 3.2 Sonderingcurve", vraagTitel}};
 }
 
-kzlClass_Datadefinitie* SonderingLezer::ZoekDatadefinitie(const std::string& naam) const {
-    kzlClass_Datadefinitie* gevonden = nullptr;
-    if (m_pDefinities)
-        for (kzlClass_Datadefinitie* definitie : *m_pDefinities)
-            if (definitie->GetNaam() == naam)
-                gevonden = definitie;
-    return gevonden;
+std::optional<std::string> SonderingLezer::Open(ReadingFrame& kader) {
+    m_pKader = &kader;
+    ZetTekst(ReadingFrame::veldActie, "Lezen sondering");
+    ZetTekst(ReadingFrame::veldObjectId, nogNiets);
+    ZetTekst(ReadingFrame::veldDiepte, nogNiets);
+    return std::nullopt;
 }
 
-bool SonderingLezer::ControleerDatadefinitie(SondixUserInterface& ui, const std::string& naam,
-                                             const std::string& getoondeNaam,
-                                             kzlClass_Datadefinitie*& gekozen) const {
-    gekozen = ZoekDatadefinitie(naam);
-    if (gekozen)
-        return true;
-    const int antwoord =
-        ui.show("De datadefinitie '" + getoondeNaam +
-                    "' bestaat niet.\nWilt u een alternatieve data definitie kiezen ?",
-                vraagTitel, platform::Buttons::YesNo, platform::Icon::Warning);
-    if (antwoord != platform::AnswerYes)
-        return false;
-    const kzlClass_ObjectVerwijzingLijst<kzlClass_Datadefinitie> geen;
-    gekozen = ui.chooseDefinition("Kies alternatieve datadefinitie voor '" + getoondeNaam + "'",
-                                  m_pDefinities ? *m_pDefinities : geen);
-    return gekozen != nullptr;
+void SonderingLezer::LeesObject(int index, ReadingFrame& kader) {
+    m_pKader = &kader;
+    LeesGEFBestand(m_Bestanden[static_cast<std::size_t>(index)]);
 }
 
-void SonderingLezer::Annuleer() {
-    m_Status = template_status::cancelled;
-    m_bGeannuleerd = true;
-}
-
-void SonderingLezer::LeesBestanden() {
-    ZetTekst(veldActie, "Lezen sondering");
-    ZetTekst(veldObjectId, nogNiets);
-    ZetTekst(veldDiepte, nogNiets);
-    for (std::size_t index = 0; index < m_Bestanden.size(); ++index)
-        LeesGEFBestand(m_Bestanden[index], static_cast<int>(index));
-    m_Status = template_status::ok;
-}
-
-std::int32_t SonderingLezer::Voer(SondixUserInterface& ui) {
-    if (Start(ui))
-        LeesBestanden();
-    ToonVerslag(ui);
-    return m_Status;
-}
-
-std::string SonderingLezer::GetVerslag() const {
+std::string SonderingLezer::Verslag() const {
     std::string verslag;
     if (!m_NietIngelezen.empty())
         verslag += "De volgende GEF bestanden zijn niet ingelezen:\r\n" + m_NietIngelezen;
@@ -202,34 +150,28 @@ std::string SonderingLezer::GetVerslag() const {
     return verslag;
 }
 
-void SonderingLezer::ToonVerslag(platform::MessageSink& sink) const {
-    const std::string verslag = GetVerslag();
-    if (verslag.empty())
-        return;
-    sink.show(verslag, "Sondix", platform::Buttons::Ok, platform::Icon::Information);
-}
-
-void SonderingLezer::LeesGEFBestand(const std::string& pad, int index) {
-    ZetTekst(veldActie, "Initialiseren...");
-    ZetTekst(veldToegevoegd, "");
-    ZetTekst(veldDiepte, "");
+void SonderingLezer::LeesGEFBestand(const std::string& pad) {
+    ZetTekst(ReadingFrame::veldActie, "Initialiseren...");
+    ZetTekst(ReadingFrame::veldDetail, "");
+    ZetTekst(ReadingFrame::veldDiepte, "");
     Verversen();
     gef_context gef;
     if (!gef_read_file(gef, pad)) {
         m_NietIngelezen += pad + ": " + Weigering(gef) + "\r\n";
+        m_pKader->Mislukt();
         return;
     }
 
-    ZetTekst(veldActie, "Lezen locatie gegevens...");
+    ZetTekst(ReadingFrame::veldActie, "Lezen locatie gegevens...");
     Verversen();
     const std::string kopgegevens = MaakKopgegevens(gef) + " ";
 
-    ZetTekst(veldActie, "Lezen sondering kop...");
-    ZetTekst(veldToegevoegd, "");
-    ZetTekst(veldDiepte, "");
+    ZetTekst(ReadingFrame::veldActie, "Lezen sondering kop...");
+    ZetTekst(ReadingFrame::veldDetail, "");
+    ZetTekst(ReadingFrame::veldDiepte, "");
     Verversen();
 
-    kzlClass_Locatie* locatie = m_pKaart->AddLocatie(std::make_unique<kzlClass_Locatie>());
+    kzlClass_Locatie* locatie = m_pKader->Kaart().AddLocatie(std::make_unique<kzlClass_Locatie>());
     const std::int32_t maaiveld = Millimeters(gef_get_z(gef));
     auto nieuweKolomData = std::make_unique<kzlClass_KolomData>();
     nieuweKolomData->SetNaam(kolomNaam);
@@ -237,7 +179,7 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad, int index) {
     nieuweKolomData->SetDataSoort(kolomSoortCurves);
     nieuweKolomData->SetKolomType(kolomTypeCurves);
     nieuweKolomData->SetKolomNummer(kolomNummerCurves);
-    nieuweKolomData->SetDatadefinitie(m_pCurveDefinitie);
+    nieuweKolomData->SetDatadefinitie(m_pKader->Definitie(1));
     nieuweKolomData->SetMaaiveld(maaiveld);
     kzlClass_KolomData* kolomData = locatie->AddKolomGroepTekst(std::move(nieuweKolomData), "");
 
@@ -248,13 +190,10 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad, int index) {
     locatie->SetX(Millimeters(gef_get_x(gef)));
     locatie->SetY(Millimeters(gef_get_y(gef)));
     locatie->SetId(gef_get_test_id(gef).value_or(""));
-    locatie->SetDataDefinitie(m_pSonderingDefinitie);
+    locatie->SetDataDefinitie(m_pKader->Definitie(0));
 
-    ZetTekst(veldActie, "Lezen sondering curves...");
+    ZetTekst(ReadingFrame::veldActie, "Lezen sondering curves...");
     Verversen();
-    const int scans = AantalScans(gef);
-    if (m_pWeergave)
-        m_pWeergave->ZetVoortgang(scans * static_cast<int>(m_Bestanden.size()), scans * index);
     LeesCurves(gef, *kolomData);
 
     const std::string opmerkingen = Opmerkingen(gef);
@@ -264,7 +203,7 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad, int index) {
 
 std::string SonderingLezer::MaakKopgegevens(gef_context& gef) {
     const std::string testId = gef_get_test_id(gef).value_or("");
-    ZetTekst(veldObjectId, testId);
+    ZetTekst(ReadingFrame::veldObjectId, testId);
     std::string tekst;
     const double x = gef_get_x(gef);
     const double y = gef_get_y(gef);
@@ -286,7 +225,8 @@ std::string SonderingLezer::MaakKopgegevens(gef_context& gef) {
 void SonderingLezer::VoegKopgegevenToe(const std::string& code, const std::string& waarde,
                                        std::string& tekst) {
     AppendCode(code, waarde, tekst, false);
-    ZetTekst(veldToegevoegd, waarde.empty() ? "Toevoegen: " : "Toevoegen: " + code + "=" + waarde);
+    ZetTekst(ReadingFrame::veldDetail,
+             waarde.empty() ? "Toevoegen: " : "Toevoegen: " + code + "=" + waarde);
     Verversen();
 }
 
@@ -301,18 +241,16 @@ void SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData)
         const std::optional<std::int32_t> diepte =
             RondAf(gef_get_value(gef, diepteKolom, scan) * 1000);
         if (diepte) {
-            ZetTekst(veldDiepte, DoubleToStr(*diepte, 3));
+            ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
             if (scan % scansPerVerversing == 1)
                 Verversen();
             auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, RijTekst(gef, scan));
             waarde->SetDataType(kolomData.GetDataType());
             kolomData.AddAttribuut(std::move(waarde));
         }
-        if (m_pWeergave)
-            m_pWeergave->StapVoortgang();
     }
-    ZetTekst(veldActie, "");
-    ZetTekst(veldToegevoegd, "");
+    ZetTekst(ReadingFrame::veldActie, "");
+    ZetTekst(ReadingFrame::veldDetail, "");
     Verversen();
 }
 
@@ -357,11 +295,9 @@ std::string SonderingLezer::KanaalNaam(int grootheid, const std::string& kolomNa
 }
 
 void SonderingLezer::ZetTekst(int veld, const std::string& tekst) {
-    if (m_pWeergave)
-        m_pWeergave->ZetTekst(veld, tekst);
+    m_pKader->ZetTekst(veld, tekst);
 }
 
 void SonderingLezer::Verversen() {
-    if (m_pWeergave)
-        m_pWeergave->Verversen();
+    m_pKader->Verversen();
 }

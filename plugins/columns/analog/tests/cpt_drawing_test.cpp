@@ -42,9 +42,10 @@ protected:
             definition->SetNaam(name);
             definitions.Add(std::move(definition));
         }
-        SilentSondixUserInterface ui;
-        SonderingLezer reader(&map, &definitions, {std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef"});
-        ASSERT_EQ(reader.Voer(ui), 0);
+        SilentTemplateUserInterface ui;
+        SonderingLezer reader({std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef"});
+        ReadingFrame frame(&map, &definitions, reader);
+        ASSERT_EQ(frame.Voer(ui), 0);
         ASSERT_EQ(map.GetLocaties().GetCount(), 1u);
         kzlClass_Locatie& location = *map.GetLocaties().GetElements().front();
         legend.engine.SetKolomData(location.GetKolomDataLijst().GetElements().front());

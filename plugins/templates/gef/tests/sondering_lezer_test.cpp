@@ -4,7 +4,7 @@
 #include "talvenor/document/locatie_kaart.h"
 #include "tools/testsupport/temporary_folder.h"
 
-#include "scripted_sondix_ui.h"
+#include "plugins/templates/common/tests/support/scripted_template_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 
 namespace {
 
-using sondixtest::Definitions;
-using sondixtest::sample;
-using sondixtest::ScriptedUi;
+using templatetest::Definitions;
+using templatetest::sample;
+using templatetest::ScriptedUi;
 
 // A valid GEF header; the records of the case go before #EOH.
 std::string gefFile(const std::string& records, const std::string& data) {
@@ -34,11 +34,10 @@ protected:
     }
 
     std::int32_t Read(std::vector<std::string> files) {
-        // The closing report, when there is one.
-        ui.boxes.script(platform::AnswerOk);
-        SonderingLezer reader(&map, &definitions.list, std::move(files));
-        const std::int32_t status = reader.Voer(ui);
-        report = reader.GetVerslag();
+        SonderingLezer reader(std::move(files));
+        ReadingFrame frame(&map, &definitions.list, reader);
+        const std::int32_t status = frame.Voer(ui);
+        report = reader.Verslag();
         return status;
     }
 
@@ -137,8 +136,7 @@ TEST_F(SonderingLezerTest, DamagedFilesAreReportedAndSkipped) {
     for (const std::string& file : {damaged, sample("cpt_voids.gef"), missing})
         EXPECT_NE(report.find(file + ": GEF "), std::string::npos) << report;
     EXPECT_EQ(report.find(sample("cpt2.gef") + ": "), std::string::npos) << report;
-    ASSERT_EQ(ui.boxes.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes.boxes()[0].text, report);
+    EXPECT_EQ(ui.reports, std::vector<std::string>{report});
 }
 
 // A file that is read but carries errors or warnings is listed with them, so
@@ -163,8 +161,7 @@ TEST_F(SonderingLezerTest, FilesReadWithErrorsOrWarningsAreReported) {
     EXPECT_NE(report.find("#XYID lacks field 1"), std::string::npos) << report;
     EXPECT_LT(report.find(shortRow), report.find(sample("cpt2.gef")));
     EXPECT_LT(report.find(sample("cpt2.gef")), report.find(noPosition));
-    ASSERT_EQ(ui.boxes.boxes().size(), 1u);
-    EXPECT_EQ(ui.boxes.boxes()[0].text, report);
+    EXPECT_EQ(ui.reports, std::vector<std::string>{report});
     EXPECT_EQ(map.GetLocaties().GetElements()[2]->GetKopgegevens(),
               "XCO=0. YCO=0. OBJECT_TYPE=Sondering CS=? RV=NAP ");
 }
@@ -243,12 +240,12 @@ TEST(SonderingKanaal, NamesChannelsByQuantityOrColumnName) {
 TEST_F(SonderingLezerTest, MissingDefinitionIsReplacedByTheChosenOne) {
     Definitions only{"SDS 3.2 SONDERINGCURVE", "BORING"};
     ui.boxes.script(platform::AnswerYes);
-    ui.boxes.script(platform::AnswerOk);
     ui.definition = only.list.GetElements()[1];
-    SonderingLezer reader(&map, &only.list, {sample("cpt2.gef")});
-    ASSERT_EQ(reader.Voer(ui), 0);
+    SonderingLezer reader({sample("cpt2.gef")});
+    ReadingFrame frame(&map, &only.list, reader);
+    ASSERT_EQ(frame.Voer(ui), 0);
     EXPECT_EQ(OnlyLocation().GetDataDefinitie(), ui.definition);
-    ASSERT_EQ(ui.boxes.boxes().size(), 2u);
+    ASSERT_EQ(ui.boxes.boxes().size(), 1u);
     EXPECT_EQ(ui.boxes.boxes()[0],
               (platform::MessageBox{"De datadefinitie 'SONDERING' bestaat niet.\nWilt u een "
                                     "alternatieve data definitie kiezen ?",
@@ -280,9 +277,9 @@ TEST_F(SonderingLezerTest, ReadingDoesNotStartWithoutDefinitionOrMap) {
         Definitions onlyLocation{"Sondering"};
         ScriptedUi user;
         user.boxes.script(test.answer);
-        SonderingLezer reader(test.withMap ? &map : nullptr, &onlyLocation.list,
-                              {sample("cpt2.gef")});
-        EXPECT_EQ(reader.Voer(user), SonderingLezer::statusNietGestart);
+        SonderingLezer reader({sample("cpt2.gef")});
+        ReadingFrame frame(test.withMap ? &map : nullptr, &onlyLocation.list, reader);
+        EXPECT_EQ(frame.Voer(user), ReadingFrame::statusNietGestart);
         EXPECT_TRUE(map.GetLocaties().IsEmpty());
         ASSERT_EQ(user.boxes.boxes().size(), 1u);
         EXPECT_EQ(user.boxes.boxes()[0].text, test.box);

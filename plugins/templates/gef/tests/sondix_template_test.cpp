@@ -4,7 +4,7 @@
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
 
-#include "scripted_sondix_ui.h"
+#include "plugins/templates/common/tests/support/scripted_template_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 
 namespace {
 
-using sondixtest::Definitions;
-using sondixtest::sample;
-using sondixtest::ScriptedUi;
+using templatetest::Definitions;
+using templatetest::sample;
+using templatetest::ScriptedUi;
 namespace set_tag = talvenor_template::set_tag;
 namespace get_tag = talvenor_template::get_tag;
 
@@ -30,7 +30,7 @@ protected:
     ~SondixTemplateTest() override { component->setObj(set_tag::freeContext, &record); }
 
     const std::vector<std::string>& Files() const {
-        return static_cast<sondix::ImportContext*>(record.context)->bestanden;
+        return static_cast<BestandenContext*>(record.context)->bestanden;
     }
 
     ScriptedUi* ui;
@@ -80,10 +80,10 @@ TEST_F(SondixTemplateTest, SilentStartTakesTheFileBeforeTheFirstComma) {
     Definitions definitions{"SONDERING", "SDS 3.2 SONDERINGCURVE"};
     component->setObj(set_tag::dataDefinitions, &definitions.list);
     kzlClass_LocatieKaart map;
-    ui->boxes.script(platform::AnswerOk); // the closing report
     component->ReadProfileLineDefinition(&record, &map);
     EXPECT_EQ(record.status, 0);
     EXPECT_EQ(record.profileName, "cpt2");
+    EXPECT_EQ(ui->reports.size(), 1u);
     ASSERT_EQ(map.GetLocaties().GetCount(), 1u);
     EXPECT_EQ(map.GetLocaties().GetElements()[0]->GetId(), "N04-25");
 }
@@ -137,7 +137,6 @@ TEST_F(SondixTemplateTest, IsBusyWhileChoosingAndReading) {
     Definitions definitions{"SONDERING", "SDS 3.2 SONDERINGCURVE"};
     component->setObj(set_tag::dataDefinitions, &definitions.list);
     kzlClass_LocatieKaart map;
-    ui->boxes.script(platform::AnswerOk); // the closing report
     component->ReadProfileLineDefinition(&record, &map);
     EXPECT_EQ(canWork, (std::vector<std::int32_t>{0, 0}));
     EXPECT_EQ(ui->fileChoices, 1);

@@ -2,9 +2,10 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
-#include "plugins/templates/gef/ui/datadefinitie_keuze.h"
-#include "plugins/templates/gef/ui/qt_sondix_user_interface.h"
-#include "plugins/templates/gef/ui/sondering_dialog.h"
+#include "plugins/templates/common/ui/datadefinitie_keuze.h"
+#include "plugins/templates/common/ui/leesvenster.h"
+#include "plugins/templates/common/ui/qt_template_user_interface.h"
+#include "plugins/templates/gef/sondering_lezer.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/locatie_kaart.h"
 
@@ -37,35 +38,39 @@ protected:
     kzlClass_ObjectLijst<kzlClass_Datadefinitie> definitions{nullptr,
                                                              kzlClass_Datadefinitie::elementType};
     kzlClass_LocatieKaart map;
-    QtSondixUserInterface ui;
+    QtTemplateUserInterface ui;
 };
 
 TEST_F(SondixWindowsTest, ReadingWindowReadsEveryFileAndClosesItself) {
     ModalScript script;
-    script.act([](QWidget*) {}).answer(platform::AnswerOk);
-    SonderingLezer reader(&map, &definitions, {sample("cpt2.gef"), sample("cpt.gef")});
-    EXPECT_EQ(ui.runReading(reader), 0);
+    script.act([](QWidget*) {}).answer(platform::ui::DialogOk);
+    SonderingLezer reader({sample("cpt2.gef"), sample("cpt.gef")});
+    ReadingFrame frame(&map, &definitions, reader);
+    EXPECT_EQ(ui.runReading(frame), 0);
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_EQ(script.shown()[0], "Ophalen gegevens uit database...");
-    EXPECT_EQ(
-        script.shown()[1].rfind(
-            "Sondix: De volgende GEF bestanden zijn ingelezen met fouten of waarschuwingen:", 0),
-        0u);
+    EXPECT_EQ(script.shown()[1], "Dialog");
+    EXPECT_EQ(reader.Verslag().rfind(
+                  "De volgende GEF bestanden zijn ingelezen met fouten of waarschuwingen:", 0),
+              0u);
     EXPECT_EQ(map.GetLocaties().GetCount(), 2u);
 }
 
 TEST_F(SondixWindowsTest, ReadingWindowShowsWhatItRead) {
-    SonderingLezer reader(&map, &definitions, {sample("cpt2.gef")});
-    dlg_GetSonderingData window(reader, ui);
-    ASSERT_TRUE(reader.Start(ui));
+    SonderingLezer reader({sample("cpt2.gef")});
+    ReadingFrame frame(&map, &definitions, reader);
+    dlg_LeesVenster window(frame, ui);
+    ASSERT_TRUE(frame.Start(ui));
     window.show();
-    reader.LeesBestanden();
+    ASSERT_TRUE(frame.Open());
+    while (frame.Stap()) {
+    }
     const auto field = [&](int id) {
         return window.findChild<QLineEdit*>(QString::number(id))->text().toStdString();
     };
-    EXPECT_EQ(field(SonderingLezer::veldObjectId), "N04-25");
-    EXPECT_EQ(field(SonderingLezer::veldDiepte), "10380.000");
-    EXPECT_EQ(field(SonderingLezer::veldActie), "");
+    EXPECT_EQ(field(ReadingFrame::veldObjectId), "N04-25");
+    EXPECT_EQ(field(ReadingFrame::veldDiepte), "10380.000");
+    EXPECT_EQ(field(ReadingFrame::veldActie), "");
     saveScreenshot(window, "sondix_reading_window");
 }
 
@@ -73,8 +78,9 @@ TEST_F(SondixWindowsTest, CancelConfirmedBeforeReadingReadsNothing) {
     ModalScript script;
     script.act([](QWidget* window) { static_cast<QDialog*>(window)->reject(); })
         .answer(platform::AnswerYes);
-    SonderingLezer reader(&map, &definitions, {sample("cpt2.gef")});
-    EXPECT_EQ(ui.runReading(reader), 1);
+    SonderingLezer reader({sample("cpt2.gef")});
+    ReadingFrame frame(&map, &definitions, reader);
+    EXPECT_EQ(ui.runReading(frame), 1);
     EXPECT_TRUE(map.GetLocaties().IsEmpty());
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_NE(script.shown()[1].find(
@@ -84,13 +90,14 @@ TEST_F(SondixWindowsTest, CancelConfirmedBeforeReadingReadsNothing) {
 
 TEST_F(SondixWindowsTest, FilesNotReadAreListedAtTheEnd) {
     ModalScript script;
-    script.act([](QWidget*) {}).answer(platform::AnswerOk);
-    SonderingLezer reader(&map, &definitions, {sample("cpt_voids.gef"), sample("cpt2.gef")});
-    EXPECT_EQ(ui.runReading(reader), 0);
+    script.act([](QWidget*) {}).answer(platform::ui::DialogOk);
+    SonderingLezer reader({sample("cpt_voids.gef"), sample("cpt2.gef")});
+    ReadingFrame frame(&map, &definitions, reader);
+    EXPECT_EQ(ui.runReading(frame), 0);
     EXPECT_EQ(map.GetLocaties().GetCount(), 1u);
     ASSERT_EQ(script.shown().size(), 2u);
-    EXPECT_EQ(script.shown()[1].rfind("Sondix: De volgende GEF bestanden zijn niet ingelezen:", 0),
-              0u);
+    EXPECT_EQ(script.shown()[1], "Dialog");
+    EXPECT_EQ(reader.Verslag().rfind("De volgende GEF bestanden zijn niet ingelezen:", 0), 0u);
 }
 
 TEST_F(SondixWindowsTest, DefinitionChooserOffersKeysAndKeepsOnlyAnAcceptedChoice) {
@@ -117,9 +124,10 @@ TEST_F(SondixWindowsTest, MissingDefinitionIsChosenInTheChooser) {
     script.answer(platform::AnswerYes)
         .answer(platform::ui::DialogOk)
         .act([](QWidget*) {})
-        .answer(platform::AnswerOk);
-    SonderingLezer reader(&map, &onlyCurves, {sample("cpt2.gef")});
-    EXPECT_EQ(ui.runReading(reader), 0);
+        .answer(platform::ui::DialogOk);
+    SonderingLezer reader({sample("cpt2.gef")});
+    ReadingFrame frame(&map, &onlyCurves, reader);
+    EXPECT_EQ(ui.runReading(frame), 0);
     EXPECT_EQ(script.shown()[1], "Kies alternatieve datadefinitie voor 'SONDERING'");
     ASSERT_EQ(map.GetLocaties().GetCount(), 1u);
     EXPECT_EQ(map.GetLocaties().GetElements()[0]->GetDataDefinitie(), definitions.GetElements()[1]);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/recording_message_sink.h"
-#include "plugins/templates/gef/sondering_lezer.h"
-#include "plugins/templates/gef/sondix_user_interface.h"
+#include "plugins/templates/common/reading_frame.h"
+#include "plugins/templates/common/template_user_interface.h"
 #include "talvenor/document/datadefinitie.h"
 
 #include <functional>
@@ -11,18 +11,20 @@
 #include <string>
 #include <vector>
 
-namespace sondixtest {
+namespace templatetest {
 
 // A user who answers from a script: boxes from the recording sink, files and
 // definitions from what the test sets; the reading runs without a window.
-class ScriptedUi : public SondixUserInterface {
+class ScriptedUi : public TemplateUserInterface {
 public:
     int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
              platform::Icon icon) override {
         return boxes.show(text, caption, buttons, icon);
     }
-    std::optional<std::vector<std::string>> chooseFiles() override {
+    std::optional<std::vector<std::string>> chooseFiles(const std::string& title,
+                                                        const std::string& filter) override {
         ++fileChoices;
+        fileDialog = {title, filter};
         if (whileChoosing)
             whileChoosing();
         return files;
@@ -32,17 +34,20 @@ public:
         definitionTitles.push_back(title);
         return definition;
     }
-    std::int32_t runReading(SonderingLezer& reader) override {
+    std::int32_t runReading(ReadingFrame& frame) override {
         if (whileChoosing)
             whileChoosing();
-        return reader.Voer(*this);
+        return frame.Voer(*this);
     }
+    void showReport(const std::string& text) override { reports.push_back(text); }
 
     platform::RecordingMessageSink boxes;
     std::optional<std::vector<std::string>> files;
     int fileChoices = 0;
+    std::pair<std::string, std::string> fileDialog;
     kzlClass_Datadefinitie* definition = nullptr;
     std::vector<std::string> definitionTitles;
+    std::vector<std::string> reports;
     // Runs while a window of the template would be open.
     std::function<void()> whileChoosing;
 };
@@ -68,4 +73,4 @@ inline std::string sample(const std::string& name) {
     return std::string(SUITE_TEST_DATA_DIR) + "/" + name;
 }
 
-} // namespace sondixtest
+} // namespace templatetest

@@ -1,4 +1,4 @@
-#include "plugins/templates/gef/ui/datadefinitie_keuze.h"
+#include "plugins/templates/common/ui/datadefinitie_keuze.h"
 
 #include "platform/ui/qt_text.h"
 #include "talvenor/document/datadefinitie.h"

@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <string>
 
-#include "plugins/templates/gef/sondix_user_interface.h"
+#include "plugins/templates/common/template_user_interface.h"
 
 class QLineEdit;
 class QListWidget;

@@ -1,0 +1,263 @@
+// Borehole B38E0123 of the sample borehole file (delvo3/model/tests/data,
+// the shape of the sample description method in data/methods) read through
+// the shipped data definitions and drawn with the shipped legends: its
+// lithology in an SBB5 and a NEN 5104 layers column, its filter in a
+// borehole-installation column and its descriptions in a text column, beside
+// a depth scale; to <build>/demo/monster_boring.png for review and through
+// the DXF drawing target to <build>/demo/monster_boring.dxf, which ezdxf
+// must read and audit clean.
+#include "plugins/columns/depthscale/y_schaal_component.h"
+#include "plugins/columns/installation/boorgat_inrichting_kolom_component.h"
+#include "plugins/columns/layers/lagen_kolom_component.h"
+#include "plugins/columns/tests/support/boring_xml.h"
+#include "plugins/columns/text/tekst_kolom_component.h"
+
+#include "framework/dxf/tests/support/independent_readers.h"
+#include "framework/dxf_writer.h"
+#include "framework/framework_messages.h"
+#include "platform/components/component_loader.h"
+#include "platform/painter/painter_device_context.h"
+#include "platform/recording_device_context.h"
+#include "platform/recording_progress.h"
+#include "talvenor/document/datadefinitie.h"
+#include "talvenor/document/datainterpretatie.h"
+#include "talvenor/document/definities.h"
+#include "talvenor/document/interpretatie_koppeling.h"
+#include "talvenor/document/rorudoz.h"
+#include "talvenor/document/rorudoz_engine.h"
+#include "talvenor/shell/definities_lader.h"
+#include "talvenor/shell/programma_database.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/run_program.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+namespace {
+
+namespace set_tag = kolom_weergave::set_tag;
+
+// 1:50 from 2 m above the datum down: levels in millimetres below the datum,
+// paper in 0.01 mm.
+class Schaal : public ProfielSchaal {
+public:
+    static constexpr std::int32_t bovenkant = -2000;
+    std::int32_t DiepteNaarPapier(std::int32_t niveau) const override {
+        return -2 * (niveau - bovenkant);
+    }
+    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py / 2 + bovenkant; }
+    platform::Rect Tekengebied() const override { return {0, 0, 12500, -10000}; }
+};
+
+// Every box of the loaders answered and kept.
+class Meldingen : public platform::MessageSink {
+public:
+    int show(const std::string& text, const std::string&, platform::Buttons,
+             platform::Icon) override {
+        teksten.push_back(text);
+        return platform::AnswerOk;
+    }
+    std::vector<std::string> teksten;
+};
+
+// A column data bound to an interpretation of the shipped definitions and
+// the shipped legend of that name.
+struct Koppeling {
+    Koppeling(kzlClass_Definities& definities, kzlClass_KolomData* data,
+              const std::string& interpretatie, const std::string& legenda)
+        : link(data && data->GetDataDefinitie()
+                   ? data->GetDataDefinitie()->ZoekDataInterpretatie(interpretatie)
+                   : nullptr,
+               definities.ZoekRorudoz(legenda, ""), 800) {
+        engine.SetInterpretatieKoppeling(&link);
+        engine.SetRorudoz(link.GetRorudoz());
+        engine.SetKolomData(data);
+    }
+    bool Compleet() const { return link.GetDatainterpretatie() && link.GetRorudoz(); }
+
+    kzlClass_InterpretatieKoppeling link;
+    kzlClass_RorudozEngine engine;
+};
+
+class MonsterBoring : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        SetFrameworkMessageSink(&meldingen);
+        platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
+        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("").string()}), 0);
+        kzlClass_ProgrammaDatabase database("talvenor_main", scratch("talvenor_user.db").string(),
+                                            nullptr, 0, 15, 0, "", 0);
+        ASSERT_EQ(database.IsConnected(), 1);
+        platform::RecordingProgress progress;
+        ASSERT_EQ(DefinitiesLader(definities, database).LaadAlles(progress), "");
+        // Template plug-ins this test does not build may be missing; drawing says nothing.
+        meldingen.teksten.clear();
+
+        boring = LeesBoringXml(SAMPLE_BOREHOLES, "B38E0123", definities);
+        ASSERT_EQ(boring.identificatie, "B38E0123");
+        ASSERT_TRUE(boring.lithologie);
+        ASSERT_EQ(boring.filters.size(), 1u);
+        sbb5 = std::make_unique<Koppeling>(definities, boring.lithologie.get(),
+                                           "Sbb5 lithologie direct", "Sbb5 lithologie");
+        nen = std::make_unique<Koppeling>(definities, boring.lithologie.get(),
+                                          "NEN 5104 grondsoort", "NEN 5104");
+        tekst = std::make_unique<Koppeling>(definities, boring.lithologie.get(), "Lithologie tekst",
+                                            "Tekstopmaak");
+        filter = std::make_unique<Koppeling>(definities, boring.filters.front().get(),
+                                             "Filterstellingen", "Boorgatinrichting");
+        for (const Koppeling* koppeling : {sbb5.get(), nen.get(), tekst.get(), filter.get()})
+            ASSERT_TRUE(koppeling->Compleet());
+
+        std::string koppelingen = "SBB5 LITHOLOGIE\tBeschrijving";
+        tekstKolom.setObj(kzlClass_TekstKolomWeergave::koppelingenInstelling, &koppelingen);
+        Zet(sbb5Kolom, sbb5->engine, 0, 1500);
+        Zet(nenKolom, nen->engine, 1700, 1500);
+        Zet(filterKolom, filter->engine, 3400, 800);
+        Zet(tekstKolom, tekst->engine, 4400, 6200);
+        for (LagenKolom* kolom : {&sbb5Kolom, &nenKolom}) {
+            std::int32_t nummers = 1;
+            kolom->setObj(kzlClass_LagenKolomWeergave::volgnummersInstelling, &nummers);
+        }
+        schaalKolom.GetDisplay().SetProfielSchaal(&schaal);
+        platform::Rect schaalRect{-1200, 0, 12500, -10000};
+        schaalKolom.setObj(set_tag::scaleRect, &schaalRect);
+        schaalKolom.setObj(set_tag::status, nullptr);
+    }
+    void TearDown() override { SetFrameworkMessageSink(nullptr); }
+
+    template <class Component>
+    void Zet(Component& kolom, kzlClass_RorudozEngine& engine, std::int32_t links,
+             std::int32_t breedte) {
+        kolom.GetDisplay().SetProfielSchaal(&schaal);
+        const platform::Rect rect{links, 0, links + breedte, -10000};
+        kolom.setBoundRect(rect);
+        kolom.setObj(set_tag::detailMode, nullptr);
+        kolom.setObj(set_tag::widthSetting, &breedte);
+        kolom.setObj(set_tag::legendEngine, &engine);
+        std::int32_t herlees = 1;
+        kolom.setObj(set_tag::status, &herlees);
+        kolom.setBoundRect(rect);
+    }
+
+    std::vector<IKolomWeergave*> Kolommen() {
+        return {&schaalKolom, &sbb5Kolom, &nenKolom, &filterKolom, &tekstKolom};
+    }
+    void Draw(platform::DeviceContext& dc) {
+        for (IKolomWeergave* kolom : Kolommen())
+            kolom->Draw(&dc, nullptr);
+    }
+
+    Meldingen meldingen;
+    kzlClass_Definities definities;
+    BoringXml boring;
+    Schaal schaal;
+    std::unique_ptr<Koppeling> sbb5;
+    std::unique_ptr<Koppeling> nen;
+    std::unique_ptr<Koppeling> tekst;
+    std::unique_ptr<Koppeling> filter;
+    YSchaalKolomInterface schaalKolom;
+    LagenKolom sbb5Kolom;
+    LagenKolom nenKolom;
+    BoorgatInrichtingKolom filterKolom;
+    TekstKolom tekstKolom;
+};
+
+std::filesystem::path DemoFolder() {
+    const std::filesystem::path folder = COLUMNS_DEMO_DIR;
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+} // namespace
+
+TEST_F(MonsterBoring, ReadsTheLayersAndTheFilterThroughTheShippedDataObjects) {
+    EXPECT_EQ(boring.maaiveld, 1250);
+    EXPECT_EQ(boring.onderdiepte, 3500);
+    const auto& lagen = boring.lithologie->GetAttribuutWaarden();
+    ASSERT_EQ(lagen.GetCount(), 2u);
+    EXPECT_EQ(lagen.GetAt(0)->GetCode(), 800);
+    EXPECT_EQ(lagen.GetAt(0)->GetWaardeTekst(),
+              "BIJM=[MATE=ZW SRT=HUMUS],[SRT=KLEI] GD=Z GEOL=dekzand KL=BR LDO=800 ZMK=ZMF");
+    EXPECT_EQ(lagen.GetAt(1)->GetCode(), 3500);
+    const kzlClass_KolomData& filterData = *boring.filters.front();
+    EXPECT_EQ(filterData.GetMaaiveld(), 1900);
+    ASSERT_EQ(filterData.GetAantalAttributen(), 2u);
+    // Blind pipe from the top at 1.90 m to 2 m below the surface at 1.25 m, then the filter to 3 m.
+    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(0)->GetCode(), 2650);
+    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(1)->GetCode(), 1000);
+    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(1)->GetWaardeTekst(), "BOD=3000 CMP=FLT");
+}
+
+TEST_F(MonsterBoring, KeysTheLayersByTheShippedLegends) {
+    const auto& sbb5Lagen = sbb5Kolom.GetDisplay().GetLagen();
+    const auto& nenLagen = nenKolom.GetDisplay().GetLagen();
+    ASSERT_EQ(sbb5Lagen.GetCount(), 2u);
+    ASSERT_EQ(nenLagen.GetCount(), 2u);
+    // SBB5 keyed from the layer's own codes, NEN 5104 from its soil type.
+    EXPECT_EQ(sbb5Lagen.GetAt(0)->GetSleutel(), "Z_ZMF");
+    EXPECT_TRUE(sbb5Lagen.GetAt(0)->IsDirect());
+    EXPECT_EQ(nenLagen.GetAt(0)->GetSleutel(), "Z");
+    EXPECT_EQ(nenLagen.GetAt(1)->GetSleutel(), "V");
+    for (const auto* lagen : {&sbb5Lagen, &nenLagen}) {
+        ASSERT_TRUE(lagen->GetAt(0)->GetWeergavePatroon());
+        EXPECT_TRUE(lagen->GetAt(0)->GetWeergavePatroon()->HeeftComponent());
+    }
+    // Surface at 1.25 m above the datum, the sand to 0.8 m below it.
+    EXPECT_EQ(sbb5Lagen.GetAt(0)->getBoundRect().top, schaal.DiepteNaarPapier(-1250));
+    EXPECT_EQ(sbb5Lagen.GetAt(0)->getBoundRect().bottom, schaal.DiepteNaarPapier(800 - 1250));
+    EXPECT_NE(sbb5Lagen.GetAt(0)->GetWeergavePatroon(), nenLagen.GetAt(0)->GetWeergavePatroon());
+
+    ASSERT_EQ(filterKolom.GetDisplay().GetBuizen().GetCount(), 1u);
+    const auto& segmenten = filterKolom.GetDisplay().GetBuizen().GetAt(0)->GetLagen();
+    ASSERT_EQ(segmenten.GetCount(), 2u);
+    EXPECT_EQ(segmenten.GetAt(0)->GetSleutel(), "STB");
+    EXPECT_EQ(segmenten.GetAt(1)->GetSleutel(), "FLT");
+    // The filter from 0.75 m to 1.75 m below the datum.
+    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().top, schaal.DiepteNaarPapier(750));
+    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().bottom, schaal.DiepteNaarPapier(1750));
+
+    const auto& teksten = tekstKolom.GetDisplay().GetLagen();
+    ASSERT_EQ(teksten.GetCount(), 2u);
+    EXPECT_NE(teksten.GetAt(0)->GetTekst().find("dekzand"), std::string::npos);
+}
+
+TEST_F(MonsterBoring, DrawsToAnImageForReview) {
+    static int argc = 1;
+    static char name[] = "monster_boring";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication application(argc, argv);
+    QImage image(1000, 820, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        platform::PainterDeviceContext dc(image);
+        dc.setMapMode(platform::MapMode::anisotropic);
+        dc.setWindowOrigin({-2000, 300});
+        dc.setWindowExtent({15000, 12300});
+        dc.setViewportExtent({1000, -820});
+        Draw(dc);
+    }
+    const std::filesystem::path file = DemoFolder() / "monster_boring.png";
+    ASSERT_TRUE(image.save(QString::fromStdString(file.string()), "PNG"));
+    EXPECT_GT(std::filesystem::file_size(file), 5000u);
+    EXPECT_TRUE(meldingen.teksten.empty()) << meldingen.teksten.front();
+}
+
+TEST_F(MonsterBoring, DrawsToDxfThatEzdxfAuditsClean) {
+    platform::RecordingDeviceContext measuring;
+    const std::filesystem::path file = DemoFolder() / "monster_boring.dxf";
+    kzlClass_DXFWriter writer(file.string(), measuring);
+    for (IKolomWeergave* kolom : Kolommen())
+        kolom->setObj(set_tag::dxfOn, nullptr);
+    Draw(writer);
+    ASSERT_TRUE(writer.Save());
+    EXPECT_EQ(independent_readers::ezdxfCheck(file, {}), 0);
+    const auto counts = independent_readers::dxflibCounts(file);
+    EXPECT_GT(counts.at("LINE"), 20);
+    EXPECT_GE(counts.at("TEXT"), 6);
+    EXPECT_TRUE(meldingen.teksten.empty()) << meldingen.teksten.front();
+}
