@@ -13,6 +13,7 @@
 #include "delvo3/model/path_check.h"
 #include "delvo3/model/program_title.h"
 #include "delvo3/model/xml_file.h"
+#include "delvo3/ui/list_texts.h"
 #include "delvo3/ui/program_pictures.h"
 
 #include "platform/file_status.h"
@@ -60,11 +61,6 @@ const std::string kOpenTitel = "Kies in te lezen Delvo bestand(en)";
 bool EindigtOp(const std::string& tekst, std::string_view einde) {
     return tekst.size() > einde.size() &&
            platform::toUpper(std::string_view(tekst).substr(tekst.size() - einde.size())) == einde;
-}
-
-// A key as the lists show it: without its quotes when it is stored quoted.
-std::string ZonderQuotes(const std::string& sleutel, bool gequote) {
-    return gequote && sleutel.size() >= 2 ? sleutel.substr(1, sleutel.size() - 2) : sleutel;
 }
 
 QLabel* Kader(const QString& tekst) {
@@ -153,29 +149,49 @@ void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
             &CDelvoDlg::OnAppExit);
 
     QMenu& object = *menuBalk.addMenu("&Object");
-    AddCommand(object, ID_OBJECT_ADD, "&Toevoegen...");
-    AddCommand(object, ID_OBJECT_DELETE, "&Verwijderen");
-    AddCommand(object, ID_OBJECT_RENAME, "Sleutel &object wijzigen...");
-    AddCommand(object, ID_OBJECT_EDIT, "Algemene gegevens &bewerken...");
-    AddCommand(object, ID_OBJECT_TEST_HEADER, "&Algemene gegevens testen");
-    AddCommand(object, ID_OBJECT_TEST, "&Geheel object testen\tCtrl+B");
+    connect(AddCommand(object, ID_OBJECT_ADD, "&Toevoegen..."), &QAction::triggered, this,
+            &CDelvoDlg::OnAddObject);
+    connect(AddCommand(object, ID_OBJECT_DELETE, "&Verwijderen"), &QAction::triggered, this,
+            &CDelvoDlg::OnDeleteObject);
+    connect(AddCommand(object, ID_OBJECT_RENAME, "Sleutel &object wijzigen..."),
+            &QAction::triggered, this, &CDelvoDlg::OnChangeObjectKey);
+    connect(AddCommand(object, ID_OBJECT_EDIT, "Algemene gegevens &bewerken..."),
+            &QAction::triggered, this, &CDelvoDlg::OnEditHeaderData);
+    connect(AddCommand(object, ID_OBJECT_TEST_HEADER, "&Algemene gegevens testen"),
+            &QAction::triggered, this, &CDelvoDlg::OnTestHeaderData);
+    connect(AddCommand(object, ID_OBJECT_TEST, "&Geheel object testen\tCtrl+B"),
+            &QAction::triggered, this, &CDelvoDlg::OnTestObject);
     QMenu& groep = *menuBalk.addMenu("Kolom&groep");
-    AddCommand(groep, ID_GROUP_EDIT, "Kolomgroepgegevens &bewerken...");
-    AddCommand(groep, ID_GROUP_TEST_HEADER, "Kolomgroepgegevens &testen");
-    AddCommand(groep, ID_GROUP_TEST, "&Gehele kolomgroep testen");
+    connect(AddCommand(groep, ID_GROUP_EDIT, "Kolomgroepgegevens &bewerken..."),
+            &QAction::triggered, this, &CDelvoDlg::OnEditColumnGroupData);
+    connect(AddCommand(groep, ID_GROUP_TEST_HEADER, "Kolomgroepgegevens &testen"),
+            &QAction::triggered, this, &CDelvoDlg::OnTestColumnGroupData);
+    connect(AddCommand(groep, ID_GROUP_TEST, "&Gehele kolomgroep testen"), &QAction::triggered,
+            this, &CDelvoDlg::OnTestWholeColumnGroup);
     QMenu& kolom = *menuBalk.addMenu("&Kolom");
-    AddCommand(kolom, ID_COLUMN_ADD, "&Toevoegen");
-    AddCommand(kolom, ID_COLUMN_DELETE, "&Verwijderen");
-    AddCommand(kolom, ID_COLUMN_RENAME, "&Sleutel kolom wijzigen...");
-    AddCommand(kolom, ID_COLUMN_EDIT, "Kolomgegevens &bewerken...");
-    AddCommand(kolom, ID_COLUMN_TEST_HEADER, "Kolomgegevens &testen");
-    AddCommand(kolom, ID_COLUMN_TEST, "&Gehele kolom testen\tCtrl+K");
+    connect(AddCommand(kolom, ID_COLUMN_ADD, "&Toevoegen"), &QAction::triggered, this,
+            &CDelvoDlg::OnAddColumn);
+    connect(AddCommand(kolom, ID_COLUMN_DELETE, "&Verwijderen"), &QAction::triggered, this,
+            &CDelvoDlg::OnRemoveColumn);
+    connect(AddCommand(kolom, ID_COLUMN_RENAME, "&Sleutel kolom wijzigen..."), &QAction::triggered,
+            this, &CDelvoDlg::OnChangeColumnKey);
+    connect(AddCommand(kolom, ID_COLUMN_EDIT, "Kolomgegevens &bewerken..."), &QAction::triggered,
+            this, &CDelvoDlg::OnEditColumnData);
+    connect(AddCommand(kolom, ID_COLUMN_TEST_HEADER, "Kolomgegevens &testen"), &QAction::triggered,
+            this, &CDelvoDlg::OnTestColumnData);
+    connect(AddCommand(kolom, ID_COLUMN_TEST, "&Gehele kolom testen\tCtrl+K"), &QAction::triggered,
+            this, &CDelvoDlg::OnTestWholeColumn);
     QMenu& laag = *menuBalk.addMenu("&Laag");
-    AddCommand(laag, ID_LAYER_ADD, "&Toevoegen...");
-    AddCommand(laag, ID_LAYER_DELETE, "&Verwijderen");
-    AddCommand(laag, ID_LAYER_RENAME, "&Sleutel laag wijzigen...");
-    AddCommand(laag, ID_LAYER_EDIT, "Laaggegevens &bewerken...");
-    AddCommand(laag, ID_LAYER_TEST_HEADER, "Laaggegevens &testen");
+    connect(AddCommand(laag, ID_LAYER_ADD, "&Toevoegen..."), &QAction::triggered, this,
+            &CDelvoDlg::OnAddLayer);
+    connect(AddCommand(laag, ID_LAYER_DELETE, "&Verwijderen"), &QAction::triggered, this,
+            &CDelvoDlg::OnDeleteLayer);
+    connect(AddCommand(laag, ID_LAYER_RENAME, "&Sleutel laag wijzigen..."), &QAction::triggered,
+            this, &CDelvoDlg::OnChangeLayerKey);
+    connect(AddCommand(laag, ID_LAYER_EDIT, "Laaggegevens &bewerken..."), &QAction::triggered, this,
+            &CDelvoDlg::OnEditLayerData);
+    connect(AddCommand(laag, ID_LAYER_TEST_HEADER, "Laaggegevens &testen"), &QAction::triggered,
+            this, &CDelvoDlg::OnTestLayerData);
     QMenu& help = *menuBalk.addMenu("&Help");
     connect(AddCommand(help, ID_START_MODULE, "&Start module..."), &QAction::triggered, this,
             &CDelvoDlg::OnStartModule);
@@ -290,6 +306,21 @@ void CDelvoDlg::BuildControls() {
             [this] { OnSelchangeObjectList(); });
     connect(m_pKolommen, &QComboBox::currentIndexChanged, this, [this] { RefreshLists(0); });
     connect(m_pLagen, &QListWidget::currentRowChanged, this, [this] { m_nFocusLevel = 2; });
+    const auto knop = [this](int id, void (CDelvoDlg::*opdracht)()) {
+        connect(static_cast<QPushButton*>(Control(id)), &QPushButton::clicked, this, opdracht);
+    };
+    knop(IDC_OBJECT_ADD, &CDelvoDlg::OnAddObject);
+    knop(IDC_OBJECT_DELETE, &CDelvoDlg::OnDeleteObject);
+    knop(IDC_OBJECT_EDIT, &CDelvoDlg::OnEditHeaderData);
+    knop(IDC_GROUP_EDIT, &CDelvoDlg::OnEditColumnGroupData);
+    knop(IDC_COLUMN_EDIT, &CDelvoDlg::OnEditColumnData);
+    knop(IDC_COLUMN_ADD, &CDelvoDlg::OnAddColumn);
+    knop(IDC_COLUMN_DELETE, &CDelvoDlg::OnRemoveColumn);
+    knop(IDC_LAYER_ADD, &CDelvoDlg::OnAddLayer);
+    knop(IDC_LAYER_DELETE, &CDelvoDlg::OnDeleteLayer);
+    knop(IDC_LAYER_SUPPLEMENT, &CDelvoDlg::OnSupplementLayers);
+    connect(m_pObjecten, &QListWidget::itemDoubleClicked, this, &CDelvoDlg::OnEditHeaderData);
+    connect(m_pLagen, &QListWidget::itemDoubleClicked, this, &CDelvoDlg::OnEditLayerData);
 }
 
 QAction* CDelvoDlg::Command(int id) const {
@@ -416,6 +447,10 @@ bool CDelvoDlg::IsAutosaveActive() const {
 }
 
 void CDelvoDlg::OnAutosave() {
+    if (m_bBewerkingOpen) {
+        m_bAutosaveWacht = true;
+        return;
+    }
     if (cBestand* bestand = GetCurrentFile()) {
         bestand->StartDeferredSave();
     }
@@ -758,21 +793,10 @@ void CDelvoDlg::OnSelchangeObjectList() {
     const QSignalBlocker blokkeer(m_pKolommen);
     if (GetCurrentFile() != nullptr) {
         m_pObjectKop->clear();
-        m_pKolommen->clear();
         if (cBoring* object = GetCurrentObject()) {
             m_pObjectKop->setText(toQString(object->GetKopGegevens()));
-            for (int g = object->m_Kinderen.GetCount(); g >= 1; --g) {
-                const cKolomGroep* groep = object->m_Kinderen.GetAt(g);
-                for (int k = groep->GetAantalKolommen(); k >= 1; --k) {
-                    const cKolom* kolom = groep->GetKolom(k);
-                    std::string tekst = ZonderQuotes(kolom->GetSleutel(), kolom->m_bQuoteSleutel);
-                    if (groep->GetDefinitie()->m_bRepeterend) {
-                        tekst += " (" + groep->GetSleutel() + ")";
-                    }
-                    m_pKolommen->insertItem(0, toQString(tekst), g);
-                }
-            }
         }
+        FillColumnList();
     }
     const bool kolommen = m_pKolommen->count() > 0;
     Enable({IDC_COLUMN_EDIT, IDC_GROUP_EDIT, IDC_COLUMN_LIST, IDC_LAYER_LIST}, kolommen);
@@ -795,11 +819,8 @@ void CDelvoDlg::RefreshLists(int selectie) {
             m_pKolomKop->setText(toQString(kolom->GetKopGegevens()));
             for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
                 const cLaag* laag = kolom->GetLaag(l);
-                const std::string& sleutel = laag->GetSleutel();
-                const std::string tekst =
-                    std::string(sleutel.size() < 7 ? 7 - sleutel.size() : 0, ' ') + sleutel +
-                    (laag->HeeftSubLaag() ? " - * " : " - ") + laag->GetKopGegevens();
-                m_pLagen->addItem(toQString(tekst));
+                m_pLagen->addItem(toQString(LaagRegel(laag->GetSleutel(), laag->GetKopGegevens(),
+                                                      laag->HeeftSubLaag() != 0)));
             }
             m_pLagen->setCurrentRow(selectie < 0 ? 0 : selectie);
         }

@@ -30,6 +30,7 @@ class cInstellingen;
 class cKolom;
 class cKolomGroep;
 class cLaag;
+class cLaagKenmerken;
 
 // Controls of the main dialog.
 enum DelvoControl : int {
@@ -168,6 +169,49 @@ public:
     void OnEnterKey();
     int GetFocusLevel() const { return m_nFocusLevel; }
 
+    // Commands on objects.
+    void OnAddObject();
+    void OnDeleteObject();
+    void OnChangeObjectKey();
+    void OnEditHeaderData();
+    void OnTestHeaderData();
+    void OnTestObject();
+    // Appends the chosen default header data of the settings to a new record.
+    void ApplyDefaultObjectHeader(cBoring* object);
+    void ApplyDefaultColumnHeader(cKolom* kolom, cKolomGroep* groep, cBoring* object);
+    void ApplyDefaultLayerHeader(cLaag* laag, cKolom* kolom, cKolomGroep* groep, cBoring* object);
+
+    // Commands on column groups and columns.
+    void OnAddColumn();
+    void OnRemoveColumn();
+    void OnChangeColumnKey();
+    void OnEditColumnGroupData();
+    void OnEditColumnData();
+    void OnTestColumnGroupData();
+    void OnTestWholeColumnGroup();
+    void OnTestColumnData();
+    void OnTestWholeColumn();
+
+    // Commands on layers.
+    void OnAddLayer();
+    void OnDeleteLayer();
+    void OnChangeLayerKey();
+    void OnEditLayerData();
+    void OnTestLayerData();
+    void OnSupplementLayers();
+    double GetDeepestDepth() const;
+    int FindLinkedLastLayer(const cKolom* kolom, const cKolom* gekoppeld) const;
+    bool ChooseLinkedLayer(std::string& sleutel, const std::string& koppelSleutel);
+    // False (after the message) when a column that follows this one has a
+    // layer with the new key already.
+    bool CanRenameLinkedLayers(const cKolom* kolom, const std::string& oud,
+                               const std::string& nieuw, std::string& melding) const;
+    void RenameLinkedLayers(const cKolom* kolom, const std::string& oud, const std::string& nieuw);
+    bool CreateLayer(cLaagKenmerken* laagSet, const std::string& diepte, const cLaag* kopie,
+                     bool openBewerken, bool vraagVolgorde, bool verversen);
+    // True while a header-data edit is open; the autosave tick waits for it.
+    bool IsEditOpen() const { return m_bBewerkingOpen; }
+
     // External modules, help and information.
     void OnStartModule();
     void OnHelp();
@@ -204,6 +248,20 @@ private:
     // Ctrl + the key: the command of the shortcut table, in the dialog's or
     // in the lists' version. False when the key is none of the table's.
     bool RunShortcut(int key, bool inLijst);
+    // The object-level buttons and menu items; the delete command keeps 1121.
+    void SetObjectLevelState(bool naVerwijderen);
+    void SetLayerLevelState();
+    // Runs a header-data edit of the record of the level (1 to 4) and returns
+    // its outcome; the autosave waits meanwhile.
+    int RunEditDialog(class cEditKopGegevensDlg& dialoog, int niveau, const std::string& onderwerp);
+    // A test command's report: the error text, the overview or the all-right text.
+    void ShowTestReport(std::string rapport, int status, const std::string& foutTitel,
+                        const std::string& overzichtTitel, const std::string& goedTekst,
+                        const std::string& goedTitel);
+    // Selects the first layer entry that begins with the text (any case).
+    bool SelectLayerEntry(const std::string& begin);
+    void SelectColumnEntry(const std::string& tekst);
+    void FillColumnList();
 
     std::string m_sIniPath;
     WindowServices& m_Diensten;
@@ -212,6 +270,10 @@ private:
     // The start-up has run (a test may run it before the timer does).
     bool m_bOpgestart = false;
     int m_nFocusLevel = 0;
+    bool m_bBewerkingOpen = false;
+    bool m_bAutosaveWacht = false;
+    int m_bDepthFromLayerEdit = 0;
+    int m_bDepthRelNap = 0;
     bool m_bCloseCancelled = false;
     bool m_bExiting = false;
     int m_nOpenFiles = 0;

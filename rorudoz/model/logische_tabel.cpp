@@ -42,6 +42,26 @@ int kzlClass_LogischeTabel::LoadRow(
     return 1;
 }
 
+bool kzlClass_LogischeTabel::ReadFirstRow(
+    const std::string& query, const std::function<void(kzlClass_EmptyRecordset&)>& read) const {
+    bool found = false;
+    LoadRow(query, 1, [&](kzlClass_EmptyRecordset& row) {
+        found = !row.IsEOF();
+        if (found)
+            read(row);
+    });
+    return found;
+}
+
+long kzlClass_LogischeTabel::NextPriority(const std::string& table, const std::string& parentColumn,
+                                          long parentKey) const {
+    long highest = 0;
+    ReadFirstRow("SELECT " + table + ".prioriteit WHERE " +
+                     AddToFilter("", parentColumn, parentKey) + " ORDER BY prioriteit DESC",
+                 [&](kzlClass_EmptyRecordset& row) { highest = row.lGetNextMember(); });
+    return highest + 1;
+}
+
 long kzlClass_LogischeTabel::NewKey(const std::string& table, const std::string& keyColumn) const {
     long key = manager_->GenerateID(table, keyColumn, "", manager_->IsConnected(), nullptr, 0);
     return key < 1 ? 1 : key;

@@ -39,6 +39,16 @@ protected:
     int LoadRow(const std::string& query, long databaseIndex,
                 const std::function<void(kzlClass_EmptyRecordset&)>& read) const;
 
+    // Runs the easy-SQL query on the main database and hands its first row to
+    // read; false when it gives no row.
+    bool ReadFirstRow(const std::string& query,
+                      const std::function<void(kzlClass_EmptyRecordset&)>& read) const;
+
+    // One more than the highest priority of the parent's rows in the table; 1
+    // for a parent without rows or when the query cannot be run.
+    long NextPriority(const std::string& table, const std::string& parentColumn,
+                      long parentKey) const;
+
     // A new key for the table: the highest over all databases plus one, at
     // least 1.
     long NewKey(const std::string& table, const std::string& keyColumn) const;

@@ -1,5 +1,13 @@
 #include "rorudoz/model/logische_tabellen.h"
 
+#include "rorudoz/model/criterium_eenheid_tabel.h"
+#include "rorudoz/model/criterium_tabel.h"
+#include "rorudoz/model/data_criterium_eenheid_tabel.h"
+#include "rorudoz/model/data_object_tabel.h"
+#include "rorudoz/model/data_template_tabel.h"
+#include "rorudoz/model/datadefinitie_tabel.h"
+#include "rorudoz/model/datainterpretatie_tabel.h"
+#include "rorudoz/model/datarepresentatie_tabel.h"
 #include "rorudoz/model/ref_type_tabel.h"
 #include "rorudoz/model/rorudoz_datadefinitie_tabel.h"
 #include "rorudoz/model/rorudoz_eenheid_weergave_tabel.h"
@@ -21,6 +29,15 @@ kzlClass_LogischeTabellen::kzlClass_LogischeTabellen(kzlClass_ProgrammaDatabase*
 }
 
 void kzlClass_LogischeTabellen::CreateTables() {
+    tables_[LT_CRITERIUM] = std::make_unique<kzlClass_CriteriumTabel>(manager_);
+    tables_[LT_DATA_OBJECT] = std::make_unique<kzlClass_DataObjectTabel>(manager_);
+    tables_[LT_DATADEFINITIE] = std::make_unique<kzlClass_DatadefinitieTabel>(manager_);
+    tables_[LT_DATAINTERPRETATIE] = std::make_unique<kzlClass_DatainterpretatieTabel>(manager_);
+    tables_[LT_DATAREPRESENTATIE] = std::make_unique<kzlClass_DatarepresentatieTabel>(manager_);
+    tables_[LT_DATA_TEMPLATE] = std::make_unique<kzlClass_DataTemplateTabel>(manager_);
+    tables_[LT_CRITERIUMEENHEID] = std::make_unique<kzlClass_CriteriumEenheidTabel>(manager_);
+    tables_[LT_DATA_CRITERIUMEENHEID] =
+        std::make_unique<kzlClass_DataCriteriumEenheidTabel>(manager_);
     tables_[LT_RORUDOZ_DATADEFINITIE] =
         std::make_unique<kzlClass_RorudozDatadefinitieTabel>(manager_);
     tables_[LT_RORUDOZ_EENHEID_WEERGAVE] =

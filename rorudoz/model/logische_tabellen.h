@@ -47,7 +47,7 @@ class kzlClass_LogischeTabellen : public kzlClass_LogischeTabellenBase {
 public:
     explicit kzlClass_LogischeTabellen(kzlClass_ProgrammaDatabase* manager);
 
-    // Null for a kind above 13 and for a kind whose table is not built yet.
+    // Null for a kind above 13.
     kzlClass_LogischeTabel* GetTable(unsigned kind) override;
     void CreateTables() override;
 

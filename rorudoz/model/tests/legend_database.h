@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/run_program.h"
 
-// The program database with every statement of its transactions and every
-// existence test written down, the new identity of each commit left out.
+// The program database with every statement of its transactions, every
+// existence test and every easy-SQL query written down, the new identity of
+// each commit left out.
 class RecordingDatabase : public kzlClass_ProgrammaDatabase {
 public:
     using kzlClass_ProgrammaDatabase::kzlClass_ProgrammaDatabase;
@@ -33,9 +35,15 @@ public:
         return kzlClass_ProgrammaDatabase::InTable(query, easy, showErrors, errorText,
                                                    databaseIndex);
     }
+    kzlClass_EmptyRecordset* EasyQuery(const std::string& query, int showErrors,
+                                       std::string* errorText, long databaseIndex) override {
+        queries.push_back(query);
+        return kzlClass_ProgrammaDatabase::EasyQuery(query, showErrors, errorText, databaseIndex);
+    }
 
     std::vector<std::string> writes;
     std::vector<std::string> lookups;
+    std::vector<std::string> queries;
 };
 
 // A new central program database with the shipped legends (a local one
@@ -66,6 +74,10 @@ protected:
     }
     long count(const std::string& query) {
         return database->NumberInTable(query, 0, 0, nullptr, 0);
+    }
+    long number(const std::string& query) { return std::stol(value(query)); }
+    static bool contains(const std::vector<std::string>& texts, const std::string& text) {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
     }
 
     platform::RecordingMessageSink messages;

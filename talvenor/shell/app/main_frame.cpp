@@ -7,6 +7,10 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -40,6 +44,9 @@
 #include "talvenor/shell/dialogs/databron_keuze.h"
 #include "talvenor/shell/dialogs/gebruikers_template_dlg.h"
 #include "talvenor/shell/dialogs/programma_database_instellingen.h"
+#include "talvenor/views/profiel/profiel_afdruk.h"
+#include "talvenor/views/profiel/talvenor_view.h"
+#include "talvenor/views/profiel/view_commandos.h"
 
 namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
@@ -115,10 +122,11 @@ void CMainFrame::MaakMenus() {
     bestand->addSeparator();
     QAction* pagina = bestand->addAction(Q("Pagina-ins&telling..."));
     m_DocumentCommandos[d::paginaInstelling] = pagina;
-    // Printing comes later: its commands are there, disabled.
-    Commando(bestand, c::afdrukken, Q("&Afdrukken..."), nullptr, QKeySequence::Print);
-    Commando(bestand, c::afdrukvoorbeeld, Q("Afdruk&voorbeeld"), nullptr);
-    Commando(bestand, c::printerInstellingen, Q("&Printer instellingen..."), nullptr);
+    Commando(bestand, c::afdrukken, Q("&Afdrukken..."), &CMainFrame::OnAfdrukken,
+             QKeySequence::Print);
+    Commando(bestand, c::afdrukvoorbeeld, Q("Afdruk&voorbeeld"), &CMainFrame::OnAfdrukvoorbeeld);
+    Commando(bestand, c::printerInstellingen, Q("&Printer instellingen..."),
+             &CMainFrame::OnPrinterInstellingen);
     bestand->addSeparator();
     m_pRecenteBestanden = bestand->addMenu(Q("&Recente bestanden"));
     connect(m_pRecenteBestanden, &QMenu::aboutToShow, this, &CMainFrame::VulRecenteBestanden);
@@ -127,6 +135,7 @@ void CMainFrame::MaakMenus() {
     connect(m_Commandos[c::afsluiten], &QAction::triggered, this, &QWidget::close);
 
     MaakDocumentMenus();
+    MaakBeeldMenu();
 
     QMenu* systeem = menuBar()->addMenu(Q("&Systeem"));
     Commando(systeem, c::programmaDatabases, Q("&Programma databases"),
@@ -221,6 +230,80 @@ void CMainFrame::MaakDocumentMenus() {
     }
 }
 
+void CMainFrame::MaakBeeldMenu() {
+    namespace v = view_commando;
+    QMenu* beeld = menuBar()->addMenu(Q("Beel&d"));
+    const auto item = [this](QMenu* menu, int id, const char* tekst) {
+        QAction* actie = menu->addAction(Q(tekst));
+        actie->setCheckable(true);
+        m_ViewCommandos[id] = actie;
+        m_Commandos[id] = actie;
+        connect(actie, &QAction::triggered, this, [this, id] { OnViewCommando(id); });
+    };
+    item(beeld, v::zoomCursor, "&Zoom");
+    item(beeld, v::zoomIn, "Zoom &in\t+");
+    item(beeld, v::zoomUit, "Zoom &out\t-");
+    QMenu* schaal = beeld->addMenu(Q("Schaal"));
+    item(schaal, v::breedte, "Breedte");
+    item(schaal, v::hoogte, "Hoogte");
+    item(schaal, v::helePagina, "Hele pagina");
+    schaal->addSeparator();
+    item(schaal, v::schaalInstellen, "Instellen...");
+    beeld->addSeparator();
+    item(beeld, v::kladModus, "Klad modus");
+    item(beeld, v::detailModus, "Detailmodus");
+    item(beeld, v::tooltips, "&Tooltips");
+    item(beeld, v::tooltipsExtra, "Tooltips &Extra");
+    beeld->addSeparator();
+    item(beeld, v::exporteerDxf, "Exporteren als DXF...");
+}
+
+CTalvenorView* CMainFrame::GetActieveView() const {
+    CChildFrame* frame = GetActieveChildFrame();
+    return frame ? qobject_cast<CTalvenorView*>(frame->GetTabWidget(frame->GetActiveTab()))
+                 : nullptr;
+}
+
+void CMainFrame::OnViewCommando(int id) {
+    if (CTalvenorView* view = GetActieveView())
+        view->OnCommand(id);
+    UpdateCommandos();
+}
+
+QPrinter& CMainFrame::GetPrinter() {
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setPageOrientation(QPageLayout::Landscape);
+    }
+    return *m_pPrinter;
+}
+
+void CMainFrame::OnAfdrukken() {
+    CTalvenorView* view = GetActieveView();
+    if (!view)
+        return;
+    QPrintDialog dialoog(&GetPrinter(), this);
+    if (dialoog.exec() != QDialog::Accepted)
+        return;
+    if (!ProfielAfdruk(*view).Druk(GetPrinter()))
+        m_Omgeving.meldingen->show("Het profiel kon niet afgedrukt worden.", titel,
+                                   platform::Buttons::Ok, platform::Icon::Error);
+}
+
+void CMainFrame::OnAfdrukvoorbeeld() {
+    CTalvenorView* view = GetActieveView();
+    if (!view)
+        return;
+    QPrintPreviewDialog voorbeeld(&GetPrinter(), this);
+    connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, this,
+            [view](QPrinter* printer) { ProfielAfdruk(*view).Druk(*printer); });
+    voorbeeld.exec();
+}
+
+void CMainFrame::OnPrinterInstellingen() {
+    QPageSetupDialog(&GetPrinter(), this).exec();
+}
+
 QAction* CMainFrame::GetCommando(int id) const {
     const auto gevonden = m_Commandos.find(id);
     return gevonden == m_Commandos.end() ? nullptr : gevonden->second;
@@ -233,10 +316,16 @@ void CMainFrame::UpdateCommandos() {
     m_Commandos[c::openen]->setEnabled(!editMode);
     for (int id : {c::sluiten, c::opslaan, c::opslaanAls})
         m_Commandos[id]->setEnabled(frame != nullptr);
-    for (int id : {c::afdrukken, c::afdrukvoorbeeld, c::printerInstellingen})
-        m_Commandos[id]->setEnabled(false);
+    for (int id : {c::afdrukken, c::afdrukvoorbeeld})
+        m_Commandos[id]->setEnabled(GetActieveView() != nullptr);
     for (auto& [id, actie] : m_DocumentCommandos)
         actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id));
+    const CTalvenorView* view = GetActieveView();
+    for (auto& [id, actie] : m_ViewCommandos) {
+        const auto status = view ? view->GetCommandoStatus(id) : std::nullopt;
+        actie->setEnabled(status && status->enabled);
+        actie->setChecked(status && status->checked);
+    }
     const int actief = frame ? frame->GetActiveTab() : -1;
     for (int index = 0; index < CChildFrame::aantalTabs; ++index) {
         QAction* actie = m_Commandos[CChildFrame::tabCommandos[index]];

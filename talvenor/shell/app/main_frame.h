@@ -18,10 +18,12 @@
 
 class CChildFrame;
 class CGebruikersTemplateDlg;
+class CTalvenorView;
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPrinter;
 class TalvenorOpstart;
 
 // What the main frame is given by the application's start-up; borrowed for
@@ -64,6 +66,11 @@ public:
     CChildFrame* OpenDocument(const std::string& pad);
     std::vector<CChildFrame*> GetChildFrames() const;
     CChildFrame* GetActieveChildFrame() const;
+    // The profile view the active child frame shows; null when it shows another.
+    CTalvenorView* GetActieveView() const;
+    // The application's printer: the default printer, landscape, until the
+    // user chooses another (a PDF file is a printer too).
+    QPrinter& GetPrinter();
     // Writes the list of open files into the settings store.
     void WriteOpenFiles();
     // Starts legenda from the program's folder; false (and reported) when it
@@ -110,6 +117,11 @@ private:
                       const QKeySequence& toets = {});
     void MaakMenus();
     void MaakDocumentMenus();
+    void MaakBeeldMenu();
+    void OnViewCommando(int id);
+    void OnAfdrukken();
+    void OnAfdrukvoorbeeld();
+    void OnPrinterInstellingen();
     void VulRecenteBestanden();
     // Makes a document in a new child frame; the frame is shown when `vul`
     // made the document, else it goes with it.
@@ -138,6 +150,8 @@ private:
     std::map<int, QAction*> m_Commandos;
     // The commands the active document carries, by id.
     std::map<int, QAction*> m_DocumentCommandos;
+    // The commands the active view carries, by id.
+    std::map<int, QAction*> m_ViewCommandos;
     QMenu* m_pRecenteBestanden = nullptr;
     std::unique_ptr<platform::ui::RecentFiles> m_pRecenteLijst;
     CTalvenorDoc* m_pActiefDocument = nullptr;
@@ -146,4 +160,5 @@ private:
     // The last profile-template choice, whose copy the document took.
     std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
     int m_nWachten = 0;
+    std::unique_ptr<QPrinter> m_pPrinter;
 };

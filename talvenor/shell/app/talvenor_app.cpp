@@ -19,10 +19,10 @@
 #include "talvenor/dialogs/dialog_document_repair.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/shell/app/child_frame.h"
-#include "talvenor/shell/app/eerste_start.h"
 #include "talvenor/shell/app/help_context.h"
 #include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
+#include "talvenor/shell/eerste_start.h"
 #include "talvenor/shell/splash/splash_window.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "velto/version.h"
@@ -153,6 +153,7 @@ bool CTalvenorApp::InitInstance() {
     m_pMainFrame = std::make_unique<CMainFrame>(frameOmgeving);
     m_Services.host = m_pMainFrame.get();
     m_Services.mainWindow = m_pMainFrame.get();
+    m_Services.sheetMenus = &m_ProfielMenus;
     m_pMainFrame->SetServices(&m_Services);
     if (stil)
         return true;

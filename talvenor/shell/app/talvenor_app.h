@@ -10,6 +10,7 @@
 #include "platform/settings_store.h"
 #include "talvenor/document/talvenor_services.h"
 #include "talvenor/shell/app/start_opties.h"
+#include "talvenor/views/profiel/profiel_menus.h"
 
 class CMainFrame;
 class DocumentRepair;
@@ -76,6 +77,7 @@ private:
     std::unique_ptr<DocumentRepair> m_pRepair;
     std::unique_ptr<EersteStart> m_pEersteStart;
     std::unique_ptr<TalvenorOpstart> m_pOpstart;
+    ProfielMenus m_ProfielMenus;
     TalvenorServices m_Services;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };

@@ -2,7 +2,7 @@
 
 // Talvenor's sections and values in the settings store (the application
 // area "Talvenor"); the program databases' are in
-// talvenor/shell/dialogs/program_database_settings.h.
+// talvenor/shell/program_database_settings.h.
 namespace talvenor_instellingen {
 inline constexpr const char* applicatie = "Talvenor";
 

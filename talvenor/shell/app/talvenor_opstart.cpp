@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "framework/framework_messages.h"
-#include "talvenor/shell/app/eerste_start.h"
 #include "talvenor/shell/definities_lader.h"
-#include "talvenor/shell/dialogs/program_database_settings.h"
+#include "talvenor/shell/eerste_start.h"
+#include "talvenor/shell/program_database_settings.h"
 #include "talvenor/shell/programma_database_source.h"
 
 namespace {

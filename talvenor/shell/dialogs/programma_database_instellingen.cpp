@@ -16,7 +16,7 @@
 #include "platform/ui/message_box_sink.h"
 #include "platform/ui/qt_text.h"
 #include "talvenor/shell/dialogs/combo_list_target.h"
-#include "talvenor/shell/dialogs/program_database_settings.h"
+#include "talvenor/shell/program_database_settings.h"
 #include "velto/ext_set_manager.h"
 
 using platform::ui::toQString;

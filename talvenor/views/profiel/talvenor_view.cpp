@@ -1,7 +1,10 @@
 #include "talvenor/views/profiel/talvenor_view.h"
 
+#include <QCursor>
 #include <QHelpEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +19,9 @@
 #include "platform/painter/painter_device_context.h"
 #include "platform/recording_device_context.h"
 #include "platform/settings_store.h"
+#include "platform/ui/dialog_result.h"
+#include "platform/ui/file_dialog.h"
+#include "platform/ui/message_box_sink.h"
 #include "platform/ui/qt_text.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/kolom_weergave.h"
@@ -25,7 +31,10 @@
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/views/profiel/muis_uitlezing.h"
+#include "talvenor/views/profiel/schaal_dialoog.h"
 #include "talvenor/views/profiel/talvenor_view_frame.h"
+#include "talvenor/views/profiel/view_commandos.h"
+#include "talvenor/views/profiel/view_zoom.h"
 
 namespace {
 
@@ -163,12 +172,16 @@ void CTalvenorView::OnUpdate(std::intptr_t hint, kzlClass_Object* object) {
         break;
     }
     case hintSchaal:
+        m_Selectie.Leeg();
         HerberekenSchaal();
         MaakAchtergrond();
         InvalideerAlles();
         break;
     case timerNieuwProfiel:
     case timerLocatiekaart:
+        // The profile builds its drawing anew: nothing selected survives it.
+        m_Selectie.Leeg();
+        m_TipRect.reset();
         StartTimer(int(hint), hintVertraging);
         break;
     case hintVerkennerSelectie:
@@ -192,19 +205,14 @@ bool CTalvenorView::IsTimerActief(int timer) const {
 void CTalvenorView::OnTimer(int timer) {
     m_Timers[TimerIndex(timer)].stop();
     if (timer == timerNaResize) {
-        if (m_nDetailNaResize != 0) {
-            m_nDetailNaResize = 0;
-            m_nDetailModus = 1;
-            ZetDetailModus(1);
-            InvalideerAlles();
-        }
+        HerstelDetail();
         return;
     }
     if (timer == timerNieuwProfiel)
         m_bWachtOpProfiel = false;
     std::int32_t modus = 0;
     if (kzlClass_DocIni* docIni = m_Document.GetDocIni();
-        docIni && docIni->GetParameter(INI_SCALE, &modus) && modus > 0)
+        docIni && docIni->GetParameter(INI_SCALE, &modus) && IsBruikbareSchaal(modus))
         m_nSchaalModus = modus;
     HerberekenSchaal();
     ToonSchaal();
@@ -334,13 +342,18 @@ void CTalvenorView::OnDraw(platform::DeviceContext& dc) {
     viewport()->setCursor(Qt::ArrowCursor);
 }
 
+void CTalvenorView::HerstelDetail() {
+    if (m_nDetailNaResize == 0)
+        return;
+    m_nDetailModus = m_nDetailNaResize;
+    m_nDetailNaResize = 0;
+    ZetDetailModus(m_nDetailModus);
+    InvalideerAlles();
+}
+
 bool CTalvenorView::ExportDXF(const std::string& bestand) {
-    if (m_nDetailNaResize != 0) {
-        // The drawing holds the profile as it is, not the draft of a resize.
-        m_nDetailModus = m_nDetailNaResize;
-        m_nDetailNaResize = 0;
-        ZetDetailModus(m_nDetailModus);
-    }
+    // The drawing holds the profile as it is, not the draft of a resize.
+    HerstelDetail();
     InvalideerAlles();
     const QSize zicht = viewport()->size().expandedTo(QSize(1, 1));
     QImage meetbeeld(zicht, QImage::Format_RGB32);
@@ -357,6 +370,36 @@ bool CTalvenorView::ExportDXF(const std::string& bestand) {
         if (object)
             object->SetDXF(false);
     return writer.Save();
+}
+
+// --- printing ---
+
+kzlClass_DocIni* CTalvenorView::GetViewDocIni() const {
+    return m_Document.GetDocIni();
+}
+
+void CTalvenorView::BeginAfdruk() {
+    HerstelDetail();
+    m_Frame.SetStatusTekst(status_pane::schaal, "print preview");
+    m_Frame.SetStatusTekst(status_pane::papierPositie, "");
+}
+
+void CTalvenorView::EindeAfdruk() {
+    ToonSchaal();
+    OnMouseLeave();
+}
+
+void CTalvenorView::TekenAfdruk(platform::DeviceContext& dc, const platform::Rect& logisch) {
+    const TekenSlot slot(m_nTekenen);
+    HerstelDetail();
+    const SelectionList geen;
+    for (kzlClass_GrafischeComponent* object : Tekenlijst()) {
+        if (!object)
+            continue;
+        object->SetParentRect(logisch);
+        object->SetDXF(false);
+        object->Draw(&dc, &geen);
+    }
 }
 
 // --- window events ---
@@ -389,10 +432,20 @@ void CTalvenorView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CTalvenorView::mousePressEvent(QMouseEvent* event) {
+    const QPoint qpunt = event->position().toPoint();
+    const platform::Point punt{qpunt.x(), qpunt.y()};
     if (event->button() == Qt::LeftButton) {
-        const QPoint punt = event->position().toPoint();
-        Selecteer({punt.x(), punt.y()});
-        OnMouseMove({punt.x(), punt.y()});
+        if (m_bZoomModus) {
+            OnMouseMove(punt);
+            Zoom(true, punt);
+            return;
+        }
+        m_ptKlik = punt;
+        Selecteer(punt);
+        OnMouseMove(punt);
+    } else if (event->button() == Qt::RightButton) {
+        RechtsKlik(punt);
+        return;
     }
     QAbstractScrollArea::mousePressEvent(event);
 }
@@ -528,4 +581,323 @@ std::string CTalvenorView::OnToolTipText() const {
     if (!(object && ViewSelectie::Raakt(*object, logisch)))
         object = m_bTooltipsExtra ? ZoekDiepsteObject(logisch) : nullptr;
     return object ? TooltipTekst(object->GetToolTipText()) : std::string();
+}
+
+// --- commands ---
+
+namespace {
+
+namespace vc = view_commando;
+
+const char* const dxfTitel = "Exporteren als DXF";
+const char* const dxfFilter = "DXF bestanden (*.DXF)|*.DXF|Alle bestanden (*.*)|*.*||";
+
+bool IsPassend(std::int32_t modus) {
+    return modus == schaal_modus::helePagina || modus == schaal_modus::paginaBreedte ||
+           modus == schaal_modus::paginaHoogte;
+}
+
+std::int32_t ModusVan(int commando) {
+    switch (commando) {
+    case vc::breedte:
+        return schaal_modus::paginaBreedte;
+    case vc::hoogte:
+        return schaal_modus::paginaHoogte;
+    default:
+        return schaal_modus::helePagina;
+    }
+}
+
+// The grey cursor keys scroll; those of the numeric pad do not.
+bool IsPijlToets(const QKeyEvent& toets) {
+    switch (toets.key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return !(toets.modifiers() & Qt::KeypadModifier);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+std::string CTalvenorView::DxfVoorstel(const std::string& titel) {
+    const std::string tlv = ".tlv";
+    if (titel.size() > tlv.size() && titel.compare(titel.size() - tlv.size(), tlv.size(), tlv) == 0)
+        return titel.substr(0, titel.size() - tlv.size()) + ".DXF";
+    return titel;
+}
+
+std::int32_t CTalvenorView::ProfielDetailModus() const {
+    const kzlClass_Profiel* profiel = Profiel();
+    return profiel ? profiel->GetDetailModus() : m_nDetailModus;
+}
+
+std::optional<CTalvenorView::CommandoStatus> CTalvenorView::GetCommandoStatus(int commando) const {
+    const std::int32_t detail = ProfielDetailModus();
+    switch (commando) {
+    case vc::breedte:
+    case vc::hoogte:
+    case vc::helePagina:
+        return CommandoStatus{true, m_nSchaalModus == ModusVan(commando)};
+    case vc::zoomIn:
+        return CommandoStatus{IsPassend(m_nSchaalModus) || m_nSchaalModus < view_zoom::grootste};
+    case vc::zoomUit:
+        return CommandoStatus{IsPassend(m_nSchaalModus) || m_nSchaalModus > view_zoom::kleinste};
+    case vc::zoomCursor:
+        return CommandoStatus{true, m_bZoomModus};
+    case vc::kladModus:
+        return CommandoStatus{true, detail == 0};
+    case vc::detailModus:
+        return CommandoStatus{true, detail == 1};
+    case vc::kladModusWisselen:
+        return CommandoStatus{true, m_nDetailModus == 0};
+    case vc::tooltips:
+        return CommandoStatus{true, m_bTooltips};
+    case vc::tooltipsExtra:
+        return CommandoStatus{m_bTooltips, m_bTooltipsExtra};
+    case vc::instellingenScherm:
+        return CommandoStatus{m_Document.GetProfielRoot() != nullptr};
+    case vc::schaalInstellen:
+    case vc::normaleCursor:
+    case vc::exporteerDxf:
+    case vc::instellingenOpslaan:
+        return CommandoStatus{};
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CTalvenorView::OnCommand(int commando) {
+    const std::optional<CommandoStatus> status = GetCommandoStatus(commando);
+    if (!status)
+        return false;
+    if (!status->enabled)
+        return true;
+    switch (commando) {
+    case vc::breedte:
+    case vc::hoogte:
+    case vc::helePagina:
+        ZetSchaalModus(ModusVan(commando));
+        break;
+    case vc::schaalInstellen:
+        OnSchaalInstellen();
+        break;
+    case vc::zoomIn:
+    case vc::zoomUit:
+        Zoom(commando == vc::zoomIn, MuisInVenster());
+        break;
+    case vc::zoomCursor:
+    case vc::normaleCursor:
+        m_bZoomModus = commando == vc::zoomCursor && !m_bZoomModus;
+        viewport()->setCursor(m_bZoomModus ? Qt::CrossCursor : Qt::ArrowCursor);
+        break;
+    case vc::kladModus:
+    case vc::detailModus:
+        m_nDetailModus = commando == vc::detailModus ? 1 : 0;
+        m_nDetailNaResize = 0;
+        m_Document.SetDetailModus(m_nDetailModus);
+        InvalideerAlles();
+        break;
+    case vc::kladModusWisselen:
+        m_nDetailModus = m_nDetailModus == 0 ? 1 : 0;
+        m_nDetailNaResize = 0;
+        ZetDetailModus(m_nDetailModus);
+        InvalideerAlles();
+        break;
+    case vc::tooltips:
+        m_bTooltips = !m_bTooltips;
+        break;
+    case vc::tooltipsExtra:
+        m_bTooltipsExtra = !m_bTooltipsExtra;
+        break;
+    case vc::exporteerDxf:
+        OnExporteerDXF();
+        break;
+    case vc::instellingenScherm:
+        if (kzlClass_ProfielRoot* root = m_Document.GetProfielRoot())
+            root->OpenInstellingenWizard();
+        break;
+    case vc::instellingenOpslaan:
+        m_Document.InstellingenBewaren();
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void CTalvenorView::PasSchaalToe() {
+    HerberekenSchaal();
+    ToonSchaal();
+    MaakAchtergrond();
+    InvalideerAlles();
+    if (kzlClass_DocIni* docIni = m_Document.GetDocIni())
+        docIni->SetParameter(INI_SCALE, m_nSchaalModus);
+}
+
+void CTalvenorView::ZetSchaalModus(std::int32_t modus) {
+    if (!IsBruikbareSchaal(modus))
+        return;
+    m_nSchaalModus = modus;
+    PasSchaalToe();
+}
+
+void CTalvenorView::OnSchaalInstellen() {
+    const platform::Point klik = HuidigeMapping().toLogical(m_ptKlik);
+    CScaleDialog dialoog(this);
+    dialoog.m_nSchaal = m_nSchaalModus;
+    if (dialoog.DoModal() != platform::ui::DialogOk)
+        return;
+    ZetSchaalModus(dialoog.m_nSchaal);
+    // The clicked point comes to the middle of the window where it can.
+    const platform::Point apparaat = m_Mapping.Mapping(Dpi(), {}).toDevice(klik);
+    horizontalScrollBar()->setValue(std::max(0, apparaat.x - width() / 2));
+    verticalScrollBar()->setValue(std::max(0, apparaat.y - height() / 2));
+}
+
+std::optional<platform::Point> CTalvenorView::MuisInVenster() const {
+    const QPoint muis = viewport()->mapFromGlobal(QCursor::pos());
+    if (!viewport()->rect().contains(muis))
+        return std::nullopt;
+    return m_ptMuis;
+}
+
+void CTalvenorView::Zoom(bool in, std::optional<platform::Point> muis) {
+    using view_zoom::ScrollAs;
+    const QSize zicht = viewport()->size();
+    const ScrollAs oudX{horizontalScrollBar()->value(), m_ScrollGrootte.cx, zicht.width()};
+    const ScrollAs oudY{verticalScrollBar()->value(), m_ScrollGrootte.cy, zicht.height()};
+    const std::int32_t ankerX =
+        view_zoom::Anker(oudX, muis ? std::optional(muis->x) : std::nullopt);
+    const std::int32_t ankerY =
+        view_zoom::Anker(oudY, muis ? std::optional(muis->y) : std::nullopt);
+    const std::int32_t modus = IsPassend(m_nSchaalModus) ? m_nZoom : m_nSchaalModus;
+    m_nSchaalModus = in ? view_zoom::StapIn(modus) : view_zoom::StapUit(modus);
+    PasSchaalToe();
+    const ScrollAs nieuwX{0, m_ScrollGrootte.cx, zicht.width()};
+    const ScrollAs nieuwY{0, m_ScrollGrootte.cy, zicht.height()};
+    horizontalScrollBar()->setValue(view_zoom::NieuwePositie(ankerX, oudX, nieuwX));
+    verticalScrollBar()->setValue(view_zoom::NieuwePositie(ankerY, oudY, nieuwY));
+    // The point under the mouse is in the middle now: the mouse follows it.
+    if (muis && (!in || modus == 100 || modus >= 105))
+        QCursor::setPos(viewport()->mapToGlobal(viewport()->rect().center()));
+}
+
+void CTalvenorView::OnExporteerDXF() {
+    const std::string voorstel = DxfVoorstel(m_Document.GetTitle());
+    const std::optional<std::string> bestand =
+        m_BestandKiezer
+            ? m_BestandKiezer(voorstel)
+            : platform::ui::chooseFileToSave(this, dxfTitel, dxfFilter, "dxf", voorstel);
+    if (!bestand)
+        return;
+    if (!ExportDXF(*bestand))
+        platform::ui::showMessageBox(this,
+                                     "Het DXF bestand " + *bestand +
+                                         " kon niet geschreven worden; er is niets bewaard.",
+                                     dxfTitel, platform::Buttons::Ok, platform::Icon::Error);
+}
+
+QAction* CTalvenorView::KiesUitMenu(QMenu& menu, platform::Point apparaat) {
+    const QPoint globaal = viewport()->mapToGlobal(QPoint(apparaat.x, apparaat.y));
+    return m_MenuKiezer ? m_MenuKiezer(menu, globaal) : menu.exec(globaal);
+}
+
+void CTalvenorView::RechtsKlik(platform::Point apparaat) {
+    if (m_bZoomModus) {
+        OnMouseMove(apparaat);
+        Zoom(false, apparaat);
+        return;
+    }
+    const platform::Point logisch = HuidigeMapping().toLogical(apparaat);
+    m_ptKlik = apparaat;
+    m_Selectie.Controleer(Tekenlijst());
+    const auto menu = [&](kzlClass_GrafischeComponent& object) {
+        try {
+            return object.ContextMenu(logisch.x, logisch.y, apparaat.x, apparaat.y, viewport()) !=
+                   0;
+        } catch (const std::exception&) {
+            return false;
+        }
+    };
+    bool afgehandeld = false;
+    if (kzlClass_GrafischeComponent* huidig = m_Selectie.GetHuidigObject())
+        afgehandeld = menu(*huidig);
+    if (!afgehandeld) {
+        for (kzlClass_GrafischeComponent* object : Tekenlijst()) {
+            if (!object || !ViewSelectie::Raakt(*object, logisch))
+                continue;
+            afgehandeld = menu(*object);
+            if (afgehandeld)
+                m_Document.SetModifiedFlag();
+            break;
+        }
+    }
+    // A menu command may have rebuilt what was selected.
+    m_Selectie.Controleer(Tekenlijst());
+    if (!afgehandeld)
+        EigenMenu(apparaat);
+    OnMouseMove(apparaat);
+}
+
+void CTalvenorView::EigenMenu(platform::Point apparaat) {
+    QMenu menu(this);
+    const auto item = [this](QMenu& ouder, int commando, const char* tekst) {
+        QAction* actie = ouder.addAction(QString::fromUtf8(tekst));
+        actie->setData(commando);
+        const std::optional<CommandoStatus> status = GetCommandoStatus(commando);
+        actie->setEnabled(status && status->enabled);
+        if (status && status->checked) {
+            actie->setCheckable(true);
+            actie->setChecked(true);
+        }
+    };
+    QMenu* schaal = menu.addMenu(QStringLiteral("Schaal"));
+    item(*schaal, vc::breedte, "Breedte");
+    item(*schaal, vc::hoogte, "Hoogte");
+    item(*schaal, vc::helePagina, "Hele pagina");
+    schaal->addSeparator();
+    item(*schaal, vc::schaalInstellen, "Instellen...");
+    item(menu, vc::zoomIn, "Zoom &in");
+    item(menu, vc::zoomUit, "Zoom &out");
+    menu.addSeparator();
+    item(menu, vc::eigenschappen, "&Eigenschappen...");
+    if (const QAction* gekozen = KiesUitMenu(menu, apparaat))
+        OnCommand(gekozen->data().toInt());
+}
+
+void CTalvenorView::keyPressEvent(QKeyEvent* event) {
+    QScrollBar* horizontaal = horizontalScrollBar();
+    QScrollBar* verticaal = verticalScrollBar();
+    const int stap = int(m_nSchaalModus * 0.001 * 25 + 10);
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_PageUp:
+        verticaal->setValue(verticaal->value() - verticaal->pageStep());
+        return;
+    case Qt::Key_PageDown:
+        verticaal->setValue(verticaal->value() + verticaal->pageStep());
+        return;
+    case Qt::Key_Plus:
+        if (!keypad)
+            break;
+        OnCommand(vc::zoomIn);
+        return;
+    case Qt::Key_Minus:
+        OnCommand(vc::zoomUit);
+        return;
+    default:
+        if (!IsPijlToets(*event))
+            break;
+        if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right)
+            horizontaal->setValue(horizontaal->value() +
+                                  (event->key() == Qt::Key_Left ? -stap : stap));
+        else
+            verticaal->setValue(verticaal->value() + (event->key() == Qt::Key_Up ? -stap : stap));
+        return;
+    }
+    QAbstractScrollArea::keyPressEvent(event);
 }

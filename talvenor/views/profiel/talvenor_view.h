@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +15,11 @@
 #include "talvenor/views/profiel/view_selectie.h"
 
 class CTalvenorDoc;
+class QAction;
+class QMenu;
 class TalvenorViewFrame;
 class graf_CBlok;
+class kzlClass_DocIni;
 class kzlClass_Object;
 class kzlClass_Profiel;
 
@@ -92,6 +96,47 @@ public:
     std::optional<platform::Rect> OnToolHitTest(platform::Point apparaat) const;
     std::string OnToolTipText() const;
 
+    // --- printing (ProfielAfdruk) ---
+    // The paper and the template settings the view draws.
+    platform::Size GetPapier() const { return Papier(); }
+    kzlClass_DocIni* GetViewDocIni() const;
+    // Before the pages: the profile's own detail mode, the status bar says so.
+    void BeginAfdruk();
+    void EindeAfdruk();
+    // Draws the drawing's part inside the logical rectangle on a printer
+    // context already mapped to it; no background, no selection.
+    void TekenAfdruk(platform::DeviceContext& dc, const platform::Rect& logisch);
+
+    // --- commands (view_commando) ---
+    struct CommandoStatus {
+        bool enabled = true;
+        bool checked = false;
+    };
+    // False for a command the view does not carry.
+    bool OnCommand(int commando);
+    std::optional<CommandoStatus> GetCommandoStatus(int commando) const;
+    // A scale mode chosen by the user: the view is scaled anew and the mode
+    // stored in the profile template.
+    void ZetSchaalModus(std::int32_t modus);
+    void OnSchaalInstellen();
+    // One zoom step, keeping the drawing's point under the mouse (a device
+    // point of the viewport) in sight, or the middle without one.
+    void Zoom(bool in, std::optional<platform::Point> muis);
+    bool IsZoomModus() const { return m_bZoomModus; }
+    void OnExporteerDXF();
+    // The name the DXF export proposes for a document title.
+    static std::string DxfVoorstel(const std::string& titel);
+    // A right click: the menu of the object under the point, else the view's own.
+    void RechtsKlik(platform::Point apparaat);
+    // How a pop-up menu is run: the action chosen, or null. Tests script it.
+    using MenuKiezer = std::function<QAction*(QMenu& menu, const QPoint& globaal)>;
+    void SetMenuKiezer(MenuKiezer kiezer) { m_MenuKiezer = std::move(kiezer); }
+    // The DXF file chosen for a proposed name; none on Cancel.
+    using BestandKiezer = std::function<std::optional<std::string>(const std::string& voorstel)>;
+    void SetBestandKiezer(BestandKiezer kiezer) { m_BestandKiezer = std::move(kiezer); }
+    // Runs a pop-up menu with the view's menu chooser.
+    QAction* KiesUitMenu(QMenu& menu, platform::Point apparaat);
+
     // --- state ---
     std::int32_t GetSchaalModus() const { return m_nSchaalModus; }
     void SetSchaalModus(std::int32_t modus) { m_nSchaalModus = modus; }
@@ -119,9 +164,18 @@ protected:
     bool viewportEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void StartTimer(int timer, int milliseconden);
+    // The profile's own detail mode back after a resize's draft: exports and
+    // prints never show the draft.
+    void HerstelDetail();
+    // Scales, draws anew and stores the scale mode in the profile template.
+    void PasSchaalToe();
+    std::optional<platform::Point> MuisInVenster() const;
+    void EigenMenu(platform::Point apparaat);
+    std::int32_t ProfielDetailModus() const;
     void StilleExport();
     // Invalidates a device rectangle and keeps it as the pending update.
     void Invalideer(platform::Rect apparaat);
@@ -143,6 +197,10 @@ private:
     QTimer m_Timers[3];
     std::int32_t m_nDetailModus = 1;
     platform::Point m_ptMuis;
+    platform::Point m_ptKlik;
+    bool m_bZoomModus = false;
+    MenuKiezer m_MenuKiezer;
+    BestandKiezer m_BestandKiezer;
     int m_nTekenen = 0;
     bool m_bDXF = false;
     std::int32_t m_nDetailNaResize = 0;

@@ -7,6 +7,7 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "talvenor/views/profiel/uitlijning.h"
+#include "talvenor/views/profiel/view_zoom.h"
 
 namespace {
 
@@ -31,6 +32,12 @@ std::int32_t Centreer(std::int32_t ruimte, std::int32_t papier) {
 }
 
 } // namespace
+
+bool IsBruikbareSchaal(std::int32_t modus) {
+    return modus == schaal_modus::helePagina || modus == schaal_modus::paginaBreedte ||
+           modus == schaal_modus::paginaHoogte ||
+           (modus >= view_zoom::kleinste && modus <= view_zoom::grootste);
+}
 
 platform::CoordinateMapping ViewMapping::Mapping(platform::Size dpi,
                                                  platform::Point viewportOrigin) const {

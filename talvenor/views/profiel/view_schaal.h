@@ -13,6 +13,9 @@ inline constexpr std::int32_t paginaBreedte = 102;
 inline constexpr std::int32_t paginaHoogte = 103;
 } // namespace schaal_modus
 
+// Whether the view can show a scale mode: a fit mode or 5 % to 5000 %.
+bool IsBruikbareSchaal(std::int32_t modus);
+
 // The grey workspace shown around the paper, in 0.01 mm.
 struct ViewMarges {
     static constexpr std::int32_t standaard = 1000;

@@ -116,3 +116,9 @@ void ViewSelectie::Controleer(const Lijst& tekenlijst) {
     std::erase_if(m_selectie,
                   [&](const kzlClass_Object* object) { return !levend.contains(object); });
 }
+
+void ViewSelectie::Leeg() {
+    m_pHuidigObject = nullptr;
+    m_pOuderObject = nullptr;
+    m_selectie.clear();
+}

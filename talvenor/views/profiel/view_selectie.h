@@ -35,6 +35,8 @@ public:
     // Forgets the objects that are no longer part of the drawing: a rebuilt
     // profile deletes the objects it drew before.
     void Controleer(const Lijst& tekenlijst);
+    // Forgets the selection, the current object and its parent.
+    void Leeg();
 
 private:
     kzlClass_GrafischeComponent* Zoek(const Lijst& tekenlijst, platform::Point logisch,

@@ -25,6 +25,8 @@
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/talvenor_instellingen.h"
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "talvenor/views/profiel/talvenor_view.h"
+#include "talvenor/views/profiel/view_commandos.h"
 #include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
 
@@ -102,10 +104,30 @@ TEST_F(TalvenorVensterTest, StartsWithAReadyProgramDatabaseAndShowsANewProfileOn
     Frame().UpdateCommandos();
     EXPECT_TRUE(Frame().GetCommando(c::tabProfiel)->isChecked());
     EXPECT_TRUE(Frame().GetCommando(c::opslaan)->isEnabled());
-    EXPECT_FALSE(Frame().GetCommando(c::afdrukken)->isEnabled());
+    EXPECT_TRUE(Frame().GetCommando(c::afdrukken)->isEnabled());
+    EXPECT_TRUE(Frame().GetCommando(c::afdrukvoorbeeld)->isEnabled());
     // The view draws the new profile after its timers.
     QTest::qWait(1500);
     saveScreenshot(Frame(), "talvenor_main_window");
+}
+
+TEST_F(TalvenorVensterTest, TheViewMenuActsOnTheProfileViewShown) {
+    namespace v = view_commando;
+    Start();
+    Frame().UpdateCommandos();
+    EXPECT_FALSE(Frame().GetCommando(v::helePagina)->isEnabled());
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    Frame().UpdateCommandos();
+    ASSERT_TRUE(Frame().GetCommando(v::helePagina)->isEnabled());
+    Frame().GetCommando(v::helePagina)->trigger();
+    EXPECT_EQ(frame->GetProfielView().GetSchaalModus(), 101);
+    EXPECT_TRUE(Frame().GetCommando(v::helePagina)->isChecked());
+    EXPECT_FALSE(Frame().GetCommando(v::breedte)->isChecked());
+    // Another tab shown: the profile view's commands are off.
+    frame->ActivateTab(CChildFrame::tabRapport);
+    Frame().UpdateCommandos();
+    EXPECT_FALSE(Frame().GetCommando(v::zoomIn)->isEnabled());
 }
 
 TEST_F(TalvenorVensterTest, TemplateParametersSwitchViewsOffAndHideAllButTheActiveTab) {

@@ -10,10 +10,10 @@
 #include "platform/recording_message_sink.h"
 #include "platform/recording_progress.h"
 #include "platform/settings_store.h"
-#include "talvenor/shell/app/eerste_start.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
-#include "talvenor/shell/dialogs/program_database_settings.h"
+#include "talvenor/shell/eerste_start.h"
+#include "talvenor/shell/program_database_settings.h"
 #include "tools/testsupport/temporary_folder.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/recording_message_sink.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/testing/widget_test.h"
-#include "talvenor/shell/dialogs/program_database_settings.h"
+#include "talvenor/shell/program_database_settings.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/temporary_folder.h"
 #include "velto/ext_set_manager.h"

@@ -1,13 +1,20 @@
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QMenu>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 #include "framework/dxf/tests/support/independent_readers.h"
+#include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/kolom_weergave.h"
@@ -15,8 +22,13 @@
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/views/profiel/muis_uitlezing.h"
+#include "talvenor/views/profiel/profiel_afdruk.h"
+#include "talvenor/views/profiel/profiel_menus.h"
+#include "talvenor/views/profiel/schaal_dialoog.h"
 #include "talvenor/views/profiel/tests/profiel_wereld.h"
+#include "talvenor/views/profiel/view_commandos.h"
 #include "talvenor/views/profiel/view_schaal.h"
+#include "talvenor/views/profiel/view_zoom.h"
 #include "tools/testsupport/temporary_folder.h"
 
 namespace {
@@ -325,6 +337,352 @@ TEST_F(TalvenorViewTest, NotificationsAboutAnotherDocumentsProfileAreNotItsOwn) 
     EXPECT_FALSE(ander.ToontProfiel(nullptr));
     view->OnActivateView();
     EXPECT_EQ(frame.actief, wereld->document.get());
+}
+
+// --- commands ---
+
+namespace vc = view_commando;
+
+// Every menu's action texts, the chosen one by its text.
+struct MenuScript {
+    std::vector<std::vector<std::string>> getoond;
+    std::string kies;
+
+    CTalvenorView::MenuKiezer Kiezer() {
+        return [this](QMenu& menu, const QPoint&) -> QAction* {
+            std::vector<std::string> teksten;
+            QAction* gekozen = nullptr;
+            std::vector<QMenu*> menus{&menu};
+            for (QMenu* sub : menu.findChildren<QMenu*>())
+                menus.push_back(sub);
+            for (QMenu* m : menus)
+                for (QAction* actie : m->actions()) {
+                    if (actie->isSeparator() || actie->menu())
+                        continue;
+                    teksten.push_back(actie->text().toStdString());
+                    if (actie->text().toStdString() == kies && actie->isEnabled())
+                        gekozen = actie;
+                }
+            getoond.push_back(teksten);
+            return gekozen;
+        };
+    }
+};
+
+std::int32_t OpgeslagenSchaal() {
+    std::int32_t modus = 0;
+    TalvenorViewTest::wereld->document->GetDocIni()->GetParameter(INI_SCALE, &modus);
+    return modus;
+}
+
+TEST_F(TalvenorViewTest, KeypadPlusAndMinusStepTheZoomAndTheStatusBarFollows) {
+    ToonProfiel();
+    view->ZetSchaalModus(100);
+    EXPECT_EQ(frame.panes[status_pane::schaal], "Schaal: x= 100% y= 100%");
+    QTest::keyClick(view.get(), Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(view->GetSchaalModus(), 150);
+    EXPECT_EQ(frame.panes[status_pane::schaal], "Schaal: x= 150% y= 150%");
+    QTest::keyClick(view.get(), Qt::Key_Minus, Qt::KeypadModifier);
+    QTest::keyClick(view.get(), Qt::Key_Minus);
+    EXPECT_EQ(view->GetSchaalModus(), 75);
+    EXPECT_EQ(frame.panes[status_pane::schaal], "Schaal: x=  75% y=  75%");
+    EXPECT_EQ(OpgeslagenSchaal(), 75);
+    // The plus key of the main keyboard does not zoom.
+    QTest::keyClick(view.get(), Qt::Key_Plus);
+    EXPECT_EQ(view->GetSchaalModus(), 75);
+}
+
+TEST_F(TalvenorViewTest, ScaleCommandsAndTheirChecks) {
+    ToonProfiel();
+    struct Geval {
+        int commando;
+        std::int32_t modus;
+    };
+    for (const Geval& geval : {Geval{vc::breedte, schaal_modus::paginaBreedte},
+                               Geval{vc::hoogte, schaal_modus::paginaHoogte},
+                               Geval{vc::helePagina, schaal_modus::helePagina}}) {
+        EXPECT_TRUE(view->OnCommand(geval.commando));
+        EXPECT_EQ(view->GetSchaalModus(), geval.modus);
+        EXPECT_EQ(OpgeslagenSchaal(), geval.modus);
+        for (int ander : {vc::breedte, vc::hoogte, vc::helePagina})
+            EXPECT_EQ(view->GetCommandoStatus(ander)->checked, ander == geval.commando);
+    }
+    // A fit mode zooms from its effective zoom.
+    const std::int32_t effectief = view->GetZoom();
+    view->Zoom(true, std::nullopt);
+    EXPECT_EQ(view->GetSchaalModus(), view_zoom::StapIn(effectief));
+    // The ends disable their direction.
+    view->ZetSchaalModus(5000);
+    EXPECT_FALSE(view->GetCommandoStatus(vc::zoomIn)->enabled);
+    EXPECT_TRUE(view->GetCommandoStatus(vc::zoomUit)->enabled);
+    view->OnCommand(vc::zoomIn);
+    EXPECT_EQ(view->GetSchaalModus(), 5000);
+    view->ZetSchaalModus(5);
+    EXPECT_FALSE(view->GetCommandoStatus(vc::zoomUit)->enabled);
+    EXPECT_FALSE(view->OnCommand(12345));
+}
+
+TEST_F(TalvenorViewTest, ZoomKeepsThePointUnderTheMouseInTheMiddle) {
+    ToonProfiel();
+    view->ZetSchaalModus(200);
+    view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->maximum() / 2);
+    view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum() / 2);
+    const platform::Point muis{600, 300};
+    const platform::Point logisch = view->HuidigeMapping().toLogical(muis);
+    view->Zoom(true, muis);
+    const platform::Point midden = Apparaat(logisch);
+    const QSize zicht = view->viewport()->size();
+    EXPECT_NEAR(midden.x, zicht.width() / 2, 3);
+    EXPECT_NEAR(midden.y, zicht.height() / 2, 3);
+}
+
+TEST_F(TalvenorViewTest, TheScaleDialogStartsWithTheCurrentScaleAndStoresItsAnswer) {
+    ToonProfiel();
+    view->ZetSchaalModus(57);
+    platform::ui::testing::ModalScript script;
+    QString begin;
+    script.act([&](QWidget* venster) {
+        auto& box = *venster->findChild<QComboBox*>(QString::number(CScaleDialog::schaalId));
+        begin = box.currentText();
+        box.setEditText(QStringLiteral("250%"));
+        static_cast<CScaleDialog*>(venster)->OnOK();
+    });
+    view->OnCommand(vc::schaalInstellen);
+    EXPECT_EQ(begin, QStringLiteral("57%"));
+    EXPECT_EQ(view->GetSchaalModus(), 250);
+    EXPECT_EQ(frame.panes[status_pane::schaal], "Schaal: x= 250% y= 250%");
+}
+
+TEST_F(TalvenorViewTest, AScaleOf250SurvivesSaveAndReopen) {
+    ToonProfiel();
+    view->ZetSchaalModus(250);
+    const testsupport::TemporaryFolder map;
+    const std::filesystem::path pad = map.path() / "schaal.tlv";
+    ASSERT_TRUE(wereld->document->OnSaveDocument(pad));
+    CTalvenorDoc gelezen(wereld->services);
+    ASSERT_TRUE(gelezen.OnOpenDocument(pad));
+    TestFrame anderFrame;
+    CTalvenorView ander(gelezen, anderFrame);
+    ander.resize(600, 400);
+    ander.OnInitialUpdate();
+    ander.OnTimer(CTalvenorView::timerNieuwProfiel);
+    EXPECT_EQ(ander.GetSchaalModus(), 250);
+    EXPECT_EQ(anderFrame.panes[status_pane::schaal], "Schaal: x= 250% y= 250%");
+}
+
+TEST_F(TalvenorViewTest, DraftAndDetailCommands) {
+    ToonProfiel();
+    view->OnCommand(vc::kladModus);
+    EXPECT_EQ(Profiel().GetDetailModus(), 0);
+    EXPECT_TRUE(view->GetCommandoStatus(vc::kladModus)->checked);
+    EXPECT_TRUE(wereld->document->IsModified());
+    view->OnCommand(vc::detailModus);
+    EXPECT_EQ(Profiel().GetDetailModus(), 1);
+    wereld->document->SetModifiedFlag(false);
+    // The toggle changes the profile without marking the document.
+    view->OnCommand(vc::kladModusWisselen);
+    EXPECT_EQ(Profiel().GetDetailModus(), 0);
+    EXPECT_FALSE(wereld->document->IsModified());
+    view->OnCommand(vc::kladModusWisselen);
+    EXPECT_EQ(Profiel().GetDetailModus(), 1);
+    // Extra tooltips only with tooltips.
+    view->OnCommand(vc::tooltips);
+    EXPECT_FALSE(view->GetTooltips());
+    EXPECT_FALSE(view->GetCommandoStatus(vc::tooltipsExtra)->enabled);
+    view->OnCommand(vc::tooltips);
+    view->OnCommand(vc::tooltipsExtra);
+    EXPECT_TRUE(view->GetTooltipsExtra());
+}
+
+TEST_F(TalvenorViewTest, TheZoomCursorZoomsWithTheMouseButtons) {
+    ToonProfiel();
+    view->ZetSchaalModus(100);
+    view->OnCommand(vc::zoomCursor);
+    EXPECT_TRUE(view->IsZoomModus());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(view->GetSchaalModus(), 150);
+    QTest::mouseClick(view->viewport(), Qt::RightButton, {}, QPoint(100, 100));
+    EXPECT_EQ(view->GetSchaalModus(), 100);
+    EXPECT_TRUE(view->GetSelectie().GetSelectie().empty());
+    view->OnCommand(vc::normaleCursor);
+    EXPECT_FALSE(view->IsZoomModus());
+}
+
+TEST_F(TalvenorViewTest, ARightClickOutsideTheProfileShowsTheViewsMenu) {
+    ToonProfiel();
+    view->ZetSchaalModus(100);
+    MenuScript menus;
+    menus.kies = "Hele pagina";
+    view->SetMenuKiezer(menus.Kiezer());
+    view->RechtsKlik(Apparaat({-500, 500}));
+    ASSERT_EQ(menus.getoond.size(), 1u);
+    EXPECT_EQ(menus.getoond[0],
+              (std::vector<std::string>{"Zoom &in", "Zoom &out", "&Eigenschappen...", "Breedte",
+                                        "Hoogte", "Hele pagina", "Instellen..."}));
+    EXPECT_EQ(view->GetSchaalModus(), schaal_modus::helePagina);
+}
+
+TEST_F(TalvenorViewTest, ARightClickOnALocationOffersItsColumns) {
+    ProfielMenus profielMenus;
+    wereld->services.sheetMenus = &profielMenus;
+    ToonProfiel();
+    Beeld();
+    MenuScript menus;
+    view->SetMenuKiezer(menus.Kiezer());
+    view->RechtsKlik(Apparaat(Midden(Record())));
+    wereld->services.sheetMenus = nullptr;
+    ASSERT_FALSE(menus.getoond.empty());
+    EXPECT_EQ(menus.getoond[0], (std::vector<std::string>{"Kolommen"}));
+}
+
+TEST_F(TalvenorViewTest, ANewDrawingClearsTheSelection) {
+    ToonProfiel();
+    Beeld();
+    view->Selecteer(Apparaat(Midden(Record())));
+    ASSERT_FALSE(view->GetSelectie().GetSelectie().empty());
+    ASSERT_NE(view->GetSelectie().GetHuidigObject(), nullptr);
+    for (std::intptr_t hint : {talvenor_doc_hint::nieuwProfiel, talvenor_doc_hint::locatiekaart,
+                               CTalvenorView::hintSchaal}) {
+        view->Selecteer(Apparaat(Midden(Record())));
+        view->OnUpdate(hint);
+        EXPECT_TRUE(view->GetSelectie().GetSelectie().empty()) << hint;
+        EXPECT_EQ(view->GetSelectie().GetHuidigObject(), nullptr) << hint;
+        EXPECT_EQ(view->GetSelectie().GetOuderObject(), nullptr) << hint;
+    }
+}
+
+TEST_F(SilentExportTest, TheExportCommandProposesTheTitleAndSaysWhenItFails) {
+    EXPECT_EQ(CTalvenorView::DxfVoorstel("lijn.tlv"), "lijn.DXF");
+    EXPECT_EQ(CTalvenorView::DxfVoorstel("Profiel1"), "Profiel1");
+    EXPECT_EQ(CTalvenorView::DxfVoorstel(".tlv"), ".tlv");
+    ToonProfiel();
+    std::string voorstel;
+    std::string bestand = Pad("export.dxf").string();
+    view->SetBestandKiezer([&](const std::string& naam) -> std::optional<std::string> {
+        voorstel = naam;
+        return bestand;
+    });
+    view->OnCommand(vc::exporteerDxf);
+    EXPECT_EQ(voorstel, wereld->document->GetTitle());
+    EXPECT_EQ(independent_readers::ezdxfCheck(bestand, {}), 0);
+
+    bestand = Pad("geen-map/export.dxf").string();
+    platform::ui::testing::ModalScript script;
+    script.answer(platform::AnswerOk);
+    view->OnCommand(vc::exporteerDxf);
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_NE(script.shown()[0].find("kon niet geschreven worden"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(Pad("geen-map")));
+    // No half file beside the good one either.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.path()),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// The profile template's header and footer for one test.
+class KopVoetInstellingen {
+public:
+    explicit KopVoetInstellingen(kzlClass_DocIni& docIni) : m_DocIni(docIni) {
+        docIni.GetParameter(PROFIEL_HEADERFOOTER_MODE, &m_Modus);
+        docIni.GetTekstParameter(PROFIEL_HEADER, m_Kop);
+        docIni.GetTekstParameter(PROFIEL_FOOTER, m_Voet);
+        docIni.SetParameter(PROFIEL_HEADERFOOTER_MODE, KopVoet::kopVoetModus);
+        docIni.SetTekstParameter(PROFIEL_HEADER, "Kop van het profiel");
+        docIni.SetTekstParameter(PROFIEL_FOOTER, "Voet van het profiel");
+    }
+    ~KopVoetInstellingen() {
+        m_DocIni.SetParameter(PROFIEL_HEADERFOOTER_MODE, m_Modus);
+        m_DocIni.SetTekstParameter(PROFIEL_HEADER, m_Kop);
+        m_DocIni.SetTekstParameter(PROFIEL_FOOTER, m_Voet);
+    }
+
+private:
+    kzlClass_DocIni& m_DocIni;
+    std::int32_t m_Modus = 0;
+    std::string m_Kop;
+    std::string m_Voet;
+};
+
+std::string LeesBestand(const std::filesystem::path& pad) {
+    std::ifstream bestand(pad, std::ios::binary);
+    std::ostringstream inhoud;
+    inhoud << bestand.rdbuf();
+    return inhoud.str();
+}
+
+std::size_t Aantal(const std::string& tekst, const std::string& deel) {
+    std::size_t aantal = 0;
+    for (std::size_t plek = tekst.find(deel); plek != std::string::npos;
+         plek = tekst.find(deel, plek + 1))
+        ++aantal;
+    return aantal;
+}
+
+TEST_F(SilentExportTest, PrintsTwoPagesWithHeaderFooterAndPageNumbersToPdf) {
+    ToonProfiel();
+    const KopVoetInstellingen kopVoet(*wereld->document->GetDocIni());
+    // A page 60 % as wide as the paper and higher than it: two pages across.
+    const platform::Size papier = wereld->document->GetPapierGrootte();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(Pad("profiel.pdf").string()));
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(papier.cx * 0.006, papier.cy * 0.01 + 60), QPageSize::Millimeter),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    view->OnMouseMove(Apparaat({1000, -1000}));
+    ASSERT_TRUE(ProfielAfdruk(*view).Druk(printer));
+    EXPECT_EQ(frame.panes[status_pane::schaal], SchaalTekst(view->GetZoom()));
+    EXPECT_EQ(frame.panes[status_pane::papierPositie], muis_uitlezing::papierLeeg);
+
+    ASSERT_EQ(testsupport::runProgram({PDFTOTEXT_COMMAND, "-raw", Pad("profiel.pdf").string(),
+                                       Pad("profiel.txt").string()}),
+              0);
+    const std::string tekst = LeesBestand(Pad("profiel.txt"));
+    // pdftotext ends every page with a form feed; -raw keeps the texts in
+    // the order they were drawn.
+    EXPECT_EQ(Aantal(tekst, "\f"), 2u);
+    const std::string eerste = tekst.substr(0, tekst.find('\f'));
+    const std::string tweede = tekst.substr(tekst.find('\f') + 1);
+    EXPECT_NE(eerste.find("1 / 2"), std::string::npos) << eerste;
+    EXPECT_NE(tweede.find("2 / 2"), std::string::npos) << tweede;
+    EXPECT_EQ(Aantal(tekst, "Kop van het profiel"), 2u);
+    EXPECT_EQ(Aantal(tekst, "Voet van het profiel"), 2u);
+}
+
+TEST_F(TalvenorViewTest, PrintingDrawsInTheProfilesOwnDetailMode) {
+    ToonProfiel();
+    // A resize leaves the profile in draft until its timer.
+    view->resize(900, 650);
+    QApplication::processEvents();
+    view->viewport()->grab();
+    ASSERT_EQ(Profiel().GetDetailModus(), 0);
+    const testsupport::TemporaryFolder map;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString((map.path() / "p.pdf").string()));
+    ASSERT_TRUE(ProfielAfdruk(*view).Druk(printer));
+    EXPECT_EQ(Profiel().GetDetailModus(), 1);
+    EXPECT_FALSE(wereld->document->IsModified());
+}
+
+TEST_F(TalvenorViewTest, PrintPreviewShowsThePages) {
+    ToonProfiel();
+    const KopVoetInstellingen kopVoet(*wereld->document->GetDocIni());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPrintPreviewWidget voorbeeld(&printer);
+    int paginas = 0;
+    QObject::connect(&voorbeeld, &QPrintPreviewWidget::paintRequested,
+                     [&](QPrinter* p) { ProfielAfdruk(*view).Druk(*p); });
+    voorbeeld.resize(900, 650);
+    voorbeeld.setViewMode(QPrintPreviewWidget::AllPagesView);
+    voorbeeld.show();
+    voorbeeld.updatePreview();
+    voorbeeld.fitInView();
+    QApplication::processEvents();
+    paginas = voorbeeld.pageCount();
+    EXPECT_GE(paginas, 1);
+    saveScreenshot(voorbeeld, "afdrukvoorbeeld");
 }
 
 } // namespace

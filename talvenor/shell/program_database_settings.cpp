@@ -1,4 +1,4 @@
-#include "talvenor/shell/dialogs/program_database_settings.h"
+#include "talvenor/shell/program_database_settings.h"
 
 #include <filesystem>
 #include <fstream>

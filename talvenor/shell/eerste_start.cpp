@@ -1,11 +1,11 @@
-#include "talvenor/shell/app/eerste_start.h"
+#include "talvenor/shell/eerste_start.h"
 
 #include <cstdlib>
 #include <system_error>
 
 #include "platform/process.h"
 #include "platform/text.h"
-#include "talvenor/shell/dialogs/program_database_settings.h"
+#include "talvenor/shell/program_database_settings.h"
 
 namespace fs = std::filesystem;
 

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "delvo3/app/settings.h"
+#include "delvo3/description/attribute_set.h"
+#include "delvo3/description/description_method.h"
+#include "delvo3/model/column.h"
+#include "delvo3/model/column_group.h"
+#include "delvo3/model/data_file.h"
+#include "delvo3/model/layer.h"
+#include "delvo3/ui/delvo_dialog.h"
+#include "delvo3/ui/tests/scripted_window_services.h"
+
+#include "platform/ui/qt_text.h"
+#include "platform/ui/testing/widget_test.h"
+#include "tools/testsupport/temporary_folder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace delvo3::test {
+
+namespace fs = std::filesystem;
+
+inline const std::string kMethodeNaam = "Boorbeschrijving NEN 5104";
+
+inline void Toets(QWidget& ontvanger, int toets, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent druk(QEvent::KeyPress, toets, modifiers);
+    QApplication::sendEvent(&ontvanger, &druk);
+}
+
+inline void Focus(QWidget& ontvanger) {
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(&ontvanger, &focus);
+}
+
+// Counts how often a menu command runs.
+inline int* Tel(CDelvoDlg& venster, int id) {
+    auto* teller = new int(0);
+    QObject::connect(venster.Command(id), &QAction::triggered, &venster, [teller] { ++*teller; });
+    QObject::connect(&venster, &QObject::destroyed, [teller] { delete teller; });
+    return teller;
+}
+
+// The header texts of the object, the column group and the column.
+inline std::vector<std::string> Kopteksten(const CDelvoDlg& venster) {
+    std::vector<std::string> teksten;
+    for (int id : {IDC_OBJECT_HEADER, IDC_GROUP_HEADER, IDC_COLUMN_HEADER}) {
+        teksten.push_back(static_cast<QLabel*>(venster.Control(id))->text().toStdString());
+    }
+    return teksten;
+}
+
+inline std::vector<std::string> Teksten(const QListWidget& lijst) {
+    std::vector<std::string> teksten;
+    for (int i = 0; i < lijst.count(); ++i) {
+        teksten.push_back(lijst.item(i)->text().toStdString());
+    }
+    return teksten;
+}
+
+// A session in a folder laid out as an installation: the shipped files with
+// "#ROOTPATH#" filled in.
+class MainDialog : public platform::ui::testing::WidgetTest {
+protected:
+    void SetUp() override {
+        const fs::path delvo = map.path() / "Delvo";
+        fs::create_directories(delvo / "bin");
+        fs::create_directories(delvo / "methods");
+        fs::copy_file(std::string(SUITE_DELVO3_DATA_DIR) + "/DELVO3.ERR", delvo / "bin/DELVO3.ERR");
+        fs::copy_file(std::string(SUITE_DELVO3_DATA_DIR) + "/template.xml",
+                      delvo / "bin/template.xml");
+        fs::copy_file(std::string(SUITE_METHODS_DIR) + "/boorbeschrijving.abm",
+                      delvo / "methods/boorbeschrijving.abm");
+        std::string ini =
+            testsupport::TemporaryFolder::read(std::string(SUITE_DELVO3_DATA_DIR) + "/DELVO3.INI");
+        const std::string root = map.path().string() + "/";
+        for (auto plek = ini.find("#ROOTPATH#"); plek != std::string::npos;
+             plek = ini.find("#ROOTPATH#", plek + root.size())) {
+            ini.replace(plek, 10, root);
+        }
+        iniPad = map.write("Delvo/bin/DELVO3.INI", ini).string();
+    }
+
+    std::unique_ptr<CDelvoDlg> Start() {
+        auto venster = std::make_unique<CDelvoDlg>(iniPad, diensten);
+        venster->Startup();
+        return venster;
+    }
+
+    // Adds what the object, column and layer commands would: borehole B1 with
+    // a field description of two layers, told to the file as they come.
+    static void VulBestand(cBestand& bestand) {
+        cBeschrijvingsMethode* methode = bestand.GetBeschrijvingsMethode();
+        auto* boring = new cBoring("'B1'", methode);
+        bestand.AddBoring(boring);
+        bestand.ChangeEvent(kRecordToegevoegd, "'B1'", "");
+        boring->SetKopGegevens("  MA=1.25  OD=3.75");
+        cKolomGroepKenmerken* definitie = methode->FindKolomGroep("Lithologie");
+        auto* groep = new cKolomGroep("Lithologie", definitie, boring);
+        boring->AddKolomGroep(groep);
+        groep->SetKopGegevens("  NORM=NEN5104");
+        auto* kolom = new cKolom("VELD", definitie->GetKolomKenmerken(), groep);
+        groep->AddKolom(kolom);
+        kolom->SetKopGegevens("  BSR='Jansen'");
+        bestand.ChangeEvent(kRecordToegevoegd, "'B1',Lithologie,VELD", "");
+        // The deeper layer first: saving puts them in depth order.
+        for (const auto& [diepte, grond] :
+             {std::pair{"3.75", "  GS=V"}, std::pair{"3.25", "  GS=Z"}}) {
+            auto* laag =
+                new cLaag(diepte, definitie->GetKolomKenmerken()->GetLaagKenmerken(), kolom);
+            laag->SetKopGegevens(grond);
+            kolom->AddLaag(laag);
+            bestand.ChangeEvent(kRecordToegevoegd, std::string("'B1',Lithologie,VELD,") + diepte,
+                                "");
+        }
+        bestand.m_bGewijzigd = true;
+    }
+
+    std::string NieuwBestand(CDelvoDlg& venster, const std::string& naam) {
+        const std::string pad = (map.path() / naam).string();
+        diensten.m_Methoden.push_back(kMethodeNaam);
+        diensten.m_Opslaan.push_back(pad);
+        venster.OnFileNew();
+        return pad;
+    }
+
+    testsupport::TemporaryFolder map;
+    std::string iniPad;
+    ScriptedWindowServices diensten;
+};
+
+} // namespace delvo3::test

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+#include <string>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace delvo3 {
+
+// "Tekst invoer dialoog": a label and a free text to type.
+class cTekstInvoerDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit cTekstInvoerDlg(QWidget* parent = nullptr);
+    // Shows the texts, runs the dialog and takes the text back on OK.
+    int DoModal();
+    void accept() override;
+
+    std::string m_sLabel;
+    std::string m_sTekst;
+
+private:
+    QLineEdit* m_pLabel;
+    QPlainTextEdit* m_pTekst;
+};
+
+} // namespace delvo3

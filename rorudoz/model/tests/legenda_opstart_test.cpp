@@ -1,0 +1,143 @@
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/recording_message_sink.h"
+#include "platform/settings_store.h"
+#include "rorudoz/model/legenda_opstart.h"
+#include "talvenor/shell/eerste_start.h"
+#include "talvenor/shell/program_database_settings.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "velto/version.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OptionCase {
+    std::vector<std::string> argumenten;
+    bool editMainDatabase;
+};
+
+TEST(LegendaStartOpties, OnlyAWholeSwitchEditsTheCentralDatabase) {
+    const OptionCase cases[] = {
+        {{}, false},
+        {{"/m"}, true},
+        {{"\\m"}, true},
+        {{"profiel.tlv", "/m"}, true},
+        {{"/M"}, false},
+        {{"/mnt/data/profiel.tlv"}, false},
+        {{"C:\\map\\x"}, false},
+        {{"x/m"}, false},
+    };
+    for (const OptionCase& c : cases) {
+        std::string shown;
+        for (const std::string& argument : c.argumenten)
+            shown += argument + " ";
+        EXPECT_EQ(LegendaStartOpties::Lees(c.argumenten).m_bEditMainDatabase, c.editMainDatabase)
+            << shown;
+    }
+}
+
+TEST(LegendaOpstartBibliotheek, AnotherLibraryVersionIsToldAndEndsTheStart) {
+    platform::RecordingMessageSink boxes;
+    boxes.script(platform::AnswerOk);
+    EXPECT_FALSE(LegendaOpstart::ControleerBibliotheek("4.3.6", boxes));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text, "Velto bibliotheek met interface versie '4.3.6' gevonden!\n"
+                                     "Patrovia is gebouwd voor interface versie 4.3.7!");
+    EXPECT_EQ(boxes.boxes()[0].caption, "rorudoz");
+    EXPECT_TRUE(LegendaOpstart::ControleerBibliotheek(AfxGetVeltoInterfaceVersion(), boxes));
+}
+
+// Each test starts legenda with a data folder and Talvenor settings of its own.
+class LegendaOpstartTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override { ::setenv("XDG_DATA_HOME", scratch("data").c_str(), 1); }
+
+    fs::path dataMap() const { return scratch("data") / "Varnholt"; }
+    // A first start, so that the databases exist.
+    void EersteStartGedaan() {
+        ASSERT_TRUE(eersteStart.Voer(instellingen, dataMap())) << eersteStart.Fout();
+    }
+    // A change in the central database gives it a new identity: the local
+    // copy is then out of date.
+    void WijzigCentraal() {
+        kzlClass_ProgrammaDatabase centraal("", (dataMap() / "talvenor_main.db").string(), nullptr,
+                                            0, 15, 0, "", 0, nullptr);
+        ASSERT_EQ(centraal.IsConnected(), 1);
+        ASSERT_NE(
+            centraal.NewTransaction("UPDATE criterium SET versienr = 5 WHERE criteriumID = 1"), 0);
+        ASSERT_NE(centraal.CommitTransaction(0, 0), 0);
+    }
+
+    platform::IniSettingsStore instellingen{scratch("Talvenor.ini")};
+    EersteStart eersteStart{PROGRAMDB_CREATE_COMMAND};
+    platform::RecordingMessageSink boxes;
+};
+
+TEST_F(LegendaOpstartTest, TheFirstStartMakesTheLocalDatabaseAsTalvenorDoes) {
+    LegendaOpstart opstart(instellingen, eersteStart, boxes);
+    ASSERT_TRUE(opstart.Voer({}));
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_EQ(instellingen.text(programDatabaseSection, secondaryDsnKey),
+              (dataMap() / "talvenor_user.db").string());
+    EXPECT_EQ(opstart.GetSecondaryDSN(), (dataMap() / "talvenor_user.db").string());
+    EXPECT_EQ(opstart.GetPrimaryDSN(), (dataMap() / "talvenor_main.db").string());
+    ASSERT_TRUE(opstart.GetProgrammaDatabase());
+    EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
+    ASSERT_TRUE(opstart.GetTabellen());
+    EXPECT_TRUE(opstart.GetTabellen()->GetTable(LT_RORUDOZ));
+    EXPECT_FALSE(opstart.IsEditMainDatabase());
+    EXPECT_EQ(opstart.GetHelpBestand(), "rorudoz.chm");
+}
+
+TEST_F(LegendaOpstartTest, TheLocalDatabaseIsSynchronisedWhenTheCentralOneChanged) {
+    EersteStartGedaan();
+    WijzigCentraal();
+    boxes.script(platform::AnswerNo);
+    LegendaOpstart opstart(instellingen, eersteStart, boxes);
+    ASSERT_TRUE(opstart.Voer({}));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_NE(boxes.boxes()[0].text.find("synchroniseren?"), std::string::npos);
+}
+
+TEST_F(LegendaOpstartTest, EditingTheCentralDatabaseConnectsItAndNeverSynchronises) {
+    EersteStartGedaan();
+    WijzigCentraal();
+    instellingen.setText(LegendaOpstart::helpBestandSectie, LegendaOpstart::helpBestandNaam,
+                         "/opt/help/legenda.html");
+    LegendaOpstart opstart(instellingen, eersteStart, boxes);
+    ASSERT_TRUE(opstart.Voer(LegendaStartOpties::Lees({"/m"})));
+    EXPECT_TRUE(boxes.boxes().empty());
+    EXPECT_TRUE(opstart.IsEditMainDatabase());
+    EXPECT_EQ(opstart.GetSecondaryDSN(), (dataMap() / "talvenor_main.db").string());
+    EXPECT_EQ(opstart.GetProgrammaDatabase()->GetCentralSource(),
+              (dataMap() / "talvenor_user.db").string());
+    EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
+    EXPECT_EQ(opstart.GetHelpBestand(), "/opt/help/legenda.html");
+    // legenda writes no setting of its own.
+    EXPECT_EQ(instellingen.text(programDatabaseSection, primaryDsnKey),
+              (dataMap() / "talvenor_main.db").string());
+}
+
+TEST_F(LegendaOpstartTest, ADatabaseThatCannotBeConnectedIsToldAndTheStartGoesOn) {
+    WriteProgramDatabaseSettings(
+        instellingen, {scratch("weg.db").string(), scratch("ook weg.db").string(), 1}, 1);
+    boxes.script(platform::AnswerOk);
+    LegendaOpstart opstart(instellingen, eersteStart, boxes);
+    ASSERT_TRUE(opstart.Voer({}));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.rfind("Kan geen verbinding maken met de\nsecundaire "
+                                          "programma database (",
+                                          0),
+              0u);
+    EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 0);
+    ASSERT_TRUE(opstart.GetTabellen());
+    EXPECT_FALSE(fs::exists(dataMap()));
+}
+
+} // namespace

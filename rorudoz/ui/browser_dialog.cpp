@@ -1,0 +1,363 @@
+#include "rorudoz/ui/browser_dialog.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <algorithm>
+
+#include "rorudoz/model/logische_tabellen.h"
+#include "rorudoz/ui/id_list.h"
+#include "rorudoz/ui/tabel_sql_grid.h"
+#include "talvenor/shell/programma_database.h"
+
+namespace {
+
+QLabel* informationLabel(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setMinimumHeight(72);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+BrowserDialog::BrowserDialog(const LegendaContext& context, const std::string& title,
+                             QWidget* parent)
+    : QDialog(parent), context_(context), title_(title) {
+    setWindowTitle(QString::fromStdString(title));
+}
+
+void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& grid) {
+    auto* layout = new QVBoxLayout(this);
+    auto* lists = new QHBoxLayout;
+    layout->addLayout(lists);
+    for (const LevelSpec& spec : levels) {
+        const int index = int(levels_.size());
+        Level level;
+        level.spec = spec;
+        auto* box = new QGroupBox(QString::fromStdString(spec.title), this);
+        auto* column = new QVBoxLayout(box);
+        level.list = new IdList(box);
+        level.list->setMinimumSize(220, 140);
+        column->addWidget(level.list, 1);
+        level.information = informationLabel(box);
+        column->addWidget(level.information);
+        auto* buttons = new QHBoxLayout;
+        const std::string texts[3] = {spec.newText, spec.changeText, spec.deleteText};
+        for (int command = 0; command < 3; ++command) {
+            level.buttons[command] = new QPushButton(QString::fromStdString(texts[command]), box);
+            buttons->addWidget(level.buttons[command]);
+            connect(level.buttons[command], &QPushButton::clicked, this,
+                    [this, index, command] { RunLevelCommand(index, Command(command)); });
+        }
+        column->addLayout(buttons);
+        lists->addWidget(box, 1);
+        connect(level.list, &QListWidget::itemSelectionChanged, this,
+                [this, index] { LevelSelected(index); });
+        levels_.push_back(level);
+    }
+
+    gridSpec_ = grid;
+    auto* box = new QGroupBox(QString::fromStdString(grid.title), this);
+    auto* column = new QVBoxLayout(box);
+    gridArea_ = new QHBoxLayout;
+    grid_ = new CTabelSQLGrid(box);
+    grid_->setMinimumSize(360, 180);
+    gridArea_->addWidget(grid_, 1);
+    column->addLayout(gridArea_, 1);
+    gridInformation_ = informationLabel(box);
+    grid_->Configure(&context_.database, &context_.tables, grid.kind, grid.keyColumns,
+                     gridInformation_);
+    grid_->SetInitialLayout(grid.columns, grid.hiddenColumns, grid.headings);
+    grid_->SetContextMenu([this](QMenu& menu) { FillContextMenu(menu); });
+    connect(grid_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { UpdateButtons(); });
+    column->addWidget(gridInformation_);
+    auto* buttons = new QHBoxLayout;
+    const std::pair<Command, std::string> gridCommands[] = {{New, grid.newText},
+                                                            {Change, grid.changeText},
+                                                            {Delete, grid.deleteText},
+                                                            {MoveUp, "/\\"},
+                                                            {MoveDown, "\\/"}};
+    for (const auto& [command, text] : gridCommands) {
+        if ((command == MoveUp || command == MoveDown) && !grid.moves)
+            continue;
+        auto* button = new QPushButton(QString::fromStdString(text), box);
+        gridButtons_[command] = button;
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, [this, command] { RunGridCommand(command); });
+    }
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    layout->addWidget(box, 1);
+
+    auto* closing = new QHBoxLayout;
+    closing->addStretch(1);
+    ok_ = new QPushButton("&OK", this);
+    ok_->setDefault(true);
+    cancel_ = new QPushButton("&Annuleren", this);
+    closing->addWidget(ok_);
+    closing->addWidget(cancel_);
+    layout->addLayout(closing);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    UpdateButtons();
+}
+
+int BrowserDialog::DoModalEdit() {
+    setWindowTitle(QString::fromStdString(title_ + " Toevoegen..."));
+    ok_->setText("&OK");
+    cancel_->hide();
+    FillFirstList();
+    exec();
+    return 1;
+}
+
+IdList& BrowserDialog::List(int level) const {
+    return *levels_.at(level).list;
+}
+
+QLabel& BrowserDialog::Information(int level) const {
+    return *levels_.at(level).information;
+}
+
+QPushButton* BrowserDialog::LevelButton(int level, Command command) const {
+    return command <= Delete ? levels_.at(level).buttons[command] : nullptr;
+}
+
+QPushButton* BrowserDialog::GridButton(Command command) const {
+    return command == Properties ? nullptr : gridButtons_[command];
+}
+
+IdRow BrowserDialog::Selected(int level) const {
+    return level >= 0 && level < LevelCount() ? List(level).Selected() : IdRow{};
+}
+
+void BrowserDialog::FillFirstList() {
+    if (List(0).count() == 0)
+        FillLevel(0);
+    UpdateButtons();
+}
+
+void BrowserDialog::SelectRow(int level, int row) {
+    List(level).setCurrentRow(row);
+}
+
+void BrowserDialog::FillLevel(int level) {
+    List(level).Fill(ReadIdRows(context_.database, ListQuery(level, Selected(level - 1)), true));
+}
+
+void BrowserDialog::ClearBelow(int level) {
+    for (int lower = level + 1; lower < LevelCount(); ++lower) {
+        List(lower).Fill({});
+        Information(lower).clear();
+    }
+    grid_->Clear();
+    gridInformation_->clear();
+    grid_->EnableContextMenu(false);
+}
+
+void BrowserDialog::LevelSelected(int level) {
+    const IdRow row = Selected(level);
+    ClearBelow(level);
+    Information(level).clear();
+    if (row.id != 0 || !row.name.empty()) {
+        if (kzlClass_LogischeTabel* table = context_.tables.GetTable(levels_[level].spec.kind))
+            Information(level).setText(
+                QString::fromStdString(table->Describe(row.id, row.databaseIndex)));
+        if (level + 1 < LevelCount())
+            FillLevel(level + 1);
+        else
+            FillGrid();
+    }
+    UpdateButtons();
+}
+
+void BrowserDialog::FillGrid() {
+    grid_->Clear();
+    gridInformation_->clear();
+    FillGridRows(Selected(LevelCount() - 1));
+    grid_->EnableContextMenu(true);
+}
+
+bool BrowserDialog::GridRowsEditable() const {
+    const auto rows = grid_->SelectedRows();
+    if (rows.empty())
+        return false;
+    const QueryGridModel& model = grid_->Rows();
+    return std::all_of(rows.begin(), rows.end(), [&](int row) {
+        return context_.IsEditable(model.Number(row, GridKeyColumn()), model.DatabaseIndex(row));
+    });
+}
+
+void BrowserDialog::UpdateButtons() {
+    for (int level = 0; level < LevelCount(); ++level) {
+        const bool selected = List(level).HasSelection();
+        const IdRow row = Selected(level);
+        const IdRow upper = Selected(level - 1);
+        levels_[level].buttons[New]->setEnabled(level == 0 || IsEditable(upper));
+        levels_[level].buttons[Change]->setEnabled(selected && IsEditable(row));
+        levels_[level].buttons[Delete]->setEnabled(selected && IsEditable(row));
+    }
+    const bool lowestEditable =
+        List(LevelCount() - 1).HasSelection() && IsEditable(Selected(LevelCount() - 1));
+    const bool rowsEditable = lowestEditable && GridRowsEditable();
+    gridButtons_[New]->setEnabled(lowestEditable);
+    for (Command command : {Change, Delete, MoveUp, MoveDown})
+        if (gridButtons_[command])
+            gridButtons_[command]->setEnabled(rowsEditable);
+    AdjustButtons();
+}
+
+void BrowserDialog::FillContextMenu(QMenu& menu) {
+    const auto rows = grid_->SelectedRows();
+    auto add = [&](const char* text, Command command) {
+        QAction* action = menu.addAction(text);
+        QPushButton* button = GridButton(command);
+        action->setEnabled(!button || button->isEnabled());
+        connect(action, &QAction::triggered, this, [this, command] { RunGridCommand(command); });
+    };
+    if (rows.empty()) {
+        add("&Nieuw", New);
+    } else if (rows.size() > 1) {
+        add("&Verwijderen", Delete);
+    } else {
+        add("&Eigenschappen", Properties);
+        menu.addSeparator();
+        add("&Nieuw", New);
+        add("&Wijzigen", Change);
+        add("&Verwijderen", Delete);
+    }
+}
+
+std::string BrowserDialog::LevelDependents(int, const IdRow&) const {
+    return {};
+}
+
+std::string BrowserDialog::CountOf(const std::string& query, const std::string& what) const {
+    const long count = context_.database.NumberInTable(query, 1, 1, nullptr, 0);
+    return count > 0 ? std::to_string(count) + " " + what : std::string();
+}
+
+bool BrowserDialog::ConfirmDelete(int level, const IdRow& row) const {
+    const std::string dependents = LevelDependents(level, row);
+    if (dependents.empty())
+        return true;
+    return context_.Say("'" + row.name + "' wordt verwijderd, en daarmee ook " + dependents +
+                            ".\nDoorgaan?",
+                        platform::Buttons::YesNo, platform::Icon::Question) == platform::AnswerYes;
+}
+
+void BrowserDialog::RunLevelCommand(int level, Command command) {
+    QPushButton* button = LevelButton(level, command);
+    if (!button || !button->isEnabled())
+        return;
+    const int gridRow = grid_->FirstSelectedRow();
+    if (command == New) {
+        const long added = LevelNew(level, Selected(level - 1));
+        if (added != 0)
+            Refresh(level, -1, added);
+        return;
+    }
+    const IdRow row = Selected(level);
+    if (command == Change && LevelChange(level, row))
+        Refresh(level, gridRow);
+    if (command == Delete && ConfirmDelete(level, row) && LevelDelete(level, row))
+        Refresh(level, -1);
+}
+
+void BrowserDialog::RunGridCommand(Command command) {
+    QPushButton* button = GridButton(command);
+    if (button && !button->isEnabled())
+        return;
+    RunGridCommandOn(command, grid_->SelectedRows());
+}
+
+void BrowserDialog::RunGridCommandOn(Command command, const std::vector<int>& rows) {
+    const IdRow lowest = Selected(LevelCount() - 1);
+    const QueryGridModel& model = grid_->Rows();
+    if (command == New) {
+        if (GridNew(lowest))
+            Refresh(LevelCount(), -1);
+        return;
+    }
+    if (rows.empty()) {
+        if (command == MoveUp || command == MoveDown)
+            Refresh(LevelCount(), -1);
+        return;
+    }
+    const int first = rows.front();
+    const long key = model.Number(first, GridKeyColumn());
+    const long databaseIndex = model.DatabaseIndex(first);
+    switch (command) {
+    case Properties:
+        GridProperties(lowest, key, databaseIndex);
+        return;
+    case Change:
+        if (GridChange(lowest, key, databaseIndex))
+            Refresh(LevelCount(), first);
+        return;
+    case Delete: {
+        std::vector<std::pair<long, long>> keys;
+        for (int row : rows)
+            keys.emplace_back(model.Number(row, GridKeyColumn()), model.DatabaseIndex(row));
+        for (const auto& [rowKey, rowDatabase] : keys)
+            GridDelete(lowest, rowKey, rowDatabase);
+        Refresh(LevelCount(), std::max(first - 1, 0));
+        return;
+    }
+    case MoveUp:
+    case MoveDown: {
+        std::vector<long> keys;
+        for (int row : rows)
+            keys.push_back(model.Number(row, GridKeyColumn()));
+        // Down from the bottom up, so that no row overtakes another.
+        if (command == MoveDown)
+            std::reverse(keys.begin(), keys.end());
+        for (long rowKey : keys)
+            GridMove(lowest, rowKey, command == MoveUp);
+        Refresh(LevelCount(), command == MoveUp ? first - 1 : first + 1);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void BrowserDialog::GridMove(const IdRow&, long, bool) {}
+
+void BrowserDialog::Refresh(int fromLevel, int gridRow, long select) {
+    context_.Pause();
+    std::vector<IdRow> remembered;
+    for (int level = 0; level < LevelCount(); ++level)
+        remembered.push_back(Selected(level));
+    bool selected = true;
+    for (int level = fromLevel; level < LevelCount() && selected; ++level) {
+        FillLevel(level);
+        const bool chosen =
+            level == fromLevel && select != 0
+                ? List(level).SelectId(select, 0)
+                : List(level).SelectId(remembered[level].id, remembered[level].databaseIndex);
+        Information(level).clear();
+        if (!chosen) {
+            ClearBelow(level);
+            selected = false;
+            break;
+        }
+        const IdRow row = Selected(level);
+        if (kzlClass_LogischeTabel* table = context_.tables.GetTable(levels_[level].spec.kind))
+            Information(level).setText(
+                QString::fromStdString(table->Describe(row.id, row.databaseIndex)));
+    }
+    if (selected && List(LevelCount() - 1).HasSelection()) {
+        FillGrid();
+        grid_->GoToRow(gridRow);
+    }
+    UpdateButtons();
+}

@@ -1,0 +1,19 @@
+#include "rorudoz/ui/legenda_context.h"
+
+#include <thread>
+
+#include "talvenor/shell/programma_database.h"
+
+void LegendaContext::Pause() const {
+    std::this_thread::sleep_for(pause);
+}
+
+int LegendaContext::Say(const std::string& text, platform::Buttons buttons,
+                        platform::Icon icon) const {
+    return messages.show(text, "rorudoz", buttons, icon);
+}
+
+bool LegendaContext::IsEditable(long id, long databaseIndex) const {
+    return id > 0 && databaseIndex > 0 && database.IsConnected() && !database.IsReadOnly() &&
+           database.AreStatementsAllowed(databaseIndex) != 0;
+}

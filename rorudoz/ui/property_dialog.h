@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "rorudoz/ui/legenda_context.h"
+
+class QFormLayout;
+class QPushButton;
+class QVBoxLayout;
+
+// The dialog of one row of a legend table: shown read-only, for a new row
+// or for a change, checked and written through the table object. A check
+// that fails, or a write that fails, keeps the dialog open with what the
+// user typed.
+class PropertyDialog : public QDialog {
+    Q_OBJECT
+public:
+    enum Mode { Idle = 0, View = 1, NewRow = 2, NewWithParent = 3, ChangeRow = 4, DeleteRow = 5 };
+
+    Mode GetMode() const { return mode_; }
+    // The OK button: closes in view mode, else writes and closes on success.
+    void accept() override;
+
+protected:
+    PropertyDialog(const LegendaContext& context, const std::string& titlePrefix, QWidget* parent);
+
+    // Runs the dialog in the mode; the mode is Idle again afterwards. True
+    // when it ended with OK.
+    bool Run(Mode mode);
+    // Fills the controls for the mode (called before showing).
+    virtual void Prepare() = 0;
+    // View mode: nothing can be changed.
+    virtual void MakeReadOnly() = 0;
+    // Checks and writes the row; false keeps the dialog open.
+    virtual bool Write() = 0;
+
+    // True for "."; else the check message.
+    bool Passes(const std::string& codeList) const;
+    // False with the message when the write gave no success.
+    bool Written(bool succeeded) const;
+    // Asks the check and deletes; the delete's result.
+    template <class Check, class Remove> int DeleteRowWith(Check check, Remove remove) {
+        mode_ = DeleteRow;
+        int result = 0;
+        if (check() != ".")
+            context_.Say(legenda_texts::deleteRefused);
+        else
+            result = remove();
+        mode_ = Idle;
+        return result;
+    }
+
+    QFormLayout& Form() const { return *form_; }
+    QVBoxLayout& Body() const { return *body_; }
+
+    const LegendaContext& context_;
+    // The database the row was read from.
+    long databaseIndex_ = 1;
+
+private:
+    Mode mode_ = Idle;
+    std::string titlePrefix_;
+    QVBoxLayout* body_ = nullptr;
+    QFormLayout* form_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
