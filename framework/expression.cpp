@@ -1,5 +1,6 @@
 #include "framework/expression.h"
 
+#include "framework/helpers/code_value.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
 
@@ -263,12 +264,11 @@ std::string kzlClass_Expressie::VulVariabelenIn(std::string_view expressie,
     std::vector<bool> inserted(expression.size(), false);
     std::string pairs = TrimStr(upToZero(variabelen)) + blank;
     for (auto end = pairs.find(blank); end != std::string::npos; end = pairs.find(blank)) {
-        // A value with blanks is written in single quotes.
-        if (pairs.substr(0, end).find(singleQuote) != std::string::npos) {
-            const auto closing = pairs.find(singleQuote, end);
-            if (closing != std::string::npos)
-                end = closing + 1;
-        }
+        // A quoted value may hold blanks (and doubled apostrophes).
+        const auto value = pairs.find('=') + 1;
+        if (value > 0 && value < end && pairs[value] == singleQuote)
+            end = std::max(
+                end, value + ReadQuotedCodeValue(std::string_view(pairs).substr(value)).length);
         const std::string pair = pairs.substr(0, end);
         pairs.erase(0, std::min(pairs.size(), end + 1));
         const auto equals = pair.find('=');

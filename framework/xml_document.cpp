@@ -56,7 +56,14 @@ void kzlClass_XMLDocument::Init() {
 }
 
 bool kzlClass_XMLDocument::LoadXML(const std::string& xml, bool validate) {
-    const bool loaded = m_Document.loadXml(xml) && (!validate || m_Document.validate());
+    return Loaded(m_Document.loadXml(xml) && (!validate || m_Document.validate()));
+}
+
+bool kzlClass_XMLDocument::Load(const std::filesystem::path& file) {
+    return Loaded(m_Document.load(file));
+}
+
+bool kzlClass_XMLDocument::Loaded(bool loaded) {
     // Nodes of the earlier content are gone after any load, so is the cache.
     m_CachedNode = m_Document.node();
     m_CachedXPath.clear();

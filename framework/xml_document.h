@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     void Init();
 
     bool LoadXML(const std::string& xml, bool validate);
+    // Loads a file in the encoding its declaration names.
+    bool Load(const std::filesystem::path& file);
     std::string GetXML() const;
 
     // The first node the XPath selects in the document, or none. The last
@@ -58,6 +61,7 @@ public:
     static std::string FormatComError(const platform::xml::Error& error);
 
 private:
+    bool Loaded(bool loaded);
     platform::xml::Node ContextOrDocument(platform::xml::Node context) const;
     platform::xml::Node ContextOf(const std::string& contextXPath);
 

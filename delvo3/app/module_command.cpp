@@ -2,40 +2,18 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
+#include <system_error>
 #include <vector>
 
 namespace delvo3 {
 
 namespace {
 
-struct Invulling {
-    std::string::size_type plek;
-    std::string marker;
+struct Marker {
+    const char* naam;
     std::string waarde;
+    bool gebruikt = false;
 };
-
-// Each marker's first occurrence in the text replaced by its value, all in
-// one pass, so that nothing filled in is searched for a later marker.
-std::string VulIn(const std::string& tekst, std::vector<Invulling> invullingen) {
-    for (Invulling& invulling : invullingen) {
-        invulling.plek = tekst.find(invulling.marker);
-    }
-    std::erase_if(invullingen,
-                  [](const Invulling& invulling) { return invulling.plek == std::string::npos; });
-    std::sort(invullingen.begin(), invullingen.end(),
-              [](const Invulling& a, const Invulling& b) { return a.plek < b.plek; });
-    std::string resultaat;
-    std::string::size_type gelezen = 0;
-    for (const Invulling& invulling : invullingen) {
-        if (invulling.plek < gelezen) {
-            continue; // overlaps the marker before it
-        }
-        resultaat += tekst.substr(gelezen, invulling.plek - gelezen) + invulling.waarde;
-        gelezen = invulling.plek + invulling.marker.size();
-    }
-    return resultaat + tekst.substr(gelezen);
-}
 
 std::string Met(const std::string& voor, const std::string& waarde) {
     return waarde.empty() ? std::string() : voor + waarde;
@@ -56,33 +34,54 @@ std::vector<std::string> Woorden(const std::string& tekst) {
 
 platform::Command ModuleOpdracht(const std::string& opdracht, bool parameters,
                                  const ModuleGegevens& gegevens) {
-    const auto begin = opdracht.find_first_not_of(' ');
-    if (begin == std::string::npos) {
+    const std::vector<std::string> woorden = Woorden(opdracht);
+    if (woorden.empty()) {
         return {};
     }
-    const auto einde = opdracht.find(' ', begin);
     platform::Command start;
-    start.program = opdracht.substr(begin, einde - begin);
-    const std::string rest = einde == std::string::npos ? std::string() : opdracht.substr(einde);
-    std::vector<Invulling> invullingen;
+    start.program = woorden.front();
+    std::vector<Marker> markers;
     if (parameters) {
-        invullingen = {{0, "/b", Met("/b=", gegevens.bestand)},
-                       {0, "#FILE#", gegevens.bestand},
-                       {0, "/s", Met("/s=", gegevens.object)},
-                       {0, "/p", Met("/p=", gegevens.profiel)}};
+        markers = {{"/b", Met("/b=", gegevens.bestand)},
+                   {"/s", Met("/s=", gegevens.object)},
+                   {"/p", Met("/p=", gegevens.profiel)}};
         const auto map = start.program.find_last_of("\\/");
         if (map != std::string::npos) {
             start.workingFolder = start.program.substr(0, map + 1);
         }
     } else {
-        invullingen = {{0, "/b", ""}, {0, "/s", ""}, {0, "/p", ""}};
+        markers = {{"/b", ""}, {"/s", ""}, {"/p", ""}};
     }
-    start.arguments = Woorden(VulIn(rest, std::move(invullingen)));
+    bool bestandIngevuld = !parameters;
+    for (auto woord = woorden.begin() + 1; woord != woorden.end(); ++woord) {
+        const auto marker = std::find_if(markers.begin(), markers.end(), [&](const Marker& m) {
+            return !m.gebruikt && *woord == m.naam;
+        });
+        if (marker != markers.end()) {
+            marker->gebruikt = true;
+            if (!marker->waarde.empty()) {
+                start.arguments.push_back(marker->waarde);
+            }
+            continue;
+        }
+        std::string argument = *woord;
+        if (const auto plek = argument.find("#FILE#");
+            !bestandIngevuld && plek != std::string::npos) {
+            bestandIngevuld = true;
+            argument.replace(plek, 6, gegevens.bestand);
+            if (argument.empty()) {
+                continue;
+            }
+        }
+        start.arguments.push_back(argument);
+    }
     return start;
 }
 
 std::string StartFoutTekst(int fout) {
     switch (fout) {
+    case 0:
+        return {};
     case ENOMEM:
     case EAGAIN:
         return "The system is out of memory or resources.";
@@ -94,7 +93,7 @@ std::string StartFoutTekst(int fout) {
     case ENOEXEC:
         return "The .EXE file is invalid (non-Win32 .EXE or error in .EXE image).";
     default:
-        return {};
+        return "The program could not be started: " + std::generic_category().message(fout) + ".";
     }
 }
 

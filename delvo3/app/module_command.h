@@ -15,17 +15,17 @@ struct ModuleGegevens {
 
 // The program to start for a module's command line: the text up to the first
 // blank is the program, the rest are its arguments, split at blanks. With
-// parameters the first "/b", "#FILE#", "/s" and "/p" of the arguments become
-// "/b=" + file, the file, "/s=" + object and "/p=" + profile, each removed
-// when its value is empty, and the program starts in its own folder; without,
-// the markers "/b", "/s" and "/p" are removed and "#FILE#" stays. Markers are
-// only looked for in the arguments (a program path holds "/b" or "/p" often
-// enough), and text filled in is not searched again.
+// parameters the first argument that is exactly "/b", "/s" or "/p" becomes
+// "/b=" + file, "/s=" + object or "/p=" + profile (removed when the value is
+// empty), the first "#FILE#" inside an argument becomes the file, and the
+// program starts in its own folder; without, the first "/b", "/s" and "/p"
+// are removed and "#FILE#" stays. A value filled in is one argument, blanks,
+// quotes and ";" included, and is never searched for markers.
 platform::Command ModuleOpdracht(const std::string& opdracht, bool parameters,
                                  const ModuleGegevens& gegevens);
 
-// The message for a module that could not be started (an errno value), or
-// empty when there is none to show.
+// The message for a module that could not be started (an errno value);
+// empty only for 0.
 std::string StartFoutTekst(int fout);
 
 } // namespace delvo3

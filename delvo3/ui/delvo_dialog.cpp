@@ -15,6 +15,7 @@
 #include "delvo3/model/xml_file.h"
 #include "delvo3/ui/list_texts.h"
 #include "delvo3/ui/program_pictures.h"
+#include "delvo3/ui/settings_dialog.h"
 
 #include "platform/file_status.h"
 #include "platform/paths.h"
@@ -124,7 +125,8 @@ void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
     connect(AddCommand(bestand, ID_FILE_CLOSE_ALL, "Alles s&luiten"), &QAction::triggered, this,
             &CDelvoDlg::OnFileCloseAll);
     bestand.addSeparator();
-    AddCommand(bestand, ID_IMPORT_HEADER_DATA, "&Kopgegevens importeren");
+    connect(AddCommand(bestand, ID_IMPORT_HEADER_DATA, "&Kopgegevens importeren"),
+            &QAction::triggered, this, &CDelvoDlg::OnImportHeaderData);
     bestand.addSeparator();
     connect(AddCommand(bestand, ID_FILE_SAVE, "O&pslaan\tCtrl+S"), &QAction::triggered, this,
             &CDelvoDlg::OnFileSave);
@@ -136,7 +138,8 @@ void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
     connect(AddCommand(bestand, ID_TEST_FILE, "&Testen\tCtrl+T"), &QAction::triggered, this,
             &CDelvoDlg::OnTestFile);
     bestand.addSeparator();
-    AddCommand(bestand, ID_SETTINGS, "&Instellingen...\tCtrl+I");
+    connect(AddCommand(bestand, ID_SETTINGS, "&Instellingen...\tCtrl+I"), &QAction::triggered, this,
+            &CDelvoDlg::OnSettings);
     bestand.addSeparator();
     const std::array<int, 4> recent{ID_RECENT_1, ID_RECENT_2, ID_RECENT_3, ID_RECENT_4};
     for (int n = 1; n <= 4; ++n) {
@@ -440,6 +443,19 @@ std::string CDelvoDlg::TakeLastOpenFile() {
 
 void CDelvoDlg::StartAutosave() {
     m_pAutosave->start(m_pInstellingen->GetBackupInterval() * kMinuteMs);
+}
+
+void CDelvoDlg::OnSettings() {
+    cInstellingenDlg dialoog(m_pInstellingen.get(), m_Diensten.meldingen(), this);
+    if (dialoog.exec() != QDialog::Accepted) {
+        m_pInstellingen->ReadKeys();
+        return;
+    }
+    m_pInstellingen->Write();
+    m_pAutosave->stop();
+    if (m_pInstellingen->m_bAutomatischeBackup) {
+        StartAutosave();
+    }
 }
 
 bool CDelvoDlg::IsAutosaveActive() const {

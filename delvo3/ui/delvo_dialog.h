@@ -169,6 +169,13 @@ public:
     void OnEnterKey();
     int GetFocusLevel() const { return m_nFocusLevel; }
 
+    // The settings dialog: OK writes the initialisation file and restarts the
+    // autosave; Cancel reads the file's keys again.
+    void OnSettings();
+
+    // Header data of the objects from a CSV file.
+    void OnImportHeaderData();
+
     // Commands on objects.
     void OnAddObject();
     void OnDeleteObject();

@@ -121,6 +121,8 @@ TEST(Expression, FillsInVariables) {
         {"(x<y)", "x=3 geen y=5", "(3<\"\")"},
         {"(x < 10) & (x > 2)", "  x=4  ", "(4<10)&(4>2)"},
         {"(naam=\"fijn zand\")", "naam='fijn zand'", "(\"'fijn zand'\"=\"fijn zand\")"},
+        {"(a=1)&(b=2)", "a=x'y b='p q'", "(x'y=1)&('p q'=2)"},
+        {"(a=1)&(b=2)", "a='O''Brien en Co' b=2", "('O''Brien en Co'=1)&(2=2)"},
         {"(xa<5)&(x<5)", "x=1", "(\"\"<5)&(\"\"<5)"},
         {"(a_1>b2)", "", "(\"\">\"\")"},
         {"(\"tekst\"=\"tekst\")", "", "(\"tekst\"=\"tekst\")"},

@@ -15,6 +15,10 @@ LegendaOpstart::~LegendaOpstart() {
     m_pProgrammaDatabase.reset();
 }
 
+platform::IniSettingsStore LegendaOpstart::TalvenorInstellingen() {
+    return platform::IniSettingsStore::forApplication(talvenorSettingsArea);
+}
+
 bool LegendaOpstart::ControleerBibliotheek(const std::string& versie,
                                            platform::MessageSink& meldingen) {
     if (versie == veltoVersie)

@@ -36,6 +36,9 @@ public:
     LegendaOpstart(const LegendaOpstart&) = delete;
     LegendaOpstart& operator=(const LegendaOpstart&) = delete;
 
+    // Talvenor's settings store of the user.
+    static platform::IniSettingsStore TalvenorInstellingen();
+
     // True when the library is the one legenda was built for; otherwise
     // says so in a box.
     static bool ControleerBibliotheek(const std::string& versie, platform::MessageSink& meldingen);

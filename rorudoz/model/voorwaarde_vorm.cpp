@@ -41,35 +41,3 @@ std::string DecodeOperators(const std::string& stored) {
         shown = replaceAll(shown, single, twoCharacters);
     return shown;
 }
-
-std::vector<std::string> SplitCondition(const std::string& stored, bool& balanced) {
-    std::vector<std::string> shown;
-    std::string item;
-    int depth = 0;
-    for (char character : stored) {
-        if (character == '(') {
-            if (depth >= 1)
-                item += character;
-            ++depth;
-        } else if (character == ')') {
-            if (depth > 1)
-                item += character;
-            --depth;
-        } else if (character == '|' && depth == 0) {
-            shown.push_back(DecodeOperators(item));
-            item.clear();
-        } else {
-            item += character;
-        }
-    }
-    shown.push_back(DecodeOperators(item));
-    balanced = depth == 0;
-    return shown;
-}
-
-std::string JoinCondition(const std::vector<std::string>& shown) {
-    std::string joined;
-    for (const std::string& item : shown)
-        joined += (joined.empty() ? "(" : "|(") + item + ")";
-    return EncodeOperators(joined);
-}

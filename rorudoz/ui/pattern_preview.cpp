@@ -3,8 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "framework/display_pattern_component.h"
 #include "platform/painter/painter_device_context.h"
+#include "rorudoz/model/pattern_preview.h"
 
 namespace {
 
@@ -67,24 +67,7 @@ void DrawComponentPattern(QPainter& painter, const QSize& size, const std::strin
                           const std::string& key) {
     painter.save();
     platform::PainterDeviceContext dc(painter);
-    // One logical unit is 0.02 mm of the logical inch, the y axis upwards.
-    const auto dpiX = std::max(painter.device()->logicalDpiX(), 1);
-    const auto dpiY = std::max(painter.device()->logicalDpiY(), 1);
-    const auto width = std::int32_t(size.width() * 0.05 / dpiX * 25400);
-    const auto height = -std::int32_t(size.height() * 0.05 / dpiY * 25400);
-    dc.setMapMode(platform::MapMode::isotropic);
-    dc.setWindowExtent({width, height});
-    dc.setViewportExtent({size.width(), size.height()});
-    dc.setWindowOrigin({0, 0});
-    const platform::Rect area{0, 0, width, height};
-    dc.fillSolidRect(area, platform::white);
-    std::string error;
-    if (auto component = CreateWeergavePatroonComponent(progId, error)) {
-        component->setRect(area);
-        component->setKey(key);
-        component->setObj(weergave_patroon::set_tag::refresh, nullptr);
-        component->Draw(&dc);
-    }
+    DrawPatternPreview(dc, {size.width(), size.height()}, progId, key);
     painter.restore();
 }
 

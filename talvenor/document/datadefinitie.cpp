@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/helpers/code_value.h"
 #include "framework/helpers/text_helpers.h"
 #include "talvenor/document/data_type.h"
 
@@ -66,14 +67,10 @@ private:
 
     std::string ParseValue(bool& groupEnds) {
         if (StartsWith(m_Rest, '\'')) {
-            // An unclosed quote runs to the end of the text.
-            if (m_Rest.find('\'', 1) == std::string::npos)
-                m_Rest += '\'';
-            const std::size_t closing = m_Rest.find('\'', 1);
-            std::string value = m_Rest.substr(1, closing - 1);
-            m_Rest.erase(0, closing + 1);
+            QuotedCodeValue quoted = ReadQuotedCodeValue(m_Rest);
+            m_Rest.erase(0, quoted.length);
             TrimLeft(m_Rest);
-            return value;
+            return std::move(quoted.value);
         }
         const std::size_t space = m_Rest.find(' ');
         const std::size_t bracket = m_Rest.find(']');

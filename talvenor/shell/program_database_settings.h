@@ -4,6 +4,9 @@
 
 #include "platform/settings_store.h"
 
+// Talvenor's area of the settings store, which legenda reads as well.
+inline constexpr const char* talvenorSettingsArea = "Talvenor";
+
 // Where Talvenor keeps its two program databases and the AutoSync flag: the
 // section "Settings\Talvenor program database" of its settings store. A source
 // is the path of a SQLite file or an ODBC data source, perhaps with a login.

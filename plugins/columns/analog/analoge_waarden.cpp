@@ -1,5 +1,6 @@
 #include "plugins/columns/analog/analoge_waarden.h"
 
+#include "framework/helpers/code_value.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
 #include "platform/text.h"
@@ -54,8 +55,7 @@ std::string ZetWaarde(const std::string& tekst, const std::string& naam, double 
     std::string rest = tekst.substr(at + naam.size() + 2);
     std::size_t eind = 0;
     if (!rest.empty() && rest.front() == '\'') {
-        eind = rest.find('\'', 1);
-        eind = eind == std::string::npos ? rest.size() : eind + 1;
+        eind = ReadQuotedCodeValue(rest).length;
     } else {
         eind = rest.find(' ');
         if (eind == std::string::npos)

@@ -1,5 +1,7 @@
 #include "plugins/templates/common/append_code.h"
 
+#include "framework/helpers/code_value.h"
+
 namespace {
 
 void appendItem(std::string& part, std::string_view code, std::string_view value) {
@@ -8,12 +10,7 @@ void appendItem(std::string& part, std::string_view code, std::string_view value
         part += ' ';
     part += code;
     part += '=';
-    const bool quoted = value.find(' ') != std::string_view::npos;
-    if (quoted)
-        part += '\'';
-    part += value;
-    if (quoted)
-        part += '\'';
+    part += QuoteCodeValue(value);
 }
 
 } // namespace

@@ -8,6 +8,6 @@ inline constexpr std::string_view kSubLayerMarker = "\nSUBLAAG:\n";
 
 // Appends the item code=value to the main part of a header-data code text, or
 // with subLayer set to its sub-layer part. Items are separated by single
-// blanks; a value holding a blank is put between single quotes; an empty value
-// adds nothing.
+// blanks; the value is quoted as QuoteCodeValue says; an empty value adds
+// nothing.
 void AppendCode(std::string_view code, std::string_view value, std::string& target, bool subLayer);

@@ -92,6 +92,8 @@ public:
 
     // For the steps.
     kzlClass_LocatieKaart& Kaart() const { return *m_pKaart; }
+    // Who is asked, from Start on.
+    TemplateUserInterface& Ui() const { return *m_pUi; }
     // The definition chosen for the steps' definition of that index.
     kzlClass_Datadefinitie* Definitie(std::size_t index) const;
     // The location for this identification: a new one appended to the map,

@@ -79,6 +79,11 @@ protected:
     platform::RecordingMessageSink boxes;
 };
 
+TEST(LegendaOpstartInstellingen, AreTalvenors) {
+    EXPECT_EQ(LegendaOpstart::TalvenorInstellingen().file(),
+              platform::settingsFolder() / "Talvenor.ini");
+}
+
 TEST_F(LegendaOpstartTest, TheFirstStartMakesTheLocalDatabaseAsTalvenorDoes) {
     LegendaOpstart opstart(instellingen, eersteStart, boxes);
     ASSERT_TRUE(opstart.Voer({}));

@@ -6,8 +6,6 @@
 
 namespace {
 
-using Items = std::vector<std::string>;
-
 struct FormCase {
     const char* shown;
     const char* stored;
@@ -30,21 +28,6 @@ TEST(VoorwaardeVorm, TwoCharacterOperatorsAreStoredAsOneCharacter) {
     }
 }
 
-TEST(VoorwaardeVorm, ASplitConditionJoinsBackToTheSameText) {
-    bool balanced = false;
-    EXPECT_EQ(SplitCondition("(A]1)|(B=(\"x|y\"))|(C?2)", balanced),
-              (Items{"A>=1", "B=(\"x|y\")", "C<>2"}));
-    EXPECT_TRUE(balanced);
-    EXPECT_EQ(JoinCondition({"A>=1", "B=(\"x|y\")", "C!=2"}), "(A]1)|(B=(\"x|y\"))|(C?2)");
-
-    // A new condition is one empty sub-condition, stored as empty brackets.
-    EXPECT_EQ(SplitCondition("", balanced), Items{""});
-    EXPECT_EQ(JoinCondition({""}), "()");
-
-    EXPECT_EQ(SplitCondition("((A=1)|(B=2)", balanced), Items{"(A=1)|(B=2)"});
-    EXPECT_FALSE(balanced);
-}
-
 // What the profile does with a unit condition from the program database. Its
 // evaluator knows "?" only between two quoted literals, so a not-equal of a
 // data item is left out here.
@@ -57,7 +40,7 @@ long double evaluate(const std::string& stored, const std::string& data) {
 }
 
 struct TypedCase {
-    Items typed;
+    const char* typed;
     const char* data;
     bool matches;
 };
@@ -66,16 +49,16 @@ using ConditionEvaluationTest = LegendDatabaseTest;
 
 TEST_F(ConditionEvaluationTest, AConditionSavedByLegendaEvaluatesAsTheUserTypedIt) {
     const TypedCase cases[] = {
-        {{"DIEPTE >= 5"}, "DIEPTE=5", true},
-        {{"DIEPTE >= 5"}, "DIEPTE=4.5", false},
-        {{"DIEPTE <= 5"}, "DIEPTE=5", true},
-        {{"DIEPTE <= 5"}, "DIEPTE=6", false},
-        {{"DIEPTE>=-2.5"}, "DIEPTE=-2.5", true},
-        {{"GD = \"Z\""}, "GD=K", false},
-        {{"GD = \"Z\" & DIEPTE >= 10"}, "GD=Z DIEPTE=12", true},
-        {{"GD = \"Z\" & DIEPTE >= 10"}, "GD=Z DIEPTE=8", false},
-        {{"DIEPTE < 2", "DIEPTE >= 10"}, "DIEPTE=10", true},
-        {{"DIEPTE < 2", "DIEPTE >= 10"}, "DIEPTE=5", false},
+        {"(DIEPTE >= 5)", "DIEPTE=5", true},
+        {"(DIEPTE >= 5)", "DIEPTE=4.5", false},
+        {"(DIEPTE <= 5)", "DIEPTE=5", true},
+        {"(DIEPTE <= 5)", "DIEPTE=6", false},
+        {"(DIEPTE>=-2.5)", "DIEPTE=-2.5", true},
+        {"(GD = \"Z\")", "GD=K", false},
+        {"(GD = \"Z\" & DIEPTE >= 10)", "GD=Z DIEPTE=12", true},
+        {"(GD = \"Z\" & DIEPTE >= 10)", "GD=Z DIEPTE=8", false},
+        {"(DIEPTE < 2)|(DIEPTE >= 10)", "DIEPTE=10", true},
+        {"(DIEPTE < 2)|(DIEPTE >= 10)", "DIEPTE=5", false},
     };
     auto& conditions = table<kzlClass_DataCriteriumEenheidTabel>(LT_DATA_CRITERIUMEENHEID);
     const long interpretation = table<kzlClass_DatainterpretatieTabel>(LT_DATAINTERPRETATIE)
@@ -83,13 +66,12 @@ TEST_F(ConditionEvaluationTest, AConditionSavedByLegendaEvaluatesAsTheUserTypedI
     long unit = 0;
     for (const TypedCase& c : cases) {
         ++unit;
-        ASSERT_EQ(conditions.Insert(interpretation, unit, unit, JoinCondition(c.typed)), 1);
+        ASSERT_EQ(conditions.Insert(interpretation, unit, unit, EncodeOperators(c.typed)), 1);
         long prioriteit = 0;
         std::string naam, eenheid, stored;
         ASSERT_EQ(conditions.Load(interpretation, unit, prioriteit, naam, eenheid, stored, 0), 1);
         EXPECT_EQ(evaluate(stored, c.data) != 0, c.matches) << stored << " with " << c.data;
-        bool balanced = false;
-        EXPECT_EQ(SplitCondition(stored, balanced).size(), c.typed.size());
+        EXPECT_EQ(DecodeOperators(stored), c.typed);
     }
 }
 

@@ -51,6 +51,8 @@ TEST_F(BoreholeDefinition, ReadsADataTextInTheFormatItIsGiven) {
         {"A=x: B=y", "%A+ %B", "A: x:y"},
         {"A=x B=y", "%B %ONBEKEND %A", "y, x"},
         {"A='' B=y", "%A+ %B", "y"},
+        {"OPM='''t is nat' B=y", "%OPM %B", "'t is nat, y"},
+        {"OPM='O''Brien en Co' B=y", "%OPM", "O'Brien en Co"},
         {"A=x B=y", "geen procentteken", ""},
     };
     for (const auto& c : cases)

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -30,6 +31,7 @@
 #include "talvenor/dialogs/templates/template_naam_dlg.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/definities.h"
+#include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/start_tekst.h"
 #include "talvenor/document/talvenor_doc.h"
@@ -44,6 +46,8 @@
 #include "talvenor/shell/dialogs/databron_keuze.h"
 #include "talvenor/shell/dialogs/gebruikers_template_dlg.h"
 #include "talvenor/shell/dialogs/programma_database_instellingen.h"
+#include "talvenor/shell/panels/document_inspector.h"
+#include "talvenor/shell/panels/profiel_verkenner.h"
 #include "talvenor/views/profiel/profiel_afdruk.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
@@ -73,11 +77,12 @@ CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving)
     m_pRecenteLijst =
         std::make_unique<platform::ui::RecentFiles>(*m_Omgeving.instellingen, editMode ? 0 : 4);
     MaakMenus();
+    MaakPanelen();
     statusBar()->showMessage(QStringLiteral("Klaar"));
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* venster) {
         if (venster)
             if (auto* frame = qobject_cast<CChildFrame*>(venster->widget()))
-                m_pActiefDocument = &frame->GetDocument();
+                ZetActiefDocument(&frame->GetDocument());
         UpdateCommandos();
     });
     resize(1100, 800);
@@ -190,6 +195,18 @@ void CMainFrame::MaakMenus() {
     balk->addSeparator();
     knop(c::afdrukken, QStyle::SP_FileDialogDetailedView);
     balk->addSeparator();
+    QAction* verkenner = balk->addAction(style()->standardIcon(QStyle::SP_FileDialogListView),
+                                         Q("Profiel verkenner"));
+    verkenner->setToolTip(Q("Toon/Verberg de profiel-verkenner"));
+    verkenner->setCheckable(true);
+    m_Commandos[c::profielVerkenner] = verkenner;
+    connect(verkenner, &QAction::triggered, this, &CMainFrame::OnProfielVerkenner);
+    QAction* inspector = new QAction(Q("Document inspector"), this);
+    inspector->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+    addAction(inspector);
+    m_Commandos[c::documentInspector] = inspector;
+    connect(inspector, &QAction::triggered, this, [this] { ShowInspector(true); });
+    balk->addSeparator();
     knop(c::helpOnderwerpen, QStyle::SP_DialogHelpButton);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandos);
@@ -258,6 +275,68 @@ void CMainFrame::MaakBeeldMenu() {
     item(beeld, v::exporteerDxf, "Exporteren als DXF...");
 }
 
+void CMainFrame::MaakPanelen() {
+    const auto balk = [this](const char* titel, const char* naam, QWidget* paneel) {
+        auto* dock = new QDockWidget(Q(titel), this);
+        dock->setObjectName(QString::fromLatin1(naam));
+        dock->setWidget(paneel);
+        dock->setMinimumSize(100, 100);
+        addDockWidget(Qt::LeftDockWidgetArea, dock);
+        dock->hide();
+        return dock;
+    };
+    m_pVerkenner = new dlg_ProfielVerkenner;
+    m_pVerkennerBalk = balk("Profiel Verkenner", "verkenner", m_pVerkenner);
+    m_pInspector = new dlg_DocumentInspector;
+    m_pInspectorBalk = balk("CoolBar Demo", "inspector", m_pInspector);
+}
+
+void CMainFrame::OnProfielVerkenner() {
+    m_bVerkennerZichtbaar = !m_bVerkennerZichtbaar;
+    if (!m_bVerkennerZichtbaar) {
+        m_pVerkennerBalk->hide();
+    } else {
+        CChildFrame* frame = GetActieveChildFrame();
+        m_pVerkenner->SetDocument(frame ? &frame->GetDocument() : nullptr);
+        m_pVerkennerBalk->show();
+        m_pVerkenner->VulBoom();
+    }
+    UpdateCommandos();
+}
+
+void CMainFrame::ShowVerkenner(bool tonen) {
+    if (tonen != m_bVerkennerZichtbaar)
+        OnProfielVerkenner();
+}
+
+void CMainFrame::ShowInspector(bool tonen) {
+    if (!tonen) {
+        m_pInspectorBalk->hide();
+        return;
+    }
+    CChildFrame* frame = GetActieveChildFrame();
+    kzlClass_ProfielRoot* root = nullptr;
+    if (frame) {
+        CTalvenorDoc& document = frame->GetDocument();
+        root = frame->GetActiveTab() == CChildFrame::tabEnkeleLocatie &&
+                       document.GetEnkeleLocatieRoot()
+                   ? document.GetEnkeleLocatieRoot()
+                   : document.GetProfielRoot();
+        m_pInspector->SetTitel(document.GetTitle());
+    }
+    m_pInspector->SetProfiel(root ? root->GetProfiel() : nullptr);
+    m_pInspector->SetDefinities(GetDefinities());
+    m_pInspector->VulBoom();
+    m_pInspectorBalk->show();
+}
+
+void CMainFrame::ZetVerkennerDocument(CTalvenorDoc* document) {
+    if (!m_bVerkennerZichtbaar)
+        return;
+    m_pVerkenner->SetDocument(document);
+    m_pVerkenner->VulBoom();
+}
+
 CTalvenorView* CMainFrame::GetActieveView() const {
     CChildFrame* frame = GetActieveChildFrame();
     return frame ? qobject_cast<CTalvenorView*>(frame->GetTabWidget(frame->GetActiveTab()))
@@ -318,6 +397,7 @@ void CMainFrame::UpdateCommandos() {
         m_Commandos[id]->setEnabled(frame != nullptr);
     for (int id : {c::afdrukken, c::afdrukvoorbeeld})
         m_Commandos[id]->setEnabled(GetActieveView() != nullptr);
+    m_Commandos[c::profielVerkenner]->setChecked(m_bVerkennerZichtbaar);
     for (auto& [id, actie] : m_DocumentCommandos)
         actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id));
     const CTalvenorView* view = GetActieveView();
@@ -601,7 +681,10 @@ bool CMainFrame::IsStil() {
 }
 
 void CMainFrame::ZetActiefDocument(CTalvenorDoc* document) {
+    if (document == m_pActiefDocument)
+        return;
     m_pActiefDocument = document;
+    ZetVerkennerDocument(document);
 }
 
 kzlClass_Template* CMainFrame::KiesDatabron(int keuze) {
@@ -737,6 +820,15 @@ void CMainFrame::OnSelectieGewijzigd(std::uintptr_t profiel, std::intptr_t soort
         return;
     if (frame->GetActiveTab() != CChildFrame::tabProfiel && soort < selectie_code::geforceerd)
         return;
+    const std::intptr_t code =
+        soort > selectie_code::geforceerd ? soort - selectie_code::geforceerd : soort;
+    if (m_bVerkennerZichtbaar && profiel != 0) {
+        auto* gekozen = reinterpret_cast<kzlClass_Profiel*>(profiel);
+        if (code == selectie_code::locatie)
+            m_pVerkenner->SelectProfielLocatie(gekozen, gekozen->GetGeselecteerdeLocatie());
+        else if (code == selectie_code::object)
+            m_pVerkenner->SelectObject(gekozen, gekozen->GetGeselecteerdObject());
+    }
     frame->UpdateAllViews(1027);
 }
 
@@ -749,8 +841,22 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         if (frame) {
-            if (m_pActiefDocument == &frame->GetDocument())
+            CTalvenorDoc* document = &frame->GetDocument();
+            if (m_pActiefDocument == document)
                 m_pActiefDocument = nullptr;
+            // The panels never keep a closed document.
+            if (m_pVerkenner->GetDocument() == document) {
+                m_pVerkenner->SetDocument(nullptr);
+                m_pVerkenner->VulBoom();
+            }
+            const kzlClass_ProfielRoot* root = document->GetProfielRoot();
+            const kzlClass_ProfielRoot* enkele = document->GetEnkeleLocatieRoot();
+            const kzlClass_Profiel* getoond = m_pInspector->GetProfiel();
+            if (getoond && ((root && root->GetProfiel() == getoond) ||
+                            (enkele && enkele->GetProfiel() == getoond))) {
+                m_pInspector->SetProfiel(nullptr);
+                m_pInspector->VulBoom();
+            }
             frame->GetDocument().OnCloseDocument();
         }
     }

@@ -20,7 +20,10 @@ class CChildFrame;
 class CGebruikersTemplateDlg;
 class CTalvenorView;
 class QAction;
+class QDockWidget;
 class QMdiArea;
+class dlg_DocumentInspector;
+class dlg_ProfielVerkenner;
 class QMdiSubWindow;
 class QMenu;
 class QPrinter;
@@ -71,6 +74,15 @@ public:
     // The application's printer: the default printer, landscape, until the
     // user chooses another (a PDF file is a printer too).
     QPrinter& GetPrinter();
+
+    // The docking panels. The explorer follows the active document while it
+    // is shown; the inspector dumps the active document's profile, or shows
+    // nothing without one.
+    void ShowVerkenner(bool tonen);
+    bool IsVerkennerZichtbaar() const { return m_bVerkennerZichtbaar; }
+    void ShowInspector(bool tonen);
+    dlg_ProfielVerkenner& GetVerkenner() const { return *m_pVerkenner; }
+    dlg_DocumentInspector& GetInspector() const { return *m_pInspector; }
     // Writes the list of open files into the settings store.
     void WriteOpenFiles();
     // Starts legenda from the program's folder; false (and reported) when it
@@ -85,6 +97,8 @@ public:
     std::string GetDatabaseId() override;
     bool IsStil() override;
     void ZetActiefDocument(CTalvenorDoc* document) override;
+    void ZetVerkennerDocument(CTalvenorDoc* document) override;
+    void ToonDocumentInspecteur() override { ShowInspector(true); }
     kzlClass_Template* KiesDatabron(int keuze) override;
     const kzlClass_DocIni* KiesProfielTemplate(kzlClass_Definities& definities) override;
     std::unique_ptr<SetupWizard> MaakSetupWizard(const SetupWizardOpdracht& opdracht) override;
@@ -119,6 +133,8 @@ private:
     void MaakDocumentMenus();
     void MaakBeeldMenu();
     void OnViewCommando(int id);
+    void MaakPanelen();
+    void OnProfielVerkenner();
     void OnAfdrukken();
     void OnAfdrukvoorbeeld();
     void OnPrinterInstellingen();
@@ -161,4 +177,9 @@ private:
     std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
     int m_nWachten = 0;
     std::unique_ptr<QPrinter> m_pPrinter;
+    dlg_ProfielVerkenner* m_pVerkenner = nullptr;
+    QDockWidget* m_pVerkennerBalk = nullptr;
+    bool m_bVerkennerZichtbaar = false;
+    dlg_DocumentInspector* m_pInspector = nullptr;
+    QDockWidget* m_pInspectorBalk = nullptr;
 };

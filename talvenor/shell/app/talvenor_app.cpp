@@ -158,6 +158,7 @@ bool CTalvenorApp::InitInstance() {
     if (stil)
         return true;
     m_pMainFrame->show();
+    m_pMainFrame->ShowVerkenner(true);
     if (!m_Opties.m_bEditMainDatabase)
         m_pMainFrame->OpenStartDocuments();
     return true;

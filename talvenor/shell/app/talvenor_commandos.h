@@ -24,6 +24,9 @@ inline constexpr int tabRapport = 32826;
 inline constexpr int tabEnkeleLocatie = 32827;
 inline constexpr int trapsgewijs = 57650;
 inline constexpr int naastElkaar = 57651;
+// The docking panels: the explorer's toolbar button and the inspector's key
+inline constexpr int profielVerkenner = 32825;
+inline constexpr int documentInspector = 213;
 // Help
 inline constexpr int helpOnderwerpen = 32844;
 inline constexpr int rorudozNen = 32841;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "talvenor/shell/program_database_settings.h"
+
 // Talvenor's sections and values in the settings store (the application
 // area "Talvenor"); the program databases' are in
 // talvenor/shell/program_database_settings.h.
 namespace talvenor_instellingen {
-inline constexpr const char* applicatie = "Talvenor";
+inline constexpr const char* applicatie = talvenorSettingsArea;
 
 inline constexpr const char* helpBestand = "Settings\\Talvenor help file";
 inline constexpr const char* helpBestandNaam = "FILENAME";

@@ -40,9 +40,8 @@ TEST(AnalogeWaarden, SetsAComputedPairByAppendingOrReplacing) {
         const char* text;
         const char* result;
     } rows[] = {
-        {" CONUS=1", " CONUS=1 RF=2.5000"},
-        {" RF=9 CONUS=1", " RF=2.5000 CONUS=1"},
-        {" RF='a b' X=1", " RF=2.5000 X=1"},
+        {" CONUS=1", " CONUS=1 RF=2.5000"},  {" RF=9 CONUS=1", " RF=2.5000 CONUS=1"},
+        {" RF='a b' X=1", " RF=2.5000 X=1"}, {" RF='O''Brien en Co' X=1", " RF=2.5000 X=1"},
         {" XRF=3", " XRF=3 RF=2.5000"},
     };
     for (const auto& row : rows)

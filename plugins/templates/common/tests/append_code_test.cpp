@@ -20,6 +20,7 @@ const AppendCase appendCases[] = {
     {"BNR=B12", "OMS", "", true, "BNR=B12"},
     {"", "BNR", "B 12", false, "BNR='B 12'"},
     {"", "BNR", "B'12", false, "BNR=B'12"},
+    {"", "OPM", "'t is nat", false, "OPM='''t is nat'"},
     {"A=1", "S", "2", true, "A=1\nSUBLAAG:\n S=2"},
     {"A=1\nSUBLAAG:\n S=2", "T", "3", true, "A=1\nSUBLAAG:\n S=2 T=3"},
     {"A=1\nSUBLAAG:\n S=2", "B", "x y", false, "A=1 B='x y'\nSUBLAAG:\n S=2"},

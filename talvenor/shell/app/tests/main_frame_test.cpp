@@ -5,6 +5,7 @@
 #include <QPrinterInfo>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,8 @@
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/talvenor_instellingen.h"
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "talvenor/shell/panels/document_inspector.h"
+#include "talvenor/shell/panels/profiel_verkenner.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
 #include "tools/testsupport/run_program.h"
@@ -128,6 +131,37 @@ TEST_F(TalvenorVensterTest, TheViewMenuActsOnTheProfileViewShown) {
     frame->ActivateTab(CChildFrame::tabRapport);
     Frame().UpdateCommandos();
     EXPECT_FALSE(Frame().GetCommando(v::zoomIn)->isEnabled());
+}
+
+TEST_F(TalvenorVensterTest, ThePanelsFollowTheActiveDocumentAndForgetAClosedOne) {
+    Start();
+    EXPECT_TRUE(Frame().IsVerkennerZichtbaar());
+    // The inspector without a document is empty.
+    Frame().GetCommando(c::documentInspector)->trigger();
+    EXPECT_EQ(Frame().GetInspector().Dump(), "");
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(Frame().GetVerkenner().GetDocument(), &frame->GetDocument());
+    EXPECT_EQ(Frame().GetVerkenner().GetProfielWortel()->childCount() +
+                  Frame().GetVerkenner().GetOverigeWortel()->childCount(),
+              1);
+    Frame().ShowInspector(true);
+    EXPECT_NE(Frame().GetInspector().Dump().find("Profiel ("), std::string::npos);
+    QTest::qWait(300);
+    saveScreenshot(Frame(), "talvenor_panelen");
+
+    // A selection posted for the profile of a document that then closed is dropped.
+    kzlClass_Profiel* profiel = frame->GetDocument().GetProfielRoot()->GetProfiel();
+    Frame().PostMessage(1026, reinterpret_cast<std::uintptr_t>(profiel), 11);
+    frame->GetDocument().SetModifiedFlag(false);
+    Frame().GetCommando(c::sluiten)->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(Frame().GetVerkenner().GetDocument(), nullptr);
+    EXPECT_EQ(Frame().GetInspector().GetProfiel(), nullptr);
+    EXPECT_EQ(Frame().GetInspector().Dump(), "");
+    // The toolbar button hides and shows the explorer.
+    Frame().GetCommando(c::profielVerkenner)->trigger();
+    EXPECT_FALSE(Frame().IsVerkennerZichtbaar());
 }
 
 TEST_F(TalvenorVensterTest, TemplateParametersSwitchViewsOffAndHideAllButTheActiveTab) {

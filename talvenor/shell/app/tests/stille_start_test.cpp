@@ -17,6 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+const std::string lasBestand = std::string(SUITE_TEST_DATA_DIR) + "/2.0_sample_2.0.las";
 
 struct Uitkomst {
     int code = -1;
@@ -52,6 +53,19 @@ protected:
     }
     QString Uitvoer() const { return QString::fromStdString(home.file("p.dxf").string()); }
 
+    // Whether an independent reader audits the drawing without errors.
+    void VerwachtSchoneAudit() {
+        ASSERT_TRUE(fs::exists(home.file("p.dxf")));
+        QProcess ezdxf;
+        ezdxf.start("/usr/bin/python3", {"-c",
+                                         "import sys, ezdxf\n"
+                                         "auditor = ezdxf.readfile(sys.argv[1]).audit()\n"
+                                         "sys.exit(1 if auditor.has_errors else 0)",
+                                         Uitvoer()});
+        ASSERT_TRUE(ezdxf.waitForFinished(60000));
+        EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAllStandardError().toStdString();
+    }
+
     testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
     testsupport::TemporaryFolder home;
     std::vector<std::pair<QString, QString>> extra;
@@ -84,15 +98,25 @@ TEST_F(StilleStartTest, WritesADrawingThatAnIndependentReaderAuditsWithoutErrors
         Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
     EXPECT_EQ(uitkomst.stderrTekst, "");
-    ASSERT_TRUE(fs::exists(home.file("p.dxf")));
-    QProcess ezdxf;
-    ezdxf.start("/usr/bin/python3", {"-c",
-                                     "import sys, ezdxf\n"
-                                     "auditor = ezdxf.readfile(sys.argv[1]).audit()\n"
-                                     "sys.exit(1 if auditor.has_errors else 0)",
-                                     Uitvoer()});
-    ASSERT_TRUE(ezdxf.waitForFinished(60000));
-    EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAllStandardError().toStdString();
+    VerwachtSchoneAudit();
+}
+
+TEST_F(StilleStartTest, AWellLogMakesADrawingThatAnIndependentReaderAuditsWithoutErrors) {
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,LAS," + QString::fromStdString(lasBestand) + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.stderrTekst, "");
+    VerwachtSchoneAudit();
+}
+
+// The file exists, so it is read; nothing of it can be, and no drawing is made.
+TEST_F(StilleStartTest, AnUnreadableWellLogEndsWithAFailureStatusAndNoDrawing) {
+    const std::string kapot = home.write("kapot.las", "geen LAS bestand\n").string();
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,LAS," + QString::fromStdString(kapot) + ",x"});
+    EXPECT_NE(uitkomst.code, 0);
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << uitkomst.stderrTekst.toStdString();
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
 }
 
 // Qt takes the process locale from the environment; the drawing's numbers

@@ -1,0 +1,148 @@
+#include "delvo3/app/csv_table.h"
+
+#include "platform/paths.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace delvo3 {
+
+namespace {
+
+// The records of the text; a line break inside quotes belongs to its field.
+std::vector<std::vector<std::string>> Records(const std::string& tekst, char scheiding) {
+    std::vector<std::vector<std::string>> records;
+    std::vector<std::string> velden;
+    std::string veld;
+    bool inQuotes = false;
+    bool leeg = true; // nothing read yet on this line
+    const auto sluitRecord = [&] {
+        if (!leeg) {
+            velden.push_back(veld);
+            records.push_back(velden);
+        }
+        velden.clear();
+        veld.clear();
+        leeg = true;
+    };
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        const char teken = tekst[i];
+        if (inQuotes) {
+            if (teken == '"' && i + 1 < tekst.size() && tekst[i + 1] == '"') {
+                veld += '"';
+                ++i;
+            } else if (teken == '"') {
+                inQuotes = false;
+            } else if (teken == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') {
+                veld += '\n';
+                ++i;
+            } else {
+                veld += teken;
+            }
+            continue;
+        }
+        if (teken == '"') {
+            inQuotes = true;
+            leeg = false;
+        } else if (teken == scheiding) {
+            velden.push_back(veld);
+            veld.clear();
+            leeg = false;
+        } else if (teken == '\n' || teken == '\r') {
+            if (teken == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') {
+                ++i;
+            }
+            sluitRecord();
+        } else {
+            veld += teken;
+            leeg = false;
+        }
+    }
+    sluitRecord();
+    return records;
+}
+
+// The first line without what stands between quotes.
+std::string EersteRegelBuitenQuotes(const std::string& tekst) {
+    std::string regel;
+    bool inQuotes = false;
+    for (const char teken : tekst) {
+        if (teken == '"') {
+            inQuotes = !inQuotes;
+        } else if (!inQuotes && (teken == '\n' || teken == '\r')) {
+            break;
+        } else if (!inQuotes) {
+            regel += teken;
+        }
+    }
+    return regel;
+}
+
+} // namespace
+
+bool cCSVTabel::Read(std::string* fout) {
+    std::ifstream bestand(platform::toNativePath(m_sPad), std::ios::binary);
+    if (!bestand) {
+        if (fout != nullptr) {
+            *fout = "Kon bestand '" + m_sPad + "' niet openen";
+        }
+        return false;
+    }
+    const std::string inhoud((std::istreambuf_iterator<char>(bestand)),
+                             std::istreambuf_iterator<char>());
+    return Parse(inhoud, fout);
+}
+
+bool cCSVTabel::Parse(const std::string& inhoud, std::string* fout) {
+    const std::string eerste = EersteRegelBuitenQuotes(inhoud);
+    std::string gevonden;
+    for (const char kandidaat : {';', ',', '\t'}) {
+        if (eerste.find(kandidaat) != std::string::npos) {
+            gevonden += kandidaat;
+        }
+    }
+    if (gevonden.size() != 1) {
+        if (fout != nullptr) {
+            std::string namen;
+            for (const char teken : gevonden) {
+                namen += teken == '\t' ? std::string("TAB") : std::string(1, teken);
+            }
+            *fout = gevonden.empty()
+                        ? "Geen mogelijk scheidingsteken gevonden.\nKan bestand niet inlezen."
+                        : "Meer dan \xE9\xE9n mogelijk scheidingsteken gevonden: '" + namen +
+                              "'.\nKan bestand niet inlezen.";
+        }
+        return false;
+    }
+    m_sScheiding = gevonden;
+    m_Rijen = Records(inhoud, gevonden.front());
+    m_Kolommen.clear();
+    if (!m_Rijen.empty()) {
+        m_Kolommen = m_Rijen.front();
+        m_Rijen.erase(m_Rijen.begin());
+    }
+    while (!m_Kolommen.empty() && m_Kolommen.back().empty()) {
+        m_Kolommen.pop_back();
+    }
+    return true;
+}
+
+int cCSVTabel::FindKolom(const std::string& naam) const {
+    for (std::size_t k = 0; k < m_Kolommen.size(); ++k) {
+        if (m_Kolommen[k] == naam) {
+            return static_cast<int>(k);
+        }
+    }
+    return -1;
+}
+
+std::string cCSVTabel::GetWaarde(int rij, int kolom) const {
+    if (rij < 0 || rij >= GetAantalRijen() || kolom < 0) {
+        return {};
+    }
+    const std::vector<std::string>& velden = m_Rijen[static_cast<std::size_t>(rij)];
+    return static_cast<std::size_t>(kolom) < velden.size() ? velden[static_cast<std::size_t>(kolom)]
+                                                           : std::string();
+}
+
+} // namespace delvo3

@@ -1,0 +1,143 @@
+#include "delvo3/app/header_data_import.h"
+
+#include "delvo3/app/csv_table.h"
+#include "delvo3/description/description_method.h"
+#include "delvo3/description/header_data_value.h"
+#include "delvo3/model/data_file.h"
+
+#include "framework/helpers/text_helpers.h"
+
+namespace delvo3 {
+
+namespace {
+
+std::string Code(const std::string& naam) {
+    return TrimStr(ToUpper(naam));
+}
+
+int SleutelKolom(const cCSVTabel& tabel, const cBeschrijvingsMethode& methode) {
+    for (int k = 0; k < tabel.GetAantalKolommen(); ++k) {
+        if (Code(tabel.GetKolomNaam(k)) == methode.m_sSleutel) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+// ddmmjjjj, ddmmjj and dd-mm-jjjj as the date type writes them.
+std::string Datum(std::string waarde) {
+    waarde = ReplaceStr(ReplaceStr(waarde, "'", ""), "\"", "");
+    waarde = ReplaceStr(waarde, "-", "/");
+    if (waarde.find('/') == std::string::npos) {
+        const std::size_t lengte = waarde.size();
+        if (lengte > 2) {
+            waarde.insert(2, "/");
+        }
+        if (lengte > 5 && waarde[5] != '/') {
+            waarde.insert(5, "/");
+        }
+    }
+    return waarde;
+}
+
+std::string Waarde(std::string waarde, int type) {
+    waarde = ReplaceStr(ReplaceStr(waarde, "\r", " "), "\n", " ");
+    if (type == kDatum) {
+        return Datum(waarde);
+    }
+    if (type == kVrijeTekst && waarde.size() >= 2 && waarde.front() == '\'' &&
+        waarde.back() == '\'') {
+        waarde = waarde.substr(1, waarde.size() - 2);
+    }
+    return QuoteKopWaarde(waarde, type);
+}
+
+} // namespace
+
+std::string ControleerKopRij(const cCSVTabel& tabel, const cBeschrijvingsMethode& methode) {
+    std::string onbekend;
+    bool metOnbekend = false;
+    bool metSleutel = false;
+    for (int k = 0; k < tabel.GetAantalKolommen(); ++k) {
+        const std::string code = Code(tabel.GetKolomNaam(k));
+        metSleutel = metSleutel || code == methode.m_sSleutel;
+        if (!methode.IsKenmerk(code)) {
+            onbekend += (metOnbekend ? "," : "") + code;
+            metOnbekend = true;
+        }
+    }
+    if (!metSleutel) {
+        return "Sleutel kenmerk '" + methode.m_sSleutel + "' ontbreekt in import bestand.";
+    }
+    if (metOnbekend) {
+        return "Ongeldige kenmerkcodes aangetroffen:\n'" + onbekend + "'";
+    }
+    return {};
+}
+
+cBoring* ZoekImportObject(cBestand& bestand, const std::string& sleutel) {
+    const cBeschrijvingsMethode* methode = bestand.GetBeschrijvingsMethode();
+    const bool quote =
+        methode != nullptr && methode->GetKenmerkType(methode->m_sSleutel) == kVrijeTekst;
+    const std::string kaal = TrimStr(sleutel);
+    if (kaal.empty()) {
+        return nullptr;
+    }
+    for (const std::string& vorm : {kaal, ToUpper(kaal)}) {
+        if (cBoring* object = bestand.FindBoring(quote ? "'" + vorm + "'" : vorm)) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> ImportSleutels(const cCSVTabel& tabel,
+                                        const cBeschrijvingsMethode& methode) {
+    std::vector<std::string> sleutels;
+    const int kolom = SleutelKolom(tabel, methode);
+    for (int rij = 0; rij < tabel.GetAantalRijen(); ++rij) {
+        sleutels.push_back(TrimStr(tabel.GetWaarde(rij, kolom)));
+    }
+    return sleutels;
+}
+
+KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
+                                      const cBeschrijvingsMethode& methode) {
+    KopImportVerslag verslag;
+    const int sleutelKolom = SleutelKolom(tabel, methode);
+    for (int rij = 0; rij < tabel.GetAantalRijen(); ++rij) {
+        const std::string sleutel = TrimStr(tabel.GetWaarde(rij, sleutelKolom));
+        cBoring* object = ZoekImportObject(bestand, sleutel);
+        if (object == nullptr) {
+            verslag.overgeslagen.push_back(sleutel);
+            continue;
+        }
+        std::string kop = object->GetKopGegevens();
+        for (int k = 0; k < tabel.GetAantalKolommen(); ++k) {
+            const std::string code = Code(tabel.GetKolomNaam(k));
+            const std::string waarde = TrimStr(tabel.GetWaarde(rij, k));
+            if (k == sleutelKolom || waarde.empty()) {
+                continue;
+            }
+            kop = methode.SetKenmerkWaarde(kop, code, Waarde(waarde, methode.GetKenmerkType(code)));
+        }
+        object->SetKopGegevens(kop);
+        ++verslag.bijgewerkt;
+    }
+    return verslag;
+}
+
+std::string VerslagTekst(const KopImportVerslag& verslag) {
+    std::string tekst =
+        "Kopgegevens bijgewerkt van " + std::to_string(verslag.bijgewerkt) + " object(en).";
+    if (!verslag.overgeslagen.empty()) {
+        tekst += "\nOvergeslagen: " + std::to_string(verslag.overgeslagen.size()) +
+                 " regel(s) zonder object in het bestand:";
+        for (const std::string& sleutel : verslag.overgeslagen) {
+            tekst += "\n'" + sleutel + "'";
+        }
+    }
+    return tekst;
+}
+
+} // namespace delvo3

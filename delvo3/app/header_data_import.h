@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace delvo3 {
+
+class cBestand;
+class cBeschrijvingsMethode;
+class cBoring;
+class cCSVTabel;
+
+// The message when the first row of the CSV file does not fit the object
+// level of the method (the key column missing, or codes it does not know);
+// empty when it fits. Names are compared trimmed and in upper case.
+std::string ControleerKopRij(const cCSVTabel& tabel, const cBeschrijvingsMethode& methode);
+
+// The object of the data file that a key of the file names: the key trimmed,
+// quoted as the method's key attribute is, as given or else in upper case.
+cBoring* ZoekImportObject(cBestand& bestand, const std::string& sleutel);
+
+// The key of every row (trimmed), in file order.
+std::vector<std::string> ImportSleutels(const cCSVTabel& tabel,
+                                        const cBeschrijvingsMethode& methode);
+
+struct KopImportVerslag {
+    int bijgewerkt = 0;
+    std::vector<std::string> overgeslagen; // keys of rows without an object
+};
+
+// Writes every non-empty value (trimmed) of each row into the header data of
+// its object, under the code as checked, quoted as the header-data text
+// needs; dates written with "-" or without separators get "/". The header
+// row must have passed ControleerKopRij.
+KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
+                                      const cBeschrijvingsMethode& methode);
+
+// What the user is told after the import.
+std::string VerslagTekst(const KopImportVerslag& verslag);
+
+} // namespace delvo3

@@ -1,0 +1,163 @@
+#include "delvo3/app/csv_table.h"
+#include "delvo3/app/header_data_import.h"
+#include "delvo3/model/data_file.h"
+#include "delvo3/model/tests/method_text.h"
+
+#include "tools/testsupport/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace delvo3 {
+namespace {
+
+using Rijen = std::vector<std::vector<std::string>>;
+
+Rijen Inhoud(const cCSVTabel& tabel) {
+    Rijen rijen;
+    std::vector<std::string> namen;
+    for (int k = 0; k < tabel.GetAantalKolommen(); ++k) {
+        namen.push_back(tabel.GetKolomNaam(k));
+    }
+    rijen.push_back(namen);
+    for (int r = 0; r < tabel.GetAantalRijen(); ++r) {
+        std::vector<std::string> rij;
+        for (int k = 0; k < tabel.GetAantalKolommen(); ++k) {
+            rij.push_back(tabel.GetWaarde(r, k));
+        }
+        rijen.push_back(rij);
+    }
+    return rijen;
+}
+
+struct CsvCase {
+    const char* naam;
+    std::string tekst;
+    Rijen rijen; // the names first; empty when the file is refused
+    std::string fout;
+};
+
+class CsvTable : public ::testing::TestWithParam<CsvCase> {};
+
+TEST_P(CsvTable, ReadsQuotedFields) {
+    const CsvCase& c = GetParam();
+    cCSVTabel tabel("x.csv");
+    std::string fout;
+    ASSERT_EQ(tabel.Parse(c.tekst, &fout), c.fout.empty()) << fout;
+    EXPECT_EQ(fout, c.fout);
+    if (c.fout.empty()) {
+        EXPECT_EQ(Inhoud(tabel), c.rijen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvTable,
+    ::testing::Values(
+        CsvCase{"Plain", "NR;X\r\nB1;1\r\nB2;2\r\n", {{"NR", "X"}, {"B1", "1"}, {"B2", "2"}}, ""},
+        CsvCase{"QuotedSeparatorQuoteAndLineBreak",
+                "NR;T\nB1;\"a;b \"\"c\"\"\r\nd\"\n",
+                {{"NR", "T"}, {"B1", "a;b \"c\"\nd"}},
+                ""},
+        CsvCase{
+            "TextBehindClosingQuoteKept", "NR,T\nB1,\"ab\"cd\n", {{"NR", "T"}, {"B1", "abcd"}}, ""},
+        CsvCase{"UnclosedQuoteRunsToTheEnd",
+                "NR;T\nB1;\"open\nB2;x",
+                {{"NR", "T"}, {"B1", "open\nB2;x"}},
+                ""},
+        CsvCase{
+            "ShortRowGivesEmptyValues", "NR\tX\tY\nB1\n\n", {{"NR", "X", "Y"}, {"B1", "", ""}}, ""},
+        CsvCase{
+            "TrailingSeparatorsGiveNoColumns", "NR;X;;\nB1;1;;\n", {{"NR", "X"}, {"B1", "1"}}, ""},
+        CsvCase{"EmptyNameInsideKept", "NR;;X\n", {{"NR", "", "X"}}, ""},
+        CsvCase{"SeparatorInQuotedHeaderIgnored", "\"N,R\";X\n", {{"N,R", "X"}}, ""},
+        CsvCase{"TwoCandidates",
+                "NR;X\tY\n",
+                {},
+                "Meer dan \xE9\xE9n mogelijk scheidingsteken gevonden: ';TAB'.\nKan bestand niet "
+                "inlezen."},
+        CsvCase{"CommaAfterSemicolon",
+                "A,B;C\n",
+                {},
+                "Meer dan \xE9\xE9n mogelijk scheidingsteken gevonden: ';,'.\nKan bestand niet "
+                "inlezen."},
+        CsvCase{"NoSeparator",
+                "NR\nB1\n",
+                {},
+                "Geen mogelijk scheidingsteken gevonden.\nKan bestand niet inlezen."}),
+    [](const auto& info) { return std::string(info.param.naam); });
+
+// A data file that stays in memory.
+class GeheugenBestand : public cBestand {
+public:
+    using cBestand::cBestand;
+    ~GeheugenBestand() override { FinishDeferredSave(); }
+    bool SaveWorkFile() override { return true; }
+    int Load() override { return 0; }
+    int Save() override { return 1; }
+    void ChangeEvent(std::uint32_t, const std::string&, const std::string&) override {}
+};
+
+class HeaderDataImport : public testsupport::TemporaryFolderTest {
+protected:
+    void SetUp() override {
+        methode = test::LeesMethode(folder().file("m.abm").string(), test::Boorbeschrijving());
+        ASSERT_TRUE(methode->m_bOk);
+        bestand = std::make_unique<GeheugenBestand>(folder().file("b.xml").string(), methode.get());
+        for (const char* sleutel : {"'B1'", "'B2'"}) {
+            auto* boring = new cBoring(sleutel, methode.get());
+            boring->SetKopGegevens("X=5");
+            bestand->AddBoring(boring);
+        }
+    }
+
+    cCSVTabel Tabel(const std::string& tekst) {
+        cCSVTabel tabel("x.csv");
+        std::string fout;
+        EXPECT_TRUE(tabel.Parse(tekst, &fout)) << fout;
+        return tabel;
+    }
+
+    std::unique_ptr<cBeschrijvingsMethode> methode;
+    std::unique_ptr<GeheugenBestand> bestand;
+};
+
+TEST_F(HeaderDataImport, HeaderRowIsChecked) {
+    EXPECT_EQ(ControleerKopRij(Tabel("X;DAT\n"), *methode),
+              "Sleutel kenmerk 'NR' ontbreekt in import bestand.");
+    EXPECT_EQ(ControleerKopRij(Tabel("nr ; x;ZZ;;Q\n"), *methode),
+              "Ongeldige kenmerkcodes aangetroffen:\n'ZZ,,Q'");
+    EXPECT_EQ(ControleerKopRij(Tabel(" nr;x\n"), *methode), "");
+}
+
+TEST_F(HeaderDataImport, WritesValuesAndReportsUnknownKeys) {
+    const cCSVTabel tabel = Tabel("nr;x;dat;NR2\n"
+                                  "b1; 2,5 ;01-02-2000;\n"
+                                  "B9;1;;\n"
+                                  " B2 ;;01022000;\n"
+                                  ";3;;\n");
+    ASSERT_EQ(ControleerKopRij(Tabel("nr;x;dat\n"), *methode), "");
+    const KopImportVerslag verslag = ImporteerKopGegevens(tabel, *bestand, *methode);
+    EXPECT_EQ(verslag.bijgewerkt, 2);
+    EXPECT_EQ(verslag.overgeslagen, (std::vector<std::string>{"B9", ""}));
+    const std::string b1 = bestand->FindBoring("'B1'")->GetKopGegevens();
+    EXPECT_NE(b1.find("X=2,5"), std::string::npos) << b1;
+    EXPECT_EQ(b1.find("X=5"), std::string::npos) << b1;
+    EXPECT_NE(b1.find("DAT=01/02/2000"), std::string::npos) << b1;
+    const std::string b2 = bestand->FindBoring("'B2'")->GetKopGegevens();
+    EXPECT_NE(b2.find("X=5"), std::string::npos) << b2;
+    EXPECT_NE(b2.find("DAT=01/02/2000"), std::string::npos) << b2;
+    EXPECT_NE(VerslagTekst(verslag).find("'B9'"), std::string::npos);
+}
+
+TEST_F(HeaderDataImport, FreeTextWithBlankAndQuoteIsQuotedForTheReader) {
+    const std::string pad = folder().file("q.abm").string();
+    const auto tekstMethode = test::LeesMethode(
+        pad, test::ObjectDeel("Q", "NR", {{"0", "0;", "1,1"}, {"NR", "@20;"}, {"OM", "@40;"}}));
+    GeheugenBestand tekstBestand(folder().file("q.xml").string(), tekstMethode.get());
+    tekstBestand.AddBoring(new cBoring("'B1'", tekstMethode.get()));
+    ImporteerKopGegevens(Tabel("NR;OM\nB1;\"it's a; test\"\n"), tekstBestand, *tekstMethode);
+    const std::string kop = tekstBestand.FindBoring("'B1'")->GetKopGegevens();
+    EXPECT_NE(kop.find("OM='it''s a; test'"), std::string::npos) << kop;
+}
+
+} // namespace
+} // namespace delvo3

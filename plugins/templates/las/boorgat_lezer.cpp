@@ -1,0 +1,261 @@
+#include "plugins/templates/las/boorgat_lezer.h"
+
+#include "framework/attribuut_waarde.h"
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
+#include "framework/kolom_data.h"
+#include "plugins/templates/common/afronden.h"
+#include "plugins/templates/common/append_code.h"
+#include "plugins/templates/las/las_file.h"
+#include "talvenor/document/data_object.h"
+#include "talvenor/document/datadefinitie.h"
+#include "talvenor/document/locatie_kaart.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t kolomSoortMetingen = 2;
+constexpr std::int32_t kolomTypeMetingen = 1;
+constexpr std::int32_t kolomNummerMetingen = 1;
+constexpr const char* nogNiets = "<bezig met initialiseren>";
+constexpr const char* vraagTitel = "Tarvik Sbb5 template";
+constexpr const char* kolomKop = "KOLOMKOP:";
+// The rows between two repaints of the depth field.
+constexpr int rijenPerVerversing = 5;
+
+bool IsDiepte(const std::string& kolomNaam) {
+    return ToUpper(kolomNaam).starts_with("DEPT");
+}
+
+std::optional<double> Factor(const std::string& eenheid) {
+    const std::string sleutel = ToUpper(TrimStr(eenheid));
+    if (sleutel.empty())
+        return std::nullopt;
+    if (sleutel == "M")
+        return 1000.0;
+    if (sleutel == "CM")
+        return 10.0;
+    if (sleutel == "F" || sleutel == "FT")
+        return 304.8;
+    return 1.0;
+}
+
+// A value of the well section, else of the parameter section.
+std::string WellOfParameter(const kzlClass_LASBestand& las, const std::string& mnemonic) {
+    const std::string waarde = las.GetWellSectie().ZoekWaarde(mnemonic);
+    return waarde.empty() ? las.GetParameterSectie().ZoekWaarde(mnemonic) : waarde;
+}
+
+std::int32_t Coordinaat(const std::string& waarde) {
+    return RondAf(StrToDouble(waarde) * 1000).value_or(0);
+}
+
+std::vector<std::string> KolomNamen(const kzlClass_LASBestand& las) {
+    std::vector<std::string> namen = las.GetData().GetKolomNamen();
+    if (namen.empty())
+        for (const kzlClass_LASRegel& regel : las.GetCurveSectie().GetRegels())
+            namen.push_back(regel.GetName());
+    return namen;
+}
+
+std::string Regels(const std::vector<std::string>& meldingen) {
+    std::string tekst;
+    for (const std::string& melding : meldingen)
+        tekst += "    " + melding + "\r\n";
+    return tekst;
+}
+
+} // namespace
+
+BoorgatLezer::BoorgatLezer(std::vector<std::string> bestanden)
+    : m_Bestanden(std::move(bestanden)) {}
+
+std::vector<DefinitieVraag> BoorgatLezer::Definities() const {
+    return {{boringDefinitie, "BORING", vraagTitel},
+            {metingDefinitie, "Boorgatmeting", vraagTitel}};
+}
+
+std::optional<std::string> BoorgatLezer::Open(ReadingFrame& kader) {
+    m_pKader = &kader;
+    kader.ZetTekst(ReadingFrame::veldActie, "Lezen boorgat");
+    kader.ZetTekst(ReadingFrame::veldObjectId, nogNiets);
+    kader.ZetTekst(ReadingFrame::veldDiepte, nogNiets);
+    return std::nullopt;
+}
+
+void BoorgatLezer::LeesObject(int index, ReadingFrame& kader) {
+    m_pKader = &kader;
+    LeesLASBestand(m_Bestanden[static_cast<std::size_t>(index)]);
+}
+
+std::string BoorgatLezer::Verslag() const {
+    std::string verslag;
+    if (!m_NietIngelezen.empty())
+        verslag += "De volgende LAS bestanden zijn niet ingelezen:\r\n" + m_NietIngelezen;
+    if (!m_MetMeldingen.empty())
+        verslag += "De volgende LAS bestanden zijn ingelezen met opmerkingen:\r\n" + m_MetMeldingen;
+    return verslag;
+}
+
+std::optional<std::int32_t> BoorgatLezer::Millimeters(const std::string& waarde,
+                                                      const std::string& eenheid) {
+    const std::optional<double> factor = Factor(eenheid);
+    if (!factor)
+        return std::nullopt;
+    return RondAf(StrToDouble(waarde) * *factor);
+}
+
+void BoorgatLezer::LeesLASBestand(const std::string& pad) {
+    ReadingFrame& kader = *m_pKader;
+    kader.ZetTekst(ReadingFrame::veldActie, "Inlezen LAS-bestand...");
+    kader.ZetTekst(ReadingFrame::veldBron, pad);
+    kader.ZetTekst(ReadingFrame::veldDiepte, "");
+    kader.Verversen();
+    kzlClass_LASBestand las;
+    if (!las.Lees(pad)) {
+        m_NietIngelezen += pad + ":\r\n" + Regels(las.GetMeldingen());
+        kader.Mislukt();
+        return;
+    }
+
+    kader.ZetTekst(ReadingFrame::veldActie, "Lezen locatie gegevens...");
+    kader.Verversen();
+    const std::string kopgegevens = MaakKopgegevens(las) + " ";
+
+    kader.ZetTekst(ReadingFrame::veldActie, "Lezen boorgat kop...");
+    kader.ZetTekst(ReadingFrame::veldDetail, "");
+    kader.ZetTekst(ReadingFrame::veldDiepte, "");
+    kader.Verversen();
+
+    const kzlClass_LASSectie& well = las.GetWellSectie();
+    const std::string put = well.ZoekWaarde("WELL");
+    kzlClass_Locatie* locatie = kader.Kaart().ZoekLocatie(put);
+    if (!locatie) {
+        auto nieuw = std::make_unique<kzlClass_Locatie>();
+        nieuw->SetMaaiveld(0, true);
+        nieuw->SetKopgegevens(kopgegevens);
+        // A stop depth without a unit is in metres.
+        const std::string stopEenheid = well.ZoekEenheid("STOP");
+        nieuw->SetOnderdiepte(
+            Millimeters(well.ZoekWaarde("STOP"), stopEenheid.empty() ? "M" : stopEenheid)
+                .value_or(0));
+        nieuw->SetX(Coordinaat(WellOfParameter(las, "X")));
+        nieuw->SetY(Coordinaat(WellOfParameter(las, "Y")));
+        nieuw->SetId(put);
+        nieuw->SetDataDefinitie(kader.Definitie(0));
+        locatie = kader.Kaart().AddLocatie(std::move(nieuw));
+    }
+
+    auto nieuweKolomData = std::make_unique<kzlClass_KolomData>();
+    nieuweKolomData->SetNaam(kolomNaam);
+    nieuweKolomData->SetDataType(std::string(attribuut_type::text));
+    nieuweKolomData->SetDataSoort(kolomSoortMetingen);
+    nieuweKolomData->SetKolomType(kolomTypeMetingen);
+    nieuweKolomData->SetKolomNummer(kolomNummerMetingen);
+    nieuweKolomData->SetDatadefinitie(kader.Definitie(1));
+    nieuweKolomData->SetMaaiveld(0);
+    nieuweKolomData->SetKolomKopTekst(MaakKolomKopTekst(las));
+    kzlClass_KolomData* kolomData = locatie->AddKolomGroepTekst(std::move(nieuweKolomData), "");
+
+    kader.ZetTekst(ReadingFrame::veldActie, "Lezen boorgatmetingen...");
+    kader.Verversen();
+    LeesMetingen(las, *kolomData);
+
+    if (!las.GetMeldingen().empty())
+        m_MetMeldingen += pad + ":\r\n" + Regels(las.GetMeldingen());
+}
+
+std::string BoorgatLezer::MaakKopgegevens(const kzlClass_LASBestand& las) {
+    const std::string put = las.GetWellSectie().ZoekWaarde("WELL");
+    m_pKader->ZetTekst(ReadingFrame::veldObjectId, put);
+    std::string tekst;
+    VoegKopgegevenToe("XCO", WellOfParameter(las, "X"), tekst);
+    VoegKopgegevenToe("YCO", WellOfParameter(las, "Y"), tekst);
+    VoegKopgegevenToe("OBJECT_TYPE", "Boorgat", tekst);
+    VoegKopgegevenToe("BNR", put, tekst);
+    return tekst;
+}
+
+std::string BoorgatLezer::MaakKolomKopTekst(const kzlClass_LASBestand& las) {
+    std::string tekst;
+    if (const kzlClass_Datadefinitie* definitie = m_pKader->Definitie(1)) {
+        for (const kzlClass_DataObject* object : definitie->GetDataObjecten()) {
+            const std::string naam = ToUpper(TrimStr(object->GetNaam()));
+            const std::size_t kop = naam.find(kolomKop);
+            if (kop == std::string::npos || naam.ends_with("#UOM"))
+                continue;
+            const std::string mnemonic = naam.substr(kop + std::string_view(kolomKop).size());
+            VoegKopgegevenToe(mnemonic, WellOfParameter(las, mnemonic), tekst);
+        }
+    }
+    VoegKopgegevenToe("UNITS", "\"" + EenhedenTekst(las) + "\"", tekst);
+    return tekst;
+}
+
+void BoorgatLezer::VoegKopgegevenToe(const std::string& code, const std::string& waarde,
+                                     std::string& tekst) {
+    std::string schoon = waarde;
+    std::erase_if(schoon, [](char teken) { return teken == '"' || teken == '\''; });
+    AppendCode(code, schoon, tekst, false);
+    m_pKader->ZetTekst(ReadingFrame::veldDetail,
+                       schoon.empty() ? "Toevoegen: " : "Toevoegen: " + code + "=" + schoon);
+    m_pKader->Verversen();
+}
+
+std::string BoorgatLezer::EenhedenTekst(const kzlClass_LASBestand& las) const {
+    std::string tekst;
+    for (const std::string& naam : KolomNamen(las)) {
+        if (IsDiepte(naam))
+            continue;
+        if (!tekst.empty())
+            tekst += ";";
+        tekst += naam + ":" + las.GetCurveSectie().ZoekEenheid(naam);
+    }
+    return tekst;
+}
+
+void BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomData& kolomData) {
+    std::string diepte;
+    int nummer = 0;
+    for (const std::vector<std::string>& rij : las.GetData().GetRijen()) {
+        const std::string tekst = RijTekst(las, rij, diepte);
+        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(
+            static_cast<std::int32_t>(StrToLong(diepte)), tekst);
+        waarde->SetDataType(kolomData.GetDataType());
+        kolomData.AddAttribuut(std::move(waarde));
+        if (nummer++ % rijenPerVerversing == 0)
+            m_pKader->Verversen();
+    }
+    m_pKader->ZetTekst(ReadingFrame::veldActie, "");
+    m_pKader->ZetTekst(ReadingFrame::veldDetail, "");
+    m_pKader->Verversen();
+}
+
+std::string BoorgatLezer::RijTekst(const kzlClass_LASBestand& las,
+                                   const std::vector<std::string>& rij, std::string& diepte) {
+    const std::string nullTekst = las.GetWellSectie().ZoekWaarde("NULL");
+    const double nullWaarde = TrimStr(nullTekst).empty() ? ontbrekend : StrToDouble(nullTekst);
+    const kzlClass_LASSectie& curves = las.GetCurveSectie();
+    std::string dieptEenheid = curves.ZoekEenheid("DEPTH");
+    if (dieptEenheid.empty())
+        dieptEenheid = curves.ZoekEenheid("DEPT");
+
+    std::string tekst;
+    const std::vector<std::string> namen = KolomNamen(las);
+    const std::size_t paren = std::min(namen.size(), rij.size());
+    for (std::size_t i = 0; i < paren; ++i) {
+        if (IsDiepte(namen[i])) {
+            const std::optional<std::int32_t> mm = Millimeters(rij[i], dieptEenheid);
+            diepte = mm ? LongToStr(*mm) : rij[i];
+            m_pKader->ZetTekst(ReadingFrame::veldDiepte, diepte);
+            continue;
+        }
+        double waarde = StrToDouble(rij[i]);
+        if (waarde == nullWaarde)
+            waarde = ontbrekend;
+        AppendCode(namen[i], DoubleToStr(waarde, 3), tekst, false);
+    }
+    return tekst;
+}

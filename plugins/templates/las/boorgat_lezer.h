@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plugins/templates/common/reading_frame.h"
+
+class kzlClass_KolomData;
+class kzlClass_LASBestand;
+
+// The reading behind the LAS template's reading window, one file per step:
+// every chosen LAS file gives one column data "boorgatmetingen" with a record
+// per data row, attached to the borehole location of its well name, made new
+// when the map has none. A file that cannot be read makes no location and is
+// listed in the report at the end, with the files read with remarks.
+class BoorgatLezer : public ReadingSteps {
+public:
+    static constexpr const char* boringDefinitie = "BORING";
+    static constexpr const char* metingDefinitie = "BOORGATMETING";
+    static constexpr const char* kolomNaam = "boorgatmetingen";
+    // What a value equal to the file's null value becomes.
+    static constexpr double ontbrekend = -99999;
+
+    explicit BoorgatLezer(std::vector<std::string> bestanden);
+
+    std::string VensterNaam() const override { return "dlg_GetBoorgatData"; }
+    std::vector<DefinitieVraag> Definities() const override;
+    std::optional<std::string> Open(ReadingFrame& kader) override;
+    int AantalObjecten() const override { return static_cast<int>(m_Bestanden.size()); }
+    void LeesObject(int index, ReadingFrame& kader) override;
+    std::string Verslag() const override;
+
+    // A length in the unit (M, CM, MM, F or FT, in any case) as whole
+    // millimetres, rounded; nothing for an empty unit. Any other unit takes
+    // the value as it is.
+    static std::optional<std::int32_t> Millimeters(const std::string& waarde,
+                                                   const std::string& eenheid);
+
+private:
+    void LeesLASBestand(const std::string& pad);
+    std::string MaakKopgegevens(const kzlClass_LASBestand& las);
+    std::string MaakKolomKopTekst(const kzlClass_LASBestand& las);
+    void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
+    std::string EenhedenTekst(const kzlClass_LASBestand& las) const;
+    void LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomData& kolomData);
+    std::string RijTekst(const kzlClass_LASBestand& las, const std::vector<std::string>& rij,
+                         std::string& diepte);
+
+    std::vector<std::string> m_Bestanden;
+    ReadingFrame* m_pKader = nullptr;
+    std::string m_NietIngelezen;
+    std::string m_MetMeldingen;
+};

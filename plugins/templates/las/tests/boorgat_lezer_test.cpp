@@ -1,0 +1,187 @@
+#include "plugins/templates/las/boorgat_lezer.h"
+
+#include "framework/contracts/talvenor_template_interface.h"
+#include "framework/kolom_data.h"
+#include "plugins/templates/common/tests/support/location_map_dump.h"
+#include "plugins/templates/common/tests/support/scripted_template_ui.h"
+#include "talvenor/document/data_object.h"
+#include "talvenor/document/locatie_kaart.h"
+#include "tools/testsupport/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using templatetest::Definitions;
+using templatetest::Dump;
+using templatetest::sample;
+using templatetest::ScriptedUi;
+
+class BoorgatLezerTest : public testsupport::TemporaryFolderTest {
+protected:
+    std::int32_t Read(std::vector<std::string> files) {
+        BoorgatLezer reader(std::move(files));
+        ReadingFrame frame(&map, &definitions.list, reader);
+        const std::int32_t status = frame.Voer(ui);
+        report = reader.Verslag();
+        return status;
+    }
+
+    std::string Write(const std::string& well, const std::string& curves, const std::string& data) {
+        return folder()
+            .write("put" + std::to_string(++files) + ".las",
+                   "~VERSION INFORMATION\n VERS.   2.0 : LAS\n WRAP.   NO  : ONE LINE\n"
+                   "~WELL INFORMATION\n" +
+                       well + "~CURVE INFORMATION\n" + curves + "~A\n" + data)
+            .string();
+    }
+
+    Definitions definitions{"BORING", "BOORGATMETING"};
+    kzlClass_LocatieKaart map;
+    ScriptedUi ui;
+    std::string report;
+    int files = 0;
+};
+
+const std::string sampleUnits =
+    "UNITS=DT:US/M;RHOB:K/M3;NPHI:V/V;SFLU:OHMM;SFLA:OHMM;ILM:OHMM;ILD:OHMM";
+const std::string sampleRow =
+    "DT=123.450 RHOB=2550.000 NPHI=0.450 SFLU=123.450 SFLA=123.450 ILM=110.200 ILD=";
+
+TEST_F(BoorgatLezerTest, SampleLogsBecomeBoreholeLocationsWithTheirMeasurements) {
+    struct Case {
+        const char* file;
+        std::string dump;
+    };
+    const Case cases[] = {
+        {"2.0_sample_2.0.las", "AAAAA_2 | 0 0 0 1669750 | OBJECT_TYPE=Boorgat BNR=AAAAA_2 \n"
+                               "  group BOORGATMETING\t\n"
+                               "  BOORGATMETINGEN 1.1 0 | " +
+                                   sampleUnits +
+                                   " | 3\n"
+                                   "    1670000 " +
+                                   sampleRow +
+                                   "105.600\n"
+                                   "    1669750 " +
+                                   sampleRow + "105.600\n"},
+        {"sample_null.las",
+         "ANY ET AL OIL WELL #12 | 0 0 0 1660000 | OBJECT_TYPE=Boorgat BNR='ANY ET AL OIL WELL "
+         "#12' \n"
+         "  group BOORGATMETING\t\n"
+         "  BOORGATMETINGEN 1.1 0 | " +
+             sampleUnits +
+             " | 3\n"
+             "    1670000 " +
+             sampleRow +
+             "105.600\n"
+             "    1669750 " +
+             sampleRow + "-99999.000\n"},
+        // The position stands in the parameter section; a northing in
+        // millimetres does not fit the location's 32 bits and stays 0.
+        {"6038187_v1.2_short.las",
+         "Scorpio E1 | 560160000 0 0 136600 | XCO=0560160 YCO=6686430 OBJECT_TYPE=Boorgat "
+         "BNR='Scorpio E1' \n"
+         "  group BOORGATMETING\t\n"
+         "  BOORGATMETINGEN 1.1 0 | "
+         "UNITS=CALI:MM;DFAR:G/CM3;DNEAR:G/CM3;GAMN:GAPI;NEUT:CPS;PR:OHM/M;"
+         "SP:MV;COND:MS/M | 121\n"
+         "    12000 CALI=101.780 DFAR=0.883 DNEAR=0.814 GAMN=65.085 NEUT=1152.010 PR=50499.900 "
+         "SP=100.592 COND=822.680\n"
+         "    18000 CALI=101.259 DFAR=1.381 DNEAR=1.426 GAMN=88.324 NEUT=1347.000 PR=50499.900 "
+         "SP=100.562 COND=65.378\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.file);
+        map.Leegmaken();
+        EXPECT_EQ(Read({sample(test.file)}), 0);
+        EXPECT_EQ(Dump(map, true), test.dump);
+        const kzlClass_Locatie& location = *map.GetLocaties().GetElements().front();
+        EXPECT_EQ(location.GetDataDefinitie(), definitions.list.GetElements()[0]);
+        EXPECT_EQ(location.GetKolomDataLijst().GetElements().front()->GetDataDefinitie(),
+                  definitions.list.GetElements()[1]);
+    }
+}
+
+TEST_F(BoorgatLezerTest, TwoLogsOfOneWellShareItsLocation) {
+    ASSERT_EQ(Read({sample("2.0_sample_2.0.las"), sample("2.0_sample_2.0_tab_dlm.las")}), 0);
+    ASSERT_EQ(map.GetLocaties().GetCount(), 1u);
+    const kzlClass_Locatie& location = *map.GetLocaties().GetElements().front();
+    EXPECT_EQ(location.GetId(), "AAAAA_2");
+    ASSERT_EQ(location.GetKolomDataLijst().GetCount(), 2u);
+    for (kzlClass_KolomData* column : location.GetKolomDataLijst()) {
+        EXPECT_EQ(column->GetNaam(), "BOORGATMETINGEN");
+        EXPECT_EQ(column->GetAttribuutWaarden().GetCount(), 3u);
+    }
+    EXPECT_TRUE(ui.boxes.boxes().empty());
+}
+
+TEST_F(BoorgatLezerTest, PositionsAndDepthsFollowTheirUnits) {
+    const std::string file = Write("STOP.FT   100.0 :\nNULL.     -999.25 :\nWELL.     B'12 :\n"
+                                   "X   .     12.9 :\nY   .     451234.5 :\n",
+                                   "DEPT.ft  :\nGR  .API :\n", "10.0  -999.25\n10.5  55\n");
+    ASSERT_EQ(Read({file}), 0);
+    EXPECT_EQ(Dump(map), "B'12 | 12900 451234500 0 30480 | XCO=12.9 YCO=451234.5 "
+                         "OBJECT_TYPE=Boorgat BNR=B12 \n"
+                         "  group BOORGATMETING\t\n"
+                         "  BOORGATMETINGEN 1.1 0 | UNITS=GR:API | 2\n"
+                         "    3048 GR=-99999.000\n"
+                         "    3200 GR=55.000\n");
+}
+
+TEST_F(BoorgatLezerTest, DepthsConvertByTheirUnitInAnyCase) {
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {"M", 12345}, {"m", 12345}, {"CM", 123}, {"mm", 12},
+        {"F", 3763},  {"Ft", 3763}, {"", 12},    {"API", 12},
+    };
+    for (const auto& [unit, code] : cases) {
+        SCOPED_TRACE(unit);
+        map.Leegmaken();
+        const std::string file =
+            Write("WELL. P1 :\n", "DEPT." + std::string(unit) + " :\nGR. :\n", "12.345 1\n");
+        ASSERT_EQ(Read({file}), 0);
+        EXPECT_EQ(map.GetLocaties()
+                      .GetElements()[0]
+                      ->GetKolomDataLijst()
+                      .GetElements()[0]
+                      ->GetAttribuutWaarden()
+                      .GetElements()[0]
+                      ->GetCode(),
+                  code);
+    }
+}
+
+TEST_F(BoorgatLezerTest, ColumnHeaderTakesTheValuesItsDefinitionNames) {
+    for (const char* name : {"KOLOMKOP:COMP", "kolomkop:bs", "KOLOMKOP:COMP#UOM", "GR"}) {
+        auto object = std::make_unique<kzlClass_DataObject>();
+        object->SetNaam(name);
+        definitions.list.GetElements()[1]->AddDataObject(std::move(object));
+    }
+    ASSERT_EQ(Read({sample("2.0_sample_2.0.las")}), 0);
+    EXPECT_EQ(
+        map.GetLocaties().GetElements()[0]->GetKolomDataLijst().GetElements()[0]->GetKopgegevens(),
+        "COMP='ANY OIL COMPANY INC.' BS=200.0000 " + sampleUnits);
+}
+
+TEST_F(BoorgatLezerTest, AFileThatCannotBeReadMakesNoLocationAndIsListed) {
+    const std::string missing = (folder().path() / "weg.las").string();
+    EXPECT_EQ(Read({sample("not_a_las_file.las"), missing}), ReadingFrame::statusFout);
+    EXPECT_TRUE(map.GetLocaties().IsEmpty());
+    EXPECT_EQ(report.rfind("De volgende LAS bestanden zijn niet ingelezen:\r\n", 0), 0u) << report;
+    for (const std::string& file : {sample("not_a_las_file.las"), missing})
+        EXPECT_NE(report.find(file + ":\r\n    "), std::string::npos) << report;
+    EXPECT_EQ(ui.reports, std::vector<std::string>{report});
+
+    // Beside a file that reads, the reading succeeds and still lists it.
+    ScriptedUi user;
+    BoorgatLezer reader({missing, sample("2.0_sample_2.0.las")});
+    ReadingFrame frame(&map, &definitions.list, reader);
+    EXPECT_EQ(frame.Voer(user), template_status::ok);
+    EXPECT_EQ(map.GetLocaties().GetCount(), 1u);
+    ASSERT_EQ(user.reports.size(), 1u);
+    EXPECT_NE(user.reports[0].find(missing), std::string::npos);
+}
+
+} // namespace

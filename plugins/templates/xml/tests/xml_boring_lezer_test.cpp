@@ -1,0 +1,251 @@
+#include "plugins/templates/xml/xml_boring_lezer.h"
+
+#include "framework/contracts/contract_calls.h"
+#include "framework/contracts/talvenor_template_interface.h"
+#include "platform/components/component_loader.h"
+#include "plugins/templates/common/tests/support/location_map_dump.h"
+#include "plugins/templates/common/tests/support/scripted_template_ui.h"
+#include "plugins/templates/xml/xml_attribuut_lezer.h"
+#include "talvenor/document/data_object.h"
+#include "talvenor/document/data_type.h"
+#include "talvenor/document/doc_ini.h"
+#include "talvenor/document/locatie_kaart.h"
+#include "talvenor/document/template.h"
+#include "talvenor/document/template_import.h"
+#include "tools/testsupport/temporary_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using templatetest::Dump;
+using templatetest::sample;
+using templatetest::ScriptedUi;
+
+using Objects = std::vector<std::pair<const char*, const char*>>;
+
+// The seven definitions with data objects in name order, as the host loads
+// them: lengths read as they stand, in metres, except the filter lengths in
+// centimetres; BIJM an attribute group of the admixtures.
+class XmlDefinitions {
+public:
+    XmlDefinitions() {
+        group.SetNaam("kenmerkgroep");
+        Add("Boring", {{"BM", "borehole/driller/text()"},
+                       {"BNR", "borehole/identification/text()"},
+                       {"MA", "borehole/surfaceLevel"},
+                       {"MA#UOM", "'METER'"},
+                       {"OD", "borehole/baseDepth"},
+                       {"OD#UOM", "'meter '"},
+                       {"XCO", "location/x"},
+                       {"XCO#UOM", "'METER'"},
+                       {"YCO", "location/y"},
+                       {"YCO#UOM", "'METER'"}});
+        Add("Sbb5 lithologie", {{"BIJM", "admix"},
+                                {"BIJM.MATE", "@degree"},
+                                {"BIJM.SRT", "@kind"},
+                                {"GD", "soilType/text()"},
+                                {"LDO", "baseDepth"},
+                                {"LDO#UOM", "'METER'"},
+                                {"OPM", "remark/text()"},
+                                {"kolomkop:BSR", "describer/text()"},
+                                {"kolomkop:LBS", "@kind"}});
+        Add("Sbb5 lithostratigrafie", {{"FORM", "unit/text()"},
+                                       {"SDO", "baseDepth"},
+                                       {"SDO#UOM", "'METER'"},
+                                       {"kolomkop:INTP", "interpreter/text()"}});
+        Add("Omstorting", {{"LDO", "baseDepth"}, {"LDO#UOM", "'METER'"}, {"MAT", "@material"}});
+        Add("Filterstellingen", {{"BOD", "baseDepth"},
+                                 {"BOD#UOM", "'CENTIMETER'"},
+                                 {"CMP", "@kind"},
+                                 {"kolomgroep:PBT", "@tubeMaterial"},
+                                 {"kolomkop:BPB", "referenceLevel"},
+                                 {"kolomkop:BPB#UOM", "'CENTIMETER'"},
+                                 {"kolomkop:BPBR", "referenceLevel/@from"},
+                                 {"kolomkop:NRB", "@nr"}});
+        Add("Monsters",
+            {{"ID", "@code"}, {"LDO", "baseDepth"}, {"LDO#UOM", "'METER'"}, {"MTP", "@kind"}});
+        Add("Boormethode", {{"BMT", "@method"}, {"LDO", "baseDepth"}, {"LDO#UOM", "'METER'"}});
+    }
+
+    kzlClass_Datadefinitie* Add(const std::string& name, const Objects& objects) {
+        kzlClass_Datadefinitie* definition = definitions.Add(name);
+        for (const auto& [code, xpath] : objects) {
+            auto object = std::make_unique<kzlClass_DataObject>();
+            object->SetNaam(code);
+            object->SetXPath(xpath);
+            object->SetDataType(std::string(code) == "BIJM" ? &group : &plain);
+            definition->AddDataObject(std::move(object));
+        }
+        return definition;
+    }
+
+    kzlClass_DataType group;
+    kzlClass_DataType plain;
+    templatetest::Definitions definitions{};
+};
+
+class XmlBoringLezerTest : public testsupport::TemporaryFolderTest {
+protected:
+    std::int32_t Read(std::vector<std::string> files) {
+        XmlBoringLezer reader(std::move(files));
+        ReadingFrame frame(&map, &xml.definitions.list, reader);
+        const std::int32_t status = frame.Voer(ui);
+        report = reader.Verslag();
+        return status;
+    }
+
+    XmlDefinitions xml;
+    kzlClass_LocatieKaart map;
+    ScriptedUi ui;
+    std::string report;
+};
+
+TEST_F(XmlBoringLezerTest, BoreholesBecomeLocationsWithTheirSixKindsOfColumns) {
+    ASSERT_EQ(Read({sample("boringen.xml")}), 0);
+    EXPECT_EQ(Dump(map),
+              "B38E0123 | 155000250 463000000 -1250 3500 | OBJECT_TYPE=Boring BM='Ren\xE9 Visser' "
+              "BNR=B38E0123 MA=-1250 OD=3500 XCO=155000250 YCO=463000000\n"
+              "  group SBB5 LITHOLOGIE\t\n"
+              "  group SBB5 LITHOSTRATIGRAFIE\t\n"
+              "  group FILTERSTELLINGEN\tPBT=PVC\n"
+              "  group FILTERSTELLINGEN\tPBT=PVC\n"
+              "  group OMSTORTING\t\n"
+              "  group MONSTERS\t\n"
+              "  group BOORMETHODE\t\n"
+              "  LITHOLOGIE 1.1 -1250 | BSR='Ren\xE9 Visser' LBS=VELD | 2\n"
+              "    800 BIJM=[MATE=ZW SRT=HUMUS],[SRT=KLEI] GD=Z LDO=800 OPM='los\nen nat'\n"
+              "    3500 GD=V LDO=3500\n"
+              "  LITHOSTRATIGRAFIE 2.1 -1250 | INTP='P. Jansen' | 1\n"
+              "    1000 FORM=BX SDO=1000\n"
+              "  1 3.1 650 | BPB=1900 BPBR=mv NRB=1 | 2\n"
+              "    2000 BOD=2000 CMP=STB\n"
+              "    3000 BOD=3000 CMP=FLT\n"
+              "  2 3.2 1500 | BPB=1500 BPBR=NAP NRB=2 | 1\n"
+              "    5000 BOD=5000 CMP=FLT\n"
+              "  OMSTORTING 3.3 -1250 |  | 2\n"
+              "    1000 LDO=1000 MAT=BEN\n"
+              "    3000 LDO=3000 MAT=GRIND\n"
+              "  MONSTERS 4.1 -1250 |  | 2\n"
+              "    1 ID=M2 LDO=1500 MTP=GER\n"
+              "    2 ID=M1 LDO=500 MTP=GER\n"
+              "  BOORMETHODE 5.1 -1250 |  | 2\n"
+              "    1200 BMT=EDEL LDO=1200\n"
+              "    3500 BMT=PULS LDO=3500\n"
+              "B2 | 0 0 0 3750 | OBJECT_TYPE=Boring BNR=B2 MA=0 OD=3750 XCO=0 YCO=0\n"
+              "  group SBB5 LITHOLOGIE\t\n"
+              "  group SBB5 LITHOSTRATIGRAFIE\t\n"
+              "  group OMSTORTING\t\n"
+              "  group MONSTERS\t\n"
+              "  group BOORMETHODE\t\n"
+              "  LITHOLOGIE 1.1 0 |  | 0\n"
+              "  LITHOSTRATIGRAFIE 2.1 0 |  | 0\n"
+              "  OMSTORTING 3.1 0 |  | 0\n"
+              "  MONSTERS 4.1 0 |  | 0\n"
+              "  BOORMETHODE 5.1 0 |  | 0\n");
+    // A value that is no number is read as 0 and listed.
+    EXPECT_EQ(report, "De volgende waarden zijn geen getal en als 0 ingelezen:\r\n" +
+                          sample("boringen.xml") + ", boring 'B2': MA='onbekend'\r\n");
+    EXPECT_EQ(ui.reports, std::vector<std::string>{report});
+}
+
+TEST_F(XmlBoringLezerTest, LengthsConvertAsDecimalsRoundedHalfAwayFromZero) {
+    const std::string file =
+        folder()
+            .write("l.xml",
+                   "<set><pointSurvey><borehole><identification>L</identification><well>"
+                   "<piezometer><referenceLevel from=\"NAP\">0,25</referenceLevel></piezometer>"
+                   "<piezometer><referenceLevel from=\"NAP\">-0.25</referenceLevel></piezometer>"
+                   "<piezometer><referenceLevel from=\"NAP\">1.7</referenceLevel></piezometer>"
+                   "</well></borehole></pointSurvey></set>")
+            .string();
+    ASSERT_EQ(Read({file}), 0);
+    std::vector<std::int32_t> levels;
+    for (kzlClass_KolomData* column : map.GetLocaties().GetElements()[0]->GetKolomDataLijst())
+        if (column->GetKolomType() == 3 && column->GetNaam() != "OMSTORTING")
+            levels.push_back(column->GetMaaiveld());
+    EXPECT_EQ(levels, (std::vector<std::int32_t>{3, -3, 17}));
+    EXPECT_EQ(report, "");
+}
+
+TEST_F(XmlBoringLezerTest, BoreholesOfAnotherVersionAreSkippedWithOneMessage) {
+    kzlClass_Datadefinitie& boring = *xml.definitions.list.GetElements()[0];
+    for (const auto& [code, xpath, description] :
+         {std::tuple{"XV", "@version", ""}, std::tuple{"XV#EXP", "", "1.1"}}) {
+        auto object = std::make_unique<kzlClass_DataObject>();
+        object->SetNaam(code);
+        object->SetXPath(xpath);
+        object->SetOmschrijving(description);
+        object->SetDataType(&xml.plain);
+        boring.AddDataObject(std::move(object));
+    }
+    std::string boreholes;
+    for (const char* version : {"1.1", "1.0", "1.1"})
+        boreholes += std::string("<pointSurvey version=\"") + version +
+                     "\"><borehole><identification>B" + std::to_string(boreholes.size()) +
+                     "</identification></borehole></pointSurvey>";
+    const std::string file = folder().write("v.xml", "<set>" + boreholes + "</set>").string();
+    ui.boxes.script(platform::AnswerOk);
+    ASSERT_EQ(Read({file}), 0);
+    EXPECT_EQ(map.GetLocaties().GetCount(), 2u);
+    ASSERT_EQ(ui.boxes.boxes().size(), 1u);
+    EXPECT_EQ(ui.boxes.boxes()[0].text, "E\xE9n of meer boringen was niet beschreven volgens de "
+                                        "verwachte versie\nAangetroffen: 1.0\nVerwacht: 1.1");
+}
+
+TEST_F(XmlBoringLezerTest, AFileThatIsNoXmlIsReportedAndTheNextIsRead) {
+    const std::string broken = folder().write("kapot.xml", "geen xml").string();
+    ui.boxes.script(platform::AnswerOk);
+    ASSERT_EQ(Read({broken, sample("boringen.xml")}), 0);
+    EXPECT_EQ(map.GetLocaties().GetCount(), 2u);
+    EXPECT_EQ(ui.boxes.boxes()[0].text.rfind("Kon XML niet inlezen!", 0), 0u);
+    EXPECT_EQ(report.rfind("De volgende XML bestanden zijn niet ingelezen:\r\n" + broken, 0), 0u);
+
+    ScriptedUi user;
+    user.boxes.script(platform::AnswerOk);
+    XmlBoringLezer reader({broken});
+    ReadingFrame frame(&map, &xml.definitions.list, reader);
+    EXPECT_EQ(frame.Voer(user), ReadingFrame::statusFout);
+}
+
+TEST_F(XmlBoringLezerTest, AnExistingBoreholeIsRefilledInPlaceOnYes) {
+    ASSERT_EQ(Read({sample("boringen.xml")}), 0);
+    ui.boxes.script(platform::AnswerYes);
+    ui.boxes.script(platform::AnswerNo);
+    ASSERT_EQ(Read({sample("boringen.xml")}), 0);
+    ASSERT_EQ(map.GetLocaties().GetCount(), 2u);
+    EXPECT_EQ(map.GetLocaties().GetElements()[0]->GetKolomDataLijst().GetCount(), 7u);
+}
+
+TEST(XmlTemplatePlugin, IsMadeByProgIdAndReadsTheStartTextsFile) {
+    platform::ComponentLoader::setProcessRegistry(XML_PLUGIN_REGISTRY);
+    kzlClass_Template registered("XML.TalvenorTemplate.1");
+    ASSERT_NE(registered.GetComponent(), nullptr) << registered.GetFoutmelding();
+    EXPECT_EQ(registered.GetNaam(), "XML 1.2 (data uit XML bestanden)");
+    EXPECT_EQ(registered.GetObj19(), 1);
+
+    XmlDefinitions xml;
+    kzlClass_LocatieKaart map;
+    kzlClass_DocIni settings;
+    TemplateImport::Stappen steps;
+    steps.invoertekst = sample("boringen.xml");
+    steps.invoerModus = 1;
+    steps.kaartVoorbereiden = [&]() -> kzlClass_LocatieKaart& { return map; };
+    steps.datadefinities = &xml.definitions.list;
+    steps.instellingen = &settings;
+    TemplateInitObj record;
+    const auto outcome = TemplateImport::Voer(*registered.GetComponent(), record, steps);
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(record.profileName, "boringen");
+    EXPECT_EQ(map.GetLocaties().GetCount(), 2u);
+    std::int32_t width = 0;
+    settings.GetParameter(INI_LOCATION_COLUMN_WIDTH, &width);
+    EXPECT_EQ(width, 600);
+    TemplateImport::GeefContextVrij(*registered.GetComponent(), record);
+}
+
+} // namespace

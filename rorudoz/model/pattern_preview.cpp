@@ -1,0 +1,48 @@
+#include "rorudoz/model/pattern_preview.h"
+
+#include "framework/contracts/weergave_patroon_interface.h"
+#include "framework/display_pattern_component.h"
+#include "framework/drawing_log.h"
+#include "platform/colour.h"
+
+namespace {
+
+// A logical unit is 0.05 pixel of a logical inch of 25400 micrometres.
+constexpr double pixelsPerUnit = 0.05;
+constexpr double micrometresPerInch = 25400;
+
+// The preview reports a component that cannot be made once per ProgID.
+const char previewLog = 0;
+
+std::int32_t units(std::int32_t pixels, std::int32_t pixelsPerInch) {
+    if (pixelsPerInch <= 0)
+        return 0;
+    return static_cast<std::int32_t>(pixels * pixelsPerUnit / pixelsPerInch * micrometresPerInch);
+}
+
+} // namespace
+
+platform::Rect PatternPreviewRect(platform::Size pixels, platform::Size pixelsPerInch) {
+    return {0, 0, units(pixels.cx, pixelsPerInch.cx), -units(pixels.cy, pixelsPerInch.cy)};
+}
+
+void DrawPatternPreview(platform::DeviceContext& dc, platform::Size pixels,
+                        const std::string& progId, const std::string& key) {
+    const platform::Rect rect = PatternPreviewRect(pixels, dc.capabilities().pixelsPerInch);
+    dc.setMapMode(platform::MapMode::isotropic);
+    dc.setWindowExtent({rect.right, rect.bottom});
+    dc.setViewportExtent(pixels);
+    dc.setWindowOrigin({0, 0});
+    dc.fillSolidRect(rect, platform::white);
+
+    std::string error;
+    const auto component = CreateWeergavePatroonComponent(progId, error);
+    if (!component) {
+        LogDrawingProblem(&previewLog, "Voorbeeld van weergavepatroon: " + error);
+        return;
+    }
+    component->setRect(rect);
+    component->setKey(key);
+    component->setObj(weergave_patroon::set_tag::refresh, nullptr);
+    component->Draw(&dc);
+}
