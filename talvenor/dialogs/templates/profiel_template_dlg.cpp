@@ -84,7 +84,9 @@ void dlg_ProfielTemplate::OnInitDialog() {
         m_nTemplateId = opslag.ZoekTemplateId(naam, m_nDatabase);
         m_pOmschrijving->setPlainText(
             platform::ui::toQString(TrimStr(opslag.GetOmschrijving(m_nTemplateId, m_nDatabase))));
-        m_Rapport = opslag.GetBoorstaatTemplateNaam(m_nTemplateId, m_nDatabase);
+        if (const std::string rapport = opslag.GetBoorstaatTemplateNaam(m_nTemplateId, m_nDatabase);
+            !rapport.empty())
+            m_Rapport = rapport;
         setWindowTitle(platform::ui::toQString("Wijzig template"));
         m_pOk->setText(platform::ui::toQString("Wijzig"));
     } else {

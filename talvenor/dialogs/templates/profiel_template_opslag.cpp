@@ -32,6 +32,11 @@ std::string OfBlanco(const std::string& waarde) {
     return waarde.empty() ? leeg : waarde;
 }
 
+// A report template's id; local copies have negative ones. 0: none.
+std::string RapportId(long id) {
+    return id == 0 ? "NULL" : LongToStr(id);
+}
+
 std::string Insert(long templateId, long parameterId, const std::string& waarde1,
                    const std::string& waarde2, long volgnummer) {
     return "INSERT INTO parameter (templateID,parameterID,waarde1,waarde2,sequencenr) VALUES (" +
@@ -219,7 +224,7 @@ long ProfielTemplateOpslag::Toevoegen(const kzlClass_DocIni& instellingen,
     }
     std::vector<std::string> statements = {
         "INSERT INTO template (templateID,boorstaattemplateID,naam,omschrijving) VALUES (" +
-        LongToStr(templateId) + "," + ToODBCStr(boorstaatTemplateId) + "," +
+        LongToStr(templateId) + "," + RapportId(boorstaatTemplateId) + "," +
         ToODBCStr(instellingen.GetNaam()) + "," + ToODBCStr(OfBlanco(omschrijving)) + ")"};
     for (std::string& rij : Rijen(templateId, instellingen))
         statements.push_back(std::move(rij));
@@ -240,7 +245,7 @@ bool ProfielTemplateOpslag::Bijwerken(long templateId, const kzlClass_DocIni& in
     std::vector<std::string> statements = {
         "UPDATE template SET naam = " + ToODBCStr(instellingen.GetNaam()) +
             ", omschrijving = " + ToODBCStr(OfBlanco(omschrijving)) +
-            ", boorstaattemplateID = " + ToODBCStr(boorstaatTemplateId) + " WHERE " + filter,
+            ", boorstaattemplateID = " + RapportId(boorstaatTemplateId) + " WHERE " + filter,
         "DELETE FROM parameter WHERE " + filter};
     if (!instellingen.GetComponentParameterLijsten().empty())
         statements.push_back("DELETE FROM parameter_activex WHERE " + filter);
