@@ -155,6 +155,9 @@ void TalvenorTemplate::setObj(ContractTag tag, void* object) {
     case tags::name:
         m_Naam = *SetObjObject<SetObjType, tags::name>(object);
         break;
+    case tags::frameworkServices:
+        m_pUi->SetFrameworkServices(SetObjObject<SetObjType, tags::frameworkServices>(object));
+        break;
     default:
         break;
     }

@@ -9,6 +9,7 @@
 #include "platform/message_sink.h"
 
 class kzlClass_Datadefinitie;
+class FrameworkServices;
 class SonderingLezer;
 
 using DatadefinitieLijst = kzlClass_ObjectLijstBasis<kzlClass_Datadefinitie>;
@@ -25,11 +26,13 @@ public:
                                                      const DatadefinitieLijst& definitions) = 0;
     // Runs the reading (its checks, then every file) and answers its status.
     virtual std::int32_t runReading(SonderingLezer& reader) = 0;
+    // Where the boxes of a run without windows go (the host's setObj).
+    virtual void SetFrameworkServices(const FrameworkServices*) {}
 };
 
 // The user interface of a process without windows: boxes go to the
-// framework's message sink, no files and no definition are chosen, and the
-// reading runs at once with nothing shown.
+// framework's services the host handed, no files and no definition are
+// chosen, and the reading runs at once with nothing shown.
 class SilentSondixUserInterface : public SondixUserInterface {
 public:
     int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
@@ -38,4 +41,10 @@ public:
     kzlClass_Datadefinitie* chooseDefinition(const std::string& title,
                                              const DatadefinitieLijst& definitions) override;
     std::int32_t runReading(SonderingLezer& reader) override;
+    void SetFrameworkServices(const FrameworkServices* services) override {
+        m_pFrameworkServices = services;
+    }
+
+private:
+    const FrameworkServices* m_pFrameworkServices = nullptr;
 };

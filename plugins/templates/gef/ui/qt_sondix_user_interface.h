@@ -18,6 +18,9 @@ public:
     kzlClass_Datadefinitie* chooseDefinition(const std::string& title,
                                              const DatadefinitieLijst& definitions) override;
     std::int32_t runReading(SonderingLezer& reader) override;
+    void SetFrameworkServices(const FrameworkServices* services) override {
+        silent_.SetFrameworkServices(services);
+    }
 
 private:
     SilentSondixUserInterface silent_;
