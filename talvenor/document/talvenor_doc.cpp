@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/display_pattern.h"
+#include "framework/framework_messages.h"
 #include "framework/graphical_component.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
@@ -118,7 +119,10 @@ CTalvenorDoc::~CTalvenorDoc() {
 
 void CTalvenorDoc::Melding(const std::string& tekst, const std::string& caption,
                            platform::Icon icon) const {
-    m_Services.Host().ToonMelding(tekst, caption, icon);
+    if (m_Services.host)
+        m_Services.host->ToonMelding(tekst, caption, icon);
+    else
+        ShowFrameworkMessage(&m_Services.framework, tekst, platform::Buttons::Ok, icon);
 }
 
 void CTalvenorDoc::UpdateAllViews(std::intptr_t hint) {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/framework_messages.h"
 #include "platform/components/component_loader.h"
 #include "platform/message_sink.h"
 #include "platform/recording_progress.h"
@@ -60,7 +59,8 @@ private:
 class ProfielWereld {
 public:
     ProfielWereld() {
-        SetFrameworkMessageSink(&boxes);
+        services.framework.messages = &boxes;
+        definities.SetFrameworkServices(&services.framework);
         platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
         if (testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, odbc.folder().string()}) != 0)
             return;
@@ -81,10 +81,7 @@ public:
         if (gemaakt)
             ZetOpProfiellijn();
     }
-    ~ProfielWereld() {
-        document.reset();
-        SetFrameworkMessageSink(nullptr);
-    }
+    ~ProfielWereld() { document.reset(); }
 
     // The template reads locations into the map; the profile line takes the
     // first, as the profile-line dialog does, and the profile is rebuilt.
@@ -105,11 +102,11 @@ public:
 
     testsupport::OdbcEnvironment odbc;
     MeldingenLog boxes;
+    TalvenorServices services;
     std::unique_ptr<kzlClass_ProgrammaDatabase> database;
     kzlClass_Definities definities;
     std::string laadFouten;
     WereldHost host{definities};
-    TalvenorServices services;
     std::unique_ptr<CTalvenorDoc> document;
     bool gemaakt = false;
 };
