@@ -54,6 +54,8 @@ public:
     void OnGeselecteerd() override;
 
     kzlClass_ProfielLocatie* GetLocatie() const { return m_pLocatie; }
+    // Points the record at the profile location that replaces its own.
+    void SetLocatie(kzlClass_ProfielLocatie* locatie) { m_pLocatie = locatie; }
     kzlClass_Profiel* GetProfiel() const { return m_pProfiel; }
     // Of the first attached location; none without one.
     std::optional<std::string> GetLocatieId() const;

@@ -167,6 +167,23 @@ void kzlClass_Profiel::VerwijderLocatieRecords() {
     m_pLocatieRecords->RemoveAll();
 }
 
+void kzlClass_Profiel::VervangProfielLocaties(
+    const std::function<kzlClass_ProfielLocatie*(const kzlClass_ProfielLocatie*)>& vervanging) {
+    for (kzlClass_LocatieRecord* record : m_pLocatieRecords->GetElements()) {
+        if (kzlClass_ProfielLocatie* nieuw = vervanging(record->GetLocatie())) {
+            record->SetLocatie(nieuw);
+            continue;
+        }
+        // The selected object may be the record or one of its columns.
+        m_pGeselecteerdObject = nullptr;
+        if (m_pTekening)
+            m_pTekening->RemoveObject(record);
+        m_pLocatieRecords->Release(record);
+    }
+    if (m_pGeselecteerdeLocatie)
+        m_pGeselecteerdeLocatie = vervanging(m_pGeselecteerdeLocatie);
+}
+
 void kzlClass_Profiel::VerwijderLosseKolommenEnKolomData() {
     if (m_pTekening) {
         for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,6 +122,11 @@ public:
     kzlClass_KolomData* ZoekKolomData(const std::string& naam) const;
     // Takes every location record off the list and the sheet and deletes it.
     void VerwijderLocatieRecords();
+    // Before the line's points are replaced: points the location records and
+    // the selected location at the replacement of their point; records whose
+    // point has none are taken off and deleted, a selected one is forgotten.
+    void VervangProfielLocaties(
+        const std::function<kzlClass_ProfielLocatie*(const kzlClass_ProfielLocatie*)>& vervanging);
 
     void SetAutomatischeSchaal(bool x, bool y);
     bool GetAutomatischeSchaalX() const { return m_bAutomatischeSchaalX; }

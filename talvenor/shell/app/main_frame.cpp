@@ -25,6 +25,7 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
 #include "quorvin/wnd_edit.h"
+#include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/dialogs/templates/huidige_template_opslag.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
 #include "talvenor/dialogs/templates/profiel_templates_dlg.h"
@@ -723,6 +724,12 @@ void CMainFrame::OnProgrammaDatabases() {
 
 std::unique_ptr<SetupWizard> CMainFrame::MaakSetupWizard(const SetupWizardOpdracht& opdracht) {
     return MaakSetupWizzard(opdracht, this, IsStil());
+}
+
+bool CMainFrame::ProfiellijnSamenstellen(CTalvenorDoc& document) {
+    dlg_ProfiellijnSamenstellen dialoog(this);
+    dialoog.SetDocument(&document);
+    return dialoog.DoModal() == platform::ui::DialogOk;
 }
 
 int CMainFrame::ToonMelding(const std::string& text, const std::string& caption,
