@@ -4,8 +4,8 @@
 #include "delvo3/description/description_file.h"
 #include "delvo3/description/description_method.h"
 #include "delvo3/model/text_writer.h"
-#include "platform/recording_message_sink.h"
 #include "tools/fuzz/input_file.h"
+#include "tools/fuzz/silent_sink.h"
 
 #include <sstream>
 
@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         schrijver.WriteLine(regel, true);
     if (!schrijver.Close())
         return 0;
-    platform::RecordingMessageSink meldingen;
-    delvo3::cBeschrijvingsMethode methode(path, meldingen);
+    delvo3::cBeschrijvingsMethode methode(path, fuzz::SilentSink());
     return 0;
 }

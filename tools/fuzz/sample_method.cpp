@@ -1,6 +1,6 @@
 #include "tools/fuzz/sample_method.h"
 
-#include "platform/recording_message_sink.h"
+#include "tools/fuzz/silent_sink.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -8,9 +8,8 @@
 namespace fuzz {
 
 delvo3::cBeschrijvingsMethode& SampleMethod() {
-    static platform::RecordingMessageSink meldingen;
     static delvo3::cBeschrijvingsMethode methode(SUITE_METHODS_DIR "/boorbeschrijving.abm",
-                                                 meldingen);
+                                                 fuzz::SilentSink());
     if (!methode.m_bOk) {
         std::cerr << "the sample description method does not read: " << methode.m_nStatus << "\n";
         std::abort();
