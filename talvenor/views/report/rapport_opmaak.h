@@ -26,6 +26,7 @@ public:
 
     explicit RapportOpmaak(kzlClass_Definities* definities) : m_pDefinities(definities) {}
 
+    void SetDefinities(kzlClass_Definities* definities) { m_pDefinities = definities; }
     void SetPapier(std::int32_t breedte, std::int32_t hoogte);
     void SetTemplate(kzlClass_BoorstaatTemplate* templ) { m_pTemplate = templ; }
     kzlClass_BoorstaatTemplate* GetTemplate() const { return m_pTemplate; }
