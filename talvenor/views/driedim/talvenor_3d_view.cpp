@@ -30,6 +30,9 @@ void CTalvenor3DView::OnUpdate(std::intptr_t hint, kzlClass_Object* object) {
 }
 
 void CTalvenor3DView::ToonSchaal() {
+    // The status bar is the frame's: a hidden tab leaves the shown view's texts.
+    if (!isVisible())
+        return;
     Frame().SetStatusTekst(status_pane::schaal, schaalTekst);
     Frame().SetStatusTekst(status_pane::papierPositie, papierTekst);
     Frame().SetStatusTekst(status_pane::wereldPositie, wereldTekst);
