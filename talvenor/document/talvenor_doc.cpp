@@ -641,6 +641,8 @@ void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
     instellingen.SetParameter(INI_FORCE_NAP, 0);
     instellingen.SetParameter(INI_FORCE_MAAIVELD, 0);
     instellingen.SetParameter(INI_SCALE, schaalPassendInBreedte);
+    // The template's interpretation and legend links give the location its columns.
+    profiel.KoppelingenToepassen(instellingen);
 
     VoerSetupWizardUit(*m_pEnkeleRoot, false, true);
     EersteTekening(*m_pEnkeleRoot, m_EnkeleLocatieObjecten);

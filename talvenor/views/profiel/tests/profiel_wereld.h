@@ -54,11 +54,19 @@ private:
 };
 
 // A program database with the shipped definitions, loaded with the suite's
-// own plug-ins, and a document whose profile the GEF template built from the
-// sample with the profile template "standaard".
+// own plug-ins, and a document whose profile an import template built with
+// the profile template "standaard": by default the GEF template from the
+// sample. The template's reading window closes itself; a report of the
+// sample's warnings is answered when the template gives one.
 class ProfielWereld {
 public:
-    ProfielWereld() {
+    static std::string GefStartTekst() {
+        return "standaard,Sondix.TalvenorTemplate.1," + std::string(SUITE_TEST_DATA_DIR) +
+               "/cpt2.gef,x";
+    }
+
+    explicit ProfielWereld(const std::string& startTekst = GefStartTekst(),
+                           bool metWaarschuwingen = true) {
         services.framework.messages = &boxes;
         definities.SetFrameworkServices(&services.framework);
         platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
@@ -71,13 +79,11 @@ public:
         laadFouten = DefinitiesLader(definities, *database).LaadAlles(progress);
         services.host = &host;
         document = std::make_unique<CTalvenorDoc>(services);
-        // The template's reading window closes itself once it has read the
-        // file; its report lists the sample's warnings.
         platform::ui::testing::ModalScript script;
-        script.act([](QWidget*) {}).answer(platform::AnswerOk);
-        gemaakt =
-            document->NieuwProfielMetStarttekst("standaard,Sondix.TalvenorTemplate.1," +
-                                                std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef,x");
+        script.act([](QWidget*) {});
+        if (metWaarschuwingen)
+            script.answer(platform::AnswerOk);
+        gemaakt = document->NieuwProfielMetStarttekst(startTekst);
         if (gemaakt)
             ZetOpProfiellijn();
     }
