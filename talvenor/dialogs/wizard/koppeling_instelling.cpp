@@ -37,6 +37,13 @@ kzlClass_DefinitieKoppeling* ZoekDefinitieKoppeling(kzlClass_Profiel& profiel,
 
 } // namespace
 
+std::string KleineLetters(std::string sleutel) {
+    for (char& teken : sleutel)
+        if (teken >= 'A' && teken <= 'Z')
+            teken = static_cast<char>(teken - 'A' + 'a');
+    return sleutel;
+}
+
 std::vector<kzlClass_Datadefinitie*> ProfielDefinities(kzlClass_Profiel& profiel) {
     std::vector<kzlClass_Datadefinitie*> definities;
     if (!profiel.GetProfiellijn())

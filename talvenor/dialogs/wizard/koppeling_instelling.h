@@ -18,6 +18,9 @@ class kzlClass_Rorudoz;
 // data definitions to interpretations (list 1000 of its settings) and of
 // those to legends and column widths (its definition links).
 
+// Link keys as the pages show them: in lower case.
+std::string KleineLetters(std::string sleutel);
+
 // The data definitions of the profile's locations, each once in the order
 // met; a definition without a definition link gets one.
 std::vector<kzlClass_Datadefinitie*> ProfielDefinities(kzlClass_Profiel& profiel);

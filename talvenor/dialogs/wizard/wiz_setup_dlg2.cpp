@@ -21,14 +21,6 @@ namespace {
 constexpr int kolomBreedte = 200;
 constexpr int omschrijvingHoogte = 48;
 
-// Keys are shown in lower case.
-std::string Klein(std::string tekst) {
-    for (char& teken : tekst)
-        if (teken >= 'A' && teken <= 'Z')
-            teken = static_cast<char>(teken - 'A' + 'a');
-    return tekst;
-}
-
 QPlainTextEdit* Omschrijving(int id, QWidget* parent) {
     auto* edit = new QPlainTextEdit(parent);
     edit->setObjectName(QString::number(id));
@@ -127,8 +119,8 @@ void wiz_SetupDlg2::VulKoppelingen(int selectie) {
         const std::size_t tab = regel.find('\t');
         const std::string definitie = regel.substr(0, tab);
         const std::string interpretatie = tab == std::string::npos ? "" : regel.substr(tab + 1);
-        new QTreeWidgetItem(m_pKoppelingen, {platform::ui::toQString(Klein(interpretatie)),
-                                             platform::ui::toQString(Klein(definitie))});
+        new QTreeWidgetItem(m_pKoppelingen, {platform::ui::toQString(KleineLetters(interpretatie)),
+                                             platform::ui::toQString(KleineLetters(definitie))});
     }
     const int rijen = m_pKoppelingen->topLevelItemCount();
     m_pKoppelingen->setCurrentItem(

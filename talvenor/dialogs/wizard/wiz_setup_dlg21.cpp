@@ -90,9 +90,9 @@ void wiz_SetupDlg21::OnSetActive() {
     for (const std::string& regel : regels) {
         const std::size_t tab = regel.find('\t');
         const std::string interpretatie = tab == std::string::npos ? "" : regel.substr(tab + 1);
-        auto* item = new QListWidgetItem(
-            platform::ui::toQString(interpretatie + "\t( " + regel.substr(0, tab) + " )"),
-            m_pKoppelingen);
+        auto* item = new QListWidgetItem(platform::ui::toQString(KleineLetters(
+                                             interpretatie + "\t( " + regel.substr(0, tab) + " )")),
+                                         m_pKoppelingen);
         item->setData(Qt::UserRole, platform::ui::toQString(regel));
     }
     m_pKoppelingen->setCurrentRow(m_pKoppelingen->count() > 0 ? 0 : -1);

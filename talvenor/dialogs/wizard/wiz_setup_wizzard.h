@@ -65,12 +65,13 @@ public:
     bool OnVolgende();
     void OnVorige();
     bool OnVoltooien();
+    // Cancel: the links go back to what they were before the link pages.
+    void reject() override;
 
 private:
     void ToonPagina(int index);
     void ZetKnoppen();
     void OnTabGekozen(int index);
-    void reject() override;
 
     SetupWizardOpdracht m_Opdracht;
     WizardPaginas m_Paginas;

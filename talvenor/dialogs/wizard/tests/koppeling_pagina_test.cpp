@@ -178,4 +178,44 @@ TEST_F(KoppelingTest, ThePagesLinkAndCancelPutsTheLinksBack) {
     EXPECT_EQ(BoringKoppeling(), nullptr);
 }
 
+TEST_F(KoppelingTest, ThePagesUnlinkALowerCaseRowAndMoveColumnsWithinTheirEnds) {
+    profiel->GetDocIni().SetLijst(DEF_INTERPRET_KOPPELING, {"BORING\tLITHO", "BORING\tSTRAT"});
+    ProfielDefinities(*profiel);
+    const std::vector<kzlClass_Rorudoz*> legendas = Legendas(definities, *interpretaties[0]);
+    for (kzlClass_Datainterpretatie* interpretatie : interpretaties)
+        BoringKoppeling()->GetInterpretatieKoppelingen().Add(
+            std::make_unique<kzlClass_InterpretatieKoppeling>(interpretatie, legendas[0], 800));
+    auto wizard = Wizard();
+    ASSERT_TRUE(wizard->PreparePages());
+    wizard->Toon(false);
+
+    wiz_SetupDlg21& legenda = wizard->LegendaPagina();
+    wizard->findChild<QTabWidget*>()->setCurrentWidget(&legenda);
+    auto& koppelingen = Control<QListWidget>(legenda, wiz_SetupDlg21::koppelingenId);
+    ASSERT_EQ(koppelingen.count(), 2);
+    EXPECT_EQ(koppelingen.item(0)->text(), QStringLiteral("litho\t( boring )"));
+    auto& kolommen = Control<QTreeWidget>(legenda, wiz_SetupDlg21::kolommenId);
+    ASSERT_EQ(kolommen.topLevelItemCount(), 2);
+    kolommen.setCurrentItem(kolommen.topLevelItem(0));
+    legenda.OnVerplaats(true);
+    EXPECT_EQ(Kolommen(*profiel)[0].koppeling->GetDatainterpretatie(), interpretaties[0]);
+    legenda.OnVerplaats(false);
+    EXPECT_EQ(Kolommen(*profiel)[0].koppeling->GetDatainterpretatie(), interpretaties[1]);
+    EXPECT_EQ(kolommen.currentItem(), kolommen.topLevelItem(1));
+    legenda.OnVerplaats(false);
+    EXPECT_EQ(Kolommen(*profiel)[1].koppeling->GetDatainterpretatie(), interpretaties[0]);
+
+    wiz_SetupDlg2& interpretatie = wizard->InterpretatiePagina();
+    wizard->findChild<QTabWidget*>()->setCurrentWidget(&interpretatie);
+    auto& rijen = Control<QTreeWidget>(interpretatie, wiz_SetupDlg2::koppelingenId);
+    ASSERT_EQ(rijen.topLevelItemCount(), 2);
+    EXPECT_EQ(rijen.topLevelItem(0)->text(0), QStringLiteral("litho"));
+    rijen.setCurrentItem(rijen.topLevelItem(0));
+    Control<QPushButton>(interpretatie, wiz_SetupDlg2::ontkoppelId).click();
+    EXPECT_EQ(Lijst(), (kzlClass_DocIni::Regels{"BORING\tSTRAT"}));
+    ASSERT_EQ(Kolommen(*profiel).size(), 1u);
+    EXPECT_EQ(Kolommen(*profiel)[0].koppeling->GetDatainterpretatie(), interpretaties[1]);
+    EXPECT_EQ(rijen.currentItem(), rijen.topLevelItem(0));
+}
+
 } // namespace
