@@ -1,5 +1,8 @@
 #include "plugins/templates/tarvik-boreholes/tests/tarvik_sbb5_fixture.h"
 
+#include "framework/contracts/contract_calls.h"
+#include "talvenor/document/doc_ini.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -112,6 +115,33 @@ TEST_F(TarvikSbb5Test, AFailedQuerySkipsTheObjectWithAReportLine) {
               std::string::npos)
         << Report();
     EXPECT_EQ(map.line.GetProfielLocaties().GetCount(), 1u);
+}
+
+TEST_F(TarvikSbb5Test, AnswersItsNamesAndProfileSettings) {
+    EXPECT_EQ(GetObjText(*component, talvenor_template::get_tag::name),
+              "Tarvik 1.2 (boringen en sonderingen)");
+    const std::string description =
+        GetObjText(*component, talvenor_template::get_tag::description).value_or("");
+    EXPECT_EQ(description.substr(0, 40), "Tarvik 1.2 (boringen en sonderingen)\r\n--");
+    EXPECT_NE(description.find(std::string(74, '-') + "\r\nDit component verzorgt de communicatie"),
+              std::string::npos);
+    EXPECT_EQ(GetObjValue<std::intptr_t>(*component, talvenor_template::get_tag::canAddLocations),
+              1);
+    kzlClass_DocIni settings;
+    component->setObj(set_tag::profileSettings, &settings);
+    std::int32_t width = 0;
+    std::int32_t top = 0;
+    settings.GetParameter(INI_LOCATION_COLUMN_WIDTH, &width);
+    settings.GetParameter(INI_INNER_TOP_MARGE, &top);
+    EXPECT_EQ(width, 600);
+    EXPECT_EQ(top, 1000);
+}
+
+TEST(TarvikSbb5Version, RefusesAnotherLibraryVersion) {
+    EXPECT_FALSE(tarvik_sbb5::VersieWeigering("4.3.7"));
+    EXPECT_EQ(tarvik_sbb5::VersieWeigering("5.0.0"),
+              "De benodigde Velto dll heeft de verkeerde versie (5.0.0)!\nTarvik Sbb5 "
+              "Inleescomponent is gebouwd voor Velto interface versie 4.3.7.");
 }
 
 } // namespace
