@@ -155,34 +155,27 @@ void dlg_ActiveXSettings::OnParameterGekozen() {
     m_nCode = gekozen ? static_cast<long>(gekozen->data(Qt::UserRole).toLongLong()) : 0;
     const ComponentParameterRegels* regels =
         m_pDefinities ? m_pDefinities->ZoekComponentParameterLijst(m_Component) : nullptr;
-    bool gevonden = false;
-    if (gekozen && regels)
-        for (const std::string& regel : *regels) {
-            const KolomParameter parameter = KolomParameter::Lees(regel);
-            if (parameter.code != m_nCode)
-                continue;
-            gevonden = true;
-            m_Type = parameter.type;
-            m_Naam = parameter.naam;
-            m_Omschrijving = parameter.omschrijving;
-            m_Waarde = parameter.waarde;
-            break;
-        }
-    if (gekozen && !gevonden) {
-        Meldingen().show(parameterOnbekend, caption, platform::Buttons::Ok, platform::Icon::None);
+    const std::optional<KolomParameter> parameter =
+        gekozen && regels ? ZoekKolomParameter(*regels, m_nCode) : std::nullopt;
+    if (!parameter) {
+        if (gekozen)
+            Meldingen().show(parameterOnbekend, caption, platform::Buttons::Ok,
+                             platform::Icon::None);
         return;
     }
-    const bool perDefinitie = gevonden && IsDatadefinitieType(m_Type);
-    m_pWaarde->setText(Tekst(perDefinitie ? UitgevouwenWaarde(m_Waarde) : m_Waarde));
-    m_pOmschrijving->setText(Tekst(m_Omschrijving));
-    m_pWaarde->setEnabled(gevonden && !perDefinitie);
+    m_Parameter = *parameter;
+    const bool perDefinitie = IsDatadefinitieType(m_Parameter.type);
+    m_pWaarde->setText(
+        Tekst(perDefinitie ? UitgevouwenWaarde(m_Parameter.waarde) : m_Parameter.waarde));
+    m_pOmschrijving->setText(Tekst(m_Parameter.omschrijving));
+    m_pWaarde->setEnabled(!perDefinitie);
     m_pAanpassen->setEnabled(perDefinitie);
 }
 
 void dlg_ActiveXSettings::Bewaar(const std::string& waarde) {
-    m_Waarde = waarde;
-    m_pDefinities->SetComponentParameter(m_Component, static_cast<int>(m_nCode), m_Type, waarde,
-                                         m_Naam, m_Omschrijving);
+    m_Parameter.waarde = waarde;
+    m_pDefinities->SetComponentParameter(m_Component, static_cast<int>(m_nCode), m_Parameter.type,
+                                         waarde, m_Parameter.naam, m_Parameter.omschrijving);
     m_bGewijzigd = true;
 }
 
@@ -191,30 +184,30 @@ void dlg_ActiveXSettings::OnWaardeVerlaten() {
         !m_pWaarde->isEnabled())
         return;
     const std::string waarde = platform::ui::fromQString(m_pWaarde->text());
-    if (waarde != m_Waarde)
+    if (waarde != m_Parameter.waarde)
         Bewaar(waarde);
 }
 
 void dlg_ActiveXSettings::OnAanpassen() {
-    if (!m_pDefinities || m_nCode <= 0 || !IsDatadefinitieType(m_Type))
+    if (!m_pDefinities || m_nCode <= 0 || !IsDatadefinitieType(m_Parameter.type))
         return;
-    std::string waarde = UitgevouwenWaarde(m_Waarde);
+    std::string waarde = UitgevouwenWaarde(m_Parameter.waarde);
     bool ok = false;
     if (m_DatadefinitieBewerker) {
-        ok = m_DatadefinitieBewerker(m_Type, m_Naam, waarde);
+        ok = m_DatadefinitieBewerker(m_Parameter.type, m_Parameter.naam, waarde);
     } else {
         dlg_DatadefinitieString dialoog(this);
-        dialoog.SetType(m_Type);
-        dialoog.SetTitel(m_Naam);
+        dialoog.SetType(m_Parameter.type);
+        dialoog.SetTitel(m_Parameter.naam);
         dialoog.SetDefinities(m_pDefinities);
         dialoog.SetValue(waarde);
         ok = dialoog.DoModal() == platform::ui::DialogOk;
         waarde = dialoog.GetValue();
     }
-    if (!ok || IngevouwenWaarde(waarde) == m_Waarde)
+    if (!ok || IngevouwenWaarde(waarde) == m_Parameter.waarde)
         return;
     Bewaar(IngevouwenWaarde(waarde));
-    m_pWaarde->setText(Tekst(UitgevouwenWaarde(m_Waarde)));
+    m_pWaarde->setText(Tekst(waarde));
 }
 
 bool dlg_ActiveXSettings::OnOK() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/message_box_sink.h"
+#include "talvenor/dialogs/templates/kolom_parameter.h"
 #include "talvenor/document/doc_ini.h"
 
 class QComboBox;
@@ -67,10 +68,7 @@ private:
     std::string m_Component;
     kzlClass_ProgrammaDatabase* m_pDatabase = nullptr;
     long m_nCode = 0;
-    std::string m_Type;
-    std::string m_Naam;
-    std::string m_Omschrijving;
-    std::string m_Waarde;
+    KolomParameter m_Parameter;
     kzlClass_Definities* m_pDefinities = nullptr;
     ComponentParameterLijsten m_Reserve;
     bool m_bGewijzigd = false;

@@ -68,6 +68,14 @@ std::string KolomParameter::Kolomkoppen() const {
     return scheiding == std::string::npos ? std::string() : naam.substr(scheiding + 1);
 }
 
+std::optional<KolomParameter> ZoekKolomParameter(const ComponentParameterRegels& regels,
+                                                 long code) {
+    for (const std::string& regel : regels)
+        if (KolomParameter parameter = KolomParameter::Lees(regel); parameter.code == code)
+            return parameter;
+    return std::nullopt;
+}
+
 ComponentParameterRegels VoegSamen(const std::string& component,
                                    ComponentParameterRegels opgeslagen,
                                    const std::string& instellingenTabel) {

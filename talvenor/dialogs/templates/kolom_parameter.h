@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct KolomParameter {
     // A table's column headings, separated by "\r".
     std::string Kolomkoppen() const;
 };
+
+// The first of the lines with that code.
+std::optional<KolomParameter> ZoekKolomParameter(const ComponentParameterRegels& regels, long code);
 
 // The stored lines of a component merged with the component's own settings
 // table (lines of code, type, default, name and description): a parameter

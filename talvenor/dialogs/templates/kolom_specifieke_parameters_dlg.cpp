@@ -135,57 +135,44 @@ void dlg_KolomSpecifiekeParameters::OnParameterGekozen() {
     m_nCode = gekozen ? static_cast<long>(gekozen->data(Qt::UserRole).toLongLong()) : 0;
     const ComponentParameterRegels* regels =
         m_pInstellingen ? m_pInstellingen->ZoekComponentParameterLijst(m_Component) : nullptr;
-    bool gevonden = false;
-    if (gekozen && regels)
-        for (const std::string& regel : *regels) {
-            const KolomParameter parameter = KolomParameter::Lees(regel);
-            if (parameter.code != m_nCode)
-                continue;
-            gevonden = true;
-            m_Type = parameter.type;
-            m_Naam = parameter.naam;
-            m_Omschrijving = parameter.omschrijving;
-            m_Waarde = parameter.waarde;
-            m_pWaarde->setText(Tekst(parameter.waarde));
-            m_pOmschrijving->setText(Tekst(parameter.omschrijving));
-            break;
-        }
-    if (gekozen && !gevonden)
+    const std::optional<KolomParameter> parameter =
+        gekozen && regels ? ZoekKolomParameter(*regels, m_nCode) : std::nullopt;
+    if (parameter) {
+        m_Parameter = *parameter;
+        m_pWaarde->setText(Tekst(m_Parameter.waarde));
+        m_pOmschrijving->setText(Tekst(m_Parameter.omschrijving));
+    } else if (gekozen) {
         Melding(parameterOnbekend);
-    KolomParameter huidig;
-    huidig.type = m_Type;
-    const bool tabel = gevonden && huidig.IsTabel();
-    m_pWaarde->setEnabled(gevonden && !tabel);
+    }
+    const bool tabel = parameter && parameter->IsTabel();
+    m_pWaarde->setEnabled(parameter && !tabel);
     m_pAanpassen->setEnabled(tabel);
 }
 
-void dlg_KolomSpecifiekeParameters::Bewaar(const std::string& type, const std::string& waarde,
-                                           const std::string& naam) {
-    m_pInstellingen->SetComponentParameter(m_Component, static_cast<int>(m_nCode), type, waarde,
-                                           naam, m_Omschrijving);
+void dlg_KolomSpecifiekeParameters::Bewaar() {
+    m_pInstellingen->SetComponentParameter(m_Component, static_cast<int>(m_nCode), m_Parameter.type,
+                                           m_Parameter.waarde, m_Parameter.naam,
+                                           m_Parameter.omschrijving);
 }
 
 void dlg_KolomSpecifiekeParameters::OnWaardeVerlaten() {
     if (!m_pInstellingen || m_pParameters->count() == 0 || m_Component.empty() || m_nCode <= 0 ||
         !m_pWaarde->isEnabled())
         return;
-    Bewaar(m_Type, platform::ui::fromQString(m_pWaarde->text()), m_Naam);
+    m_Parameter.waarde = platform::ui::fromQString(m_pWaarde->text());
+    Bewaar();
 }
 
 void dlg_KolomSpecifiekeParameters::OnAanpassen() {
-    if (!m_pInstellingen || m_nCode <= 0)
-        return;
-    KolomParameter parameter;
-    parameter.type = m_Type;
-    parameter.naam = m_Naam;
-    if (!parameter.IsTabel())
+    if (!m_pInstellingen || m_nCode <= 0 || !m_Parameter.IsTabel())
         return;
     CPropertyDialog editor(this);
-    editor.SetColumnHeaders(parameter.Kolomkoppen());
-    editor.SetValue(NaarTabelEditor(m_Waarde));
+    editor.SetColumnHeaders(m_Parameter.Kolomkoppen());
+    editor.SetValue(NaarTabelEditor(m_Parameter.waarde));
     editor.DoModal();
-    m_Waarde = VanTabelEditor(editor.GetValue());
-    m_pWaarde->setText(Tekst(m_Waarde));
-    Bewaar("LIST\r" + parameter.KolomTypen(), m_Waarde,
-           parameter.WeergaveNaam() + "\r" + parameter.Kolomkoppen());
+    m_Parameter.waarde = VanTabelEditor(editor.GetValue());
+    m_Parameter.type = "LIST\r" + m_Parameter.KolomTypen();
+    m_Parameter.naam = m_Parameter.WeergaveNaam() + "\r" + m_Parameter.Kolomkoppen();
+    m_pWaarde->setText(Tekst(m_Parameter.waarde));
+    Bewaar();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/ui/message_box_sink.h"
+#include "talvenor/dialogs/templates/kolom_parameter.h"
 
 class QLineEdit;
 class QListWidget;
@@ -44,7 +45,8 @@ public:
 
 private:
     void Melding(const std::string& tekst);
-    void Bewaar(const std::string& type, const std::string& waarde, const std::string& naam);
+    // Stores the selected parameter's line.
+    void Bewaar();
     platform::MessageSink& Meldingen() { return m_pMeldingen ? *m_pMeldingen : m_EigenMeldingen; }
 
     QListWidget* m_pComponenten;
@@ -59,11 +61,9 @@ private:
     kzlClass_DocIni* m_pInstellingen = nullptr;
     kzlClass_Definities* m_pDefinities = nullptr;
     long m_nCode = 0;
-    std::string m_Type;
-    // The selected value as stored; a table's separators do not survive an edit field.
-    std::string m_Waarde;
-    std::string m_Naam;
-    std::string m_Omschrijving;
+    // The selected parameter as stored: a table's separators do not survive
+    // an edit field.
+    KolomParameter m_Parameter;
     bool m_bZelfstandig = false;
     platform::MessageSink* m_pMeldingen = nullptr;
     platform::ui::MessageBoxSink m_EigenMeldingen;

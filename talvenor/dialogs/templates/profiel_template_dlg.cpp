@@ -184,14 +184,13 @@ bool dlg_ProfielTemplate::OnOK() {
     }
     if (m_pDefinities)
         m_pInstellingen->SetBoorstaatTemplate(m_pDefinities->ZoekBoorstaatTemplate(m_Rapport));
-    const long rapportId = m_nRapportId;
     if (m_nMode != wijzig) {
-        m_nTemplateId = opslag.Toevoegen(*m_pInstellingen, omschrijving, rapportId);
+        m_nTemplateId = opslag.Toevoegen(*m_pInstellingen, omschrijving, m_nRapportId);
         return m_nTemplateId != 0;
     }
     const std::string oudeNaam = m_pInstellingen->GetNaam();
     m_pInstellingen->SetTekstParameter(INI_NAME, naam);
-    if (opslag.Bijwerken(m_nTemplateId, *m_pInstellingen, omschrijving, rapportId))
+    if (opslag.Bijwerken(m_nTemplateId, *m_pInstellingen, omschrijving, m_nRapportId))
         return true;
     m_pInstellingen->SetTekstParameter(INI_NAME, oudeNaam);
     return false;
