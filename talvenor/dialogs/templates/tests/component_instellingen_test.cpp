@@ -41,7 +41,6 @@ protected:
                                          "OUD#TAB#x#ENTER#BORING#TAB#BNR", "Kenmerk",
                                          "Kenmerk per definitie");
     }
-    void TearDown() override { Opruimen(); }
 
     std::string Opgeslagen(long code) {
         return Tekst(

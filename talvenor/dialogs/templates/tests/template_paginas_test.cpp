@@ -31,7 +31,6 @@ template <class Widget> Widget& Control(QWidget& ouder, int id) {
 class TemplatePaginaTest : public platform::ui::testing::WidgetTest, public ProgrammaDatabaseTest {
 protected:
     void SetUp() override { MaakDatabase(); }
-    void TearDown() override { Opruimen(); }
 
     void Voer(const std::string& sql) {
         database->NewTransaction(sql);
