@@ -352,7 +352,7 @@ void dlg_ProfiellijnSamenstellen::SchrijfProfielRij(QTreeWidgetItem& rij) {
     const kzlClass_ProfielLocatie& punt =
         *reinterpret_cast<kzlClass_ProfielLocatie*>(rij.data(0, puntRol).value<quintptr>());
     const std::string namen = punt.GetAantalLocaties() == 0
-                                  ? "Profiel locatie " + std::to_string(punt.GetVolgnummer())
+                                  ? "Profiel locatie " + GeheelGetal(punt.GetVolgnummer())
                                   : punt.GetLocatieNamen();
     rij.setText(kolomLocatie, toQString(namen));
     rij.setText(kolomCoordinaten, toQString(CoordinatenTekst(punt.GetX(), punt.GetY())));
