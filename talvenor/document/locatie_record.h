@@ -46,6 +46,8 @@ public:
     std::unique_ptr<kzlClass_Object> CreateElement(long typeCode) override;
     void Draw(platform::DeviceContext* dc, const SelectionList* selection) override;
     std::string GetOmschrijving() override { return m_Objectnummer; }
+    // The profile's services, else those set on it.
+    const FrameworkServices* GetFrameworkServices() const override;
     // The object-number text.
     std::string GetToolTipText() override { return m_Objectnummer; }
     // Newly selected: the profile selects the record's profile location.

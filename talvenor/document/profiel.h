@@ -17,6 +17,7 @@
 #include "platform/geometry.h"
 #include "talvenor/document/rorudoz_engine.h"
 
+class FrameworkServices;
 class graf_CLine;
 class graf_CRectangle;
 class kzlClass_Datadefinitie;
@@ -107,6 +108,8 @@ public:
     KoppelingLijst& GetKoppelingen() const override { return *m_pKoppelingen; }
     kzlClass_Definities* GetDefinities() const override { return m_pDefinities; }
     const TalvenorServices& GetServices() const { return m_Services; }
+    // The framework's part of the services, for the profile's drawn parts.
+    const FrameworkServices* GetFrameworkServices() const;
     KolomDataLijst& GetKolomDataLijst() const { return *m_pKolomData; }
     KolomLijst& GetLosseKolommen() const { return *m_pLosseKolommen; }
     LocatieRecordLijst& GetLocatieRecords() const { return *m_pLocatieRecords; }

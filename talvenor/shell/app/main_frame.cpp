@@ -400,9 +400,15 @@ void CMainFrame::UpdateCommandos() {
     for (int id : {c::afdrukken, c::afdrukvoorbeeld})
         m_Commandos[id]->setEnabled(GetActieveView() != nullptr);
     m_Commandos[c::profielVerkenner]->setChecked(m_bVerkennerZichtbaar);
-    for (auto& [id, actie] : m_DocumentCommandos)
-        actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id));
     const CTalvenorView* view = GetActieveView();
+    for (auto& [id, actie] : m_DocumentCommandos) {
+        // The view shown may forbid a document command by its template.
+        const auto status = view && CTalvenorView::IsDocumentCommando(id)
+                                ? view->GetCommandoStatus(id)
+                                : std::nullopt;
+        actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id) &&
+                          (!status || status->enabled));
+    }
     for (auto& [id, actie] : m_ViewCommandos) {
         const auto status = view ? view->GetCommandoStatus(id) : std::nullopt;
         actie->setEnabled(status && status->enabled);
