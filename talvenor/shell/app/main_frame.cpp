@@ -28,6 +28,7 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
 #include "quorvin/wnd_edit.h"
+#include "talvenor/dialogs/profiellijn/locatiekaart_overzicht_dlg.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/dialogs/templates/huidige_template_opslag.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
@@ -751,6 +752,12 @@ std::unique_ptr<SetupWizard> CMainFrame::MaakSetupWizard(const SetupWizardOpdrac
 bool CMainFrame::ProfiellijnSamenstellen(CTalvenorDoc& document) {
     dlg_ProfiellijnSamenstellen dialoog(this);
     dialoog.SetDocument(&document);
+    return dialoog.DoModal() == platform::ui::DialogOk;
+}
+
+bool CMainFrame::LocatiekaartOverzicht(kzlClass_LocatieKaart& kaart) {
+    dlg_LocatiekaartOverzicht dialoog(this);
+    dialoog.SetLocatiekaart(&kaart);
     return dialoog.DoModal() == platform::ui::DialogOk;
 }
 

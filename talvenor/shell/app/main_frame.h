@@ -110,6 +110,7 @@ public:
     void UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) override;
     bool ToontEnkeleLocatie() override;
     bool ProfiellijnSamenstellen(CTalvenorDoc& document) override;
+    bool LocatiekaartOverzicht(kzlClass_LocatieKaart& kaart) override;
 
     // --- MainWindowMessages ---
     void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
