@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
@@ -41,11 +41,19 @@ std::string readFile(const std::filesystem::path& file) {
         throw FileError("Cannot read " + file.string() + ": " + std::strerror(reason), file,
                         reason);
     }
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
+    // Sized once from the file's length and filled in blocks: a large file is
+    // not copied again as the text grows.
+    std::string bytes;
+    std::error_code sizeError;
+    if (const auto size = std::filesystem::file_size(file, sizeError); !sizeError)
+        bytes.reserve(size);
+    std::vector<char> block(1 << 16);
+    while (stream.read(block.data(), static_cast<std::streamsize>(block.size())) ||
+           stream.gcount() > 0)
+        bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
     if (stream.bad())
         throw FileError("Cannot read " + file.string(), file, EIO);
-    return std::move(bytes).str();
+    return bytes;
 }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& file) {
