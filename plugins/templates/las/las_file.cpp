@@ -101,31 +101,45 @@ kzlClass_LASRegel headerLine(std::string_view line) {
 
 // Without the blanks, tabs and line ends around it, as TrimStr has it.
 std::string_view trimmed(std::string_view text) {
-    constexpr std::string_view blanks = " \t\n\v\f\r";
-    const auto begin = text.find_first_not_of(blanks);
-    if (begin == std::string_view::npos)
-        return {};
-    return text.substr(begin, text.find_last_not_of(blanks) - begin + 1);
+    const auto isWhiteSpace = [](char character) {
+        return character == ' ' || (character >= '\t' && character <= '\r');
+    };
+    while (!text.empty() && isWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 // Splits a data line at the delimiter; a blank delimiter takes any run of
 // blanks and tabs. A value in double quotes is one value, blanks and
 // delimiters inside included; the quotes are not kept.
 void splitValues(std::string_view line, char delimiter, std::vector<std::string>& values) {
-    const std::string_view separators =
-        delimiter == ' ' ? kWhiteSpace : std::string_view(&delimiter, 1);
+    // Scanned by hand: find_first_of looks up every character in the set.
+    const auto isSeparator = [delimiter](char character) {
+        return character == delimiter || (delimiter == ' ' && character == '\t');
+    };
+    const auto firstSeparator = [&](std::string_view text, std::size_t from) {
+        for (auto at = from; at < text.size(); ++at) {
+            if (isSeparator(text[at]))
+                return at;
+        }
+        return std::string_view::npos;
+    };
+    const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
     std::string_view rest = trimmed(line);
     while (!rest.empty()) {
         const auto closingQuote = rest.front() == '"' ? rest.find('"', 1) : std::string_view::npos;
-        const auto end = rest.find_first_of(
-            separators, closingQuote == std::string_view::npos ? 0 : closingQuote + 1);
+        const auto end =
+            firstSeparator(rest, closingQuote == std::string_view::npos ? 0 : closingQuote + 1);
         values.emplace_back(closingQuote == std::string_view::npos
                                 ? trimmed(rest.substr(0, end))
                                 : rest.substr(1, closingQuote - 1));
         if (end == std::string_view::npos)
             break;
         rest = rest.substr(end + 1);
-        rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kWhiteSpace)));
+        while (!rest.empty() && isBlank(rest.front()))
+            rest.remove_prefix(1);
     }
 }
 
