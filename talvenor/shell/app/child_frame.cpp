@@ -169,6 +169,7 @@ QWidget* CChildFrame::GetTabWidget(int index) const {
 
 void CChildFrame::InitialUpdate() {
     m_pProfielView->OnInitialUpdate();
+    m_p3DView->OnInitialUpdate();
 }
 
 void CChildFrame::ZetActiefDocument(CTalvenorDoc& document) {

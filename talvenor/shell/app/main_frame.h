@@ -109,6 +109,7 @@ public:
     void BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) override;
     void UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) override;
     bool ToontEnkeleLocatie() override;
+    bool ProfiellijnSamenstellen(CTalvenorDoc& document) override;
 
     // --- MainWindowMessages ---
     void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "talvenor/document/boorstaat_item.h"
+#include "talvenor/views/report/rapport_eenheid.h"
+#include "talvenor/views/report/tests/rapport_fixture.h"
+
+namespace {
+
+bool Bevat(const std::vector<std::string>& teksten, const std::string& tekst) {
+    return std::find(teksten.begin(), teksten.end(), tekst) != teksten.end();
+}
+
+// The lowest point of the lines and texts a page draws.
+std::int32_t LaagstePunt(const kzlClass_RapportPagina& pagina) {
+    std::int32_t bodem = 0;
+    for (const auto& element : pagina.GetElementen())
+        if (element->IsZichtbaarDeel() && !element->IsVerborgen())
+            bodem = std::max(bodem, element->GetBodem());
+    return bodem;
+}
+
+class RapportOpmaakTest : public ::testing::Test, public RapportFixture {
+protected:
+    RapportOpmaakTest() { opmaak.SetTemplate(&templ); }
+
+    std::vector<std::string> PaginaTeksten(std::size_t n) const {
+        return Teksten(*opmaak.GetPagina(n));
+    }
+
+    RapportOpmaak opmaak{&definities};
+};
+
+TEST(RapportEenheid, ConvertsValuesAndLabelsToTheEntrysUnit) {
+    struct Geval {
+        const char* waarde;
+        double mul;
+        const char* verwacht;
+        const char* label;
+    };
+    for (const Geval& geval :
+         {Geval{"1250", 0.01, "1", "D (m)"}, Geval{"1250", 0.1, "12", "D (dm)"},
+          Geval{"1250", 1.0, "125", "D (cm)"}, Geval{"+120", 1.0, "+12", "D (cm)"},
+          Geval{"5", 0.01, "0", "D (m)"}, Geval{"abc", 0.5, "0", "D"}}) {
+        kzlClass_BoorstaatObject item;
+        item.SetMul(geval.mul);
+        EXPECT_EQ(PasEenheidToe(geval.waarde, item), geval.verwacht) << geval.waarde;
+        EXPECT_EQ(EenheidTekst("D", item), geval.label);
+    }
+    const kzlClass_BoorstaatObject zonder;
+    EXPECT_EQ(PasEenheidToe("1250", zonder), "1250");
+    EXPECT_EQ(EenheidTekst("D", zonder), "D");
+}
+
+TEST(RapportEenheid, FindsTheLithostratigraphyListsUnderTheirFormerNames) {
+    for (const auto& [naam, verwacht] :
+         {std::pair{"Sbb5 lithostratigrafie", "SBB5 NIEUWE LITHOSTRATIGRAFIE"},
+          std::pair{"Sbb5 lithostratigrafie 1975", "SBB5 LITHOSTRATIGRAFIE"},
+          std::pair{"Sbb5 lithologie", "SBB5 LITHOLOGIE"}}) {
+        kzlClass_Datadefinitie definitie;
+        definitie.SetNaam(naam);
+        EXPECT_EQ(GetBoorstaatNaam(definitie), verwacht);
+    }
+}
+
+TEST_F(RapportOpmaakTest, LaysOutOneBoreholeOnOnePageWithHeaderPointsAndLayerTable) {
+    opmaak.Opmaak(dc, {Boring("B1", {500, 1200})});
+    ASSERT_EQ(opmaak.GetAantalPaginas(), 1u);
+    // Header, footer (the id centred for want of a footer text), points,
+    // group title and the table.
+    const std::vector<std::string> verwacht = {
+        "Boorstaat",  "B1",   "1 / 1",      "B1",          "Boringnummer", ": B1",
+        "Diepte (m)", ": 1",  "Lithologie", "Diepte (cm)", "\nGrondsoort", "0 -",
+        "50",         "Zand", "50 -",       "120",         "Zand"};
+    EXPECT_EQ(PaginaTeksten(1), verwacht);
+    // The footer's closing line lies 150 above the paper's edge.
+    EXPECT_EQ(LaagstePunt(*opmaak.GetPagina(1)), 6675 - 150);
+}
+
+TEST_F(RapportOpmaakTest, BreaksALayerTableRepeatingItsHeadingAndClosingTheOldPage) {
+    opmaak.SetPapier(4800, 1200);
+    std::vector<std::int32_t> lagen;
+    for (int i = 1; i <= 12; ++i)
+        lagen.push_back(i * 1000);
+    opmaak.Opmaak(dc, {Boring("B1", lagen)});
+    ASSERT_GE(opmaak.GetAantalPaginas(), 2u);
+    const std::size_t aantal = opmaak.GetAantalPaginas();
+    int rijen = 0;
+    for (std::size_t n = 1; n <= aantal; ++n) {
+        const std::vector<std::string> teksten = PaginaTeksten(n);
+        EXPECT_TRUE(Bevat(teksten, std::to_string(n) + " / " + std::to_string(aantal)));
+        rijen += static_cast<int>(std::count(teksten.begin(), teksten.end(), "Zand"));
+        EXPECT_TRUE(Bevat(teksten, "Diepte (cm)")) << "page " << n;
+        EXPECT_LE(LaagstePunt(*opmaak.GetPagina(n)), 1200 - 150);
+    }
+    EXPECT_EQ(rijen, 12);
+    // The depth column runs on over the break.
+    EXPECT_TRUE(Bevat(PaginaTeksten(aantal), "1200"));
+}
+
+TEST_F(RapportOpmaakTest, SplitsASectionTallerThanAPageBetweenItsRows) {
+    std::string punten;
+    std::string kop = "BORINGNR=B1";
+    for (int i = 0; i < 30; ++i) {
+        punten += "<object>BORINGNR</object>";
+    }
+    templ.FromXML(TemplateXml(punten, "Voet"));
+    opmaak.SetPapier(4800, 1500);
+    opmaak.Opmaak(dc, {Boring("B1", {})});
+    ASSERT_GE(opmaak.GetAantalPaginas(), 3u);
+    int rijen = 0;
+    for (std::size_t n = 1; n <= opmaak.GetAantalPaginas(); ++n) {
+        const std::vector<std::string> teksten = PaginaTeksten(n);
+        rijen += static_cast<int>(std::count(teksten.begin(), teksten.end(), ": B1"));
+        EXPECT_LE(LaagstePunt(*opmaak.GetPagina(n)), 1500 - 150) << "page " << n;
+        EXPECT_TRUE(Bevat(teksten, "Voet"));
+    }
+    EXPECT_EQ(rijen, 30);
+}
+
+TEST_F(RapportOpmaakTest, NumbersPagesPerLocationOrOverTheWholeReport) {
+    kzlClass_Locatie* b1 = Boring("B1", {500});
+    kzlClass_Locatie* b2 = Boring("B2", {700});
+
+    opmaak.Opmaak(dc, {b1, b2});
+    ASSERT_EQ(opmaak.GetAantalPaginas(), 2u);
+    EXPECT_TRUE(Bevat(PaginaTeksten(1), "1 / 1"));
+    EXPECT_EQ(PaginaTeksten(2)[1], "B2");
+    EXPECT_TRUE(Bevat(PaginaTeksten(2), "1 / 1"));
+
+    opmaak.SetNieuwePaginaPerLocatie(false);
+    opmaak.Opmaak(dc, {b1, b2});
+    ASSERT_EQ(opmaak.GetAantalPaginas(), 1u);
+    const std::vector<std::string> teksten = PaginaTeksten(1);
+    EXPECT_TRUE(Bevat(teksten, "1 / 1"));
+    EXPECT_TRUE(Bevat(teksten, "B1"));
+    EXPECT_TRUE(Bevat(teksten, "B2"));
+    // The first location's separator is hidden, the second's drawn.
+    int zichtbaar = 0;
+    int verborgen = 0;
+    for (const auto& element : opmaak.GetPagina(1)->GetElementen())
+        if (element->GetSoort() == kzlClass_RapportElement::lijn)
+            (element->IsVerborgen() ? verborgen : zichtbaar) += 1;
+    EXPECT_EQ(verborgen, 1);
+    EXPECT_GT(zichtbaar, 0);
+}
+
+TEST_F(RapportOpmaakTest, AnEmptyLocationStillGetsItsHeader) {
+    auto leeg = std::make_unique<kzlClass_Locatie>();
+    leeg->SetId("LEEG");
+    opmaak.Opmaak(dc, {leeg.get()});
+    ASSERT_EQ(opmaak.GetAantalPaginas(), 1u);
+    EXPECT_EQ(PaginaTeksten(1), (std::vector<std::string>{"Boorstaat", "LEEG", "1 / 1", "LEEG"}));
+    opmaak.SetTemplate(nullptr);
+    opmaak.Opmaak(dc, {leeg.get()});
+    EXPECT_EQ(opmaak.GetAantalPaginas(), 0u);
+}
+
+TEST_F(RapportOpmaakTest, DrawsAPageAtItsPlaceLeavingHiddenElementsOut) {
+    opmaak.SetNieuwePaginaPerLocatie(false);
+    opmaak.Opmaak(dc, {Boring("B1", {500})});
+    dc.clear();
+    opmaak.DrawPage(dc, 1, {100, 1000});
+    const auto teksten = dc.callsOf(platform::DrawingCall::Kind::drawText);
+    ASSERT_FALSE(teksten.empty());
+    EXPECT_EQ(teksten.front().text, "Boorstaat");
+    EXPECT_EQ(teksten.front().rect.left, 100 + 250 + 20);
+    EXPECT_EQ(teksten.front().rect.top, 1000 + 170 + 10);
+    // Header and footer lines, table lines; never the hidden separator.
+    for (const auto& lijn : dc.callsOf(platform::DrawingCall::Kind::lineTo))
+        EXPECT_GE(lijn.points.front().x, 100 + 250);
+    const std::size_t lijnen = dc.callsOf(platform::DrawingCall::Kind::lineTo).size();
+    std::size_t opPagina = 0;
+    for (const auto& element : opmaak.GetPagina(1)->GetElementen())
+        if (element->GetSoort() == kzlClass_RapportElement::lijn && !element->IsVerborgen())
+            ++opPagina;
+    EXPECT_EQ(lijnen, opPagina);
+    dc.clear();
+    opmaak.DrawPage(dc, 2, {0, 0});
+    EXPECT_TRUE(dc.calls().empty());
+}
+
+} // namespace
