@@ -1,5 +1,5 @@
 // A report template's XML text, as the program database and documents store
-// it, read and written back.
+// it, read and written back; with no services its messages are only logged.
 #include "talvenor/document/boorstaat_template.h"
 
 #include <cstddef>
@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kzlClass_BoorstaatTemplate rapport;
-    rapport.FromXML(std::string(reinterpret_cast<const char*>(data), size));
+    rapport.FromXML(std::string(reinterpret_cast<const char*>(data), size), nullptr);
     rapport.ToXML();
     return 0;
 }
