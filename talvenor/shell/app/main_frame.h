@@ -143,6 +143,8 @@ private:
     // Makes a document in a new child frame; the frame is shown when `vul`
     // made the document, else it goes with it.
     CChildFrame* MaakDocument(const std::function<bool(CTalvenorDoc&)>& vul);
+    // A new child window: nine tenths of the workspace, inside it.
+    void PlaatsKindVenster(QMdiSubWindow& venster);
     CChildFrame* ChildFrameVan(const CTalvenorDoc* document) const;
     // Asks to save a modified document; false when the user cancels.
     bool MagSluiten(CChildFrame& frame);
