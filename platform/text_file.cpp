@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
@@ -41,11 +41,22 @@ std::string readFile(const std::filesystem::path& file) {
         throw FileError("Cannot read " + file.string() + ": " + std::strerror(reason), file,
                         reason);
     }
-    std::ostringstream bytes;
-    bytes << stream.rdbuf();
+    // Read straight into a text sized from the file's length, then in blocks
+    // for whatever the file gained meanwhile: a large file is not copied again.
+    std::string bytes;
+    std::error_code sizeError;
+    if (const auto size = std::filesystem::file_size(file, sizeError); !sizeError && size > 0) {
+        bytes.resize(size);
+        stream.read(bytes.data(), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    }
+    std::vector<char> block(1 << 16);
+    while (stream && (stream.read(block.data(), static_cast<std::streamsize>(block.size())) ||
+                      stream.gcount() > 0))
+        bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
     if (stream.bad())
         throw FileError("Cannot read " + file.string(), file, EIO);
-    return std::move(bytes).str();
+    return bytes;
 }
 
 std::vector<std::string> readTextLines(const std::filesystem::path& file) {

@@ -1,5 +1,5 @@
 // A report template's XML text, as the program database and documents store
-// it, read and written back.
+// it, read and written back; with no services its messages are only logged.
 #include "talvenor/document/boorstaat_template.h"
 
 #include <cstddef>

@@ -127,9 +127,9 @@ struct gef_context {
     std::vector<std::string> output_formats; // one printf format per column (REPORTDATAFORMAT)
     bool time_column_default = false;
 
-    int rows = -1;              // -1 until data are read
-    std::vector<double> values; // column after column: (c - 1) * rows + r - 1
-    std::vector<std::string> row_texts;
+    int rows = -1;                      // -1 until data are read
+    std::vector<double> values;         // column after column: (c - 1) * rows + r - 1
+    std::vector<std::string> row_texts; // one per scan when the rows carry texts (COLUMNTEXT)
 
     std::vector<gef_diagnostic> diagnostics;
 

@@ -63,6 +63,11 @@ TextBlock readTextRows(const gef_context& context, std::string_view text, int co
     const bool withRowText = columnText && columnText->number(1) == 1;
 
     TextBlock block;
+    // Room for a row per record separator (or line), held to what the text
+    // can hold, so that the values are not copied as they grow.
+    const auto rowEnds = std::count(text.begin(), text.end(), recordSeparator.value_or('\n'));
+    block.values.reserve(
+        std::min(static_cast<std::size_t>(rowEnds + 1) * columns, text.size() / 2 + 1));
     std::size_t at = 0;
     auto atEnd = [&] { return at >= text.size(); };
     // Blanks before a separator are taken as padding; without a column
@@ -161,14 +166,29 @@ bool failTextBlock(gef_context& context, const TextBlock& block) {
     return false;
 }
 
-void storeMatrix(gef_context& context, const std::vector<double>& rowValues, int columns,
-                 int rows) {
+// Brings the values, scan after scan, into the context column after column,
+// in place, so that a large file's values are not held twice. The value at
+// r * columns + c belongs at c * rows + r: index i moves to i * rows modulo
+// count - 1, and the moves are followed cycle by cycle.
+void storeMatrix(gef_context& context, std::vector<double> values, int columns, int rows) {
+    values.resize(static_cast<std::size_t>(rows) * columns);
+    const std::uint64_t last = values.empty() ? 0 : values.size() - 1;
+    if (rows > 1 && columns > 1) {
+        std::vector<bool> placed(values.size());
+        for (std::uint64_t start = 1; start < last; ++start) {
+            if (placed[start])
+                continue;
+            double carried = values[start];
+            std::uint64_t at = start;
+            do {
+                at = at * static_cast<std::uint64_t>(rows) % last;
+                std::swap(carried, values[at]);
+                placed[at] = true;
+            } while (at != start);
+        }
+    }
     context.rows = rows;
-    context.values.assign(static_cast<std::size_t>(rows) * columns, 0.0);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c)
-            context.values[static_cast<std::size_t>(c) * rows + r] =
-                rowValues[static_cast<std::size_t>(r) * columns + c];
+    context.values = std::move(values);
 }
 
 bool readAscii(gef_context& context, std::string_view text, int columns) {
@@ -190,8 +210,9 @@ bool readAscii(gef_context& context, std::string_view text, int columns) {
     if (count % columns != 0)
         gef_push_error(context, 1004, 0, static_cast<double>(count), columns, "", GEF_NOTE);
     const int rows = static_cast<int>(count / columns);
-    storeMatrix(context, block.values, columns, rows);
-    block.texts.resize(static_cast<std::size_t>(rows));
+    storeMatrix(context, std::move(block.values), columns, rows);
+    if (!block.texts.empty())
+        block.texts.resize(static_cast<std::size_t>(rows));
     context.row_texts = std::move(block.texts);
     return true;
 }
@@ -265,8 +286,8 @@ bool readBinary(gef_context& context, std::string_view data, int columns) {
     std::vector<double> rowValues(static_cast<std::size_t>(rows) * columns);
     for (std::size_t i = 0; i < rowValues.size(); ++i)
         rowValues[i] = decodeElement(data.data() + i * size, type, mostSignificantFirst);
-    storeMatrix(context, rowValues, columns, rows);
-    context.row_texts.assign(static_cast<std::size_t>(rows), std::string());
+    storeMatrix(context, std::move(rowValues), columns, rows);
+    context.row_texts.clear();
     return true;
 }
 

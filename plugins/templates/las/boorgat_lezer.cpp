@@ -219,7 +219,7 @@ std::string BoorgatLezer::EenhedenTekst(const kzlClass_LASBestand& las) const {
 void BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomData& kolomData) {
     std::string diepte;
     int nummer = 0;
-    for (const std::vector<std::string>& rij : las.GetData().GetRijen()) {
+    for (const kzlClass_LASRij rij : las.GetData().GetRijen()) {
         const std::string tekst = RijTekst(las, rij, diepte);
         auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(
             static_cast<std::int32_t>(StrToLong(diepte)), tekst);
@@ -233,8 +233,8 @@ void BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomDa
     m_pKader->Verversen();
 }
 
-std::string BoorgatLezer::RijTekst(const kzlClass_LASBestand& las,
-                                   const std::vector<std::string>& rij, std::string& diepte) {
+std::string BoorgatLezer::RijTekst(const kzlClass_LASBestand& las, const kzlClass_LASRij& rij,
+                                   std::string& diepte) {
     const std::string nullTekst = las.GetWellSectie().ZoekWaarde("NULL");
     const double nullWaarde = TrimStr(nullTekst).empty() ? ontbrekend : StrToDouble(nullTekst);
     const kzlClass_LASSectie& curves = las.GetCurveSectie();
@@ -244,18 +244,19 @@ std::string BoorgatLezer::RijTekst(const kzlClass_LASBestand& las,
 
     std::string tekst;
     const std::vector<std::string> namen = KolomNamen(las);
-    const std::size_t paren = std::min(namen.size(), rij.size());
-    for (std::size_t i = 0; i < paren; ++i) {
+    std::size_t i = 0;
+    for (auto waarde = rij.begin(); waarde != rij.end() && i < namen.size(); ++waarde, ++i) {
+        const std::string tekstWaarde(*waarde);
         if (IsDiepte(namen[i])) {
-            const std::optional<std::int32_t> mm = Millimeters(rij[i], dieptEenheid);
-            diepte = mm ? LongToStr(*mm) : rij[i];
+            const std::optional<std::int32_t> mm = Millimeters(tekstWaarde, dieptEenheid);
+            diepte = mm ? LongToStr(*mm) : tekstWaarde;
             m_pKader->ZetTekst(ReadingFrame::veldDiepte, diepte);
             continue;
         }
-        double waarde = StrToDouble(rij[i]);
-        if (waarde == nullWaarde)
-            waarde = ontbrekend;
-        AppendCode(namen[i], DoubleToStr(waarde, 3), tekst, false);
+        double getal = StrToDouble(tekstWaarde);
+        if (getal == nullWaarde)
+            getal = ontbrekend;
+        AppendCode(namen[i], DoubleToStr(getal, 3), tekst, false);
     }
     return tekst;
 }

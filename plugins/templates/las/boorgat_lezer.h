@@ -8,6 +8,7 @@
 
 class kzlClass_KolomData;
 class kzlClass_LASBestand;
+class kzlClass_LASRij;
 
 // The reading behind the LAS template's reading window, one file per step:
 // every chosen LAS file gives one column data "boorgatmetingen" with a record
@@ -44,7 +45,7 @@ private:
     void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
     std::string EenhedenTekst(const kzlClass_LASBestand& las) const;
     void LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomData& kolomData);
-    std::string RijTekst(const kzlClass_LASBestand& las, const std::vector<std::string>& rij,
+    std::string RijTekst(const kzlClass_LASBestand& las, const kzlClass_LASRij& rij,
                          std::string& diepte);
 
     std::vector<std::string> m_Bestanden;

@@ -1,21 +1,135 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
+// One row of a LAS data section: views of its value texts, valid while the
+// data section lives and takes no rows.
+class kzlClass_LASRij {
+public:
+    // The values, each followed by a NUL (a LAS line holding a NUL is refused).
+    explicit kzlClass_LASRij(std::string_view waarden) : m_waarden(waarden) {}
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = std::string_view;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = std::string_view;
+
+        const_iterator() = default;
+        explicit const_iterator(std::string_view rest) : m_rest(rest) {}
+        std::string_view operator*() const { return m_rest.substr(0, m_rest.find('\0')); }
+        const_iterator& operator++() {
+            m_rest.remove_prefix(m_rest.find('\0') + 1);
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto vorige = *this;
+            ++*this;
+            return vorige;
+        }
+        bool operator==(const const_iterator& ander) const {
+            return m_rest.size() == ander.m_rest.size();
+        }
+
+    private:
+        std::string_view m_rest;
+    };
+    using iterator = const_iterator;
+    using value_type = std::string_view;
+
+    const_iterator begin() const { return const_iterator(m_waarden); }
+    const_iterator end() const { return const_iterator(m_waarden.substr(m_waarden.size())); }
+    std::size_t size() const;
+    bool empty() const { return m_waarden.empty(); }
+    // The value; the caller keeps the index below size().
+    std::string_view operator[](std::size_t index) const;
+
+    friend bool operator==(const kzlClass_LASRij& a, const kzlClass_LASRij& b) {
+        return a.m_waarden == b.m_waarden;
+    }
+    friend bool operator==(const kzlClass_LASRij& rij, const std::vector<std::string>& waarden);
+
+private:
+    std::string_view m_waarden;
+};
+
+class kzlClass_LASData;
+
+// The rows of a LAS data section, in file order, as views.
+class kzlClass_LASRijen {
+public:
+    explicit kzlClass_LASRijen(const kzlClass_LASData& data) : m_data(&data) {}
+
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = kzlClass_LASRij;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = kzlClass_LASRij;
+
+        const_iterator() = default;
+        const_iterator(const kzlClass_LASData* data, std::size_t rij) : m_data(data), m_rij(rij) {}
+        kzlClass_LASRij operator*() const;
+        const_iterator& operator++() {
+            ++m_rij;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto vorige = *this;
+            ++m_rij;
+            return vorige;
+        }
+        bool operator==(const const_iterator& ander) const { return m_rij == ander.m_rij; }
+
+    private:
+        const kzlClass_LASData* m_data = nullptr;
+        std::size_t m_rij = 0;
+    };
+    using iterator = const_iterator;
+    using value_type = kzlClass_LASRij;
+
+    const_iterator begin() const { return {m_data, 0}; }
+    const_iterator end() const { return {m_data, size()}; }
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    kzlClass_LASRij operator[](std::size_t rij) const;
+    kzlClass_LASRij front() const { return (*this)[0]; }
+
+    friend bool operator==(const kzlClass_LASRijen& a, const kzlClass_LASRijen& b) {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+    }
+    friend bool operator==(const kzlClass_LASRijen& rijen,
+                           const std::vector<std::vector<std::string>>& waarden);
+
+private:
+    const kzlClass_LASData* m_data;
+};
+
 // The data section of a LAS file: the column names and the rows of value
-// texts, in file order.
+// texts, in file order. The values of every row are kept in one text, so that
+// a large file is held about once.
 class kzlClass_LASData {
 public:
     const std::vector<std::string>& GetKolomNamen() const { return m_kolomNamen; }
     void SetKolomNamen(std::vector<std::string> namen) { m_kolomNamen = std::move(namen); }
 
-    int GetAantalRijen() const { return static_cast<int>(m_rijen.size()); }
-    const std::vector<std::vector<std::string>>& GetRijen() const { return m_rijen; }
-    void AddRij(std::vector<std::string> rij) { m_rijen.push_back(std::move(rij)); }
+    int GetAantalRijen() const { return static_cast<int>(m_rijBegin.size()); }
+    kzlClass_LASRijen GetRijen() const { return kzlClass_LASRijen(*this); }
+    kzlClass_LASRij GetRij(std::size_t rij) const;
+    void AddRij(const std::vector<std::string>& rij);
+    // Room for the values of a file of this many bytes: they never take more.
+    void Reserveer(std::size_t bytes) { m_waarden.reserve(bytes); }
 
 private:
     std::vector<std::string> m_kolomNamen;
-    std::vector<std::vector<std::string>> m_rijen;
+    std::string m_waarden;
+    std::vector<std::size_t> m_rijBegin;
 };

@@ -1,12 +1,14 @@
 #include "plugins/templates/las/las_file.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "plugins/templates/common/text_file.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <optional>
 
 namespace {
@@ -97,25 +99,47 @@ kzlClass_LASRegel headerLine(std::string_view line) {
     return regel;
 }
 
+// Without the blanks, tabs and line ends around it, as TrimStr has it.
+std::string_view trimmed(std::string_view text) {
+    const auto isWhiteSpace = [](char character) {
+        return character == ' ' || (character >= '\t' && character <= '\r');
+    };
+    while (!text.empty() && isWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
 // Splits a data line at the delimiter; a blank delimiter takes any run of
 // blanks and tabs. A value in double quotes is one value, blanks and
 // delimiters inside included; the quotes are not kept.
 void splitValues(std::string_view line, char delimiter, std::vector<std::string>& values) {
-    const std::string_view separators =
-        delimiter == ' ' ? kWhiteSpace : std::string_view(&delimiter, 1);
-    auto text = TrimStr(line);
-    std::string_view rest = text;
+    // Scanned by hand: find_first_of looks up every character in the set.
+    const auto isSeparator = [delimiter](char character) {
+        return character == delimiter || (delimiter == ' ' && character == '\t');
+    };
+    const auto firstSeparator = [&](std::string_view text, std::size_t from) {
+        for (auto at = from; at < text.size(); ++at) {
+            if (isSeparator(text[at]))
+                return at;
+        }
+        return std::string_view::npos;
+    };
+    const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
+    std::string_view rest = trimmed(line);
     while (!rest.empty()) {
         const auto closingQuote = rest.front() == '"' ? rest.find('"', 1) : std::string_view::npos;
-        const auto end = rest.find_first_of(
-            separators, closingQuote == std::string_view::npos ? 0 : closingQuote + 1);
-        values.push_back(closingQuote == std::string_view::npos
-                             ? TrimStr(rest.substr(0, end))
-                             : std::string(rest.substr(1, closingQuote - 1)));
+        const auto end =
+            firstSeparator(rest, closingQuote == std::string_view::npos ? 0 : closingQuote + 1);
+        values.emplace_back(closingQuote == std::string_view::npos
+                                ? trimmed(rest.substr(0, end))
+                                : rest.substr(1, closingQuote - 1));
         if (end == std::string_view::npos)
             break;
         rest = rest.substr(end + 1);
-        rest.remove_prefix(std::min(rest.size(), rest.find_first_not_of(kWhiteSpace)));
+        while (!rest.empty() && isBlank(rest.front()))
+            rest.remove_prefix(1);
     }
 }
 
@@ -264,17 +288,19 @@ private:
     }
 
     void DataLine(const std::string& line) {
-        if (TrimStr(line).empty())
+        if (trimmed(line).empty())
             return;
         const int firstLine = m_lineNumber;
-        std::vector<std::string> row;
+        // One row's values at a time, in a buffer kept from row to row.
+        auto& row = m_row;
+        row.clear();
         splitValues(line, m_delimiter, row);
         const auto expected = m_data.GetKolomNamen().size();
         while (m_wrap && row.size() < expected && !m_file.IsEOF())
             splitValues(NextLine(), m_delimiter, row);
         if (expected > 0 && row.size() != expected)
             ReportMisfit(firstLine, row.size(), expected);
-        m_data.AddRij(std::move(row));
+        m_data.AddRij(row);
     }
 
     void ReportMisfit(int line, std::size_t values, std::size_t expected) {
@@ -297,6 +323,7 @@ private:
     int m_lineNumber = 0;
     int m_misfitRows = 0;
     std::optional<std::string> m_refusal;
+    std::vector<std::string> m_row;
 };
 
 } // namespace
@@ -308,6 +335,10 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
         m_meldingen.push_back("Het LAS-bestand '" + path + "' kan niet worden geopend.");
         return false;
     }
+    std::error_code sizeError;
+    if (const auto bytes = std::filesystem::file_size(platform::toNativePath(path), sizeError);
+        !sizeError)
+        m_data.Reserveer(bytes + 1);
     Reader reader(file, {&m_versie, &m_well, &m_curves, &m_parameters}, m_data, m_meldingen);
     reader.Run();
     if (auto refusal = reader.Refusal(path)) {

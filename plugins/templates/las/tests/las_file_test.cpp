@@ -115,6 +115,15 @@ TEST_F(LasFile, QuotedValuesStayOneValue) {
     EXPECT_EQ((Rows{{"1.0", "a, b", "3.0"}}), las.GetData().GetRijen());
 }
 
+TEST_F(LasFile, EmptyQuotedValuesKeepTheirPlaceInTheRow) {
+    ASSERT_TRUE(read(kVersion20 + kThreeCurves + "~A\n\"\" 2.0 \"\"\n4.0 \"\" 6.0\n"));
+    const auto rijen = las.GetData().GetRijen();
+    EXPECT_EQ((Rows{{"", "2.0", ""}, {"4.0", "", "6.0"}}), rijen);
+    ASSERT_EQ(3u, rijen[1].size());
+    EXPECT_EQ("6.0", rijen[1][2]);
+    EXPECT_EQ("", rijen[0][2]);
+}
+
 TEST_F(LasFile, Version3IsRefused) {
     for (const char* version : {"3.0", "3.00", "4"}) {
         EXPECT_FALSE(read("~Version\nVERS. " + std::string(version) +
