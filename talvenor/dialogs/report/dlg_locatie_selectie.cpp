@@ -100,8 +100,10 @@ void dlg_LocatieSelectie::NeemVinkjesOver() {
     m_pOK->setEnabled(m_pSelectie->KanOK());
 }
 
-void dlg_LocatieSelectie::accept() {
-    m_Resultaat = m_pSelectie->GetGekozen();
-    m_bNieuwePagina = m_pNieuwePagina->isChecked();
-    QDialog::accept();
+void dlg_LocatieSelectie::done(int resultaat) {
+    if (resultaat == Accepted) {
+        m_Resultaat = m_pSelectie->GetGekozen();
+        m_bNieuwePagina = m_pNieuwePagina->isChecked();
+    }
+    QDialog::done(resultaat);
 }

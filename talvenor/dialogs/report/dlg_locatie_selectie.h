@@ -32,7 +32,7 @@ public:
     QPushButton& GetSorteer() const { return *m_pSorteer; }
     QCheckBox& GetNieuwePaginaBox() const { return *m_pNieuwePagina; }
 
-    void accept() override;
+    void done(int resultaat) override;
 
 private:
     void VulLijst();

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/painter/painter_device_context.h"
+#include "talvenor/dialogs/report/dlg_locatie_selectie.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -155,6 +156,17 @@ void CRapportView::StopMeerdereLocaties() {
     m_pLaatsteLocatie = m_pLocatie;
     m_Gekozen.clear();
     OpmaakRapport(true);
+}
+
+void CRapportView::OnMeerdereLocaties() {
+    if (IsMeerdereLocaties()) {
+        StopMeerdereLocaties();
+        return;
+    }
+    dlg_LocatieSelectie dialoog(this);
+    dialoog.SetDocument(m_Document);
+    if (dialoog.exec() == QDialog::Accepted)
+        ZetMeerdereLocaties(dialoog.GetLocaties(), dialoog.GetNieuwePagina());
 }
 
 void CRapportView::DrawPage(platform::DeviceContext& dc, int pagina, platform::Point linksBoven) {
