@@ -2,6 +2,7 @@
 
 #include <string>
 
+class FrameworkServices;
 class kzlClass_Datadefinitie;
 
 // What stored records need of the definitions registry to name the data
@@ -23,4 +24,6 @@ public:
     // Asks the user for a replacement of a definition the registry lacks
     // (once per name); null when none is chosen.
     virtual kzlClass_Datadefinitie* ZoekDatadefinitieOfHerstel(const std::string& name) = 0;
+    // Where records read under the registry report; null: silent.
+    virtual const FrameworkServices* GetFrameworkServices() const { return nullptr; }
 };

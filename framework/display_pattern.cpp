@@ -27,8 +27,8 @@ void storeFont(platform::Archive& archive, const platform::LogicalFont& font) {
 
 void loadFont(platform::Archive& archive, platform::LogicalFont& font) {
     archive >> font.height >> font.width >> font.escapement >> font.orientation >> font.weight;
-    archive >> font.italic >> font.underline >> font.strikeOut >> font.charSet >> font.outPrecision >>
-        font.clipPrecision >> font.quality >> font.pitchAndFamily;
+    archive >> font.italic >> font.underline >> font.strikeOut >> font.charSet >>
+        font.outPrecision >> font.clipPrecision >> font.quality >> font.pitchAndFamily;
     std::string face;
     archive >> face;
     font.setFaceName(face);
@@ -38,18 +38,24 @@ void loadFont(platform::Archive& archive, platform::LogicalFont& font) {
 
 kzlClass_WeergavePatroon::kzlClass_WeergavePatroon() : m_LogFont(defaultFont()) {}
 
-kzlClass_WeergavePatroon::kzlClass_WeergavePatroon(bool create, const std::string& keyOrProgId)
-    : m_LogFont(defaultFont()), m_Key(keyOrProgId) {
+kzlClass_WeergavePatroon::kzlClass_WeergavePatroon(bool create, const std::string& keyOrProgId,
+                                                   const FrameworkServices* services)
+    : m_LogFont(defaultFont()), m_Key(keyOrProgId), m_pFrameworkServices(services) {
     if (create) {
         m_bHasComponent = true;
         CreateComponent();
         if (!m_pComponent) {
-            ShowFrameworkMessage("CreateDispatch failed (constructor kzlClass_WeergavePatroon)");
+            ShowFrameworkMessage(m_pFrameworkServices,
+                                 "CreateDispatch failed (constructor kzlClass_WeergavePatroon)");
         }
     }
 }
 
-kzlClass_WeergavePatroon::~kzlClass_WeergavePatroon() { ForgetDrawingProblems(this); }
+kzlClass_WeergavePatroon::~kzlClass_WeergavePatroon() = default;
+
+void kzlClass_WeergavePatroon::ReportDrawingProblem(const std::string& text) {
+    m_DrawingProblems.Report(m_pFrameworkServices, text);
+}
 
 void kzlClass_WeergavePatroon::CreateComponent() {
     std::string error;
@@ -100,12 +106,13 @@ void kzlClass_WeergavePatroon::BeginDraw(platform::DeviceContext* dc, const Sele
     if (const auto pen = platform::Pen::create(m_PenStyle, m_LineWidth, m_LineColour)) {
         m_SelectedPen = dc->selectPen(*pen);
     } else {
-        LogDrawingProblem(this, "Pen creation failed drawing a pattern");
+        ReportDrawingProblem("Pen creation failed drawing a pattern");
     }
-    m_SelectedBrush = dc->selectStockObject(m_Brush == noHatch ? platform::stock::nullBrush : m_Brush);
+    m_SelectedBrush =
+        dc->selectStockObject(m_Brush == noHatch ? platform::stock::nullBrush : m_Brush);
     dc->setBackgroundMode(platform::BackgroundMode::opaque);
     if (dc->setBackgroundColour(m_BackgroundColour) == platform::invalidColour) {
-        LogDrawingProblem(this, "Kan achtergrondkleur niet instellen");
+        ReportDrawingProblem("Kan achtergrondkleur niet instellen");
     }
     dc->setTextColour(m_TextColour);
 }
@@ -134,7 +141,8 @@ void kzlClass_WeergavePatroon::Serialize(platform::Archive& archive) {
             return;
         }
         storeFont(archive, m_LogFont);
-        archive << m_PenStyle << m_LineWidth << m_LineColour << m_Brush << m_BackgroundColour << m_TextColour;
+        archive << m_PenStyle << m_LineWidth << m_LineColour << m_Brush << m_BackgroundColour
+                << m_TextColour;
         return;
     }
     std::string version;
@@ -154,5 +162,6 @@ void kzlClass_WeergavePatroon::Serialize(platform::Archive& archive) {
     }
     m_pComponent.reset();
     loadFont(archive, m_LogFont);
-    archive >> m_PenStyle >> m_LineWidth >> m_LineColour >> m_Brush >> m_BackgroundColour >> m_TextColour;
+    archive >> m_PenStyle >> m_LineWidth >> m_LineColour >> m_Brush >> m_BackgroundColour >>
+        m_TextColour;
 }

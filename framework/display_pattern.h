@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/display_pattern_component.h"
+#include "framework/drawing_log.h"
+#include "framework/framework_services.h"
 #include "framework/object.h"
 #include "framework/selection_list.h"
 #include "platform/colour.h"
@@ -23,8 +25,10 @@ public:
     // A plain pattern with an empty key.
     kzlClass_WeergavePatroon();
     // With the create flag, the wrapper of the component of that ProgID;
-    // without, a plain pattern with that key.
-    kzlClass_WeergavePatroon(bool create, const std::string& keyOrProgId);
+    // without, a plain pattern with that key. The services take its boxes and
+    // drawing problems.
+    kzlClass_WeergavePatroon(bool create, const std::string& keyOrProgId,
+                             const FrameworkServices* services = nullptr);
     ~kzlClass_WeergavePatroon() override;
 
     void Serialize(platform::Archive& archive) override;
@@ -40,6 +44,9 @@ public:
     void SetROP2Modus(std::int32_t drawMode) { m_DrawMode = drawMode; }
     void SetPenStyle(std::int32_t style) { m_PenStyle = style; }
     void SetDXF(bool dxf) { m_bDXF = dxf; }
+    void SetFrameworkServices(const FrameworkServices* services) {
+        m_pFrameworkServices = services;
+    }
 
     const std::string& GetKey() const { return m_Key; }
     std::int32_t GetPenStyle() const { return m_PenStyle; }
@@ -72,6 +79,7 @@ public:
 
 private:
     void CreateComponent();
+    void ReportDrawingProblem(const std::string& text);
 
     platform::Rect m_Rect;
     std::int32_t m_PenStyle = static_cast<std::int32_t>(platform::PenStyle::insideFrame);
@@ -90,4 +98,6 @@ private:
     std::int32_t m_DrawMode = static_cast<std::int32_t>(platform::RasterOperation::copyPen);
     std::unique_ptr<IWeergavePatroonInterface> m_pComponent;
     std::string m_Key;
+    const FrameworkServices* m_pFrameworkServices = nullptr;
+    DrawingProblems m_DrawingProblems;
 };

@@ -1,6 +1,5 @@
 #include "framework/graphic_primitives.h"
 
-#include "framework/drawing_log.h"
 #include "framework/framework_messages.h"
 
 #include <climits>
@@ -36,7 +35,7 @@ void graf_CLine::Draw(platform::DeviceContext* dc, const SelectionList* selectio
         LineTo(toInt(m_X2), toInt(m_Y2));
         SelectPen(previous);
     } else {
-        LogDrawingProblem(this, penFailure);
+        ReportDrawingProblem(penFailure);
     }
     EndLocalPattern(dc, selection);
 }
@@ -50,7 +49,7 @@ void graf_CLine::Move(platform::Size by) {
 }
 
 int graf_CLine::ContextMenu(int, int, int, int, void*) {
-    ShowFrameworkMessage("graf_CLine; geen context menu");
+    ShowFrameworkMessage(GetFrameworkServices(), "graf_CLine; geen context menu");
     return 1;
 }
 
@@ -76,13 +75,13 @@ void graf_CRectangle::Draw(platform::DeviceContext* dc, const SelectionList* sel
         }
         SelectPen(previousPen);
     } else {
-        LogDrawingProblem(this, penFailure);
+        ReportDrawingProblem(penFailure);
     }
     EndLocalPattern(dc, selection);
 }
 
 int graf_CRectangle::ContextMenu(int, int, int, int, void*) {
-    ShowFrameworkMessage("graf_CRectangle; geen context menu");
+    ShowFrameworkMessage(GetFrameworkServices(), "graf_CRectangle; geen context menu");
     return 1;
 }
 
@@ -119,6 +118,6 @@ void graf_CBlok::Draw(platform::DeviceContext* dc, const SelectionList* selectio
 }
 
 int graf_CBlok::ContextMenu(int, int, int, int, void*) {
-    ShowFrameworkMessage("geen context menu");
+    ShowFrameworkMessage(GetFrameworkServices(), "geen context menu");
     return 1;
 }

@@ -23,8 +23,16 @@ kzlClass_GrafischeComponent::kzlClass_GrafischeComponent()
     SetROP2Modus(static_cast<std::int32_t>(platform::RasterOperation::copyPen));
 }
 
-kzlClass_GrafischeComponent::~kzlClass_GrafischeComponent() {
-    ForgetDrawingProblems(this);
+kzlClass_GrafischeComponent::~kzlClass_GrafischeComponent() = default;
+
+const FrameworkServices* kzlClass_GrafischeComponent::GetFrameworkServices() const {
+    if (m_pFrameworkServices || !m_pWhole)
+        return m_pFrameworkServices;
+    return m_pWhole->GetFrameworkServices();
+}
+
+void kzlClass_GrafischeComponent::ReportDrawingProblem(const std::string& text) {
+    m_DrawingProblems.Report(GetFrameworkServices(), text);
 }
 
 void kzlClass_GrafischeComponent::Serialize(platform::Archive& archive) {
@@ -195,7 +203,7 @@ void kzlClass_GrafischeComponent::DrawMark(platform::DeviceContext* target, bool
         platform::Pen::create(static_cast<std::int32_t>(platform::PenStyle::insideFrame), width,
                               current ? currentMarkColour : selectedMarkColour);
     if (!pen) {
-        LogDrawingProblem(this, "Pen creation failed drawing a line");
+        ReportDrawingProblem("Pen creation failed drawing a line");
         return;
     }
     const platform::Pen previousPen = dc->selectPen(*pen);
@@ -264,6 +272,7 @@ platform::DeviceContext* kzlClass_GrafischeComponent::DrawingDC() const {
 void kzlClass_GrafischeComponent::BeginLocalPattern(platform::DeviceContext* dc,
                                                     const SelectionList* selection) {
     if (!m_bUseGlobal) {
+        m_pLocalPattern->SetFrameworkServices(GetFrameworkServices());
         m_pLocalPattern->BeginDraw(dc, selection);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "framework/display_pattern.h"
+#include "framework/drawing_log.h"
+#include "framework/framework_services.h"
 #include "framework/object.h"
 #include "framework/object_reference_list.h"
 #include "framework/selection_list.h"
@@ -50,6 +52,18 @@ public:
     virtual platform::MapMode SetMapMode(platform::MapMode mode);
     // Called when the component newly enters the selection.
     virtual void OnGeselecteerd() {}
+    // Where the component's boxes and drawing problems go: the services set
+    // on it, else those of the whole it is a part of; classes that hold a
+    // profile give the profile's. Null: silent.
+    virtual const FrameworkServices* GetFrameworkServices() const;
+    void SetFrameworkServices(const FrameworkServices* services) {
+        m_pFrameworkServices = services;
+    }
+    // A part drawn by a whole (a layer of a column) reports where the whole
+    // does; the whole outlives it.
+    void SetPartOf(const kzlClass_GrafischeComponent* whole) { m_pWhole = whole; }
+    // A drawing problem of this component, reported once through its services.
+    void ReportDrawingProblem(const std::string& text);
 
     platform::Rect getBoundRect(bool calculateSelectRect = false,
                                 platform::DeviceContext* dc = nullptr) const;
@@ -130,6 +144,10 @@ protected:
     platform::DeviceContext* m_pDC = nullptr;
 
 private:
+    const FrameworkServices* m_pFrameworkServices = nullptr;
+    const kzlClass_GrafischeComponent* m_pWhole = nullptr;
+    DrawingProblems m_DrawingProblems;
+
     void ResetMark();
     void DrawMark(platform::DeviceContext* dc, bool current);
 };

@@ -32,8 +32,10 @@ kzlClass_KolomData::kzlClass_KolomData()
     : m_AttribuutWaarden(this, kzlClass_AttribuutWaarde::elementType) {}
 
 kzlClass_KolomData::kzlClass_KolomData(const std::string& naam, const std::string& dataType,
-                                       bool create, const std::string& progId)
+                                       bool create, const std::string& progId,
+                                       const FrameworkServices* services)
     : kzlClass_KolomData() {
+    m_pFrameworkServices = services;
     m_Naam = naam;
     m_DataType = dataType;
     if (create)
@@ -48,8 +50,16 @@ bool kzlClass_KolomData::CreateComponent(const std::string& progId) {
     std::string error;
     m_pComponent = CreateContractComponent<IKolomDataComponent>(progId, error);
     if (!m_pComponent)
-        ShowFrameworkMessage("CreateDispatch failed (constructor kzlClass_KolomData)");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             "CreateDispatch failed (constructor kzlClass_KolomData)");
     return m_pComponent != nullptr;
+}
+
+const FrameworkServices* kzlClass_KolomData::GetFrameworkServices() const {
+    if (m_pFrameworkServices)
+        return m_pFrameworkServices;
+    const DataDefinitionLookup* lookup = LookupOf(GetFirstContext());
+    return lookup ? lookup->GetFrameworkServices() : nullptr;
 }
 
 std::unique_ptr<kzlClass_Object> kzlClass_KolomData::CreateElement(long typeCode) {
@@ -170,6 +180,7 @@ void kzlClass_KolomData::LoadDefinition(platform::Archive& archive, bool withDat
     }
     if (!m_pDatadefinitie)
         ShowFrameworkMessage(
+            GetFrameworkServices(),
             "Er is een andere of gewijzigde database in gebruik.\nHerstel de ontbrekende data.",
             platform::Buttons::Ok, platform::Icon::Warning);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+class FrameworkServices;
 class kzlClass_Datadefinitie;
 
 // The data of one column of one location as an import template delivers it:
@@ -25,14 +26,21 @@ public:
     static constexpr std::int32_t defaultSoort = 1;
 
     kzlClass_KolomData();
-    // With the create flag, made with the component of that ProgID.
+    // With the create flag, made with the component of that ProgID. The
+    // services take its boxes.
     kzlClass_KolomData(const std::string& naam, const std::string& dataType, bool create,
-                       const std::string& progId);
+                       const std::string& progId, const FrameworkServices* services = nullptr);
     ~kzlClass_KolomData() override;
 
     // Attaches the component of the ProgID; when it cannot be made, says so
     // and goes on with the stored texts. False then.
     bool CreateComponent(const std::string& progId);
+    // Where its boxes go: the services set on it, else those of the registry
+    // of its first context; null: silent.
+    const FrameworkServices* GetFrameworkServices() const;
+    void SetFrameworkServices(const FrameworkServices* services) {
+        m_pFrameworkServices = services;
+    }
 
     // Reads "VERSION=2" to "VERSION=4" (in any case) and refuses any other
     // version with an archive error. The data definition is written by key
@@ -109,4 +117,5 @@ private:
     kzlClass_AttribuutWaardeLijst m_AttribuutWaarden;
     kzlClass_Datadefinitie* m_pDatadefinitie = nullptr;
     std::unique_ptr<IKolomDataComponent> m_pComponent;
+    const FrameworkServices* m_pFrameworkServices = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "platform/text.h"
+#include "velto/remote_text.h"
+#include "velto/remote_value.h"
 
 namespace {
 
@@ -16,10 +18,15 @@ constexpr SQLLEN textPieceSize = 8192;
 constexpr SQLLEN utf8Growth = 3;
 constexpr const char* diagnosticUnreadable = "Fout bij opvragen foutmelding";
 
-RemoteClientFactory remoteClientFactory;
+constexpr const char* notConnectedState = "08S01";
 
-// Until the remote API forwards calls, a remote call fails as the driver would.
-constexpr SQLRETURN remoteUnavailable = SQL_ERROR;
+std::string number(long long value) {
+    return std::to_string(value);
+}
+
+std::string flag(int isText) {
+    return isText ? "TRUE" : "FALSE";
+}
 
 std::string fromDriver(const char* text, size_t length) {
     return platform::utf8ToWindows1252(std::string_view(text, length));
@@ -58,10 +65,6 @@ struct CatalogueArgument {
 
 } // namespace
 
-void SetRemoteClientFactory(RemoteClientFactory factory) {
-    remoteClientFactory = std::move(factory);
-}
-
 kzlClass_ODBCAPIWrapper::kzlClass_ODBCAPIWrapper() = default;
 kzlClass_ODBCAPIWrapper::~kzlClass_ODBCAPIWrapper() = default;
 
@@ -71,27 +74,8 @@ void kzlClass_ODBCAPIWrapper::SetLocalExecute() {
     serverVersion_.clear();
     remotePort_ = 0;
     remoteClient_.reset();
-}
-
-int kzlClass_ODBCAPIWrapper::SetRemoteExecute(const std::string& host, long port, int messageBox,
-                                              std::string* errors) {
-    remote_ = 1;
-    remoteHost_ = host;
-    remotePort_ = port;
-    remoteClient_.reset();
-    std::string connectErrors;
-    if (remoteClientFactory)
-        remoteClient_ = remoteClientFactory(host, port, messageBox, &connectErrors);
-    if (!remoteClient_ && connectErrors.empty())
-        connectErrors = "Kon geen connectie maken met " + host + ":" + std::to_string(port);
-    if (remoteClient_ && remoteClient_->IsConnected())
-        serverVersion_ = remoteClient_->Request("VeltoServerGetVersion");
-    if (errors && !connectErrors.empty()) {
-        if (!errors->empty())
-            *errors += "\n";
-        *errors += connectErrors;
-    }
-    return connectErrors.empty() ? 1 : 0;
+    boundColumns_.clear();
+    remoteBindings_.clear();
 }
 
 int kzlClass_ODBCAPIWrapper::GetRemoteExecute(std::string* host, long* port,
@@ -107,14 +91,21 @@ int kzlClass_ODBCAPIWrapper::GetRemoteExecute(std::string* host, long* port,
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIAllocHandle(SQLSMALLINT handleType, SQLHANDLE input,
                                                   SQLHANDLE* output) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        SQLRETURN result =
+            remoteCall("APIAllocHandle", {number(handleType), RemoteHandleText(input), " "});
+        *output = RemoteHandle(remoteItem(3));
+        return result;
+    }
     return SQLAllocHandle(handleType, input, output);
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIFreeHandle(SQLSMALLINT handleType, SQLHANDLE handle) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        if (handleType == SQL_HANDLE_STMT)
+            ReleaseBoundColumns(handle);
+        return remoteCall("APIFreeHandle", {number(handleType), RemoteHandleText(handle)});
+    }
     SQLRETURN result = SQLFreeHandle(handleType, handle);
     if (handleType == SQL_HANDLE_STMT)
         textBindings_.erase(handle);
@@ -124,8 +115,17 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIFreeHandle(SQLSMALLINT handleType, SQLHAND
 SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWND window,
                                                     std::string* in, std::string* out,
                                                     SQLUSMALLINT completion) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        SQLRETURN result =
+            remoteCall("APIDriverConnect",
+                       {RemoteHandleText(connection), RemoteHandleText(window),
+                        in ? *in : std::string(), out ? *out : std::string(), number(completion)});
+        if (in)
+            *in = remoteItem(3);
+        if (out)
+            *out = remoteItem(4);
+        return result;
+    }
     std::vector<char> inBuffer = toDriver(in ? *in : std::string(), 1);
     std::vector<char> outBuffer(connectBufferSize, '\0');
     SQLSMALLINT outLength = 0;
@@ -139,14 +139,23 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIDisconnect(SQLHANDLE connection) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteCall("APIDisconnect", {RemoteHandleText(connection)});
     return SQLDisconnect(connection);
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetInfo(SQLHANDLE connection, SQLUSMALLINT infoType,
                                               void* value, int isText) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        auto* text = static_cast<std::string*>(value);
+        auto* word = static_cast<SQLUSMALLINT*>(value);
+        SQLRETURN result = remoteCall("APIGetInfo", {RemoteHandleText(connection), number(infoType),
+                                                     isText ? *text : number(*word), flag(isText)});
+        if (isText)
+            *text = remoteItem(3);
+        else
+            *word = SQLUSMALLINT(RapiNumber(remoteItem(3)));
+        return result;
+    }
     if (!isText)
         return SQLGetInfo(connection, infoType, value, 0, nullptr);
     std::vector<char> buffer(infoBufferSize, '\0');
@@ -158,7 +167,11 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetInfo(SQLHANDLE connection, SQLUSMALLINT
 SQLRETURN kzlClass_ODBCAPIWrapper::APISetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute,
                                                      void* value, int isText) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteCall("APISetConnectAttr",
+                          {RemoteHandleText(connection), number(attribute),
+                           isText ? *static_cast<std::string*>(value)
+                                  : number(reinterpret_cast<std::intptr_t>(value)),
+                           flag(isText)});
     if (!isText)
         return SQLSetConnectAttr(connection, attribute, value, 0);
     std::vector<char> buffer = toDriver(*static_cast<std::string*>(value), 1);
@@ -167,8 +180,18 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APISetConnectAttr(SQLHANDLE connection, SQLIN
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute,
                                                      void* value, int isText) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        auto* text = static_cast<std::string*>(value);
+        auto* word = static_cast<SQLUINTEGER*>(value);
+        SQLRETURN result =
+            remoteCall("APIGetConnectAttr", {RemoteHandleText(connection), number(attribute),
+                                             isText ? *text : number(*word), flag(isText)});
+        if (isText)
+            *text = remoteItem(3);
+        else
+            *word = SQLUINTEGER(RapiNumber(remoteItem(3)));
+        return result;
+    }
     if (!isText)
         return SQLGetConnectAttr(connection, attribute, value, 0, nullptr);
     auto* text = static_cast<std::string*>(value);
@@ -182,7 +205,10 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetConnectAttr(SQLHANDLE connection, SQLIN
 SQLRETURN kzlClass_ODBCAPIWrapper::APISetEnvAttr(SQLHANDLE environment, SQLINTEGER attribute,
                                                  void* value, int isText) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteCall("APISetEnvAttr", {RemoteHandleText(environment), number(attribute),
+                                            isText ? *static_cast<std::string*>(value)
+                                                   : number(reinterpret_cast<std::intptr_t>(value)),
+                                            flag(isText)});
     if (!isText)
         return SQLSetEnvAttr(environment, attribute, value, 0);
     std::vector<char> buffer = toDriver(*static_cast<std::string*>(value), 1);
@@ -191,8 +217,13 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APISetEnvAttr(SQLHANDLE environment, SQLINTEG
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIDataSources(SQLHANDLE environment, SQLUSMALLINT direction,
                                                   std::string* name, std::string* description) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        SQLRETURN result = remoteCall("APIDataSources", {RemoteHandleText(environment),
+                                                         number(direction), *name, *description});
+        *name = remoteItem(3);
+        *description = remoteItem(4);
+        return result;
+    }
     std::vector<char> nameBuffer = toDriver(*name, textBufferSize);
     std::vector<char> descriptionBuffer = toDriver(*description, textBufferSize);
     SQLRETURN result = SQLDataSources(environment, direction, bytes(nameBuffer), textBufferSize,
@@ -206,7 +237,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APITables(SQLHANDLE statement, std::string* c
                                              std::string* schema, std::string* table,
                                              std::string* tableType) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteTexts("APITables", statement, {catalog, schema, table, tableType});
     CatalogueArgument a(catalog), b(schema), c(table), d(tableType);
     SQLRETURN result = SQLTables(statement, a.pointer(), a.length(), b.pointer(), b.length(),
                                  c.pointer(), c.length(), d.pointer(), d.length());
@@ -219,7 +250,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIColumns(SQLHANDLE statement, std::string* 
                                               std::string* schema, std::string* table,
                                               std::string* column) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteTexts("APIColumns", statement, {catalog, schema, table, column});
     CatalogueArgument a(catalog), b(schema), c(table), d(column);
     SQLRETURN result = SQLColumns(statement, a.pointer(), a.length(), b.pointer(), b.length(),
                                   c.pointer(), c.length(), d.pointer(), d.length());
@@ -231,7 +262,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIColumns(SQLHANDLE statement, std::string* 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIPrimaryKeys(SQLHANDLE statement, std::string* catalog,
                                                   std::string* schema, std::string* table) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteTexts("APIPrimaryKeys", statement, {catalog, schema, table});
     CatalogueArgument a(catalog), b(schema), c(table);
     SQLRETURN result = SQLPrimaryKeys(statement, a.pointer(), a.length(), b.pointer(), b.length(),
                                       c.pointer(), c.length());
@@ -245,7 +276,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIForeignKeys(SQLHANDLE statement, std::stri
                                                   std::string* fkCatalog, std::string* fkSchema,
                                                   std::string* fkTable) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteTexts("APIForeignKeys", statement,
+                           {pkCatalog, pkSchema, pkTable, fkCatalog, fkSchema, fkTable});
     CatalogueArgument a(pkCatalog), b(pkSchema), c(pkTable), d(fkCatalog), e(fkSchema), f(fkTable);
     SQLRETURN result = SQLForeignKeys(statement, a.pointer(), a.length(), b.pointer(), b.length(),
                                       c.pointer(), c.length(), d.pointer(), d.length(), e.pointer(),
@@ -258,7 +290,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIForeignKeys(SQLHANDLE statement, std::stri
 SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedures(SQLHANDLE statement, std::string* catalog,
                                                  std::string* schema, std::string* procedure) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteTexts("APIProcedures", statement, {catalog, schema, procedure});
     CatalogueArgument a(catalog), b(schema), c(procedure);
     SQLRETURN result = SQLProcedures(statement, a.pointer(), a.length(), b.pointer(), b.length(),
                                      c.pointer(), c.length());
@@ -271,7 +303,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedureColumns(SQLHANDLE statement, std:
                                                        std::string* schema, std::string* procedure,
                                                        std::string* column) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteTexts("APIProcedureColumns", statement, {catalog, schema, procedure, column});
     CatalogueArgument a(catalog), b(schema), c(procedure), d(column);
     SQLRETURN result =
         SQLProcedureColumns(statement, a.pointer(), a.length(), b.pointer(), b.length(),
@@ -282,8 +314,13 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedureColumns(SQLHANDLE statement, std:
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIExecDirect(SQLHANDLE statement, const std::string& text) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        sendRemoteValues(statement);
+        SQLRETURN result = remoteCall("APIExecDirect", {RemoteHandleText(statement), text});
+        if (SQL_SUCCEEDED(result))
+            receiveRemoteValues(statement, false);
+        return result;
+    }
     std::vector<char> buffer = toDriver(text, 1);
     sendParameters(statement);
     SQLRETURN result = SQLExecDirect(statement, bytes(buffer), SQL_NTS);
@@ -295,13 +332,17 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIExecDirect(SQLHANDLE statement, const std:
 SQLRETURN kzlClass_ODBCAPIWrapper::APIEndTran(SQLSMALLINT handleType, SQLHANDLE handle,
                                               SQLSMALLINT completion) {
     if (remote_)
-        return remoteUnavailable;
+        return remoteCall("APIEndTran",
+                          {number(handleType), RemoteHandleText(handle), number(completion)});
     return SQLEndTran(handleType, handle, completion);
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APINumResultCols(SQLHANDLE statement, SQLSMALLINT* count) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        SQLRETURN result = remoteCall("APINumResultCols", {RemoteHandleText(statement), " "});
+        *count = SQLSMALLINT(RapiNumber(remoteItem(2)));
+        return result;
+    }
     return SQLNumResultCols(statement, count);
 }
 
@@ -309,8 +350,21 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDescribeCol(SQLHANDLE statement, SQLSMALLI
                                                   std::string* name, SQLSMALLINT* dataType,
                                                   SQLULEN* columnSize, SQLSMALLINT* decimals,
                                                   SQLSMALLINT* nullable) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        SQLRETURN result = remoteCall("APIDescribeCol", {RemoteHandleText(statement),
+                                                         number(column), " ", " ", " ", " ", " "});
+        if (name)
+            *name = remoteItem(3);
+        if (dataType)
+            *dataType = SQLSMALLINT(RapiNumber(remoteItem(4)));
+        if (columnSize)
+            *columnSize = SQLULEN(RapiNumber(remoteItem(5)));
+        if (decimals)
+            *decimals = SQLSMALLINT(RapiNumber(remoteItem(6)));
+        if (nullable)
+            *nullable = SQLSMALLINT(RapiNumber(remoteItem(7)));
+        return result;
+    }
     std::vector<char> buffer(textBufferSize, '\0');
     SQLSMALLINT nameLength = 0;
     SQLRETURN result = SQLDescribeCol(statement, column, bytes(buffer), textBufferSize, &nameLength,
@@ -347,8 +401,17 @@ void kzlClass_ODBCAPIWrapper::dropTextBinding(SQLHANDLE statement, bool column,
 SQLRETURN kzlClass_ODBCAPIWrapper::APIBindCol(SQLHANDLE statement, SQLUSMALLINT column,
                                               SQLSMALLINT targetType, void* buffer,
                                               SQLLEN bufferLength, SQLLEN* indicator) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        if (!IsRemoteValueType(targetType) || !buffer || bufferLength < 0)
+            return SQL_ERROR;
+        RemoteBinding& binding = remoteBinding(statement, true, column);
+        binding.valueType = targetType;
+        binding.callerBuffer = buffer;
+        binding.callerLength = bufferLength;
+        binding.callerIndicator = indicator;
+        return remoteBind("APIBindCol", statement, binding,
+                          {RemoteHandleText(statement), number(column)}, {});
+    }
     if (targetType != SQL_C_CHAR || !buffer || bufferLength <= 0) {
         dropTextBinding(statement, true, column);
         return SQLBindCol(statement, column, targetType, buffer, bufferLength, indicator);
@@ -367,8 +430,20 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIBindParameter(SQLHANDLE statement, SQLUSMA
                                                     SQLSMALLINT parameterType, SQLULEN columnSize,
                                                     SQLSMALLINT decimals, void* buffer,
                                                     SQLLEN bufferLength, SQLLEN* indicator) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        if (!IsRemoteValueType(valueType) || !buffer || bufferLength < 0)
+            return SQL_ERROR;
+        RemoteBinding& binding = remoteBinding(statement, false, number);
+        binding.direction = direction;
+        binding.valueType = valueType;
+        binding.callerBuffer = buffer;
+        binding.callerLength = bufferLength;
+        binding.callerIndicator = indicator;
+        return remoteBind("APIBindParameter", statement, binding,
+                          {RemoteHandleText(statement), ::number(number), ::number(direction)},
+                          {::number(parameterType), ::number(static_cast<long long>(columnSize)),
+                           ::number(decimals)});
+    }
     if (valueType != SQL_C_CHAR || !buffer) {
         dropTextBinding(statement, false, number);
         return SQLBindParameter(statement, number, direction, valueType, parameterType, columnSize,
@@ -435,8 +510,12 @@ void kzlClass_ODBCAPIWrapper::receiveTexts(SQLHANDLE statement, bool columns) {
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIFetch(SQLHANDLE statement) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        SQLRETURN result = remoteCall("APIFetch", {RemoteHandleText(statement)});
+        if (SQL_SUCCEEDED(result))
+            receiveRemoteValues(statement, true);
+        return result;
+    }
     SQLRETURN result = SQLFetch(statement);
     if (SQL_SUCCEEDED(result))
         receiveTexts(statement, true);
@@ -446,8 +525,28 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIFetch(SQLHANDLE statement) {
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetDiagRec(SQLSMALLINT handleType, SQLHANDLE handle,
                                                  SQLSMALLINT record, std::string* state,
                                                  SQLINTEGER* nativeError, std::string* message) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        // A server that is gone leaves a diagnostic of its own.
+        if (!remoteClient_ || !remoteClient_->IsConnected()) {
+            if (state)
+                *state = notConnectedState;
+            if (nativeError)
+                *nativeError = 0;
+            if (message)
+                *message = std::string(rapiNotConnected);
+            return record == 1 ? SQL_SUCCESS : SQL_NO_DATA;
+        }
+        SQLRETURN result =
+            remoteCall("APIGetDiagRec", {number(handleType), RemoteHandleText(handle),
+                                         number(record), " ", " ", " "});
+        if (state)
+            *state = remoteItem(4);
+        if (nativeError)
+            *nativeError = SQLINTEGER(RapiNumber(remoteItem(5)));
+        if (message)
+            *message = remoteItem(6);
+        return result;
+    }
     std::vector<char> stateBuffer(textBufferSize, '\0');
     std::vector<char> messageBuffer(textBufferSize, '\0');
     SQLINTEGER native = 0;
@@ -465,8 +564,13 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetDiagRec(SQLSMALLINT handleType, SQLHAND
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetData(SQLHANDLE statement, SQLUSMALLINT column,
                                               std::string* value) {
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        SQLRETURN result =
+            remoteCall("APIGetData", {RemoteHandleText(statement), number(column), " "});
+        if (value)
+            *value = remoteItem(3);
+        return result;
+    }
     std::vector<char> buffer(dataBufferSize, '\0');
     SQLLEN indicator = 0;
     SQLRETURN result =
@@ -480,8 +584,15 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetText(SQLHANDLE statement, SQLUSMALLINT 
                                               std::string* value, SQLLEN* indicator) {
     value->clear();
     *indicator = SQL_NULL_DATA;
-    if (remote_)
-        return remoteUnavailable;
+    if (remote_) {
+        SQLRETURN result =
+            remoteCall("APIGetText", {RemoteHandleText(statement), number(column), " ", " "});
+        if (SQL_SUCCEEDED(result) && RapiNumber(remoteItem(4)) != SQL_NULL_DATA) {
+            *value = remoteItem(3);
+            *indicator = SQLLEN(value->size());
+        }
+        return result;
+    }
     std::vector<char> buffer(textPieceSize, '\0');
     std::string utf8;
     SQLRETURN result = SQL_SUCCESS;

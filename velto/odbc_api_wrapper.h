@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,12 +12,16 @@
 
 #include "velto/odbc_error.h"
 #include "velto/remote_client.h"
+#include "velto/remote_reference.h"
 #include "velto/velto_object.h"
 
 // The one caller of ODBC. Every method hands the driver's return code back
 // unchanged. The databases hold UTF-8 and the system's text is Windows-1252:
 // statements, catalogue names, bound character values and fetched texts are
-// converted here, in both directions.
+// converted here, in both directions. In remote execution each method goes as
+// a request to a remote database server, which converts on its side; a call
+// that finds the server gone returns SQL_ERROR, and its diagnostic record
+// says "##NOT CONNECTED TO SERVER##".
 class kzlClass_ODBCAPIWrapper : public kzlClass_VeltoObject {
 public:
     kzlClass_ODBCAPIWrapper();
@@ -74,7 +80,8 @@ public:
     // At most 99 characters of the value, as character data.
     SQLRETURN APIGetData(SQLHANDLE statement, SQLUSMALLINT column, std::string* value);
     // The whole value as character data, read in pieces however long it is;
-    // the indicator is SQL_NULL_DATA for NULL.
+    // the indicator is SQL_NULL_DATA for NULL. Remotely it goes as the request
+    // "APIGetText" (statement, column, value, indicator).
     SQLRETURN APIGetText(SQLHANDLE statement, SQLUSMALLINT column, std::string* value,
                          SQLLEN* indicator);
 
@@ -90,6 +97,11 @@ public:
     int AddODBCAPIWarning(SQLRETURN result, SQLSMALLINT handleType, SQLHANDLE handle,
                           std::string* messages);
     void AddODBCAPIMessage(SQLSMALLINT handleType, SQLHANDLE handle, std::string* messages);
+
+    // Remote execution: the variables bound to a statement on the server,
+    // released there (last bound first) when the statement is freed.
+    void AddBoundColumn(SQLHANDLE statement, void* pointer);
+    void ReleaseBoundColumns(SQLHANDLE statement);
 
 private:
     // A character buffer of the caller's, bound through a UTF-8 buffer of ours.
@@ -110,11 +122,50 @@ private:
     void sendParameters(SQLHANDLE statement);
     void receiveTexts(SQLHANDLE statement, bool columns);
 
+    // One argument of a remote request: a text, or a variable by reference.
+    struct RemoteArgument {
+        RemoteArgument(std::string text) : text(std::move(text)) {}
+        RemoteArgument(const char* text) : text(text) {}
+        RemoteArgument(void* variable, rpType type, std::size_t size = rapiBufferSize)
+            : variable(variable), type(type), size(size) {}
+        std::string text;
+        void* variable = nullptr;
+        rpType type = rpType_Int;
+        std::size_t size = 0;
+    };
+    // A value bound on the server: the caller's buffer and indicator, and the
+    // text and 32-bit indicator that stand in for them on the wire.
+    struct RemoteBinding {
+        bool column = false;
+        SQLUSMALLINT number = 0;
+        SQLSMALLINT direction = SQL_PARAM_INPUT;
+        SQLSMALLINT valueType = SQL_C_CHAR;
+        void* callerBuffer = nullptr;
+        SQLLEN callerLength = 0;
+        SQLLEN* callerIndicator = nullptr;
+        char text[rapiBufferSize] = {};
+        std::int32_t indicator = 0;
+    };
+    using RemoteBindings = std::vector<std::unique_ptr<RemoteBinding>>;
+
+    SQLRETURN remoteCall(const char* function, const std::vector<RemoteArgument>& arguments);
+    std::string remoteItem(int number) const;
+    SQLRETURN remoteBind(const char* function, SQLHANDLE statement, RemoteBinding& binding,
+                         std::initializer_list<RemoteArgument> before,
+                         std::initializer_list<RemoteArgument> between);
+    RemoteBinding& remoteBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
+    void sendRemoteValues(SQLHANDLE statement);
+    void receiveRemoteValues(SQLHANDLE statement, bool columns);
+    SQLRETURN remoteTexts(const char* function, SQLHANDLE statement,
+                          std::initializer_list<std::string*> texts);
+
     int remote_ = 0;
-    std::unique_ptr<kzlClass_RemoteClient> remoteClient_;
+    std::unique_ptr<kzlClass_RAPIClient> remoteClient_;
     std::string remoteHost_;
     long remotePort_ = 0;
     std::string serverVersion_;
     std::map<SQLHANDLE, Bindings> textBindings_;
+    std::map<SQLHANDLE, std::vector<void*>> boundColumns_;
+    std::map<SQLHANDLE, RemoteBindings> remoteBindings_;
     OdbcError lastError_;
 };

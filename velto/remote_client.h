@@ -3,21 +3,71 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
-// The call layer's view of the remote-API client: a connection to a remote
-// database server that ODBC calls can be forwarded to.
-class kzlClass_RemoteClient {
+#include "velto/remote_reference.h"
+
+class kzlClass_RAPIServer;
+
+// The transport between a remote-API client and its server: hands a request
+// over and returns the reply.
+class kzlClass_RAPIChannel {
 public:
-    virtual ~kzlClass_RemoteClient() = default;
-    virtual bool IsConnected() const = 0;
-    // The whole reply text of a request without parameters.
-    virtual std::string Request(const std::string& function) = 0;
+    explicit kzlClass_RAPIChannel(kzlClass_RAPIServer* server = nullptr) : server_(server) {}
+    virtual ~kzlClass_RAPIChannel() = default;
+    kzlClass_RAPIChannel(const kzlClass_RAPIChannel&) = delete;
+    kzlClass_RAPIChannel& operator=(const kzlClass_RAPIChannel&) = delete;
+
+    virtual std::string DoRAPICall(const std::string& request);
+    // False once the transport failed; the client is then no longer connected.
+    virtual bool IsOpen() const { return true; }
+
+protected:
+    kzlClass_RAPIServer* server_;
 };
 
-// Makes a client connected to host and port; connection errors go to errors.
-using RemoteClientFactory = std::function<std::unique_ptr<kzlClass_RemoteClient>(
-    const std::string& host, long port, int messageBox, std::string* errors)>;
+// The client side of the remote API: builds one request at a time, sends it
+// through its channel and reads the reply's items. Variables passed by
+// reference are mirrored by the server; changes travel with later messages.
+class kzlClass_RAPIClient {
+public:
+    kzlClass_RAPIClient();
+    virtual ~kzlClass_RAPIClient();
+    kzlClass_RAPIClient(const kzlClass_RAPIClient&) = delete;
+    kzlClass_RAPIClient& operator=(const kzlClass_RAPIClient&) = delete;
 
-// The remote API installs its factory here; without one no remote connection
-// can be made.
+    void SetChannel(std::unique_ptr<kzlClass_RAPIChannel> channel);
+    virtual int IsConnected() const;
+
+    void NewFunction(const std::string& name);
+    void AddParameter(const std::string& value);
+    // A variable by reference: a 32-bit int for types 0 and 1, a std::string
+    // for type 2, a character buffer of `size` bytes for type 3.
+    void AddParameter(void* variable, rpType type, std::size_t size = rapiBufferSize);
+    std::string ExecuteFunction();
+    std::string sGetNextParameter();
+    std::string sGetParameter(int number) const;
+    void ReleasePointer(void* variable);
+
+protected:
+    void SetConnected(int connected) { connected_ = connected; }
+    RapiReference* GetRemotePointerPosition(void* variable);
+    void UpdateRemotePointer(const std::string& item);
+
+private:
+    std::string changedEntries() const;
+
+    std::string functionName_;
+    std::vector<std::string> parameters_;
+    std::string result_;
+    std::unique_ptr<kzlClass_RAPIChannel> channel_;
+    std::size_t position_ = 0;
+    std::vector<RapiReference> references_;
+    int connected_ = 0;
+};
+
+// Makes the client of a remote database server; connection errors go to
+// errors. Without a factory of its own the call layer connects a socket client.
+using RemoteClientFactory = std::function<std::unique_ptr<kzlClass_RAPIClient>(
+    const std::string& host, long port, int messageBox, std::string* errors)>;
 void SetRemoteClientFactory(RemoteClientFactory factory);

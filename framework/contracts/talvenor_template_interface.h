@@ -7,6 +7,7 @@
 #include "framework/contracts/tagged_objects.h"
 #include "platform/components/component.h"
 
+class FrameworkServices;
 class kzlClass_Datadefinitie;
 class kzlClass_DocIni;
 class kzlClass_LocatieKaart;
@@ -81,7 +82,8 @@ constexpr ContractTag freeContext = 6;      // TemplateInitObj whose context is 
 constexpr ContractTag emptyLocationMap = 7; // kzlClass_LocatieKaart
 constexpr ContractTag profileSettings = 16; // kzlClass_DocIni: the template's default parameters
 constexpr ContractTag addMode = 20; // std::int32_t: 0 interactive new profile, 1 silent or adding
-constexpr ContractTag name = 255;   // std::string: replaces the name
+constexpr ContractTag frameworkServices = 21; // FrameworkServices: where its boxes go, kept
+constexpr ContractTag name = 255;             // std::string: replaces the name
 } // namespace set_tag
 
 namespace get_tag {
@@ -100,6 +102,7 @@ template <> struct SetObjType<set_tag::freeContext> { using Type = TemplateInitO
 template <> struct SetObjType<set_tag::emptyLocationMap> { using Type = kzlClass_LocatieKaart; };
 template <> struct SetObjType<set_tag::profileSettings> { using Type = kzlClass_DocIni; };
 template <> struct SetObjType<set_tag::addMode> { using Type = std::int32_t; };
+template <> struct SetObjType<set_tag::frameworkServices> { using Type = const FrameworkServices; };
 template <> struct SetObjType<set_tag::name> { using Type = const std::string; };
 
 // What each getObj tag writes into the cell.

@@ -1,5 +1,5 @@
 #include "framework/display_pattern.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/archive.h"
 #include "platform/components/component_loader.h"
 #include "platform/recording_message_sink.h"
@@ -17,9 +17,8 @@ class PatternComponentTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ComponentLoader::setProcessRegistry(FRAMEWORK_STUB_REGISTRY);
-        SetFrameworkMessageSink(&messages);
+        services.messages = &messages;
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     static Archive::Bytes stored(kzlClass_WeergavePatroon& pattern) {
         Archive out = Archive::storeToBuffer();
@@ -28,10 +27,11 @@ protected:
     }
 
     platform::RecordingMessageSink messages;
+    FrameworkServices services;
 };
 
 TEST_F(PatternComponentTest, IsMadeByProgIdAndReceivesRectangleAndKey) {
-    kzlClass_WeergavePatroon pattern(true, stubPattern);
+    kzlClass_WeergavePatroon pattern(true, stubPattern, &services);
     ASSERT_TRUE(pattern.GetComponent());
     pattern.setRect({0, 100, 50, 0});
     pattern.setKey("Zs1h2");
@@ -40,7 +40,7 @@ TEST_F(PatternComponentTest, IsMadeByProgIdAndReceivesRectangleAndKey) {
 }
 
 TEST_F(PatternComponentTest, PayloadPassesThroughTheArchiveUnchanged) {
-    kzlClass_WeergavePatroon pattern(true, stubPattern);
+    kzlClass_WeergavePatroon pattern(true, stubPattern, &services);
     pattern.setRect({-10, 200, 300, -400});
     pattern.setKey("Kz3");
     const Archive::Bytes first = stored(pattern);
@@ -66,7 +66,7 @@ TEST_F(PatternComponentTest, PayloadPassesThroughTheArchiveUnchanged) {
 }
 
 TEST_F(PatternComponentTest, ADocumentNamingAnUnknownComponentStopsLoadingWithItsName) {
-    kzlClass_WeergavePatroon pattern(true, stubPattern);
+    kzlClass_WeergavePatroon pattern(true, stubPattern, &services);
     pattern.setKey("Zs1");
     Archive::Bytes bytes = stored(pattern);
     // The same record naming a ProgID of equal length that nobody registered.

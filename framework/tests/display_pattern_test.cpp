@@ -1,6 +1,5 @@
 #include "framework/display_pattern.h"
-#include "framework/drawing_log.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "platform/recording_message_sink.h"
@@ -40,14 +39,10 @@ public:
 class DisplayPatternTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetDrawingLogWriter([this](const std::string& line) { log.push_back(line); });
-        SetFrameworkMessageSink(&messages);
+        services.drawingLog = [this](const std::string& line) { log.push_back(line); };
+        services.messages = &messages;
     }
-    void TearDown() override {
-        SetDrawingLogWriter(nullptr);
-        SetFrameworkMessageSink(nullptr);
-        SetWeergavePatroonFactory(nullptr);
-    }
+    void TearDown() override { SetWeergavePatroonFactory(nullptr); }
     void installFakeFactory() {
         SetWeergavePatroonFactory(
             [](const std::string& progId) -> std::unique_ptr<IWeergavePatroonInterface> {
@@ -60,6 +55,7 @@ protected:
 
     std::vector<std::string> log;
     platform::RecordingMessageSink messages;
+    FrameworkServices services;
     platform::RecordingDeviceContext dc;
 };
 
@@ -125,6 +121,7 @@ TEST_F(DisplayPatternTest, NoHatchAndBrushFiveSelectTheNullBrush) {
 
 TEST_F(DisplayPatternTest, RefusedBackgroundColourIsLoggedOnceAndDrawingGoesOn) {
     kzlClass_WeergavePatroon pattern;
+    pattern.SetFrameworkServices(&services);
     pattern.SetTekstkleur(rgb(7, 7, 7));
     dc.refuseBackgroundColour(true);
     for (int i = 0; i < 2; ++i) {
@@ -138,6 +135,7 @@ TEST_F(DisplayPatternTest, RefusedBackgroundColourIsLoggedOnceAndDrawingGoesOn) 
 
 TEST_F(DisplayPatternTest, UnknownPenStyleIsLoggedNotFatal) {
     kzlClass_WeergavePatroon pattern;
+    pattern.SetFrameworkServices(&services);
     pattern.SetPenStyle(9);
     pattern.BeginDraw(&dc, nullptr);
     EXPECT_EQ(dc.pen(), platform::Pen{});
@@ -292,7 +290,7 @@ TEST_F(DisplayPatternTest, PlainPatternRecordBytes) {
 
 TEST_F(DisplayPatternTest, ComponentWrapperHandsTheArchiveToItsComponent) {
     installFakeFactory();
-    kzlClass_WeergavePatroon pattern(true, "tlvSbb5.Patroon");
+    kzlClass_WeergavePatroon pattern(true, "tlvSbb5.Patroon", &services);
     ASSERT_TRUE(pattern.GetComponent());
     Archive out = Archive::storeToBuffer();
     pattern.Serialize(out);
@@ -320,7 +318,7 @@ TEST_F(DisplayPatternTest, ComponentWrapperHandsTheArchiveToItsComponent) {
 
 TEST_F(DisplayPatternTest, ComponentThatCannotBeMadeIsReportedAndDrawsNothing) {
     messages.script(platform::AnswerOk);
-    kzlClass_WeergavePatroon pattern(true, "Onbekend.Patroon");
+    kzlClass_WeergavePatroon pattern(true, "Onbekend.Patroon", &services);
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].text,
               "CreateDispatch failed (constructor kzlClass_WeergavePatroon)");

@@ -1,5 +1,5 @@
 #include "framework/dxf_writer.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "framework/graphic_primitives.h"
 #include "platform/recording_device_context.h"
 #include "platform/recording_message_sink.h"
@@ -127,14 +127,17 @@ TEST(GraphicPrimitives, BlockInDxfExportRecordsTheBoundedGreyButNotThePage) {
 TEST(GraphicPrimitives, ContextMenusSayThereIsNone) {
     platform::RecordingMessageSink messages{platform::AnswerOk, platform::AnswerOk,
                                             platform::AnswerOk};
-    SetFrameworkMessageSink(&messages);
+    FrameworkServices services;
+    services.messages = &messages;
     graf_CLine line(0, 0, 1, 1, 0, 1);
     graf_CRectangle rectangle(0, 0, 1, 1, 0, 1);
     graf_CBlok block(0, 0, 1, 1, 0, 0, 1, 1);
+    line.SetFrameworkServices(&services);
+    rectangle.SetFrameworkServices(&services);
+    block.SetFrameworkServices(&services);
     EXPECT_EQ(line.ContextMenu(0, 0, 0, 0, nullptr), 1);
     EXPECT_EQ(rectangle.ContextMenu(0, 0, 0, 0, nullptr), 1);
     EXPECT_EQ(block.ContextMenu(0, 0, 0, 0, nullptr), 1);
-    SetFrameworkMessageSink(nullptr);
     ASSERT_EQ(messages.boxes().size(), 3u);
     EXPECT_EQ(messages.boxes()[0].text, "graf_CLine; geen context menu");
     EXPECT_EQ(messages.boxes()[1].text, "graf_CRectangle; geen context menu");

@@ -1,7 +1,7 @@
 #include "framework/kolom_data.h"
 
 #include "framework/data_definition_lookup.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/archive.h"
 #include "platform/components/component_loader.h"
 #include "platform/recording_message_sink.h"
@@ -49,10 +49,12 @@ public:
         const auto found = repairs.find(name);
         return found == repairs.end() ? nullptr : found->second;
     }
+    const FrameworkServices* GetFrameworkServices() const override { return services; }
 
     std::map<std::string, kzlClass_Datadefinitie*> byKey;
     std::map<std::string, kzlClass_Datadefinitie*> repairs;
     Calls calls;
+    const FrameworkServices* services = nullptr;
 
 private:
     std::array<int, 3> slots{};
@@ -62,11 +64,10 @@ class KolomDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ComponentLoader::setProcessRegistry(FRAMEWORK_STUB_REGISTRY);
-        SetFrameworkMessageSink(&messages);
+        services.messages = &messages;
         registry.byKey["SBB5 LITHOLOGIE"] = registry.Definition(0);
         registry.byKey["SONDERING"] = registry.Definition(1);
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     Bytes store(kzlClass_KolomData& data) {
         data.SetContexts(&registry, nullptr);
@@ -92,6 +93,7 @@ protected:
     }
 
     platform::RecordingMessageSink messages;
+    FrameworkServices services;
     TestRegistry registry;
 };
 
@@ -220,9 +222,15 @@ TEST_F(KolomDataTest, AMissingDefinitionIsRepairedOrReportedOnce) {
         platform::RecordingMessageSink sink;
         if (c.warned)
             sink.script(platform::AnswerOk);
-        SetFrameworkMessageSink(&sink);
+        // Read under the registry the warning goes to the registry's
+        // services, else to those set on the column data.
+        FrameworkServices warnings;
+        warnings.messages = &sink;
+        registry.services = &warnings;
 
         kzlClass_KolomData data;
+        if (!c.withRegistry)
+            data.SetFrameworkServices(&warnings);
         data.SetDatadefinitie(registry.Definition(0));
         load(data, olderRecord("VERSION=3", "OUDE DEFINITIE"),
              c.withRegistry ? &registry : nullptr);
@@ -244,7 +252,7 @@ TEST_F(KolomDataTest, ADefinitionCannotBeStoredWithoutTheRegistry) {
 }
 
 TEST_F(KolomDataTest, TheComponentAnswersForNameAndDescription) {
-    kzlClass_KolomData data("lagen", "BSTR", true, stubKolomData);
+    kzlClass_KolomData data("lagen", "BSTR", true, stubKolomData, &services);
     ASSERT_NE(data.GetComponent(), nullptr);
     EXPECT_TRUE(data.HeeftComponent());
     EXPECT_EQ(data.GetNaam(), "STUB-NAAM");
@@ -265,7 +273,7 @@ TEST_F(KolomDataTest, TheComponentAnswersForNameAndDescription) {
 
 TEST_F(KolomDataTest, AComponentThatCannotBeMadeLeavesTheStoredTexts) {
     messages.script(platform::AnswerOk);
-    kzlClass_KolomData data("lagen", "BSTR", true, "Stub.OnbekendeKolomData.1");
+    kzlClass_KolomData data("lagen", "BSTR", true, "Stub.OnbekendeKolomData.1", &services);
     EXPECT_EQ(data.GetComponent(), nullptr);
     EXPECT_TRUE(data.HeeftComponent());
     ASSERT_EQ(messages.boxes().size(), 1u);

@@ -11,8 +11,11 @@ namespace {
 constexpr double pixelsPerUnit = 0.05;
 constexpr double micrometresPerInch = 25400;
 
-// The preview reports a component that cannot be made once per ProgID.
-const char previewLog = 0;
+// The previews report a component that cannot be made once per ProgID.
+DrawingProblems& PreviewProblems() {
+    static DrawingProblems problems;
+    return problems;
+}
 
 std::int32_t units(std::int32_t pixels, std::int32_t pixelsPerInch) {
     if (pixelsPerInch <= 0)
@@ -27,7 +30,8 @@ platform::Rect PatternPreviewRect(platform::Size pixels, platform::Size pixelsPe
 }
 
 void DrawPatternPreview(platform::DeviceContext& dc, platform::Size pixels,
-                        const std::string& progId, const std::string& key) {
+                        const std::string& progId, const std::string& key,
+                        const FrameworkServices* services) {
     const platform::Rect rect = PatternPreviewRect(pixels, dc.capabilities().pixelsPerInch);
     dc.setMapMode(platform::MapMode::isotropic);
     dc.setWindowExtent({rect.right, rect.bottom});
@@ -38,7 +42,7 @@ void DrawPatternPreview(platform::DeviceContext& dc, platform::Size pixels,
     std::string error;
     const auto component = CreateWeergavePatroonComponent(progId, error);
     if (!component) {
-        LogDrawingProblem(&previewLog, "Voorbeeld van weergavepatroon: " + error);
+        PreviewProblems().Report(services, "Voorbeeld van weergavepatroon: " + error);
         return;
     }
     component->setRect(rect);

@@ -68,7 +68,7 @@ void DrawComponentPattern(QPainter& painter, const QSize& size, const std::strin
                           const std::string& key) {
     painter.save();
     platform::PainterDeviceContext dc(painter);
-    DrawPatternPreview(dc, {size.width(), size.height()}, progId, key);
+    DrawPatternPreview(dc, {size.width(), size.height()}, progId, key, nullptr);
     painter.restore();
 }
 

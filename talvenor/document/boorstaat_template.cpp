@@ -65,10 +65,14 @@ platform::LogicalFont defaultFont(std::int32_t height) {
 // The framework's messages as a sink for the XML document.
 class FrameworkMessages : public platform::MessageSink {
 public:
+    explicit FrameworkMessages(const FrameworkServices* services) : m_pServices(services) {}
     int show(const std::string& text, const std::string&, platform::Buttons buttons,
              platform::Icon icon) override {
-        return ShowFrameworkMessage(text, buttons, icon);
+        return ShowFrameworkMessage(m_pServices, text, buttons, icon);
     }
+
+private:
+    const FrameworkServices* m_pServices;
 };
 
 // A font text fills the fields it holds; a text too short to hold any keeps
@@ -289,13 +293,14 @@ std::string kzlClass_BoorstaatTemplate::ToXML() const {
     return document.xml();
 }
 
-void kzlClass_BoorstaatTemplate::FromXML(const std::string& xml) {
+void kzlClass_BoorstaatTemplate::FromXML(const std::string& xml,
+                                         const FrameworkServices* services) {
     for (kzlClass_BoorstaatWeergaveLijst* lijst :
          {&m_LaagLijst, &m_KolomkopLijst, &m_PuntLijst, &m_KolomgroepkopLijst})
         MaakLijstLeeg(*lijst);
     m_Rapporteren.clear();
 
-    FrameworkMessages messages;
+    FrameworkMessages messages(services);
     kzlClass_XMLDocument document(messages);
     if (document.LoadXML(xml, false)) {
         const Node root = document.SelectNode("/", nullptr);

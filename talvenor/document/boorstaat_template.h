@@ -15,6 +15,8 @@ using kzlClass_BoorstaatItemLijst = kzlClass_ObjectLijst<kzlClass_BoorstaatItem>
 // A display list: one entry list per data definition.
 using kzlClass_BoorstaatWeergaveLijst = kzlClass_ObjectLijst<kzlClass_BoorstaatItemLijst>;
 
+class FrameworkServices;
+
 // The layout of the borehole-log report: page header (text, logo, font),
 // footer, the size of the column-group titles, four display lists saying what
 // is printed per data definition, and the data definitions reported at all.
@@ -75,9 +77,9 @@ public:
     std::string ToXML() const;
     // Rebuilds the display lists and the data definitions to report from the
     // text, and the layout when the text has one. Text that is not XML is
-    // reported through the framework's messages and leaves only the empty
+    // reported through the services' messages and leaves only the empty
     // "Monsters", "Boorgatmeting" and "Boormethode" column lists.
-    void FromXML(const std::string& xml);
+    void FromXML(const std::string& xml, const FrameworkServices* services);
 
 private:
     std::string m_Naam;

@@ -85,7 +85,7 @@ void kzlClass_DefinitieKoppeling::Load(platform::Archive& archive,
         m_pDatadefinitie = FindOrRepair(
             definitie, [&] { return definities->ZoekDatadefinitie(definitie.key, databaseVersie); },
             [&] { return definities->ZoekDatadefinitieOfHerstel(definitie.key); },
-            missingDataWarning);
+            missingDataWarning, definities->GetFrameworkServices());
 
     m_Koppelingen.Serialize(archive);
     if (!m_pDatadefinitie || m_Koppelingen.IsEmpty())

@@ -120,7 +120,8 @@ std::unique_ptr<kzlClass_Object> kzlClass_Definities::CreateElement(long typeCod
     case kzlClass_Rorudoz::elementType:
         return std::make_unique<kzlClass_Rorudoz>();
     case weergavePatroonFabriekType:
-        return std::make_unique<kzlClass_WeergavePatroon>();
+        return std::make_unique<kzlClass_WeergavePatroon>(false, std::string(),
+                                                          m_pFrameworkServices);
     case kzlClass_DataType::elementType:
         return std::make_unique<kzlClass_DataType>();
     default:

@@ -14,6 +14,7 @@
 #include "talvenor/document/template.h"
 
 class DocumentRepair;
+class FrameworkServices;
 
 // The definitions registry: every definition read from the program database
 // and every component wrapper made at start-up, held for the life of the
@@ -79,6 +80,12 @@ public:
     // Whom the repair lookups ask (the program's TalvenorServices::repair);
     // borrowed, null: every question counts as cancelled.
     void SetDocumentRepair(DocumentRepair* repair) { m_pRepair = repair; }
+    // Where the loaders and the records read under the registry report (the
+    // program's TalvenorServices::framework); borrowed, null: silent.
+    void SetFrameworkServices(const FrameworkServices* services) {
+        m_pFrameworkServices = services;
+    }
+    const FrameworkServices* GetFrameworkServices() const override { return m_pFrameworkServices; }
 
     std::string GetDatadefinitieNaam(const kzlClass_Datadefinitie& definitie) const override;
     void SetDatabaseVersie(std::string versie) { m_DatabaseVersie = std::move(versie); }
@@ -136,4 +143,5 @@ private:
     std::vector<std::string> m_RorudozHernoemingen;
     std::string m_DatabaseVersie;
     DocumentRepair* m_pRepair = nullptr;
+    const FrameworkServices* m_pFrameworkServices = nullptr;
 };

@@ -449,7 +449,7 @@ void kzlClass_DocIni::SetComponentParameterLijst(const std::string& component,
 
 void kzlClass_DocIni::SetBoorstaatTemplate(const kzlClass_BoorstaatTemplate* bron) {
     if (bron)
-        m_pBoorstaatTemplate->FromXML(bron->ToXML());
+        m_pBoorstaatTemplate->FromXML(bron->ToXML(), m_pFrameworkServices);
 }
 
 void kzlClass_DocIni::BerekenRects(int) {
@@ -575,7 +575,7 @@ void kzlClass_DocIni::Record(platform::Archive& archive, int version) {
     std::string boorstaat = fields.Storing() ? m_pBoorstaatTemplate->ToXML() : std::string();
     fields.Field(boorstaat);
     if (!fields.Storing() && !boorstaat.empty())
-        m_pBoorstaatTemplate->FromXML(boorstaat);
+        m_pBoorstaatTemplate->FromXML(boorstaat, m_pFrameworkServices);
 
     fields.Lines(*Lijst(DEF_INTERPRET_KOPPELING));
     // Legend links travel with the document only when its users may not change them.

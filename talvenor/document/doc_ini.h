@@ -12,6 +12,7 @@
 namespace platform {
 class Archive;
 }
+class FrameworkServices;
 class kzlClass_BoorstaatTemplate;
 
 // Integer parameter codes of the profile template settings. Lengths are in
@@ -185,6 +186,10 @@ public:
     kzlClass_BoorstaatTemplate* GetBoorstaatTemplate() const { return m_pBoorstaatTemplate.get(); }
     // Rebuilds the own report template from the given one's XML text; null does nothing.
     void SetBoorstaatTemplate(const kzlClass_BoorstaatTemplate* bron);
+    // Where a report template that is not XML is reported.
+    void SetFrameworkServices(const FrameworkServices* services) {
+        m_pFrameworkServices = services;
+    }
 
     // Recomputes the outer and inner rectangles.
     void BerekenRects(int flag = 1);
@@ -233,4 +238,5 @@ private:
     platform::LogicalFont m_HeaderFont;
     platform::LogicalFont m_FooterFont;
     std::unique_ptr<kzlClass_BoorstaatTemplate> m_pBoorstaatTemplate;
+    const FrameworkServices* m_pFrameworkServices = nullptr;
 };

@@ -2,10 +2,10 @@
 
 #include <limits>
 
-#include "framework/drawing_log.h"
 #include "framework/framework_messages.h"
 #include "platform/archive.h"
 #include "talvenor/document/hoogte_grid.h"
+#include "talvenor/document/profiel.h"
 
 namespace {
 
@@ -13,12 +13,14 @@ constexpr int gridLineVersion = 1;
 
 // Samples one segment from a toward b, widening the extremes.
 void SampleSegment(const kzlClass_HoogteGrid& grid, platform::Point a, platform::Point b,
-                   std::int32_t resolution, ExtremeHeights& extremes) {
+                   std::int32_t resolution, ExtremeHeights& extremes,
+                   const FrameworkServices* services) {
     // In 64 bits: the distance between two positions need not fit in 32.
     std::int64_t stepX = 0;
     std::int64_t stepY = 0;
     if (resolution == 0) {
-        ShowFrameworkMessage("Fout kzlClass_GridlijnWeergave::DoCalculateExtremeHeights() \n Kan "
+        ShowFrameworkMessage(services,
+                             "Fout kzlClass_GridlijnWeergave::DoCalculateExtremeHeights() \n Kan "
                              "extremen niet bepalen omdat er resolutie = 0 ");
     } else {
         stepX = (std::int64_t(b.x) - a.x) / resolution;
@@ -41,12 +43,12 @@ void SampleSegment(const kzlClass_HoogteGrid& grid, platform::Point a, platform:
 
 ExtremeHeights CalculateExtremeHeights(const kzlClass_HoogteGrid& grid,
                                        const std::vector<GridSamplePoint>& line,
-                                       std::int32_t resolution) {
+                                       std::int32_t resolution, const FrameworkServices* services) {
     if (line.empty())
         return {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()};
     ExtremeHeights extremes{line.front().onderdiepte, line.front().maaiveld};
     for (std::size_t k = 0; k + 1 < line.size(); ++k)
-        SampleSegment(grid, line[k].position, line[k + 1].position, resolution, extremes);
+        SampleSegment(grid, line[k].position, line[k + 1].position, resolution, extremes, services);
     return extremes;
 }
 
@@ -62,8 +64,8 @@ void kzlClass_GridlijnWeergave::DoCalculateExtremeHeights() {
     const std::vector<GridSamplePoint> line =
         m_pProfiellijn ? m_pProfiellijn->GetGridSamplePoints() : std::vector<GridSamplePoint>{};
     const kzlClass_HoogteGrid nap;
-    const ExtremeHeights extremes =
-        CalculateExtremeHeights(m_pHoogteGrid ? *m_pHoogteGrid : nap, line, m_Resolutie);
+    const ExtremeHeights extremes = CalculateExtremeHeights(
+        m_pHoogteGrid ? *m_pHoogteGrid : nap, line, m_Resolutie, GetFrameworkServices());
     m_LaagsteHoogte = extremes.lowest;
     m_HoogsteHoogte = extremes.highest;
 }
@@ -89,16 +91,20 @@ int kzlClass_GridlijnWeergave::ClearPoints() {
     return 1;
 }
 
+const FrameworkServices* kzlClass_GridlijnWeergave::GetFrameworkServices() const {
+    return m_pProfiel ? m_pProfiel->GetFrameworkServices()
+                      : kzlClass_GrafischeComponent::GetFrameworkServices();
+}
+
 void kzlClass_GridlijnWeergave::Draw(platform::DeviceContext* dc, const SelectionList* selection) {
     SetTargetDC(dc);
     DefineSelectionState(selection);
     kzlClass_WeergavePatroon* pattern = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
     if (!pattern) {
-        LogDrawingProblem(this, m_bUseGlobal
-                                    ? "In de kzlClass_GridlijnWeergave::Draw is de pointer "
-                                      "naar globale weergavepatroon == NULL"
-                                    : "In de kzlClass_GridlijnWeergave::Draw is de pointer "
-                                      "naar locale weergavepatroon == NULL");
+        ReportDrawingProblem(m_bUseGlobal ? "In de kzlClass_GridlijnWeergave::Draw is de pointer "
+                                            "naar globale weergavepatroon == NULL"
+                                          : "In de kzlClass_GridlijnWeergave::Draw is de pointer "
+                                            "naar locale weergavepatroon == NULL");
     } else {
         pattern->BeginDraw(dc, selection);
     }

@@ -8,6 +8,7 @@
 #include "platform/geometry.h"
 #include "talvenor/document/grid_sample_line.h"
 
+class FrameworkServices;
 class kzlClass_HoogteGrid;
 class kzlClass_Profiel;
 
@@ -23,7 +24,8 @@ struct ExtremeHeights {
 };
 ExtremeHeights CalculateExtremeHeights(const kzlClass_HoogteGrid& grid,
                                        const std::vector<GridSamplePoint>& line,
-                                       std::int32_t resolution);
+                                       std::int32_t resolution,
+                                       const FrameworkServices* services = nullptr);
 
 // A grid line of the profile: bound to the profile line and a height grid,
 // it finds the heights the profile has to show and draws the polyline of its
@@ -40,6 +42,8 @@ public:
 
     void Serialize(platform::Archive& archive) override;
     void Draw(platform::DeviceContext* dc, const SelectionList* selection) override;
+    // The profile's services, else those set on it.
+    const FrameworkServices* GetFrameworkServices() const override;
     std::string GetOmschrijving() override { return {}; }
 
     void DoCalculateExtremeHeights();

@@ -5,11 +5,12 @@
 
 kzlClass_HoogteGrid::kzlClass_HoogteGrid() : m_Naam(napNaam), m_Omschrijving(napNaam) {}
 
-kzlClass_HoogteGrid::kzlClass_HoogteGrid(std::string definitie)
-    : m_Definitie(std::move(definitie)) {
+kzlClass_HoogteGrid::kzlClass_HoogteGrid(std::string definitie, const FrameworkServices* services)
+    : m_Definitie(std::move(definitie)), m_pFrameworkServices(services) {
     const std::size_t separator = m_Definitie.find(';');
     if (separator == std::string::npos || separator == 0) {
-        ShowFrameworkMessage("Geen grid parameter gevonden in projectdatabase.\n\ttabel ActiveX, "
+        ShowFrameworkMessage(m_pFrameworkServices,
+                             "Geen grid parameter gevonden in projectdatabase.\n\ttabel ActiveX, "
                              "kolom CLSID: " +
                                  m_Definitie + "\nGrid mogelijk niet beschikbaar.",
                              platform::Buttons::Ok, platform::Icon::Information);
@@ -19,7 +20,8 @@ kzlClass_HoogteGrid::kzlClass_HoogteGrid(std::string definitie)
     std::string error;
     m_pComponent = CreateContractComponent<IHoogteGrid>(m_KlasseTekst, error);
     if (!m_pComponent) {
-        ShowFrameworkMessage("CreateDispatch failed (constructor kzlClass_HoogteGrid)");
+        ShowFrameworkMessage(m_pFrameworkServices,
+                             "CreateDispatch failed (constructor kzlClass_HoogteGrid)");
         return;
     }
     m_bLeeg = false;
@@ -30,7 +32,8 @@ kzlClass_HoogteGrid::~kzlClass_HoogteGrid() = default;
 
 void kzlClass_HoogteGrid::setGrid(const std::string& grid) {
     if (m_bLeeg) {
-        ShowFrameworkMessage("setGrid mag niet uitgevoerd worden op een leeg grid");
+        ShowFrameworkMessage(m_pFrameworkServices,
+                             "setGrid mag niet uitgevoerd worden op een leeg grid");
         return;
     }
     m_GridTekst = grid;

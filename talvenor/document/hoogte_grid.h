@@ -8,6 +8,8 @@
 #include "framework/object.h"
 #include "platform/geometry.h"
 
+class FrameworkServices;
+
 // One height grid of the definitions registry: a surface of heights computed
 // by an outside component named in an activex row ("class;grid parameter"),
 // or, when there is none, an empty grid that answers 0 everywhere. The
@@ -21,12 +23,18 @@ public:
     // The empty grid "NAP".
     kzlClass_HoogteGrid();
     // A grid from a definition text: the component is created from the part
-    // before the first ";" and given the rest as its grid parameter.
-    explicit kzlClass_HoogteGrid(std::string definitie);
+    // before the first ";" and given the rest as its grid parameter. The
+    // services take its boxes.
+    explicit kzlClass_HoogteGrid(std::string definitie,
+                                 const FrameworkServices* services = nullptr);
     ~kzlClass_HoogteGrid() override;
 
     // Passes a grid parameter to the component; refused on an empty grid.
     void setGrid(const std::string& grid);
+    // Where the grid's boxes go.
+    void SetFrameworkServices(const FrameworkServices* services) {
+        m_pFrameworkServices = services;
+    }
     // The height at the point; 0 on an empty grid and where the grid has no value.
     std::int32_t GetHoogte(platform::Point point) const;
 
@@ -47,4 +55,5 @@ private:
     std::unique_ptr<IHoogteGrid> m_pComponent;
     std::string m_Naam;
     std::string m_Omschrijving;
+    const FrameworkServices* m_pFrameworkServices = nullptr;
 };

@@ -53,7 +53,7 @@ void kzlClass_InterpretatieKoppeling::Load(platform::Archive& archive,
             interpretatie,
             [&] { return definities->ZoekDatainterpretatie(interpretatie.key, databaseVersie); },
             [&] { return definities->ZoekDatainterpretatieOfHerstel(interpretatie.key); },
-            missingDataWarning);
+            missingDataWarning, definities->GetFrameworkServices());
     if (m_pDatainterpretatie && interpretatie.IsOtherVersion(*m_pDatainterpretatie))
         m_bVeranderd = true;
 
@@ -61,8 +61,8 @@ void kzlClass_InterpretatieKoppeling::Load(platform::Archive& archive,
     if (definities)
         m_pRorudoz = FindOrRepair(
             rorudoz, [&] { return definities->ZoekRorudoz(rorudoz.key, databaseVersie); },
-            [&] { return definities->ZoekRorudozOfHerstel(rorudoz.key); },
-            missingLegendWarning);
+            [&] { return definities->ZoekRorudozOfHerstel(rorudoz.key); }, missingLegendWarning,
+            definities->GetFrameworkServices());
     if (m_pRorudoz && rorudoz.IsOtherVersion(*m_pRorudoz))
         m_bVeranderd = true;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/contracts/contract_calls.h"
+#include "framework/data_definition_lookup.h"
 #include "framework/framework_messages.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
@@ -29,8 +30,10 @@ kzlClass_KolomWeergave::kzlClass_KolomWeergave()
     : m_EnginePositie(offTheEnd), m_pEngines(newEngineList()) {}
 
 kzlClass_KolomWeergave::kzlClass_KolomWeergave(const platform::Rect& rect,
-                                               const std::string& registeredText)
+                                               const std::string& registeredText,
+                                               const FrameworkServices* services)
     : kzlClass_KolomWeergave() {
+    SetFrameworkServices(services);
     platform::Rect normalised = rect;
     normalised.normalize();
     kzlClass_GrafischeComponent::setBoundRect(normalised);
@@ -39,7 +42,8 @@ kzlClass_KolomWeergave::kzlClass_KolomWeergave(const platform::Rect& rect,
     if (separator != std::string::npos)
         m_Parameters = registeredText.substr(separator + 1);
     if (!CreateComponent()) {
-        ShowFrameworkMessage("CreateDispatch failed (constructor kzlClass_KolomWeergave)");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             "CreateDispatch failed (constructor kzlClass_KolomWeergave)");
         return;
     }
     m_pComponent->setBoundRect(normalised);
@@ -106,6 +110,13 @@ void kzlClass_KolomWeergave::setPaternToGlobal() {
         m_pComponent->setPaternToGlobal();
     else
         kzlClass_GrafischeComponent::setPaternToGlobal();
+}
+
+const FrameworkServices* kzlClass_KolomWeergave::GetFrameworkServices() const {
+    if (const FrameworkServices* own = kzlClass_GrafischeComponent::GetFrameworkServices())
+        return own;
+    const auto* registry = dynamic_cast<const DataDefinitionLookup*>(m_pDefinities);
+    return registry ? registry->GetFrameworkServices() : nullptr;
 }
 
 void kzlClass_KolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
@@ -337,7 +348,8 @@ void kzlClass_KolomWeergave::Serialize(platform::Archive& archive) {
     if (hasData && !m_pComponent)
         ThrowUnreadableComponent(m_ProgId, m_Foutmelding);
     if (hasComponent && !m_pComponent)
-        ShowFrameworkMessage("CreateDispatch failed (Serialize kzlClass_KolomWeergave)");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             "CreateDispatch failed (Serialize kzlClass_KolomWeergave)");
     if (hasData)
         SerializeComponent(archive);
 }

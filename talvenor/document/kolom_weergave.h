@@ -27,7 +27,9 @@ public:
 
     // For reading: no component, no engines, no location.
     kzlClass_KolomWeergave();
-    kzlClass_KolomWeergave(const platform::Rect& rect, const std::string& registeredText);
+    // The services take the boxes of a component that cannot be made.
+    kzlClass_KolomWeergave(const platform::Rect& rect, const std::string& registeredText,
+                           const FrameworkServices* services);
     ~kzlClass_KolomWeergave() override;
 
     void Serialize(platform::Archive& archive) override;
@@ -36,6 +38,8 @@ public:
     void Draw(platform::DeviceContext* dc, const SelectionList* selection) override;
     void Move(platform::Size by) override;
     std::string GetOmschrijving() override;
+    // The services set on it, else those of the registry it was read under.
+    const FrameworkServices* GetFrameworkServices() const override;
     // A right click: true when the component showed its own menu.
     int ContextMenu(int x1, int y1, int x2, int y2, void* window) override;
     kzlClass_GrafischeComponentLijst* GetObjectList() override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "framework/drawing_log.h"
 #include "framework/helpers/font_text.h"
 #include "framework/text_drawing.h"
 #include "platform/archive.h"
@@ -92,8 +91,11 @@ kzlClass_LocatieRecord::~kzlClass_LocatieRecord() {
 }
 
 std::unique_ptr<kzlClass_Object> kzlClass_LocatieRecord::CreateElement(long typeCode) {
-    if (typeCode == kzlClass_KolomWeergave::elementType)
-        return std::make_unique<kzlClass_KolomWeergave>();
+    if (typeCode == kzlClass_KolomWeergave::elementType) {
+        auto kolom = std::make_unique<kzlClass_KolomWeergave>();
+        kolom->SetFrameworkServices(GetFrameworkServices());
+        return kolom;
+    }
     if (typeCode == kzlClass_RorudozEngine::elementType)
         return std::make_unique<kzlClass_RorudozEngine>();
     return std::make_unique<kzlClass_Object>();
@@ -370,6 +372,11 @@ void kzlClass_LocatieRecord::DrawColumns(platform::DeviceContext* dc,
     }
 }
 
+const FrameworkServices* kzlClass_LocatieRecord::GetFrameworkServices() const {
+    return m_pProfiel ? m_pProfiel->GetFrameworkServices()
+                      : kzlClass_GrafischeComponent::GetFrameworkServices();
+}
+
 void kzlClass_LocatieRecord::Draw(platform::DeviceContext* dc, const SelectionList* selection) {
     SetDetailModus(m_DetailModus);
     SetTargetDC(dc);
@@ -383,10 +390,10 @@ void kzlClass_LocatieRecord::Draw(platform::DeviceContext* dc, const SelectionLi
     DefineSelectionState(selection);
     kzlClass_WeergavePatroon* pattern = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
     if (!pattern)
-        LogDrawingProblem(this, m_bUseGlobal ? "In de kzlClass_LocatieRecord::Draw is de pointer "
-                                               "naar globale weergavepatroon == NULL"
-                                             : "In de kzlClass_LocatieRecord::Draw is de pointer "
-                                               "naar locale weergavepatroon == NULL");
+        ReportDrawingProblem(m_bUseGlobal ? "In de kzlClass_LocatieRecord::Draw is de pointer "
+                                            "naar globale weergavepatroon == NULL"
+                                          : "In de kzlClass_LocatieRecord::Draw is de pointer "
+                                            "naar locale weergavepatroon == NULL");
     else
         pattern->BeginDraw(dc, selection);
     DrawColumns(dc, selection);

@@ -46,12 +46,16 @@ public:
     std::unique_ptr<kzlClass_Object> CreateElement(long typeCode) override;
     void Draw(platform::DeviceContext* dc, const SelectionList* selection) override;
     std::string GetOmschrijving() override { return m_Objectnummer; }
+    // The profile's services, else those set on it.
+    const FrameworkServices* GetFrameworkServices() const override;
     // The object-number text.
     std::string GetToolTipText() override { return m_Objectnummer; }
     // Newly selected: the profile selects the record's profile location.
     void OnGeselecteerd() override;
 
     kzlClass_ProfielLocatie* GetLocatie() const { return m_pLocatie; }
+    // Points the record at the profile location that replaces its own.
+    void SetLocatie(kzlClass_ProfielLocatie* locatie) { m_pLocatie = locatie; }
     kzlClass_Profiel* GetProfiel() const { return m_pProfiel; }
     // Of the first attached location; none without one.
     std::optional<std::string> GetLocatieId() const;

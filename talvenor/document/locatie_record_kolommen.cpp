@@ -134,7 +134,8 @@ kzlClass_LocatieRecord::Bouwer::MaakKolom(const kzlClass_InterpretatieKoppeling*
     const kzlClass_Datainterpretatie* interpretatie = link->GetDatainterpretatie();
     const std::string progId = interpretatie ? interpretatie->GetProgIdTekst() : std::string();
     const std::string naam = interpretatie ? interpretatie->GetComponentNaam() : std::string();
-    auto kolom = std::make_unique<kzlClass_KolomWeergave>(rect, progId);
+    auto kolom =
+        std::make_unique<kzlClass_KolomWeergave>(rect, progId, m_Record.GetFrameworkServices());
     kolom->SetDetailModus(m_Record.m_DetailModus != 0);
     if (m_pDefinities)
         if (const auto* lijst = m_pDefinities->ZoekComponentParameterLijst(naam))
@@ -196,7 +197,8 @@ long kzlClass_LocatieRecord::Bouwer::Nieuw() {
                                                         return k->GetDataInterpretatie() == sleutel;
                                                     });
                     if (samen == gemaakt.rend()) {
-                        ShowFrameworkMessage(multiKoppelingMislukt);
+                        ShowFrameworkMessage(m_Record.GetFrameworkServices(),
+                                             multiKoppelingMislukt);
                         continue;
                     }
                     Koppel(m_Record.m_Engines.Add(std::move(engine)), locatie, *samen, nullptr);
@@ -204,7 +206,7 @@ long kzlClass_LocatieRecord::Bouwer::Nieuw() {
                 }
                 const kzlClass_Datainterpretatie* interpretatie = link->GetDatainterpretatie();
                 if (!interpretatie || interpretatie->GetProgIdTekst().empty())
-                    ShowFrameworkMessage(componentOntbreekt);
+                    ShowFrameworkMessage(m_Record.GetFrameworkServices(), componentOntbreekt);
                 kzlClass_KolomWeergave* kolom = MaakKolom(link, rect);
                 gemaakt.push_back(kolom);
                 Koppel(m_Record.m_Engines.Add(std::move(engine)), locatie, kolom, &rect);

@@ -17,6 +17,7 @@
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/rorudoz_engine.h"
+#include "talvenor/document/talvenor_services.h"
 
 namespace {
 
@@ -53,11 +54,12 @@ kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities,
       m_pKoppelingen(
           std::make_unique<KoppelingLijst>(this, kzlClass_DefinitieKoppeling::elementType)),
       m_pGridlijnen(std::make_unique<GridlijnLijst>(this, kzlClass_GridlijnWeergave::elementType)) {
+    m_pDocIni->SetFrameworkServices(&m_Services.framework);
     const kzlClass_DocIni* standaard = m_pDefinities ? m_pDefinities->ZoekDocIni("") : nullptr;
     if (standaard)
         m_pDocIni->Kopieer(*standaard);
     else
-        ShowFrameworkMessage(standaardTemplateOntbreekt);
+        ShowFrameworkMessage(&m_Services.framework, standaardTemplateOntbreekt);
 
     const platform::Rect binnen = GetTemplateRect(INI_PROFILE_INNER_RECT);
     m_pAchtergrond =
@@ -65,6 +67,7 @@ kzlClass_Profiel::kzlClass_Profiel(kzlClass_Definities* definities,
                                           achtergrondKleur, achtergrondLijndikte);
     // As every recalculation sets it: the template's orientation, top above bottom.
     m_pAchtergrond->setBoundRect(binnen);
+    m_pAchtergrond->SetFrameworkServices(&m_Services.framework);
     m_pProfiellijn = std::make_unique<kzlClass_Profiellijn>();
     InitKolomData();
     MaakGridlijnen();
@@ -81,12 +84,22 @@ kzlClass_Profiel::~kzlClass_Profiel() {
     }
 }
 
+const FrameworkServices* kzlClass_Profiel::GetFrameworkServices() const {
+    return &m_Services.framework;
+}
+
 std::unique_ptr<kzlClass_Object> kzlClass_Profiel::CreateElement(long typeCode) {
     switch (typeCode) {
-    case kzlClass_KolomData::elementType:
-        return std::make_unique<kzlClass_KolomData>();
-    case kzlClass_KolomWeergave::elementType:
-        return std::make_unique<kzlClass_KolomWeergave>();
+    case kzlClass_KolomData::elementType: {
+        auto data = std::make_unique<kzlClass_KolomData>();
+        data->SetFrameworkServices(&m_Services.framework);
+        return data;
+    }
+    case kzlClass_KolomWeergave::elementType: {
+        auto kolom = std::make_unique<kzlClass_KolomWeergave>();
+        kolom->SetFrameworkServices(&m_Services.framework);
+        return kolom;
+    }
     case kzlClass_DefinitieKoppeling::elementType:
         return std::make_unique<kzlClass_DefinitieKoppeling>();
     case kzlClass_LocatieRecord::elementType:
@@ -152,6 +165,23 @@ void kzlClass_Profiel::VerwijderLocatieRecords() {
             m_pTekening->RemoveObject(record);
     }
     m_pLocatieRecords->RemoveAll();
+}
+
+void kzlClass_Profiel::VervangProfielLocaties(
+    const std::function<kzlClass_ProfielLocatie*(const kzlClass_ProfielLocatie*)>& vervanging) {
+    for (kzlClass_LocatieRecord* record : m_pLocatieRecords->GetElements()) {
+        if (kzlClass_ProfielLocatie* nieuw = vervanging(record->GetLocatie())) {
+            record->SetLocatie(nieuw);
+            continue;
+        }
+        // The selected object may be the record or one of its columns.
+        m_pGeselecteerdObject = nullptr;
+        if (m_pTekening)
+            m_pTekening->RemoveObject(record);
+        m_pLocatieRecords->Release(record);
+    }
+    if (m_pGeselecteerdeLocatie)
+        m_pGeselecteerdeLocatie = vervanging(m_pGeselecteerdeLocatie);
 }
 
 void kzlClass_Profiel::VerwijderLosseKolommenEnKolomData() {
@@ -244,7 +274,7 @@ void kzlClass_Profiel::MaakYSchaalKolom() {
     auto kolom = std::make_unique<kzlClass_KolomWeergave>(
         platform::Rect{achtergrond.left - ySchaalKolomBreedte, achtergrond.top, achtergrond.left,
                        achtergrond.bottom},
-        ySchaalProgId);
+        ySchaalProgId, &m_Services.framework);
     kolom->SetProfiel(this);
     kolom->AttachGlobalPatern(m_pGlobaalPatroon.get());
     kolom->setPaternToGlobal();
@@ -387,7 +417,7 @@ void kzlClass_Profiel::SerializeLosseKolomEngines(platform::Archive& archive,
 void kzlClass_Profiel::ControleerDefinities() {
     for (const kzlClass_DefinitieKoppeling* koppeling : *m_pKoppelingen) {
         if (koppeling->IsVeranderd()) {
-            ShowFrameworkMessage(definitiesVeranderd, platform::Buttons::Ok,
+            ShowFrameworkMessage(&m_Services.framework, definitiesVeranderd, platform::Buttons::Ok,
                                  platform::Icon::Information);
             m_bAndereDatabase = false;
             m_bBijwerken = true;
@@ -457,6 +487,7 @@ void kzlClass_Profiel::BerekenReferentieniveau() {
         (totRechts ? achtergrond.right : achtergrond.left) + GetParameter(INI_RIGHT_X_DISTANCE);
     m_pReferentielijn = std::make_unique<graf_CLine>(achtergrond.left, niveau, eind, niveau,
                                                      referentielijnKleur, 1);
+    m_pReferentielijn->SetFrameworkServices(&m_Services.framework);
     m_pReferentielijn->AttachGlobalPatern(m_pGlobaalPatroon.get());
     m_pReferentielijn->setPaternToGlobal();
 }

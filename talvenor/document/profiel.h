@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "platform/geometry.h"
 #include "talvenor/document/rorudoz_engine.h"
 
+class FrameworkServices;
 class graf_CLine;
 class graf_CRectangle;
 class kzlClass_Datadefinitie;
@@ -106,6 +108,8 @@ public:
     KoppelingLijst& GetKoppelingen() const override { return *m_pKoppelingen; }
     kzlClass_Definities* GetDefinities() const override { return m_pDefinities; }
     const TalvenorServices& GetServices() const { return m_Services; }
+    // The framework's part of the services, for the profile's drawn parts.
+    const FrameworkServices* GetFrameworkServices() const;
     KolomDataLijst& GetKolomDataLijst() const { return *m_pKolomData; }
     KolomLijst& GetLosseKolommen() const { return *m_pLosseKolommen; }
     LocatieRecordLijst& GetLocatieRecords() const { return *m_pLocatieRecords; }
@@ -118,6 +122,11 @@ public:
     kzlClass_KolomData* ZoekKolomData(const std::string& naam) const;
     // Takes every location record off the list and the sheet and deletes it.
     void VerwijderLocatieRecords();
+    // Before the line's points are replaced: points the location records and
+    // the selected location at the replacement of their point; records whose
+    // point has none are taken off and deleted, a selected one is forgotten.
+    void VervangProfielLocaties(
+        const std::function<kzlClass_ProfielLocatie*(const kzlClass_ProfielLocatie*)>& vervanging);
 
     void SetAutomatischeSchaal(bool x, bool y);
     bool GetAutomatischeSchaalX() const { return m_bAutomatischeSchaalX; }

@@ -283,7 +283,7 @@ platform::Rect kzlClass_Profiel::BerekenInhoudRect() {
 std::int32_t kzlClass_Profiel::GetKolomBreedte(const kzlClass_InterpretatieKoppeling& koppeling,
                                                const std::string& componentNaam,
                                                const std::string& progId) const {
-    kzlClass_KolomWeergave kolom(platform::Rect{}, progId);
+    kzlClass_KolomWeergave kolom(platform::Rect{}, progId, GetFrameworkServices());
     if (const auto* lijst =
             m_pDefinities ? m_pDefinities->ZoekComponentParameterLijst(componentNaam) : nullptr)
         kolom.SetInstellingen(*lijst);

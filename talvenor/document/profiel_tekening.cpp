@@ -165,6 +165,11 @@ void kzlClass_ProfielTekening::Move(platform::Size by) {
     m_BoundRect.offset(by);
 }
 
+const FrameworkServices* kzlClass_ProfielTekening::GetFrameworkServices() const {
+    return m_pProfiel ? m_pProfiel->GetFrameworkServices()
+                      : kzlClass_GrafischeComponent::GetFrameworkServices();
+}
+
 void kzlClass_ProfielTekening::Draw(platform::DeviceContext* dc, const SelectionList* selection) {
     if (!dc) {
         return;
@@ -205,7 +210,7 @@ void kzlClass_ProfielTekening::TekenKader(platform::DeviceContext& dc, bool naar
     const auto pen = platform::Pen::create(0, m_KaderDikte, m_KaderKleur);
     if (!pen) {
         // Drawing goes on without the frame rather than ending the program.
-        ShowFrameworkMessage(penFout);
+        ShowFrameworkMessage(GetFrameworkServices(), penFout);
         return;
     }
     const platform::Pen vorigePen = dc.selectPen(*pen);

@@ -41,6 +41,8 @@ public:
     // Only the sheet's own rectangle moves.
     void Move(platform::Size by) override;
     std::string GetOmschrijving() override { return {}; }
+    // The profile's services, else those set on it.
+    const FrameworkServices* GetFrameworkServices() const override;
 
     // Header and footer of the profile's template around the rectangle, as far
     // as their texts are not blank.

@@ -60,7 +60,8 @@ void kzlClass_RorudozEngine::Load(platform::Archive& archive, RorudozEngineConte
     std::uint32_t koppelingId = 0;
     archive >> koppelingId;
     if (context)
-        m_pKoppeling = ZoekKoppeling(*context, koppelingId);
+        m_pKoppeling = ZoekKoppeling(*context, koppelingId,
+                                     definities ? definities->GetFrameworkServices() : nullptr);
 
     std::uint32_t heeftRorudoz = 0;
     archive >> heeftRorudoz;
@@ -76,7 +77,8 @@ void kzlClass_RorudozEngine::Load(platform::Archive& archive, RorudozEngineConte
 }
 
 kzlClass_InterpretatieKoppeling*
-kzlClass_RorudozEngine::ZoekKoppeling(RorudozEngineContext& context, std::uint32_t id) const {
+kzlClass_RorudozEngine::ZoekKoppeling(RorudozEngineContext& context, std::uint32_t id,
+                                      const FrameworkServices* services) const {
     const kzlClass_Datadefinitie* definitie =
         m_pKolomData ? m_pKolomData->GetDataDefinitie() : nullptr;
     for (kzlClass_DefinitieKoppeling* koppeling : context.GetKoppelingen()) {
@@ -86,7 +88,7 @@ kzlClass_RorudozEngine::ZoekKoppeling(RorudozEngineContext& context, std::uint32
         if (!interpretaties.IsEmpty())
             return interpretaties.Find(id);
         if (!definitie)
-            ShowFrameworkMessage("Datadefinitie niet gevonden!");
+            ShowFrameworkMessage(services, "Datadefinitie niet gevonden!");
         return nullptr;
     }
     return nullptr;

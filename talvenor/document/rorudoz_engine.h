@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+class FrameworkServices;
 class kzlClass_Definities;
 class kzlClass_DefinitieKoppeling;
 class kzlClass_InterpretatieKoppeling;
@@ -53,8 +54,8 @@ private:
     void Store(platform::Archive& archive, const kzlClass_Definities* definities) const;
     void Load(platform::Archive& archive, RorudozEngineContext* context,
               kzlClass_Definities* definities);
-    kzlClass_InterpretatieKoppeling* ZoekKoppeling(RorudozEngineContext& context,
-                                                   std::uint32_t id) const;
+    kzlClass_InterpretatieKoppeling* ZoekKoppeling(RorudozEngineContext& context, std::uint32_t id,
+                                                   const FrameworkServices* services) const;
 
     kzlClass_KolomData* m_pKolomData = nullptr;
     kzlClass_Locatie* m_pLocatie = nullptr;

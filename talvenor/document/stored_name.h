@@ -42,17 +42,18 @@ template <class Record> void StoreName(platform::Archive& archive, const Record*
 StoredName LoadName(platform::Archive& archive);
 
 // The record of a stored name: the plain lookup, else the registry's repair
-// lookup (the user's choice); when both give nothing the warning is shown and
-// reading goes on without it. An empty key names no record.
+// lookup (the user's choice); when both give nothing the warning is shown
+// through the services and reading goes on without it. An empty key names no
+// record.
 template <class Find, class Repair>
-auto FindOrRepair(const StoredName& name, Find find, Repair repair, const std::string& warning)
-    -> decltype(find()) {
+auto FindOrRepair(const StoredName& name, Find find, Repair repair, const std::string& warning,
+                  const FrameworkServices* services) -> decltype(find()) {
     if (name.key.empty())
         return nullptr;
     if (auto* record = find())
         return record;
     if (auto* record = repair())
         return record;
-    ShowFrameworkMessage(warning, platform::Buttons::Ok, platform::Icon::Warning);
+    ShowFrameworkMessage(services, warning, platform::Buttons::Ok, platform::Icon::Warning);
     return nullptr;
 }

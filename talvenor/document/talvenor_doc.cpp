@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "framework/display_pattern.h"
+#include "framework/framework_messages.h"
 #include "framework/graphical_component.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
@@ -118,7 +119,10 @@ CTalvenorDoc::~CTalvenorDoc() {
 
 void CTalvenorDoc::Melding(const std::string& tekst, const std::string& caption,
                            platform::Icon icon) const {
-    m_Services.Host().ToonMelding(tekst, caption, icon);
+    if (m_Services.host)
+        m_Services.host->ToonMelding(tekst, caption, icon);
+    else
+        ShowFrameworkMessage(&m_Services.framework, tekst, platform::Buttons::Ok, icon);
 }
 
 void CTalvenorDoc::UpdateAllViews(std::intptr_t hint) {
@@ -637,6 +641,8 @@ void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
     instellingen.SetParameter(INI_FORCE_NAP, 0);
     instellingen.SetParameter(INI_FORCE_MAAIVELD, 0);
     instellingen.SetParameter(INI_SCALE, schaalPassendInBreedte);
+    // The template's interpretation and legend links give the location its columns.
+    profiel.KoppelingenToepassen(instellingen);
 
     VoerSetupWizardUit(*m_pEnkeleRoot, false, true);
     EersteTekening(*m_pEnkeleRoot, m_EnkeleLocatieObjecten);

@@ -17,6 +17,7 @@ class kzlClass_DocIni;
 class kzlClass_GrafischeComponent;
 class kzlClass_Locatie;
 class kzlClass_LocatieKaart;
+class kzlClass_ProfielLocatie;
 class kzlClass_ProfielRoot;
 class kzlClass_Template;
 struct StartTekst;
@@ -113,6 +114,15 @@ public:
     // 1 detail, 0 draft.
     void SetDetailModus(std::int32_t modus);
     void ProfiellijnSamenstellen();
+    // Takes the location out of the map and frees it, after detaching it from
+    // the profile line and the one-location profile; the profile's location
+    // records, whose columns showed it, are built again.
+    void VerwijderLocatie(kzlClass_Locatie& locatie);
+    // Replaces the profile line's points by these, in order. The profile's
+    // records and selection follow each old point to its replacement (the
+    // new point with the same id) before the old points are freed; then the
+    // profile applies its settings and the explorer shows the document again.
+    void VervangProfielLocaties(std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten);
     // The profile of one location for the single-location view.
     void BouwEnkeleLocatie(kzlClass_Locatie& locatie);
     void RuimEnkeleLocatieOp();

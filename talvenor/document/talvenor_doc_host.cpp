@@ -6,5 +6,5 @@ SetupWizard::~SetupWizard() = default;
 TalvenorDocHost::~TalvenorDocHost() = default;
 
 int TalvenorDocHost::ToonMelding(const std::string& text, const std::string&, platform::Icon icon) {
-    return ShowFrameworkMessage(text, platform::Buttons::Ok, icon);
+    return ShowFrameworkMessage(nullptr, text, platform::Buttons::Ok, icon);
 }

@@ -84,6 +84,8 @@ public:
     // The main frame's "save current template" and "save as report template" commands.
     virtual void BewaarHuidigeTemplate(kzlClass_DocIni&) {}
     virtual void BewaarRapportTemplate(kzlClass_BoorstaatTemplate*) {}
+    // A box of the document; by default only logged (a document without a
+    // host sends its boxes to the framework's services instead).
     virtual int ToonMelding(const std::string& text, const std::string& caption,
                             platform::Icon icon);
     virtual void ToonWachtCursor(bool wachten) { (void)wachten; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/framework_services.h"
 #include "talvenor/document/profiel_voortgang.h"
 
 class DocumentRepair;
@@ -15,7 +16,7 @@ class TalvenorDocHost;
 struct TalvenorServices {
     // Main frame, choice dialogs, the settings wizard, views and editing
     // dialogs; empty: every choice is cancelled and boxes go to the
-    // framework's message sink.
+    // framework's services below.
     TalvenorDocHost* host = nullptr;
     // Whom the registry asks for a definition a document names but it lacks.
     DocumentRepair* repair = nullptr;
@@ -25,6 +26,10 @@ struct TalvenorServices {
     MainWindowMessages* mainWindow = nullptr;
     // The profile sheet's context menus, shown by the views; empty: no menu.
     ProfielTekeningMenus* sheetMenus = nullptr;
+    // The boxes and drawing log of the framework, the document model, the
+    // definitions registry and loaders, and the plug-ins (see
+    // FrameworkServices); the document's own boxes come here without a host.
+    FrameworkServices framework;
 
     // The host, or the one that cancels everything.
     TalvenorDocHost& Host() const;

@@ -4,12 +4,15 @@
 #include "framework/framework_messages.h"
 #include "platform/archive.h"
 
-kzlClass_Template::kzlClass_Template(std::string creationText)
+kzlClass_Template::kzlClass_Template(std::string creationText, const FrameworkServices* services)
     : m_ProgIdTekst(std::move(creationText)) {
     m_pComponent =
         CreateContractComponent<ITalvenorTemplateInterface>(m_ProgIdTekst, m_Foutmelding);
+    if (m_pComponent && services)
+        SetObjTagged<talvenor_template::SetObjType, talvenor_template::set_tag::frameworkServices>(
+            *m_pComponent, services);
     if (!m_pComponent)
-        ShowFrameworkMessage("Kon template niet aanmaken!\nCLSID: " + m_ProgIdTekst);
+        ShowFrameworkMessage(services, "Kon template niet aanmaken!\nCLSID: " + m_ProgIdTekst);
 }
 
 kzlClass_Template::~kzlClass_Template() = default;

@@ -7,13 +7,17 @@
 #include "framework/contracts/talvenor_template_interface.h"
 #include "framework/object.h"
 
+class FrameworkServices;
+
 // The host side of one import template: the component created from the text
 // of its activex row (a ProgID or a braced class id), kept by the definitions
 // registry for the program's life. A template that cannot be created stays
 // registered without a component.
 class kzlClass_Template : public kzlClass_Object {
 public:
-    explicit kzlClass_Template(std::string creationText);
+    // The services take the box of a template that cannot be created.
+    explicit kzlClass_Template(std::string creationText,
+                               const FrameworkServices* services = nullptr);
     ~kzlClass_Template() override;
 
     // Storing writes only "VERSION=1"; loading reads one text.

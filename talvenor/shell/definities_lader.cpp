@@ -80,7 +80,9 @@ std::string DefinitiesLader::LaadAlles(platform::Progress& progress) {
 std::string DefinitiesLader::_CreateGrids() {
     std::string fouten;
     kzlClass_HoogteGridLijst& grids = m_Definities.GetHoogteGrids();
-    grids.Add(std::make_unique<kzlClass_HoogteGrid>());
+    auto nap = std::make_unique<kzlClass_HoogteGrid>();
+    nap->SetFrameworkServices(m_Definities.GetFrameworkServices());
+    grids.Add(std::move(nap));
     LoaderQuery rijen = LoaderQuery::Easy(
         m_Database,
         ActivexQuery("SELECT activex.clsid, activex.naam, activex.omschrijving, activexID",
@@ -92,7 +94,8 @@ std::string DefinitiesLader::_CreateGrids() {
             AddErrorLine(fouten, DuplicateLine("Het hoogtegrid ", clsid));
             continue;
         }
-        auto grid = std::make_unique<kzlClass_HoogteGrid>(clsid);
+        auto grid =
+            std::make_unique<kzlClass_HoogteGrid>(clsid, m_Definities.GetFrameworkServices());
         grid->SetReferentie1(rijen.Text());
         grid->SetReferentie2(rijen.Text());
         grids.Add(std::move(grid));
@@ -121,7 +124,8 @@ std::string DefinitiesLader::_CreateWeergavePatronen() {
                 AddErrorLine(fouten, DuplicateLine("Het complexe weergavepatroon ", naam));
             continue;
         }
-        auto patroon = std::make_unique<kzlClass_WeergavePatroon>(true, clsid);
+        auto patroon = std::make_unique<kzlClass_WeergavePatroon>(
+            true, clsid, m_Definities.GetFrameworkServices());
         patroon->setName(naam);
         patronen.Add(std::move(patroon));
     }
@@ -141,7 +145,8 @@ std::string DefinitiesLader::_CreateTemplates() {
             continue;
         }
         // A template without its component has told the user so and is not kept.
-        auto nieuw = std::make_unique<kzlClass_Template>(clsid);
+        auto nieuw =
+            std::make_unique<kzlClass_Template>(clsid, m_Definities.GetFrameworkServices());
         if (nieuw->GetComponent())
             templates.Add(std::move(nieuw));
     }
@@ -166,12 +171,14 @@ std::string DefinitiesLader::_CreateKolomWeergaven() {
         if (bestaand) {
             const std::string progId = KolomProgId(clsid);
             if (!SameKeyText(bestaand->GetProgId(), progId)) {
-                ShowFrameworkMessage("Dubbele " + bestaand->GetProgId() + " <> " + progId);
+                ShowFrameworkMessage(m_Definities.GetFrameworkServices(),
+                                     "Dubbele " + bestaand->GetProgId() + " <> " + progId);
                 AddErrorLine(fouten, DuplicateLine("De kolomweergave ", naam));
             }
             continue;
         }
-        auto weergave = std::make_unique<kzlClass_KolomWeergave>(platform::Rect{0, 0, 0, 0}, clsid);
+        auto weergave = std::make_unique<kzlClass_KolomWeergave>(
+            platform::Rect{0, 0, 0, 0}, clsid, m_Definities.GetFrameworkServices());
         weergave->SetNaam(naam);
         weergaven.Add(std::move(weergave));
     }

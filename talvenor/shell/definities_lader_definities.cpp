@@ -110,9 +110,10 @@ std::string DefinitiesLader::_CreateDataTypes() {
         if (!type || type->GetNaam() != typeNaam)
             type = m_Definities.ZoekDataType(typeNaam);
         if (!type) {
-            ShowFrameworkMessage("Data-Type '" + typeNaam +
-                                 "' is niet gevonden!\nKon daarom de waarde '" + waarde +
-                                 "' niet aan deze waardenlijst toevoegen.");
+            ShowFrameworkMessage(m_Definities.GetFrameworkServices(),
+                                 "Data-Type '" + typeNaam +
+                                     "' is niet gevonden!\nKon daarom de waarde '" + waarde +
+                                     "' niet aan deze waardenlijst toevoegen.");
             continue;
         }
         if (type->HeeftWaarde(waarde)) {
@@ -163,9 +164,10 @@ std::string DefinitiesLader::_CreateDataDefinitions() {
             definitieNaam = naam;
         }
         if (!definitie) {
-            ShowFrameworkMessage("DataDefinitie '" + naam +
-                                 "' is niet gevonden!\nKon daarom het data-object '" + objectNaam +
-                                 "' niet aan deze datadefinitie toevoegen.");
+            ShowFrameworkMessage(m_Definities.GetFrameworkServices(),
+                                 "DataDefinitie '" + naam +
+                                     "' is niet gevonden!\nKon daarom het data-object '" +
+                                     objectNaam + "' niet aan deze datadefinitie toevoegen.");
             continue;
         }
         if (definitie->ZoekDataObject(objectNaam)) {
@@ -200,10 +202,11 @@ std::string DefinitiesLader::_CreateDataRepresentations() {
                 definitieNaam = naam;
             }
             if (!definitie) {
-                ShowFrameworkMessage("DataDefinitie '" + naam +
-                                     "' is niet gevonden!\nKon daarom de datarepresentatie '" +
-                                     representatieNaam +
-                                     "' niet aan deze datadefinitie toevoegen.");
+                ShowFrameworkMessage(m_Definities.GetFrameworkServices(),
+                                     "DataDefinitie '" + naam +
+                                         "' is niet gevonden!\nKon daarom de datarepresentatie '" +
+                                         representatieNaam +
+                                         "' niet aan deze datadefinitie toevoegen.");
                 continue;
             }
             if (definitie->ZoekDataRepresentatie(representatieNaam)) {
@@ -241,10 +244,11 @@ std::string DefinitiesLader::_CreateDataRepresentations() {
             representatieNaam = rNaam;
         }
         if (!representatie) {
-            ShowFrameworkMessage("DataRepresentatie '" + rNaam + "' van datadefinitie '" + naam +
-                                 "' is niet gevonden!\nKon daarom de data-template met "
-                                 "voorwaarde '" +
-                                 voorwaarde + "' niet aan deze datarepresentatie toevoegen.");
+            ShowFrameworkMessage(m_Definities.GetFrameworkServices(),
+                                 "DataRepresentatie '" + rNaam + "' van datadefinitie '" + naam +
+                                     "' is niet gevonden!\nKon daarom de data-template met "
+                                     "voorwaarde '" +
+                                     voorwaarde + "' niet aan deze datarepresentatie toevoegen.");
             continue;
         }
         if (representatie->ZoekDataTemplate(voorwaarde)) {

@@ -104,7 +104,7 @@ void DefinitiesLader::LaadBoorstaatTemplates(std::string& fouten) {
         }
         auto boorstaat = std::make_unique<kzlClass_BoorstaatTemplate>();
         boorstaat->SetNaam(naam);
-        boorstaat->FromXML(rijen.Text());
+        boorstaat->FromXML(rijen.Text(), m_Definities.GetFrameworkServices());
         templates.Add(std::move(boorstaat));
     }
 }
@@ -131,6 +131,7 @@ void DefinitiesLader::LaadProfielTemplates(std::string& fouten) {
             continue;
         }
         auto docIni = std::make_unique<kzlClass_DocIni>(naam);
+        docIni->SetFrameworkServices(m_Definities.GetFrameworkServices());
         docIni->SetTekstParameter(-1, omschrijving);
         docIni->SetBoorstaatTemplate(m_Definities.ZoekBoorstaatTemplate(boorstaatNaam));
         m_ProfielTemplates[rijen.Number()] = docIni.get();

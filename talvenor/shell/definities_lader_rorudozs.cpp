@@ -168,6 +168,7 @@ std::string DefinitiesLader::_CreateRorudozs() {
                     kzlClass_WeergavePatroon* patroon = nullptr;
                     if (activexId.empty()) {
                         auto eigen = EigenPatroon(rij, patroonId);
+                        eigen->SetFrameworkServices(m_Definities.GetFrameworkServices());
                         patroon = eigen.get();
                         patronen.Add(std::move(eigen));
                     } else if (const auto tekst = componentTeksten.find(patroonId);

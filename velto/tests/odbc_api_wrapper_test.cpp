@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/socket.h"
+
 #include "velto/tests/sqlite_database.h"
 
 namespace {
@@ -24,11 +26,27 @@ protected:
     SQLHANDLE statement = SQL_NULL_HANDLE;
 };
 
-class FakeRemoteClient : public kzlClass_RemoteClient {
+// Answers every request with the request's name and a version.
+class EchoChannel : public kzlClass_RAPIChannel {
 public:
-    bool IsConnected() const override { return true; }
-    std::string Request(const std::string& function) override { return function + " 4.3.7"; }
+    std::string DoRAPICall(const std::string& request) override {
+        return request.substr(0, request.find('\t')) + " 4.3.7\t";
+    }
 };
+
+class FakeRemoteClient : public kzlClass_RAPIClient {
+public:
+    FakeRemoteClient() {
+        SetChannel(std::make_unique<EchoChannel>());
+        SetConnected(1);
+    }
+};
+
+// A loopback port on which nothing listens.
+long closedPort() {
+    platform::TcpListener listener("127.0.0.1", 0);
+    return listener.port();
+}
 
 } // namespace
 
@@ -91,15 +109,19 @@ TEST(OdbcApiWrapper, StartsLocalAndReportsItsMode) {
 TEST(OdbcApiWrapper, FailsToGoRemoteWithoutAServer) {
     kzlClass_ODBCAPIWrapper api;
     std::string errors = "earlier";
-    EXPECT_EQ(0, api.SetRemoteExecute("server", 4711, 0, &errors));
-    EXPECT_EQ("earlier\nKon geen connectie maken met server:4711", errors);
+    long closed = closedPort();
+    EXPECT_EQ(0, api.SetRemoteExecute("127.0.0.1", closed, 0, &errors));
+    EXPECT_EQ("earlier\nKon geen connectie maken met 127.0.0.1:" + std::to_string(closed), errors);
     std::string host;
     long port = 0;
     EXPECT_EQ(1, api.GetRemoteExecute(&host, &port, nullptr));
-    EXPECT_EQ("server", host);
-    EXPECT_EQ(4711, port);
+    EXPECT_EQ("127.0.0.1", host);
+    EXPECT_EQ(closed, port);
     SQLHANDLE environment = SQL_NULL_HANDLE;
     EXPECT_EQ(SQL_ERROR, api.APIAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &environment));
+    std::string messages;
+    api.AddODBCAPIMessage(SQL_HANDLE_ENV, environment, &messages);
+    EXPECT_EQ("State: 08S01 - ##NOT CONNECTED TO SERVER##", messages);
     api.SetLocalExecute();
     EXPECT_EQ(0, api.GetRemoteExecute(&host, &port, nullptr));
     EXPECT_EQ("", host);

@@ -373,7 +373,7 @@ TEST_F(SetManagerTest, ADataSourceOnARemoteServerGoesThroughTheRemoteApi) {
     SetRemoteClientFactory([&](const std::string& host, long port, int, std::string* errors) {
         asked.push_back(host + ":" + std::to_string(port));
         *errors = "geen server";
-        return std::unique_ptr<kzlClass_RemoteClient>();
+        return std::unique_ptr<kzlClass_RAPIClient>();
     });
     auto sets = manager("");
     EXPECT_EQ(0, sets->Connect("DSN=MAIN@pc12:1234;UID=jan", nullptr));

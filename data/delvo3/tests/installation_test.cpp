@@ -37,6 +37,8 @@ TEST(Installation, InstalledDelvo3FindsItsFilesOnceKomvellRan) {
     EXPECT_EQ(instellingen.m_sFoutCode, "");
     ASSERT_EQ(instellingen.GetMethods().size(), 1u);
     EXPECT_NE(instellingen.GetErrorText("1.900.8").find("geen fouten"), std::string::npos);
+    // Help opens the installed help page.
+    EXPECT_TRUE(fs::is_regular_file(instellingen.m_sHelpBestand)) << instellingen.m_sHelpBestand;
     const std::string nieuw = root + "nieuw.xml";
     ASSERT_TRUE(instellingen.NewDataFile(nieuw, "Boorbeschrijving NEN 5104"));
     ASSERT_TRUE(instellingen.SaveFile(nieuw));

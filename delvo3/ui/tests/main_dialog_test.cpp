@@ -236,6 +236,7 @@ TEST_F(MainDialog, EnterEditsWhatHasTheFocusAndEscapeDoesNothing) {
 TEST_F(MainDialog, HelpMenuShowsHelpAndInformation) {
     auto venster = Start();
     EXPECT_EQ(venster->Command(ID_HELP)->text(), "&Help...");
+    venster->GetInstellingen()->m_sHelpBestand.clear();
     diensten.m_Meldingen.script(platform::AnswerOk);
     venster->RunCommand(ID_HELP);
     ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);

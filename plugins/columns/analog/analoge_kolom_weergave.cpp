@@ -1,6 +1,5 @@
 #include "plugins/columns/analog/analoge_kolom_weergave.h"
 
-#include "framework/drawing_log.h"
 #include "framework/framework_messages.h"
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
@@ -190,22 +189,25 @@ std::string kzlClass_AnalogeKolomWeergave::GetOmschrijving() {
 
 void kzlClass_AnalogeKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engine) {
     if (!engine) {
-        ShowFrameworkMessage(std::string(engineFout) + " RorudozEngine == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(engineFout) + " RorudozEngine == NULL ");
         return;
     }
     const kzlClass_Datainterpretatie* interpretatie = Interpretatie(engine);
     if (!interpretatie || interpretatie->GetOrientatie() != verticaleOrientatie) {
         ShowFrameworkMessage(
+            GetFrameworkServices(),
             "De opgegeven orientatie van de data-interpretatie en dit kolomweergave component "
             "(AnalogeKolom) komen niet overeen.\n(de analogekolom heeft een vertikale orientatie, "
             "gekozen data-interpretatie is " +
-            (interpretatie ? interpretatie->GetNaam() : std::string()) + ")");
+                (interpretatie ? interpretatie->GetNaam() : std::string()) + ")");
         m_pEngine = nullptr;
         m_pKolomData = nullptr;
         return;
     }
     if (!engine->GetKolomData()) {
-        ShowFrameworkMessage(std::string(engineFout) + " RorudozEngine.getKolomData() == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(engineFout) + " RorudozEngine.getKolomData() == NULL ");
         return;
     }
     m_pEngine = engine;
@@ -240,7 +242,8 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
     if (!m_pKolomData || !m_Curves.IsEmpty())
         return;
     if (!m_pEngine->GetKolomData()) {
-        ShowFrameworkMessage(std::string(engineFout) + " RorudozEngine.getKolomData() == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(engineFout) + " RorudozEngine.getKolomData() == NULL ");
         return;
     }
     std::string label;
@@ -388,7 +391,7 @@ void kzlClass_AnalogeKolomWeergave::Draw(platform::DeviceContext* dc,
     if (!m_bDXF)
         PlainDC()->fillSolidRect(m_BoundRect, patroon->GetAchtergrondkleur());
     if (!HeeftSchaal() && !m_bZelfstandig)
-        LogDrawingProblem(this, "Het profiel moet geset zijn");
+        ReportDrawingProblem("Het profiel moet geset zijn");
     std::int32_t top = m_LayoutRect.top;
     std::int32_t bottom = m_LayoutRect.bottom;
     for (kzlClass_AnalogeReeks* curve : m_Curves) {

@@ -74,6 +74,9 @@ public:
     bool IsGebouwd() const { return m_bGebouwd; }
     kzlClass_KolomData* GetKolomData() const { return m_pKolomData; }
 
+protected:
+    const kzlClass_Profiel* KolomProfiel() const override { return GetProfiel(); }
+
 private:
     void VoegCurveToe(const std::string& code, const std::string& label, bool berekend);
     // The criterion-unit code a name resolves to and whether the legend

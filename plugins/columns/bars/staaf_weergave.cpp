@@ -47,7 +47,7 @@ void kzlClass_StaafWeergave::Draw(platform::DeviceContext* dc, const SelectionLi
     if (m_bVerborgen || !dc)
         return;
     kzlClass_WeergavePatroon* patroon = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
-    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_LaagWeergave", this, dc,
+    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_LaagWeergave", *this, dc,
                                      selection);
     if (!m_bZichtbaar)
         return;

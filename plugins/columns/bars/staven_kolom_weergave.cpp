@@ -49,8 +49,11 @@ kzlClass_StavenKolomWeergave::~kzlClass_StavenKolomWeergave() {
 }
 
 std::unique_ptr<kzlClass_Object> kzlClass_StavenKolomWeergave::CreateElement(long typeCode) {
-    if (typeCode == kzlClass_StaafWeergave::elementType)
-        return std::make_unique<kzlClass_StaafWeergave>();
+    if (typeCode == kzlClass_StaafWeergave::elementType) {
+        auto staaf = std::make_unique<kzlClass_StaafWeergave>();
+        staaf->SetPartOf(this);
+        return staaf;
+    }
     return std::make_unique<kzlClass_Object>();
 }
 
@@ -131,7 +134,7 @@ void kzlClass_StavenKolomWeergave::AttachGlobalPatern(kzlClass_WeergavePatroon* 
 }
 
 void kzlClass_StavenKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engine) {
-    switch (KeurHorizontaleEngine(engine, foutTekst, "StavenKolom")) {
+    switch (KeurHorizontaleEngine(GetFrameworkServices(), engine, foutTekst, "StavenKolom")) {
     case EngineKeuze::verkeerd:
         m_pEngine = nullptr;
         break;
@@ -147,6 +150,7 @@ void kzlClass_StavenKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engi
 void kzlClass_StavenKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
     if (!profiel) {
         ShowFrameworkMessage(
+            GetFrameworkServices(),
             "Er is een fout opgetreden in kzlClass_StavenKolomWeergave::setProfiel "
             "(aProfiel) \n aProfiel == NULL ");
         return;
@@ -229,6 +233,7 @@ void kzlClass_StavenKolomWeergave::BouwLagen() {
     std::string sleutelBoven;
     for (const kzlClass_AttribuutWaarde* waarde : m_pKolomData->GetAttribuutWaarden()) {
         auto staaf = std::make_unique<kzlClass_StaafWeergave>();
+        staaf->SetPartOf(this);
         staaf->AttachGlobalPatern(m_pGlobalPattern);
         staaf->setPaternToGlobal();
         LeesStaaf(*staaf, *waarde, true, sleutelBoven);

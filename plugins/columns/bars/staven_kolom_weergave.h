@@ -79,6 +79,9 @@ public:
     bool IsGebouwd() const { return m_bGebouwd; }
     bool IsDetailModus() const { return m_bDetailModus; }
 
+protected:
+    const kzlClass_Profiel* KolomProfiel() const override { return m_pProfiel; }
+
 private:
     void BouwLagen();
     // Positions, texts and (when asked) unit, key and pattern of a bar from its value.

@@ -131,10 +131,12 @@ public:
     }
 
     void setName(const std::string&) override {
-        ShowFrameworkMessage("QRS/XYV: De SetName functie functioneert niet!\nNiet gebruiken dus!");
+        ShowFrameworkMessage(m_Display.GetFrameworkServices(),
+                             "QRS/XYV: De SetName functie functioneert niet!\nNiet gebruiken dus!");
     }
     std::string getName() override {
-        ShowFrameworkMessage("QRS/XYV: De GetName functie functioneert niet!\nNiet gebruiken dus!");
+        ShowFrameworkMessage(m_Display.GetFrameworkServices(),
+                             "QRS/XYV: De GetName functie functioneert niet!\nNiet gebruiken dus!");
         return {};
     }
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class kzlClass_Profiel;
+
 // The display object a column component forwards to: a graphical component
 // that takes the column's own setObj and getObj tags.
 class kzlClass_KolomWeergaveObject : public kzlClass_GrafischeComponent {
@@ -21,6 +23,12 @@ public:
     void SetTekenenOnderdrukt(bool suppressed) { m_bTekenenOnderdrukt = suppressed; }
     bool IsTekenenOnderdrukt() const { return m_bTekenenOnderdrukt; }
 
+    // The services of the profile the column draws in, else those set on it.
+    const FrameworkServices* GetFrameworkServices() const override;
+
 protected:
+    // The profile the column draws in; null without one.
+    virtual const kzlClass_Profiel* KolomProfiel() const { return nullptr; }
+
     bool m_bTekenenOnderdrukt = false;
 };

@@ -11,26 +11,28 @@ constexpr long horizontaleOrientatie = 1;
 
 } // namespace
 
-EngineKeuze KeurHorizontaleEngine(const kzlClass_RorudozEngine* engine,
+EngineKeuze KeurHorizontaleEngine(const FrameworkServices* diensten,
+                                  const kzlClass_RorudozEngine* engine,
                                   const std::string& foutTekst, const std::string& component) {
     if (!engine) {
-        ShowFrameworkMessage(foutTekst + " RorudozEngine == NULL ");
+        ShowFrameworkMessage(diensten, foutTekst + " RorudozEngine == NULL ");
         return EngineKeuze::geen;
     }
     const kzlClass_InterpretatieKoppeling* koppeling = engine->GetInterpretatieKoppeling();
     const kzlClass_Datainterpretatie* interpretatie =
         koppeling ? koppeling->GetDatainterpretatie() : nullptr;
     if (interpretatie && interpretatie->GetOrientatie() != horizontaleOrientatie) {
-        ShowFrameworkMessage("De opgegeven orientatie van de data-interpretatie en dit "
+        ShowFrameworkMessage(diensten,
+                             "De opgegeven orientatie van de data-interpretatie en dit "
                              "kolomweergave component (" +
-                             component +
-                             ") komen niet overeen.\n(de lagenkolom heeft een horizontale "
-                             "orientatie, gekozen data-interpretatie is " +
-                             std::to_string(interpretatie->GetOrientatie()) + ")");
+                                 component +
+                                 ") komen niet overeen.\n(de lagenkolom heeft een horizontale "
+                                 "orientatie, gekozen data-interpretatie is " +
+                                 std::to_string(interpretatie->GetOrientatie()) + ")");
         return EngineKeuze::verkeerd;
     }
     if (!engine->GetKolomData()) {
-        ShowFrameworkMessage(foutTekst + " RorudozEngine->getKolomData() == NULL ");
+        ShowFrameworkMessage(diensten, foutTekst + " RorudozEngine->getKolomData() == NULL ");
         return EngineKeuze::zonderData;
     }
     return EngineKeuze::goed;

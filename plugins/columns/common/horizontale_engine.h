@@ -2,6 +2,7 @@
 
 #include <string>
 
+class FrameworkServices;
 class kzlClass_RorudozEngine;
 
 // What a column of horizontal layers (bars, symbols) makes of a legend engine
@@ -13,7 +14,8 @@ enum class EngineKeuze {
     goed,       // keep engine and column data
 };
 
-// Checks the engine; the messages start with the column's error text and
+// Checks the engine; the messages, through the services, start with the column's error text and
 // name the component ("(StavenKolom)").
-EngineKeuze KeurHorizontaleEngine(const kzlClass_RorudozEngine* engine,
+EngineKeuze KeurHorizontaleEngine(const FrameworkServices* diensten,
+                                  const kzlClass_RorudozEngine* engine,
                                   const std::string& foutTekst, const std::string& component);

@@ -25,7 +25,7 @@ void kzlClass_KopgegevensWeergave::Draw(platform::DeviceContext* dc,
                                         const SelectionList* selection) {
     SetTargetDC(dc);
     kzlClass_WeergavePatroon* patroon = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
-    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_KopgegevensWeergave", this,
+    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_KopgegevensWeergave", *this,
                                      dc, selection);
     if (m_bToonTekst)
         TextOut(m_BoundRect.left, m_BoundRect.top, m_Tekst);

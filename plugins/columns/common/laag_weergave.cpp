@@ -97,7 +97,7 @@ void kzlClass_LaagWeergave::Draw(platform::DeviceContext* dc, const SelectionLis
     if (m_bVerborgen || !dc)
         return;
     kzlClass_WeergavePatroon* patroon = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
-    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_LaagWeergave", this, dc,
+    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_LaagWeergave", *this, dc,
                                      selection);
     if (m_bZichtbaar)
         TekenInhoud(kolomRect, onderrand, grens, grensPen);

@@ -1,15 +1,12 @@
 #include "plugins/columns/common/patroon_keuze.h"
 
-#include "framework/drawing_log.h"
-
 PatroonInGebruik::PatroonInGebruik(kzlClass_WeergavePatroon* patroon, bool globaal,
-                                   const std::string& klasse, const void* object,
+                                   const std::string& klasse, kzlClass_GrafischeComponent& deel,
                                    platform::DeviceContext* dc, const SelectionList* selection)
     : m_pPatroon(patroon), m_pDC(dc), m_pSelection(selection) {
     if (!m_pPatroon) {
-        LogDrawingProblem(object, "In de " + klasse + "::Draw is de pointer naar " +
-                                      (globaal ? "globale" : "locale") +
-                                      " weergavepatroon == NULL");
+        deel.ReportDrawingProblem("In de " + klasse + "::Draw is de pointer naar " +
+                                  (globaal ? "globale" : "locale") + " weergavepatroon == NULL");
         return;
     }
     m_pPatroon->BeginDraw(m_pDC, m_pSelection);

@@ -10,7 +10,7 @@
 class PatroonInGebruik {
 public:
     PatroonInGebruik(kzlClass_WeergavePatroon* patroon, bool globaal, const std::string& klasse,
-                     const void* object, platform::DeviceContext* dc,
+                     kzlClass_GrafischeComponent& deel, platform::DeviceContext* dc,
                      const SelectionList* selection);
     ~PatroonInGebruik();
     PatroonInGebruik(const PatroonInGebruik&) = delete;

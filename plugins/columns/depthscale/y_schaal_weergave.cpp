@@ -139,11 +139,13 @@ bool kzlClass_YSchaalWeergave::ToontKolomData(const void* kolomData) const {
 
 void kzlClass_YSchaalWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engine) {
     if (!engine) {
-        ShowFrameworkMessage(std::string(foutTekst) + " RorudozEngine == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(foutTekst) + " RorudozEngine == NULL ");
         return;
     }
     if (!engine->GetKolomData()) {
-        ShowFrameworkMessage(std::string(foutTekst) + " RorudozEngine->getKolomData() == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(foutTekst) + " RorudozEngine->getKolomData() == NULL ");
         return;
     }
     m_pEngine = engine;
@@ -237,7 +239,7 @@ void kzlClass_YSchaalWeergave::Draw(platform::DeviceContext* dc, const Selection
     if (m_bTekenenOnderdrukt || !dc)
         return;
     kzlClass_WeergavePatroon* patroon = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
-    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_YSchaalWeergave", this, dc,
+    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_YSchaalWeergave", *this, dc,
                                      selection);
     kzlClass_WeergavePatroon& lokaal = *m_pLocalPattern;
     const auto startLokaal = [&](platform::Colour kleur, std::int32_t dikte) {

@@ -87,6 +87,9 @@ public:
     }
     const std::vector<std::int32_t>& GetStappen() const { return m_Stappen; }
 
+protected:
+    const kzlClass_Profiel* KolomProfiel() const override { return GetProfiel(); }
+
 private:
     void VoegPapierStappenToe();
     void VoegAutomatischeStapToe(std::int32_t begin, std::int32_t eind);

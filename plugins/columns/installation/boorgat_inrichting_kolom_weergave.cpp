@@ -1,6 +1,5 @@
 #include "plugins/columns/installation/boorgat_inrichting_kolom_weergave.h"
 
-#include "framework/drawing_log.h"
 #include "framework/framework_messages.h"
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
@@ -77,13 +76,12 @@ void kzlClass_BoorgatInrichtingKolomWeergave::ToonEigenschappen(
 
 kzlClass_BoorgatInrichtingKolomWeergave::kzlClass_BoorgatInrichtingKolomWeergave()
     : m_Buizen(this, kzlClass_BuisKolom::elementType) {
+    m_Kop.SetPartOf(this);
     // The engines belong to the host's location record: their ids are its own.
     m_BuisEngines.SetKeepIds(true);
 }
 
-kzlClass_BoorgatInrichtingKolomWeergave::~kzlClass_BoorgatInrichtingKolomWeergave() {
-    ForgetDrawingProblems(this);
-}
+kzlClass_BoorgatInrichtingKolomWeergave::~kzlClass_BoorgatInrichtingKolomWeergave() = default;
 
 std::unique_ptr<kzlClass_Object>
 kzlClass_BoorgatInrichtingKolomWeergave::CreateElement(long typeCode) {
@@ -180,20 +178,23 @@ std::int32_t kzlClass_BoorgatInrichtingKolomWeergave::GetKolomBreedte() const {
 
 void kzlClass_BoorgatInrichtingKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engine) {
     if (!engine) {
-        ShowFrameworkMessage(std::string(laagFout) + " RorudozEngine == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(laagFout) + " RorudozEngine == NULL ");
         return;
     }
     const kzlClass_Datainterpretatie* interpretatie = Interpretatie(*engine);
     if (!interpretatie || interpretatie->GetOrientatie() != horizontaleOrientatie) {
         ShowFrameworkMessage(
+            GetFrameworkServices(),
             "De opgegeven orientatie van de data-interpretatie en dit kolomweergave component "
             "(BoorgatInrichtingKolom) komen niet overeen.\n(de BoorgatInrichtingKolom heeft een "
             "horizontale orientatie, gekozen data-interpretatie is " +
-            (interpretatie ? interpretatie->GetNaam() : std::string()) + ")");
+                (interpretatie ? interpretatie->GetNaam() : std::string()) + ")");
         return;
     }
     if (!engine->GetKolomData()) {
-        ShowFrameworkMessage(std::string(laagFout) + " RorudozEngine->getKolomData() == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(laagFout) + " RorudozEngine->getKolomData() == NULL ");
         return;
     }
     // The host hands an engine over again after reading a document.
@@ -237,7 +238,8 @@ void kzlClass_BoorgatInrichtingKolomWeergave::VerwijderRorudozEngine(
 
 void kzlClass_BoorgatInrichtingKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
     if (!profiel)
-        ShowFrameworkMessage("Er is een fout opgetreden in "
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             "Er is een fout opgetreden in "
                              "kzlClass_BoorgatInrichtingKolomWeergave::setProfiel (aProfiel) \n "
                              "aProfiel == NULL ");
     ProfielHouder::SetProfiel(profiel);
@@ -297,6 +299,7 @@ kzlClass_BoorgatInrichtingKolomWeergave::BouwLagen(const kzlClass_RorudozEngine&
         niveau = buis ? niveau + code : code - referentie;
         const std::int32_t y1 = schaal->DiepteNaarPapier(niveau);
         auto laag = std::make_unique<kzlClass_BoorgatLaagWeergave>();
+        laag->SetPartOf(this);
         laag->AttachGlobalPatern(m_pGlobalPattern);
         laag->setPaternToGlobal();
         // Segment lengths repeat, so a segment reads its own text, never the first of its code.
@@ -411,11 +414,11 @@ bool kzlClass_BoorgatInrichtingKolomWeergave::VerplaatsBuis(std::size_t positie,
     const std::size_t boven = omhoog ? positie - 1 : positie;
     const std::size_t onder = boven + 1;
     if (onder >= m_BuisEngines.GetCount()) {
-        ShowFrameworkMessage("Kolomdata object in locatie niet gevonden!");
+        ShowFrameworkMessage(GetFrameworkServices(), "Kolomdata object in locatie niet gevonden!");
         return false;
     }
     if (onder >= m_Buizen.GetCount()) {
-        ShowFrameworkMessage("Lagenlijst object niet gevonden!");
+        ShowFrameworkMessage(GetFrameworkServices(), "Lagenlijst object niet gevonden!");
         return false;
     }
     // The lower of the two goes before the upper one.
@@ -552,7 +555,7 @@ void kzlClass_BoorgatInrichtingKolomWeergave::Draw(platform::DeviceContext* dc,
         return;
     kzlClass_WeergavePatroon* patroon = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
     const PatroonInGebruik inGebruik(
-        patroon, m_bUseGlobal, "kzlClass_BoorgatInrichtingKolomWeergave", this, dc, selection);
+        patroon, m_bUseGlobal, "kzlClass_BoorgatInrichtingKolomWeergave", *this, dc, selection);
     if (m_bZichtbaar)
         TekenInrichting(selection);
     if (m_bToonKop) {
@@ -638,7 +641,7 @@ void kzlClass_BoorgatInrichtingKolomWeergave::TekenBuis(kzlClass_BuisKolom& buis
         }
         verloop = nullptr;
         if (m_bToonKop)
-            LogDrawingProblem(this, "Dit component ondersteunt (nog) geen kopgegevens!!");
+            ReportDrawingProblem("Dit component ondersteunt (nog) geen kopgegevens!!");
         segment.SetDXF(m_bDXF);
         segment.SetDetailModus(m_bDetailModus);
         segment.Draw(GetTargetDC(), selection,

@@ -103,6 +103,9 @@ public:
     bool IsDetailModus() const { return m_bDetailModus; }
     std::int32_t GetSlotBreedte() const { return m_SlotBreedte; }
 
+protected:
+    const kzlClass_Profiel* KolomProfiel() const override { return GetProfiel(); }
+
 private:
     void PlaatsKop();
     std::unique_ptr<kzlClass_BuisKolom> BouwLagen(const kzlClass_RorudozEngine& engine,

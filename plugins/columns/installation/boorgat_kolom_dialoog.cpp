@@ -30,7 +30,7 @@ void BoorgatKolomDialoog::VulKolommen(bool melden) {
     for (const Ingang& ingang : m_Ingangen)
         m_KolomRegels.push_back(ingang.data ? ingang.data->GetNaam() : std::string());
     if (melden && engines.GetCount() != buizen.GetCount())
-        ShowFrameworkMessage("Boorgatinrichting: Corrupte data!");
+        ShowFrameworkMessage(m_Kolom.GetFrameworkServices(), "Boorgatinrichting: Corrupte data!");
 }
 
 void BoorgatKolomDialoog::ZetVerbergen(bool aan) {

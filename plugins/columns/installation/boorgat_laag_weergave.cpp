@@ -67,7 +67,7 @@ void kzlClass_BoorgatLaagWeergave::Draw(platform::DeviceContext* dc, const Selec
     if (!dc)
         return;
     kzlClass_WeergavePatroon* patroon = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
-    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_LaagWeergave", this, dc,
+    const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_LaagWeergave", *this, dc,
                                      selection);
     if (!IsZichtbaar())
         return;

@@ -45,13 +45,18 @@ void kzlClass_LagenKolomWeergave::SetDialogen(KolomDialoog kolom, LaagDialoog la
 }
 
 kzlClass_LagenKolomWeergave::kzlClass_LagenKolomWeergave()
-    : m_Lagen(this, kzlClass_LaagWeergave::elementType) {}
+    : m_Lagen(this, kzlClass_LaagWeergave::elementType) {
+    m_Kop.SetPartOf(this);
+}
 
 kzlClass_LagenKolomWeergave::~kzlClass_LagenKolomWeergave() = default;
 
 std::unique_ptr<kzlClass_Object> kzlClass_LagenKolomWeergave::CreateElement(long typeCode) {
-    if (typeCode == kzlClass_LaagWeergave::elementType)
-        return std::make_unique<kzlClass_LaagWeergave>();
+    if (typeCode == kzlClass_LaagWeergave::elementType) {
+        auto laag = std::make_unique<kzlClass_LaagWeergave>();
+        laag->SetPartOf(this);
+        return laag;
+    }
     return std::make_unique<kzlClass_Object>();
 }
 
@@ -124,7 +129,8 @@ std::string kzlClass_LagenKolomWeergave::GetOmschrijving() {
 
 void kzlClass_LagenKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engine) {
     if (!engine) {
-        ShowFrameworkMessage(std::string(engineFout) + " RorudozEngine == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(engineFout) + " RorudozEngine == NULL ");
         return;
     }
     const kzlClass_InterpretatieKoppeling* koppeling = engine->GetInterpretatieKoppeling();
@@ -132,16 +138,18 @@ void kzlClass_LagenKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engin
         koppeling ? koppeling->GetDatainterpretatie() : nullptr;
     if (interpretatie && interpretatie->GetOrientatie() != horizontaleOrientatie) {
         ShowFrameworkMessage(
+            GetFrameworkServices(),
             "De opgegeven orientatie van de data-interpretatie en dit kolomweergave component "
             "(LagenKolom) komen niet overeen.\n(de lagenkolom heeft een horizontale orientatie, "
             "gekozen data-interpretatie is " +
-            interpretatie->GetNaam() + ")");
+                interpretatie->GetNaam() + ")");
         m_pEngine = nullptr;
         m_pKolomData = nullptr;
         return;
     }
     if (!engine->GetKolomData()) {
-        ShowFrameworkMessage(std::string(engineFout) + " RorudozEngine->getKolomData() == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(engineFout) + " RorudozEngine->getKolomData() == NULL ");
         return;
     }
     m_pEngine = engine;
@@ -150,7 +158,8 @@ void kzlClass_LagenKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engin
 
 void kzlClass_LagenKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
     if (!profiel) {
-        ShowFrameworkMessage("Er is een fout opgetreden in kzlClass_LagenKolomWeergave::setProfiel "
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             "Er is een fout opgetreden in kzlClass_LagenKolomWeergave::setProfiel "
                              "(aProfiel) \n aProfiel == NULL ");
         return;
     }
@@ -257,6 +266,7 @@ void kzlClass_LagenKolomWeergave::BouwLagen() {
         const std::int32_t code = waarde->GetCode();
         const std::int32_t y1 = schaal.DiepteNaarPapier(code - referentie);
         auto laag = std::make_unique<kzlClass_LaagWeergave>();
+        laag->SetPartOf(this);
         laag->AttachGlobalPatern(m_pGlobalPattern);
         laag->setPaternToGlobal();
         BevraagLegenda(*laag, code);

@@ -105,6 +105,9 @@ public:
     std::int32_t GetGrensDikte() const { return m_GrensDikte; }
     std::int32_t GetBreedte() const { return m_Breedte; }
 
+protected:
+    const kzlClass_Profiel* KolomProfiel() const override { return GetProfiel(); }
+
 private:
     void Initialiseer();
     void BouwLagen();

@@ -114,7 +114,7 @@ void kzlClass_SymbolenKolomWeergave::AttachGlobalPatern(kzlClass_WeergavePatroon
 }
 
 void kzlClass_SymbolenKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engine) {
-    switch (KeurHorizontaleEngine(engine, foutTekst, "LagenKolom")) {
+    switch (KeurHorizontaleEngine(GetFrameworkServices(), engine, foutTekst, "LagenKolom")) {
     case EngineKeuze::verkeerd:
         m_pEngine = nullptr;
         break;
@@ -129,7 +129,8 @@ void kzlClass_SymbolenKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* en
 
 void kzlClass_SymbolenKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
     if (!profiel) {
-        ShowFrameworkMessage("Er is een fout opgetreden in "
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             "Er is een fout opgetreden in "
                              "kzlClass_SymbolenKolomWeergave::setProfiel (aProfiel) \n aProfiel "
                              "== NULL ");
         return;

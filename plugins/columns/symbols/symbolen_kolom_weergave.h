@@ -68,6 +68,9 @@ public:
     bool IsGebouwd() const { return m_bGebouwd; }
     const platform::Rect& GetVolledigRect() const { return m_VolledigRect; }
 
+protected:
+    const kzlClass_Profiel* KolomProfiel() const override { return m_pProfiel; }
+
 private:
     void BouwLagen();
     // Visibility and rectangles of an entry between the boundaries y0 and y.

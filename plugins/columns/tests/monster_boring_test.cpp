@@ -14,7 +14,7 @@
 
 #include "framework/dxf/tests/support/independent_readers.h"
 #include "framework/dxf_writer.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/components/component_loader.h"
 #include "platform/painter/painter_device_context.h"
 #include "platform/recording_device_context.h"
@@ -87,7 +87,8 @@ struct Koppeling {
 class MonsterBoring : public testsupport::OdbcTest {
 protected:
     void SetUp() override {
-        SetFrameworkMessageSink(&meldingen);
+        diensten.messages = &meldingen;
+        definities.SetFrameworkServices(&diensten);
         platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
         ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("").string()}), 0);
         kzlClass_ProgrammaDatabase database("talvenor_main", scratch("talvenor_user.db").string(),
@@ -124,16 +125,16 @@ protected:
             kolom->setObj(kzlClass_LagenKolomWeergave::volgnummersInstelling, &nummers);
         }
         schaalKolom.GetDisplay().SetProfielSchaal(&schaal);
+        schaalKolom.GetDisplay().SetFrameworkServices(&diensten);
         platform::Rect schaalRect{-1200, 0, 12500, -10000};
         schaalKolom.setObj(set_tag::scaleRect, &schaalRect);
         schaalKolom.setObj(set_tag::status, nullptr);
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
-
     template <class Component>
     void Zet(Component& kolom, kzlClass_RorudozEngine& engine, std::int32_t links,
              std::int32_t breedte) {
         kolom.GetDisplay().SetProfielSchaal(&schaal);
+        kolom.GetDisplay().SetFrameworkServices(&diensten);
         const platform::Rect rect{links, 0, links + breedte, -10000};
         kolom.setBoundRect(rect);
         kolom.setObj(set_tag::detailMode, nullptr);
@@ -153,6 +154,7 @@ protected:
     }
 
     Meldingen meldingen;
+    FrameworkServices diensten;
     kzlClass_Definities definities;
     BoringXml boring;
     Schaal schaal;

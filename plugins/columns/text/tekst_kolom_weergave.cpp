@@ -54,7 +54,9 @@ void kzlClass_TekstKolomWeergave::SetEigenschappenDialoog(EigenschappenDialoog d
 }
 
 kzlClass_TekstKolomWeergave::kzlClass_TekstKolomWeergave()
-    : m_Lagen(this, kzlClass_TekstLaagWeergave::elementType) {}
+    : m_Lagen(this, kzlClass_TekstLaagWeergave::elementType) {
+    m_Kop.SetPartOf(this);
+}
 
 kzlClass_TekstKolomWeergave::~kzlClass_TekstKolomWeergave() {
     WisLagen();
@@ -136,21 +138,24 @@ void kzlClass_TekstKolomWeergave::AttachGlobalPatern(kzlClass_WeergavePatroon* p
 
 void kzlClass_TekstKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engine) {
     if (!engine) {
-        ShowFrameworkMessage(std::string(engineFout) + " RorudozEngine == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(engineFout) + " RorudozEngine == NULL ");
         return;
     }
     const kzlClass_Datainterpretatie* interpretatie = Interpretatie(engine);
     if (interpretatie && interpretatie->GetOrientatie() != horizontaleOrientatie) {
         ShowFrameworkMessage(
+            GetFrameworkServices(),
             "De opgegeven orientatie van de data-interpretatie en dit kolomweergave component "
             "(TekstKolom) komen niet overeen.\n(de TekstKolom heeft een horizontale orientatie, "
             "gekozen data-interpretatie is " +
-            std::to_string(interpretatie->GetOrientatie()) + ")");
+                std::to_string(interpretatie->GetOrientatie()) + ")");
         m_pEngine = nullptr;
         return;
     }
     if (!engine->GetKolomData()) {
-        ShowFrameworkMessage(std::string(engineFout) + " RorudozEngine->getKolomData() == NULL ");
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             std::string(engineFout) + " RorudozEngine->getKolomData() == NULL ");
         return;
     }
     m_pEngine = engine;
@@ -159,7 +164,8 @@ void kzlClass_TekstKolomWeergave::SetRorudozEngine(kzlClass_RorudozEngine* engin
 
 void kzlClass_TekstKolomWeergave::SetProfiel(kzlClass_Profiel* profiel) {
     if (!profiel) {
-        ShowFrameworkMessage("Er is een fout opgetreden in kzlClass_TekstKolomWeergave::setProfiel "
+        ShowFrameworkMessage(GetFrameworkServices(),
+                             "Er is een fout opgetreden in kzlClass_TekstKolomWeergave::setProfiel "
                              "(aProfiel) \n aProfiel == NULL ");
         return;
     }
@@ -368,8 +374,8 @@ void kzlClass_TekstKolomWeergave::Draw(platform::DeviceContext* dc,
     }
     kzlClass_WeergavePatroon* patroon = m_bUseGlobal ? m_pGlobalPattern : m_pLocalPattern.get();
     {
-        const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_TekstKolomWeergave", this,
-                                         dc, selection);
+        const PatroonInGebruik inGebruik(patroon, m_bUseGlobal, "kzlClass_TekstKolomWeergave",
+                                         *this, dc, selection);
         if (!m_bDXF && patroon)
             PlainDC()->fillSolidRect(m_BoundRect, patroon->GetAchtergrondkleur());
         Rectangle(m_BoundRect);

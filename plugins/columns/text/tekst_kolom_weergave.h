@@ -90,6 +90,9 @@ public:
     bool GetGrenslijnen() const { return m_bGrenslijnen; }
     void SetGrenslijnen(bool grenslijnen) { m_bGrenslijnen = grenslijnen; }
 
+protected:
+    const kzlClass_Profiel* KolomProfiel() const override { return GetProfiel(); }
+
 private:
     void PlaatsKop();
     // Font and colour of a style from its legend unit's pattern, or Arial.

@@ -147,6 +147,9 @@ void TalvenorTemplateShell::setObj(ContractTag tag, void* object) {
         if (m_Kenmerken.beheertLocatieKaart)
             m_ToevoegModus = SetObjValue<SetObjType, tags::addMode>(object);
         break;
+    case tags::frameworkServices:
+        m_pUi->SetFrameworkServices(SetObjObject<SetObjType, tags::frameworkServices>(object));
+        break;
     case tags::name:
         m_Kenmerken.naam = *SetObjObject<SetObjType, tags::name>(object);
         break;

@@ -5,7 +5,8 @@
 
 int SilentTemplateUserInterface::show(const std::string& text, const std::string& caption,
                                       platform::Buttons buttons, platform::Icon icon) {
-    return ShowFrameworkMessage(caption.empty() ? text : caption + ": " + text, buttons, icon);
+    return ShowFrameworkMessage(m_pFrameworkServices,
+                                caption.empty() ? text : caption + ": " + text, buttons, icon);
 }
 
 std::optional<std::vector<std::string>>

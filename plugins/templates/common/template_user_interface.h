@@ -8,6 +8,7 @@
 #include "framework/object_list.h"
 #include "platform/message_sink.h"
 
+class FrameworkServices;
 class kzlClass_Datadefinitie;
 class ReadingFrame;
 
@@ -30,10 +31,13 @@ public:
     virtual std::int32_t runReading(ReadingFrame& frame) = 0;
     // The text of objects left out or not read, shown when reading ends.
     virtual void showReport(const std::string& text) = 0;
+    // Where the boxes of a run without windows go (the host's setObj).
+    virtual void SetFrameworkServices(const FrameworkServices*) {}
 };
 
 // The user interface of a process without windows: boxes go to the
-// framework's message sink, which logs them and takes their first button, no
+// framework's services the host handed (null: they are logged and take their
+// first button), no
 // files and no definition are chosen, the reading runs at once with nothing
 // shown and the report is logged.
 class SilentTemplateUserInterface : public TemplateUserInterface {
@@ -46,4 +50,10 @@ public:
                                              const DatadefinitieLijst& definitions) override;
     std::int32_t runReading(ReadingFrame& frame) override;
     void showReport(const std::string& text) override;
+    void SetFrameworkServices(const FrameworkServices* services) override {
+        m_pFrameworkServices = services;
+    }
+
+private:
+    const FrameworkServices* m_pFrameworkServices = nullptr;
 };

@@ -17,12 +17,23 @@ bool kzlClass_TextFile::Open() {
 
 void kzlClass_TextFile::Close() {
     m_stream.reset();
+    m_position = m_end = 0;
+}
+
+bool kzlClass_TextFile::HasData() {
+    if (m_position < m_end)
+        return true;
+    if (!m_stream || !m_stream->is_open())
+        return false;
+    m_block.resize(kBlockSize);
+    m_stream->read(m_block.data(), static_cast<std::streamsize>(m_block.size()));
+    m_position = 0;
+    m_end = static_cast<std::size_t>(m_stream->gcount());
+    return m_end > 0;
 }
 
 bool kzlClass_TextFile::IsEOF() {
-    if (!m_stream || !m_stream->is_open())
-        return true;
-    return m_stream->peek() == std::ifstream::traits_type::eof();
+    return !HasData();
 }
 
 std::string kzlClass_TextFile::ReadUntil(char delimiter) {
@@ -35,19 +46,38 @@ std::string kzlClass_TextFile::ReadUntilRaw(char delimiter) {
 
 std::string kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters) {
     std::string result;
-    if (!m_stream || !m_stream->is_open() || delimiter == '\0')
+    if (delimiter == '\0')
         return result;
-    using traits = std::ifstream::traits_type;
-    for (int next = m_stream->get(); next != traits::eof(); next = m_stream->get()) {
-        auto character = traits::to_char_type(next);
+    const auto keep = [&](const char* begin, const char* end) {
+        if (keepControlCharacters) {
+            result.append(begin, end);
+            return;
+        }
+        for (const char* at = begin; at != end; ++at) {
+            if (static_cast<unsigned char>(*at) >= ' ')
+                result += *at;
+        }
+    };
+    while (HasData()) {
+        const char* begin = m_block.data() + m_position;
+        const char* end = m_block.data() + m_end;
+        const char* stop = begin;
+        while (stop != end && *stop != delimiter && *stop != '\r')
+            ++stop;
+        keep(begin, stop);
+        m_position += static_cast<std::size_t>(stop - begin);
+        if (stop == end)
+            continue;
+        char character = *stop;
+        ++m_position;
+        // CR LF, LF and a lone CR (old Mac files, mixed files) all end a line;
+        // the LF of a CR LF is taken as the next character.
         if (character == '\r') {
-            // CR LF, LF and a lone CR (old Mac files, mixed files) all end a line.
-            if (m_stream->peek() == '\n')
+            if (HasData() && m_block[m_position] == '\n')
                 continue;
             character = '\n';
         }
-        if (keepControlCharacters || static_cast<unsigned char>(character) >= ' ')
-            result += character;
+        keep(&character, &character + 1);
         if (character == delimiter)
             break;
     }

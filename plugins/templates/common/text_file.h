@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Reads a named text file (a path text with "\" or "/" between folders) piece
 // by piece, each piece ending at a delimiter character the caller chooses (a
@@ -11,6 +13,9 @@
 // CR LF, LF and a lone CR are each delivered as one line feed.
 class kzlClass_TextFile {
 public:
+    // The file is read in blocks of this size; pieces are cut from the block.
+    static constexpr std::size_t kBlockSize = 1 << 16;
+
     explicit kzlClass_TextFile(std::string fileName);
     ~kzlClass_TextFile();
     kzlClass_TextFile(const kzlClass_TextFile&) = delete;
@@ -35,7 +40,12 @@ public:
 
 private:
     std::string Read(char delimiter, bool keepControlCharacters);
+    // False when the block is used up and nothing is left to read.
+    bool HasData();
 
     std::string m_fileName;
     std::unique_ptr<std::ifstream> m_stream;
+    std::vector<char> m_block;
+    std::size_t m_position = 0;
+    std::size_t m_end = 0;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/drawing_log.h"
+#include "framework/framework_services.h"
 #include "platform/components/component_loader.h"
 #include "platform/painter/painter_device_context.h"
 #include "rorudoz/model/pattern_preview.h"
@@ -28,9 +28,8 @@ protected:
         static char* argv[] = {name, nullptr};
         static QGuiApplication application(argc, argv);
         platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
-        SetDrawingLogWriter([this](const std::string& line) { log.push_back(line); });
+        services.drawingLog = [this](const std::string& line) { log.push_back(line); };
     }
-    void TearDown() override { SetDrawingLogWriter(nullptr); }
 
     static QImage window(int width = 160, int height = 80) {
         QImage image(width, height, QImage::Format_RGB32);
@@ -39,9 +38,9 @@ protected:
         image.fill(grey);
         return image;
     }
-    static void preview(QImage& image, const std::string& progId, const std::string& key) {
+    void preview(QImage& image, const std::string& progId, const std::string& key) {
         platform::PainterDeviceContext dc(image);
-        DrawPatternPreview(dc, {image.width(), image.height()}, progId, key);
+        DrawPatternPreview(dc, {image.width(), image.height()}, progId, key, &services);
     }
     static int count(const QImage& image, const QColor& colour) {
         int found = 0;
@@ -51,6 +50,7 @@ protected:
         return found;
     }
 
+    FrameworkServices services;
     std::vector<std::string> log;
 };
 
@@ -112,7 +112,7 @@ TEST(PatternPreviewRect, IsInFiftiethsOfAMillimetreWithYUp) {
 TEST_F(PatternPreviewTest, AWindowWithoutAreaDrawsNothing) {
     QImage image = window(1, 1);
     platform::PainterDeviceContext dc(image);
-    DrawPatternPreview(dc, {0, 0}, sbb5, "Z");
+    DrawPatternPreview(dc, {0, 0}, sbb5, "Z", &services);
     EXPECT_EQ(image.pixelColor(0, 0), grey);
 }
 

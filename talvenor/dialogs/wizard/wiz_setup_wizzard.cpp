@@ -9,6 +9,8 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/qt_text.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg2.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg21.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg3.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg5.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg6.h"
@@ -31,10 +33,14 @@ wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget*
       m_Opdracht(opdracht), m_EigenMeldingen(this) {
     setWindowTitle(platform::ui::toQString(opdracht.titel.empty() ? wizardTitel : opdracht.titel));
     m_pPapier = new wiz_SetupDlg1(this);
+    m_pInterpretatie = new wiz_SetupDlg2(this);
+    m_pLegenda = new wiz_SetupDlg21(this);
     m_pOverige = new wiz_SetupDlg3(this);
     m_pXAs = new wiz_SetupDlg5(this);
     m_pYAs = new wiz_SetupDlg6(this);
-    m_AllePaginas = {m_pPapier, m_pOverige, m_pXAs, m_pYAs};
+    m_AllePaginas = {m_pPapier, m_pInterpretatie, m_pLegenda, m_pOverige, m_pXAs, m_pYAs};
+    m_pInterpretatie->SetProfiel(opdracht.profiel);
+    m_pLegenda->SetProfiel(opdracht.profiel);
 
     m_pPapier->SetTemplate(opdracht.instellingen);
     m_pPapier->SetBronTemplate(opdracht.bronTemplate);
@@ -95,6 +101,8 @@ bool wiz_SetupWizzard::PreparePages() {
             return m_Paginas.papier;
         if (pagina == m_pOverige)
             return m_Paginas.overige;
+        if (pagina == m_pInterpretatie || pagina == m_pLegenda)
+            return m_Paginas.koppelingen && m_Opdracht.profiel != nullptr;
         return m_Paginas.assen;
     };
     m_bWisselen = true;
@@ -109,6 +117,8 @@ bool wiz_SetupWizzard::PreparePages() {
             pagina->hide();
     }
     m_bWisselen = false;
+    if (m_Opdracht.profiel && m_Paginas.koppelingen)
+        m_pKoppelingStand = std::make_unique<KoppelingStand>(*m_Opdracht.profiel);
     return m_Paginas.Tonen();
 }
 
@@ -193,6 +203,12 @@ void wiz_SetupWizzard::OnVorige() {
 bool wiz_SetupWizzard::OnVoltooien() {
     wiz_Pagina* huidig = HuidigePagina();
     return !huidig || huidig->OnKillActive();
+}
+
+void wiz_SetupWizzard::reject() {
+    if (m_pKoppelingStand)
+        m_pKoppelingStand->Herstel();
+    QDialog::reject();
 }
 
 bool wiz_SetupWizzard::StoreSettings() {

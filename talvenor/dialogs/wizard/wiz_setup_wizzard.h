@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/ui/message_box_sink.h"
+#include "talvenor/dialogs/wizard/koppeling_instelling.h"
 #include "talvenor/dialogs/wizard/printer_toegang.h"
 #include "talvenor/dialogs/wizard/wizard_paginas.h"
 #include "talvenor/document/talvenor_doc_host.h"
@@ -13,6 +14,8 @@ class QPushButton;
 class QTabWidget;
 class wiz_Pagina;
 class wiz_SetupDlg1;
+class wiz_SetupDlg2;
+class wiz_SetupDlg21;
 class wiz_SetupDlg3;
 class wiz_SetupDlg5;
 class wiz_SetupDlg6;
@@ -52,6 +55,8 @@ public:
     std::vector<wiz_Pagina*> ZichtbarePaginas() const;
     wiz_Pagina* HuidigePagina() const;
     wiz_SetupDlg1& PapierPagina() { return *m_pPapier; }
+    wiz_SetupDlg2& InterpretatiePagina() { return *m_pInterpretatie; }
+    wiz_SetupDlg21& LegendaPagina() { return *m_pLegenda; }
     wiz_SetupDlg3& OverigePagina() { return *m_pOverige; }
     wiz_SetupDlg5& XAsPagina() { return *m_pXAs; }
     wiz_SetupDlg6& YAsPagina() { return *m_pYAs; }
@@ -60,6 +65,8 @@ public:
     bool OnVolgende();
     void OnVorige();
     bool OnVoltooien();
+    // Cancel: the links go back to what they were before the link pages.
+    void reject() override;
 
 private:
     void ToonPagina(int index);
@@ -69,6 +76,8 @@ private:
     SetupWizardOpdracht m_Opdracht;
     WizardPaginas m_Paginas;
     wiz_SetupDlg1* m_pPapier;
+    wiz_SetupDlg2* m_pInterpretatie;
+    wiz_SetupDlg21* m_pLegenda;
     wiz_SetupDlg3* m_pOverige;
     wiz_SetupDlg5* m_pXAs;
     wiz_SetupDlg6* m_pYAs;
@@ -85,6 +94,8 @@ private:
     int m_nHuidig = -1;
     bool m_bWisselen = false;
     bool m_bStil = false;
+    // The links before the link pages changed them, put back on Cancel.
+    std::unique_ptr<KoppelingStand> m_pKoppelingStand;
 };
 
 // The host's wizard seam: a wiz_SetupWizzard over the main window, silent

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "framework/helpers/font_text.h"
 #include "platform/recording_message_sink.h"
 
@@ -38,10 +38,10 @@ const std::vector<std::string> standardColumns = {"Monsters", "Boorgatmeting", "
 
 class BoorstaatTemplateTest : public ::testing::Test {
 protected:
-    void SetUp() override { SetFrameworkMessageSink(&messages); }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
+    void SetUp() override { services.messages = &messages; }
 
     platform::RecordingMessageSink messages;
+    FrameworkServices services;
     kzlClass_BoorstaatTemplate report;
 };
 
@@ -106,10 +106,11 @@ TEST_F(BoorstaatTemplateTest, WritesTheDocumentInItsElementOrder) {
 TEST_F(BoorstaatTemplateTest, WritesBackTheTextItReadUnchanged) {
     report.FromXML("<boorstaat><weergavelijsten>"
                    "<kolom datadefinitie='Boring'><laag><object>A</object></laag></kolom>"
-                   "</weergavelijsten></boorstaat>");
+                   "</weergavelijsten></boorstaat>",
+                   &services);
     const std::string written = report.ToXML();
     kzlClass_BoorstaatTemplate copy;
-    copy.FromXML(written);
+    copy.FromXML(written, &services);
     EXPECT_EQ(written, copy.ToXML());
 }
 
@@ -135,7 +136,7 @@ TEST_F(BoorstaatTemplateTest, ReadsBackWhatItWrote) {
 
     kzlClass_BoorstaatTemplate copy;
     copy.SetNaam("eigen naam");
-    copy.FromXML(report.ToXML());
+    copy.FromXML(report.ToXML(), &services);
 
     EXPECT_EQ("eigen naam", copy.GetNaam());
     EXPECT_EQ(report.GetHeaderText(), copy.GetHeaderText());
@@ -155,7 +156,7 @@ TEST_F(BoorstaatTemplateTest, ReadsBackWhatItWrote) {
 
 TEST_F(BoorstaatTemplateTest, ANewTemplateReadBackReportsNothing) {
     kzlClass_BoorstaatTemplate copy;
-    copy.FromXML(report.ToXML());
+    copy.FromXML(report.ToXML(), &services);
     EXPECT_TRUE(copy.GetRapporteren().empty());
     EXPECT_EQ("Orvel - Vorth", copy.GetHeaderText());
     EXPECT_EQ(report.GetHeaderFont(), copy.GetHeaderFont());
@@ -173,7 +174,8 @@ TEST_F(BoorstaatTemplateTest, ReadsEntriesWithTheirMultipliers) {
                    "<kolom datadefinitie='Boring'><laag><diepte/><diepte mul='0,1'/>"
                    "<diepte factor='0.01'/><diepte mul=''/><omschrijving>Grondsoort</omschrijving>"
                    "<omschrijving/></laag></kolom>"
-                   "</weergavelijsten></boorstaat>");
+                   "</weergavelijsten></boorstaat>",
+                   &services);
     // Positions print in metres and the ground level in centimetres by default.
     EXPECT_EQ((std::vector<std::string>{"object XCO 0.010000", "object YCO 0.010000",
                                         "object MA 1.000000", "object MV", "object MA 1.000000",
@@ -193,7 +195,8 @@ TEST_F(BoorstaatTemplateTest, MergesElementsOfOneDataDefinition) {
                    "<kolom datadefinitie='Boring'><laag><object>B</object></laag>"
                    "<kolomkop><object>K</object></kolomkop></kolom>"
                    "<punt datadefinitie='Boring'><object>P2</object></punt>"
-                   "</weergavelijsten></boorstaat>");
+                   "</weergavelijsten></boorstaat>",
+                   &services);
     EXPECT_EQ((std::vector<std::string>{"object A", "object B"}),
               Entries(report.ZoekLaagLijst("Boring")));
     EXPECT_EQ((std::vector<std::string>{"object P1", "object P2"}),
@@ -207,7 +210,7 @@ TEST_F(BoorstaatTemplateTest, MergesElementsOfOneDataDefinition) {
 TEST_F(BoorstaatTemplateTest, ReadsLayoutOnlyWhenTheTextHasOne) {
     report.SetHeaderText("Eigen kop");
     report.SetKolomgroepKopFontSize(8);
-    report.FromXML("<boorstaat><weergavelijsten/></boorstaat>");
+    report.FromXML("<boorstaat><weergavelijsten/></boorstaat>", &services);
     EXPECT_EQ("Eigen kop", report.GetHeaderText());
     EXPECT_EQ(8, report.GetKolomgroepKopFontSize());
     // Without a list of data definitions the usual ones are reported.
@@ -217,7 +220,8 @@ TEST_F(BoorstaatTemplateTest, ReadsLayoutOnlyWhenTheTextHasOne) {
 
     const platform::LogicalFont font = report.GetHeaderFont();
     report.FromXML("<boorstaat><layout><header logo='x.gif'>Kop</header><footer font='7;0;0;0;"
-                   "400;1;0;0;Courier;0'/><kolomgroepen/></layout><rapporteren/></boorstaat>");
+                   "400;1;0;0;Courier;0'/><kolomgroepen/></layout><rapporteren/></boorstaat>",
+                   &services);
     EXPECT_EQ("Kop", report.GetHeaderText());
     EXPECT_EQ("x.gif", report.GetLogo());
     EXPECT_EQ(0, report.GetLogoHoogte());
@@ -234,7 +238,7 @@ TEST_F(BoorstaatTemplateTest, TextThatIsNotXmlLeavesOnlyTheStandardColumns) {
     report.SetNaam("Standaard");
     messages.script(platform::AnswerOk);
 
-    report.FromXML("<boorstaat><weergavelijsten>");
+    report.FromXML("<boorstaat><weergavelijsten>", &services);
 
     ASSERT_EQ(1u, messages.boxes().size());
     EXPECT_EQ(0u, messages.boxes()[0].text.rfind("Kon XML niet inlezen!", 0));
@@ -265,7 +269,7 @@ TEST_F(BoorstaatTemplateTest, WritesNamesWithQuotesAndSlashes) {
         .Add(std::make_unique<kzlClass_BoorstaatDiepte>());
     AddList(report.GetKolomkopLijst(), "Boring 'oud'/nieuw");
     kzlClass_BoorstaatTemplate copy;
-    copy.FromXML(report.ToXML());
+    copy.FromXML(report.ToXML(), &services);
     EXPECT_EQ(std::vector<std::string>{"diepte 1.000000"},
               Entries(copy.ZoekLaagLijst("BORING 'OUD'/NIEUW")));
     EXPECT_EQ((std::vector<std::string>{"Boring 'oud'/nieuw"}),

@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "framework/drawing_log.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "talvenor/document/hoogte_grid.h"
@@ -28,7 +27,7 @@ class GridlijnWeergaveTest : public StubPluginTest {
 protected:
     void SetUp() override {
         StubPluginTest::SetUp();
-        grid = std::make_unique<kzlClass_HoogteGrid>(std::string(stubGridProgId) + ";g");
+        grid = std::make_unique<kzlClass_HoogteGrid>(std::string(stubGridProgId) + ";g", &services);
         StubCallLog().clear();
     }
     // The positions the grid was asked for.
@@ -111,7 +110,7 @@ TEST_F(GridlijnWeergaveTest, ResolutionZeroReportsEachSegmentAndSamplesOnlyItsSt
     expectBoxes(3);
     const std::vector<GridSamplePoint> line = {
         {{0, 0}, 0, 0}, {{100, 0}, 0, 0}, {{100, 0}, 0, 0}, {{300, 50}, 0, 0}};
-    CalculateExtremeHeights(*grid, line, 0);
+    CalculateExtremeHeights(*grid, line, 0, &services);
     EXPECT_EQ(samples(), (std::vector<Point>{{0, 0}, {100, 0}}));
     EXPECT_EQ(boxTexts(), Calls(3, "Fout kzlClass_GridlijnWeergave::DoCalculateExtremeHeights() \n "
                                    "Kan extremen niet bepalen omdat er resolutie = 0 "));
@@ -166,8 +165,9 @@ TEST_F(GridlijnWeergaveTest, DrawsOnlyTowardTheRight) {
 
 TEST_F(GridlijnWeergaveTest, AMissingPatternIsLoggedAndTheLineStillDrawn) {
     std::vector<std::string> log;
-    SetDrawingLogWriter([&log](const std::string& line) { log.push_back(line); });
+    services.drawingLog = [&log](const std::string& line) { log.push_back(line); };
     kzlClass_GridlijnWeergave gridLine;
+    gridLine.SetFrameworkServices(&services);
     kzlClass_WeergavePatroon global;
     gridLine.AttachGlobalPatern(&global);
     gridLine.setPaternToGlobal();
@@ -176,7 +176,6 @@ TEST_F(GridlijnWeergaveTest, AMissingPatternIsLoggedAndTheLineStillDrawn) {
     platform::RecordingDeviceContext dc;
     gridLine.Draw(&dc, nullptr);
     gridLine.Draw(&dc, nullptr);
-    SetDrawingLogWriter(nullptr);
     EXPECT_EQ(log, Calls{"In de kzlClass_GridlijnWeergave::Draw is de pointer naar globale "
                          "weergavepatroon == NULL"});
     EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::lineTo).size(), 2u);

@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(KolomWeergaveTest, CreationSetsTheRectangleAndParametersAndAsksTheKind) {
-    kzlClass_KolomWeergave column(columnRect, registered("kleur=rood;breed"));
+    kzlClass_KolomWeergave column(columnRect, registered("kleur=rood;breed"), &services);
     ASSERT_TRUE(column.GetComponent()) << column.GetFoutmelding();
     EXPECT_EQ(takeCalls(), (Calls{"setBoundRect 100,0,2100,5000", "setObj 7 \"kleur=rood;breed\"",
                                   "getObj 555"}));
@@ -54,7 +54,7 @@ TEST_F(KolomWeergaveTest, TheRegisteredTextSplitsAtTheFirstSemicolon) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        kzlClass_KolomWeergave column(columnRect, c.text);
+        kzlClass_KolomWeergave column(columnRect, c.text, &services);
         EXPECT_TRUE(column.GetComponent());
         EXPECT_EQ(column.GetProgId(), c.progId);
         EXPECT_EQ(column.GetParameters(), c.parameters);
@@ -62,7 +62,7 @@ TEST_F(KolomWeergaveTest, TheRegisteredTextSplitsAtTheFirstSemicolon) {
 }
 
 TEST_F(KolomWeergaveTest, TheHostDrivesAColumnInTheOrderOfColumnBuilding) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     takeCalls();
     kzlClass_RorudozEngine engine;
     kzlClass_WeergavePatroon global;
@@ -85,7 +85,7 @@ TEST_F(KolomWeergaveTest, TheHostDrivesAColumnInTheOrderOfColumnBuilding) {
 }
 
 TEST_F(KolomWeergaveTest, TakesTheComponentsRectangleOnlyWithLeftAndRight) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     column.SetInstellingen({"\t4001\tLONG\t700\t"});
     column.LeesBoundRect();
     EXPECT_EQ(column.getBoundRect(), (platform::Rect{100, 0, 800, 5000}));
@@ -96,7 +96,7 @@ TEST_F(KolomWeergaveTest, TakesTheComponentsRectangleOnlyWithLeftAndRight) {
     EXPECT_EQ(column.getBoundRect(), (platform::Rect{0, 5000, 2000, 0}))
         << "an answer with left 0 keeps the rectangle";
 
-    kzlClass_KolomWeergave mute(columnRect, muteColumnProgId);
+    kzlClass_KolomWeergave mute(columnRect, muteColumnProgId, &services);
     mute.LeesBoundRect();
     EXPECT_EQ(mute.getBoundRect(), (platform::Rect{100, 0, 2100, 5000}))
         << "a component that writes nothing leaves the zeroed answer, which is not taken";
@@ -126,7 +126,7 @@ TEST_F(KolomWeergaveTest, SettingsLinesAreSentByTheirType) {
         {"x\t2007\tDOUBLE\t1.5", {}},
         {"x\t2007\tLOGFONT\tArial", {}},
     };
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         takeCalls();
@@ -136,7 +136,7 @@ TEST_F(KolomWeergaveTest, SettingsLinesAreSentByTheirType) {
 }
 
 TEST_F(KolomWeergaveTest, ReadsItsSettingsDescriptionAndObjectsFromTheComponent) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     takeCalls();
     EXPECT_EQ(column.GetInstellingenTabel(), stubColumnSettings);
     EXPECT_EQ(column.GetExtraInstellingen(), "");
@@ -147,7 +147,7 @@ TEST_F(KolomWeergaveTest, ReadsItsSettingsDescriptionAndObjectsFromTheComponent)
     EXPECT_EQ(takeCalls(), (Calls{"getObj 2000", "getObj 3000", "getObj 666", "getObj 9",
                                   "getObj 777", "getObj 777"}));
 
-    kzlClass_KolomWeergave mute(columnRect, muteColumnProgId);
+    kzlClass_KolomWeergave mute(columnRect, muteColumnProgId, &services);
     EXPECT_EQ(mute.GetObjectList(), mute.kzlClass_GrafischeComponent::GetObjectList());
     EXPECT_EQ(mute.GetInstellingenTabel(), "");
     EXPECT_EQ(mute.GetOmschrijving(), "");
@@ -156,7 +156,7 @@ TEST_F(KolomWeergaveTest, ReadsItsSettingsDescriptionAndObjectsFromTheComponent)
 }
 
 TEST_F(KolomWeergaveTest, DrawsThroughTheComponentWithItsDxfFlag) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     column.setBoundRect({100, 5000, 2100, 0});
     platform::RecordingDeviceContext dc;
     takeCalls();
@@ -167,7 +167,7 @@ TEST_F(KolomWeergaveTest, DrawsThroughTheComponentWithItsDxfFlag) {
 }
 
 TEST_F(KolomWeergaveTest, AColumnWithItsBottomAboveItsTopDrawsNothing) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     platform::RecordingDeviceContext dc;
     takeCalls();
     const SelectionList selection{&column};
@@ -177,20 +177,20 @@ TEST_F(KolomWeergaveTest, AColumnWithItsBottomAboveItsTopDrawsNothing) {
 }
 
 TEST_F(KolomWeergaveTest, ARightClickGoesToTheComponent) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     int window = 0;
     takeCalls();
     EXPECT_TRUE(column.ContextMenu(10, 20, 30, 40, &window));
     EXPECT_EQ(takeCalls(), (Calls{"setObj 120 10,20", "setObj 121 30,40", "setObj 122 object",
                                   "setObj 123", "getObj 0"}));
 
-    kzlClass_KolomWeergave mute(columnRect, muteColumnProgId);
+    kzlClass_KolomWeergave mute(columnRect, muteColumnProgId, &services);
     EXPECT_FALSE(mute.ContextMenu(10, 20, 30, 40, &window))
         << "a component that does not answer did not handle the click";
 }
 
 TEST_F(KolomWeergaveTest, ModesMovesAndPatternsReachTheComponent) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     kzlClass_WeergavePatroon global;
     takeCalls();
     column.Move({5, -7});
@@ -205,7 +205,7 @@ TEST_F(KolomWeergaveTest, ModesMovesAndPatternsReachTheComponent) {
 
 TEST_F(KolomWeergaveTest, AColumnWhoseComponentCannotBeMadeDoesNothing) {
     expectBoxes(1);
-    kzlClass_KolomWeergave column(columnRect, "Onbekend.KolomWeergave.1;p");
+    kzlClass_KolomWeergave column(columnRect, "Onbekend.KolomWeergave.1;p", &services);
     EXPECT_EQ(boxTexts(), Calls{"CreateDispatch failed (constructor kzlClass_KolomWeergave)"});
     EXPECT_FALSE(column.GetComponent());
     EXPECT_EQ(column.GetProgId(), "Onbekend.KolomWeergave.1");
@@ -225,7 +225,7 @@ TEST_F(KolomWeergaveTest, AColumnWhoseComponentCannotBeMadeDoesNothing) {
 }
 
 TEST_F(KolomWeergaveTest, IteratesItsEnginesAndWrapsToTheFirst) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     kzlClass_RorudozEngine a, b, c;
     EXPECT_TRUE(column.IsEngineEinde());
     EXPECT_EQ(column.GetNextRorudozEngine(), nullptr);
@@ -256,7 +256,7 @@ TEST_F(KolomWeergaveTest, EnginesKeepTheIdsOfTheListThatOwnsThem) {
     kzlClass_RorudozEngineLijst owned(nullptr, kzlClass_RorudozEngine::elementType);
     kzlClass_RorudozEngine* first = owned.Add(std::make_unique<kzlClass_RorudozEngine>());
     kzlClass_RorudozEngine* second = owned.Add(std::make_unique<kzlClass_RorudozEngine>());
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     column.AddRorudozEngine(second, false);
     column.AddRorudozEngine(first, true);
     EXPECT_EQ(first->GetObjectId(), 1u);
@@ -309,7 +309,7 @@ protected:
 };
 
 TEST_F(KolomWeergaveArchive, TheComponentsPayloadPassesThroughUnchanged) {
-    kzlClass_KolomWeergave column(columnRect, registered("p"));
+    kzlClass_KolomWeergave column(columnRect, registered("p"), &services);
     column.SetNaam("Lithologie");
     column.SetInstellingen({"\t4001\tLONG\t1234\t", "x\t2003\tSTRING\tZs1"});
     column.AddRorudozEngine(engine(3), false);
@@ -349,7 +349,7 @@ TEST_F(KolomWeergaveArchive, TheComponentsPayloadPassesThroughUnchanged) {
 }
 
 TEST_F(KolomWeergaveArchive, EnginesMissingFromTheDocumentAreSkipped) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     column.AddRorudozEngine(engine(2), false);
     column.AddRorudozEngine(engine(3), true);
     const Archive::Bytes bytes = stored(column, &engines);
@@ -367,7 +367,7 @@ TEST_F(KolomWeergaveArchive, EnginesMissingFromTheDocumentAreSkipped) {
 
 TEST_F(KolomWeergaveArchive, AColumnWithoutComponentOrEnginesReadsBackAsSuch) {
     expectBoxes(1);
-    kzlClass_KolomWeergave column(columnRect, "Onbekend.KolomWeergave.1");
+    kzlClass_KolomWeergave column(columnRect, "Onbekend.KolomWeergave.1", &services);
     const Archive::Bytes bytes = stored(column, &engines);
     // Without component, engines and component data: three DWORDs 0.
     const Archive::Bytes flags(12, 0);
@@ -394,7 +394,7 @@ TEST_F(KolomWeergaveArchive, AColumnWithoutComponentOrEnginesReadsBackAsSuch) {
 }
 
 TEST_F(KolomWeergaveArchive, ADocumentNamingAnUnknownComponentStopsLoadingWithItsName) {
-    kzlClass_KolomWeergave column(columnRect, registered());
+    kzlClass_KolomWeergave column(columnRect, registered(), &services);
     Archive::Bytes bytes = stored(column, &engines);
     // The same record naming a column component of equal length that nobody registered.
     const std::string known = stubColumnProgId;

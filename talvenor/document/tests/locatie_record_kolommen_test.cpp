@@ -116,6 +116,7 @@ TEST_F(LocatieRecordKolommenTest, DataThatCanJoinNoColumnMadeInTheSameRunIsDropp
     w.Data(b1, w.sonderingen, 1, 2);
     w.Data(b1, w.boringen, 1, 1);
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    record.SetFrameworkServices(&services);
     BouwNieuw(record);
     ASSERT_EQ(record.GetKolomLijst().GetCount(), 1u);
 
@@ -141,6 +142,7 @@ TEST_F(LocatieRecordKolommenTest,
     expectBoxes(2);
 
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    record.SetFrameworkServices(&services);
     BouwNieuw(record);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{
                               "WAARSCHUWING!\nKolomweergave component niet gespecificeerd",

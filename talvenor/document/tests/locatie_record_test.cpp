@@ -1,6 +1,5 @@
 #include "talvenor/document/locatie_record.h"
 
-#include "framework/drawing_log.h"
 #include "framework/dxf_writer.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
@@ -329,9 +328,10 @@ TEST_F(LocatieRecordTest, ForDxfEveryColumnIsDrawnOnceAndTheTextsGoToTheExport) 
 
 TEST_F(LocatieRecordTest, AMissingGlobalPatternIsLoggedOnceAndDrawingGoesOn) {
     std::vector<std::string> logged;
-    SetDrawingLogWriter([&logged](const std::string& line) { logged.push_back(line); });
+    services.drawingLog = [&logged](const std::string& line) { logged.push_back(line); };
     kzlClass_WeergavePatroon globaal;
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    record.SetFrameworkServices(&services);
     BouwDrieKolommen(record);
     record.AttachGlobalPatern(&globaal);
     record.setPaternToGlobal();
@@ -341,7 +341,6 @@ TEST_F(LocatieRecordTest, AMissingGlobalPatternIsLoggedOnceAndDrawingGoesOn) {
 
     record.Draw(&dc, nullptr);
     record.Draw(&dc, nullptr);
-    SetDrawingLogWriter(nullptr);
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_NE(logged.front().find("pointer naar globale weergavepatroon == NULL"),
               std::string::npos);

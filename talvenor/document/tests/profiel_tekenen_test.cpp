@@ -312,7 +312,7 @@ TEST_F(ProfielTekenTest, SelectFirstTakesTheFirstPointAndItsFirstLocation) {
 
 TEST_F(ProfielTekenTest, ASelectedColumnSelectsItsLocationInTheProfile) {
     RecordingMainWindow hoofdvenster(diensten);
-    kzlClass_KolomWeergave kolom(platform::Rect{0, 0, 100, -100}, stubColumnProgId);
+    kzlClass_KolomWeergave kolom(platform::Rect{0, 0, 100, -100}, stubColumnProgId, &services);
     kolom.SetProfiel(profiel);
     kzlClass_Locatie* locatie = Locatie(0);
     kolom.SetLocatieRecord(locatie);
@@ -331,7 +331,7 @@ TEST_F(ProfielTekenTest, ASelectedColumnSelectsItsLocationInTheProfile) {
 TEST_F(ProfielTekenTest, AColumnWithoutComponentSelectsNothing) {
     RecordingMainWindow hoofdvenster(diensten);
     expectBoxes(1);
-    kzlClass_KolomWeergave kolom(platform::Rect{0, 0, 100, -100}, "Bestaat.Niet.1");
+    kzlClass_KolomWeergave kolom(platform::Rect{0, 0, 100, -100}, "Bestaat.Niet.1", &services);
     kolom.SetLocatieRecord(Locatie(0));
     kolom.OnGeselecteerd();
     EXPECT_TRUE(hoofdvenster.posted.empty());

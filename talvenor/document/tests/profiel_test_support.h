@@ -14,13 +14,16 @@
 
 // A registry as the main frame fills it: the empty height grid "NAP" and a
 // default profile template "standaard" with the defaults; services for the
-// profiles, with no part set until a test sets one.
+// profiles, with no part set until a test sets one but the framework's boxes,
+// which are recorded as the registry's are.
 class ProfielTest : public StubPluginTest {
 protected:
     ProfielTest() {
         definities.GetHoogteGrids().Add(std::make_unique<kzlClass_HoogteGrid>());
         definities.GetDocInis().push_back(std::make_unique<kzlClass_DocIni>("standaard"));
         definities.SetStandaardTemplate("standaard");
+        definities.SetFrameworkServices(&services);
+        diensten.framework.messages = &messages;
     }
 
     kzlClass_DocIni& standaard() { return *definities.GetDocInis().front(); }

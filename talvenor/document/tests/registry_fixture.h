@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/archive.h"
 #include "platform/recording_message_sink.h"
 #include "talvenor/document/datadefinitie.h"
@@ -50,11 +50,11 @@ public:
 class RegistryTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetFrameworkMessageSink(&messages);
+        services.messages = &messages;
+        definities.SetFrameworkServices(&services);
         definities.SetDocumentRepair(&repair);
         definities.SetDatabaseVersie("1.80");
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     kzlClass_Datadefinitie* AddDefinitie(const std::string& naam, long versie) {
         auto definitie = std::make_unique<kzlClass_Datadefinitie>();
@@ -108,6 +108,7 @@ protected:
     }
 
     platform::RecordingMessageSink messages;
+    FrameworkServices services;
     ScriptedRepair repair;
     kzlClass_Definities definities;
 };

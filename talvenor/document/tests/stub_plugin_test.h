@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/components/component_loader.h"
 #include "platform/recording_message_sink.h"
 #include "talvenor/document/tests/stubs/call_log.h"
 #include "talvenor/document/tests/stubs/stub_names.h"
 
 // Tests of the host-side wrappers: components come from the stub plug-ins,
-// whose calls are logged; boxes are recorded and answered OK.
+// whose calls are logged; boxes sent to the services are recorded and
+// answered OK.
 class StubPluginTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::ComponentLoader::setProcessRegistry(DOCUMENT_STUB_REGISTRY);
-        SetFrameworkMessageSink(&messages);
+        services.messages = &messages;
         StubCallLog().clear();
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     // Box texts so far; every box is answered OK.
     std::vector<std::string> boxTexts() const {
@@ -32,4 +32,5 @@ protected:
     }
 
     platform::RecordingMessageSink messages;
+    FrameworkServices services;
 };

@@ -150,7 +150,9 @@ protected:
         StubPluginTest::SetUp();
         StubTemplateScript() = {};
         host = std::make_unique<TestHost>();
+        host->definities.SetFrameworkServices(&services);
         diensten.host = host.get();
+        diensten.framework.messages = &messages;
         TemplateCalls().clear();
     }
     void TearDown() override {

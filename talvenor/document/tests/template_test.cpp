@@ -14,7 +14,7 @@ TEST_F(TemplateTest, IsCreatedByProgIdVersionlessProgIdOrBracedClassId) {
          {std::string(stubTemplateProgId), std::string("Stub.TalvenorTemplate"),
           std::string(stubTemplateClsid)}) {
         SCOPED_TRACE(text);
-        kzlClass_Template wrapper(text);
+        kzlClass_Template wrapper(text, &services);
         ASSERT_TRUE(wrapper.GetComponent()) << wrapper.GetFoutmelding();
         EXPECT_EQ(wrapper.GetProgIdTekst(), text);
     }
@@ -27,6 +27,12 @@ TEST_F(TemplateTest, ReadsNameDescriptionAndAddingFromTheComponent) {
     EXPECT_EQ(wrapper.GetOmschrijving(), stubTemplateDescription);
     EXPECT_EQ(wrapper.GetObj19(), 1);
     EXPECT_EQ(StubCallLog(), (Calls{"getObj 255", "getObj 1", "getObj 19"}));
+}
+
+TEST_F(TemplateTest, HandsTheFrameworkServicesToTheComponentFirst) {
+    kzlClass_Template wrapper(stubTemplateProgId, &services);
+    wrapper.GetNaam();
+    EXPECT_EQ(StubCallLog(), (Calls{"setObj 21", "getObj 255"}));
 }
 
 TEST_F(TemplateTest, AComponentThatAnswersNothingGivesEmptyAnswers) {
@@ -43,7 +49,7 @@ TEST_F(TemplateTest, ATemplateThatCannotBeCreatedIsReportedAndStaysWithoutCompon
         SCOPED_TRACE(text);
         StubCallLog().clear();
         expectBoxes(1);
-        kzlClass_Template wrapper(text);
+        kzlClass_Template wrapper(text, &services);
         EXPECT_EQ(boxTexts().back(), "Kon template niet aanmaken!\nCLSID: " + std::string(text));
         EXPECT_FALSE(wrapper.GetComponent());
         EXPECT_FALSE(wrapper.GetFoutmelding().empty());
@@ -56,7 +62,7 @@ TEST_F(TemplateTest, ATemplateThatCannotBeCreatedIsReportedAndStaysWithoutCompon
 
 TEST_F(TemplateTest, ALibraryThatRefusesToStartIsReportedAsATemplateThatCannotBeCreated) {
     expectBoxes(1);
-    kzlClass_Template wrapper(refusingTemplateProgId);
+    kzlClass_Template wrapper(refusingTemplateProgId, &services);
     EXPECT_EQ(boxTexts(), Calls{"Kon template niet aanmaken!\nCLSID: Stub.WeigerendTemplate.1"});
     EXPECT_FALSE(wrapper.GetComponent());
     EXPECT_NE(wrapper.GetFoutmelding().find(stubRefusal), std::string::npos)
@@ -64,7 +70,7 @@ TEST_F(TemplateTest, ALibraryThatRefusesToStartIsReportedAsATemplateThatCannotBe
 }
 
 TEST_F(TemplateTest, StoresOnlyItsVersionAndReadsOneText) {
-    kzlClass_Template wrapper(stubTemplateProgId);
+    kzlClass_Template wrapper(stubTemplateProgId, &services);
     platform::Archive out = platform::Archive::storeToBuffer();
     wrapper.Serialize(out);
     EXPECT_EQ(out.buffer(),
@@ -78,7 +84,7 @@ TEST_F(TemplateTest, StoresOnlyItsVersionAndReadsOneText) {
 }
 
 TEST_F(TemplateTest, TheDocumentDrivesTheImportThroughTheComponent) {
-    kzlClass_Template wrapper(stubTemplateProgId);
+    kzlClass_Template wrapper(stubTemplateProgId, &services);
     TemplateInitObj record;
     // Each import's context is the template's until the host hands it back.
     for (std::int32_t import = 1; import <= 2; ++import) {

@@ -163,6 +163,7 @@ QWidget* CChildFrame::GetTabWidget(int index) const {
 
 void CChildFrame::InitialUpdate() {
     m_pProfielView->OnInitialUpdate();
+    m_p3DView->OnInitialUpdate();
     m_pRapportView->OnInitialUpdate();
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
 #include "quorvin/wnd_edit.h"
+#include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/dialogs/templates/huidige_template_opslag.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
 #include "talvenor/dialogs/templates/profiel_templates_dlg.h"
@@ -399,9 +400,15 @@ void CMainFrame::UpdateCommandos() {
     for (int id : {c::afdrukken, c::afdrukvoorbeeld})
         m_Commandos[id]->setEnabled(GetActieveView() != nullptr);
     m_Commandos[c::profielVerkenner]->setChecked(m_bVerkennerZichtbaar);
-    for (auto& [id, actie] : m_DocumentCommandos)
-        actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id));
     const CTalvenorView* view = GetActieveView();
+    for (auto& [id, actie] : m_DocumentCommandos) {
+        // The view shown may forbid a document command by its template.
+        const auto status = view && CTalvenorView::IsDocumentCommando(id)
+                                ? view->GetCommandoStatus(id)
+                                : std::nullopt;
+        actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id) &&
+                          (!status || status->enabled));
+    }
     for (auto& [id, actie] : m_ViewCommandos) {
         const auto status = view ? view->GetCommandoStatus(id) : std::nullopt;
         actie->setEnabled(status && status->enabled);
@@ -724,6 +731,12 @@ void CMainFrame::OnProgrammaDatabases() {
 
 std::unique_ptr<SetupWizard> CMainFrame::MaakSetupWizard(const SetupWizardOpdracht& opdracht) {
     return MaakSetupWizzard(opdracht, this, IsStil());
+}
+
+bool CMainFrame::ProfiellijnSamenstellen(CTalvenorDoc& document) {
+    dlg_ProfiellijnSamenstellen dialoog(this);
+    dialoog.SetDocument(&document);
+    return dialoog.DoModal() == platform::ui::DialogOk;
 }
 
 int CMainFrame::ToonMelding(const std::string& text, const std::string& caption,

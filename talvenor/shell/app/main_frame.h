@@ -111,6 +111,7 @@ public:
     void RapportCommando(CTalvenorDoc& document, int command) override;
     void UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) override;
     bool ToontEnkeleLocatie() override;
+    bool ProfiellijnSamenstellen(CTalvenorDoc& document) override;
 
     // --- MainWindowMessages ---
     void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;

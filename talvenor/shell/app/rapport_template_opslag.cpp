@@ -54,7 +54,7 @@ bool RapportTemplateOpslag::Bewaar(const kzlClass_BoorstaatTemplate& huidig,
         return false;
     }
     auto nieuw = std::make_unique<kzlClass_BoorstaatTemplate>();
-    nieuw->FromXML(xml);
+    nieuw->FromXML(xml, m_Definities.GetFrameworkServices());
     nieuw->SetNaam(*naam);
     m_Definities.GetBoorstaatTemplates().Add(std::move(nieuw));
     return true;

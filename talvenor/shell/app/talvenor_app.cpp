@@ -8,7 +8,6 @@
 #include <iostream>
 #include <system_error>
 
-#include "framework/framework_messages.h"
 #include "platform/log_message_sink.h"
 #include "platform/progress.h"
 #include "platform/text.h"
@@ -74,7 +73,6 @@ CTalvenorApp::CTalvenorApp(TalvenorStartOpties opties, const Omgeving& omgeving)
 
 CTalvenorApp::~CTalvenorApp() {
     m_pMainFrame.reset();
-    SetFrameworkMessageSink(nullptr);
 }
 
 bool CTalvenorApp::InitInstance() {
@@ -88,7 +86,7 @@ bool CTalvenorApp::InitInstance() {
         m_pMeldingen = std::make_unique<platform::ui::MessageBoxSink>();
         m_pRepair = std::make_unique<DialogDocumentRepair>();
     }
-    SetFrameworkMessageSink(m_pMeldingen.get());
+    m_Services.framework.messages = m_pMeldingen.get();
     platform::MessageSink& meldingen = *m_pMeldingen;
 
     if (const std::string versie = AfxGetVeltoInterfaceVersion(); versie != veltoVersie)
@@ -111,8 +109,8 @@ bool CTalvenorApp::InitInstance() {
     }
 
     m_pEersteStart = std::make_unique<EersteStart>(m_Omgeving.createCommando);
-    m_pOpstart =
-        std::make_unique<TalvenorOpstart>(*m_Omgeving.instellingen, *m_pEersteStart, meldingen);
+    m_pOpstart = std::make_unique<TalvenorOpstart>(*m_Omgeving.instellingen, *m_pEersteStart,
+                                                   meldingen, m_Services.framework);
     std::string fouten;
     {
         platform::NullProgress stilleVoortgang;

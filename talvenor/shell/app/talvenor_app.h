@@ -73,11 +73,12 @@ private:
     TalvenorStartOpties m_Opties;
     Omgeving m_Omgeving;
     std::ofstream m_Log;
+    // Before everything that holds parts of it, so it goes last.
+    TalvenorServices m_Services;
     std::unique_ptr<platform::MessageSink> m_pMeldingen;
     std::unique_ptr<DocumentRepair> m_pRepair;
     std::unique_ptr<EersteStart> m_pEersteStart;
     std::unique_ptr<TalvenorOpstart> m_pOpstart;
     ProfielMenus m_ProfielMenus;
-    TalvenorServices m_Services;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };

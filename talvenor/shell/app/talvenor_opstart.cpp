@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "talvenor/shell/definities_lader.h"
 #include "talvenor/shell/eerste_start.h"
 #include "talvenor/shell/program_database_settings.h"
@@ -14,10 +14,11 @@ namespace {
 // not be made) join the error summary; questions still go to the user.
 class VerzamelendeMeldingen : public platform::MessageSink {
 public:
-    explicit VerzamelendeMeldingen(platform::MessageSink& vragen) : m_Vragen(vragen) {
-        SetFrameworkMessageSink(this);
+    VerzamelendeMeldingen(FrameworkServices& diensten, platform::MessageSink& vragen)
+        : m_Diensten(diensten), m_Vorige(diensten.messages), m_Vragen(vragen) {
+        m_Diensten.messages = this;
     }
-    ~VerzamelendeMeldingen() override { SetFrameworkMessageSink(&m_Vragen); }
+    ~VerzamelendeMeldingen() override { m_Diensten.messages = m_Vorige; }
     VerzamelendeMeldingen(const VerzamelendeMeldingen&) = delete;
     VerzamelendeMeldingen& operator=(const VerzamelendeMeldingen&) = delete;
 
@@ -33,6 +34,8 @@ public:
     const std::string& Tekst() const { return m_Tekst; }
 
 private:
+    FrameworkServices& m_Diensten;
+    platform::MessageSink* m_Vorige;
     platform::MessageSink& m_Vragen;
     std::string m_Tekst;
 };
@@ -48,8 +51,11 @@ void VoegToe(std::string& fouten, const std::string& tekst) {
 } // namespace
 
 TalvenorOpstart::TalvenorOpstart(platform::SettingsStore& instellingen, EersteStart& eersteStart,
-                                 platform::MessageSink& meldingen)
-    : m_Instellingen(instellingen), m_EersteStart(eersteStart), m_Meldingen(meldingen) {}
+                                 platform::MessageSink& meldingen, FrameworkServices& diensten)
+    : m_Instellingen(instellingen), m_EersteStart(eersteStart), m_Meldingen(meldingen),
+      m_Diensten(diensten) {
+    m_Definities.SetFrameworkServices(&m_Diensten);
+}
 
 TalvenorOpstart::~TalvenorOpstart() = default;
 
@@ -102,7 +108,7 @@ std::string TalvenorOpstart::Voer(const Keuzes& keuzes, platform::Progress& voor
     }
     std::string fouten;
     {
-        VerzamelendeMeldingen meldingen(m_Meldingen);
+        VerzamelendeMeldingen meldingen(m_Diensten, m_Meldingen);
         DefinitiesLader lader(m_Definities, *m_pProgrammaDatabase);
         fouten = lader.LaadAlles(voortgang);
         VoegToe(fouten, meldingen.Tekst());

@@ -11,6 +11,7 @@
 #include "talvenor/shell/programma_database.h"
 
 class EersteStart;
+class FrameworkServices;
 
 // The main frame's start-up without its windows: the data sources from the
 // settings store (made on the first start), the connection of the local
@@ -26,9 +27,11 @@ public:
     // Brings the local database up to date from the central one.
     using Synchronisatie = std::function<void(kzlClass_ProgrammaDatabase&)>;
 
-    // Everything is borrowed for the start-up's life.
+    // Everything is borrowed for the start-up's life. The framework's
+    // services become the registry's; while the loaders run their boxes that
+    // only tell are collected.
     TalvenorOpstart(platform::SettingsStore& instellingen, EersteStart& eersteStart,
-                    platform::MessageSink& meldingen);
+                    platform::MessageSink& meldingen, FrameworkServices& diensten);
     ~TalvenorOpstart();
 
     // Without one nothing is synchronised and the bar has no step for it.
@@ -63,6 +66,7 @@ private:
     platform::SettingsStore& m_Instellingen;
     EersteStart& m_EersteStart;
     platform::MessageSink& m_Meldingen;
+    FrameworkServices& m_Diensten;
     Synchronisatie m_Synchronisatie;
 
     kzlClass_Definities m_Definities;

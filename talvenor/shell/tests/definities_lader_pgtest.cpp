@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/components/component_loader.h"
 #include "platform/progress.h"
 #include "talvenor/document/definities.h"
@@ -38,10 +38,11 @@ protected:
         for (const std::string& statement : SqlStatements(SUITE_TEST_DATA_DIR "/definities.sql"))
             session.execute(statement);
         platform::ComponentLoader::setProcessRegistry(LOADER_STUB_REGISTRY);
-        SetFrameworkMessageSink(&boxes);
+        diensten.messages = &boxes;
+        definities.SetFrameworkServices(&diensten);
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
+    FrameworkServices diensten;
     kzlClass_Definities definities;
     BoxLog boxes;
 };

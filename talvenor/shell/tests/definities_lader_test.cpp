@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "framework/helpers/font_text.h"
 #include "platform/components/component_loader.h"
 #include "platform/recording_progress.h"
@@ -45,9 +45,9 @@ protected:
             testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--empty", scratch("").string()}),
             0);
         platform::ComponentLoader::setProcessRegistry(LOADER_STUB_REGISTRY);
-        SetFrameworkMessageSink(&boxes);
+        diensten.messages = &boxes;
+        definities.SetFrameworkServices(&diensten);
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     void LoadDefinitions() {
         OdbcSession session(OdbcEnvironment::sqliteConnectionString(scratch("talvenor_user.db")));
@@ -65,6 +65,7 @@ protected:
         return DefinitiesLader(definities, database).LaadAlles(progress);
     }
 
+    FrameworkServices diensten;
     kzlClass_Definities definities;
     BoxLog boxes;
     platform::RecordingProgress progress;

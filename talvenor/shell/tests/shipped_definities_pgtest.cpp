@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/components/component_loader.h"
 #include "platform/progress.h"
 #include "talvenor/shell/definities_lader.h"
@@ -27,14 +27,15 @@ TEST(PostgresShippedDefinities, LoadWithoutErrorsAndListTheSameDefinitionsAsOnSq
     odbc.addPostgresDataSource("talvenor_user", local);
     platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
     BoxLog boxes;
-    SetFrameworkMessageSink(&boxes);
+    FrameworkServices diensten;
+    diensten.messages = &boxes;
 
     kzlClass_Definities definities;
+    definities.SetFrameworkServices(&diensten);
     kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);
     ASSERT_EQ(database.IsConnected(), 1);
     platform::NullProgress progress;
     EXPECT_EQ(DefinitiesLader(definities, database).LaadAlles(progress), "");
-    SetFrameworkMessageSink(nullptr);
 
     EXPECT_EQ(RegistryDump(definities), shippedRegistryDump);
 }

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/components/component_loader.h"
 #include "platform/recording_progress.h"
 #include "talvenor/shell/definities_lader.h"
@@ -23,15 +23,16 @@ protected:
     void SetUp() override {
         ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("").string()}), 0);
         platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
-        SetFrameworkMessageSink(&boxes);
+        diensten.messages = &boxes;
+        definities.SetFrameworkServices(&diensten);
         kzlClass_ProgrammaDatabase database("talvenor_main", scratch("talvenor_user.db").string(),
                                             nullptr, 0, 15, 0, "", 0);
         ASSERT_EQ(database.IsConnected(), 1);
         platform::RecordingProgress progress;
         errors = DefinitiesLader(definities, database).LaadAlles(progress);
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
+    FrameworkServices diensten;
     kzlClass_Definities definities;
     BoxLog boxes;
     std::string errors;

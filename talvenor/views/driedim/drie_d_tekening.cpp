@@ -24,8 +24,6 @@ void TekenVloer(platform::DeviceContext& dc, platform::Point m) {
 
 void TekenDrieD(platform::DeviceContext& dc, platform::Size canvas,
                 const std::vector<DrieDLocatie>& locaties) {
-    dc.setMapMode(platform::MapMode::text);
-    dc.setWindowOrigin({0, 0});
     dc.fillSolidRect({0, 0, canvas.cx, canvas.cy}, platform::black);
     const platform::Point midden{canvas.cx / 2, canvas.cy / 2};
     TekenVloer(dc, midden);

@@ -1,9 +1,7 @@
 #include "talvenor/views/driedim/talvenor_3d_view.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include <cstdlib>
 
-#include "platform/painter/painter_device_context.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_root.h"
@@ -12,30 +10,48 @@
 #include "talvenor/views/driedim/drie_d_tekening.h"
 #include "talvenor/views/profiel/talvenor_view_frame.h"
 
+namespace {
+
+platform::Size Absoluut(platform::Size size) {
+    return {std::abs(size.cx), std::abs(size.cy)};
+}
+
+} // namespace
+
 CTalvenor3DView::CTalvenor3DView(CTalvenorDoc& document, TalvenorViewFrame& frame, QWidget* parent)
-    : QWidget(parent), m_Document(document), m_Frame(frame) {
-    setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+    : CTalvenorView(document, frame, parent) {}
 
-void CTalvenor3DView::OnUpdate(std::intptr_t, kzlClass_Object*) {
-    update();
-}
-
-void CTalvenor3DView::OnActivateView() {
-    m_Frame.ZetActiefDocument(m_Document);
-    ToonSchaal();
+void CTalvenor3DView::OnUpdate(std::intptr_t hint, kzlClass_Object* object) {
+    if (hint == hintVerkennerSelectie) {
+        viewport()->update();
+        return;
+    }
+    CTalvenorView::OnUpdate(hint, object);
 }
 
 void CTalvenor3DView::ToonSchaal() {
-    m_Frame.SetStatusTekst(status_pane::schaal, schaalTekst);
-    m_Frame.SetStatusTekst(status_pane::papierPositie, papierTekst);
-    m_Frame.SetStatusTekst(status_pane::wereldPositie, wereldTekst);
+    // The status bar is the frame's: a hidden tab leaves the shown view's texts.
+    if (!isVisible())
+        return;
+    Frame().SetStatusTekst(status_pane::schaal, schaalTekst);
+    Frame().SetStatusTekst(status_pane::papierPositie, papierTekst);
+    Frame().SetStatusTekst(status_pane::wereldPositie, wereldTekst);
+}
+
+void CTalvenor3DView::OnMouseMove(platform::Point) {
+    Frame().SetStatusTekst(status_pane::schaal, schaalBijBeweging);
+    Frame().SetStatusTekst(status_pane::papierPositie, papierTekst);
+    Frame().SetStatusTekst(status_pane::wereldPositie, wereldTekst);
+}
+
+const std::vector<kzlClass_GrafischeComponent*>& CTalvenor3DView::Tekenlijst() const {
+    static const std::vector<kzlClass_GrafischeComponent*> geen;
+    return geen;
 }
 
 std::vector<DrieDLocatie> CTalvenor3DView::Locaties() const {
     std::vector<DrieDLocatie> locaties;
-    const kzlClass_ProfielRoot* root = m_Document.GetProfielRoot();
+    const kzlClass_ProfielRoot* root = GetDocument().GetProfielRoot();
     const kzlClass_Profiel* profiel = root ? root->GetProfiel() : nullptr;
     const kzlClass_Profiellijn* lijn = profiel ? profiel->GetProfiellijn() : nullptr;
     if (!lijn)
@@ -46,29 +62,26 @@ std::vector<DrieDLocatie> CTalvenor3DView::Locaties() const {
     return locaties;
 }
 
-void CTalvenor3DView::OnDraw(platform::DeviceContext& dc, platform::Size canvas) const {
+void CTalvenor3DView::OnDraw(platform::DeviceContext& dc) {
+    // The prepared viewport origin is the scroll offset.
+    dc.setMapMode(platform::MapMode::text);
+    dc.setWindowOrigin({0, 0});
+    TekenDrieD(dc, GetScrollGrootte(), Locaties());
+    viewport()->setCursor(Qt::ArrowCursor);
+}
+
+void CTalvenor3DView::TekenAfdruk(platform::DeviceContext& dc, const platform::Rect&) {
+    // The canvas at the screen's size for the paper, stretched over the paper on the page.
+    const platform::Size papier = GetPapier();
+    const platform::Size canvas{std::max(1, papier.cx * logicalDpiX() / 2540),
+                                std::max(1, papier.cy * logicalDpiY() / 2540)};
+    const platform::Point oorsprong = dc.logicalToDevice(platform::Point{0, 0});
+    const platform::Size opPagina =
+        Absoluut(dc.logicalToDevice(platform::Size{papier.cx, papier.cy}));
+    dc.setMapMode(platform::MapMode::anisotropic);
+    dc.setWindowOrigin({0, 0});
+    dc.setWindowExtent(canvas);
+    dc.setViewportOrigin(oorsprong);
+    dc.setViewportExtent({std::max(1, opPagina.cx), std::max(1, opPagina.cy)});
     TekenDrieD(dc, canvas, Locaties());
-}
-
-void CTalvenor3DView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    platform::PainterDeviceContext dc(painter);
-    OnDraw(dc, {width(), height()});
-}
-
-void CTalvenor3DView::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    ToonSchaal();
-}
-
-void CTalvenor3DView::mouseMoveEvent(QMouseEvent* event) {
-    m_Frame.SetStatusTekst(status_pane::schaal, schaalBijBeweging);
-    m_Frame.SetStatusTekst(status_pane::papierPositie, papierTekst);
-    m_Frame.SetStatusTekst(status_pane::wereldPositie, wereldTekst);
-    QWidget::mouseMoveEvent(event);
-}
-
-// The picture holds none of the cross section's objects: a click selects nothing.
-void CTalvenor3DView::mousePressEvent(QMouseEvent* event) {
-    event->accept();
 }

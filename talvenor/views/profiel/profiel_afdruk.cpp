@@ -185,7 +185,7 @@ bool ProfielAfdruk::Druk(QPrinter& printer) {
     }
     platform::PainterDeviceContext dc(schilder, true);
     PaginaMapping(dc, printer);
-    const KopVoet kopVoet = KopVoet::Lees(m_View.GetViewDocIni());
+    const KopVoet kopVoet = m_View.MetKopVoet() ? KopVoet::Lees(m_View.GetViewDocIni()) : KopVoet{};
     const Maten maten = Meet(dc, kopVoet);
     const QRectF printbaar = printer.pageLayout().paintRect(QPageLayout::Millimeter);
     const AfdrukIndeling indeling(

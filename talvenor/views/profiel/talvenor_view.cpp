@@ -640,9 +640,21 @@ std::string CTalvenorView::DxfVoorstel(const std::string& titel) {
     return titel;
 }
 
+bool CTalvenorView::MagProfielMenu(int code) const {
+    const kzlClass_DocIni* docIni = DocIni();
+    std::int32_t mag = 0, menu = 0;
+    return docIni && docIni->GetParameter(code, &mag) && mag != 0 &&
+           docIni->GetParameter(INI_PV_MAY_USE_PROFIEL_MENU, &menu) && menu != 0;
+}
+
 std::int32_t CTalvenorView::ProfielDetailModus() const {
     const kzlClass_Profiel* profiel = Profiel();
     return profiel ? profiel->GetDetailModus() : m_nDetailModus;
+}
+
+bool CTalvenorView::IsDocumentCommando(int commando) {
+    return commando == talvenor_doc_command::profielInstellingen ||
+           commando == talvenor_doc_command::locatiekaart;
 }
 
 std::optional<CTalvenorView::CommandoStatus> CTalvenorView::GetCommandoStatus(int commando) const {
@@ -670,6 +682,10 @@ std::optional<CTalvenorView::CommandoStatus> CTalvenorView::GetCommandoStatus(in
         return CommandoStatus{m_bTooltips, m_bTooltipsExtra};
     case vc::instellingenScherm:
         return CommandoStatus{m_Document.GetProfielRoot() != nullptr};
+    case talvenor_doc_command::profielInstellingen:
+        return CommandoStatus{MagProfielMenu(INI_PV_MAY_CHANGE_LOOK)};
+    case talvenor_doc_command::locatiekaart:
+        return CommandoStatus{MagProfielMenu(INI_PV_MAY_CHANGE_DATA)};
     case vc::schaalInstellen:
     case vc::normaleCursor:
     case vc::exporteerDxf:
@@ -682,7 +698,7 @@ std::optional<CTalvenorView::CommandoStatus> CTalvenorView::GetCommandoStatus(in
 
 bool CTalvenorView::OnCommand(int commando) {
     const std::optional<CommandoStatus> status = GetCommandoStatus(commando);
-    if (!status)
+    if (!status || IsDocumentCommando(commando))
         return false;
     if (!status->enabled)
         return true;

@@ -74,13 +74,13 @@ public:
 
     // --- scale and drawing ---
     void HerberekenSchaal();
-    void ToonSchaal();
+    virtual void ToonSchaal();
     void MaakAchtergrond();
     // Draws the profile into a DXF drawing; false when the file was not written.
     bool ExportDXF(const std::string& bestand);
     // Prepares a context for the view: the mapping of the paper at the zoom.
     void OnPrepareDC(platform::DeviceContext& dc) const;
-    void OnDraw(platform::DeviceContext& dc);
+    virtual void OnDraw(platform::DeviceContext& dc);
     void OnTimer(int timer);
     bool IsTimerActief(int timer) const;
 
@@ -91,7 +91,7 @@ public:
     void Selecteer(platform::Point apparaat);
     void InvalidateObject(kzlClass_GrafischeComponent* object, bool selectie);
     void SynchroniseerSelectie();
-    void OnMouseMove(platform::Point apparaat);
+    virtual void OnMouseMove(platform::Point apparaat);
     void OnMouseLeave();
     // The tool rectangle under the point in device units; none with
     // tooltips off.
@@ -107,16 +107,21 @@ public:
     void EindeAfdruk();
     // Draws the drawing's part inside the logical rectangle on a printer
     // context already mapped to it; no background, no selection.
-    void TekenAfdruk(platform::DeviceContext& dc, const platform::Rect& logisch);
+    virtual void TekenAfdruk(platform::DeviceContext& dc, const platform::Rect& logisch);
+    // Whether printed pages carry the template's header and footer.
+    virtual bool MetKopVoet() const { return true; }
 
     // --- commands (view_commando) ---
     struct CommandoStatus {
         bool enabled = true;
         bool checked = false;
     };
-    // False for a command the view does not carry.
+    // False for a command the view does not carry. The document carries
+    // "Profiel&instellingen..." and "&Locatiekaart..."; the view only says
+    // whether its template allows them.
     bool OnCommand(int commando);
     std::optional<CommandoStatus> GetCommandoStatus(int commando) const;
+    static bool IsDocumentCommando(int commando);
     // A scale mode chosen by the user: the view is scaled anew and the mode
     // stored in the profile template.
     void ZetSchaalModus(std::int32_t modus);
@@ -192,6 +197,8 @@ private:
     std::optional<platform::Point> MuisInVenster() const;
     void EigenMenu(platform::Point apparaat);
     std::int32_t ProfielDetailModus() const;
+    // Whether the template allows that code and the profile menu (code 912).
+    bool MagProfielMenu(int code) const;
     void StilleExport();
     // Invalidates a device rectangle and keeps it as the pending update.
     void Invalideer(platform::Rect apparaat);

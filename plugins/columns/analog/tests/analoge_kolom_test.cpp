@@ -1,7 +1,7 @@
 #include "plugins/columns/analog/analoge_kolom_component.h"
 
 #include "framework/contracts/contract_calls.h"
-#include "framework/drawing_log.h"
+#include "framework/framework_services.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
@@ -223,11 +223,12 @@ TEST(AnalogeKolom, DrawsCurvesScalesAndFrameWithoutABoxWhenTheProfileIsMissing) 
     Column column;
     column.Refresh();
     std::vector<std::string> log;
-    SetDrawingLogWriter([&log](const std::string& line) { log.push_back(line); });
+    FrameworkServices services;
+    services.drawingLog = [&log](const std::string& line) { log.push_back(line); };
+    column.display().SetFrameworkServices(&services);
     column.display().SetProfielSchaal(nullptr);
     platform::RecordingDeviceContext dc;
     column.component.Draw(&dc, nullptr);
-    SetDrawingLogWriter(nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"Het profiel moet geset zijn"}));
     const auto texts = dc.callsOf(Kind::textOut);
     ASSERT_FALSE(texts.empty());

@@ -1,8 +1,7 @@
 #include "plugins/columns/bars/staven_kolom_component.h"
 
 #include "framework/contracts/contract_calls.h"
-#include "framework/drawing_log.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "plugins/columns/bars/tests/support/staven_fixture.h"
@@ -15,17 +14,17 @@ namespace set_tag = kolom_weergave::set_tag;
 
 namespace {
 
-// Records what would have shown as a box.
+// Services that record what would have shown as a box.
 class RecordingSink : public platform::MessageSink {
 public:
-    RecordingSink() { SetFrameworkMessageSink(this); }
-    ~RecordingSink() override { SetFrameworkMessageSink(nullptr); }
+    RecordingSink() { services.messages = this; }
     int show(const std::string& text, const std::string&, platform::Buttons,
              platform::Icon) override {
         texts.push_back(text);
         return platform::AnswerOk;
     }
     std::vector<std::string> texts;
+    FrameworkServices services;
 };
 
 std::vector<std::int32_t> Banen(const kzlClass_StavenKolomWeergave& display) {
@@ -133,6 +132,7 @@ TEST(StavenKolom, UpdateRereadsUnitsAPlainRefreshOnlyRePlaces) {
 TEST(StavenKolom, ReportsAMissingOrWrongEngineOrProfileAndKeepsNone) {
     RecordingSink sink;
     StavenKolom component;
+    component.GetDisplay().SetFrameworkServices(&sink.services);
     component.setObj(set_tag::legendEngine, nullptr);
     component.setObj(set_tag::profile, nullptr);
     RorudozFixture vertical(kzlClass_DataCriteriumEenheid::waardeOrientatie, {});
@@ -227,13 +227,13 @@ TEST(StavenKolom, DetailModeFillsBarsWithTheirPatternDraftOnlyOutlines) {
 TEST(StavenKolom, DrawingReportsAMissingPatternToTheLogNotInABox) {
     RecordingSink sink;
     std::vector<std::string> log;
-    SetDrawingLogWriter([&log](const std::string& line) { log.push_back(line); });
+    sink.services.drawingLog = [&log](const std::string& line) { log.push_back(line); };
     StavenFixture column({{100, 300}});
+    column.display().SetFrameworkServices(&sink.services);
     column.Refresh();
     column.component.AttachGlobalPatern(nullptr);
     platform::RecordingDeviceContext dc;
     column.component.Draw(&dc, nullptr);
-    SetDrawingLogWriter(nullptr);
     EXPECT_TRUE(sink.texts.empty());
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("kzlClass_LaagWeergave::Draw is de pointer naar globale"),

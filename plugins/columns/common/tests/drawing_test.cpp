@@ -2,9 +2,9 @@
 #include "plugins/columns/common/laag_weergave.h"
 #include "plugins/columns/common/patroon_tekenen.h"
 
-#include "framework/drawing_log.h"
 #include "framework/dxf/dxf_layout.h"
 #include "framework/dxf_writer.h"
+#include "framework/framework_services.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
@@ -56,10 +56,11 @@ TEST(KopgegevensWeergave, DrawsItsTextAtTheTopLeftAndLogsAMissingPattern) {
     header.setPaternToGlobal();
     header.AttachGlobalPatern(nullptr);
     std::vector<std::string> log;
-    SetDrawingLogWriter([&log](const std::string& line) { log.push_back(line); });
+    FrameworkServices services;
+    services.drawingLog = [&log](const std::string& line) { log.push_back(line); };
+    header.SetFrameworkServices(&services);
     platform::RecordingDeviceContext dc;
     header.Draw(&dc, nullptr);
-    SetDrawingLogWriter(nullptr);
     const auto texts = dc.callsOf(Kind::textOut);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "S1");

@@ -3,8 +3,7 @@
 #include "plugins/columns/installation/tests/support/boorgat_fixture.h"
 
 #include "framework/contracts/contract_calls.h"
-#include "framework/drawing_log.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 
@@ -14,17 +13,17 @@ using Kind = platform::DrawingCall::Kind;
 
 namespace {
 
-// Records the boxes the column would show.
+// Services that record the boxes the column would show.
 class Berichten : public platform::MessageSink {
 public:
-    Berichten() { SetFrameworkMessageSink(this); }
-    ~Berichten() override { SetFrameworkMessageSink(nullptr); }
+    Berichten() { diensten.messages = this; }
     int show(const std::string& text, const std::string&, platform::Buttons,
              platform::Icon) override {
         teksten.push_back(text);
         return platform::AnswerOk;
     }
     std::vector<std::string> teksten;
+    FrameworkServices diensten;
 };
 
 std::vector<std::string> Eenheden(const kzlClass_BuisKolom& kolom) {
@@ -214,6 +213,7 @@ TEST(BoorgatInrichting, RefusesAnInterpretationOfAnotherOrientation) {
     data.legend.criterium.SetOrientatie(2);
     Berichten berichten;
     BoorgatInrichtingKolom component;
+    component.GetDisplay().SetFrameworkServices(&berichten.diensten);
     component.setObj(kolom_weergave::set_tag::legendEngine, &data.engine());
     EXPECT_TRUE(component.GetDisplay().GetBuisEngines().IsEmpty());
     ASSERT_EQ(berichten.teksten.size(), 1u);
@@ -243,11 +243,11 @@ TEST(BoorgatInrichting, ReportsTheMissingHeaderOnceWithoutABox) {
     kolom.display().SetToonKop(true);
     Berichten berichten;
     std::vector<std::string> log;
-    SetDrawingLogWriter([&log](const std::string& line) { log.push_back(line); });
+    berichten.diensten.drawingLog = [&log](const std::string& line) { log.push_back(line); };
+    kolom.display().SetFrameworkServices(&berichten.diensten);
     platform::RecordingDeviceContext dc;
     kolom.component.Draw(&dc, nullptr);
     kolom.component.Draw(&dc, nullptr);
-    SetDrawingLogWriter(nullptr);
     EXPECT_TRUE(berichten.teksten.empty());
     EXPECT_EQ(
         std::count(log.begin(), log.end(), "Dit component ondersteunt (nog) geen kopgegevens!!"),

@@ -1,8 +1,7 @@
 #include "plugins/columns/layers/lagen_kolom_component.h"
 
 #include "framework/contracts/contract_calls.h"
-#include "framework/drawing_log.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
@@ -171,11 +170,12 @@ TEST(LagenKolom, KeepsTheLayersAtZeroWidthWhenTheNumbersDoNotFit) {
 
 TEST(LagenKolom, RefusesAnInterpretationOfAnotherOrientationThroughTheMessageSink) {
     platform::RecordingMessageSink sink{platform::AnswerOk};
-    SetFrameworkMessageSink(&sink);
+    FrameworkServices services;
+    services.messages = &sink;
     Column column({{1000, "L=1"}}, kzlClass_DataCriteriumEenheid::waardeOrientatie);
+    column.display().SetFrameworkServices(&services);
     column.Attach();
     column.Refresh();
-    SetFrameworkMessageSink(nullptr);
     ASSERT_EQ(sink.boxes().size(), 1u);
     EXPECT_EQ(sink.boxes()[0].text,
               "De opgegeven orientatie van de data-interpretatie en dit kolomweergave component "
@@ -234,10 +234,12 @@ TEST(LagenKolom, RefreshWithoutRequeryOnlyPlacesAndRereadsTexts) {
 
 TEST(LagenKolom, DrawingWithoutItsPatternLogsOnceAndShowsNoBox) {
     platform::RecordingMessageSink sink;
-    SetFrameworkMessageSink(&sink);
     std::vector<std::string> log;
-    SetDrawingLogWriter([&log](const std::string& line) { log.push_back(line); });
+    FrameworkServices services;
+    services.messages = &sink;
+    services.drawingLog = [&log](const std::string& line) { log.push_back(line); };
     Column column({{1000, "L=1"}});
+    column.display().SetFrameworkServices(&services);
     kzlClass_WeergavePatroon global(false, "");
     column.component.AttachGlobalPatern(&global);
     column.Attach();
@@ -245,8 +247,6 @@ TEST(LagenKolom, DrawingWithoutItsPatternLogsOnceAndShowsNoBox) {
     column.component.DettachGlobalPatern();
     column.Draw();
     column.Draw();
-    SetDrawingLogWriter(nullptr);
-    SetFrameworkMessageSink(nullptr);
     EXPECT_TRUE(sink.boxes().empty());
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("kzlClass_LaagWeergave::Draw is de pointer naar globale"),

@@ -2,8 +2,7 @@
 #include "plugins/columns/text/tekst_koppelingen.h"
 
 #include "framework/contracts/contract_calls.h"
-#include "framework/drawing_log.h"
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
@@ -203,10 +202,11 @@ TEST(TekstKolom, WithTextsHiddenKeepsItsRectangleAndDrawsOnlyItsFrame) {
 
 TEST(TekstKolom, RefusesAnInterpretationOfAnotherOrientationThroughTheMessageSink) {
     platform::RecordingMessageSink sink{platform::AnswerOk};
-    SetFrameworkMessageSink(&sink);
+    FrameworkServices services;
+    services.messages = &sink;
     Column column({{1000, "A=x"}}, kzlClass_DataCriteriumEenheid::waardeOrientatie);
+    column.display().SetFrameworkServices(&services);
     column.Build();
-    SetFrameworkMessageSink(nullptr);
     ASSERT_EQ(sink.boxes().size(), 1u);
     EXPECT_EQ(sink.boxes()[0].text.rfind("De opgegeven orientatie van de data-interpretatie en dit "
                                          "kolomweergave component (TekstKolom) komen niet overeen.",
@@ -236,10 +236,12 @@ TEST(TekstKolom, RefreshRereadsOnlyThePairsThatExist) {
 
 TEST(TekstKolom, DrawingWithoutItsPatternLogsAndShowsNoBox) {
     platform::RecordingMessageSink sink;
-    SetFrameworkMessageSink(&sink);
     std::vector<std::string> log;
-    SetDrawingLogWriter([&log](const std::string& line) { log.push_back(line); });
+    FrameworkServices services;
+    services.messages = &sink;
+    services.drawingLog = [&log](const std::string& line) { log.push_back(line); };
     Column column({{1000, "A=x"}});
+    column.display().SetFrameworkServices(&services);
     kzlClass_WeergavePatroon global(false, "");
     column.component.AttachGlobalPatern(&global);
     column.component.setPaternToGlobal();
@@ -247,8 +249,6 @@ TEST(TekstKolom, DrawingWithoutItsPatternLogsAndShowsNoBox) {
     column.component.DettachGlobalPatern();
     column.Draw();
     column.Draw();
-    SetDrawingLogWriter(nullptr);
-    SetFrameworkMessageSink(nullptr);
     EXPECT_TRUE(sink.boxes().empty());
     ASSERT_EQ(log.size(), 1u);
     EXPECT_NE(log[0].find("kzlClass_TekstKolomWeergave::Draw is de pointer naar globale"),

@@ -52,6 +52,20 @@ TEST_F(TextFileTest, ReadsPiecesUpToTheDelimiter) {
     }
 }
 
+TEST_F(TextFileTest, LineEndsAcrossBlockBoundariesStayOneLineEnd) {
+    const std::string fill(kzlClass_TextFile::kBlockSize - 1, 'a');
+    const ReadCase cases[] = {
+        {"CR LF split over two blocks", "\r\nb", '\n', true, {fill + "\n", "b"}},
+        {"lone CR at the end of a block", "\rb\n", '\n', true, {fill + "\n", "b\n"}},
+        {"CR CR split over two blocks", "\r\rb", '\n', false, {fill, "", "b"}},
+        {"delimiter as last byte of a block", ";b;", ';', false, {fill + ";", "b;"}},
+    };
+    for (const auto& c : cases) {
+        const auto path = folder().write("input.txt", fill + c.content);
+        EXPECT_EQ(c.pieces, readAll(path, c.delimiter, c.raw)) << c.name;
+    }
+}
+
 TEST_F(TextFileTest, OpenOfMissingFileFailsAndCreatesNothing) {
     const auto path = folder().file("missing.txt");
     kzlClass_TextFile file(path.string());

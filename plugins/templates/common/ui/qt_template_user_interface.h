@@ -17,6 +17,9 @@ public:
                                              const DatadefinitieLijst& definitions) override;
     std::int32_t runReading(ReadingFrame& frame) override;
     void showReport(const std::string& text) override;
+    void SetFrameworkServices(const FrameworkServices* services) override {
+        silent_.SetFrameworkServices(services);
+    }
 
 private:
     SilentTemplateUserInterface silent_;

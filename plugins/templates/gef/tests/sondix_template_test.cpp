@@ -1,6 +1,9 @@
 #include "plugins/templates/gef/sondix_template.h"
 
 #include "framework/contracts/contract_calls.h"
+#include "framework/framework_services.h"
+#include "platform/recording_message_sink.h"
+#include "plugins/templates/common/template_user_interface.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
 
@@ -192,6 +195,17 @@ TEST_F(SondixTemplateTest, SetNameAndGetNameOnlyTellTheDeveloper) {
               "KZL DEVELOPER INFORMATION: \n\tDo not use this "
               "function:\n\tTalvenorTemplate::setName(...)\n(QRS 990901)");
     EXPECT_EQ(ui->boxes.boxes()[1].icon, platform::Icon::Information);
+}
+
+TEST(SondixTemplateWithoutWindows, ShowsItsBoxesThroughTheServicesTheHostHands) {
+    platform::RecordingMessageSink boxes{platform::AnswerOk};
+    FrameworkServices services;
+    services.messages = &boxes;
+    sondix::TalvenorTemplate component(std::make_unique<SilentTemplateUserInterface>());
+    SetObjTagged<talvenor_template::SetObjType, set_tag::frameworkServices>(component, &services);
+    component.setName("Y");
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.rfind("KZL DEVELOPER INFORMATION: ", 0), 0u);
 }
 
 } // namespace

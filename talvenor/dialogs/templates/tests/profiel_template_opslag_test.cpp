@@ -10,7 +10,6 @@ namespace {
 class ProfielTemplateOpslagTest : public ::testing::Test, public ProgrammaDatabaseTest {
 protected:
     void SetUp() override { MaakDatabase(); }
-    void TearDown() override { Opruimen(); }
 
     long Templates(const std::string& naam) {
         return Tel("SELECT COUNT(*) FROM template WHERE naam = '" + naam + "'");

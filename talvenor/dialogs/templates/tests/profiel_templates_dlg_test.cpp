@@ -26,7 +26,6 @@ protected:
         dialoog.OnInitDialog();
         dialoog.resize(420, 300);
     }
-    void TearDown() override { Opruimen(); }
 
     template <class Widget> static Widget& Control(QWidget& ouder, int id) {
         auto* widget = ouder.findChild<Widget*>(QString::number(id));

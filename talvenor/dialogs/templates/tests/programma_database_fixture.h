@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/recording_message_sink.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/shell/programma_database.h"
@@ -27,7 +27,8 @@ class ProgrammaDatabaseTest {
 protected:
     void MaakDatabase() {
         OdbcVoorAlleTests();
-        SetFrameworkMessageSink(&meldingen);
+        diensten.messages = &meldingen;
+        definities.SetFrameworkServices(&diensten);
         ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, folder.path().string()}), 0);
         database = std::make_unique<kzlClass_ProgrammaDatabase>(
             "talvenor_main", folder.file("talvenor_user.db").string(), nullptr, 0, 15, 1, "", 0,
@@ -39,7 +40,6 @@ protected:
         rapport->SetNaam("Standaard");
         definities.GetBoorstaatTemplates().Add(std::move(rapport));
     }
-    void Opruimen() { SetFrameworkMessageSink(nullptr); }
 
     long Tel(const std::string& sql) {
         return database->lFetchFirstMember(sql, 0, 1, nullptr, 1, nullptr);
@@ -50,6 +50,7 @@ protected:
 
     testsupport::TemporaryFolder folder;
     platform::RecordingMessageSink meldingen;
+    FrameworkServices diensten;
     kzlClass_Definities definities;
     std::unique_ptr<kzlClass_ProgrammaDatabase> database;
 };

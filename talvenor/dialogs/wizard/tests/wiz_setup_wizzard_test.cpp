@@ -73,7 +73,7 @@ TEST_F(WizardTest, ANewProfileGoesThroughPaperAndOtherSettingsAndFinishStoresThe
     ASSERT_TRUE(wizard->PreparePages());
     wizard->Toon(true);
     wizard->resize(620, 460);
-    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 2u);
+    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 4u);
     ASSERT_EQ(wizard->HuidigePagina(), &wizard->PapierPagina());
     EXPECT_FALSE(Control<QPushButton>(*wizard, wiz_SetupWizzard::vorigeId).isEnabled());
     saveScreenshot(*wizard, "wizard_papier");
@@ -81,6 +81,8 @@ TEST_F(WizardTest, ANewProfileGoesThroughPaperAndOtherSettingsAndFinishStoresThe
     Klik(wizard->PapierPagina(), wiz_SetupDlg1::eigenFormaatId);
     Typ(wizard->PapierPagina(), wiz_SetupDlg1::breedteId, "420");
     Typ(wizard->PapierPagina(), wiz_SetupDlg1::hoogteId, "297");
+    ASSERT_TRUE(wizard->OnVolgende());
+    ASSERT_TRUE(wizard->OnVolgende());
     ASSERT_TRUE(wizard->OnVolgende());
     ASSERT_EQ(wizard->HuidigePagina(), &wizard->OverigePagina());
     EXPECT_TRUE(Control<QPushButton>(*wizard, wiz_SetupWizzard::voltooienId).isEnabled());
@@ -168,7 +170,7 @@ TEST_F(WizardTest, TheSettingsSheetShowsTheAxisPagesAndStoresTheirTables) {
     ASSERT_TRUE(wizard->PreparePages());
     wizard->Toon(false);
     wizard->resize(680, 460);
-    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 4u);
+    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 6u);
     EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Profielinstellingen"));
 
     wizard->XAsPagina().Activeer();
@@ -216,9 +218,11 @@ TEST_F(WizardTest, EveryPageOfTheSettingsSheet) {
     ASSERT_TRUE(wizard->PreparePages());
     wizard->Toon(false);
     wizard->resize(680, 460);
-    const char* namen[] = {"sheet_papier", "sheet_overige", "sheet_x_as", "sheet_y_as"};
+    const char* namen[] = {"sheet_papier",       "sheet_interpretatie_leeg",
+                           "sheet_riruriv_leeg", "sheet_overige",
+                           "sheet_x_as",         "sheet_y_as"};
     const std::vector<wiz_Pagina*> paginas = wizard->ZichtbarePaginas();
-    ASSERT_EQ(paginas.size(), 4u);
+    ASSERT_EQ(paginas.size(), 6u);
     for (std::size_t i = 0; i < paginas.size(); ++i) {
         wizard->findChild<QTabWidget*>()->setCurrentIndex(static_cast<int>(i));
         EXPECT_EQ(wizard->HuidigePagina(), paginas[i]);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/shell/app/rapport_template_opslag.h"
@@ -30,12 +30,12 @@ class RapportTemplateOpslagTest : public ::testing::Test {
 protected:
     void SetUp() override {
         OdbcVoorAlleTests();
-        SetFrameworkMessageSink(&meldingen);
+        diensten.messages = &meldingen;
+        definities.SetFrameworkServices(&diensten);
         ASSERT_EQ(
             testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--empty", folder.path().string()}),
             0);
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     std::string Lokaal() const { return folder.file("talvenor_user.db").string(); }
     kzlClass_ProgrammaDatabase& Database() {
@@ -59,6 +59,7 @@ protected:
 
     testsupport::TemporaryFolder folder;
     Meldingen meldingen;
+    FrameworkServices diensten;
     kzlClass_Definities definities;
     kzlClass_BoorstaatTemplate huidig;
     std::unique_ptr<kzlClass_ProgrammaDatabase> database;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "platform/components/component_loader.h"
 #include "platform/recording_message_sink.h"
 #include "platform/recording_progress.h"
@@ -42,9 +42,8 @@ protected:
         OdbcVoorAlleTests();
         ::setenv("XDG_DATA_HOME", scratch("data").c_str(), 1);
         platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
-        SetFrameworkMessageSink(&boxes);
+        diensten.messages = &boxes;
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     fs::path scratch(const std::string& naam) const { return folder.file(naam); }
     fs::path dataMap() const { return scratch("data") / "Varnholt"; }
@@ -57,11 +56,12 @@ protected:
     platform::IniSettingsStore instellingen{scratch("Talvenor.ini")};
     EersteStart eersteStart{PROGRAMDB_CREATE_COMMAND};
     platform::RecordingMessageSink boxes;
+    FrameworkServices diensten;
     platform::RecordingProgress progress;
 };
 
 TEST_F(TalvenorOpstartTest, FirstStartMakesTheProgramDatabaseAndStartsWithoutAsking) {
-    TalvenorOpstart opstart(instellingen, eersteStart, boxes);
+    TalvenorOpstart opstart(instellingen, eersteStart, boxes, diensten);
     const std::string fouten = Start(opstart);
 
     // Components that cannot be made are told in the summary, not one box each.
@@ -89,11 +89,11 @@ TEST_F(TalvenorOpstartTest, FirstStartMakesTheProgramDatabaseAndStartsWithoutAsk
 
 TEST_F(TalvenorOpstartTest, ASecondStartUsesTheRecordedDatabases) {
     {
-        TalvenorOpstart eerste(instellingen, eersteStart, boxes);
+        TalvenorOpstart eerste(instellingen, eersteStart, boxes, diensten);
         Start(eerste);
     }
     const auto gemaakt = fs::last_write_time(dataMap() / "talvenor_user.db");
-    TalvenorOpstart tweede(instellingen, eersteStart, boxes);
+    TalvenorOpstart tweede(instellingen, eersteStart, boxes, diensten);
     Start(tweede);
     EXPECT_EQ(tweede.GetProgrammaDatabase()->IsConnected(), 1);
     EXPECT_EQ(fs::last_write_time(dataMap() / "talvenor_user.db"), gemaakt);
@@ -101,11 +101,11 @@ TEST_F(TalvenorOpstartTest, ASecondStartUsesTheRecordedDatabases) {
 
 TEST_F(TalvenorOpstartTest, OneEmptyDataSourceCountsAsAFirstStartThatReusesTheFiles) {
     {
-        TalvenorOpstart eerste(instellingen, eersteStart, boxes);
+        TalvenorOpstart eerste(instellingen, eersteStart, boxes, diensten);
         Start(eerste);
     }
     instellingen.setText(programDatabaseSection, primaryDsnKey, "");
-    TalvenorOpstart tweede(instellingen, eersteStart, boxes);
+    TalvenorOpstart tweede(instellingen, eersteStart, boxes, diensten);
     Start(tweede);
     EXPECT_EQ(instellingen.text(programDatabaseSection, primaryDsnKey),
               (dataMap() / "talvenor_main.db").string());
@@ -121,7 +121,7 @@ TEST_F(TalvenorOpstartTest, SynchronisationIsTheSecondStepUnlessSilentOrEditingO
     for (const Geval& geval : {Geval{{false, false}, 1, true}, Geval{{true, false}, 1, false},
                                Geval{{false, true}, 1, false}, Geval{{false, false}, 0, false}}) {
         instellingen.setInteger(programDatabaseSection, autoSyncKey, geval.autoSync);
-        TalvenorOpstart opstart(instellingen, eersteStart, boxes);
+        TalvenorOpstart opstart(instellingen, eersteStart, boxes, diensten);
         int synchronisaties = 0;
         opstart.SetSynchronisatie([&](kzlClass_ProgrammaDatabase&) { ++synchronisaties; });
         progress = {};
@@ -137,10 +137,10 @@ TEST_F(TalvenorOpstartTest, SynchronisationIsTheSecondStepUnlessSilentOrEditingO
 
 TEST_F(TalvenorOpstartTest, EditMainDatabaseModeConnectsTheCentralDatabase) {
     {
-        TalvenorOpstart eerste(instellingen, eersteStart, boxes);
+        TalvenorOpstart eerste(instellingen, eersteStart, boxes, diensten);
         Start(eerste);
     }
-    TalvenorOpstart opstart(instellingen, eersteStart, boxes);
+    TalvenorOpstart opstart(instellingen, eersteStart, boxes, diensten);
     Start(opstart, {false, true});
     EXPECT_EQ(opstart.GetSecondaryDSN(), (dataMap() / "talvenor_main.db").string());
     EXPECT_EQ(opstart.GetPrimaryDSN(), (dataMap() / "talvenor_user.db").string());
@@ -155,7 +155,7 @@ TEST_F(TalvenorOpstartTest, AFailedConnectionIsReportedAndTheLoadersStillRun) {
     // The library tells each failed query too.
     for (int box = 0; box < 200; ++box)
         boxes.script(platform::AnswerOk);
-    TalvenorOpstart opstart(instellingen, eersteStart, boxes);
+    TalvenorOpstart opstart(instellingen, eersteStart, boxes, diensten);
     Start(opstart);
     EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 0);
     EXPECT_NE(opstart.GetDatabaseFout(), "");
@@ -168,7 +168,7 @@ TEST_F(TalvenorOpstartTest, AFirstStartThatCannotMakeTheDatabaseSaysWhyAndRecord
     // The library tells each failed query too.
     for (int box = 0; box < 200; ++box)
         boxes.script(platform::AnswerOk);
-    TalvenorOpstart opstart(instellingen, kapot, boxes);
+    TalvenorOpstart opstart(instellingen, kapot, boxes, diensten);
     Start(opstart);
     ASSERT_GE(boxes.boxes().size(), 1u);
     EXPECT_NE(boxes.boxes().front().text.find("kon niet gemaakt worden"), std::string::npos);

@@ -1,14 +1,24 @@
-// The single-location, 3D and location-map views on a profile that the GEF
-// template built from a sample with the shipped definitions; screenshots of
-// the three into <build>/screenshots.
+// The single-location, 3D and location-map views on a profile that the XML
+// template built from the sample boreholes with the shipped definitions;
+// screenshots of the three into <build>/screenshots.
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPrinter>
+#include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
+#include "framework/dxf/tests/support/independent_readers.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/document/locatie.h"
+#include "talvenor/document/locatie_record.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_root.h"
@@ -16,7 +26,9 @@
 #include "talvenor/views/driedim/talvenor_3d_view.h"
 #include "talvenor/views/kaart/locatiekaart_view.h"
 #include "talvenor/views/locatie/talvenor_view_single.h"
+#include "talvenor/views/profiel/profiel_afdruk.h"
 #include "talvenor/views/profiel/tests/profiel_wereld.h"
+#include "tools/testsupport/temporary_folder.h"
 
 namespace {
 
@@ -37,7 +49,8 @@ protected:
         WidgetTest::SetUpTestSuite();
         if (wereld)
             return;
-        wereld = new ProfielWereld;
+        wereld = new ProfielWereld(
+            "standaard,XML.TalvenorTemplate.1," + std::string(SAMPLE_BOREHOLES) + ",x", false);
         host = new EnkeleHost(wereld->definities);
         wereld->services.host = host;
     }
@@ -93,6 +106,15 @@ TEST_F(EnkeleLocatieTest, ShowsTheSelectedLocationOnASheetOfItsOwn) {
     ASSERT_NE(wereld->document->GetEnkeleLocatieRoot(), nullptr);
     EXPECT_EQ(view.GetGetoondObject(), Punt().GetLocaties().GetAt(0));
     EXPECT_FALSE(wereld->document->GetEnkeleLocatieObjecten().empty());
+    // The borehole shows the columns the cross section gives it.
+    const auto& records =
+        wereld->document->GetEnkeleLocatieRoot()->GetProfiel()->GetLocatieRecords().GetElements();
+    const auto& doorsnede = Profiel().GetLocatieRecords().GetElements();
+    ASSERT_EQ(records.size(), 1u);
+    ASSERT_FALSE(doorsnede.empty());
+    EXPECT_FALSE(records.front()->GetKolomLijst().IsEmpty());
+    EXPECT_EQ(records.front()->GetKolomLijst().GetElements().size(),
+              doorsnede.front()->GetKolomLijst().GetElements().size());
     QApplication::processEvents();
     saveScreenshot(view, "talvenor_enkele_locatie");
 
@@ -153,18 +175,80 @@ TEST_F(EnkeleLocatieTest, TheThreeDimensionalViewDrawsTheProfileLineAndSelectsNo
     EXPECT_EQ(beeld.pixelColor(10, 2), QColor(Qt::black));
     saveScreenshot(view, "talvenor_3d_view");
 
-    QMouseEvent beweging(QEvent::MouseMove, QPointF(100, 100), view.mapToGlobal(QPointF(100, 100)),
+    QWidget& vlak = *view.viewport();
+    QMouseEvent beweging(QEvent::MouseMove, QPointF(100, 100), vlak.mapToGlobal(QPointF(100, 100)),
                          Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&view, &beweging);
+    QApplication::sendEvent(&vlak, &beweging);
     EXPECT_EQ(frame.panes[status_pane::schaal], CTalvenor3DView::schaalBijBeweging);
+    EXPECT_EQ(frame.panes[status_pane::papierPositie], CTalvenor3DView::papierTekst);
     const kzlClass_Object* gekozen = Profiel().GetGeselecteerdObject();
-    Klik(view);
+    Klik(vlak);
     EXPECT_EQ(Profiel().GetGeselecteerdObject(), gekozen);
+    EXPECT_TRUE(view.GetSelectie().GetSelectie().empty());
     EXPECT_TRUE(frame.hints.empty());
+    // A right click offers the view's own menu, not an object's.
+    std::vector<QString> menu;
+    view.SetMenuKiezer([&](QMenu& keuze, const QPoint&) {
+        for (const QAction* actie : keuze.actions())
+            menu.push_back(actie->text());
+        return nullptr;
+    });
+    QTest::mouseClick(&vlak, Qt::RightButton, {}, QPoint(200, 200));
+    EXPECT_NE(std::find(menu.begin(), menu.end(), QString("Zoom &in")), menu.end());
     auto& punten = lijn.GetProfielLocaties();
     while (punten.GetCount() > 1)
         punten.Release(punten.GetAt(punten.GetCount() - 1));
     eerste.SetPositie(plek.x, plek.y, maaiveld);
+}
+
+TEST_F(EnkeleLocatieTest, TheThreeDimensionalViewZoomsScrollsAndExportsAndPrintsItsPicture) {
+    CTalvenor3DView view(*wereld->document, frame);
+    view.resize(700, 500);
+    view.show();
+    QApplication::processEvents();
+    view.ZetSchaalModus(100);
+    const platform::Size canvas = view.GetScrollGrootte();
+    ASSERT_GT(canvas.cx, 0);
+    // Keypad + zooms one step; the canvas grows with it and scrolls.
+    QTest::keyClick(&view, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_EQ(view.GetSchaalModus(), 150);
+    EXPECT_NEAR(view.GetScrollGrootte().cx, canvas.cx * 1.5, 2);
+    EXPECT_EQ(frame.panes[status_pane::schaal], CTalvenor3DView::schaalTekst);
+    view.verticalScrollBar()->setValue(0);
+    QTest::keyClick(&view, Qt::Key_PageDown);
+    EXPECT_GT(view.verticalScrollBar()->value(), 0);
+    // The canvas is black from its corner, wherever the view scrolled.
+    view.horizontalScrollBar()->setValue(0);
+    view.verticalScrollBar()->setValue(0);
+    EXPECT_EQ(view.viewport()->grab().toImage().pixelColor(30, 2), QColor(Qt::black));
+    saveScreenshot(view, "talvenor_3d_view_150");
+
+    // The DXF holds the grid and a block per location.
+    const testsupport::TemporaryFolder map;
+    const std::filesystem::path dxf = map.path() / "drie_d.dxf";
+    ASSERT_TRUE(view.ExportDXF(dxf.string()));
+    EXPECT_EQ(independent_readers::ezdxfCheck(dxf, {}), 0);
+    EXPECT_GE(independent_readers::dxflibCounts(dxf)["LINE"], 51);
+
+    // A page 60 % as wide as the paper and higher than it: two pages across,
+    // without the cross section's header and footer.
+    const platform::Size papier = view.GetPapier();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const std::filesystem::path pdf = map.path() / "drie_d.pdf";
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    printer.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(papier.cx * 0.006, papier.cy * 0.01 + 60), QPageSize::Millimeter),
+        QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    ASSERT_TRUE(ProfielAfdruk(view).Druk(printer));
+    EXPECT_EQ(frame.panes[status_pane::schaal], CTalvenor3DView::schaalTekst);
+    const std::filesystem::path txt = map.path() / "drie_d.txt";
+    ASSERT_EQ(testsupport::runProgram({PDFTOTEXT_COMMAND, "-raw", pdf.string(), txt.string()}), 0);
+    std::ifstream bestand(txt, std::ios::binary);
+    const std::string tekst((std::istreambuf_iterator<char>(bestand)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::count(tekst.begin(), tekst.end(), '\f'), 2);
+    EXPECT_EQ(tekst.find(" / "), std::string::npos) << tekst;
 }
 
 TEST_F(EnkeleLocatieTest, TheLocationMapViewSaysScaleAndPositionAreNotAvailable) {

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "framework/framework_messages.h"
 #include "platform/components/component_loader.h"
 #include "platform/message_sink.h"
 #include "platform/recording_progress.h"
@@ -55,12 +54,21 @@ private:
 };
 
 // A program database with the shipped definitions, loaded with the suite's
-// own plug-ins, and a document whose profile the GEF template built from the
-// sample with the profile template "standaard".
+// own plug-ins, and a document whose profile an import template built with
+// the profile template "standaard": by default the GEF template from the
+// sample. The template's reading window closes itself; a report of the
+// sample's warnings is answered when the template gives one.
 class ProfielWereld {
 public:
-    ProfielWereld() {
-        SetFrameworkMessageSink(&boxes);
+    static std::string GefStartTekst() {
+        return "standaard,Sondix.TalvenorTemplate.1," + std::string(SUITE_TEST_DATA_DIR) +
+               "/cpt2.gef,x";
+    }
+
+    explicit ProfielWereld(const std::string& startTekst = GefStartTekst(),
+                           bool metWaarschuwingen = true) {
+        services.framework.messages = &boxes;
+        definities.SetFrameworkServices(&services.framework);
         platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
         if (testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, odbc.folder().string()}) != 0)
             return;
@@ -71,20 +79,15 @@ public:
         laadFouten = DefinitiesLader(definities, *database).LaadAlles(progress);
         services.host = &host;
         document = std::make_unique<CTalvenorDoc>(services);
-        // The template's reading window closes itself once it has read the
-        // file; its report lists the sample's warnings.
         platform::ui::testing::ModalScript script;
-        script.act([](QWidget*) {}).answer(platform::AnswerOk);
-        gemaakt =
-            document->NieuwProfielMetStarttekst("standaard,Sondix.TalvenorTemplate.1," +
-                                                std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef,x");
+        script.act([](QWidget*) {});
+        if (metWaarschuwingen)
+            script.answer(platform::AnswerOk);
+        gemaakt = document->NieuwProfielMetStarttekst(startTekst);
         if (gemaakt)
             ZetOpProfiellijn();
     }
-    ~ProfielWereld() {
-        document.reset();
-        SetFrameworkMessageSink(nullptr);
-    }
+    ~ProfielWereld() { document.reset(); }
 
     // The template reads locations into the map; the profile line takes the
     // first, as the profile-line dialog does, and the profile is rebuilt.
@@ -105,11 +108,11 @@ public:
 
     testsupport::OdbcEnvironment odbc;
     MeldingenLog boxes;
+    TalvenorServices services;
     std::unique_ptr<kzlClass_ProgrammaDatabase> database;
     kzlClass_Definities definities;
     std::string laadFouten;
     WereldHost host{definities};
-    TalvenorServices services;
     std::unique_ptr<CTalvenorDoc> document;
     bool gemaakt = false;
 };

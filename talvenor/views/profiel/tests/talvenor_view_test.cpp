@@ -494,6 +494,40 @@ TEST_F(TalvenorViewTest, DraftAndDetailCommands) {
     EXPECT_TRUE(view->GetTooltipsExtra());
 }
 
+// "Profiel&instellingen..." needs codes 902 and 912, "&Locatiekaart..."
+// codes 903 and 912; the document carries both commands.
+TEST_F(TalvenorViewTest, TheTemplateEnablesTheProfileSettingsAndLocationMapCommands) {
+    namespace d = talvenor_doc_command;
+    kzlClass_DocIni& docIni = *wereld->document->GetDocIni();
+    const int codes[] = {INI_PV_MAY_CHANGE_LOOK, INI_PV_MAY_CHANGE_DATA,
+                         INI_PV_MAY_USE_PROFIEL_MENU};
+    std::int32_t oud[3] = {};
+    for (int n = 0; n < 3; ++n)
+        docIni.GetParameter(codes[n], &oud[n]);
+    const struct {
+        std::int32_t waarden[3];
+        bool instellingen, kaart;
+    } gevallen[] = {
+        {{1, 1, 1}, true, true},
+        {{0, 1, 1}, false, true},
+        {{1, 0, 1}, true, false},
+        {{1, 1, 0}, false, false},
+    };
+    for (const auto& geval : gevallen) {
+        for (int n = 0; n < 3; ++n)
+            docIni.SetParameter(codes[n], geval.waarden[n]);
+        const auto instellingen = view->GetCommandoStatus(d::profielInstellingen);
+        const auto kaart = view->GetCommandoStatus(d::locatiekaart);
+        ASSERT_TRUE(instellingen && kaart);
+        EXPECT_EQ(instellingen->enabled, geval.instellingen) << geval.waarden[0];
+        EXPECT_EQ(kaart->enabled, geval.kaart) << geval.waarden[1] << geval.waarden[2];
+    }
+    EXPECT_FALSE(view->OnCommand(d::profielInstellingen));
+    EXPECT_FALSE(view->OnCommand(d::locatiekaart));
+    for (int n = 0; n < 3; ++n)
+        docIni.SetParameter(codes[n], oud[n]);
+}
+
 TEST_F(TalvenorViewTest, TheZoomCursorZoomsWithTheMouseButtons) {
     ToonProfiel();
     view->ZetSchaalModus(100);

@@ -1,0 +1,220 @@
+#include "platform/socket.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <fcntl.h>
+#include <netdb.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+std::string systemError(int error) {
+    return std::strerror(error);
+}
+
+[[noreturn]] void fail(SocketError::Cause cause, const std::string& what, int error = errno) {
+    throw SocketError(cause, error ? what + ": " + systemError(error) : what);
+}
+
+struct AddressListDeleter {
+    void operator()(addrinfo* list) const { freeaddrinfo(list); }
+};
+using AddressList = std::unique_ptr<addrinfo, AddressListDeleter>;
+
+AddressList resolve(const std::string& host, std::uint16_t port, bool passive) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = passive ? AI_PASSIVE : 0;
+    addrinfo* list = nullptr;
+    std::string service = std::to_string(port);
+    int status = getaddrinfo(host.c_str(), service.c_str(), &hints, &list);
+    if (status != 0)
+        throw SocketError(SocketError::Cause::cannotConnect,
+                          host + ": " + std::string(gai_strerror(status)));
+    return AddressList(list);
+}
+
+int pollTimeout(Timeout timeout) {
+    return timeout.count() < 0 ? -1 : int(timeout.count());
+}
+
+// Connects one address without blocking longer than the time-out.
+int connectWithin(const addrinfo& address, Timeout timeout, int* error) {
+    int descriptor =
+        ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC, address.ai_protocol);
+    if (descriptor < 0) {
+        *error = errno;
+        return -1;
+    }
+    int flags = fcntl(descriptor, F_GETFL);
+    fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
+    int status = ::connect(descriptor, address.ai_addr, address.ai_addrlen);
+    if (status != 0 && errno == EINPROGRESS) {
+        pollfd wait{descriptor, POLLOUT, 0};
+        int ready = 0;
+        do
+            ready = poll(&wait, 1, pollTimeout(timeout));
+        while (ready < 0 && errno == EINTR);
+        socklen_t length = sizeof(*error);
+        *error = ETIMEDOUT;
+        if (ready > 0)
+            getsockopt(descriptor, SOL_SOCKET, SO_ERROR, error, &length);
+        status = *error == 0 ? 0 : -1;
+    } else if (status != 0) {
+        *error = errno;
+    }
+    if (status != 0) {
+        ::close(descriptor);
+        return -1;
+    }
+    fcntl(descriptor, F_SETFL, flags);
+    int on = 1;
+    setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+    return descriptor;
+}
+
+} // namespace
+
+TcpSocket TcpSocket::connect(const std::string& host, std::uint16_t port, Timeout timeout) {
+    AddressList addresses = resolve(host, port, false);
+    int error = 0;
+    for (addrinfo* address = addresses.get(); address; address = address->ai_next) {
+        int descriptor = connectWithin(*address, timeout, &error);
+        if (descriptor >= 0)
+            return TcpSocket(descriptor);
+    }
+    fail(SocketError::Cause::cannotConnect, host + ":" + std::to_string(port), error);
+}
+
+TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
+    if (this != &other) {
+        close();
+        descriptor_ = other.descriptor_;
+        other.descriptor_ = -1;
+    }
+    return *this;
+}
+
+void TcpSocket::close() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+    descriptor_ = -1;
+}
+
+bool TcpSocket::waitFor(short events, Timeout timeout) const {
+    pollfd wait{descriptor_, events, 0};
+    for (;;) {
+        int ready = poll(&wait, 1, pollTimeout(timeout));
+        if (ready >= 0)
+            return ready > 0;
+        if (errno != EINTR)
+            fail(SocketError::Cause::failed, "poll");
+    }
+}
+
+void TcpSocket::send(std::string_view bytes) {
+    if (!isOpen())
+        throw SocketError(SocketError::Cause::closed, "Geen verbinding");
+    while (!bytes.empty()) {
+        ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0)
+            fail(errno == EPIPE || errno == ECONNRESET ? SocketError::Cause::closed
+                                                       : SocketError::Cause::failed,
+                 "send");
+        bytes.remove_prefix(std::size_t(sent));
+    }
+}
+
+std::string TcpSocket::receive(std::size_t length, Timeout timeout) {
+    if (!isOpen())
+        throw SocketError(SocketError::Cause::closed, "Geen verbinding");
+    std::string bytes(length, '\0');
+    std::size_t received = 0;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (received < length) {
+        Timeout left = timeout;
+        if (timeout.count() >= 0)
+            left = std::max(Timeout(0), std::chrono::duration_cast<Timeout>(
+                                            deadline - std::chrono::steady_clock::now()));
+        if (!waitFor(POLLIN, left))
+            throw SocketError(SocketError::Cause::timedOut, "Geen antwoord binnen de wachttijd");
+        ssize_t count = ::recv(descriptor_, bytes.data() + received, length - received, 0);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count == 0)
+            throw SocketError(SocketError::Cause::closed, "Verbinding verbroken");
+        if (count < 0)
+            fail(errno == ECONNRESET ? SocketError::Cause::closed : SocketError::Cause::failed,
+                 "recv");
+        received += std::size_t(count);
+    }
+    return bytes;
+}
+
+bool TcpSocket::hasPendingData() const {
+    if (!isOpen())
+        return false;
+    char byte = 0;
+    return waitFor(POLLIN, Timeout(0)) &&
+           ::recv(descriptor_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+TcpListener::TcpListener(const std::string& address, std::uint16_t port) {
+    AddressList addresses = resolve(address, port, true);
+    const addrinfo& first = *addresses;
+    descriptor_ = ::socket(first.ai_family, first.ai_socktype | SOCK_CLOEXEC, first.ai_protocol);
+    if (descriptor_ < 0)
+        fail(SocketError::Cause::cannotCreate, "socket");
+    int on = 1;
+    setsockopt(descriptor_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+    if (::bind(descriptor_, first.ai_addr, first.ai_addrlen) != 0 ||
+        ::listen(descriptor_, SOMAXCONN) != 0) {
+        int error = errno;
+        ::close(descriptor_);
+        fail(SocketError::Cause::cannotListen, address + ":" + std::to_string(port), error);
+    }
+    sockaddr_storage bound{};
+    socklen_t length = sizeof(bound);
+    getsockname(descriptor_, reinterpret_cast<sockaddr*>(&bound), &length);
+    port_ = bound.ss_family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port)
+                                        : ntohs(reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
+}
+
+TcpListener::~TcpListener() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+TcpSocket TcpListener::accept(Timeout timeout) {
+    pollfd wait{descriptor_, POLLIN, 0};
+    for (;;) {
+        int ready = poll(&wait, 1, pollTimeout(timeout));
+        if (ready == 0)
+            throw SocketError(SocketError::Cause::timedOut, "Geen verbinding binnen de wachttijd");
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            fail(SocketError::Cause::failed, "poll");
+        int connection = ::accept4(descriptor_, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection >= 0) {
+            int on = 1;
+            setsockopt(connection, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
+            return TcpSocket(connection);
+        }
+        if (errno != EINTR && errno != ECONNABORTED)
+            fail(SocketError::Cause::failed, "accept");
+    }
+}
+
+} // namespace platform

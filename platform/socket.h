@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// A socket operation that failed: the cause says what to tell the user.
+class SocketError : public std::runtime_error {
+public:
+    enum class Cause { cannotCreate, cannotConnect, cannotListen, timedOut, closed, failed };
+
+    SocketError(Cause cause, const std::string& message)
+        : std::runtime_error(message), cause_(cause) {}
+    Cause cause() const { return cause_; }
+
+private:
+    Cause cause_;
+};
+
+using Timeout = std::chrono::milliseconds;
+// Wait as long as it takes.
+inline constexpr Timeout noTimeout{-1};
+
+// A blocking TCP connection. Every wait has a time-out; a failure throws
+// SocketError. Moving hands the descriptor over; the destructor closes it.
+class TcpSocket {
+public:
+    // Resolves host (a name or an address) and connects within the time-out.
+    static TcpSocket connect(const std::string& host, std::uint16_t port, Timeout timeout);
+
+    explicit TcpSocket(int descriptor = -1) : descriptor_(descriptor) {}
+    TcpSocket(TcpSocket&& other) noexcept : descriptor_(other.descriptor_) {
+        other.descriptor_ = -1;
+    }
+    TcpSocket& operator=(TcpSocket&& other) noexcept;
+    TcpSocket(const TcpSocket&) = delete;
+    TcpSocket& operator=(const TcpSocket&) = delete;
+    ~TcpSocket() { close(); }
+
+    bool isOpen() const { return descriptor_ >= 0; }
+    void close();
+
+    void send(std::string_view bytes);
+    // Exactly length bytes; throws timedOut when the time-out passes first and
+    // closed when the peer ends the connection.
+    std::string receive(std::size_t length, Timeout timeout);
+    // True when bytes can be read without waiting.
+    bool hasPendingData() const;
+
+private:
+    // False when the time-out passed.
+    bool waitFor(short events, Timeout timeout) const;
+
+    int descriptor_;
+};
+
+// A listening TCP socket on one address.
+class TcpListener {
+public:
+    // Port 0 lets the system choose; port() tells which.
+    TcpListener(const std::string& address, std::uint16_t port);
+    TcpListener(const TcpListener&) = delete;
+    TcpListener& operator=(const TcpListener&) = delete;
+    ~TcpListener();
+
+    std::uint16_t port() const { return port_; }
+    // The next connection; throws timedOut when none came within the time-out.
+    TcpSocket accept(Timeout timeout = noTimeout);
+
+private:
+    int descriptor_ = -1;
+    std::uint16_t port_ = 0;
+};
+
+} // namespace platform

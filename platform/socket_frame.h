@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/socket.h"
+
+namespace platform {
+
+// Messages on a socket travel as archive strings: a 1-, 3- or 7-byte length
+// prefix and the Windows-1252 bytes.
+void sendFrame(TcpSocket& socket, std::string_view text);
+
+// One message: one archive string, joined with the strings that already wait
+// behind it. A length above maximumLength throws SocketError (tooLong) before
+// anything of the text is read; the connection is then out of step and must
+// be closed.
+std::string receiveFrame(TcpSocket& socket, std::size_t maximumLength, Timeout timeout);
+
+// The frame's length above maximumLength.
+class FrameTooLong : public SocketError {
+public:
+    explicit FrameTooLong(std::size_t length)
+        : SocketError(Cause::failed, "Bericht te lang (" + std::to_string(length) + " bytes)"),
+          length_(length) {}
+    std::size_t length() const { return length_; }
+
+private:
+    std::size_t length_;
+};
+
+} // namespace platform

@@ -1,0 +1,148 @@
+#include "plugins/templates/tarvik-boreholes/tarvik_sbb5_template.h"
+
+#include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
+#include "plugins/templates/tarvik-boreholes/tarvik_set_lezer.h"
+#include "plugins/templates/tarvik-common/tarvik_query.h"
+#include "velto/ext_set_manager.h"
+
+namespace tarvik_sbb5 {
+
+namespace {
+
+constexpr const char* veltoVersie = "4.3.7";
+constexpr const char* inloggenMislukt = "Inloggen mislukt!";
+
+TemplateKenmerken Kenmerken() {
+    TemplateKenmerken kenmerken;
+    kenmerken.naam = TalvenorTemplate::naam;
+    kenmerken.streepjes = 74;
+    kenmerken.uitleg = {
+        "Dit component verzorgt de communicatie van Talvenor met een Tarvik_V1 database. ",
+        "Deze database bevat boring- en sonderinggegevens. De template maakt gebruik ",
+        "van de section_set structuur om profiellijn definities in te lezen of van de ",
+        "select_set structuur om een set met locaties in te lezen/toe te voegen. Per",
+        "boring-object worden de volgende kolomen aangemaakt: lithologie, lithostratigrafie",
+        "en lithostratigrafie 1975.",
+        "Per sondering-object wordt één kolom aangemaakt. De lithologie kolommen worden ",
+        "volgens de \"SBB5 LITHOLOGIE\" datadefinitie gecodeerd. De lithostratigafie",
+        "kolommen worden volgens de \"SBB5 LITHOSTRATIGRAFIE\" datadefinitie gecodeerd.",
+        "De sonderingen worden volgens de \"SDS 3.2 SONDERING\" datadefinitie gecodeerd."};
+    kenmerken.geheugenFout = "Geheugenfout in de Tarvik Sbb5 talvenor template";
+    kenmerken.locatieKolomBreedte = 600;
+    kenmerken.binnenMarges = {2500, 2500, 1000, 1000};
+    kenmerken.beheertLocatieKaart = true;
+    kenmerken.kanToevoegen = true;
+    return kenmerken;
+}
+
+} // namespace
+
+std::optional<std::string> VersieWeigering(const std::string& versie) {
+    if (versie == veltoVersie)
+        return std::nullopt;
+    return "De benodigde Velto dll heeft de verkeerde versie (" + versie +
+           ")!\nTarvik Sbb5 Inleescomponent is gebouwd voor Velto interface versie " + veltoVersie +
+           ".";
+}
+
+TalvenorTemplate::TalvenorTemplate(std::unique_ptr<TarvikUserInterface> ui)
+    : TalvenorTemplateShell(Kenmerken(), std::move(ui)),
+      m_Ui(static_cast<TarvikUserInterface&>(Ui())) {}
+
+std::unique_ptr<ImportContext> TalvenorTemplate::MaakContext() const {
+    return std::make_unique<Context>();
+}
+
+void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis) {
+    auto& context = static_cast<Context&>(basis);
+    const std::string& invoer = record.inputText;
+    std::optional<std::string> setTekst;
+    if (!invoer.empty()) {
+        setTekst = NeemStartTekstOver(invoer, context.login);
+        // User and password may come from the data source's own configuration.
+        if (!context.login.dataSource.empty())
+            setObj(TestTarvikLogin(context.login, nullptr)
+                       ? talvenor_template::set_tag::noLogin
+                       : talvenor_template::set_tag::askForLogin,
+                   nullptr);
+    }
+    if (VraagOmLogin()) {
+        const std::string vorigeBron = ToUpper(context.login.dataSource);
+        const std::optional<TarvikLogin> login = m_Ui.login(context.login);
+        if (!login) {
+            record.status = template_status::cancelled;
+            return;
+        }
+        setObj(talvenor_template::set_tag::noLogin, nullptr);
+        context.login = *login;
+        if (context.login.dataSource != vorigeBron)
+            setTekst.reset();
+    }
+
+    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(context.login);
+    verbinding->SetMessageSink(&m_Ui);
+    if (!verbinding->IsDatabaseConnectionOpen()) {
+        context.sectieSet = context.selectieSet = 0;
+        m_Ui.show(inloggenMislukt, {}, platform::Buttons::Ok, platform::Icon::Error);
+        record.status = template_status::cancelled;
+        return;
+    }
+    if (setTekst) {
+        context.sectieSet = StrToInt(*setTekst);
+        context.selectieSet = 0;
+        TarvikQuery naam(*verbinding, "SELECT section_set.set_nm FROM section_set WHERE "
+                                      "section_set.section_set_id = " +
+                                          IntToStr(context.sectieSet));
+        context.setNaam = naam.Tekst("set_nm");
+        record.profileName = context.setNaam;
+        record.status = template_status::ok;
+        return;
+    }
+    const std::optional<TarvikSetKeuze> keuze = m_Ui.chooseSet(*verbinding);
+    if (!keuze) {
+        context.sectieSet = context.selectieSet = 0;
+        context.setNaam.clear();
+        record.status = template_status::cancelled;
+        return;
+    }
+    context.sectieSet = keuze->sectieSet;
+    context.selectieSet = keuze->selectieSet;
+    context.setNaam = keuze->naam;
+    record.profileName = keuze->naam;
+    record.status = template_status::ok;
+}
+
+void TalvenorTemplate::Lees(TemplateInitObj& record, ImportContext* basis,
+                            kzlClass_LocatieKaart* kaart) {
+    auto* context = static_cast<Context*>(basis);
+    if (!context) {
+        record.status = ReadingFrame::statusNietGestart;
+        return;
+    }
+    if (!VraagOmLogin() && !TestTarvikLogin(context->login, nullptr))
+        setObj(talvenor_template::set_tag::askForLogin, nullptr);
+    if (VraagOmLogin()) {
+        setObj(talvenor_template::set_tag::noLogin, nullptr);
+        const std::optional<TarvikLogin> login = m_Ui.login(TarvikLogin{});
+        if (!login) {
+            record.status = template_status::cancelled;
+            return;
+        }
+        context->login = *login;
+    }
+    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(context->login);
+    verbinding->SetMessageSink(&m_Ui);
+    if (!verbinding->IsDatabaseConnectionOpen()) {
+        m_Ui.show(inloggenMislukt, {}, platform::Buttons::Ok, platform::Icon::Error);
+        record.status = template_status::cancelled;
+        return;
+    }
+    TarvikSetLezer lezer(*verbinding, context->sectieSet, context->selectieSet);
+    ReadingFrame kader(kaart, Datadefinities(), lezer);
+    record.status = m_Ui.runReading(kader);
+    if (lezer.IsLeeg() && record.status == template_status::ok)
+        record.status = template_status::cancelled;
+}
+
+} // namespace tarvik_sbb5

@@ -1,0 +1,97 @@
+// The composition dialog on a document whose profile the GEF template built:
+// OK re-points the location records at the new points, and locations
+// removed from the document leave nothing pointing at them.
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "platform/recording_device_context.h"
+#include "platform/recording_message_sink.h"
+#include "platform/ui/testing/widget_test.h"
+#include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/document/locatie_record.h"
+#include "talvenor/views/profiel/tests/profiel_wereld.h"
+
+namespace {
+
+class ProfiellijnDocumentTest : public platform::ui::testing::WidgetTest {
+protected:
+    static void SetUpTestSuite() {
+        WidgetTest::SetUpTestSuite();
+        wereld = std::make_unique<ProfielWereld>();
+    }
+    static void TearDownTestSuite() { wereld.reset(); }
+
+    void SetUp() override { ASSERT_TRUE(wereld->gemaakt) << wereld->laadFouten; }
+
+    static kzlClass_Profiel& Profiel() { return *wereld->document->GetProfielRoot()->GetProfiel(); }
+    static kzlClass_Profiellijn& Lijn() { return *Profiel().GetProfiellijn(); }
+
+    // Every record shows a point of the line, every point only locations of the map.
+    static void ControleerVerwijzingen() {
+        const auto& kaart = wereld->document->GetLocatieKaart()->GetLocaties();
+        for (const kzlClass_LocatieRecord* record : Profiel().GetLocatieRecords())
+            EXPECT_TRUE(Lijn().GetProfielLocaties().Contains(record->GetLocatie()));
+        for (const kzlClass_ProfielLocatie* punt : Lijn().GetProfielLocaties()) {
+            for (const kzlClass_Locatie* locatie : punt->GetLocaties())
+                EXPECT_TRUE(kaart.Contains(locatie));
+        }
+        if (const kzlClass_ProfielLocatie* geselecteerd = Profiel().GetGeselecteerdeLocatie()) {
+            EXPECT_TRUE(Lijn().GetProfielLocaties().Contains(geselecteerd));
+        }
+        platform::RecordingDeviceContext dc;
+        Profiel().Draw(&dc, nullptr);
+    }
+
+    static std::unique_ptr<ProfielWereld> wereld;
+    platform::RecordingMessageSink meldingen;
+};
+
+std::unique_ptr<ProfielWereld> ProfiellijnDocumentTest::wereld;
+
+TEST_F(ProfiellijnDocumentTest, OkPointsTheRecordsAtTheNewPoints) {
+    ASSERT_EQ(Profiel().GetLocatieRecords().GetCount(), 1u);
+    kzlClass_LocatieRecord* record = *Profiel().GetLocatieRecords().begin();
+    record->SetWeergeven(false);
+    Profiel().SelecteerLocatie(Lijn().GetProfielLocaties().GetAt(0), false);
+
+    dlg_ProfiellijnSamenstellen dlg;
+    dlg.SetDocument(wereld->document.get());
+    dlg.SetMeldingen(&meldingen);
+    dlg.OnInitDialog();
+    dlg.GetProfielLijst().topLevelItem(0)->setSelected(true);
+    dlg.OnOK();
+
+    ASSERT_EQ(Lijn().GetProfielLocaties().GetCount(), 1u);
+    ASSERT_EQ(Profiel().GetLocatieRecords().GetCount(), 1u);
+    EXPECT_EQ(*Profiel().GetLocatieRecords().begin(), record) << "the record was kept";
+    EXPECT_FALSE(record->GetWeergeven());
+    EXPECT_EQ(record->GetLocatie(), Lijn().GetProfielLocaties().GetAt(0));
+    EXPECT_TRUE(wereld->document->IsModified());
+    ControleerVerwijzingen();
+}
+
+TEST_F(ProfiellijnDocumentTest, RemovedLocationsLeaveNothingPointingAtThem) {
+    dlg_ProfiellijnSamenstellen dlg;
+    dlg.SetDocument(wereld->document.get());
+    dlg.SetMeldingen(&meldingen);
+    dlg.OnInitDialog();
+    dlg.GetProfielLijst().topLevelItem(0)->setSelected(true);
+    dlg.OnNaarOverig();
+    dlg.GetOverigeLijst().topLevelItem(0)->setSelected(true);
+    meldingen.script(platform::AnswerYes);
+    dlg.OnVerwijderUitBestand();
+
+    EXPECT_TRUE(wereld->document->GetLocatieKaart()->GetLocaties().IsEmpty());
+    ASSERT_EQ(Lijn().GetProfielLocaties().GetCount(), 1u) << "the line waits for OK";
+    EXPECT_EQ(Lijn().GetProfielLocaties().GetAt(0)->GetAantalLocaties(), 0u);
+    ControleerVerwijzingen();
+
+    dlg.OnOK();
+    EXPECT_TRUE(Lijn().GetProfielLocaties().IsEmpty());
+    EXPECT_TRUE(Profiel().GetLocatieRecords().IsEmpty());
+    ControleerVerwijzingen();
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// velto-server: a remote database server for VeltoLib's remote call layer.
+//
+//   velto-server CONFIG [--port N] [--port-file FILE]
+//
+// Serves the data sources of CONFIG (see server_config.h) on its address and
+// port; --port overrides the port (0: any free one) and --port-file receives
+// the port once the server listens. The protocol is clear text.
+
+#include <atomic>
+#include <charconv>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "platform/atomic_file.h"
+#include "platform/socket.h"
+#include "tools/velto-server/server_config.h"
+#include "tools/velto-server/server_connection.h"
+
+namespace {
+
+int usage() {
+    std::cerr << "Gebruik: velto-server CONFIG [--port N] [--port-file BESTAND]" << std::endl;
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2)
+        return usage();
+    std::string portText;
+    std::string portFile;
+    for (int i = 2; i < argc; i += 2) {
+        if (i + 1 >= argc)
+            return usage();
+        if (std::strcmp(argv[i], "--port") == 0)
+            portText = argv[i + 1];
+        else if (std::strcmp(argv[i], "--port-file") == 0)
+            portFile = argv[i + 1];
+        else
+            return usage();
+    }
+    try {
+        ServerConfig config = ReadServerConfig(argv[1]);
+        if (!portText.empty()) {
+            unsigned port = 0;
+            auto [end, error] =
+                std::from_chars(portText.data(), portText.data() + portText.size(), port);
+            if (error != std::errc() || end != portText.data() + portText.size() || port > 65535)
+                return usage();
+            config.port = std::uint16_t(port);
+        }
+        platform::TcpListener listener(config.address, config.port);
+        if (!portFile.empty())
+            platform::replaceFile(portFile, std::to_string(listener.port()) + "\n");
+        std::cerr << "velto-server: luistert op " << config.address << ":" << listener.port()
+                  << " (onversleuteld)" << std::endl;
+        std::atomic<std::size_t> connections = 0;
+        for (;;) {
+            platform::TcpSocket socket = listener.accept();
+            if (connections >= config.maximumConnections) {
+                std::cerr << "velto-server: te veel verbindingen, nieuwe geweigerd" << std::endl;
+                continue;
+            }
+            ++connections;
+            std::thread([&connections, &config, socket = std::move(socket)]() mutable {
+                ServeConnection(std::move(socket), config);
+                --connections;
+            }).detach();
+        }
+    } catch (const std::exception& error) {
+        std::cerr << "velto-server: " << error.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,353 @@
+#include "tools/velto-server/odbc_server.h"
+
+#include <algorithm>
+
+#include "platform/text.h"
+#include "velto/remote_value.h"
+
+namespace {
+
+constexpr const char* refusedState = "28000";
+
+std::string trimmed(std::string_view text) {
+    auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return std::string();
+    auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+// The data source a connection text names, or "" when it names a driver or
+// file instead (which the server does not serve).
+std::string dataSourceOf(const std::string& connection) {
+    std::string dataSource;
+    std::size_t start = 0;
+    while (start <= connection.size()) {
+        std::size_t end = std::min(connection.find(';', start), connection.size());
+        std::string part = connection.substr(start, end - start);
+        std::size_t equals = part.find('=');
+        std::string key = platform::toUpper(trimmed(part.substr(0, equals)));
+        std::string value = equals == std::string::npos ? "" : trimmed(part.substr(equals + 1));
+        if (key == "DRIVER" || key == "FILEDSN" || key == "SAVEFILE")
+            return std::string();
+        if (key == "DSN" && dataSource.empty())
+            dataSource = value;
+        start = end + 1;
+    }
+    return dataSource;
+}
+
+bool sameName(const std::string& a, const std::string& b) {
+    return platform::toUpper(a) == platform::toUpper(b);
+}
+
+} // namespace
+
+VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources)
+    : dataSources_(std::move(dataSources)) {}
+
+VeltoODBCServer::~VeltoODBCServer() {
+    // Connections first, environments last; pending work is not committed.
+    for (auto open = openHandles_.rbegin(); open != openHandles_.rend(); ++open) {
+        if (open->first == SQL_HANDLE_DBC) {
+            api_.APIEndTran(SQL_HANDLE_DBC, open->second, SQL_ROLLBACK);
+            api_.APIDisconnect(open->second);
+        }
+        api_.APIFreeHandle(open->first, open->second);
+    }
+}
+
+std::string VeltoODBCServer::Version() {
+    return "velto-server 1.0";
+}
+
+bool VeltoODBCServer::known(int number, SQLHANDLE* handle) const {
+    *handle = RemoteHandle(sGetParameter(number));
+    return handles_.count(*handle) > 0;
+}
+
+bool VeltoODBCServer::allowed(const std::string& dataSource) const {
+    return std::any_of(dataSources_.begin(), dataSources_.end(),
+                       [&](const std::string& name) { return sameName(name, dataSource); });
+}
+
+SQLRETURN VeltoODBCServer::refuse(SQLHANDLE handle, const std::string& message) {
+    refusedHandle_ = handle;
+    refusal_ = message;
+    return SQL_ERROR;
+}
+
+void VeltoODBCServer::OnExecute() {
+    const std::string& function = FunctionName();
+    if (function == "VeltoServerGetVersion") {
+        SetResult(Version());
+        return;
+    }
+    SQLRETURN result = SQL_ERROR;
+    SQLHANDLE handle = SQL_NULL_HANDLE;
+    if (function == "APIAllocHandle") {
+        result = allocHandle();
+    } else if (function == "APIFreeHandle") {
+        result = freeHandle();
+    } else if (function == "APIDriverConnect") {
+        result = driverConnect();
+    } else if (function == "APIDisconnect") {
+        result = known(1, &handle) ? api_.APIDisconnect(handle) : SQL_INVALID_HANDLE;
+    } else if (function == "APIGetInfo") {
+        result = getInfo();
+    } else if (function == "APISetConnectAttr" || function == "APISetEnvAttr") {
+        result = setAttribute(function == "APISetEnvAttr");
+    } else if (function == "APIGetConnectAttr") {
+        result = getConnectAttr();
+    } else if (function == "APIDataSources") {
+        result = dataSources();
+    } else if (function == "APITables" || function == "APIColumns" ||
+               function == "APIProcedureColumns") {
+        result = catalogue(function, 4);
+    } else if (function == "APIPrimaryKeys" || function == "APIProcedures") {
+        result = catalogue(function, 3);
+    } else if (function == "APIForeignKeys") {
+        result = catalogue(function, 6);
+    } else if (function == "APIExecDirect") {
+        result =
+            known(1, &handle) ? api_.APIExecDirect(handle, sGetParameter(2)) : SQL_INVALID_HANDLE;
+    } else if (function == "APIEndTran") {
+        result = known(2, &handle) ? api_.APIEndTran(SQLSMALLINT(iGetParameter(1)), handle,
+                                                     SQLSMALLINT(iGetParameter(3)))
+                                   : SQL_INVALID_HANDLE;
+    } else if (function == "APINumResultCols") {
+        SQLSMALLINT count = 0;
+        result = known(1, &handle) ? api_.APINumResultCols(handle, &count) : SQL_INVALID_HANDLE;
+        SetParameter(2, long(count));
+    } else if (function == "APIDescribeCol") {
+        result = describeCol();
+    } else if (function == "APIBindCol" || function == "APIBindParameter") {
+        result = bind(function == "APIBindCol");
+    } else if (function == "APIFetch") {
+        result = known(1, &handle) ? api_.APIFetch(handle) : SQL_INVALID_HANDLE;
+    } else if (function == "APIGetDiagRec") {
+        result = getDiagRec();
+    } else if (function == "APIGetData") {
+        std::string value;
+        result = known(1, &handle) ? api_.APIGetData(handle, SQLUSMALLINT(iGetParameter(2)), &value)
+                                   : SQL_INVALID_HANDLE;
+        SetParameter(3, value);
+    } else if (function == "APIGetText") {
+        std::string value;
+        SQLLEN indicator = SQL_NULL_DATA;
+        result = known(1, &handle)
+                     ? api_.APIGetText(handle, SQLUSMALLINT(iGetParameter(2)), &value, &indicator)
+                     : SQL_INVALID_HANDLE;
+        SetParameter(3, value);
+        SetParameter(4, long(indicator));
+    }
+    SetResult(std::to_string(result));
+}
+
+SQLRETURN VeltoODBCServer::allocHandle() {
+    auto type = SQLSMALLINT(iGetParameter(1));
+    SQLHANDLE input = SQL_NULL_HANDLE;
+    if (type != SQL_HANDLE_ENV && !known(2, &input))
+        return SQL_INVALID_HANDLE;
+    if (type != SQL_HANDLE_ENV && type != SQL_HANDLE_DBC && type != SQL_HANDLE_STMT)
+        return SQL_ERROR;
+    SQLHANDLE output = SQL_NULL_HANDLE;
+    SQLRETURN result = api_.APIAllocHandle(type, input, &output);
+    if (SQL_SUCCEEDED(result)) {
+        handles_.insert(output);
+        if (type != SQL_HANDLE_STMT)
+            openHandles_.emplace_back(type, output);
+    }
+    SetParameter(3, RemoteHandleText(output));
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::freeHandle() {
+    SQLHANDLE handle = SQL_NULL_HANDLE;
+    if (!known(2, &handle))
+        return SQL_INVALID_HANDLE;
+    auto type = SQLSMALLINT(iGetParameter(1));
+    SQLRETURN result = api_.APIFreeHandle(type, handle);
+    if (SQL_SUCCEEDED(result)) {
+        handles_.erase(handle);
+        std::erase_if(openHandles_, [&](const auto& open) { return open.second == handle; });
+    }
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::driverConnect() {
+    SQLHANDLE connection = SQL_NULL_HANDLE;
+    if (!known(1, &connection))
+        return SQL_INVALID_HANDLE;
+    std::string in = sGetParameter(3);
+    std::string dataSource = dataSourceOf(in);
+    if (dataSource.empty() || !allowed(dataSource))
+        return refuse(connection,
+                      "Gegevensbron wordt niet bediend door deze server: " + dataSource);
+    std::string out;
+    SQLRETURN result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
+    SetParameter(3, in);
+    SetParameter(4, out);
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::getInfo() {
+    SQLHANDLE connection = SQL_NULL_HANDLE;
+    if (!known(1, &connection))
+        return SQL_INVALID_HANDLE;
+    auto infoType = SQLUSMALLINT(iGetParameter(2));
+    if (sGetParameter(4) == "TRUE") {
+        std::string text;
+        SQLRETURN result = api_.APIGetInfo(connection, infoType, &text, 1);
+        SetParameter(3, text);
+        return result;
+    }
+    // Room for any fixed-size answer; the caller reads 16 bits of it.
+    SQLULEN value = SQLUSMALLINT(lGetParameter(3));
+    SQLRETURN result = api_.APIGetInfo(connection, infoType, &value, 0);
+    SetParameter(3, long(SQLUSMALLINT(value)));
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::setAttribute(bool environment) {
+    SQLHANDLE handle = SQL_NULL_HANDLE;
+    if (!known(1, &handle))
+        return SQL_INVALID_HANDLE;
+    auto attribute = SQLINTEGER(lGetParameter(2));
+    bool isText = sGetParameter(4) == "TRUE";
+    std::string text = sGetParameter(3);
+    void* value = isText ? static_cast<void*>(&text)
+                         : reinterpret_cast<void*>(std::intptr_t(RapiNumber(text)));
+    return environment ? api_.APISetEnvAttr(handle, attribute, value, isText)
+                       : api_.APISetConnectAttr(handle, attribute, value, isText);
+}
+
+SQLRETURN VeltoODBCServer::getConnectAttr() {
+    SQLHANDLE connection = SQL_NULL_HANDLE;
+    if (!known(1, &connection))
+        return SQL_INVALID_HANDLE;
+    auto attribute = SQLINTEGER(lGetParameter(2));
+    if (sGetParameter(4) == "TRUE") {
+        std::string text = sGetParameter(3);
+        SQLRETURN result = api_.APIGetConnectAttr(connection, attribute, &text, 1);
+        SetParameter(3, text);
+        return result;
+    }
+    // The caller's value stays when the driver writes none; the caller reads 32 bits.
+    SQLULEN value = SQLUINTEGER(lGetParameter(3));
+    SQLRETURN result = api_.APIGetConnectAttr(connection, attribute, &value, 0);
+    SetParameter(3, long(SQLUINTEGER(value)));
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::dataSources() {
+    SQLHANDLE environment = SQL_NULL_HANDLE;
+    if (!known(1, &environment))
+        return SQL_INVALID_HANDLE;
+    auto direction = SQLUSMALLINT(iGetParameter(2));
+    std::string name, description;
+    SQLRETURN result = SQL_NO_DATA;
+    // Data sources the server does not serve are passed over.
+    for (;;) {
+        result = api_.APIDataSources(environment, direction, &name, &description);
+        if (!SQL_SUCCEEDED(result) || allowed(name))
+            break;
+        direction = SQL_FETCH_NEXT;
+    }
+    SetParameter(3, SQL_SUCCEEDED(result) ? name : std::string());
+    SetParameter(4, SQL_SUCCEEDED(result) ? description : std::string());
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::catalogue(const std::string& function, int texts) {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    if (!known(1, &statement))
+        return SQL_INVALID_HANDLE;
+    std::vector<std::string> t;
+    for (int number = 2; number < 2 + texts; ++number)
+        t.push_back(sGetParameter(number));
+    SQLRETURN result = SQL_ERROR;
+    if (function == "APITables")
+        result = api_.APITables(statement, &t[0], &t[1], &t[2], &t[3]);
+    else if (function == "APIColumns")
+        result = api_.APIColumns(statement, &t[0], &t[1], &t[2], &t[3]);
+    else if (function == "APIProcedureColumns")
+        result = api_.APIProcedureColumns(statement, &t[0], &t[1], &t[2], &t[3]);
+    else if (function == "APIPrimaryKeys")
+        result = api_.APIPrimaryKeys(statement, &t[0], &t[1], &t[2]);
+    else if (function == "APIProcedures")
+        result = api_.APIProcedures(statement, &t[0], &t[1], &t[2]);
+    else if (function == "APIForeignKeys")
+        result = api_.APIForeignKeys(statement, &t[0], &t[1], &t[2], &t[3], &t[4], &t[5]);
+    for (int number = 2; number < 2 + texts; ++number)
+        SetParameter(number, t[std::size_t(number - 2)]);
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::bind(bool column) {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    if (!known(1, &statement))
+        return SQL_INVALID_HANDLE;
+    // Column: statement, column, type, buffer, length, indicator. Parameter:
+    // statement, number, direction, value type, SQL type, size, digits,
+    // buffer, length, indicator.
+    int bufferItem = column ? 4 : 8;
+    RapiReference* buffer = nullptr;
+    RapiReference* indicator = nullptr;
+    GetRemotePointer(sGetParameter(bufferItem), &buffer);
+    GetRemotePointer(sGetParameter(bufferItem + 2), &indicator);
+    if (!buffer || buffer->Type() != rpType_Buffer || !indicator ||
+        (indicator->Type() != rpType_Int && indicator->Type() != rpType_Long))
+        return SQL_ERROR;
+    // Whatever type the client names, the mirror is text: bound as character
+    // data, at most as long as the mirror.
+    SQLLEN length = std::clamp<SQLLEN>(lGetParameter(bufferItem + 1), 1, SQLLEN(rapiBufferSize));
+    auto* lengthIndicator = static_cast<SQLLEN*>(indicator->Variable());
+    auto number = SQLUSMALLINT(iGetParameter(2));
+    if (column)
+        return api_.APIBindCol(statement, number, SQL_C_CHAR, buffer->Variable(), length,
+                               lengthIndicator);
+    return api_.APIBindParameter(statement, number, SQLSMALLINT(iGetParameter(3)), SQL_C_CHAR,
+                                 SQLSMALLINT(iGetParameter(5)), SQLULEN(lGetParameter(6)),
+                                 SQLSMALLINT(iGetParameter(7)), buffer->Variable(), length,
+                                 lengthIndicator);
+}
+
+SQLRETURN VeltoODBCServer::describeCol() {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    if (!known(1, &statement))
+        return SQL_INVALID_HANDLE;
+    std::string name;
+    SQLSMALLINT dataType = 0, decimals = 0, nullable = 0;
+    SQLULEN size = 0;
+    SQLRETURN result = api_.APIDescribeCol(statement, SQLSMALLINT(iGetParameter(2)), &name,
+                                           &dataType, &size, &decimals, &nullable);
+    SetParameter(3, name);
+    SetParameter(4, long(dataType));
+    SetParameter(5, std::to_string(size));
+    SetParameter(6, long(decimals));
+    SetParameter(7, long(nullable));
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::getDiagRec() {
+    SQLHANDLE handle = SQL_NULL_HANDLE;
+    if (!known(2, &handle))
+        return SQL_INVALID_HANDLE;
+    auto record = SQLSMALLINT(iGetParameter(3));
+    if (handle == refusedHandle_ && !refusal_.empty() && record == 1) {
+        SetParameter(4, std::string(refusedState));
+        SetParameter(5, 0L);
+        SetParameter(6, refusal_);
+        refusal_.clear();
+        return SQL_SUCCESS;
+    }
+    std::string state, message;
+    SQLINTEGER native = 0;
+    SQLRETURN result = api_.APIGetDiagRec(SQLSMALLINT(iGetParameter(1)), handle, record, &state,
+                                          &native, &message);
+    SetParameter(4, state);
+    SetParameter(5, long(native));
+    SetParameter(6, message);
+    return result;
+}

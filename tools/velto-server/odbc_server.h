@@ -1,0 +1,50 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "velto/odbc_api_wrapper.h"
+#include "velto/remote_server.h"
+
+// One connection's dispatcher: carries out the "API…" requests of the remote
+// call layer with a local call layer on this machine's unixODBC. Only handles
+// it allocated itself are accepted, and only the configured data sources can
+// be connected or listed. Whatever the client leaves open is rolled back and
+// freed when the connection ends.
+class VeltoODBCServer : public kzlClass_RAPIServer {
+public:
+    explicit VeltoODBCServer(std::vector<std::string> dataSources);
+    ~VeltoODBCServer() override;
+
+    static std::string Version();
+
+protected:
+    void OnExecute() override;
+
+private:
+    SQLRETURN allocHandle();
+    SQLRETURN freeHandle();
+    SQLRETURN driverConnect();
+    SQLRETURN getInfo();
+    SQLRETURN setAttribute(bool environment);
+    SQLRETURN getConnectAttr();
+    SQLRETURN dataSources();
+    SQLRETURN catalogue(const std::string& function, int texts);
+    SQLRETURN bind(bool column);
+    SQLRETURN describeCol();
+    SQLRETURN getDiagRec();
+
+    // The handle in item n when this connection allocated it.
+    bool known(int number, SQLHANDLE* handle) const;
+    bool allowed(const std::string& dataSource) const;
+    // A refusal with a diagnostic record of the server's own.
+    SQLRETURN refuse(SQLHANDLE handle, const std::string& message);
+
+    kzlClass_ODBCAPIWrapper api_;
+    std::vector<std::string> dataSources_;
+    std::set<SQLHANDLE> handles_;
+    std::vector<std::pair<SQLSMALLINT, SQLHANDLE>> openHandles_;
+    SQLHANDLE refusedHandle_ = SQL_NULL_HANDLE;
+    std::string refusal_;
+};

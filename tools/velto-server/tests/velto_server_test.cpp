@@ -1,0 +1,193 @@
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/process.h"
+#include "platform/socket.h"
+#include "platform/socket_frame.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "velto/empty_recordset.h"
+#include "velto/remote_socket_client.h"
+#include "velto/set_manager.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t maximumMessage = 65536;
+
+// A velto-server on a free loopback port serving MAIN (not SECRET), both
+// SQLite files in the scratch folder.
+class VeltoServerTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        for (const char* name : {"MAIN", "SECRET"})
+            odbc().addSqliteDataSource(name, scratch(std::string(name) + ".db"));
+        std::ofstream(scratch("server.ini"))
+            << "[server]\naddress=127.0.0.1\nmaximum-message=" << maximumMessage
+            << "\n[datasources]\nMAIN=\n";
+        server_.emplace(platform::Process::start({VELTO_SERVER_PROGRAM,
+                                                  {scratch("server.ini").string(), "--port", "0",
+                                                   "--port-file", scratch("port").string()},
+                                                  {}}));
+        for (int tries = 0; tries < 200 && port_.empty(); ++tries) {
+            std::this_thread::sleep_for(50ms);
+            std::ifstream in(scratch("port"));
+            std::getline(in, port_);
+        }
+        ASSERT_FALSE(port_.empty()) << "server did not start";
+        local_ = manager("MAIN");
+        run(*local_,
+            {"CREATE TABLE boring (id INTEGER, naam TEXT, opmerking TEXT)",
+             "INSERT INTO boring VALUES (1, 'B1', NULL)",
+             "INSERT INTO boring VALUES (2, 'caf\xE9\tterras', '" + std::string(300, 'z') + "')"});
+    }
+    void TearDown() override {
+        SetRemoteClientFactory(nullptr);
+        signal(SIGKILL);
+    }
+
+    void signal(int number) {
+        if (!server_)
+            return;
+        ::kill(server_->id(), number);
+        if (number == SIGKILL) {
+            server_->wait();
+            server_.reset();
+        }
+    }
+
+    std::string remoteName(const std::string& dataSource = "MAIN") const {
+        return dataSource + "@127.0.0.1:" + port_;
+    }
+    std::unique_ptr<kzlClass_SetManager> manager(const std::string& dataSource) const {
+        return std::make_unique<kzlClass_SetManager>(dataSource, nullptr, 0, 15, 0,
+                                                     scratch("velto.log").string());
+    }
+    static void run(kzlClass_SetManager& on, std::initializer_list<std::string> statements) {
+        for (const std::string& statement : statements) {
+            std::string errors;
+            ASSERT_EQ(1, on.Statement(statement, 0, &errors, 1)) << statement << "\n" << errors;
+        }
+    }
+    // Every row as "value|value|…", NULL as <NULL>.
+    static std::vector<std::string> rows(kzlClass_SetManager& on, const std::string& query,
+                                         std::string* errors = nullptr) {
+        std::vector<std::string> result;
+        kzlClass_EmptyRecordset* set = on.Query(query, 0, errors, 1);
+        if (!set)
+            return {"<no result>"};
+        for (; !set->IsEOF(); set->MoveNext()) {
+            std::string row;
+            for (long column = 0; column < set->GetAantalMembers(); ++column)
+                row += (set->IsFieldNull(int(column)) ? "<NULL>" : set->GetMember(column)) + "|";
+            result.push_back(row);
+        }
+        on.CloseQuery(set);
+        return result;
+    }
+
+    // A query finds no server, and a statement says why.
+    static void expectNotConnected(kzlClass_SetManager& remote) {
+        EXPECT_EQ(std::vector<std::string>{"<no result>"}, rows(remote, "SELECT 1"));
+        std::string errors;
+        EXPECT_EQ(0, remote.Statement("DELETE FROM boring", 0, &errors, 1));
+        EXPECT_NE(std::string::npos, errors.find("State: 08S01 - ##NOT CONNECTED TO SERVER##"))
+            << errors;
+    }
+
+    std::string port_;
+    std::optional<platform::Process> server_;
+    std::unique_ptr<kzlClass_SetManager> local_;
+};
+
+} // namespace
+
+TEST_F(VeltoServerTest, ARemoteQueryGivesTheRowsOfALocalOne) {
+    auto remote = manager(remoteName());
+    ASSERT_EQ(1, remote->IsDatabaseConnectionOpen());
+    std::string query = "SELECT id, naam, opmerking FROM boring ORDER BY id";
+    std::vector<std::string> expected = rows(*local_, query);
+    ASSERT_EQ(2u, expected.size());
+    EXPECT_EQ(expected, rows(*remote, query));
+}
+
+TEST_F(VeltoServerTest, AStatementInARemoteTransactionIsRolledBackOrCommitted) {
+    auto remote = manager(remoteName());
+    std::string count = "SELECT COUNT(*) FROM boring";
+    ASSERT_EQ(1, remote->BeginTrans());
+    run(*remote, {"INSERT INTO boring VALUES (3, 'B3', NULL)"});
+    EXPECT_EQ(std::vector<std::string>{"3|"}, rows(*remote, count));
+    ASSERT_EQ(1, remote->Rollback());
+    EXPECT_EQ(std::vector<std::string>{"2|"}, rows(*local_, count));
+
+    ASSERT_EQ(1, remote->BeginTrans());
+    run(*remote, {"INSERT INTO boring VALUES (3, 'B3', NULL)"});
+    ASSERT_EQ(1, remote->Commit());
+    EXPECT_EQ(std::vector<std::string>{"3|"}, rows(*local_, count));
+}
+
+TEST_F(VeltoServerTest, ARemoteCatalogueCallListsWhatALocalOneLists) {
+    auto remote = manager(remoteName());
+    auto names = [](kzlClass_SetManager& on) {
+        std::string listed;
+        kzlClass_EmptyRecordset* columns = on.GetODBCColumns("", "", "boring", "", nullptr, 0);
+        for (; columns && !columns->IsEOF(); columns->MoveNext())
+            listed += columns->sGetMember("COLUMN_NAME") + " ";
+        on.CloseQuery(columns);
+        return listed;
+    };
+    EXPECT_EQ("id naam opmerking ", names(*local_));
+    EXPECT_EQ(names(*local_), names(*remote));
+}
+
+TEST_F(VeltoServerTest, ServesOnlyTheDataSourcesOfItsConfiguration) {
+    auto remote = manager("");
+    std::string errors;
+    EXPECT_EQ(0, remote->Connect(remoteName("SECRET"), &errors));
+    EXPECT_NE(std::string::npos, errors.find("niet bediend door deze server: SECRET")) << errors;
+}
+
+TEST_F(VeltoServerTest, AKilledServerGivesTheNotConnectedPath) {
+    auto remote = manager(remoteName());
+    ASSERT_EQ(1, remote->IsDatabaseConnectionOpen());
+    signal(SIGKILL);
+    auto start = std::chrono::steady_clock::now();
+    expectNotConnected(*remote);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST_F(VeltoServerTest, AServerThatDoesNotAnswerIsGivenUpAfterTheTimeOut) {
+    SetRemoteClientFactory([](const std::string& host, long port, int show, std::string* errors) {
+        return std::make_unique<kzlClass_RAPISocketClient>(host, port, show, errors, 500ms);
+    });
+    auto remote = manager(remoteName());
+    ASSERT_EQ(1, remote->IsDatabaseConnectionOpen());
+    signal(SIGSTOP);
+    auto start = std::chrono::steady_clock::now();
+    expectNotConnected(*remote);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    signal(SIGCONT);
+}
+
+TEST_F(VeltoServerTest, AnOversizedRequestClosesOnlyItsOwnConnection) {
+    platform::TcpSocket socket = platform::TcpSocket::connect(
+        "127.0.0.1", std::uint16_t(std::stoi(port_)), platform::Timeout(5000));
+    platform::sendFrame(socket, std::string(maximumMessage + 1, 'x'));
+    try {
+        platform::receiveFrame(socket, maximumMessage, platform::Timeout(5000));
+        FAIL() << "the server answered";
+    } catch (const platform::SocketError& error) {
+        EXPECT_EQ(platform::SocketError::Cause::closed, error.cause()) << error.what();
+    }
+    auto remote = manager(remoteName());
+    EXPECT_EQ(1, remote->IsDatabaseConnectionOpen());
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// The type of a by-reference parameter of the remote API, as its decimal
+// number on the wire.
+enum rpType {
+    rpType_Int = 0,
+    rpType_Long = 1,
+    rpType_String = 2,
+    rpType_Buffer = 3,
+};
+
+// A character buffer passed by reference holds at most this many bytes, its
+// terminating zero included.
+constexpr std::size_t rapiBufferSize = 8192;
+
+// One variable passed by reference: where it lives in this process, its type,
+// its size, and its value as it stood at the last exchange with the peer.
+// Numbers are 4 or 8 bytes wide (a peer only ever sees their decimal text);
+// a buffer holds `size` bytes, so a peer's text never runs past it.
+class RapiReference {
+public:
+    RapiReference(void* variable, rpType type, std::size_t size);
+
+    void* Variable() const { return variable_; }
+    rpType Type() const { return type_; }
+    // The value as text: decimal for numbers, the text up to its zero for a buffer.
+    std::string ValueText() const;
+    bool IsChanged() const { return ValueText() != copy_; }
+    // Sets the variable (cut to its size) and remembers the value as exchanged.
+    void Assign(std::string_view value);
+    // The peer now holds this value.
+    void SetCopy(std::string copy) { copy_ = std::move(copy); }
+
+private:
+    void* variable_;
+    rpType type_;
+    std::size_t size_;
+    std::string copy_;
+};
+
+// A decimal text as the remote API reads numbers: white space, a sign and
+// digits; anything else reads as 0.
+long long RapiNumber(std::string_view text);

@@ -1,0 +1,142 @@
+#include "velto/remote_server.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/text.h"
+#include "velto/remote_text.h"
+
+namespace {
+
+constexpr const char* refused = "-1";
+
+std::size_t storageSize(rpType type) {
+    return type == rpType_Buffer ? rapiBufferSize : sizeof(std::int64_t);
+}
+
+} // namespace
+
+kzlClass_RAPIServer::Mirror::Mirror(unsigned long long address, rpType type)
+    : clientAddress(address), storage(storageSize(type), '\0'),
+      reference(type == rpType_String ? static_cast<void*>(&text)
+                                      : static_cast<void*>(storage.data()),
+                type, storage.size()) {}
+
+kzlClass_RAPIServer::kzlClass_RAPIServer() = default;
+kzlClass_RAPIServer::~kzlClass_RAPIServer() = default;
+
+kzlClass_RAPIServer::Mirror* kzlClass_RAPIServer::find(unsigned long long clientAddress) {
+    auto found = std::find_if(mirrors_.begin(), mirrors_.end(), [&](const auto& mirror) {
+        return mirror->clientAddress == clientAddress;
+    });
+    return found == mirrors_.end() ? nullptr : found->get();
+}
+
+bool kzlClass_RAPIServer::mirror(const std::string& item) {
+    RapiItemParts parts = RapiSplitItem(item);
+    if (find(parts.address))
+        return true;
+    if (mirrors_.size() >= maximumReferences_)
+        return false;
+    mirrors_.push_back(std::make_unique<Mirror>(parts.address, parts.type));
+    mirrors_.back()->reference.Assign(parts.value);
+    return true;
+}
+
+void kzlClass_RAPIServer::release(const std::string& item) {
+    RapiItemParts parts = RapiSplitItem(item + ":");
+    std::erase_if(mirrors_,
+                  [&](const auto& mirror) { return mirror->clientAddress == parts.address; });
+}
+
+void kzlClass_RAPIServer::UpdateRemotePointer(const std::string& item) {
+    RapiItemParts parts = RapiSplitItem(item);
+    if (Mirror* found = find(parts.address))
+        found->reference.Assign(parts.value);
+}
+
+std::string kzlClass_RAPIServer::ExecuteFunction(const std::string& request) {
+    functionName_.clear();
+    result_.clear();
+    parameters_.clear();
+    std::string text = request + "\t";
+    std::size_t tab = text.find('\t');
+    functionName_ = RapiUnescape(std::string_view(text).substr(0, tab));
+    std::vector<std::string> items = RapiCutItems(std::string_view(text).substr(tab + 1));
+    bool accepted = true;
+    for (std::string& item : items) {
+        if (RapiStartsWith(item, rapiChangedPrefix, rapiChangedPrefix.size())) {
+            UpdateRemotePointer(item);
+        } else if (RapiStartsWith(item, rapiReleasedPrefix, rapiReleasedPrefix.size())) {
+            release(item);
+        } else {
+            if (RapiStartsWith(item, rapiReferencePrefix, rapiReferencePrefix.size()))
+                accepted = mirror(item) && accepted;
+            parameters_.push_back(std::move(item));
+        }
+    }
+    position_ = 0;
+    if (!accepted)
+        result_ = refused;
+    else if (platform::toUpper(functionName_) != "RAPI-RELEASEPOINTER")
+        OnExecute();
+    std::string reply = RapiEscape(result_);
+    for (const std::string& parameter : parameters_)
+        reply += "\t" + RapiEscape(parameter);
+    return reply + "\t" + changedEntries();
+}
+
+std::string kzlClass_RAPIServer::changedEntries() const {
+    std::string text;
+    for (const auto& mirror : mirrors_) {
+        if (!mirror->reference.IsChanged())
+            continue;
+        if (!text.empty())
+            text += "\t";
+        text += RapiChangedItem(mirror->clientAddress, mirror->reference);
+    }
+    return text;
+}
+
+std::string kzlClass_RAPIServer::sGetNextParameter() {
+    return position_ < parameters_.size() ? parameters_[position_++] : std::string();
+}
+
+int kzlClass_RAPIServer::iGetNextParameter() {
+    return int(RapiNumber(sGetNextParameter()));
+}
+
+long kzlClass_RAPIServer::lGetNextParameter() {
+    return long(RapiNumber(sGetNextParameter()));
+}
+
+std::string kzlClass_RAPIServer::sGetParameter(int number) const {
+    std::size_t index = number < 1 ? 0 : std::size_t(number - 1);
+    return index < parameters_.size() ? parameters_[index] : std::string();
+}
+
+int kzlClass_RAPIServer::iGetParameter(int number) const {
+    return int(RapiNumber(sGetParameter(number)));
+}
+
+long kzlClass_RAPIServer::lGetParameter(int number) const {
+    return long(RapiNumber(sGetParameter(number)));
+}
+
+void kzlClass_RAPIServer::SetParameter(int number, const std::string& value) {
+    if (number >= 1 && std::size_t(number) <= parameters_.size())
+        parameters_[std::size_t(number - 1)] = value;
+}
+
+void kzlClass_RAPIServer::SetParameter(int number, long value) {
+    SetParameter(number, std::to_string(value));
+}
+
+void* kzlClass_RAPIServer::GetRemotePointer(const std::string& item, RapiReference** reference) {
+    Mirror* found = RapiStartsWith(item, rapiReferencePrefix, rapiReferencePrefix.size())
+                        ? find(RapiSplitItem(item).address)
+                        : nullptr;
+    if (reference)
+        *reference = found ? &found->reference : nullptr;
+    return found ? found->reference.Variable() : nullptr;
+}

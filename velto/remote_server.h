@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "velto/remote_reference.h"
+
+// The server side of the remote API: parses one request, keeps a mirror of
+// every variable the client passes by reference, lets OnExecute carry out the
+// function and builds the reply. A server program derives from it.
+class kzlClass_RAPIServer {
+public:
+    kzlClass_RAPIServer();
+    virtual ~kzlClass_RAPIServer();
+    kzlClass_RAPIServer(const kzlClass_RAPIServer&) = delete;
+    kzlClass_RAPIServer& operator=(const kzlClass_RAPIServer&) = delete;
+
+    std::string ExecuteFunction(const std::string& request);
+
+    // A request that would mirror more variables than this fails with the
+    // result "-1" and is not carried out.
+    void SetMaximumReferences(std::size_t maximum) { maximumReferences_ = maximum; }
+    std::size_t ReferenceCount() const { return mirrors_.size(); }
+
+    int ParameterCount() const { return int(parameters_.size()); }
+    std::string sGetNextParameter();
+    int iGetNextParameter();
+    long lGetNextParameter();
+    std::string sGetParameter(int number) const;
+    int iGetParameter(int number) const;
+    long lGetParameter(int number) const;
+    void SetParameter(int number, const std::string& value);
+    void SetParameter(int number, long value);
+
+    // The server's storage of a by-reference item ("RAPI-RP:<address>:..."),
+    // null when unknown; its entry goes to reference when that is not null.
+    void* GetRemotePointer(const std::string& item, RapiReference** reference = nullptr);
+
+protected:
+    virtual void OnExecute() {}
+
+    const std::string& FunctionName() const { return functionName_; }
+    void SetResult(const std::string& result) { result_ = result; }
+
+    void UpdateRemotePointer(const std::string& item);
+
+private:
+    // A variable of the client's and the server's own storage of it. Numbers
+    // are stored 8 bytes wide, so a driver may write a length into them.
+    struct Mirror {
+        Mirror(unsigned long long address, rpType type);
+        unsigned long long clientAddress;
+        std::vector<char> storage;
+        std::string text;
+        RapiReference reference;
+    };
+
+    Mirror* find(unsigned long long clientAddress);
+    // False when the item would mirror one variable too many.
+    bool mirror(const std::string& item);
+    void release(const std::string& item);
+    std::string changedEntries() const;
+
+    std::string functionName_;
+    std::vector<std::string> parameters_;
+    std::string result_;
+    std::vector<std::unique_ptr<Mirror>> mirrors_;
+    std::size_t position_ = 0;
+    std::size_t maximumReferences_ = 1000;
+};
