@@ -96,7 +96,7 @@ int RapportTemplateBeheer::NieuweTemplate(const std::string& bron, const NaamVra
         return -1;
 
     auto nieuw = std::make_unique<kzlClass_BoorstaatTemplate>();
-    nieuw->FromXML(xml);
+    nieuw->FromXML(xml, m_Definities.GetFrameworkServices());
     nieuw->SetNaam(*naam);
     m_Definities.GetBoorstaatTemplates().Add(std::move(nieuw));
     m_Rijen.push_back({id, *naam});
@@ -120,7 +120,7 @@ bool RapportTemplateBeheer::Wijzig(std::size_t rij, const Bewerk& bewerk) {
                                      0, 1, nullptr, 0, nullptr);
     kzlClass_BoorstaatTemplate kopie;
     if (platform::xml::Document().loadXml(xml)) {
-        kopie.FromXML(xml);
+        kopie.FromXML(xml, m_Definities.GetFrameworkServices());
     } else {
         m_Meldingen.show("De rapport template '" + gekozen.naam +
                              "' kon niet gelezen worden; de standaard template wordt gebruikt.",
@@ -136,7 +136,7 @@ bool RapportTemplateBeheer::Wijzig(std::size_t rij, const Bewerk& bewerk) {
         return false;
     if (kzlClass_BoorstaatTemplate* geregistreerd =
             m_Definities.ZoekBoorstaatTemplate(gekozen.naam))
-        geregistreerd->FromXML(nieuw);
+        geregistreerd->FromXML(nieuw, m_Definities.GetFrameworkServices());
     return true;
 }
 

@@ -34,7 +34,8 @@ protected:
                       "</kolom></weergavelijsten><layout><header logo=' orvel ' logoheight='0'>"
                       "Boorstaat</header><footer>Voet</footer><kolomgroepen kopfontsize='-1'/>"
                       "</layout><rapporteren><datadefinitie>Sondering</datadefinitie>"
-                      "<datadefinitie>Boring</datadefinitie></rapporteren></boorstaat>");
+                      "<datadefinitie>Boring</datadefinitie></rapporteren></boorstaat>",
+                      nullptr);
     }
 
     static std::vector<std::string> Sleutels(const std::vector<KolomVolgordePagina::Rij>& rijen) {

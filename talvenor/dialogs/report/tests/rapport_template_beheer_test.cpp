@@ -3,7 +3,6 @@
 #include <deque>
 #include <memory>
 
-#include "framework/framework_messages.h"
 #include "platform/message_sink.h"
 #include "talvenor/dialogs/report/rapport_template_beheer.h"
 #include "talvenor/document/boorstaat_template.h"
@@ -50,16 +49,15 @@ public:
 class RapportTemplateBeheerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SetFrameworkMessageSink(&databaseMeldingen);
         ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, odbc.folder().string()}), 0);
         database = std::make_unique<ProefDatabase>("talvenor_main",
                                                    (odbc.folder() / "talvenor_user.db").string(),
                                                    nullptr, 0, 15, 0, "", 0);
         ASSERT_TRUE(database->IsConnected());
+        database->SetMessageSink(&databaseMeldingen);
         beheer = std::make_unique<RapportTemplateBeheer>(*database, definities, meldingen);
         beheer->Vul();
     }
-    void TearDown() override { SetFrameworkMessageSink(nullptr); }
 
     // Answers the name prompts in turn; Cancel once they run out.
     RapportTemplateBeheer::NaamVraag Namen(std::deque<std::string> namen) {
@@ -113,7 +111,7 @@ TEST_F(RapportTemplateBeheerTest, NewStartsFromTheBuiltInDefaultWithoutAStandard
     // The settings opened at once on the default layout, and were stored.
     EXPECT_EQ(bewerkt, std::vector<std::string>{kzlClass_BoorstaatTemplate().GetHeaderText()});
     kzlClass_BoorstaatTemplate gelezen;
-    gelezen.FromXML(Xml(nieuw.id));
+    gelezen.FromXML(Xml(nieuw.id), nullptr);
     EXPECT_EQ(gelezen.GetHeaderText(), "Nieuwe kop");
     EXPECT_EQ(gelezen.GetRapporteren(), kzlClass_BoorstaatTemplate().GetRapporteren());
     ASSERT_NE(definities.ZoekBoorstaatTemplate("boorstaat 2"), nullptr);
@@ -173,7 +171,7 @@ TEST_F(RapportTemplateBeheerTest, AnUnreadableTemplateIsToldByNameAndEditedFromT
     EXPECT_NE(meldingen.teksten[0].find("'Standaard'"), std::string::npos);
     EXPECT_EQ(bewerkt, std::vector<std::string>{kzlClass_BoorstaatTemplate().GetHeaderText()});
     kzlClass_BoorstaatTemplate gelezen;
-    gelezen.FromXML(Xml(beheer->GetRijen()[0].id));
+    gelezen.FromXML(Xml(beheer->GetRijen()[0].id), nullptr);
     EXPECT_EQ(gelezen.GetHeaderText(), "Hersteld");
 }
 

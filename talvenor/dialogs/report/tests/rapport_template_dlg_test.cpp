@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "framework/framework_messages.h"
-#include "platform/recording_message_sink.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/report/rapport_template_dlg.h"

@@ -41,7 +41,8 @@ struct RapportFixture {
             Definitie("Boring", "Boring", {{"BORINGNR", "Boringnummer"}, {"DIEPTE", "Diepte"}});
         lithologie = Definitie("Sbb5 lithologie", "Lithologie", {{"GRONDSOORT", "Grondsoort"}});
         templ.FromXML(
-            TemplateXml("<object>BORINGNR</object><object mul='0.01'>DIEPTE</object>", ""));
+            TemplateXml("<object>BORINGNR</object><object mul='0.01'>DIEPTE</object>", ""),
+            nullptr);
         // Every character 10 wide and every line 50 high.
         dc.setCharacterCell(platform::Size{10, 50});
     }

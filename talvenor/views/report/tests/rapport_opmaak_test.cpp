@@ -105,7 +105,7 @@ TEST_F(RapportOpmaakTest, SplitsASectionTallerThanAPageBetweenItsRows) {
     for (int i = 0; i < 30; ++i) {
         punten += "<object>BORINGNR</object>";
     }
-    templ.FromXML(TemplateXml(punten, "Voet"));
+    templ.FromXML(TemplateXml(punten, "Voet"), nullptr);
     opmaak.SetPapier(4800, 1500);
     opmaak.Opmaak(dc, {Boring("B1", {})});
     ASSERT_GE(opmaak.GetAantalPaginas(), 3u);
