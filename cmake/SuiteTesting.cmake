@@ -8,6 +8,7 @@
 # Every test program runs with a fresh home folder of its own (HOME and the
 # XDG folders), made by SUITE_TEST_HOME and removed when the program ends.
 set(SUITE_TEST_HOME ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
+include(${CMAKE_CURRENT_LIST_DIR}/SuitePrecompiledHeaders.cmake)
 
 function(suite_add_test target)
   cmake_parse_arguments(ARG "POSTGRES" "" "LABEL;SOURCES;LIBS" ${ARGN})
@@ -19,6 +20,7 @@ function(suite_add_test target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
                                              CROSSCOMPILING_EMULATOR ${SUITE_TEST_HOME})
   suite_test_headers(${target})
+  suite_test_precompiled_headers(${target})
 
   # Fixtures beside the test: SUITE_TEST_DATA_DIR "/…/<module>/tests/data".
   target_compile_definitions(${target} PRIVATE

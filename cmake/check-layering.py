@@ -19,7 +19,8 @@ PROGRAM_SHELLS = ("talvenor/shell/", "delvo3/ui/", "rorudoz/ui/")
 MODEL_CODE = re.compile(
     r"^(velto/(?!ui/)|framework/|talvenor/document/|delvo3/model/|delvo3/description/|rorudoz/model/"
     r"|talvenor/shell/(definities_lader|loader_query)"
-    r"|plugins/templates/(common/(?!ui/)|las/|xml/|gef/(gef_|sondering_lezer)))")
+    r"|plugins/templates/(common/(?!ui/)|las/|xml/|gef/(gef_|sondering_lezer)"
+    r"|tarvik-[a-z]+/tarvik_(?!sbb5_plugin|sondering_plugin)))")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 

@@ -61,8 +61,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::remoteCall(const char* function,
             remoteClient_->AddParameter(argument.text);
     }
     std::string result = remoteClient_->ExecuteFunction();
-    // A server that is gone answers nothing; that is no success.
-    if (!remoteClient_->IsConnected())
+    // A server that is gone, or a reply without a result, is no success.
+    if (!remoteClient_->IsConnected() || result.empty())
         return SQL_ERROR;
     return SQLRETURN(RapiNumber(result));
 }

@@ -45,6 +45,8 @@ bool kzlClass_RAPIServer::mirror(const std::string& item) {
 
 void kzlClass_RAPIServer::release(const std::string& item) {
     RapiItemParts parts = RapiSplitItem(item + ":");
+    if (Mirror* found = find(parts.address))
+        OnReleasePointer(found->reference.Variable());
     std::erase_if(mirrors_,
                   [&](const auto& mirror) { return mirror->clientAddress == parts.address; });
 }

@@ -40,6 +40,8 @@ public:
 
 protected:
     virtual void OnExecute() {}
+    // A mirrored variable is about to be freed at the client's request.
+    virtual void OnReleasePointer(void* /*storage*/) {}
 
     const std::string& FunctionName() const { return functionName_; }
     void SetResult(const std::string& result) { result_ = result; }

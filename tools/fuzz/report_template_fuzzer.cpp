@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     kzlClass_BoorstaatTemplate rapport;
-    rapport.FromXML(std::string(reinterpret_cast<const char*>(data), size));
+    rapport.FromXML(std::string(reinterpret_cast<const char*>(data), size), nullptr);
     rapport.ToXML();
     return 0;
 }

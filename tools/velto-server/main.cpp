@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -59,7 +60,15 @@ int main(int argc, char** argv) {
                   << " (onversleuteld)" << std::endl;
         std::atomic<std::size_t> connections = 0;
         for (;;) {
-            platform::TcpSocket socket = listener.accept();
+            platform::TcpSocket socket;
+            try {
+                socket = listener.accept();
+            } catch (const platform::SocketError& error) {
+                // Out of descriptors, say: the connections that are open go on.
+                std::cerr << "velto-server: " << error.what() << std::endl;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                continue;
+            }
             if (connections >= config.maximumConnections) {
                 std::cerr << "velto-server: te veel verbindingen, nieuwe geweigerd" << std::endl;
                 continue;

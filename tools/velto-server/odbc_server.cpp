@@ -155,6 +155,7 @@ SQLRETURN VeltoODBCServer::allocHandle() {
     SQLRETURN result = api_.APIAllocHandle(type, input, &output);
     if (SQL_SUCCEEDED(result)) {
         handles_.insert(output);
+        freedEarly_.erase(output);
         if (type != SQL_HANDLE_STMT)
             openHandles_.emplace_back(type, output);
     }
@@ -164,15 +165,35 @@ SQLRETURN VeltoODBCServer::allocHandle() {
 
 SQLRETURN VeltoODBCServer::freeHandle() {
     SQLHANDLE handle = SQL_NULL_HANDLE;
+    auto type = SQLSMALLINT(iGetParameter(1));
+    if (type == SQL_HANDLE_STMT && freedEarly_.erase(RemoteHandle(sGetParameter(2))))
+        return SQL_SUCCESS;
     if (!known(2, &handle))
         return SQL_INVALID_HANDLE;
-    auto type = SQLSMALLINT(iGetParameter(1));
+    if (type == SQL_HANDLE_STMT)
+        return freeStatement(handle);
     SQLRETURN result = api_.APIFreeHandle(type, handle);
     if (SQL_SUCCEEDED(result)) {
         handles_.erase(handle);
         std::erase_if(openHandles_, [&](const auto& open) { return open.second == handle; });
     }
     return result;
+}
+
+SQLRETURN VeltoODBCServer::freeStatement(SQLHANDLE statement) {
+    SQLRETURN result = api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
+    handles_.erase(statement);
+    std::erase_if(boundTo_, [&](const auto& bound) { return bound.second == statement; });
+    return result;
+}
+
+void VeltoODBCServer::OnReleasePointer(void* storage) {
+    auto bound = boundTo_.find(storage);
+    if (bound == boundTo_.end())
+        return;
+    SQLHANDLE statement = bound->second;
+    freeStatement(statement);
+    freedEarly_.insert(statement);
 }
 
 SQLRETURN VeltoODBCServer::driverConnect() {
@@ -304,6 +325,8 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
     SQLLEN length = std::clamp<SQLLEN>(lGetParameter(bufferItem + 1), 1, SQLLEN(rapiBufferSize));
     auto* lengthIndicator = static_cast<SQLLEN*>(indicator->Variable());
     auto number = SQLUSMALLINT(iGetParameter(2));
+    boundTo_[buffer->Variable()] = statement;
+    boundTo_[indicator->Variable()] = statement;
     if (column)
         return api_.APIBindCol(statement, number, SQL_C_CHAR, buffer->Variable(), length,
                                lengthIndicator);

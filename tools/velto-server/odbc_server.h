@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,10 +22,15 @@ public:
 
 protected:
     void OnExecute() override;
+    // A variable still bound to a statement takes the statement with it, so
+    // the driver never writes into freed storage; the client's own free of
+    // that statement, which follows, then succeeds.
+    void OnReleasePointer(void* storage) override;
 
 private:
     SQLRETURN allocHandle();
     SQLRETURN freeHandle();
+    SQLRETURN freeStatement(SQLHANDLE statement);
     SQLRETURN driverConnect();
     SQLRETURN getInfo();
     SQLRETURN setAttribute(bool environment);
@@ -44,6 +50,8 @@ private:
     kzlClass_ODBCAPIWrapper api_;
     std::vector<std::string> dataSources_;
     std::set<SQLHANDLE> handles_;
+    std::set<SQLHANDLE> freedEarly_;
+    std::map<void*, SQLHANDLE> boundTo_;
     std::vector<std::pair<SQLSMALLINT, SQLHANDLE>> openHandles_;
     SQLHANDLE refusedHandle_ = SQL_NULL_HANDLE;
     std::string refusal_;

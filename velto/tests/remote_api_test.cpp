@@ -8,6 +8,7 @@
 
 #include "platform/socket.h"
 #include "platform/socket_frame.h"
+#include "velto/odbc_api_wrapper.h"
 #include "velto/remote_client.h"
 #include "velto/remote_server.h"
 #include "velto/remote_text.h"
@@ -256,4 +257,41 @@ TEST(RemoteApi, AnswersNotConnectedWithoutAConnection) {
     client.NewFunction("APIFetch");
     client.AddParameter("1");
     EXPECT_EQ("##NOT CONNECTED TO SERVER##", client.ExecuteFunction());
+}
+
+TEST(RemoteApi, FreeingAStatementReleasesItsBoundVariablesLastFirst) {
+    TestServer server;
+    LoopbackChannel* channel = nullptr;
+    SetRemoteClientFactory([&](const std::string&, long, int, std::string*) {
+        auto client = std::make_unique<TestClient>(&server);
+        channel = client->channel_;
+        return client;
+    });
+    kzlClass_ODBCAPIWrapper api;
+    ASSERT_EQ(1, api.SetRemoteExecute("server", 7700, 0, nullptr));
+    SetRemoteClientFactory(nullptr);
+    auto statement = reinterpret_cast<SQLHANDLE>(std::uintptr_t(77));
+    char first[32], second[32];
+    SQLLEN firstLength = 0, secondLength = 0;
+    api.APIBindCol(statement, 1, SQL_C_CHAR, first, sizeof(first), &firstLength);
+    api.APIBindCol(statement, 2, SQL_C_CHAR, second, sizeof(second), &secondLength);
+    // The variables the server mirrors, in the order they were bound.
+    std::vector<std::string> bound;
+    for (const std::string& request : channel->requests)
+        for (std::size_t at = 0; (at = request.find("RAPI-RP:", at)) != std::string::npos; ++at)
+            if (at == 0 || request[at - 1] == '\t')
+                bound.push_back(request.substr(at + 8, request.find(':', at + 8) - at - 8));
+    ASSERT_EQ(4u, bound.size());
+    channel->requests.clear();
+    api.APIFreeHandle(SQL_HANDLE_STMT, statement);
+    ASSERT_EQ(5u, channel->requests.size());
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ("RAPI-ReleasePointer\tRELEASED-RAPI-RP:" + bound[3 - i], channel->requests[i]);
+    EXPECT_EQ("APIFreeHandle\t3\t77\t", channel->requests[4]);
+    EXPECT_EQ(0u, server.ReferenceCount());
+
+    // A connection handle has no bound variables.
+    channel->requests.clear();
+    api.APIFreeHandle(SQL_HANDLE_DBC, statement);
+    EXPECT_EQ(1u, channel->requests.size());
 }

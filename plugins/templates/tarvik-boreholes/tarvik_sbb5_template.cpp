@@ -76,7 +76,8 @@ void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis)
         }
         setObj(talvenor_template::set_tag::noLogin, nullptr);
         context.login = *login;
-        if (context.login.dataSource != vorigeBron)
+        // The set of the start text belongs to the data source it named.
+        if (ToUpper(context.login.dataSource) != vorigeBron)
             setTekst.reset();
     }
 

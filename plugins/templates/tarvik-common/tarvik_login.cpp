@@ -48,16 +48,6 @@ std::optional<std::string> NeemStartTekstOver(const std::string& invoer, TarvikL
     return rest;
 }
 
-std::string MaskeerStartTekst(const std::string& invoer) {
-    const std::size_t eerste = invoer.find(',');
-    if (eerste == std::string::npos)
-        return invoer;
-    const std::size_t tweede = invoer.find(',', eerste + 1);
-    if (tweede == std::string::npos)
-        return invoer.substr(0, eerste + 1) + "****";
-    return invoer.substr(0, eerste + 1) + "****" + invoer.substr(tweede);
-}
-
 std::unique_ptr<kzlClass_ExtSetManager> MaakTarvikVerbinding(const TarvikLogin& login) {
     return std::make_unique<kzlClass_ExtSetManager>(TarvikConnectionString(login), nullptr, 1,
                                                     maximumVerbindingen, 1, std::string(), 1);

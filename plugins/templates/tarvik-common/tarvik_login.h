@@ -27,9 +27,6 @@ std::string TarvikConnectionString(const TarvikLogin& login);
 // comma is returned only when the data source before it is not empty.
 std::optional<std::string> NeemStartTekstOver(const std::string& invoer, TarvikLogin& login);
 
-// The input text as it may be logged: the password item replaced by "****".
-std::string MaskeerStartTekst(const std::string& invoer);
-
 // A connection to the Tarvik database; it connects when it is made.
 std::unique_ptr<kzlClass_ExtSetManager> MaakTarvikVerbinding(const TarvikLogin& login);
 

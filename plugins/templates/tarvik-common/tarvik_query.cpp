@@ -76,6 +76,10 @@ std::string TarvikDatum(const std::string& waarde) {
     return tekst;
 }
 
+bool IsSleutel(const std::string& tekst) {
+    return !tekst.empty() && Cijfers(tekst, 0, tekst.size());
+}
+
 std::string TarvikLiteral(const std::string& waarde) {
     std::string tekst = "'";
     for (char teken : waarde) {

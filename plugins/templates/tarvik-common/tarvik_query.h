@@ -47,5 +47,9 @@ std::string DatumKolom(const std::string& kolom, const std::string& alias, bool 
 // time is not midnight; any other text unchanged.
 std::string TarvikDatum(const std::string& waarde);
 
+// Whether the text is a whole number without sign: a key of the Tarvik
+// database. A text that is not cannot name a row by its key.
+bool IsSleutel(const std::string& tekst);
+
 // A text as an SQL literal, its quotes doubled.
 std::string TarvikLiteral(const std::string& waarde);

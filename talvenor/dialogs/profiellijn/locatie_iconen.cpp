@@ -3,11 +3,12 @@
 #include <QPainter>
 #include <QPixmap>
 
-QIcon LocatieIcoon(int id) {
-    QPixmap beeld(16, 16);
+QPixmap LocatieIcoonBeeld(int id, int grootte) {
+    QPixmap beeld(grootte, grootte);
     beeld.fill(Qt::transparent);
     QPainter painter(&beeld);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(grootte / 16.0, grootte / 16.0);
     painter.setPen(QPen(Qt::black, 1));
     switch (id) {
     case locatie_icoon::eigenPlaats:
@@ -31,5 +32,9 @@ QIcon LocatieIcoon(int id) {
         painter.drawRect(QRectF(3.5, 3.5, 9, 9));
         break;
     }
-    return QIcon(beeld);
+    return beeld;
+}
+
+QIcon LocatieIcoon(int id) {
+    return QIcon(LocatieIcoonBeeld(id));
 }

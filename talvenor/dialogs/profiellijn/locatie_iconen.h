@@ -10,4 +10,8 @@ inline constexpr int zonderLocatie = 245;  // a profile location without locatio
 inline constexpr int profielLocatie = 222; // a profile location
 } // namespace locatie_icoon
 
+#include <QPixmap>
+
+// The icon drawn at `grootte` pixels square.
+QPixmap LocatieIcoonBeeld(int id, int grootte = 16);
 QIcon LocatieIcoon(int id);

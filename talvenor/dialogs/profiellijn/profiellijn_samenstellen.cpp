@@ -301,6 +301,7 @@ void dlg_ProfiellijnSamenstellen::VulLijsten() {
     m_pProfielLijst->clear();
     m_pOverigeLijst->clear();
     m_Punten.clear();
+    m_Beginwaarden.clear();
     if (m_pKaart) {
         std::vector<kzlClass_Locatie*> overig = m_pKaart->GetLocaties().GetElements();
         if (kzlClass_Profiellijn* lijn = m_pKaart->GetProfiellijn()) {
@@ -325,6 +326,10 @@ void dlg_ProfiellijnSamenstellen::VulLijsten() {
         }
         for (kzlClass_Locatie* locatie : overig)
             VoegOverigeRijToe(locatie);
+        // Taken after the undone placement, which stays on Cancel.
+        for (kzlClass_Locatie* locatie : m_pKaart->GetLocaties())
+            m_Beginwaarden.push_back(
+                {locatie, locatie->GetGeprojecteerdMaaiveld(), locatie->GetZichtbareOnderdiepte()});
     }
     m_bBezig = bezig;
 }
@@ -352,7 +357,7 @@ void dlg_ProfiellijnSamenstellen::SchrijfProfielRij(QTreeWidgetItem& rij) {
     const kzlClass_ProfielLocatie& punt =
         *reinterpret_cast<kzlClass_ProfielLocatie*>(rij.data(0, puntRol).value<quintptr>());
     const std::string namen = punt.GetAantalLocaties() == 0
-                                  ? "Profiel locatie " + std::to_string(punt.GetVolgnummer())
+                                  ? "Profiel locatie " + GeheelGetal(punt.GetVolgnummer())
                                   : punt.GetLocatieNamen();
     rij.setText(kolomLocatie, toQString(namen));
     rij.setText(kolomCoordinaten, toQString(CoordinatenTekst(punt.GetX(), punt.GetY())));
@@ -517,6 +522,8 @@ void dlg_ProfiellijnSamenstellen::OnVerwijderUitBestand() {
         VerwijderRijen(*m_pOverigeLijst, {rij});
         if (!m_pKaart->GetLocaties().Contains(locatie))
             continue;
+        std::erase_if(m_Beginwaarden,
+                      [locatie](const Projectiewaarden& w) { return w.locatie == locatie; });
         // Nothing of the dialog may keep it either.
         for (const auto& punt : m_Punten) {
             while (punt->GetLocaties().Remove(locatie)) {
@@ -536,8 +543,13 @@ void dlg_ProfiellijnSamenstellen::OnVerwijderUitBestand() {
 }
 
 void dlg_ProfiellijnSamenstellen::reject() {
-    if (!m_bDefinitief)
-        QDialog::reject();
+    if (m_bDefinitief)
+        return;
+    for (const Projectiewaarden& waarden : m_Beginwaarden) {
+        waarden.locatie->SetGeprojecteerdMaaiveld(waarden.maaiveld, true);
+        waarden.locatie->SetZichtbareOnderdiepte(waarden.onderdiepte);
+    }
+    QDialog::reject();
 }
 
 // --- selection and fields ---

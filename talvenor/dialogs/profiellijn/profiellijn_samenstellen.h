@@ -114,7 +114,9 @@ public:
     // The X-axis scale of the document's template; 1 without a document.
     std::int32_t GetXSchaal() const;
 
-    // Ignored once locations were removed from the document.
+    // Ignored once locations were removed from the document. Otherwise the
+    // locations get back the projected ground level and visible end depth
+    // that the dialog's profile locations handed them.
     void reject() override;
 
 protected:
@@ -147,6 +149,14 @@ private:
     bool m_bDefinitief = false;
     kzlClass_ProfielLocatie* m_pHuidig = nullptr;
     kzlClass_Locatie* m_pHuidigeLocatie = nullptr;
+    // The projected ground level and visible end depth of every location of
+    // the map when the dialog opened.
+    struct Projectiewaarden {
+        kzlClass_Locatie* locatie;
+        std::int32_t maaiveld;
+        std::int32_t onderdiepte;
+    };
+    std::vector<Projectiewaarden> m_Beginwaarden;
     // The texts the fields showed for the current selection.
     std::array<std::string, 4> m_Getoond;
 

@@ -26,8 +26,12 @@ std::string Bijgesneden(const std::string& tekst) {
 
 } // namespace
 
+std::string GeheelGetal(std::int64_t waarde) {
+    return platform::formatFixed(static_cast<double>(waarde), 0);
+}
+
 std::string HeleMeters(std::int32_t waarde) {
-    return platform::formatFixed(waarde / 1000, 0);
+    return GeheelGetal(waarde / 1000);
 }
 
 std::string MetersDrieDecimalen(std::int32_t waarde) {

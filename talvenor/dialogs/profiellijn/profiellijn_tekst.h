@@ -6,6 +6,8 @@
 
 // The texts of the profile-line dialogs for values in thousandths of a metre.
 
+// An integer as decimal text.
+std::string GeheelGetal(std::int64_t waarde);
 // Whole metres, truncated toward zero: 123456 gives "123", -1500 gives "-1".
 std::string HeleMeters(std::int32_t waarde);
 // Metres with three decimals and a "." as decimal mark: 1500 gives "1.500".

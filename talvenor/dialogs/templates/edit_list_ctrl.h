@@ -4,7 +4,7 @@
 #include <QTableWidget>
 #include <string>
 
-class cInplaceEdit;
+#include "talvenor/dialogs/templates/inplace_edit.h"
 
 // A report-style list whose cells are edited in place: a click on a cell
 // opens an edit field over it; a finished edit is stored as the cell's text,

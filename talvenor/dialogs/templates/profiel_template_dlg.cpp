@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -14,10 +15,14 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
+#include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
 #include "talvenor/dialogs/templates/profiel_template_opslag.h"
+#include "talvenor/dialogs/templates/template_parameters_dlg.h"
 #include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
+#include "talvenor/shell/programma_database.h"
+#include "velto/empty_recordset.h"
 
 namespace {
 
@@ -44,10 +49,18 @@ dlg_ProfielTemplate::dlg_ProfielTemplate(QWidget* parent)
 
     m_pTabs = new QTabWidget(this);
     m_pTabs->setObjectName(QString::number(tabsId));
-    m_pRapporten = new QListWidget;
+    m_pParameters = new dlg_TemplateParameters(m_pTabs);
+    m_pKolommen = new dlg_KolomSpecifiekeParameters(m_pTabs);
+    auto* rapport = new QWidget(m_pTabs);
+    m_pRapporten = new QListWidget(rapport);
     m_pRapporten->setObjectName(QString::number(rapportLijstId));
     m_pRapporten->setMinimumSize(units.toPixels(lijstMaat));
-    m_pTabs->addTab(m_pRapporten, platform::ui::toQString("Rapport template"));
+    auto* rapportLayout = new QVBoxLayout(rapport);
+    rapportLayout->addWidget(new QLabel(platform::ui::toQString("Gebruiker templates:"), rapport));
+    rapportLayout->addWidget(m_pRapporten, 1);
+    m_pTabs->addTab(m_pParameters, platform::ui::toQString("Parameters"));
+    m_pTabs->addTab(m_pKolommen, platform::ui::toQString("Kolom Specifieke Parameters"));
+    m_pTabs->addTab(rapport, platform::ui::toQString("Rapport template"));
 
     m_pOk = new QPushButton(this);
     m_pOk->setObjectName(QString::number(okId));
@@ -69,6 +82,28 @@ dlg_ProfielTemplate::dlg_ProfielTemplate(QWidget* parent)
             accept();
     });
     connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void dlg_ProfielTemplate::SetDefinities(kzlClass_Definities* definities) {
+    m_pDefinities = definities;
+    m_pKolommen->SetDefinities(definities);
+}
+
+void dlg_ProfielTemplate::SetTemplate(kzlClass_DocIni* instellingen) {
+    m_pInstellingen = instellingen;
+    m_pParameters->SetTemplate(instellingen);
+    m_pKolommen->SetTemplate(instellingen);
+}
+
+void dlg_ProfielTemplate::SetSecondaryDatabase(long database) {
+    m_nDatabase = database;
+    m_pParameters->SetSecondaryDatabase(database);
+}
+
+void dlg_ProfielTemplate::SetMeldingen(platform::MessageSink* meldingen) {
+    m_pMeldingen = meldingen;
+    m_pParameters->SetMeldingen(meldingen);
+    m_pKolommen->SetMeldingen(meldingen);
 }
 
 int dlg_ProfielTemplate::DoModal() {
@@ -94,12 +129,28 @@ void dlg_ProfielTemplate::OnInitDialog() {
         setWindowTitle(platform::ui::toQString("Voeg nieuwe template toe"));
         m_pOk->setText(platform::ui::toQString("Voegtoe"));
     }
+    m_pParameters->SetDatabase(m_pDatabase);
+    m_pParameters->OnInitDialog();
+    m_pKolommen->OnInitDialog();
+    VulRapporten();
+}
+
+void dlg_ProfielTemplate::VulRapporten() {
     m_pRapporten->clear();
-    if (m_pDefinities)
-        for (const kzlClass_BoorstaatTemplate* rapport : m_pDefinities->GetBoorstaatTemplates())
-            m_pRapporten->addItem(platform::ui::toQString(rapport->GetNaam()));
+    if (m_pDatabase)
+        if (kzlClass_EmptyRecordset* rijen = m_pDatabase->Query(
+                "SELECT boorstaattemplateID, naam  FROM boorstaattemplate  ORDER BY naam ASC", 1,
+                nullptr, 0)) {
+            for (; !rijen->IsEOF(); rijen->MoveNext()) {
+                const long id = rijen->lGetNextMember();
+                auto* item = new QListWidgetItem(platform::ui::toQString(rijen->sGetNextMember()));
+                item->setData(Qt::UserRole, static_cast<qlonglong>(id));
+                m_pRapporten->addItem(item);
+            }
+            m_pDatabase->CloseQuery(rijen);
+        }
     const QList<QListWidgetItem*> gevonden =
-        m_pRapporten->findItems(platform::ui::toQString(m_Rapport), Qt::MatchFixedString);
+        m_pRapporten->findItems(platform::ui::toQString(m_Rapport), Qt::MatchStartsWith);
     m_pRapporten->setCurrentItem(gevonden.isEmpty() ? nullptr : gevonden.front());
     OnRapportGekozen();
 }
@@ -107,8 +158,10 @@ void dlg_ProfielTemplate::OnInitDialog() {
 void dlg_ProfielTemplate::OnRapportGekozen() {
     QListWidgetItem* gekozen = m_pRapporten->currentItem();
     m_pOk->setEnabled(gekozen != nullptr);
-    if (gekozen)
-        m_Rapport = platform::ui::fromQString(gekozen->text());
+    if (!gekozen)
+        return;
+    m_Rapport = platform::ui::fromQString(gekozen->text());
+    m_nRapportId = static_cast<long>(gekozen->data(Qt::UserRole).toLongLong());
 }
 
 bool dlg_ProfielTemplate::OnOK() {
@@ -131,14 +184,13 @@ bool dlg_ProfielTemplate::OnOK() {
     }
     if (m_pDefinities)
         m_pInstellingen->SetBoorstaatTemplate(m_pDefinities->ZoekBoorstaatTemplate(m_Rapport));
-    const long rapportId = opslag.ZoekBoorstaatTemplateId(m_Rapport);
     if (m_nMode != wijzig) {
-        m_nTemplateId = opslag.Toevoegen(*m_pInstellingen, omschrijving, rapportId);
+        m_nTemplateId = opslag.Toevoegen(*m_pInstellingen, omschrijving, m_nRapportId);
         return m_nTemplateId != 0;
     }
     const std::string oudeNaam = m_pInstellingen->GetNaam();
     m_pInstellingen->SetTekstParameter(INI_NAME, naam);
-    if (opslag.Bijwerken(m_nTemplateId, *m_pInstellingen, omschrijving, rapportId))
+    if (opslag.Bijwerken(m_nTemplateId, *m_pInstellingen, omschrijving, m_nRapportId))
         return true;
     m_pInstellingen->SetTekstParameter(INI_NAME, oudeNaam);
     return false;

@@ -5,6 +5,7 @@
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/font_text.h"
 #include "framework/helpers/text_helpers.h"
+#include "talvenor/dialogs/templates/kolom_component_id.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/shell/programma_database.h"
 #include "velto/empty_recordset.h"
@@ -100,15 +101,6 @@ long ProfielTemplateOpslag::ZoekTemplateId(const std::string& naam, long databas
         nullptr, databaseIndex, nullptr);
 }
 
-long ProfielTemplateOpslag::ZoekBoorstaatTemplateId(const std::string& naam) {
-    if (!m_pDatabase)
-        return 0;
-    return m_pDatabase->lFetchFirstMember(
-        "SELECT boorstaattemplateID FROM boorstaattemplate WHERE lower(naam) = lower(" +
-            ToODBCStr(naam) + ")",
-        0, 1, nullptr, 0, nullptr);
-}
-
 std::string ProfielTemplateOpslag::GetOmschrijving(long templateId, long databaseIndex) {
     if (!m_pDatabase)
         return {};
@@ -166,18 +158,9 @@ ProfielTemplateOpslag::ComponentRijen(long templateId, const kzlClass_DocIni& in
             continue;
         std::string eerste = lijst.front();
         const std::string component = TrimStr(sGetNextPart(eerste, "\t"));
-        const long componentId = m_pDatabase->lFetchFirstMember(
-            "SELECT activexID FROM activex WHERE type_cd = 'KOLOM_WEERGAVE' AND lower(naam) = "
-            "lower(" +
-                ToODBCStr(component) + ")",
-            0, 1, nullptr, 1, nullptr);
-        if (componentId == 0) {
-            Melding("Kolomweergave component " + component +
-                        " staat niet in de programma database; zijn instellingen zijn niet "
-                        "bewaard.",
-                    platform::Icon::Warning);
+        const long componentId = KolomComponentId(*m_pDatabase, component, m_Meldingen);
+        if (componentId == 0)
             continue;
-        }
         for (std::string regel : lijst) {
             sGetNextPart(regel, "\t");
             const long code = StrToLong(sGetNextPart(regel, "\t"));

@@ -35,8 +35,6 @@ public:
     // The id of the template of that name (case ignored) in that database
     // (0 every database), or 0.
     long ZoekTemplateId(const std::string& naam, long databaseIndex = 0);
-    // The id of the report template of that name (case ignored), or 0.
-    long ZoekBoorstaatTemplateId(const std::string& naam);
     // The description of the template with that id.
     std::string GetOmschrijving(long templateId, long databaseIndex = 0);
     // The name of the template's report template.

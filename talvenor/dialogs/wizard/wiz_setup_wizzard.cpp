@@ -54,6 +54,8 @@ wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget*
     SetMeldingen(&m_EigenMeldingen);
 
     m_pTabs = new QTabWidget(this);
+    // Every tab stays readable: the sheet widens rather than scrolling its tabs.
+    m_pTabs->setUsesScrollButtons(false);
     m_pVorige = Knop("< &Vorige", vorigeId, this);
     m_pVolgende = Knop("&Volgende >", volgendeId, this);
     m_pVoltooien = Knop("Voltooien", voltooienId, this);

@@ -1,9 +1,12 @@
 #include "talvenor/shell/app/main_frame.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -25,6 +28,7 @@
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
 #include "quorvin/wnd_edit.h"
+#include "talvenor/dialogs/profiellijn/locatiekaart_overzicht_dlg.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/dialogs/templates/huidige_template_opslag.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
@@ -480,7 +484,7 @@ CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& 
     CChildFrame* toegevoegd = frame.release();
     venster->setAttribute(Qt::WA_DeleteOnClose);
     venster->setWindowTitle(platform::ui::toQString(doc.GetTitle()));
-    venster->resize(m_pMdiArea->size() * 0.9);
+    PlaatsKindVenster(*venster);
     venster->installEventFilter(this);
     connect(toegevoegd, &CChildFrame::tabGewisseld, this, &CMainFrame::UpdateCommandos);
     toegevoegd->ActivateFrame();
@@ -490,6 +494,19 @@ CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& 
     toegevoegd->InitialUpdate();
     UpdateCommandos();
     return toegevoegd;
+}
+
+void CMainFrame::PlaatsKindVenster(QMdiSubWindow& venster) {
+    // The panels a new document shows narrow the workspace once laid out.
+    if (QLayout* indeling = layout())
+        indeling->activate();
+    const QSize ruimte = m_pMdiArea->viewport()->size();
+    const QSize grootte = ruimte * 0.9;
+    // Cascaded from the top left, always wholly inside the workspace.
+    const int stap = 24 * int(m_pMdiArea->subWindowList().size() - 1);
+    venster.setGeometry(std::clamp(stap, 0, std::max(0, ruimte.width() - grootte.width())),
+                        std::clamp(stap, 0, std::max(0, ruimte.height() - grootte.height())),
+                        grootte.width(), grootte.height());
 }
 
 bool CMainFrame::NieuwDocument() {
@@ -736,6 +753,12 @@ std::unique_ptr<SetupWizard> CMainFrame::MaakSetupWizard(const SetupWizardOpdrac
 bool CMainFrame::ProfiellijnSamenstellen(CTalvenorDoc& document) {
     dlg_ProfiellijnSamenstellen dialoog(this);
     dialoog.SetDocument(&document);
+    return dialoog.DoModal() == platform::ui::DialogOk;
+}
+
+bool CMainFrame::LocatiekaartOverzicht(kzlClass_LocatieKaart& kaart) {
+    dlg_LocatiekaartOverzicht dialoog(this);
+    dialoog.SetLocatiekaart(&kaart);
     return dialoog.DoModal() == platform::ui::DialogOk;
 }
 

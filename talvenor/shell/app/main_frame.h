@@ -112,6 +112,7 @@ public:
     void UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) override;
     bool ToontEnkeleLocatie() override;
     bool ProfiellijnSamenstellen(CTalvenorDoc& document) override;
+    bool LocatiekaartOverzicht(kzlClass_LocatieKaart& kaart) override;
 
     // --- MainWindowMessages ---
     void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;
@@ -145,6 +146,8 @@ private:
     // Makes a document in a new child frame; the frame is shown when `vul`
     // made the document, else it goes with it.
     CChildFrame* MaakDocument(const std::function<bool(CTalvenorDoc&)>& vul);
+    // A new child window: nine tenths of the workspace, inside it.
+    void PlaatsKindVenster(QMdiSubWindow& venster);
     CChildFrame* ChildFrameVan(const CTalvenorDoc* document) const;
     // Asks to save a modified document; false when the user cancels.
     bool MagSluiten(CChildFrame& frame);

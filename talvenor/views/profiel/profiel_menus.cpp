@@ -4,6 +4,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "platform/ui/dialog_result.h"
+#include "talvenor/dialogs/profiellijn/locatie_record_eigenschappen.h"
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/views/profiel/talvenor_view.h"
@@ -17,10 +19,12 @@ CTalvenorView* ViewVan(void* venster) {
     return widget ? qobject_cast<CTalvenorView*>(widget->parentWidget()) : nullptr;
 }
 
-// Runs a menu of one command over the view; the command chosen, 0 for none.
-int KiesEen(CTalvenorView& view, platform::Point apparaat, int commando, const char* tekst) {
+// Runs a menu of these commands over the view; the command chosen, 0 for none.
+int Kies(CTalvenorView& view, platform::Point apparaat,
+         std::initializer_list<std::pair<int, const char*>> commandos) {
     QMenu menu(&view);
-    menu.addAction(QString::fromUtf8(tekst))->setData(commando);
+    for (const auto& [commando, tekst] : commandos)
+        menu.addAction(QString::fromUtf8(tekst))->setData(commando);
     const QAction* gekozen = view.KiesUitMenu(menu, apparaat);
     return gekozen ? gekozen->data().toInt() : 0;
 }
@@ -32,7 +36,17 @@ int ProfielMenus::LocatieRecordMenu(kzlClass_ProfielTekening&, kzlClass_LocatieR
     CTalvenorView* profielView = ViewVan(view);
     if (!profielView)
         return 0;
-    if (KiesEen(*profielView, apparaat, kolommenCommando, "Kolommen") != kolommenCommando)
+    const int gekozen =
+        Kies(*profielView, apparaat,
+             {{kolommenCommando, "Kolommen"}, {recordEigenschappenCommando, "&Eigenschappen..."}});
+    if (gekozen == recordEigenschappenCommando) {
+        dlg_LocatieRecordEigenschappen eigenschappen(profielView);
+        eigenschappen.SetLocatieRecord(&record);
+        if (eigenschappen.DoModal() == platform::ui::DialogOk)
+            profielView->viewport()->update();
+        return 1;
+    }
+    if (gekozen != kolommenCommando)
         return 1;
     for (kzlClass_KolomWeergave* kolom : record.GetKolomLijst()) {
         if (kolom && ViewSelectie::Raakt(*kolom, logisch)) {
@@ -48,7 +62,7 @@ int ProfielMenus::AlgemeenMenu(kzlClass_ProfielTekening& tekening, platform::Poi
     CTalvenorView* profielView = ViewVan(view);
     if (!profielView)
         return 0;
-    if (KiesEen(*profielView, apparaat, eigenschappenCommando, "Eigenschappen...") ==
+    if (Kies(*profielView, apparaat, {{eigenschappenCommando, "Eigenschappen..."}}) ==
         eigenschappenCommando)
         tekening.OnEigenschappen();
     return 1;

@@ -14,6 +14,7 @@
 #include "platform/socket.h"
 #include "platform/socket_frame.h"
 #include "tools/testsupport/odbc_environment.h"
+#include "velto/database.h"
 #include "velto/empty_recordset.h"
 #include "velto/remote_socket_client.h"
 #include "velto/set_manager.h"
@@ -190,4 +191,82 @@ TEST_F(VeltoServerTest, AnOversizedRequestClosesOnlyItsOwnConnection) {
     }
     auto remote = manager(remoteName());
     EXPECT_EQ(1, remote->IsDatabaseConnectionOpen());
+}
+
+TEST_F(VeltoServerTest, BoundNumbersAndDatesKeepTheirTypeAcrossTheServer) {
+    kzlClass_Database database;
+    database.SetErrorsInMessageboxes(0);
+    std::string messages;
+    ASSERT_EQ(1, database.Open("ODBC;DSN=MAIN", &messages, 0, "127.0.0.1", std::stol(port_), 3))
+        << messages;
+    kzlClass_ODBCAPIWrapper* api = database.GetAPI();
+    ASSERT_EQ(1,
+              database.ExecuteSQL("CREATE TABLE meting (n INTEGER, d REAL, t TEXT)", &messages, 0))
+        << messages;
+
+    // Each value with a guard behind it that a text written into it would overrun.
+    struct {
+        SQLINTEGER n = 42;
+        char guard1[8] = "guard1";
+        double d = -2.5;
+        char guard2[8] = "guard2";
+        TIMESTAMP_STRUCT t{2024, 2, 29, 13, 5, 9, 0};
+        char guard3[8] = "guard3";
+    } in, out{0, "guard1", 0, "guard2", {}, "guard3"};
+    SQLLEN indicators[3] = {0, 0, 0};
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    ASSERT_EQ(SQL_SUCCESS,
+              api->APIAllocHandle(SQL_HANDLE_STMT, database.GetConnectionHandle(), &statement));
+    api->APIBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_LONG, SQL_INTEGER, 0, 0, &in.n, 0,
+                          &indicators[0]);
+    api->APIBindParameter(statement, 2, SQL_PARAM_INPUT, SQL_C_DOUBLE, SQL_DOUBLE, 0, 0, &in.d, 0,
+                          &indicators[1]);
+    api->APIBindParameter(statement, 3, SQL_PARAM_INPUT, SQL_C_TIMESTAMP, SQL_TIMESTAMP, 19, 0,
+                          &in.t, 0, &indicators[2]);
+    ASSERT_TRUE(
+        SQL_SUCCEEDED(api->APIExecDirect(statement, "INSERT INTO meting VALUES (?, ?, ?)")));
+    api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+    ASSERT_EQ(SQL_SUCCESS,
+              api->APIEndTran(SQL_HANDLE_DBC, database.GetConnectionHandle(), SQL_COMMIT));
+
+    ASSERT_EQ(SQL_SUCCESS,
+              api->APIAllocHandle(SQL_HANDLE_STMT, database.GetConnectionHandle(), &statement));
+    ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(statement, "SELECT n, d, t FROM meting")));
+    api->APIBindCol(statement, 1, SQL_C_LONG, &out.n, 0, &indicators[0]);
+    api->APIBindCol(statement, 2, SQL_C_DOUBLE, &out.d, 0, &indicators[1]);
+    api->APIBindCol(statement, 3, SQL_C_TIMESTAMP, &out.t, 0, &indicators[2]);
+    ASSERT_TRUE(SQL_SUCCEEDED(api->APIFetch(statement)));
+    EXPECT_EQ(42, out.n);
+    EXPECT_EQ(-2.5, out.d);
+    EXPECT_EQ(2024, out.t.year);
+    EXPECT_EQ(29, out.t.day);
+    EXPECT_EQ(13, out.t.hour);
+    EXPECT_EQ(9, out.t.second);
+    EXPECT_STREQ("guard1", out.guard1);
+    EXPECT_STREQ("guard2", out.guard2);
+    EXPECT_STREQ("guard3", out.guard3);
+    EXPECT_EQ(SQLLEN(sizeof(SQLINTEGER)), indicators[0]);
+    api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+    database.Close(nullptr);
+}
+
+TEST_F(VeltoServerTest, AReleasedBoundVariableTakesItsStatementAlong) {
+    kzlClass_Database database;
+    database.SetErrorsInMessageboxes(0);
+    std::string messages;
+    ASSERT_EQ(1, database.Open("ODBC;DSN=MAIN", &messages, 0, "127.0.0.1", std::stol(port_), 3))
+        << messages;
+    kzlClass_ODBCAPIWrapper* api = database.GetAPI();
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    api->APIAllocHandle(SQL_HANDLE_STMT, database.GetConnectionHandle(), &statement);
+    ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(statement, "SELECT naam FROM boring")));
+    char name[64] = "";
+    SQLLEN length = 0;
+    api->APIBindCol(statement, 1, SQL_C_CHAR, name, sizeof(name), &length);
+    // The server's mirrors go before the statement does: no fetch may write into them.
+    api->ReleaseBoundColumns(statement);
+    EXPECT_EQ(SQL_INVALID_HANDLE, api->APIFetch(statement));
+    EXPECT_EQ(SQL_SUCCESS, api->APIFreeHandle(SQL_HANDLE_STMT, statement));
+    EXPECT_EQ(1, database.ExecuteSQL("DELETE FROM boring", &messages, 0)) << messages;
+    database.Close(nullptr);
 }

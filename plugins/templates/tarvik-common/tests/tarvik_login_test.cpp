@@ -30,12 +30,6 @@ TEST(TarvikStartTekst, TakesLoginAndRestApartFromTheLeft) {
     }
 }
 
-TEST(TarvikStartTekst, MasksThePasswordForTheLog) {
-    EXPECT_EQ(MaskeerStartTekst("jan,geheim,tarvik,17"), "jan,****,tarvik,17");
-    EXPECT_EQ(MaskeerStartTekst("jan,geheim"), "jan,****");
-    EXPECT_EQ(MaskeerStartTekst("tarvik"), "tarvik");
-}
-
 TEST(TarvikConnectionString, LeavesOutWhatTheDataSourceSupplies) {
     EXPECT_EQ(TarvikConnectionString({"tarvik", "jan", "geheim"}),
               "ODBC;DSN=tarvik;UID=jan;PWD=geheim");

@@ -25,6 +25,14 @@ TEST(TarvikDatum, DateColumnsAreFormattedByOracleOnly) {
               "ELSE to_char(d,'dd-MM-yyyy HH24:MI:SS') END AS d");
 }
 
+TEST(TarvikSleutel, IsAWholeNumberWithoutSign) {
+    EXPECT_TRUE(IsSleutel("201"));
+    EXPECT_FALSE(IsSleutel(""));
+    EXPECT_FALSE(IsSleutel("-1"));
+    EXPECT_FALSE(IsSleutel("2 OR 1=1"));
+    EXPECT_FALSE(IsSleutel("S'202"));
+}
+
 TEST(TarvikLiteral, DoublesQuotes) {
     EXPECT_EQ(TarvikLiteral("S'202"), "'S''202'");
     EXPECT_EQ(TarvikLiteral(""), "''");

@@ -406,8 +406,18 @@ TEST_F(SamenstellenTest, OkPlacesPointsWithoutCoordinatesAndCancelKeepsTheLine) 
     EXPECT_EQ(Kolom(opnieuw.GetProfielLijst(), 1), (std::vector<std::string>{"(0, 0)", "(0, 0)"}));
     EXPECT_EQ(punten[1]->GetMaaiveld(), 700);
     opnieuw.OnSorteer();
+    // An edit of a copy reaches its shared location; Cancel takes it back.
+    kzlClass_Locatie& b = *punten[1]->GetLocatie(1);
+    const std::int32_t geprojecteerd = b.GetGeprojecteerdMaaiveld();
+    opnieuw.GetProfielLijst().topLevelItem(1)->setSelected(true);
+    opnieuw.GetVeld(Veld::maaiveld).setText("9");
+    opnieuw.GetVeld(Veld::maaiveld).setModified(true);
+    opnieuw.CommitVeld(Veld::maaiveld);
+    EXPECT_EQ(b.GetGeprojecteerdMaaiveld(), 9000);
     opnieuw.reject();
     EXPECT_EQ(LijnNamen(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(b.GetGeprojecteerdMaaiveld(), geprojecteerd);
+    EXPECT_EQ(punten[1]->GetMaaiveld(), 700);
 }
 
 TEST_F(SamenstellenTest, OkWritesTheRowsInOrder) {

@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPrinterInfo>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -112,6 +115,30 @@ TEST_F(TalvenorVensterTest, StartsWithAReadyProgramDatabaseAndShowsANewProfileOn
     // The view draws the new profile after its timers.
     QTest::qWait(1500);
     saveScreenshot(Frame(), "talvenor_main_window");
+    // The child window lies wholly inside the workspace beside the explorer,
+    // its first tab in sight.
+    auto* venster = qobject_cast<QMdiSubWindow*>(frame->parentWidget());
+    ASSERT_TRUE(venster);
+    const QRect ruimte = venster->mdiArea()->viewport()->rect();
+    EXPECT_TRUE(ruimte.contains(venster->geometry())) << venster->x() << " " << ruimte.width();
+    EXPECT_TRUE(venster->rect().contains(
+        tabs->tabBar()->mapTo(venster, tabs->tabBar()->tabRect(0).topLeft())));
+}
+
+// "Profiel&instellingen..." and "&Locatiekaart..." follow the profile
+// template of the view shown.
+TEST_F(TalvenorVensterTest, TheProfileMenuFollowsTheTemplateOfTheViewShown) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    kzlClass_DocIni& docIni = *frame->GetDocument().GetDocIni();
+    Frame().UpdateCommandos();
+    EXPECT_TRUE(Frame().GetCommando(talvenor_doc_command::profielInstellingen)->isEnabled());
+    EXPECT_TRUE(Frame().GetCommando(talvenor_doc_command::locatiekaart)->isEnabled());
+    docIni.SetParameter(INI_PV_MAY_USE_PROFIEL_MENU, 0);
+    Frame().UpdateCommandos();
+    EXPECT_FALSE(Frame().GetCommando(talvenor_doc_command::profielInstellingen)->isEnabled());
+    EXPECT_FALSE(Frame().GetCommando(talvenor_doc_command::locatiekaart)->isEnabled());
 }
 
 TEST_F(TalvenorVensterTest, TheViewMenuActsOnTheProfileViewShown) {

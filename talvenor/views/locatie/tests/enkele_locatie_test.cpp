@@ -221,6 +221,14 @@ TEST_F(EnkeleLocatieTest, TheThreeDimensionalViewZoomsScrollsAndExportsAndPrints
     view.horizontalScrollBar()->setValue(0);
     view.verticalScrollBar()->setValue(0);
     EXPECT_EQ(view.viewport()->grab().toImage().pixelColor(30, 2), QColor(Qt::black));
+    // Scrolled to the middle, the grid's nearest line runs 204 below the canvas centre.
+    for (QScrollBar* balk : {view.horizontalScrollBar(), view.verticalScrollBar()})
+        balk->setValue(balk->maximum() / 2);
+    const QImage midden = view.viewport()->grab().toImage();
+    int rood = 0;
+    for (int x = 0; x < midden.width(); ++x)
+        rood += midden.pixelColor(x, midden.height() / 2 + 204) == QColor(Qt::red);
+    EXPECT_GT(rood, midden.width() / 2);
     saveScreenshot(view, "talvenor_3d_view_150");
 
     // The DXF holds the grid and a block per location.

@@ -556,7 +556,7 @@ TEST_F(TalvenorViewTest, ARightClickOutsideTheProfileShowsTheViewsMenu) {
     EXPECT_EQ(view->GetSchaalModus(), schaal_modus::helePagina);
 }
 
-TEST_F(TalvenorViewTest, ARightClickOnALocationOffersItsColumns) {
+TEST_F(TalvenorViewTest, ARightClickOnALocationOffersItsColumnsAndProperties) {
     ProfielMenus profielMenus;
     wereld->services.sheetMenus = &profielMenus;
     ToonProfiel();
@@ -566,7 +566,7 @@ TEST_F(TalvenorViewTest, ARightClickOnALocationOffersItsColumns) {
     view->RechtsKlik(Apparaat(Midden(Record())));
     wereld->services.sheetMenus = nullptr;
     ASSERT_FALSE(menus.getoond.empty());
-    EXPECT_EQ(menus.getoond[0], (std::vector<std::string>{"Kolommen"}));
+    EXPECT_EQ(menus.getoond[0], (std::vector<std::string>{"Kolommen", "&Eigenschappen..."}));
 }
 
 TEST_F(TalvenorViewTest, ANewDrawingClearsTheSelection) {

@@ -7,6 +7,8 @@
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiellijn.h"
 #include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/postgres_cluster.h"
 #include "tools/testsupport/run_program.h"
 
 #include <deque>
@@ -106,13 +108,51 @@ inline int createTarvikDatabase(const std::vector<std::string>& arguments) {
 class SqliteTarvikTest : public testsupport::OdbcTest {
 protected:
     void SetUp() override {
-        static int count = 0;
-        dataSource = "tarvik_test_" + std::to_string(++count);
+        dataSource = "tarvik_sqlite_" + std::to_string(++count);
         ASSERT_EQ(createTarvikDatabase({scratch("db").string()}), 0);
         odbc().addSqliteDataSource(dataSource, scratch("db") / "tarvik.db");
     }
 
+    // Runs a statement on the database, bypassing the templates.
+    void Execute(const std::string& statement) {
+        testsupport::OdbcSession session(
+            testsupport::OdbcEnvironment::sqliteConnectionString(scratch("db") / "tarvik.db"));
+        session.execute(statement);
+    }
+
+    // A user the database knows.
+    std::string user = "jan";
     std::string dataSource;
+
+private:
+    static inline int count = 0;
+};
+
+// The made-up Tarvik database in a fresh database of the throwaway
+// PostgreSQL cluster, reachable as a data source of its own whose
+// configuration names the cluster's user.
+class PostgresTarvikTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        dataSource = "tarvik_pg_" + std::to_string(++count);
+        cluster = testsupport::PostgresCluster::freshDatabase("tarvik");
+        ASSERT_EQ(createTarvikDatabase({"--postgres", cluster.conninfo()}), 0);
+        odbc().addPostgresDataSource(dataSource, cluster);
+        user = cluster.user;
+    }
+
+    void Execute(const std::string& statement) {
+        testsupport::OdbcSession session(
+            testsupport::OdbcEnvironment::postgresConnectionString(cluster));
+        session.execute(statement);
+    }
+
+    testsupport::PostgresCluster cluster;
+    std::string user;
+    std::string dataSource;
+
+private:
+    static inline int count = 0;
 };
 
 } // namespace tarviktest

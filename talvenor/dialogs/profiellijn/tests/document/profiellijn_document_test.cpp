@@ -9,6 +9,7 @@
 #include "platform/recording_device_context.h"
 #include "platform/recording_message_sink.h"
 #include "platform/ui/testing/widget_test.h"
+#include "talvenor/dialogs/profiellijn/koppeling_bron.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/views/profiel/tests/profiel_wereld.h"
@@ -49,6 +50,24 @@ protected:
 };
 
 std::unique_ptr<ProfielWereld> ProfiellijnDocumentTest::wereld;
+
+TEST_F(ProfiellijnDocumentTest, LinkSourceReadsTheShippedDefinitions) {
+    SetManagerKoppelingBron bron(*wereld->database);
+    const std::vector<std::string> definities = bron.Definities();
+    ASSERT_FALSE(definities.empty());
+    EXPECT_FALSE(bron.Definitie("geen definitie van deze naam").has_value());
+    // Some definition has interpretations whose criterion has legends.
+    bool legendas = false;
+    for (const std::string& naam : definities) {
+        const auto definitie = bron.Definitie(naam);
+        ASSERT_TRUE(definitie.has_value()) << naam;
+        for (const std::string& interpretatie : bron.Interpretaties(definitie->id)) {
+            const KoppelingBron::Criterium criterium = bron.InterpretatieCriterium(interpretatie);
+            legendas = legendas || !bron.Legendas(criterium.criteriumId).empty();
+        }
+    }
+    EXPECT_TRUE(legendas);
+}
 
 TEST_F(ProfiellijnDocumentTest, OkPointsTheRecordsAtTheNewPoints) {
     ASSERT_EQ(Profiel().GetLocatieRecords().GetCount(), 1u);
