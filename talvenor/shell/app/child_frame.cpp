@@ -17,6 +17,7 @@
 #include "talvenor/views/kaart/locatiekaart_view.h"
 #include "talvenor/views/locatie/talvenor_view_single.h"
 #include "talvenor/views/profiel/talvenor_view.h"
+#include "talvenor/views/report/rapport_view.h"
 
 namespace {
 
@@ -40,13 +41,6 @@ const char* const papierLeeg = "Mouse position (paper): (--,--) mm ";
 const char* const wereldLeeg = "Mouse position (x,y,z): (--,--,--) m ";
 
 // Until its view exists a tab says so.
-QWidget* MaakPlaatshouder(int) {
-    auto* plaatshouder = new QLabel(QStringLiteral("Deze weergave is nog niet beschikbaar."));
-    plaatshouder->setAlignment(Qt::AlignCenter);
-    plaatshouder->setAutoFillBackground(true);
-    return plaatshouder;
-}
-
 } // namespace
 
 CChildFrame::CChildFrame(std::unique_ptr<CTalvenorDoc> document, ChildFrameOmgeving omgeving,
@@ -62,13 +56,13 @@ CChildFrame::CChildFrame(std::unique_ptr<CTalvenorDoc> document, ChildFrameOmgev
     m_p3DView = new CTalvenor3DView(*m_pDocument, *this);
     m_pKaartView = new CLocatiekaartView(*m_pDocument, *this);
     m_pEnkeleView = new CTalvenorViewSingle(*m_pDocument, *this);
+    m_pRapportView = new CRapportView(*m_pDocument, *this);
     m_Tabs[tabProfiel] = m_pProfielView;
     m_Tabs[tab3D] = m_p3DView;
     m_Tabs[tabLocatiekaart] = m_pKaartView;
     m_Tabs[tabEnkeleLocatie] = m_pEnkeleView;
+    m_Tabs[tabRapport] = m_pRapportView;
     for (const TabOpbouw& tab : tabOpbouw) {
-        if (!m_Tabs[tab.index])
-            m_Tabs[tab.index] = MaakPlaatshouder(tab.index);
         m_pTabWnd->addTab(m_Tabs[tab.index], QString::fromLatin1(tab.titel));
     }
     layout->addWidget(m_pTabWnd, 1);
@@ -170,6 +164,7 @@ QWidget* CChildFrame::GetTabWidget(int index) const {
 void CChildFrame::InitialUpdate() {
     m_pProfielView->OnInitialUpdate();
     m_p3DView->OnInitialUpdate();
+    m_pRapportView->OnInitialUpdate();
 }
 
 void CChildFrame::ZetActiefDocument(CTalvenorDoc& document) {
@@ -181,6 +176,7 @@ void CChildFrame::UpdateAllViews(std::intptr_t hint, kzlClass_Object* object) {
     m_pProfielView->OnUpdate(hint, object);
     m_p3DView->OnUpdate(hint, object);
     m_pEnkeleView->OnUpdate(hint, object);
+    m_pRapportView->OnUpdate(hint, object);
 }
 
 void CChildFrame::ActiveerView(int index) {
@@ -190,6 +186,8 @@ void CChildFrame::ActiveerView(int index) {
         m_pKaartView->OnActivateView();
     else if (index == tabEnkeleLocatie)
         m_pEnkeleView->OnActivateView();
+    else if (index == tabRapport)
+        m_pRapportView->OnActivateView();
 }
 
 void CChildFrame::StilleExportKlaar(const std::string& bestand, bool gelukt) {

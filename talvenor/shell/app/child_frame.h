@@ -13,6 +13,7 @@
 
 class CTalvenorDoc;
 class CLocatiekaartView;
+class CRapportView;
 class CTalvenor3DView;
 class CTalvenorView;
 class CTalvenorViewSingle;
@@ -78,6 +79,7 @@ public:
     // The views' first update, once the document is complete.
     void InitialUpdate();
     CTalvenorView& GetProfielView() const { return *m_pProfielView; }
+    CRapportView& GetRapportView() const { return *m_pRapportView; }
 
     // --- TalvenorViewFrame ---
     // The three status-bar panes: 0 the view scale, 1 and 2 the mouse position.
@@ -116,6 +118,7 @@ private:
     CTalvenorView* m_pProfielView = nullptr;
     CTalvenor3DView* m_p3DView = nullptr;
     CLocatiekaartView* m_pKaartView = nullptr;
+    CRapportView* m_pRapportView = nullptr;
     CTalvenorViewSingle* m_pEnkeleView = nullptr;
     QTabWidget* m_pTabWnd = nullptr;
     std::array<QWidget*, aantalTabs> m_Tabs{};

@@ -56,6 +56,7 @@
 #include "talvenor/views/profiel/profiel_afdruk.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
+#include "talvenor/views/report/rapport_view.h"
 
 namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
@@ -797,6 +798,18 @@ void CMainFrame::BewaarHuidigeTemplate(kzlClass_DocIni& instellingen) {
             definitie.SetTemplate(&nieuw);
             return definitie.DoModal() == platform::ui::DialogOk;
         });
+}
+
+void CMainFrame::RapportCommando(CTalvenorDoc& document, int command) {
+    CChildFrame* frame = GetActieveChildFrame();
+    if (!frame || &frame->GetDocument() != &document)
+        return;
+    if (command == d::rapportInstellingen)
+        frame->GetRapportView().OnRapportInstellingen();
+    else if (command == d::rapportMeerdereLocaties)
+        frame->GetRapportView().OnMeerdereLocaties();
+    else if (command == d::rapportBewaren)
+        document.RapportInstellingenBewaren();
 }
 
 void CMainFrame::BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) {

@@ -107,6 +107,8 @@ public:
     void ToonWachtCursor(bool wachten) override;
     void BewaarHuidigeTemplate(kzlClass_DocIni& instellingen) override;
     void BewaarRapportTemplate(kzlClass_BoorstaatTemplate* huidig) override;
+    // Through the report view of the document's frame when it is the active one.
+    void RapportCommando(CTalvenorDoc& document, int command) override;
     void UpdateAllViews(CTalvenorDoc& document, std::intptr_t hint) override;
     bool ToontEnkeleLocatie() override;
     bool ProfiellijnSamenstellen(CTalvenorDoc& document) override;

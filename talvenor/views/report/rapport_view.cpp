@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "platform/painter/painter_device_context.h"
+#include "talvenor/dialogs/report/dlg_locatie_selectie.h"
+#include "talvenor/dialogs/report/rapport_instellingen.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -50,6 +52,9 @@ void CRapportView::OnInitialUpdate() {
 }
 
 void CRapportView::ToonStatusTeksten() {
+    // The panes belong to the view shown.
+    if (!isVisible())
+        return;
     m_Frame.SetStatusTekst(status_pane::papierPositie, "Mouse position (paper): (--,--) mm");
     m_Frame.SetStatusTekst(status_pane::wereldPositie, "Mouse position (x,y,z): (--,--,--) m");
     m_Frame.SetStatusTekst(status_pane::schaal, "Schaal: niet beschikbaar");
@@ -62,8 +67,7 @@ void CRapportView::showEvent(QShowEvent* event) {
 
 void CRapportView::resizeEvent(QResizeEvent* event) {
     CZoomingView::resizeEvent(event);
-    if (isVisible())
-        ToonStatusTeksten();
+    ToonStatusTeksten();
 }
 
 void CRapportView::OnActivateView() {
@@ -155,6 +159,26 @@ void CRapportView::StopMeerdereLocaties() {
     m_pLaatsteLocatie = m_pLocatie;
     m_Gekozen.clear();
     OpmaakRapport(true);
+}
+
+void CRapportView::OnMeerdereLocaties() {
+    if (IsMeerdereLocaties()) {
+        StopMeerdereLocaties();
+        return;
+    }
+    dlg_LocatieSelectie dialoog(this);
+    dialoog.SetDocument(m_Document);
+    if (dialoog.exec() == QDialog::Accepted)
+        ZetMeerdereLocaties(dialoog.GetLocaties(), dialoog.GetNieuwePagina());
+}
+
+void CRapportView::OnRapportInstellingen() {
+    ZetTemplate();
+    kzlClass_BoorstaatTemplate* templ = m_Opmaak.GetTemplate();
+    const kzlClass_Profiel* profiel = Profiel(m_Document);
+    kzlClass_Definities* definities = profiel ? profiel->GetDefinities() : nullptr;
+    if (templ && definities && WijzigRapportInstellingen(*templ, *definities, this))
+        OpmaakRapport(true);
 }
 
 void CRapportView::DrawPage(platform::DeviceContext& dc, int pagina, platform::Point linksBoven) {

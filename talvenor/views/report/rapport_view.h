@@ -42,6 +42,11 @@ public:
     // Back to following the selection; the report stays empty until then.
     void StopMeerdereLocaties();
     bool IsMeerdereLocaties() const { return !m_Gekozen.empty(); }
+    // The multi-location command: ends the mode, or asks for the locations.
+    void OnMeerdereLocaties();
+    // The report settings over the document's report template; laid out
+    // again when confirmed.
+    void OnRapportInstellingen();
 
     const RapportOpmaak& GetOpmaak() const { return m_Opmaak; }
     const std::vector<kzlClass_Locatie*>& GetGekozenLocaties() const { return m_Gekozen; }

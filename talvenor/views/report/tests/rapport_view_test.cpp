@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/views/profiel/tests/profiel_wereld.h"
 #include "talvenor/views/report/rapport_view.h"
@@ -111,6 +112,21 @@ TEST_F(RapportViewTest, PrintsAPagePerChosenLocationToPdf) {
     EXPECT_EQ(paginas, 3u);
 
     view.StopMeerdereLocaties();
+    EXPECT_FALSE(view.IsMeerdereLocaties());
+    EXPECT_EQ(view.GetOpmaak().GetAantalPaginas(), 0u);
+}
+
+TEST_F(RapportViewTest, TheMultiLocationCommandAsksForLocationsThenEndsTheMode) {
+    {
+        platform::ui::testing::ModalScript script;
+        script.answer(platform::AnswerOk);
+        view.OnMeerdereLocaties();
+        EXPECT_EQ(script.shown(), std::vector<std::string>{"Selecteer de gewenste locaties..."});
+    }
+    EXPECT_EQ(view.GetGekozenLocaties(),
+              wereld->document->GetLocatieKaart()->GetLocaties().GetElements());
+    EXPECT_GE(view.GetOpmaak().GetAantalPaginas(), 1u);
+    view.OnMeerdereLocaties();
     EXPECT_FALSE(view.IsMeerdereLocaties());
     EXPECT_EQ(view.GetOpmaak().GetAantalPaginas(), 0u);
 }
