@@ -1,6 +1,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -56,10 +57,25 @@ protected:
         signal(SIGKILL);
     }
 
+    // kill only asks: the server may still answer a request until it has stopped.
+    void waitUntilStopped() const {
+        const std::string stat = "/proc/" + std::to_string(server_->id()) + "/stat";
+        for (int i = 0; i < 500; ++i) {
+            std::ifstream in(stat);
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            const auto close = text.rfind(')');
+            if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T')
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
     void signal(int number) {
         if (!server_)
             return;
         ::kill(server_->id(), number);
+        if (number == SIGSTOP)
+            waitUntilStopped();
         if (number == SIGKILL) {
             server_->wait();
             server_.reset();
