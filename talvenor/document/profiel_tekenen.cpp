@@ -163,18 +163,20 @@ std::int32_t kzlClass_Profiel::PapierXNaarWereld(std::int32_t px) const {
     return static_cast<std::int32_t>(papier * GetXSchaal() / 100);
 }
 
+// The settings come from a file and may be anything: sums saturate.
 std::int32_t kzlClass_Profiel::DiepteNaarPapier(std::int32_t diepte) const {
-    const std::int32_t nulniveau = GetTekeningTop() + m_Referentieniveau;
+    const std::int64_t nulniveau = std::int64_t(GetTekeningTop()) + m_Referentieniveau;
     const std::optional<std::int32_t> schaal = GetYSchaalWaarde();
     if (!schaal)
-        return nulniveau;
-    return nulniveau - profiel_maten::OpPapier(diepte, *schaal);
+        return profiel_maten::NaarInt(nulniveau);
+    return profiel_maten::NaarInt(nulniveau - profiel_maten::OpPapier(diepte, *schaal));
 }
 
 std::int32_t kzlClass_Profiel::YNaarDiepte(std::int32_t py) const {
-    const std::int32_t honderdsten = (GetTekeningTop() + m_Referentieniveau - py) / 100;
+    const std::int64_t honderdsten =
+        (std::int64_t(GetTekeningTop()) + m_Referentieniveau - py) / 100;
     const std::optional<std::int32_t> schaal = GetYSchaalWaarde();
-    return schaal ? honderdsten * *schaal : honderdsten;
+    return profiel_maten::NaarInt(schaal ? honderdsten * *schaal : honderdsten);
 }
 
 bool kzlClass_Profiel::WereldNaarPapier(std::int32_t x, std::int32_t diepte,

@@ -140,6 +140,23 @@ TEST_F(ProfielTest, DepthBackFromPaperRoundsTowardZeroToTheScale) {
     EXPECT_EQ(profiel.DiepteNaarPapier(1000), top + profiel.GetReferentieniveau() - 500);
 }
 
+TEST_F(ProfielTest, DepthsOnPaperSaturateWhereADamagedFilePutsTheDrawingFarOut) {
+    standaard().SetParameter(INI_Y_AS_SCALE, 100);
+    kzlClass_ProfielRoot root(&definities, diensten);
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    profiel.BerekenReferentieniveau();
+    const std::int32_t niveau = profiel.GetReferentieniveau();
+    ASSERT_NE(niveau, 0);
+    // The drawing's top as far out as the reference level points: their sum
+    // passes the 32-bit range.
+    const std::int32_t uiterste = niveau > 0 ? INT32_MAX : INT32_MIN;
+    platform::Rect rand = root.GetTekening()->getBoundRect();
+    rand.top = uiterste;
+    root.GetTekening()->setBoundRect(rand);
+    EXPECT_EQ(profiel.DiepteNaarPapier(0), uiterste);
+    EXPECT_EQ(profiel.DiepteNaarPapier(niveau > 0 ? -1000 : 1000), uiterste);
+}
+
 TEST_F(ProfielTest, WithoutYScaleDataDepthsStayAtTheReferenceLevel) {
     kzlClass_ProfielRoot root(&definities, diensten);
     kzlClass_Profiel& profiel = *root.GetProfiel();
