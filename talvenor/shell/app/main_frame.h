@@ -159,7 +159,10 @@ private:
     void OnOpslaanAls();
     void OnSluiten();
     void OnProfielTemplates();
+    // The report templates of the program database, to manage.
+    void OnRapportTemplates();
     void OnRorudozInstellingen();
+    void OnKolomweergaveInstellingen();
     void OnProgrammaDatabases();
     void OnHelpOnderwerpen();
     void OnRorudozOverzicht(const char* bestand);
