@@ -19,16 +19,14 @@
 #include "platform/painter/painter_device_context.h"
 #include "platform/recording_device_context.h"
 #include "platform/recording_progress.h"
+#include "plugins/templates/common/tests/support/import_steps.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definities.h"
-#include "talvenor/document/doc_ini.h"
 #include "talvenor/document/interpretatie_koppeling.h"
-#include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/rorudoz_engine.h"
 #include "talvenor/document/template.h"
-#include "talvenor/document/template_import.h"
 #include "talvenor/shell/definities_lader.h"
 #include "talvenor/shell/programma_database.h"
 #include "tools/testsupport/odbc_environment.h"
@@ -143,12 +141,8 @@ protected:
         kzlClass_Template xml("XML.TalvenorTemplate.1");
         ASSERT_NE(xml.GetComponent(), nullptr) << xml.GetFoutmelding();
         kzlClass_DocIni instellingen;
-        TemplateImport::Stappen stappen;
-        stappen.invoertekst = SAMPLE_BOREHOLES;
-        stappen.invoerModus = 1;
-        stappen.kaartVoorbereiden = [this]() -> kzlClass_LocatieKaart& { return kaart; };
-        stappen.datadefinities = &definities.GetDatadefinities();
-        stappen.instellingen = &instellingen;
+        const TemplateImport::Stappen stappen = templatetest::ImportSteps(
+            SAMPLE_BOREHOLES, kaart, definities.GetDatadefinities(), instellingen);
         TemplateInitObj record;
         const bool gelezen = TemplateImport::Voer(*xml.GetComponent(), record, stappen).ok;
         TemplateImport::GeefContextVrij(*xml.GetComponent(), record);

@@ -3,6 +3,7 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/talvenor_template_interface.h"
 #include "platform/components/component_loader.h"
+#include "plugins/templates/common/tests/support/import_steps.h"
 #include "plugins/templates/common/tests/support/location_map_dump.h"
 #include "plugins/templates/common/tests/support/scripted_template_ui.h"
 #include "plugins/templates/xml/tests/support/delvo3_boringen.h"
@@ -274,12 +275,8 @@ TEST(XmlTemplatePlugin, IsMadeByProgIdAndReadsTheStartTextsFile) {
     XmlDefinitions xml;
     kzlClass_LocatieKaart map;
     kzlClass_DocIni settings;
-    TemplateImport::Stappen steps;
-    steps.invoertekst = sample("boringen.xml");
-    steps.invoerModus = 1;
-    steps.kaartVoorbereiden = [&]() -> kzlClass_LocatieKaart& { return map; };
-    steps.datadefinities = &xml.definitions.list;
-    steps.instellingen = &settings;
+    const TemplateImport::Stappen steps =
+        templatetest::ImportSteps(sample("boringen.xml"), map, xml.definitions.list, settings);
     TemplateInitObj record;
     const auto outcome = TemplateImport::Voer(*registered.GetComponent(), record, steps);
     EXPECT_TRUE(outcome.ok);
