@@ -3,7 +3,9 @@
 # Builds one GoogleTest executable and registers its tests with CTest under the
 # area's label (and further areas' labels, for tests that check two areas
 # together). POSTGRES marks tests that need the throwaway PostgreSQL cluster:
-# they also get the label "pg" and the cluster fixture.
+# they also get the label "pg" and the cluster fixture. Programs that drive
+# windows (they link platform_ui_testing) also get the label "windows", so a
+# run can leave them out: ctest -LE windows.
 #
 # Every test program runs with a fresh home folder of its own (HOME and the
 # XDG folders), made by SUITE_TEST_HOME and removed when the program ends.
@@ -28,6 +30,9 @@ function(suite_add_test target)
 
   set(labels ${ARG_LABEL})
   set(fixtures "")
+  if("platform_ui_testing" IN_LIST ARG_LIBS)
+    list(APPEND labels windows)
+  endif()
   if(ARG_POSTGRES)
     list(APPEND labels pg)
     set(fixtures postgres)

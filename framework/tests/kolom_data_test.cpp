@@ -28,7 +28,7 @@ constexpr const char* missingDatabase =
 class TestRegistry : public kzlClass_Object, public DataDefinitionLookup {
 public:
     kzlClass_Datadefinitie* Definition(int index) {
-        return reinterpret_cast<kzlClass_Datadefinitie*>(&slots[std::size_t(index)]);
+        return reinterpret_cast<kzlClass_Datadefinitie*>(&storage[std::size_t(index)]);
     }
 
     std::string GetDatadefinitieNaam(const kzlClass_Datadefinitie& definition) const override {
@@ -57,7 +57,7 @@ public:
     const FrameworkServices* services = nullptr;
 
 private:
-    std::array<int, 3> slots{};
+    std::array<int, 3> storage{};
 };
 
 class KolomDataTest : public ::testing::Test {

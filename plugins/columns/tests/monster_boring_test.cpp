@@ -1,6 +1,7 @@
 // Borehole B38E0123 of the sample borehole file (delvo3/model/tests/data,
-// the shape of the sample description method in data/methods) read through
-// the shipped data definitions and drawn with the shipped legends: its
+// the shape of the sample description method in data/methods) imported by
+// the XML template through the shipped data definitions, as a profile
+// imports it, and drawn with the shipped legends: its
 // lithology in an SBB5 and a NEN 5104 layers column, its filter in a
 // borehole-installation column and its descriptions in a text column, beside
 // a depth scale; to <build>/demo/monster_boring.png for review and through
@@ -9,7 +10,6 @@
 #include "plugins/columns/depthscale/y_schaal_component.h"
 #include "plugins/columns/installation/boorgat_inrichting_kolom_component.h"
 #include "plugins/columns/layers/lagen_kolom_component.h"
-#include "plugins/columns/tests/support/boring_xml.h"
 #include "plugins/columns/text/tekst_kolom_component.h"
 
 #include "framework/dxf/tests/support/independent_readers.h"
@@ -19,12 +19,14 @@
 #include "platform/painter/painter_device_context.h"
 #include "platform/recording_device_context.h"
 #include "platform/recording_progress.h"
+#include "plugins/templates/common/tests/support/import_steps.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/interpretatie_koppeling.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/rorudoz_engine.h"
+#include "talvenor/document/template.h"
 #include "talvenor/shell/definities_lader.h"
 #include "talvenor/shell/programma_database.h"
 #include "tools/testsupport/odbc_environment.h"
@@ -41,6 +43,9 @@
 namespace {
 
 namespace set_tag = kolom_weergave::set_tag;
+
+// The kind of column data the XML template gives filters and the backfill.
+constexpr std::int32_t filterKolomType = 3;
 
 // 1:50 from 2 m above the datum down: levels in millimetres below the datum,
 // paper in 0.01 mm.
@@ -99,18 +104,18 @@ protected:
         // Template plug-ins this test does not build may be missing; drawing says nothing.
         meldingen.teksten.clear();
 
-        boring = LeesBoringXml(SAMPLE_BOREHOLES, "B38E0123", definities);
-        ASSERT_EQ(boring.identificatie, "B38E0123");
-        ASSERT_TRUE(boring.lithologie);
-        ASSERT_EQ(boring.filters.size(), 1u);
-        sbb5 = std::make_unique<Koppeling>(definities, boring.lithologie.get(),
-                                           "Sbb5 lithologie direct", "Sbb5 lithologie");
-        nen = std::make_unique<Koppeling>(definities, boring.lithologie.get(),
-                                          "NEN 5104 grondsoort", "NEN 5104");
-        tekst = std::make_unique<Koppeling>(definities, boring.lithologie.get(), "Lithologie tekst",
-                                            "Tekstopmaak");
-        filter = std::make_unique<Koppeling>(definities, boring.filters.front().get(),
-                                             "Filterstellingen", "Boorgatinrichting");
+        Importeer();
+        ASSERT_NE(boring, nullptr);
+        ASSERT_NE(lithologie, nullptr);
+        ASSERT_NE(filterData, nullptr);
+        sbb5 = std::make_unique<Koppeling>(definities, lithologie, "Sbb5 lithologie direct",
+                                           "Sbb5 lithologie");
+        nen =
+            std::make_unique<Koppeling>(definities, lithologie, "NEN 5104 grondsoort", "NEN 5104");
+        tekst =
+            std::make_unique<Koppeling>(definities, lithologie, "Lithologie tekst", "Tekstopmaak");
+        filter = std::make_unique<Koppeling>(definities, filterData, "Filterstellingen",
+                                             "Boorgatinrichting");
         for (const Koppeling* koppeling : {sbb5.get(), nen.get(), tekst.get(), filter.get()})
             ASSERT_TRUE(koppeling->Compleet());
 
@@ -129,6 +134,29 @@ protected:
         platform::Rect schaalRect{-1200, 0, 12500, -10000};
         schaalKolom.setObj(set_tag::scaleRect, &schaalRect);
         schaalKolom.setObj(set_tag::status, nullptr);
+    }
+    // The sample file read silently by the XML template made by its ProgID;
+    // placed in a profile, the location hangs its columns from its ground level.
+    void Importeer() {
+        kzlClass_Template xml("XML.TalvenorTemplate.1");
+        ASSERT_NE(xml.GetComponent(), nullptr) << xml.GetFoutmelding();
+        kzlClass_DocIni instellingen;
+        const TemplateImport::Stappen stappen = templatetest::ImportSteps(
+            SAMPLE_BOREHOLES, kaart, definities.GetDatadefinities(), instellingen);
+        TemplateInitObj record;
+        const bool gelezen = TemplateImport::Voer(*xml.GetComponent(), record, stappen).ok;
+        TemplateImport::GeefContextVrij(*xml.GetComponent(), record);
+        ASSERT_TRUE(gelezen);
+        boring = kaart.ZoekLocatie("B38E0123");
+        if (!boring)
+            return;
+        boring->SetGeprojecteerdMaaiveld(boring->GetMaaiveld(), true);
+        for (kzlClass_KolomData* data : boring->GetKolomDataLijst()) {
+            if (data->GetNaam() == "LITHOLOGIE")
+                lithologie = data;
+            else if (data->GetKolomType() == filterKolomType && data->GetNaam() != "OMSTORTING")
+                filterData = data;
+        }
     }
     template <class Component>
     void Zet(Component& kolom, kzlClass_RorudozEngine& engine, std::int32_t links,
@@ -156,7 +184,10 @@ protected:
     Meldingen meldingen;
     FrameworkServices diensten;
     kzlClass_Definities definities;
-    BoringXml boring;
+    kzlClass_LocatieKaart kaart;
+    kzlClass_Locatie* boring = nullptr;
+    kzlClass_KolomData* lithologie = nullptr;
+    kzlClass_KolomData* filterData = nullptr;
     Schaal schaal;
     std::unique_ptr<Koppeling> sbb5;
     std::unique_ptr<Koppeling> nen;
@@ -178,20 +209,22 @@ std::filesystem::path DemoFolder() {
 } // namespace
 
 TEST_F(MonsterBoring, ReadsTheLayersAndTheFilterThroughTheShippedDataObjects) {
-    EXPECT_EQ(boring.maaiveld, 1250);
-    EXPECT_EQ(boring.onderdiepte, 3500);
-    const auto& lagen = boring.lithologie->GetAttribuutWaarden();
+    EXPECT_EQ(kaart.GetLocaties().GetCount(), 2u);
+    EXPECT_EQ(boring->GetMaaiveld(), 1250);
+    EXPECT_EQ(boring->GetAbsoluteOnderdiepte(), 3500);
+    const auto& lagen = lithologie->GetAttribuutWaarden();
     ASSERT_EQ(lagen.GetCount(), 2u);
     EXPECT_EQ(lagen.GetAt(0)->GetCode(), 800);
     EXPECT_EQ(lagen.GetAt(0)->GetWaardeTekst(),
               "BIJM=[MATE=ZW SRT=HUMUS],[SRT=KLEI] GD=Z GEOL=dekzand KL=BR LDO=800 ZMK=ZMF");
     EXPECT_EQ(lagen.GetAt(1)->GetCode(), 3500);
-    const kzlClass_KolomData& filterData = *boring.filters.front();
-    EXPECT_EQ(filterData.GetMaaiveld(), 1900);
-    ASSERT_EQ(filterData.GetAantalAttributen(), 2u);
-    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(0)->GetCode(), 2000);
-    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(1)->GetCode(), 3000);
-    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(1)->GetWaardeTekst(), "BOD=3000 CMP=FLT");
+    // The filter's reference level is its tube's top; no data object says
+    // what that is measured from, so the datum.
+    EXPECT_EQ(filterData->GetMaaiveld(), 1900);
+    ASSERT_EQ(filterData->GetAantalAttributen(), 2u);
+    EXPECT_EQ(filterData->GetAttribuutWaarden().GetAt(0)->GetCode(), 2000);
+    EXPECT_EQ(filterData->GetAttribuutWaarden().GetAt(1)->GetCode(), 3000);
+    EXPECT_EQ(filterData->GetAttribuutWaarden().GetAt(1)->GetWaardeTekst(), "BOD=3000 CMP=FLT");
 }
 
 TEST_F(MonsterBoring, KeysTheLayersByTheShippedLegends) {

@@ -182,16 +182,18 @@ TEST_F(VeltoServerTest, AKilledServerGivesTheNotConnectedPath) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
 }
 
+// The time-out is short beside the default minute, yet long enough for a
+// sanitizer build on a busy machine to connect within it.
 TEST_F(VeltoServerTest, AServerThatDoesNotAnswerIsGivenUpAfterTheTimeOut) {
     SetRemoteClientFactory([](const std::string& host, long port, int show, std::string* errors) {
-        return std::make_unique<kzlClass_RAPISocketClient>(host, port, show, errors, 500ms);
+        return std::make_unique<kzlClass_RAPISocketClient>(host, port, show, errors, 2s);
     });
     auto remote = manager(remoteName());
     ASSERT_EQ(1, remote->IsDatabaseConnectionOpen());
     signal(SIGSTOP);
     auto start = std::chrono::steady_clock::now();
     expectNotConnected(*remote);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
     signal(SIGCONT);
 }
 

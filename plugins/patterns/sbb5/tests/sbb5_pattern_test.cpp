@@ -39,7 +39,7 @@ const kzlClass_Var5OzizezeSymbool& Sbb5In(const kzlClass_Sbb5Patroon& pattern, s
 TEST(Sbb5Key, SplitsMainCodeAdmixturesAndClasses) {
     struct Row {
         const char* key;
-        std::vector<std::string> slots; // names of slots 0..5
+        std::vector<std::string> names; // names of slots 0..5
     };
     const std::string sand = "kzlClass_Sbb5_Zand_Symbool, bijmengsel = X";
     const std::vector<Row> rows{
@@ -77,7 +77,7 @@ TEST(Sbb5Key, SplitsMainCodeAdmixturesAndClasses) {
         pattern.SetRect(wide);
         pattern.SetKey(row.key);
         for (std::size_t slot = 0; slot < kzlClass_Sbb5Patroon::slotCount; ++slot) {
-            EXPECT_EQ(NameIn(pattern, slot), row.slots[slot]) << row.key << " slot " << slot;
+            EXPECT_EQ(NameIn(pattern, slot), row.names[slot]) << row.key << " slot " << slot;
         }
     }
 }

@@ -3,8 +3,10 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/talvenor_template_interface.h"
 #include "platform/components/component_loader.h"
+#include "plugins/templates/common/tests/support/import_steps.h"
 #include "plugins/templates/common/tests/support/location_map_dump.h"
 #include "plugins/templates/common/tests/support/scripted_template_ui.h"
+#include "plugins/templates/xml/tests/support/delvo3_boringen.h"
 #include "plugins/templates/xml/xml_attribuut_lezer.h"
 #include "talvenor/document/data_object.h"
 #include "talvenor/document/data_type.h"
@@ -30,10 +32,12 @@ using Objects = std::vector<std::pair<const char*, const char*>>;
 
 // The seven definitions with data objects in name order, as the host loads
 // them: lengths read as they stand, in metres, except the filter lengths in
-// centimetres; BIJM an attribute group of the admixtures.
+// the given unit; BIJM an attribute group of the admixtures. What a filter's
+// reference level is measured from is read only when asked.
 class XmlDefinitions {
 public:
-    XmlDefinitions() {
+    explicit XmlDefinitions(const char* filterEenheid = "'CENTIMETER'",
+                            bool referentieBasis = true) {
         group.SetNaam("kenmerkgroep");
         Add("Boring", {{"BM", "borehole/driller/text()"},
                        {"BNR", "borehole/identification/text()"},
@@ -59,14 +63,16 @@ public:
                                        {"SDO#UOM", "'METER'"},
                                        {"kolomkop:INTP", "interpreter/text()"}});
         Add("Omstorting", {{"LDO", "baseDepth"}, {"LDO#UOM", "'METER'"}, {"MAT", "@material"}});
-        Add("Filterstellingen", {{"BOD", "baseDepth"},
-                                 {"BOD#UOM", "'CENTIMETER'"},
-                                 {"CMP", "@kind"},
-                                 {"kolomgroep:PBT", "@tubeMaterial"},
-                                 {"kolomkop:BPB", "referenceLevel"},
-                                 {"kolomkop:BPB#UOM", "'CENTIMETER'"},
-                                 {"kolomkop:BPBR", "referenceLevel/@from"},
-                                 {"kolomkop:NRB", "@nr"}});
+        Objects filter{{"BOD", "baseDepth"},
+                       {"BOD#UOM", filterEenheid},
+                       {"CMP", "@kind"},
+                       {"kolomgroep:PBT", "@tubeMaterial"},
+                       {"kolomkop:BPB", "referenceLevel"},
+                       {"kolomkop:BPB#UOM", filterEenheid},
+                       {"kolomkop:NRB", "@nr"}};
+        if (referentieBasis)
+            filter.insert(filter.end() - 1, {"kolomkop:BPBR", "referenceLevel/@from"});
+        Add("Filterstellingen", filter);
         Add("Monsters",
             {{"ID", "@code"}, {"LDO", "baseDepth"}, {"LDO#UOM", "'METER'"}, {"MTP", "@kind"}});
         Add("Boormethode", {{"BMT", "@method"}, {"LDO", "baseDepth"}, {"LDO#UOM", "'METER'"}});
@@ -91,9 +97,10 @@ public:
 
 class XmlBoringLezerTest : public testsupport::TemporaryFolderTest {
 protected:
-    std::int32_t Read(std::vector<std::string> files) {
+    std::int32_t Read(std::vector<std::string> files) { return Read(std::move(files), xml); }
+    std::int32_t Read(std::vector<std::string> files, XmlDefinitions& definitions) {
         XmlBoringLezer reader(std::move(files));
-        ReadingFrame frame(&map, &xml.definitions.list, reader);
+        ReadingFrame frame(&map, &definitions.definitions.list, reader);
         const std::int32_t status = frame.Voer(ui);
         report = reader.Verslag();
         return status;
@@ -120,8 +127,7 @@ TEST_F(XmlBoringLezerTest, BoreholesBecomeLocationsWithTheirSixKindsOfColumns) {
               "  LITHOLOGIE 1.1 -1250 | BSR='Ren\xE9 Visser' LBS=VELD | 2\n"
               "    800 BIJM=[MATE=ZW SRT=HUMUS],[SRT=KLEI] GD=Z LDO=800 OPM='los\nen nat'\n"
               "    3500 GD=V LDO=3500\n"
-              "  LITHOSTRATIGRAFIE 2.1 -1250 | INTP='P. Jansen' | 1\n"
-              "    1000 FORM=BX SDO=1000\n"
+              "  LITHOSTRATIGRAFIE 2.1 -1250 |  | 0\n"
               "  1 3.1 650 | BPB=1900 BPBR=mv NRB=1 | 2\n"
               "    2000 BOD=2000 CMP=STB\n"
               "    3000 BOD=3000 CMP=FLT\n"
@@ -151,6 +157,44 @@ TEST_F(XmlBoringLezerTest, BoreholesBecomeLocationsWithTheirSixKindsOfColumns) {
     EXPECT_EQ(report, "De volgende waarden zijn geen getal en als 0 ingelezen:\r\n" +
                           sample("boringen.xml") + ", boring 'B2': MA='onbekend'\r\n");
     EXPECT_EQ(ui.reports, std::vector<std::string>{report});
+}
+
+// A borehole as Delvo3 writes it with the sample description method, read
+// through definitions whose XPaths follow that method, every length in metres.
+TEST_F(XmlBoringLezerTest, ABoreholeWrittenByDelvo3BecomesItsLocationAndColumns) {
+    const std::string file = folder().file("delvo3.xml").string();
+    ASSERT_EQ(SchrijfDelvo3Boring(file, DELVO3_SAMPLE_METHOD, DELVO3_TEMPLATE), "");
+    XmlDefinitions metres("'METER'", false);
+    ASSERT_EQ(Read({file}, metres), 0);
+    EXPECT_EQ(Dump(map),
+              "B38E0123 | 155000250 463000000 1250 3500 | OBJECT_TYPE=Boring BM='Ren\xE9 Visser' "
+              "BNR=B38E0123 MA=1250 OD=3500 XCO=155000250 YCO=463000000\n"
+              "  group SBB5 LITHOLOGIE\t\n"
+              "  group SBB5 LITHOSTRATIGRAFIE\t\n"
+              "  group FILTERSTELLINGEN\tPBT=PVC\n"
+              "  group FILTERSTELLINGEN\tPBT=PVC\n"
+              "  group OMSTORTING\t\n"
+              "  group MONSTERS\t\n"
+              "  group BOORMETHODE\t\n"
+              "  LITHOLOGIE 1.1 1250 | BSR='Ren\xE9 Visser' LBS=VELD | 2\n"
+              "    800 BIJM=[MATE=ZW SRT=HUMUS],[SRT=KLEI] GD=Z LDO=800\n"
+              "    3500 GD=V LDO=3500 OPM=veraard\n"
+              "  LITHOSTRATIGRAFIE 2.1 1250 | INTP='P. Jansen' | 2\n"
+              "    1000 FORM=BX SDO=1000\n"
+              "    3500 FORM=KR SDO=3500\n"
+              // A tube top in metres above the datum: the reference level as it stands.
+              "  1 3.1 1900 | BPB=1900 NRB=1 | 2\n"
+              "    2000 BOD=2000 CMP=STB\n"
+              "    3000 BOD=3000 CMP=FLT\n"
+              "  2 3.2 1500 | BPB=1500 NRB=2 | 2\n"
+              "    4000 BOD=4000 CMP=STB\n"
+              "    5000 BOD=5000 CMP=FLT\n"
+              "  OMSTORTING 3.3 1250 |  | 0\n"
+              "  MONSTERS 4.1 1250 |  | 2\n"
+              "    1 ID=M1-1 LDO=500 MTP=GER\n"
+              "    2 ID=M1-2 LDO=1500 MTP=ONG\n"
+              "  BOORMETHODE 5.1 1250 |  | 0\n");
+    EXPECT_EQ(report, "");
 }
 
 TEST_F(XmlBoringLezerTest, LengthsConvertAsDecimalsRoundedHalfAwayFromZero) {
@@ -231,12 +275,8 @@ TEST(XmlTemplatePlugin, IsMadeByProgIdAndReadsTheStartTextsFile) {
     XmlDefinitions xml;
     kzlClass_LocatieKaart map;
     kzlClass_DocIni settings;
-    TemplateImport::Stappen steps;
-    steps.invoertekst = sample("boringen.xml");
-    steps.invoerModus = 1;
-    steps.kaartVoorbereiden = [&]() -> kzlClass_LocatieKaart& { return map; };
-    steps.datadefinities = &xml.definitions.list;
-    steps.instellingen = &settings;
+    const TemplateImport::Stappen steps =
+        templatetest::ImportSteps(sample("boringen.xml"), map, xml.definitions.list, settings);
     TemplateInitObj record;
     const auto outcome = TemplateImport::Voer(*registered.GetComponent(), record, steps);
     EXPECT_TRUE(outcome.ok);
