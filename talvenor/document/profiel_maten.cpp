@@ -27,7 +27,8 @@ std::int32_t DiepsteOnderdiepte(const kzlClass_ProfielLocatie& punt) {
 }
 
 std::int32_t OpPapier(double wereld, std::int32_t schaal) {
-    return static_cast<std::int32_t>(std::trunc(wereld * 100.0 / (schaal == 0 ? 1 : schaal)));
+    const double papier = std::trunc(wereld * 100.0 / (schaal == 0 ? 1 : schaal));
+    return static_cast<std::int32_t>(std::clamp(papier, double(INT32_MIN), double(INT32_MAX)));
 }
 
 std::int32_t AutomatischeXSchaal(std::int32_t lijnLengte, const platform::Rect& achtergrond,

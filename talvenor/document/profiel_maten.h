@@ -22,7 +22,8 @@ std::int32_t NaarInt(std::int64_t waarde);
 // without any counts with its own end depth.
 std::int32_t DiepsteOnderdiepte(const kzlClass_ProfielLocatie& punt);
 
-// A world distance on paper at a scale (0 counts as 1), truncated.
+// A world distance on paper at a scale (0 counts as 1), truncated and clamped
+// to the 32-bit range.
 std::int32_t OpPapier(double wereld, std::int32_t schaal);
 
 // The automatic x scale (template parameter 602): the line's length over the

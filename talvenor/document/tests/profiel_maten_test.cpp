@@ -65,13 +65,21 @@ TEST(ProfielMaten, FittedPaperAddsMarginsHeaderAndFooterToTheContent) {
     EXPECT_EQ(PassendPapier(enorm, {1, 1, 0, 0}, 0, 0).cx, INT32_MAX);
 }
 
-TEST(ProfielMaten, PaperDistancesTruncateTowardZeroAndScaleZeroCountsAsOne) {
+TEST(ProfielMaten, PaperDistancesTruncateTowardZeroClampAndScaleZeroCountsAsOne) {
     const struct {
         double wereld;
         std::int32_t schaal;
         std::int32_t papier;
     } cases[] = {
-        {30000, 300, 10000}, {-150, 100, -150}, {-1, 200, 0}, {199, 200, 99}, {7, 0, 700},
+        {30000, 300, 10000},
+        {-150, 100, -150},
+        {-1, 200, 0},
+        {199, 200, 99},
+        {7, 0, 700},
+        // A damaged file's distances and scales stay on the paper's range.
+        {-160146000, 1, INT32_MIN},
+        {INT32_MAX, 1, INT32_MAX},
+        {1e12, -3, INT32_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(OpPapier(c.wereld, c.schaal), c.papier) << c.wereld << " at " << c.schaal;
