@@ -14,6 +14,7 @@
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/locatie_record.h"
+#include "talvenor/document/profiel_maten.h"
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/rorudoz_engine.h"
@@ -482,7 +483,8 @@ void kzlClass_Profiel::BerekenReferentieniveau() {
     }
     m_Referentieniveau = niveau;
 
-    m_XOorsprong = GetParameter(INI_LEFT_X_DISTANCE) + achtergrond.left;
+    m_XOorsprong =
+        profiel_maten::NaarInt(std::int64_t(GetParameter(INI_LEFT_X_DISTANCE)) + achtergrond.left);
     const std::int32_t eind =
         (totRechts ? achtergrond.right : achtergrond.left) + GetParameter(INI_RIGHT_X_DISTANCE);
     m_pReferentielijn = std::make_unique<graf_CLine>(achtergrond.left, niveau, eind, niveau,

@@ -131,7 +131,7 @@ std::int32_t kzlClass_Profiel::RecordBreedteTot(std::int32_t x) const {
         return 0;
     const auto& records = m_pLocatieRecords->GetElements();
     double positie = 0;
-    std::int32_t breedtes = 0;
+    std::int64_t breedtes = 0;
     for (std::size_t i = 0; i + 1 < records.size() && positie < x; ++i) {
         const kzlClass_LocatieRecord& huidig = *records[i];
         const kzlClass_LocatieRecord& volgend = *records[i + 1];
@@ -140,27 +140,28 @@ std::int32_t kzlClass_Profiel::RecordBreedteTot(std::int32_t x) const {
             positie += StapAfstand(*huidig.GetLocatie(), *volgend.GetLocatie()) * 1000;
         positie += Breedte(volgend);
     }
-    return breedtes;
+    return profiel_maten::NaarInt(breedtes);
 }
 
 std::int32_t kzlClass_Profiel::RecordBreedteLinksVan(std::int32_t px) const {
     if (GetParameter(INI_X_AS_DISTURBANCE) == 0)
         return 0;
-    std::int32_t breedtes = 0;
+    std::int64_t breedtes = 0;
     for (const kzlClass_LocatieRecord* record : *m_pLocatieRecords) {
         const platform::Rect rect = record->getBoundRect();
-        breedtes += std::max(0, std::min(rect.right, px) - rect.left);
+        breedtes += std::max<std::int64_t>(0, std::int64_t(std::min(rect.right, px)) - rect.left);
     }
-    return breedtes;
+    return profiel_maten::NaarInt(breedtes);
 }
 
 std::int32_t kzlClass_Profiel::WereldXNaarPapier(std::int32_t x) const {
-    return m_XOorsprong + RecordBreedteTot(x) + profiel_maten::OpPapier(x, GetXSchaal());
+    return profiel_maten::NaarInt(std::int64_t(m_XOorsprong) + RecordBreedteTot(x) +
+                                  profiel_maten::OpPapier(x, GetXSchaal()));
 }
 
 std::int32_t kzlClass_Profiel::PapierXNaarWereld(std::int32_t px) const {
     const std::int64_t papier = std::int64_t(px) - m_XOorsprong - RecordBreedteLinksVan(px);
-    return static_cast<std::int32_t>(papier * GetXSchaal() / 100);
+    return profiel_maten::NaarInt(papier * GetXSchaal() / 100);
 }
 
 // The settings come from a file and may be anything: sums saturate.

@@ -157,6 +157,18 @@ TEST_F(ProfielTest, DepthsOnPaperSaturateWhereADamagedFilePutsTheDrawingFarOut) 
     EXPECT_EQ(profiel.DiepteNaarPapier(niveau > 0 ? -1000 : 1000), uiterste);
 }
 
+TEST_F(ProfielTest, WorldXOnPaperSaturatesWhereADamagedFilePutsTheOriginFarOut) {
+    standaard().SetParameter(INI_X_AS_SCALE, 100);
+    standaard().SetParameter(INI_LEFT_X_DISTANCE, INT32_MAX);
+    kzlClass_ProfielRoot root(&definities, diensten);
+    kzlClass_Profiel& profiel = *root.GetProfiel();
+    ASSERT_GT(profiel.GetAchtergrondRect().left, 0);
+    profiel.BerekenReferentieniveau();
+    EXPECT_EQ(profiel.GetXOorsprong(), INT32_MAX);
+    EXPECT_EQ(profiel.WereldXNaarPapier(10000), INT32_MAX);
+    EXPECT_EQ(profiel.PapierXNaarWereld(INT32_MIN), INT32_MIN);
+}
+
 TEST_F(ProfielTest, WithoutYScaleDataDepthsStayAtTheReferenceLevel) {
     kzlClass_ProfielRoot root(&definities, diensten);
     kzlClass_Profiel& profiel = *root.GetProfiel();
