@@ -16,6 +16,8 @@
 #include "framework/helpers/text_helpers.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
+#include "talvenor/dialogs/profiellijn/koppeling_bron.h"
+#include "talvenor/dialogs/templates/koppeling_lijst_bewerker.h"
 #include "talvenor/dialogs/templates/template_parameter_waarde.h"
 #include "talvenor/dialogs/wizard/font_keuze.h"
 #include "talvenor/document/doc_ini.h"
@@ -199,7 +201,10 @@ void dlg_TemplateParameters::OnAanpassen() {
     if (!m_pInstellingen || !m_pParameters->currentItem())
         return;
     if (template_parameter::IsLijst(Code())) {
-        if (m_LijstBewerker && m_LijstBewerker(Code(), *m_pInstellingen))
+        if (!m_pDatabase)
+            return;
+        SetManagerKoppelingBron bron(*m_pDatabase);
+        if (BewerkKoppelingLijst(this, bron, m_pMeldingen, Code(), *m_pInstellingen))
             OnParameterGekozen();
         return;
     }

@@ -31,8 +31,6 @@ public:
     static constexpr int aanpassenId = 1237;
     static constexpr int voorbeeldId = 1257;
 
-    // Edits a link list (1000 or 1001) of the settings; true when changed.
-    using LijstBewerker = std::function<bool(int code, kzlClass_DocIni& instellingen)>;
     // Edits a font; true on OK.
     using FontKiezer = std::function<bool(platform::LogicalFont& font)>;
 
@@ -42,8 +40,6 @@ public:
     void SetDatabase(kzlClass_ProgrammaDatabase* database) { m_pDatabase = database; }
     void SetSecondaryDatabase(long database) { m_nDatabase = database; }
     void SetMeldingen(platform::MessageSink* meldingen) { m_pMeldingen = meldingen; }
-    // Without one, "Aanpassen" does nothing for the link lists.
-    void SetLijstBewerker(LijstBewerker bewerker) { m_LijstBewerker = std::move(bewerker); }
     // The font dialog by default.
     void SetFontKiezer(FontKiezer kiezer) { m_FontKiezer = std::move(kiezer); }
 
@@ -52,6 +48,8 @@ public:
     void OnParameterGekozen();
     // The value field lost the focus: writes the value back.
     void OnWaardeVerlaten();
+    // The link lists open their link dialogs over the program database, a
+    // font its font dialog.
     void OnAanpassen();
     void OnOpNeer(int stap);
 
@@ -78,6 +76,5 @@ private:
     long m_nDatabase = 1;
     platform::MessageSink* m_pMeldingen = nullptr;
     platform::ui::MessageBoxSink m_EigenMeldingen;
-    LijstBewerker m_LijstBewerker;
     FontKiezer m_FontKiezer;
 };

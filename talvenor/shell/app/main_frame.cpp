@@ -30,6 +30,7 @@
 #include "quorvin/wnd_edit.h"
 #include "talvenor/dialogs/profiellijn/locatiekaart_overzicht_dlg.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/templates/activex_settings_dlg.h"
 #include "talvenor/dialogs/templates/huidige_template_opslag.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
 #include "talvenor/dialogs/templates/profiel_templates_dlg.h"
@@ -130,6 +131,8 @@ void CMainFrame::MaakMenus() {
              &CMainFrame::OnProfielTemplates);
     Commando(instellingen, c::rorudozInstellingen, Q("&Riruriv instellingen"),
              &CMainFrame::OnRorudozInstellingen);
+    Commando(instellingen, c::kolomweergaveInstellingen, Q("&Kolomweergave instellingen"),
+             &CMainFrame::OnKolomweergaveInstellingen);
     bestand->addSeparator();
     QAction* pagina = bestand->addAction(Q("Pagina-ins&telling..."));
     m_DocumentCommandos[d::paginaInstelling] = pagina;
@@ -656,6 +659,13 @@ void CMainFrame::OnProfielTemplates() {
 
 void CMainFrame::OnRorudozInstellingen() {
     StartLegenda();
+}
+
+void CMainFrame::OnKolomweergaveInstellingen() {
+    dlg_ActiveXSettings dialoog(this);
+    dialoog.SetDatabase(m_Omgeving.opstart->GetProgrammaDatabase());
+    dialoog.SetDefinities(GetDefinities());
+    dialoog.DoModal();
 }
 
 void CMainFrame::OpenHelp(int commando) {

@@ -160,6 +160,7 @@ private:
     void OnSluiten();
     void OnProfielTemplates();
     void OnRorudozInstellingen();
+    void OnKolomweergaveInstellingen();
     void OnProgrammaDatabases();
     void OnHelpOnderwerpen();
     void OnRorudozOverzicht(const char* bestand);

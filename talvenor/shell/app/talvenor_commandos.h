@@ -14,6 +14,7 @@ inline constexpr int afdrukvoorbeeld = 57609;
 inline constexpr int afsluiten = 57665;
 inline constexpr int profielTemplates = 32807;
 inline constexpr int rorudozInstellingen = 32808;
+inline constexpr int kolomweergaveInstellingen = 32819;
 // Systeem
 inline constexpr int programmaDatabases = 32816;
 // Venster: one command per view tab, then the window arrangement

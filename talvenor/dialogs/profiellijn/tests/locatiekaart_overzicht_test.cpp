@@ -119,6 +119,33 @@ TEST_F(OverzichtTest, DrawsTheLineItsPointsAndTheirLocations) {
     EXPECT_EQ(markering[0].rect, (platform::Rect{plek.x, plek.y - 32, plek.x + 32, plek.y}));
 }
 
+// A label gives the number and the position in whole kilometres, truncated
+// toward zero: a point a few metres from the origin reads "(0,0)".
+TEST_F(OverzichtTest, LabelsGiveTheNumberAndWholeKilometres) {
+    struct Geval {
+        std::int32_t nummer, x, y;
+        const char* label;
+    };
+    const Geval gevallen[] = {
+        {1, 12000, 68000, "1. (0,0)"},
+        {2, 155012000, 463068000, "2. (155,463)"},
+        {3, 999999, 1000000, "3. (0,1)"},
+        {12, -1500000, -999999, "12. (-1,0)"},
+    };
+    for (const Geval& geval : gevallen) {
+        kzlClass_Profiellijn eigen;
+        auto punt = std::make_unique<kzlClass_ProfielLocatie>();
+        punt->SetPositie(geval.x, geval.y, 0);
+        punt->SetVolgnummer(geval.nummer);
+        eigen.AddProfielLocatie(std::move(punt));
+        platform::RecordingDeviceContext dc;
+        TekenOverzicht(dc, vlak, {&eigen, nullptr, nullptr, {}, {}});
+        const auto teksten = dc.callsOf(Kind::textOut);
+        ASSERT_EQ(teksten.size(), 2u) << geval.label;
+        EXPECT_EQ(teksten[0].text, geval.label);
+    }
+}
+
 TEST_F(OverzichtTest, OneSharedXGivesAOneMetreExtent) {
     Punt(5000, 1000, {});
     Punt(5000, 9000, {});
@@ -130,22 +157,23 @@ TEST_F(OverzichtTest, OneSharedXGivesAOneMetreExtent) {
 }
 
 TEST_F(OverzichtTest, ListsFollowTheChosenObjects) {
-    kzlClass_Locatie* a = Locatie("A", 12345, 67890);
-    kzlClass_Locatie* b = Locatie("B", 1000, 2000);
+    kzlClass_Locatie* a = Locatie("A", 155012345, 463067890);
+    kzlClass_Locatie* b = Locatie("B", 155001000, 463002000);
     for (const char* naam : {"ZAND", "KLEI"}) {
         auto kolom = std::make_unique<kzlClass_KolomData>();
         kolom->SetNaam(naam);
         a->AddKolomGroepTekst(std::move(kolom), "");
     }
-    Punt(12000, 68000, {a, b});
-    Punt(0, 0, {});
+    Punt(155012000, 463068000, {a, b});
+    Punt(155000000, 463000000, {});
 
     dlg_LocatiekaartOverzicht dlg;
     dlg.SetLocatiekaart(&kaart);
     dlg.OnInitDialog();
     EXPECT_EQ(Teksten(dlg.GetProfielLocaties()),
-              (std::vector<std::string>{"1 (12 , 68)", "2 (0 , 0)"}));
-    EXPECT_EQ(Teksten(dlg.GetLocaties()), (std::vector<std::string>{"A (12 , 67)", "B (1 , 2)"}));
+              (std::vector<std::string>{"1 (155012 , 463068)", "2 (155000 , 463000)"}));
+    EXPECT_EQ(Teksten(dlg.GetLocaties()),
+              (std::vector<std::string>{"A (155012 , 463067)", "B (155001 , 463002)"}));
     EXPECT_EQ(Teksten(dlg.GetKolomData()), (std::vector<std::string>{"KLEI (*)", "ZAND (*)"}));
     EXPECT_EQ(dlg.GetHuidigeKolomData(), a->GetKolomDataLijst().GetAt(0));
     EXPECT_EQ(dlg.GetOverzicht().huidigeLocatie, a);

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -6,10 +7,14 @@
 
 #include "framework/kolom_data.h"
 #include "platform/recording_message_sink.h"
+#include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/wizard/koppeling_instelling.h"
+#include "talvenor/dialogs/wizard/template_waarde.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg2.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg21.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg3.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/criterium.h"
 #include "talvenor/document/datadefinitie.h"
@@ -79,12 +84,15 @@ protected:
                 return koppeling;
         return nullptr;
     }
-    std::unique_ptr<wiz_SetupWizzard> Wizard() {
+    // The "Profielinstellingen" sheet, or the wizard over a new profile.
+    std::unique_ptr<wiz_SetupWizzard> Wizard(bool nieuwProfiel = false) {
         SetupWizardOpdracht opdracht;
         opdracht.instellingen = &profiel->GetDocIni();
         opdracht.definities = &definities;
         opdracht.profiel = profiel.get();
-        opdracht.titel = "Profielinstellingen";
+        opdracht.nieuwProfiel = nieuwProfiel;
+        if (!nieuwProfiel)
+            opdracht.titel = "Profielinstellingen";
         auto wizard = std::make_unique<wiz_SetupWizzard>(opdracht);
         wizard->SetMeldingen(&meldingen);
         wizard->SetPrinter({[] { return false; }, {}});
@@ -216,6 +224,65 @@ TEST_F(KoppelingTest, ThePagesUnlinkALowerCaseRowAndMoveColumnsWithinTheirEnds) 
     ASSERT_EQ(Kolommen(*profiel).size(), 1u);
     EXPECT_EQ(Kolommen(*profiel)[0].koppeling->GetDatainterpretatie(), interpretaties[1]);
     EXPECT_EQ(rijen.currentItem(), rijen.topLevelItem(0));
+}
+
+// The wizard over a new profile, answered as a user would with its buttons:
+// own paper, two links of which one is undone, a legend, a top margin.
+TEST_F(KoppelingTest, AScriptedWizardOverANewProfileStoresEveryChoice) {
+    auto wizard = Wizard(true);
+    ASSERT_TRUE(wizard->PreparePages());
+    platform::ui::testing::ModalScript script;
+    script.act([&wizard](QWidget*) {
+        wiz_SetupWizzard& w = *wizard;
+        w.resize(680, 480);
+        const auto knop = [&w](int id) { Control<QPushButton>(w, id).click(); };
+        const auto typ = [](QWidget& pagina, int id, const char* tekst) {
+            Control<QLineEdit>(pagina, id).setText(QString::fromUtf8(tekst));
+        };
+        ASSERT_EQ(w.HuidigePagina(), &w.PapierPagina());
+        Control<QAbstractButton>(w.PapierPagina(), wiz_SetupDlg1::eigenFormaatId).click();
+        typ(w.PapierPagina(), wiz_SetupDlg1::breedteId, "420");
+        typ(w.PapierPagina(), wiz_SetupDlg1::hoogteId, "297");
+        knop(wiz_SetupWizzard::volgendeId);
+
+        wiz_SetupDlg2& interpretatie = w.InterpretatiePagina();
+        ASSERT_EQ(w.HuidigePagina(), &interpretatie);
+        auto& keuzes = Control<QListWidget>(interpretatie, wiz_SetupDlg2::interpretatiesId);
+        for (int rij : {0, 1}) {
+            keuzes.setCurrentRow(rij);
+            Control<QPushButton>(interpretatie, wiz_SetupDlg2::koppelId).click();
+        }
+        auto& rijen = Control<QTreeWidget>(interpretatie, wiz_SetupDlg2::koppelingenId);
+        rijen.setCurrentItem(rijen.topLevelItem(0));
+        Control<QPushButton>(interpretatie, wiz_SetupDlg2::ontkoppelId).click();
+        saveScreenshot(w, "wizard_datainterpretatie");
+        knop(wiz_SetupWizzard::volgendeId);
+
+        ASSERT_EQ(w.HuidigePagina(), &w.LegendaPagina());
+        Control<QPushButton>(w.LegendaPagina(), wiz_SetupDlg21::koppelId).click();
+        saveScreenshot(w, "wizard_riruriv");
+        knop(wiz_SetupWizzard::volgendeId);
+
+        ASSERT_EQ(w.HuidigePagina(), &w.OverigePagina());
+        typ(w.OverigePagina(), wiz_SetupDlg3::bovenId, "15");
+        knop(wiz_SetupWizzard::voltooienId);
+    });
+    ASSERT_TRUE(wizard->Voer(true));
+    ASSERT_TRUE(wizard->StoreSettings());
+
+    const std::vector<std::pair<int, int>> verwacht = {
+        {INI_X_SIZE, 42000},         {INI_USER_X_SIZE, 42000},           {INI_Y_SIZE, 29700},
+        {INI_USER_Y_SIZE, 29700},    {INI_OUTER_LEFT_MARGE, 0},          {INI_OUTER_TOP_MARGE, 0},
+        {INI_INNER_TOP_MARGE, 1500}, {INI_WIZ_PAPIERINSTELLING_KEUZE, 0}};
+    for (const auto& [code, waarde] : verwacht)
+        EXPECT_EQ(TemplateWaarde(profiel->GetDocIni(), code), waarde) << code;
+    EXPECT_EQ(wizard->GetPapierKeuze(), 0);
+    EXPECT_EQ(Lijst(), (kzlClass_DocIni::Regels{"BORING\tSTRAT"}));
+    const std::vector<KoppelingKolom> kolommen = Kolommen(*profiel);
+    ASSERT_EQ(kolommen.size(), 1u);
+    EXPECT_EQ(kolommen[0].koppeling->GetDatainterpretatie(), interpretaties[1]);
+    EXPECT_EQ(kolommen[0].koppeling->GetRorudoz()->GetNaam(), "NEN");
+    EXPECT_TRUE(meldingen.boxes().empty());
 }
 
 } // namespace

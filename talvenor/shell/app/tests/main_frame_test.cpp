@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinterInfo>
@@ -19,6 +21,8 @@
 #include "platform/settings_store.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
+#include "talvenor/dialogs/templates/activex_settings_dlg.h"
+#include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
@@ -211,6 +215,36 @@ TEST_F(TalvenorVensterTest, TemplateParametersSwitchViewsOffAndHideAllButTheActi
     Frame().UpdateCommandos();
     EXPECT_TRUE(Frame().GetCommando(c::tabRapport)->isChecked());
     EXPECT_FALSE(Frame().GetCommando(c::tabProfiel)->isChecked());
+}
+
+// Bestand > Instellingen > "&Kolomweergave instellingen" shows the column
+// components of the program database with the defaults of the registry.
+TEST_F(TalvenorVensterTest, KolomweergaveInstellingenOpensTheComponentDefaults) {
+    Start();
+    Frame().GetDefinities()->SetComponentParameterLijst(
+        "Analoge kolom", {"Analoge kolom\t2001\tLONG\t5\tBreedte\tde breedte"});
+    QAction* actie = Frame().GetCommando(c::kolomweergaveInstellingen);
+    ASSERT_TRUE(actie);
+    Frame().UpdateCommandos();
+    EXPECT_TRUE(actie->isEnabled());
+
+    ModalScript script;
+    script.act([](QWidget* venster) {
+        auto* dialoog = dynamic_cast<dlg_ActiveXSettings*>(venster);
+        ASSERT_TRUE(dialoog);
+        auto* componenten =
+            dialoog->findChild<QComboBox*>(QString::number(dlg_ActiveXSettings::componentId));
+        const int analoog = componenten->findText("Analoge kolom");
+        ASSERT_GE(analoog, 0);
+        componenten->setCurrentIndex(analoog);
+        auto* parameters =
+            dialoog->findChild<QListWidget*>(QString::number(dlg_ActiveXSettings::parametersId));
+        ASSERT_EQ(parameters->count(), 1);
+        EXPECT_EQ(parameters->item(0)->text(), "Breedte");
+        dialoog->reject();
+    });
+    actie->trigger();
+    EXPECT_EQ(script.shown(), std::vector<std::string>{"Kolomweergave Specifieke Instellingen"});
 }
 
 TEST_F(TalvenorVensterTest, EditMainDatabaseModeDisablesNewAndOpenAndStartsLegendaWithM) {
