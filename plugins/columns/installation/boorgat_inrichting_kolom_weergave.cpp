@@ -60,6 +60,12 @@ void Bevraag(kzlClass_BoorgatLaagWeergave& laag, const kzlClass_RorudozEngine& e
     laag.SetWeergavePatroon(BoorgatPatroon(engine, sleutel));
 }
 
+// Level zero of a column data's codes: the backfill hangs from its second
+// setting, a tube from its first.
+std::int32_t Referentie(const kzlClass_KolomData& data, bool buis) {
+    return buis ? data.GetMaaiveld() : data.GetGeprojecteerdMaaiveld();
+}
+
 using archief_item::Flag;
 } // namespace
 
@@ -279,8 +285,8 @@ void kzlClass_BoorgatInrichtingKolomWeergave::Initialiseer() {
     }
 }
 
-// Backfill codes are the positions of the layers' lower boundaries below the
-// second setting; tube codes are segment lengths added up from the first one.
+// Every code is the depth of its layer's lower boundary below the reference,
+// so a layer is as thick as its code minus the code above it.
 std::unique_ptr<kzlClass_BuisKolom>
 kzlClass_BoorgatInrichtingKolomWeergave::BouwLagen(const kzlClass_RorudozEngine& engine,
                                                    bool buis) const {
@@ -289,20 +295,19 @@ kzlClass_BoorgatInrichtingKolomWeergave::BouwLagen(const kzlClass_RorudozEngine&
     const ProfielSchaal* schaal = Schaal();
     if (!data || !schaal)
         return kolom;
-    const std::int32_t referentie = buis ? data->GetMaaiveld() : data->GetGeprojecteerdMaaiveld();
-    std::int32_t niveau = -referentie;
-    std::int32_t y0 = schaal->DiepteNaarPapier(niveau);
+    const std::int32_t referentie = Referentie(*data, buis);
+    std::int32_t y0 = schaal->DiepteNaarPapier(-referentie);
     std::int32_t vorigeCode = 0;
     std::string vorigeSleutel;
     for (const kzlClass_AttribuutWaarde* waarde : data->GetAttribuutWaarden()) {
         const std::int32_t code = waarde->GetCode();
-        niveau = buis ? niveau + code : code - referentie;
+        const std::int32_t niveau = code - referentie;
         const std::int32_t y1 = schaal->DiepteNaarPapier(niveau);
         auto laag = std::make_unique<kzlClass_BoorgatLaagWeergave>();
         laag->SetPartOf(this);
         laag->AttachGlobalPatern(m_pGlobalPattern);
         laag->setPaternToGlobal();
-        // Segment lengths repeat, so a segment reads its own text, never the first of its code.
+        // Codes may repeat, so a layer reads its own text, never the first of its code.
         const std::string tekst = BstrTekst(*waarde);
         Bevraag(*laag, engine, tekst);
         laag->SetSleutelBoven(vorigeSleutel);
@@ -310,7 +315,7 @@ kzlClass_BoorgatInrichtingKolomWeergave::BouwLagen(const kzlClass_RorudozEngine&
         laag->SetNiveau(niveau, true);
         laag->SetCode(code);
         laag->SetTekst(tekst, true);
-        laag->SetDikte(buis ? code : code - vorigeCode, true);
+        laag->SetDikte(code - vorigeCode, true);
         Plaats(*laag, y0, y1);
         kolom->GetLagen().Add(std::move(laag));
         y0 = y1;
@@ -351,9 +356,7 @@ std::int32_t kzlClass_BoorgatInrichtingKolomWeergave::Herleg(kzlClass_BuisKolom&
                                                              bool buis, bool herbevragen) {
     const kzlClass_KolomData* data = engine.GetKolomData();
     const ProfielSchaal* schaal = Schaal();
-    const std::int32_t referentie = !data  ? 0
-                                    : buis ? data->GetMaaiveld()
-                                           : data->GetGeprojecteerdMaaiveld();
+    const std::int32_t referentie = data ? Referentie(*data, buis) : 0;
     const std::int32_t begin = schaal->DiepteNaarPapier(-referentie);
     if (!data)
         return begin;

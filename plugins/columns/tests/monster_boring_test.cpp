@@ -189,9 +189,8 @@ TEST_F(MonsterBoring, ReadsTheLayersAndTheFilterThroughTheShippedDataObjects) {
     const kzlClass_KolomData& filterData = *boring.filters.front();
     EXPECT_EQ(filterData.GetMaaiveld(), 1900);
     ASSERT_EQ(filterData.GetAantalAttributen(), 2u);
-    // Blind pipe from the top at 1.90 m to 2 m below the surface at 1.25 m, then the filter to 3 m.
-    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(0)->GetCode(), 2650);
-    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(1)->GetCode(), 1000);
+    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(0)->GetCode(), 2000);
+    EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(1)->GetCode(), 3000);
     EXPECT_EQ(filterData.GetAttribuutWaarden().GetAt(1)->GetWaardeTekst(), "BOD=3000 CMP=FLT");
 }
 
@@ -219,9 +218,10 @@ TEST_F(MonsterBoring, KeysTheLayersByTheShippedLegends) {
     ASSERT_EQ(segmenten.GetCount(), 2u);
     EXPECT_EQ(segmenten.GetAt(0)->GetSleutel(), "STB");
     EXPECT_EQ(segmenten.GetAt(1)->GetSleutel(), "FLT");
-    // The filter from 0.75 m to 1.75 m below the datum.
-    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().top, schaal.DiepteNaarPapier(750));
-    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().bottom, schaal.DiepteNaarPapier(1750));
+    // Depths below the tube's top at 1.90 m above the datum: the filter from
+    // 0.10 m to 1.10 m below the datum.
+    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().top, schaal.DiepteNaarPapier(100));
+    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().bottom, schaal.DiepteNaarPapier(1100));
 
     const auto& teksten = tekstKolom.GetDisplay().GetLagen();
     ASSERT_EQ(teksten.GetCount(), 2u);

@@ -10,9 +10,6 @@ namespace tarvik_sbb5 {
 
 namespace {
 
-constexpr const char* veltoVersie = "4.3.7";
-constexpr const char* inloggenMislukt = "Inloggen mislukt!";
-
 TemplateKenmerken Kenmerken() {
     TemplateKenmerken kenmerken;
     kenmerken.naam = TalvenorTemplate::naam;
@@ -39,16 +36,11 @@ TemplateKenmerken Kenmerken() {
 } // namespace
 
 std::optional<std::string> VersieWeigering(const std::string& versie) {
-    if (versie == veltoVersie)
-        return std::nullopt;
-    return "De benodigde Velto dll heeft de verkeerde versie (" + versie +
-           ")!\nTarvik Sbb5 Inleescomponent is gebouwd voor Velto interface versie " + veltoVersie +
-           ".";
+    return TarvikVersieWeigering(versie, "Tarvik Sbb5 Inleescomponent");
 }
 
 TalvenorTemplate::TalvenorTemplate(std::unique_ptr<TarvikUserInterface> ui)
-    : TalvenorTemplateShell(Kenmerken(), std::move(ui)),
-      m_Ui(static_cast<TarvikUserInterface&>(Ui())) {}
+    : TarvikTemplateShell(Kenmerken(), std::move(ui)) {}
 
 std::unique_ptr<ImportContext> TalvenorTemplate::MaakContext() const {
     return std::make_unique<Context>();
@@ -58,34 +50,20 @@ void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis)
     auto& context = static_cast<Context&>(basis);
     const std::string& invoer = record.inputText;
     std::optional<std::string> setTekst;
-    if (!invoer.empty()) {
-        setTekst = NeemStartTekstOver(invoer, context.login);
-        // User and password may come from the data source's own configuration.
-        if (!context.login.dataSource.empty())
-            setObj(TestTarvikLogin(context.login, nullptr)
-                       ? talvenor_template::set_tag::noLogin
-                       : talvenor_template::set_tag::askForLogin,
-                   nullptr);
+    if (!invoer.empty())
+        setTekst = LoginUitStartTekst(invoer, context.login);
+    const std::string vorigeBron = ToUpper(context.login.dataSource);
+    if (!VraagLoginAlsNodig(context.login)) {
+        record.status = template_status::cancelled;
+        return;
     }
-    if (VraagOmLogin()) {
-        const std::string vorigeBron = ToUpper(context.login.dataSource);
-        const std::optional<TarvikLogin> login = m_Ui.login(context.login);
-        if (!login) {
-            record.status = template_status::cancelled;
-            return;
-        }
-        setObj(talvenor_template::set_tag::noLogin, nullptr);
-        context.login = *login;
-        // The set of the start text belongs to the data source it named.
-        if (ToUpper(context.login.dataSource) != vorigeBron)
-            setTekst.reset();
-    }
+    // The set of the start text belongs to the data source it named.
+    if (ToUpper(context.login.dataSource) != vorigeBron)
+        setTekst.reset();
 
-    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(context.login);
-    verbinding->SetMessageSink(&m_Ui);
-    if (!verbinding->IsDatabaseConnectionOpen()) {
+    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = Verbind(context.login);
+    if (!verbinding) {
         context.sectieSet = context.selectieSet = 0;
-        m_Ui.show(inloggenMislukt, {}, platform::Buttons::Ok, platform::Icon::Error);
         record.status = template_status::cancelled;
         return;
     }
@@ -100,7 +78,7 @@ void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis)
         record.status = template_status::ok;
         return;
     }
-    const std::optional<TarvikSetKeuze> keuze = m_Ui.chooseSet(*verbinding);
+    const std::optional<TarvikSetKeuze> keuze = TarvikUi().chooseSet(*verbinding);
     if (!keuze) {
         context.sectieSet = context.selectieSet = 0;
         context.setNaam.clear();
@@ -125,23 +103,21 @@ void TalvenorTemplate::Lees(TemplateInitObj& record, ImportContext* basis,
         setObj(talvenor_template::set_tag::askForLogin, nullptr);
     if (VraagOmLogin()) {
         setObj(talvenor_template::set_tag::noLogin, nullptr);
-        const std::optional<TarvikLogin> login = m_Ui.login(TarvikLogin{});
+        const std::optional<TarvikLogin> login = TarvikUi().login(TarvikLogin{});
         if (!login) {
             record.status = template_status::cancelled;
             return;
         }
         context->login = *login;
     }
-    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(context->login);
-    verbinding->SetMessageSink(&m_Ui);
-    if (!verbinding->IsDatabaseConnectionOpen()) {
-        m_Ui.show(inloggenMislukt, {}, platform::Buttons::Ok, platform::Icon::Error);
+    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = Verbind(context->login);
+    if (!verbinding) {
         record.status = template_status::cancelled;
         return;
     }
     TarvikSetLezer lezer(*verbinding, context->sectieSet, context->selectieSet);
     ReadingFrame kader(kaart, Datadefinities(), lezer);
-    record.status = m_Ui.runReading(kader);
+    record.status = TarvikUi().runReading(kader);
     if (lezer.IsLeeg() && record.status == template_status::ok)
         record.status = template_status::cancelled;
 }

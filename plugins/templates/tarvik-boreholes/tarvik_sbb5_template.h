@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "plugins/templates/common/template_shell.h"
-#include "plugins/templates/tarvik-common/tarvik_user_interface.h"
+#include "plugins/templates/tarvik-common/tarvik_template_shell.h"
 
 namespace tarvik_sbb5 {
 
@@ -23,7 +22,7 @@ struct Context : ImportContext {
 // or selection set of the Tarvik database. A silent start's input text
 // "user,password,data source,set number" logs in and names the section set;
 // otherwise the user logs in and picks the set.
-class TalvenorTemplate : public TalvenorTemplateShell {
+class TalvenorTemplate : public TarvikTemplateShell {
 public:
     static constexpr const char* naam = "Tarvik 1.2 (boringen en sonderingen)";
 
@@ -34,8 +33,6 @@ private:
     void KiesInvoer(TemplateInitObj& record, ImportContext& context) override;
     void Lees(TemplateInitObj& record, ImportContext* context,
               kzlClass_LocatieKaart* kaart) override;
-
-    TarvikUserInterface& m_Ui;
 };
 
 // The message with which the plug-in refuses to start when the database

@@ -8,9 +8,6 @@ namespace tarvik_sondering {
 
 namespace {
 
-constexpr const char* veltoVersie = "4.3.7";
-constexpr const char* inloggenMislukt = "Inloggen mislukt!";
-
 TemplateKenmerken Kenmerken() {
     TemplateKenmerken kenmerken;
     kenmerken.naam = TalvenorTemplate::naam;
@@ -57,16 +54,11 @@ void ZoekSondering(kzlClass_SetManager& verbinding, const std::string& tekst, Co
 } // namespace
 
 std::optional<std::string> VersieWeigering(const std::string& versie) {
-    if (versie == veltoVersie)
-        return std::nullopt;
-    return "De benodigde Velto dll heeft de verkeerde versie (" + versie +
-           ")!\nTarvik Sonderingen Inleescomponent is gebouwd voor Velto interface versie " +
-           veltoVersie + ".";
+    return TarvikVersieWeigering(versie, "Tarvik Sonderingen Inleescomponent");
 }
 
 TalvenorTemplate::TalvenorTemplate(std::unique_ptr<TarvikUserInterface> ui)
-    : TalvenorTemplateShell(Kenmerken(), std::move(ui)),
-      m_Ui(static_cast<TarvikUserInterface&>(Ui())) {}
+    : TarvikTemplateShell(Kenmerken(), std::move(ui)) {}
 
 std::unique_ptr<ImportContext> TalvenorTemplate::MaakContext() const {
     return std::make_unique<Context>();
@@ -76,29 +68,14 @@ void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis)
     auto& context = static_cast<Context&>(basis);
     const std::string& invoer = record.inputText;
     std::optional<std::string> sondering;
-    if (!invoer.empty()) {
-        sondering = NeemStartTekstOver(invoer, context.login);
-        // User and password may come from the data source's own configuration.
-        if (!context.login.dataSource.empty())
-            setObj(TestTarvikLogin(context.login, nullptr)
-                       ? talvenor_template::set_tag::noLogin
-                       : talvenor_template::set_tag::askForLogin,
-                   nullptr);
+    if (!invoer.empty())
+        sondering = LoginUitStartTekst(invoer, context.login);
+    if (!VraagLoginAlsNodig(context.login)) {
+        record.status = template_status::cancelled;
+        return;
     }
-    if (VraagOmLogin()) {
-        const std::optional<TarvikLogin> login = m_Ui.login(context.login);
-        if (!login) {
-            record.status = template_status::cancelled;
-            return;
-        }
-        setObj(talvenor_template::set_tag::noLogin, nullptr);
-        context.login = *login;
-    }
-
-    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(context.login);
-    verbinding->SetMessageSink(&m_Ui);
-    if (!verbinding->IsDatabaseConnectionOpen()) {
-        m_Ui.show(inloggenMislukt, {}, platform::Buttons::Ok, platform::Icon::Error);
+    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = Verbind(context.login);
+    if (!verbinding) {
         record.status = template_status::cancelled;
         return;
     }
@@ -108,7 +85,7 @@ void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis)
         return;
     }
     context.id.clear();
-    const std::optional<TarvikSonderingKeuze> keuze = m_Ui.chooseSounding(*verbinding);
+    const std::optional<TarvikSonderingKeuze> keuze = TarvikUi().chooseSounding(*verbinding);
     if (!keuze) {
         record.status = template_status::cancelled;
         return;
@@ -127,14 +104,14 @@ void TalvenorTemplate::Lees(TemplateInitObj& record, ImportContext* basis,
     }
     if (VraagOmLogin()) {
         setObj(talvenor_template::set_tag::noLogin, nullptr);
-        if (const std::optional<TarvikLogin> login = m_Ui.login(TarvikLogin{}))
+        if (const std::optional<TarvikLogin> login = TarvikUi().login(TarvikLogin{}))
             context->login = *login;
     }
     const std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(context->login);
-    verbinding->SetMessageSink(&m_Ui);
+    verbinding->SetMessageSink(&TarvikUi());
     TarvikSonderingLezer lezer(*verbinding, context->id);
     ReadingFrame kader(kaart, Datadefinities(), lezer);
-    record.status = m_Ui.runReading(kader);
+    record.status = TarvikUi().runReading(kader);
 }
 
 } // namespace tarvik_sondering

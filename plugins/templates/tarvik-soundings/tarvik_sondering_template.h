@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "plugins/templates/common/template_shell.h"
-#include "plugins/templates/tarvik-common/tarvik_user_interface.h"
+#include "plugins/templates/tarvik-common/tarvik_template_shell.h"
 
 namespace tarvik_sondering {
 
@@ -23,7 +22,7 @@ struct Context : ImportContext {
 // into a new profile. A silent start's input text "user,password,data
 // source,sounding" names the sounding by its number (normal environment) or
 // its import identifier; otherwise the user logs in and picks it.
-class TalvenorTemplate : public TalvenorTemplateShell {
+class TalvenorTemplate : public TarvikTemplateShell {
 public:
     static constexpr const char* naam = "Tarvik 1.1 (sonderingen)";
 
@@ -34,8 +33,6 @@ private:
     void KiesInvoer(TemplateInitObj& record, ImportContext& context) override;
     void Lees(TemplateInitObj& record, ImportContext* context,
               kzlClass_LocatieKaart* kaart) override;
-
-    TarvikUserInterface& m_Ui;
 };
 
 // The message with which the plug-in refuses to start when the database

@@ -121,7 +121,7 @@ TEST(BoorgatInrichting, OneTubeWithoutBackfillTakesTwoSlotsAndTheFirstQuarter) {
     component.Draw(&dc, nullptr);
     // No diameters: both segments fill the slot from W/4 to W/2.
     EXPECT_EQ(WitteVlakken(dc),
-              (std::vector<platform::Rect>{{100, 0, 200, -2000}, {100, -2000, 200, -5000}}));
+              (std::vector<platform::Rect>{{100, 0, 200, -2000}, {100, -2000, 200, -3000}}));
 }
 
 TEST(BoorgatInrichting, DrawsTubesNarrowedByDiameterOverFullWidthBackfill) {
@@ -175,7 +175,7 @@ TEST(BoorgatInrichting, AReducerFirstDrawsNoPieceAndNeverARectangle) {
     platform::RecordingDeviceContext dc;
     component.Draw(&dc, nullptr);
     EXPECT_TRUE(dc.callsOf(Kind::polygon).empty());
-    EXPECT_EQ(WitteVlakken(dc), (std::vector<platform::Rect>{{100, -1000, 200, -4000}}));
+    EXPECT_EQ(WitteVlakken(dc), (std::vector<platform::Rect>{{100, -1000, 200, -3000}}));
 }
 
 TEST(BoorgatInrichting, TakesOmstortingInAnyCaseAsTheBackfill) {
@@ -221,7 +221,7 @@ TEST(BoorgatInrichting, RefusesAnInterpretationOfAnotherOrientation) {
               std::string::npos);
 }
 
-TEST(BoorgatInrichting, SegmentsOfEqualLengthReadTheirOwnTexts) {
+TEST(BoorgatInrichting, SegmentsOfEqualDepthReadTheirOwnTexts) {
     BoorgatData buis{"PB4", "PEILBUIS", {{1000, "ST=BUIS BDI=50"}, {1000, "ST=FILTER BDI=50"}}};
     BoorgatInrichtingKolom component;
     LinearSchaal schaal;
@@ -231,10 +231,49 @@ TEST(BoorgatInrichting, SegmentsOfEqualLengthReadTheirOwnTexts) {
     component.setObj(kolom_weergave::set_tag::status, nullptr);
     const kzlClass_BuisKolom& kolom = *component.GetDisplay().GetBuizen().GetAt(0);
     EXPECT_EQ(Eenheden(kolom), (std::vector<std::string>{"BUIS", "FILTER"}));
-    // A segment's length is its thickness; its level the depth of its bottom.
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(kolom.GetLagen().GetAt(i)->GetDikte(), 1000);
-        EXPECT_EQ(kolom.GetLagen().GetAt(i)->GetNiveau(), 1000 * std::int32_t(i + 1));
+    // The second ends where the first does: no thickness of its own.
+    EXPECT_EQ(kolom.GetLagen().GetAt(1)->GetNiveau(), 1000);
+    EXPECT_EQ(kolom.GetLagen().GetAt(1)->GetDikte(), 0);
+}
+
+// Each code is the bottom depth of its segment below the tube's reference
+// level: two tubes of blind pipe and filter hung from different levels.
+TEST(BoorgatInrichting, PlacesTubeSegmentsAtTheirBottomDepthsBelowTheReference) {
+    BoorgatData buis1{"PB5-1", "PEILBUIS", {{2500, "ST=BUIS"}, {3500, "ST=FILTER"}}};
+    BoorgatData buis2{"PB5-2", "PEILBUIS", {{4000, "ST=BUIS"}, {6000, "ST=FILTER"}}};
+    buis1.legend.data.SetMaaiveld(500);
+    buis2.legend.data.SetMaaiveld(-200);
+    BoorgatInrichtingKolom component;
+    LinearSchaal schaal;
+    component.GetDisplay().SetProfielSchaal(&schaal);
+    component.setBoundRect({0, 0, 200, -12000});
+    for (BoorgatData* data : {&buis1, &buis2})
+        component.setObj(kolom_weergave::set_tag::legendEngine, &data->engine());
+    const struct {
+        std::size_t buis;
+        std::size_t segment;
+        std::int32_t niveau;
+        std::int32_t dikte;
+        platform::Rect rect;
+    } rows[] = {
+        {0, 0, 2000, 2500, {0, 500, 600, -2000}},
+        {0, 1, 3000, 1000, {0, -2000, 600, -3000}},
+        {1, 0, 4200, 4000, {0, -200, 600, -4200}},
+        {1, 1, 6200, 2000, {0, -4200, 600, -6200}},
+    };
+    // Built by the first re-arrangement, laid out again by the second.
+    for (int keer = 0; keer < 2; ++keer) {
+        component.setObj(kolom_weergave::set_tag::status, nullptr);
+        const auto& buizen = component.GetDisplay().GetBuizen();
+        ASSERT_EQ(buizen.GetCount(), 2u);
+        for (const auto& row : rows) {
+            const kzlClass_BoorgatLaagWeergave& segment =
+                *buizen.GetAt(row.buis)->GetLagen().GetAt(row.segment);
+            SCOPED_TRACE(testing::Message() << keer << ": " << row.buis << "." << row.segment);
+            EXPECT_EQ(segment.GetNiveau(), row.niveau);
+            EXPECT_EQ(segment.GetDikte(), row.dikte);
+            EXPECT_EQ(segment.getBoundRect(), row.rect);
+        }
     }
 }
 

@@ -13,8 +13,8 @@ TEST(BoorgatKolomDialoog, ListsTheBackfillFirstAndTheLayersOfTheChosenEntry) {
     EXPECT_EQ(dialoog.GetKopgegevens(), " kolomkop:BNR=PB1");
     dialoog.KiesKolom(1);
     EXPECT_EQ(dialoog.GetLagen(),
-              (std::vector<std::string>{"5000 (5000) - BUIS (BUIS)", "1000 (6000) - VS (VS)",
-                                        "4000 (10000) - FILTER (FILTER)"}));
+              (std::vector<std::string>{"5000 (5000) - BUIS (BUIS)", "6000 (6000) - VS (VS)",
+                                        "10000 (10000) - FILTER (FILTER)"}));
     EXPECT_EQ(dialoog.GetLaag().kenmerken, "ST=BUIS BDI=125");
     EXPECT_EQ(dialoog.GetLaag().gemetenDikte, 5000);
 }

@@ -156,13 +156,6 @@ BoringXml LeesBoringXml(const std::filesystem::path& bestand, const std::string&
                 referentie ? Getal(Waarde(filter, referentie->GetXPath())) : 0;
             boring.filters.push_back(LeesKolom(filter, *filters, std::to_string(++nummer),
                                                "piezometerComponent", "BOD", niveau));
-            // The first segment runs from the tube's top, above the surface.
-            std::int32_t boven = boring.maaiveld - niveau;
-            for (kzlClass_AttribuutWaarde* segment : boring.filters.back()->GetAttribuutWaarden()) {
-                const std::int32_t onder = segment->GetCode();
-                segment->SetCode(onder - boven);
-                boven = onder;
-            }
             boring.filters.back()->SetKolomType(3);
             boring.filters.back()->SetKolomNummer(nummer);
         }

@@ -14,9 +14,7 @@ class kzlClass_Definities;
 // it: every value through the XPaths of the data definitions' data objects,
 // layers as values whose code is their bottom depth (mm) and whose text is
 // the layer's header data, filters one column data each with the filter's
-// reference level. The import gives a filter's components their bottom
-// depths below the surface; the borehole-installation column reads a tube
-// as segment lengths from its top, so the filters here carry those lengths.
+// reference level.
 struct BoringXml {
     std::string identificatie;
     std::int32_t maaiveld = 0;

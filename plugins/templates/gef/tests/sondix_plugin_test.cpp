@@ -1,6 +1,7 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/talvenor_template_interface.h"
 #include "platform/components/component_loader.h"
+#include "plugins/templates/common/tests/support/import_steps.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -26,13 +27,7 @@ protected:
     }
 
     TemplateImport::Stappen Steps(std::optional<std::string> inputText) {
-        TemplateImport::Stappen steps;
-        steps.invoertekst = std::move(inputText);
-        steps.invoerModus = steps.invoertekst ? 1 : 0;
-        steps.kaartVoorbereiden = [this]() -> kzlClass_LocatieKaart& { return map; };
-        steps.datadefinities = &definitions;
-        steps.instellingen = &settings;
-        return steps;
+        return templatetest::ImportSteps(inputText, map, definitions, settings);
     }
 
     kzlClass_ObjectLijst<kzlClass_Datadefinitie> definitions{nullptr,

@@ -1,6 +1,7 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/talvenor_template_interface.h"
 #include "platform/components/component_loader.h"
+#include "plugins/templates/common/tests/support/import_steps.h"
 #include "plugins/templates/tarvik-common/tests/support/tarvik_test_support.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/template.h"
@@ -22,13 +23,7 @@ protected:
     }
 
     TemplateImport::Stappen Steps(const std::string& inputText) {
-        TemplateImport::Stappen steps;
-        steps.invoertekst = inputText;
-        steps.invoerModus = 1;
-        steps.kaartVoorbereiden = [this]() -> kzlClass_LocatieKaart& { return map.map; };
-        steps.datadefinities = &definitions.list;
-        steps.instellingen = &settings;
-        return steps;
+        return templatetest::ImportSteps(inputText, map.map, definitions.list, settings);
     }
 
     tarviktest::Definitions definitions;

@@ -19,6 +19,7 @@ public:
 };
 
 // The column data of one tube or of the backfill under a data definition,
+// its codes the bottom depths of the layers (mm below the reference level),
 // read through a legend of blind pipe, filter, reducer and backfill materials.
 class BoorgatData {
 public:
@@ -79,8 +80,8 @@ struct BoorgatKolom {
                            {{1000, "OM=BENTONIET"}, {6000, "OM=GRIND"}, {11000, "OM=BENTONIET"}}};
     BoorgatData buis1{"PB1-1",
                       "PEILBUIS",
-                      {{5000, "ST=BUIS BDI=125"}, {1000, "ST=VS"}, {4000, "ST=FILTER BDI=63"}}};
-    BoorgatData buis2{"PB1-2", "PEILBUIS", {{3000, "ST=BUIS BDI=50"}, {2000, "ST=FILTER BDI=50"}}};
+                      {{5000, "ST=BUIS BDI=125"}, {6000, "ST=VS"}, {10000, "ST=FILTER BDI=63"}}};
+    BoorgatData buis2{"PB1-2", "PEILBUIS", {{3000, "ST=BUIS BDI=50"}, {5000, "ST=FILTER BDI=50"}}};
     LinearSchaal schaal;
     kzlClass_WeergavePatroon globaal{false, ""};
     BoorgatInrichtingKolom component;
