@@ -1,10 +1,12 @@
 #include "talvenor/document/doc_ini.h"
 
+#include "framework/framework_messages.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/font_text.h"
 #include "framework/helpers/text_helpers.h"
 #include "platform/archive.h"
 #include "talvenor/document/boorstaat_template.h"
+#include "talvenor/document/boorstaat_template_lezen.h"
 
 #include <algorithm>
 #include <array>
@@ -574,8 +576,13 @@ void kzlClass_DocIni::Record(platform::Archive& archive, int version) {
 
     std::string boorstaat = fields.Storing() ? m_pBoorstaatTemplate->ToXML() : std::string();
     fields.Field(boorstaat);
-    if (!fields.Storing() && !boorstaat.empty())
-        m_pBoorstaatTemplate->FromXML(boorstaat, m_pFrameworkServices);
+    if (!fields.Storing() && !boorstaat.empty()) {
+        const std::string fout =
+            LeesBoorstaatTemplate(*m_pBoorstaatTemplate, m_Naam, boorstaat, m_pFrameworkServices);
+        if (!fout.empty())
+            ShowFrameworkMessage(m_pFrameworkServices, fout, platform::Buttons::Ok,
+                                 platform::Icon::Warning);
+    }
 
     fields.Lines(*Lijst(DEF_INTERPRET_KOPPELING));
     // Legend links travel with the document only when its users may not change them.

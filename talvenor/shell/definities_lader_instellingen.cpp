@@ -3,13 +3,17 @@
 // components' program-wide settings.
 #include "talvenor/shell/definities_lader.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/font_text.h"
 #include "framework/helpers/text_helpers.h"
+#include "talvenor/document/boorstaat_template_lezen.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/shell/loader_query.h"
 #include "talvenor/shell/programma_database.h"
@@ -92,19 +96,37 @@ std::string DefinitiesLader::_LoadIniSettings() {
 }
 
 void DefinitiesLader::LaadBoorstaatTemplates(std::string& fouten) {
+    struct Rij {
+        std::string naam;
+        std::string xml;
+        long id;
+    };
+    std::vector<Rij> rijen;
+    for (LoaderQuery query = LoaderQuery::Easy(
+             m_Database, "SELECT boorstaattemplate.naam, boorstaattemplate.templateXML, "
+                         "boorstaattemplate.boorstaattemplateID");
+         !query.AtEnd(); query.Next()) {
+        std::string naam = query.Text();
+        std::string xml = query.Text();
+        rijen.push_back({std::move(naam), std::move(xml), query.Number()});
+    }
+    // By name byte by byte, whatever the database's collation: the first of
+    // two names that differ only in case is the one kept on every server.
+    std::sort(rijen.begin(), rijen.end(), [](const Rij& a, const Rij& b) {
+        return std::tie(a.naam, a.id) < std::tie(b.naam, b.id);
+    });
     kzlClass_BoorstaatTemplateLijst& templates = m_Definities.GetBoorstaatTemplates();
-    LoaderQuery rijen = LoaderQuery::Easy(
-        m_Database, "SELECT boorstaattemplate.naam, boorstaattemplate.templateXML "
-                    "ORDER BY boorstaattemplate.naam ASC");
-    for (; !rijen.AtEnd(); rijen.Next()) {
-        const std::string naam = rijen.Text();
-        if (m_Definities.ZoekBoorstaatTemplate(naam)) {
-            AddErrorLine(fouten, DuplicateLine("De rapporttemplate ", naam));
+    for (const Rij& rij : rijen) {
+        if (m_Definities.ZoekBoorstaatTemplate(rij.naam)) {
+            AddErrorLine(fouten, DuplicateLine("De rapporttemplate ", rij.naam));
             continue;
         }
         auto boorstaat = std::make_unique<kzlClass_BoorstaatTemplate>();
-        boorstaat->SetNaam(naam);
-        boorstaat->FromXML(rijen.Text(), m_Definities.GetFrameworkServices());
+        boorstaat->SetNaam(rij.naam);
+        const std::string fout = LeesBoorstaatTemplate(*boorstaat, rij.naam, rij.xml,
+                                                       m_Definities.GetFrameworkServices());
+        if (!fout.empty())
+            AddErrorLine(fouten, fout);
         templates.Add(std::move(boorstaat));
     }
 }

@@ -37,6 +37,8 @@ public:
     virtual ~ReadingSteps() = default;
     // The reading window's class, named in the message about a missing map.
     virtual std::string VensterNaam() const = 0;
+    // The label of the source field until the reading sets it.
+    virtual std::string BronLabel() const { return "Bestand"; }
     virtual std::vector<DefinitieVraag> Definities() const = 0;
     // Prepares the objects (the frame's definitions are chosen by now); the
     // error text when they cannot be had.
@@ -56,7 +58,8 @@ public:
 // with the default answers (Voer).
 class ReadingFrame {
 public:
-    // Fields of the reading window.
+    // Fields of the reading window; the source field's label is set like a field.
+    static constexpr int veldBronLabel = 223;
     static constexpr int veldBron = 205;
     static constexpr int veldObjectId = 206;
     static constexpr int veldDiepte = 207;
@@ -92,6 +95,7 @@ public:
 
     // For the steps.
     kzlClass_LocatieKaart& Kaart() const { return *m_pKaart; }
+    std::string BronLabel() const { return m_Stappen.BronLabel(); }
     // Who is asked, from Start on.
     TemplateUserInterface& Ui() const { return *m_pUi; }
     // The definition chosen for the steps' definition of that index.

@@ -44,7 +44,7 @@ std::optional<std::string> TarvikSetLezer::Open(ReadingFrame& kader) {
                    sectie ? "Lezen sectie set..." : "Lezen selectie set...");
     kader.ZetTekst(ReadingFrame::veldObjectId, nogNiets);
     kader.ZetTekst(ReadingFrame::veldDiepte, nogNiets);
-    kader.ZetTekst(veldSetSoort, sectie ? "Sectie" : "Selectie");
+    kader.ZetTekst(ReadingFrame::veldBronLabel, sectie ? "Sectie" : "Selectie");
     kader.Verversen();
     {
         TarvikQuery naam(m_Verbinding,

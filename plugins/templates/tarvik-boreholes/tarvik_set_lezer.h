@@ -18,13 +18,13 @@ class kzlClass_SetManager;
 // and an object whose statements fail are listed in the report.
 class TarvikSetLezer : public ReadingSteps {
 public:
-    static constexpr int veldSetSoort = 223;
-
     // One of the two identifiers is non-zero; the connection is borrowed.
     TarvikSetLezer(kzlClass_SetManager& verbinding, std::int32_t sectieSet,
                    std::int32_t selectieSet);
 
     std::string VensterNaam() const override { return "dlg_GetSectionSetData"; }
+    // "Sectie" or "Selectie" once the set is opened.
+    std::string BronLabel() const override { return "Sectie set:"; }
     std::vector<DefinitieVraag> Definities() const override;
     std::optional<std::string> Open(ReadingFrame& kader) override;
     int AantalObjecten() const override { return static_cast<int>(m_Objecten.size()); }

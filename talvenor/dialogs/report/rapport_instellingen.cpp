@@ -12,7 +12,7 @@
 
 #include "talvenor/dialogs/report/dlg_rapport_kolomvolgorde.h"
 #include "talvenor/dialogs/report/dlg_rapport_weergavelijst.h"
-#include "talvenor/dialogs/report/wiz_setup_header.h"
+#include "talvenor/dialogs/wizard/wiz_setup_header.h"
 #include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/definities.h"
 

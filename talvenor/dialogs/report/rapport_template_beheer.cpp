@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "framework/helpers/text_helpers.h"
-#include "platform/xml/document.h"
 #include "talvenor/document/boorstaat_template.h"
+#include "talvenor/document/boorstaat_template_lezen.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/shell/loader_query.h"
 #include "velto/set_manager.h"
@@ -119,13 +119,10 @@ bool RapportTemplateBeheer::Wijzig(std::size_t rij, const Bewerk& bewerk) {
                                          Id(gekozen.id),
                                      0, 1, nullptr, 0, nullptr);
     kzlClass_BoorstaatTemplate kopie;
-    if (platform::xml::Document().loadXml(xml)) {
-        kopie.FromXML(xml, m_Definities.GetFrameworkServices());
-    } else {
-        m_Meldingen.show("De rapport template '" + gekozen.naam +
-                             "' kon niet gelezen worden; de standaard template wordt gebruikt.",
-                         titel, platform::Buttons::Ok, platform::Icon::Warning);
-    }
+    const std::string fout =
+        LeesBoorstaatTemplate(kopie, gekozen.naam, xml, m_Definities.GetFrameworkServices());
+    if (!fout.empty())
+        m_Meldingen.show(fout, titel, platform::Buttons::Ok, platform::Icon::Warning);
     if (!bewerk || !bewerk(kopie))
         return false;
 

@@ -15,6 +15,7 @@
 #include "talvenor/dialogs/wizard/wiz_setup_dlg3.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg5.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg6.h"
+#include "talvenor/dialogs/wizard/wiz_setup_header.h"
 
 namespace {
 
@@ -38,8 +39,10 @@ wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget*
     m_pLegenda = new wiz_SetupDlg21(this);
     m_pOverige = new wiz_SetupDlg3(this);
     m_pXAs = new wiz_SetupDlg5(this);
+    m_pHeader = new wiz_SetupHeader(this);
     m_pYAs = new wiz_SetupDlg6(this);
-    m_AllePaginas = {m_pPapier, m_pInterpretatie, m_pLegenda, m_pOverige, m_pXAs, m_pYAs};
+    m_AllePaginas = {m_pPapier, m_pInterpretatie, m_pLegenda, m_pOverige,
+                     m_pHeader, m_pXAs,           m_pYAs};
     m_pInterpretatie->SetProfiel(opdracht.profiel);
     m_pLegenda->SetProfiel(opdracht.profiel);
 
@@ -52,6 +55,7 @@ wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget*
     m_pXAs->SetProfiel(opdracht.profiel);
     m_pYAs->SetTemplate(opdracht.instellingen);
     m_pYAs->SetProfiel(opdracht.profiel);
+    m_pHeader->SetTemplate(opdracht.instellingen);
     SetMeldingen(&m_EigenMeldingen);
 
     m_pTabs = new QTabWidget(this);
@@ -111,14 +115,16 @@ bool wiz_SetupWizzard::PreparePages() {
             return m_Paginas.overige;
         if (pagina == m_pInterpretatie || pagina == m_pLegenda)
             return m_Paginas.koppelingen && m_Opdracht.profiel != nullptr;
-        return m_Paginas.assen;
+        // The header page is never removed.
+        return pagina == m_pHeader || m_Paginas.assen;
     };
     m_bWisselen = true;
     while (m_pTabs->count() > 0)
         m_pTabs->removeTab(0);
     for (wiz_Pagina* pagina : m_AllePaginas) {
-        pagina->SetEerste(pagina->PaginaNummer() == m_Paginas.eerste);
-        pagina->SetLaatste(pagina->PaginaNummer() == m_Paginas.laatste);
+        const int nummer = pagina->PaginaNummer();
+        pagina->SetEerste(nummer != 0 && nummer == m_Paginas.eerste);
+        pagina->SetLaatste(nummer != 0 && nummer == m_Paginas.laatste);
         if (toegestaan(pagina))
             m_pTabs->addTab(pagina, pagina->Titel());
         else
@@ -222,10 +228,11 @@ void wiz_SetupWizzard::reject() {
 }
 
 bool wiz_SetupWizzard::StoreSettings() {
+    // The header page stores last.
     for (wiz_Pagina* pagina : m_AllePaginas)
-        if (!pagina->StoreSettings())
+        if (pagina != m_pHeader && !pagina->StoreSettings())
             return false;
-    return true;
+    return m_pHeader->StoreSettings();
 }
 
 std::int32_t wiz_SetupWizzard::GetPapierKeuze() const {

@@ -20,6 +20,7 @@ class wiz_SetupDlg21;
 class wiz_SetupDlg3;
 class wiz_SetupDlg5;
 class wiz_SetupDlg6;
+class wiz_SetupHeader;
 
 // The setup wizard over a profile's template settings: in wizard style with
 // Vorige/Volgende/Voltooien over the pages the template allows, or as the
@@ -61,6 +62,7 @@ public:
     wiz_SetupDlg3& OverigePagina() { return *m_pOverige; }
     wiz_SetupDlg5& XAsPagina() { return *m_pXAs; }
     wiz_SetupDlg6& YAsPagina() { return *m_pYAs; }
+    wiz_SetupHeader& HeaderPagina() { return *m_pHeader; }
 
     // The buttons: false when the page keeps the user.
     bool OnVolgende();
@@ -82,6 +84,7 @@ private:
     wiz_SetupDlg3* m_pOverige;
     wiz_SetupDlg5* m_pXAs;
     wiz_SetupDlg6* m_pYAs;
+    wiz_SetupHeader* m_pHeader;
     // Every page in sheet order, shown or not.
     std::vector<wiz_Pagina*> m_AllePaginas;
     QTabWidget* m_pTabs;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/framework_messages.h"
+#include "framework/framework_services.h"
 #include "framework/helpers/font_text.h"
 #include "platform/archive.h"
 #include "platform/recording_message_sink.h"
@@ -529,4 +530,32 @@ TEST(DocIni, ReportTemplateTravelsAsItsXmlText) {
     kzlClass_DocIni read;
     Read(read, Write(ini));
     EXPECT_EQ("Voet", read.GetBoorstaatTemplate()->GetFooterText());
+}
+
+TEST(DocIni, AStoredReportTemplateThatIsNotXmlIsToldByNameAndTheDefaultUsed) {
+    kzlClass_DocIni ini("Profiel A");
+    kzlClass_BoorstaatTemplate other;
+    other.SetFooterText("Voet");
+    ini.SetBoorstaatTemplate(&other);
+    Bytes record = Write(ini);
+    const std::string einde = "</boorstaat>";
+    const auto plek = std::search(record.begin(), record.end(), einde.begin(), einde.end());
+    ASSERT_NE(plek, record.end());
+    plek[10] = 'X';
+
+    platform::RecordingMessageSink boxes;
+    boxes.script(platform::AnswerOk);
+    FrameworkServices services;
+    services.messages = &boxes;
+    kzlClass_DocIni read;
+    read.SetFrameworkServices(&services);
+    Read(read, record);
+    ASSERT_EQ(1u, boxes.boxes().size());
+    EXPECT_EQ("De rapport template 'Profiel A' kon niet gelezen worden; de standaard template "
+              "wordt gebruikt.",
+              boxes.boxes()[0].text);
+    // The built-in template as any read template is: with the standard columns.
+    kzlClass_BoorstaatTemplate standaard;
+    standaard.FromXML(standaard.ToXML(), nullptr);
+    EXPECT_EQ(standaard.ToXML(), read.GetBoorstaatTemplate()->ToXML());
 }

@@ -30,6 +30,7 @@
 #include "quorvin/wnd_edit.h"
 #include "talvenor/dialogs/profiellijn/locatiekaart_overzicht_dlg.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/report/rapport_template_dlg.h"
 #include "talvenor/dialogs/templates/activex_settings_dlg.h"
 #include "talvenor/dialogs/templates/huidige_template_opslag.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
@@ -129,6 +130,8 @@ void CMainFrame::MaakMenus() {
     QMenu* instellingen = bestand->addMenu(Q("&Instellingen"));
     Commando(instellingen, c::profielTemplates, Q("&Profiel templates"),
              &CMainFrame::OnProfielTemplates);
+    Commando(instellingen, c::rapportTemplates, Q("&Rapport templates"),
+             &CMainFrame::OnRapportTemplates);
     Commando(instellingen, c::rorudozInstellingen, Q("&Riruriv instellingen"),
              &CMainFrame::OnRorudozInstellingen);
     Commando(instellingen, c::kolomweergaveInstellingen, Q("&Kolomweergave instellingen"),
@@ -247,9 +250,11 @@ void CMainFrame::MaakDocumentMenus() {
          {d::instellingenBewaren, "Huidige instellingen bewaren..."}});
     vul(menuBar()->addMenu(Q("&Rapport")),
         {{d::rapportInstellingen, "Rapport &Instellingen..."},
-         {d::rapportMeerdereLocaties, "&Meerdere locaties"},
+         {d::rapportMeerdereLocaties, "Rapport maken voor meerdere locaties..."},
          {0, nullptr},
          {d::rapportBewaren, "Huidige instellingen bewaren..."}});
+    // Checked while the report shows chosen locations.
+    m_DocumentCommandos[d::rapportMeerdereLocaties]->setCheckable(true);
     for (auto& [id, actie] : m_DocumentCommandos) {
         m_Commandos[id] = actie;
         connect(actie, &QAction::triggered, this, [this, id = id] { OnDocumentCommando(id); });
@@ -416,6 +421,8 @@ void CMainFrame::UpdateCommandos() {
         actie->setEnabled(frame && frame->GetDocument().IsCommandEnabled(id) &&
                           (!status || status->enabled));
     }
+    m_DocumentCommandos[d::rapportMeerdereLocaties]->setChecked(
+        frame && frame->GetRapportView().IsMeerdereLocaties());
     for (auto& [id, actie] : m_ViewCommandos) {
         const auto status = view ? view->GetCommandoStatus(id) : std::nullopt;
         actie->setEnabled(status && status->enabled);
@@ -655,6 +662,14 @@ void CMainFrame::OnProfielTemplates() {
     dialoog.SetDatabase(m_Omgeving.opstart->GetProgrammaDatabase());
     dialoog.SetDefinities(GetDefinities());
     dialoog.DoModal();
+}
+
+void CMainFrame::OnRapportTemplates() {
+    kzlClass_ProgrammaDatabase* database = m_Omgeving.opstart->GetProgrammaDatabase();
+    if (!database)
+        return;
+    CRapportTemplateDlg dialoog(*database, *GetDefinities(), CRapportTemplateDlg::beheren, this);
+    platform::ui::runModal(dialoog);
 }
 
 void CMainFrame::OnRorudozInstellingen() {

@@ -159,6 +159,8 @@ private:
     void OnOpslaanAls();
     void OnSluiten();
     void OnProfielTemplates();
+    // The report templates of the program database, to manage.
+    void OnRapportTemplates();
     void OnRorudozInstellingen();
     void OnKolomweergaveInstellingen();
     void OnProgrammaDatabases();

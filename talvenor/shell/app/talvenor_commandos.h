@@ -13,6 +13,7 @@ inline constexpr int afdrukken = 57607;
 inline constexpr int afdrukvoorbeeld = 57609;
 inline constexpr int afsluiten = 57665;
 inline constexpr int profielTemplates = 32807;
+inline constexpr int rapportTemplates = 32839;
 inline constexpr int rorudozInstellingen = 32808;
 inline constexpr int kolomweergaveInstellingen = 32819;
 // Systeem

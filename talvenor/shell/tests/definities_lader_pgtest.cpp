@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,8 @@ protected:
                                            central.conninfo(), local.conninfo()}),
                   0);
         odbc().addPostgresDataSource("talvenor_user", local);
-        OdbcSession session(OdbcEnvironment::postgresConnectionString(local));
+        lokaal = OdbcEnvironment::postgresConnectionString(local);
+        OdbcSession session(lokaal);
         for (const std::string& statement : SqlStatements(SUITE_TEST_DATA_DIR "/definities.sql"))
             session.execute(statement);
         platform::ComponentLoader::setProcessRegistry(LOADER_STUB_REGISTRY);
@@ -45,7 +47,28 @@ protected:
     FrameworkServices diensten;
     kzlClass_Definities definities;
     BoxLog boxes;
+    std::string lokaal;
 };
+
+// The server's collation does not decide which spelling is kept or the order.
+TEST_F(PostgresDefinitiesLaderTest, ReportTemplatesSortByTheirBytesAsOnSqlite) {
+    OdbcSession(lokaal).execute(rapportTemplateRijen);
+    kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);
+    ASSERT_EQ(database.IsConnected(), 1);
+    platform::NullProgress progress;
+    const std::string errors = DefinitiesLader(definities, database).LaadAlles(progress);
+
+    EXPECT_EQ(RapportTemplateNamen(definities),
+              (std::vector<std::string>{"Alfa", "Kapot", "Standaard rapport", "Zulu", "beta",
+                                        "\xC9mile"}));
+    EXPECT_EQ(definities.ZoekBoorstaatTemplate("alfa")->GetHeaderText(), "groot");
+    for (const char* regel :
+         {"De rapporttemplate alfa is dubbel gedefinieerd.",
+          "De rapporttemplate standaard rapport is dubbel gedefinieerd.",
+          "De rapport template 'Kapot' kon niet gelezen worden; de standaard template wordt "
+          "gebruikt."})
+        EXPECT_NE(errors.find(regel), std::string::npos) << regel;
+}
 
 TEST_F(PostgresDefinitiesLaderTest, LoadsEveryKindOfDefinition) {
     kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);

@@ -109,6 +109,30 @@ TEST_F(DefinitiesLaderTest, ANewDatabaseGivesItsSystemRowsAndReportsUnknownCompo
     EXPECT_EQ(progress.position(), 12);
 }
 
+TEST_F(DefinitiesLaderTest, ReportTemplatesSortByTheirBytesAndOneNotXmlIsToldByName) {
+    OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch("talvenor_user.db")))
+        .execute(rapportTemplateRijen);
+    const std::vector<std::string> errors = Lines(LoadAll());
+
+    // Windows-1252 text: the accented name sorts after every ASCII letter.
+    EXPECT_EQ(RapportTemplateNamen(definities),
+              (std::vector<std::string>{"Alfa", "Kapot", "Zulu", "beta", "\xC9mile"}));
+    EXPECT_EQ(errors,
+              (std::vector<std::string>{
+                  "De rapport template 'Kapot' kon niet gelezen worden; de standaard template "
+                  "wordt gebruikt.",
+                  "De rapporttemplate alfa is dubbel gedefinieerd. De eerste definitie wordt "
+                  "gebruikt."}));
+    EXPECT_EQ(definities.ZoekBoorstaatTemplate("alfa")->GetHeaderText(), "groot");
+    const kzlClass_BoorstaatTemplate* kapot = definities.ZoekBoorstaatTemplate("Kapot");
+    kzlClass_BoorstaatTemplate standaard;
+    standaard.FromXML(standaard.ToXML(), nullptr);
+    EXPECT_EQ(kapot->ToXML(), standaard.ToXML());
+    // No box about the XML: the error line names the template.
+    for (const std::string& box : boxes.texts)
+        EXPECT_EQ(box.find("Kon XML niet inlezen"), std::string::npos) << box;
+}
+
 TEST_F(DefinitiesLaderTest, AnUnconnectedDatabaseLeavesOnlyTheEmptyGrid) {
     kzlClass_ProgrammaDatabase database("talvenor_main", scratch("ontbreekt.db").string(), nullptr,
                                         0, 15, 0, "", 0);

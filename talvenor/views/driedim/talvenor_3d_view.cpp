@@ -9,6 +9,7 @@
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/views/driedim/drie_d_tekening.h"
 #include "talvenor/views/profiel/talvenor_view_frame.h"
+#include "talvenor/views/profiel/view_commandos.h"
 
 namespace {
 
@@ -42,6 +43,13 @@ void CTalvenor3DView::OnMouseMove(platform::Point) {
     Frame().SetStatusTekst(status_pane::schaal, schaalBijBeweging);
     Frame().SetStatusTekst(status_pane::papierPositie, papierTekst);
     Frame().SetStatusTekst(status_pane::wereldPositie, wereldTekst);
+}
+
+std::optional<CTalvenorView::CommandoStatus>
+CTalvenor3DView::GetCommandoStatus(int commando) const {
+    if (commando == view_commando::eigenschappen)
+        return CommandoStatus{};
+    return CTalvenorView::GetCommandoStatus(commando);
 }
 
 const std::vector<kzlClass_GrafischeComponent*>& CTalvenor3DView::Tekenlijst() const {

@@ -27,6 +27,8 @@ public:
     void OnUpdate(std::intptr_t hint, kzlClass_Object* object = nullptr) override;
     void ToonSchaal() override;
     void OnMouseMove(platform::Point apparaat) override;
+    // The view's menu offers "&Eigenschappen..." enabled; choosing it does nothing.
+    std::optional<CommandoStatus> GetCommandoStatus(int commando) const override;
 
     // The profile locations of the document's profile line; none without one.
     std::vector<DrieDLocatie> Locaties() const;

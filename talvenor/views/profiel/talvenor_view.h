@@ -120,7 +120,7 @@ public:
     // "Profiel&instellingen..." and "&Locatiekaart..."; the view only says
     // whether its template allows them.
     bool OnCommand(int commando);
-    std::optional<CommandoStatus> GetCommandoStatus(int commando) const;
+    virtual std::optional<CommandoStatus> GetCommandoStatus(int commando) const;
     static bool IsDocumentCommando(int commando);
     // A scale mode chosen by the user: the view is scaled anew and the mode
     // stored in the profile template.

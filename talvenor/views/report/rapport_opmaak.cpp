@@ -50,18 +50,26 @@ void RapportOpmaak::WisPaginas() {
     m_Paginas.clear();
 }
 
-void RapportOpmaak::Opmaak(platform::DeviceContext& dc,
-                           const std::vector<kzlClass_Locatie*>& locaties) {
+bool RapportOpmaak::Opmaak(platform::DeviceContext& dc,
+                           const std::vector<kzlClass_Locatie*>& locaties,
+                           const Voortgang& voortgang) {
     WisPaginas();
     if (!m_pTemplate)
-        return;
+        return true;
     m_pDC = &dc;
     const platform::LogicalFont oudFont = dc.font();
     const platform::Pen oudePen = dc.pen();
     bool eerste = true;
+    bool af = true;
+    std::size_t nummer = 0;
     for (kzlClass_Locatie* locatie : locaties) {
+        ++nummer;
         if (!locatie)
             continue;
+        if (voortgang && !voortgang(nummer, locatie->GetId())) {
+            af = false;
+            break;
+        }
         OpmaakLocatie(*locatie, eerste);
         eerste = false;
     }
@@ -70,6 +78,7 @@ void RapportOpmaak::Opmaak(platform::DeviceContext& dc,
     dc.selectFont(oudFont);
     dc.selectPen(oudePen);
     m_pDC = nullptr;
+    return af;
 }
 
 void RapportOpmaak::VulPaginaAantal(std::int32_t aantal) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,9 +34,16 @@ public:
     void SetNieuwePaginaPerLocatie(bool nieuw) { m_bNieuwePagina = nieuw; }
     bool GetNieuwePaginaPerLocatie() const { return m_bNieuwePagina; }
 
+    // Told before each location with its number (from 1) and id; false stops
+    // the layout.
+    using Voortgang = std::function<bool(std::size_t nummer, const std::string& id)>;
+
     // Lays the locations out anew, measuring on the device context; without
-    // a template or locations there are no pages.
-    void Opmaak(platform::DeviceContext& dc, const std::vector<kzlClass_Locatie*>& locaties);
+    // a template or locations there are no pages. When the progress stops it,
+    // the locations laid out so far keep their pages, numbered as a whole;
+    // false then.
+    bool Opmaak(platform::DeviceContext& dc, const std::vector<kzlClass_Locatie*>& locaties,
+                const Voortgang& voortgang = {});
     // Deletes every page.
     void WisPaginas();
 

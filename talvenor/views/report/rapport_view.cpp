@@ -18,6 +18,7 @@
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/views/profiel/talvenor_view_frame.h"
+#include "talvenor/views/report/rapport_voortgang.h"
 
 namespace {
 
@@ -124,7 +125,6 @@ void CRapportView::SyncLocatie() {
 void CRapportView::OpmaakRapport(bool geforceerd) {
     if (!geforceerd && (!isVisible() || m_pLocatie == m_pLaatsteLocatie))
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     m_pLaatsteLocatie = m_pLocatie;
     ZetTemplate();
     const kzlClass_Profiel* profiel = Profiel(m_Document);
@@ -135,17 +135,24 @@ void CRapportView::OpmaakRapport(bool geforceerd) {
     QImage beeld(1, 1, QImage::Format_RGB32);
     QPainter schilder(&beeld);
     platform::PainterDeviceContext dc(schilder);
-    if (m_pLocatie)
+    if (m_pLocatie) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         m_Opmaak.Opmaak(dc, {m_pLocatie});
-    else
-        m_Opmaak.Opmaak(dc, m_Gekozen);
+        QGuiApplication::restoreOverrideCursor();
+    } else {
+        // Several locations show their progress and may be cancelled; the
+        // locations done stay in the report.
+        RapportVoortgang voortgang(m_Gekozen.size(), this);
+        m_Opmaak.Opmaak(dc, m_Gekozen, [&voortgang](std::size_t nummer, const std::string& id) {
+            return voortgang.Stap(nummer, id);
+        });
+    }
     schilder.end();
 
     m_Papier.aantal = static_cast<std::int32_t>(m_Opmaak.GetAantalPaginas());
     m_sizeTotaal = GetTotaleGrootte();
     OnFitWidth();
     viewport()->update();
-    QGuiApplication::restoreOverrideCursor();
 }
 
 void CRapportView::ZetMeerdereLocaties(std::vector<kzlClass_Locatie*> locaties, bool nieuwePagina) {

@@ -16,6 +16,7 @@ using platform::ui::toQString;
 
 dlg_LeesVenster::dlg_LeesVenster(ReadingFrame& kader, TemplateUserInterface& ui, QWidget* parent)
     : QDialog(parent), m_Kader(kader), m_Ui(ui), m_pTimer(new QTimer(this)),
+      m_pBronLabel(new QLabel(toQString(kader.BronLabel()), this)),
       m_pVoortgang(new QProgressBar(this)) {
     m_pTimer->setSingleShot(true);
     connect(m_pTimer, &QTimer::timeout, this, [this] { OnTimer(); });
@@ -33,9 +34,8 @@ dlg_LeesVenster::dlg_LeesVenster(ReadingFrame& kader, TemplateUserInterface& ui,
     m_pVoortgang->setRange(0, 0);
 
     auto* bron = new QFormLayout;
-    auto* bronLabel = new QLabel(QStringLiteral("Bestand"), this);
-    bronLabel->setObjectName(QString::number(bronLabelId));
-    bron->addRow(bronLabel, m_Velden[ReadingFrame::veldBron]);
+    m_pBronLabel->setObjectName(QString::number(ReadingFrame::veldBronLabel));
+    bron->addRow(m_pBronLabel, m_Velden[ReadingFrame::veldBron]);
     bron->addRow(QStringLiteral("Object ID"), m_Velden[ReadingFrame::veldObjectId]);
     bron->addRow(QStringLiteral("Diepte"), m_Velden[ReadingFrame::veldDiepte]);
 
@@ -104,7 +104,9 @@ void dlg_LeesVenster::reject() {
 }
 
 void dlg_LeesVenster::ZetTekst(int veld, const std::string& tekst) {
-    if (const auto gevonden = m_Velden.find(veld); gevonden != m_Velden.end())
+    if (veld == ReadingFrame::veldBronLabel)
+        m_pBronLabel->setText(toQString(tekst));
+    else if (const auto gevonden = m_Velden.find(veld); gevonden != m_Velden.end())
         gevonden->second->setText(toQString(tekst));
 }
 

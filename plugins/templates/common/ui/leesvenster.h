@@ -6,6 +6,7 @@
 
 #include "plugins/templates/common/reading_frame.h"
 
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QTimer;
@@ -17,7 +18,6 @@ class QTimer;
 class dlg_LeesVenster : public QDialog, public ReadingView {
 public:
     static constexpr int templateId = 203;
-    static constexpr int bronLabelId = 223;
     static constexpr int voortgangId = 208;
     static constexpr int startVertraging = 250; // ms
     static constexpr int stapVertraging = 10;   // ms
@@ -41,6 +41,7 @@ private:
     TemplateUserInterface& m_Ui;
     QTimer* m_pTimer;
     std::map<int, QLineEdit*> m_Velden;
+    QLabel* m_pBronLabel;
     QProgressBar* m_pVoortgang;
     bool m_bGeopend = false;
 };

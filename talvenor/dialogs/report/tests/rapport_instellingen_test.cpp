@@ -11,7 +11,7 @@
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/report/dlg_rapport_kolomvolgorde.h"
 #include "talvenor/dialogs/report/rapport_instellingen.h"
-#include "talvenor/dialogs/report/wiz_setup_header.h"
+#include "talvenor/dialogs/wizard/wiz_setup_header.h"
 #include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/definities.h"

@@ -158,7 +158,7 @@ TEST_F(KoppelingTest, ThePagesLinkAndCancelPutsTheLinksBack) {
     ASSERT_TRUE(wizard->PreparePages());
     wizard->Toon(false);
     wizard->resize(680, 480);
-    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 6u);
+    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 7u);
 
     wiz_SetupDlg2& interpretatie = wizard->InterpretatiePagina();
     interpretatie.Activeer();

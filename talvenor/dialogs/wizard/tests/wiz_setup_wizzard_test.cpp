@@ -12,6 +12,7 @@
 #include "talvenor/dialogs/wizard/wiz_setup_dlg3.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg5.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg6.h"
+#include "talvenor/dialogs/wizard/wiz_setup_header.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/hoogte_grid.h"
@@ -73,7 +74,8 @@ TEST_F(WizardTest, ANewProfileGoesThroughPaperAndOtherSettingsAndFinishStoresThe
     ASSERT_TRUE(wizard->PreparePages());
     wizard->Toon(true);
     wizard->resize(620, 460);
-    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 4u);
+    // Paper, links, legends, other settings and the header page.
+    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 5u);
     ASSERT_EQ(wizard->HuidigePagina(), &wizard->PapierPagina());
     EXPECT_FALSE(Control<QPushButton>(*wizard, wiz_SetupWizzard::vorigeId).isEnabled());
     saveScreenshot(*wizard, "wizard_papier");
@@ -170,7 +172,7 @@ TEST_F(WizardTest, TheSettingsSheetShowsTheAxisPagesAndStoresTheirTables) {
     ASSERT_TRUE(wizard->PreparePages());
     wizard->Toon(false);
     wizard->resize(680, 460);
-    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 6u);
+    ASSERT_EQ(wizard->ZichtbarePaginas().size(), 7u);
     EXPECT_EQ(wizard->windowTitle(), QStringLiteral("Profielinstellingen"));
 
     wizard->XAsPagina().Activeer();
@@ -218,11 +220,13 @@ TEST_F(WizardTest, EveryPageOfTheSettingsSheet) {
     ASSERT_TRUE(wizard->PreparePages());
     wizard->Toon(false);
     wizard->resize(680, 460);
-    const char* namen[] = {"sheet_papier",       "sheet_interpretatie_leeg",
-                           "sheet_riruriv_leeg", "sheet_overige",
-                           "sheet_x_as",         "sheet_y_as"};
+    const char* namen[] = {"sheet_papier",  "sheet_interpretatie_leeg", "sheet_riruriv_leeg",
+                           "sheet_overige", "sheet_kop_voettekst",      "sheet_x_as",
+                           "sheet_y_as"};
     const std::vector<wiz_Pagina*> paginas = wizard->ZichtbarePaginas();
-    ASSERT_EQ(paginas.size(), 6u);
+    ASSERT_EQ(paginas.size(), 7u);
+    EXPECT_EQ(paginas[4], &wizard->HeaderPagina());
+    EXPECT_EQ(wizard->findChild<QTabWidget*>()->tabText(4), QStringLiteral("Kop- && voettekst"));
     for (std::size_t i = 0; i < paginas.size(); ++i) {
         wizard->findChild<QTabWidget*>()->setCurrentIndex(static_cast<int>(i));
         EXPECT_EQ(wizard->HuidigePagina(), paginas[i]);
@@ -238,6 +242,25 @@ TEST_F(WizardTest, APageNeverShownStoresNothing) {
     EXPECT_TRUE(wizard->StoreSettings());
     EXPECT_EQ(TemplateWaarde(Instellingen(), INI_INNER_TOP_MARGE), 700);
     EXPECT_EQ(TemplateWaarde(Instellingen(), INI_WIZ_XSCHAALINSTELLING_KEUZE), 2);
+}
+
+TEST_F(WizardTest, TheHeaderPageOfTheSettingsSheetStoresWithTheOtherPages) {
+    Instellingen().SetParameter(PROFIEL_HEADERFOOTER_MODE, 2);
+    auto wizard = Wizard(false, "Profielinstellingen");
+    ASSERT_TRUE(wizard->PreparePages());
+    wizard->Toon(false);
+    wizard->findChild<QTabWidget*>()->setCurrentIndex(4);
+    ASSERT_EQ(wizard->HuidigePagina(), &wizard->HeaderPagina());
+    Klik(wizard->HeaderPagina(), 1280);
+    QLineEdit& kop = Control<QLineEdit>(wizard->HeaderPagina(), 1004);
+    kop.setText(QStringLiteral("Profiel B-B'"));
+    emit kop.textEdited(kop.text());
+    ASSERT_TRUE(wizard->OnVoltooien());
+    ASSERT_TRUE(wizard->StoreSettings());
+    std::string tekst;
+    Instellingen().GetTekstParameter(PROFIEL_HEADER, tekst);
+    EXPECT_EQ(tekst, "Profiel B-B'");
+    EXPECT_EQ(TemplateWaarde(Instellingen(), PROFIEL_HEADERFOOTER_MODE), 1);
 }
 
 } // namespace

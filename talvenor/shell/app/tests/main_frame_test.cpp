@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -21,9 +22,11 @@
 #include "platform/settings_store.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
+#include "talvenor/dialogs/report/rapport_template_dlg.h"
 #include "talvenor/dialogs/templates/activex_settings_dlg.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
+#include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
@@ -37,6 +40,7 @@
 #include "talvenor/shell/panels/profiel_verkenner.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
+#include "talvenor/views/report/rapport_view.h"
 #include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
 
@@ -245,6 +249,51 @@ TEST_F(TalvenorVensterTest, KolomweergaveInstellingenOpensTheComponentDefaults) 
     });
     actie->trigger();
     EXPECT_EQ(script.shown(), std::vector<std::string>{"Kolomweergave Specifieke Instellingen"});
+}
+
+TEST_F(TalvenorVensterTest, TheReportTemplatesEntryManagesTheTemplatesOfTheProgramDatabase) {
+    Start();
+    QAction* actie = Frame().GetCommando(c::rapportTemplates);
+    ASSERT_TRUE(actie);
+    EXPECT_EQ(actie->text(), QStringLiteral("&Rapport templates"));
+    EXPECT_TRUE(actie->isEnabled());
+    QStringList rijen;
+    bool beheren = false;
+    ModalScript script;
+    script.act([&](QWidget* venster) {
+        auto* dialoog = dynamic_cast<CRapportTemplateDlg*>(venster);
+        ASSERT_TRUE(dialoog);
+        for (int rij = 0; rij < dialoog->GetLijst().count(); ++rij)
+            rijen << dialoog->GetLijst().item(rij)->text();
+        beheren = dialoog->GetKnop("&Nieuw").isVisible();
+        dialoog->accept();
+    });
+    actie->trigger();
+    EXPECT_EQ(script.shown(), std::vector<std::string>{"Rapport template instellen"});
+    EXPECT_TRUE(rijen.contains(QStringLiteral("Standaard"))) << rijen.join(',').toStdString();
+    EXPECT_TRUE(beheren);
+}
+
+TEST_F(TalvenorVensterTest, TheMultiLocationEntryIsCheckedWhileTheReportShowsChosenLocations) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    QAction* actie = Frame().GetCommando(talvenor_doc_command::rapportMeerdereLocaties);
+    ASSERT_TRUE(actie);
+    EXPECT_EQ(actie->text(), QStringLiteral("Rapport maken voor meerdere locaties..."));
+    Frame().UpdateCommandos();
+    EXPECT_TRUE(actie->isCheckable());
+    EXPECT_FALSE(actie->isChecked());
+
+    const auto locaties = frame->GetDocument().GetLocatieKaart()->GetLocaties().GetElements();
+    ASSERT_FALSE(locaties.empty());
+    frame->GetRapportView().ZetMeerdereLocaties({locaties.front()}, true);
+    Frame().UpdateCommandos();
+    EXPECT_TRUE(actie->isChecked());
+    // The entry again ends the mode.
+    actie->trigger();
+    EXPECT_FALSE(frame->GetRapportView().IsMeerdereLocaties());
+    EXPECT_FALSE(actie->isChecked());
 }
 
 TEST_F(TalvenorVensterTest, EditMainDatabaseModeDisablesNewAndOpenAndStartsLegendaWithM) {

@@ -5,8 +5,8 @@
 
 #include "platform/painter/painter_device_context.h"
 #include "platform/recording_device_context.h"
+#include "platform/ui/testing/widget_test.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -96,11 +96,10 @@ TEST(DrieDTekening, WithoutLocationsDrawsTheCanvasAndTheGridOnly) {
     EXPECT_EQ(dc.callsOf(Kind::lineTo).size(), 51u);
 }
 
-TEST(DrieDTekening, DrawsAProfileLineToAnImageForReview) {
-    static int argc = 1;
-    static char naam[] = "drie_d_test";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication applicatie(argc, argv);
+// The image needs the application's fonts; the view's tests share it.
+class DrieDBeeld : public platform::ui::testing::WidgetTest {};
+
+TEST_F(DrieDBeeld, DrawsAProfileLineToAnImageForReview) {
     QImage beeld(1000, 700, QImage::Format_RGB32);
     {
         platform::PainterDeviceContext dc(beeld);

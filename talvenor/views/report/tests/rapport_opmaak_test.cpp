@@ -146,6 +146,30 @@ TEST_F(RapportOpmaakTest, NumbersPagesPerLocationOrOverTheWholeReport) {
     EXPECT_GT(zichtbaar, 0);
 }
 
+TEST_F(RapportOpmaakTest, AStoppedLayoutKeepsTheLocationsDoneNumberedAsAWhole) {
+    kzlClass_Locatie* b1 = Boring("B1", {500});
+    kzlClass_Locatie* b2 = Boring("B2", {700});
+    kzlClass_Locatie* b3 = Boring("B3", {900});
+    for (const bool nieuwePagina : {true, false}) {
+        opmaak.SetNieuwePaginaPerLocatie(nieuwePagina);
+        std::vector<std::string> gemeld;
+        const bool af =
+            opmaak.Opmaak(dc, {b1, b2, b3}, [&](std::size_t nummer, const std::string& id) {
+                gemeld.push_back(std::to_string(nummer) + " " + id);
+                return nummer < 3;
+            });
+        EXPECT_FALSE(af);
+        EXPECT_EQ(gemeld, (std::vector<std::string>{"1 B1", "2 B2", "3 B3"}));
+        ASSERT_EQ(opmaak.GetAantalPaginas(), nieuwePagina ? 2u : 1u);
+        for (std::size_t n = 1; n <= opmaak.GetAantalPaginas(); ++n) {
+            const std::vector<std::string> teksten = PaginaTeksten(n);
+            EXPECT_TRUE(Bevat(teksten, "1 / 1")) << n;
+            EXPECT_FALSE(Bevat(teksten, "B3")) << n;
+        }
+    }
+    EXPECT_TRUE(opmaak.Opmaak(dc, {b1, b2}, [](std::size_t, const std::string&) { return true; }));
+}
+
 TEST_F(RapportOpmaakTest, AnEmptyLocationStillGetsItsHeader) {
     auto leeg = std::make_unique<kzlClass_Locatie>();
     leeg->SetId("LEEG");

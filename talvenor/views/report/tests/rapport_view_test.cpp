@@ -1,5 +1,9 @@
 #include <QApplication>
+#include <QLabel>
 #include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -9,6 +13,7 @@
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/views/profiel/tests/profiel_wereld.h"
 #include "talvenor/views/report/rapport_view.h"
+#include "talvenor/views/report/rapport_voortgang.h"
 #include "tools/testsupport/temporary_folder.h"
 
 namespace {
@@ -114,6 +119,44 @@ TEST_F(RapportViewTest, PrintsAPagePerChosenLocationToPdf) {
     view.StopMeerdereLocaties();
     EXPECT_FALSE(view.IsMeerdereLocaties());
     EXPECT_EQ(view.GetOpmaak().GetAantalPaginas(), 0u);
+}
+
+TEST_F(RapportViewTest, AMultiLocationReportShowsItsProgressAndCancelKeepsTheLocationsDone) {
+    kzlClass_Locatie* locatie = Locatie();
+    QStringList teksten;
+    bool zonderInvoer = false;
+    QTimer kijker;
+    kijker.setInterval(0);
+    QObject::connect(&kijker, &QTimer::timeout, [&] {
+        for (QWidget* venster : QApplication::topLevelWidgets()) {
+            auto* voortgang = dynamic_cast<RapportVoortgang*>(venster);
+            if (!voortgang || !voortgang->isVisible())
+                continue;
+            const auto* balk = voortgang->findChild<QProgressBar*>();
+            const QString tekst = voortgang->findChild<QLabel*>()->text();
+            if (!teksten.contains(QString::number(balk->value()) + " " + tekst))
+                teksten << QString::number(balk->value()) + " " + tekst;
+            zonderInvoer = !view.window()->isEnabled();
+            // Cancelled while the second location is laid out.
+            if (balk->value() == 1) {
+                saveScreenshot(*voortgang, "talvenor_rapport_voortgang");
+                voortgang->findChild<QPushButton*>()->click();
+            }
+        }
+    });
+    kijker.start();
+    view.ZetMeerdereLocaties({locatie, locatie, locatie}, false);
+    kijker.stop();
+
+    const QString actie =
+        QString::fromStdString("Bezig met opmaken rapport voor locatie '" + locatie->GetId() + "'");
+    EXPECT_EQ(teksten, (QStringList{"0 " + actie, "1 " + actie}));
+    EXPECT_TRUE(zonderInvoer);
+    EXPECT_TRUE(view.window()->isEnabled());
+    // The first location stays, numbered on its own.
+    EXPECT_TRUE(view.IsMeerdereLocaties());
+    ASSERT_EQ(view.GetOpmaak().GetAantalPaginas(), 1u);
+    EXPECT_NE(PdfTekst().find("1 / 1"), std::string::npos);
 }
 
 TEST_F(RapportViewTest, TheMultiLocationCommandAsksForLocationsThenEndsTheMode) {

@@ -1,4 +1,4 @@
-#include "talvenor/dialogs/report/wiz_setup_header.h"
+#include "talvenor/dialogs/wizard/wiz_setup_header.h"
 
 #include <QFileDialog>
 #include <QFormLayout>
@@ -38,10 +38,10 @@ QImage LogoBeeld(const std::string& logo) {
                             static_cast<int>(beeld->bytes.size()));
 }
 
-QFont Voorbeeld(const platform::LogicalFont& font) {
-    QFont scherm = SchermFont(font);
-    scherm.setPointSize(std::max(1, scherm.pointSize() * 3));
-    return scherm;
+// The font three times as large.
+QFont Voorbeeld(platform::LogicalFont font) {
+    font.height *= 3;
+    return SchermFont(font);
 }
 
 } // namespace
@@ -72,62 +72,65 @@ void wiz_HeaderStatic::paintEvent(QPaintEvent*) {
     schilder.drawImage(QRect(5, top, breedte, hoogte), m_Logo);
 }
 
-wiz_SetupHeader::wiz_SetupHeader(QWidget* parent) : QWidget(parent) {
+wiz_SetupHeader::wiz_SetupHeader(QWidget* parent) : wiz_Pagina(0, "Kop- && voettekst", parent) {
     auto* modus = new QGroupBox(this);
-    auto* rondom =
-        new QRadioButton(toQString("Header en footer boven en onder profiel weergeven"), modus);
-    m_pElkePagina = new QRadioButton(
-        toQString("Header en footer bij elke af te drukken pagina weergeven"), modus);
+    m_pRondom = new QRadioButton(Tekst("Header en footer boven en onder profiel weergeven"), modus);
+    m_pElkePagina =
+        new QRadioButton(Tekst("Header en footer bij elke af te drukken pagina weergeven"), modus);
+    m_pRondom->setObjectName(QStringLiteral("1280"));
+    m_pElkePagina->setObjectName(QStringLiteral("1281"));
     m_pElkePagina->setChecked(true);
-    rondom->setEnabled(false);
-    m_pElkePagina->setEnabled(false);
     auto* modusLayout = new QVBoxLayout(modus);
-    modusLayout->addWidget(rondom);
+    modusLayout->addWidget(m_pRondom);
     modusLayout->addWidget(m_pElkePagina);
 
-    auto* kop = new QGroupBox(toQString("Header"), this);
-    m_pKop = new QLineEdit(kop);
-    m_pLogo = new QLineEdit(kop);
-    m_pLogoHoogte = new QLineEdit(kop);
-    auto* bladeren = new QPushButton(toQString("Bladeren..."), kop);
-    auto* kopFont = new QPushButton(toQString("Font..."), kop);
+    auto* kop = new QGroupBox(Tekst("Header"), this);
+    m_pKop = MaakEdit(1004, kop);
+    m_pLogo = MaakEdit(1006, kop);
+    m_pLogoHoogte = MaakEdit(1007, kop);
+    auto* bladeren = new QPushButton(Tekst("Bladeren..."), kop);
+    auto* kopFont = new QPushButton(Tekst("Font..."), kop);
     m_pVoorbeeld = new wiz_HeaderStatic(kop);
     m_pVoorbeeld->setMinimumHeight(90);
     auto* kopLayout = new QGridLayout(kop);
-    kopLayout->addWidget(new QLabel(toQString("Tekst:"), kop), 0, 0);
+    kopLayout->addWidget(new QLabel(Tekst("Tekst:"), kop), 0, 0);
     kopLayout->addWidget(m_pKop, 0, 1);
     kopLayout->addWidget(kopFont, 0, 2);
-    kopLayout->addWidget(new QLabel(toQString("Logo:"), kop), 1, 0);
+    kopLayout->addWidget(new QLabel(Tekst("Logo:"), kop), 1, 0);
     kopLayout->addWidget(m_pLogo, 1, 1);
     kopLayout->addWidget(bladeren, 1, 2);
-    kopLayout->addWidget(new QLabel(toQString("Vaste hoogte:"), kop), 2, 0);
+    kopLayout->addWidget(new QLabel(Tekst("Vaste hoogte:"), kop), 2, 0);
     kopLayout->addWidget(m_pLogoHoogte, 2, 1);
     kopLayout->addWidget(m_pVoorbeeld, 3, 0, 1, 3);
 
-    auto* voet = new QGroupBox(toQString("Footer"), this);
-    m_pVoet = new QLineEdit(voet);
-    auto* voetFont = new QPushButton(toQString("Font..."), voet);
+    auto* voet = new QGroupBox(Tekst("Footer"), this);
+    m_pVoet = MaakEdit(1005, voet);
+    auto* voetFont = new QPushButton(Tekst("Font..."), voet);
     m_pVoetVoorbeeld = new QTextEdit(voet);
     m_pVoetVoorbeeld->setReadOnly(true);
-    m_pVoetVoorbeeld->setMaximumHeight(60);
+    m_pVoetVoorbeeld->setFixedHeight(80);
+    m_pVoetVoorbeeld->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* voetLayout = new QGridLayout(voet);
-    voetLayout->addWidget(new QLabel(toQString("Tekst:"), voet), 0, 0);
+    voetLayout->addWidget(new QLabel(Tekst("Tekst:"), voet), 0, 0);
     voetLayout->addWidget(m_pVoet, 0, 1);
     voetLayout->addWidget(voetFont, 0, 2);
     voetLayout->addWidget(m_pVoetVoorbeeld, 1, 0, 1, 3);
 
-    auto* groepKop = new QGroupBox(toQString("Kolomgroep kopjes"), this);
-    m_pKopGrootte = new QLineEdit(groepKop);
-    auto* groepLayout = new QFormLayout(groepKop);
-    groepLayout->addRow(toQString("Grootte lettertype:"), m_pKopGrootte);
+    m_pGroepKop = new QGroupBox(Tekst("Kolomgroep kopjes"), this);
+    m_pKopGrootte = MaakEdit(1173, m_pGroepKop);
+    auto* groepLayout = new QFormLayout(m_pGroepKop);
+    groepLayout->addRow(Tekst("Grootte lettertype:"), m_pKopGrootte);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(modus);
     layout->addWidget(kop);
     layout->addWidget(voet);
-    layout->addWidget(groepKop);
+    layout->addWidget(m_pGroepKop);
     layout->addStretch();
 
+    connect(m_pRondom, &QRadioButton::toggled, this, [this](bool aan) {
+        m_Waarden.modus = aan ? HeaderInstellingen::rondomProfiel : HeaderInstellingen::elkePagina;
+    });
     connect(m_pKop, &QLineEdit::textEdited, this, [this](const QString& tekst) {
         m_Waarden.kop = fromQString(tekst);
         VoorbeeldBijwerken();
@@ -158,18 +161,40 @@ wiz_SetupHeader::wiz_SetupHeader(QWidget* parent) : QWidget(parent) {
     connect(bladeren, &QPushButton::clicked, this, [this] {
         const QString pad = QFileDialog::getSaveFileName(
             this, QString(), m_pLogo->text(),
-            toQString("Plaatjes (.jpg;.gif;.bmp) (*.jpg *.gif *.bmp);;Alle bestanden (*.*) (*)"),
+            Tekst("Plaatjes (.jpg;.gif;.bmp) (*.jpg *.gif *.bmp);;Alle bestanden (*.*) (*)"),
             nullptr, QFileDialog::DontConfirmOverwrite);
         if (!pad.isEmpty())
             m_pLogo->setText(pad);
     });
 }
 
+void wiz_SetupHeader::SetTemplate(kzlClass_DocIni* instellingen) {
+    m_pInstellingen = instellingen;
+    m_pLayout = nullptr;
+}
+
 void wiz_SetupHeader::SetRapportLayout(kzlClass_BoorstaatTemplate* layout) {
     m_pLayout = layout;
-    if (!layout)
-        return;
-    m_Waarden = HeaderInstellingen::Lees(*layout);
+    m_pInstellingen = nullptr;
+    if (layout)
+        Activeer();
+}
+
+void wiz_SetupHeader::OnInitDialog() {
+    const bool profiel = m_pInstellingen != nullptr;
+    if (profiel)
+        m_Waarden = HeaderInstellingen::Lees(*m_pInstellingen);
+    else if (m_pLayout)
+        m_Waarden = HeaderInstellingen::Lees(*m_pLayout);
+    m_pRondom->setEnabled(profiel);
+    m_pElkePagina->setEnabled(profiel);
+    m_pGroepKop->setVisible(!profiel);
+    Toon();
+}
+
+void wiz_SetupHeader::Toon() {
+    (m_Waarden.modus == HeaderInstellingen::rondomProfiel ? m_pRondom : m_pElkePagina)
+        ->setChecked(true);
     m_pKop->setText(toQString(m_Waarden.kop));
     m_pLogo->setText(toQString(m_Waarden.logo));
     m_pLogoHoogte->setText(m_Waarden.logoHoogte > 0 ? QString::number(m_Waarden.logoHoogte)
@@ -184,6 +209,12 @@ void wiz_SetupHeader::VoorbeeldBijwerken() {
     m_pVoetVoorbeeld->document()->setDefaultFont(Voorbeeld(m_Waarden.voetFont));
     m_pVoetVoorbeeld->setPlainText(toQString(m_Waarden.voet));
     m_pVoetVoorbeeld->setAlignment(Qt::AlignCenter);
+}
+
+bool wiz_SetupHeader::StoreSettings() {
+    if (m_pInstellingen && IsGeinitialiseerd())
+        m_Waarden.Schrijf(*m_pInstellingen);
+    return true;
 }
 
 void wiz_SetupHeader::OnOK() {
