@@ -14,6 +14,7 @@ constexpr char doubleQuote = '"';
 constexpr char singleQuote = '\'';
 constexpr char blank = ' ';
 constexpr char prefixMinus = '~';
+constexpr char notEqual = '?';
 // The tree is built by walking down from the root for every node, so its cost
 // grows with the square of the operators. No written condition comes near
 // this; a text pasted in from an import file may, and is then not converted.
@@ -27,6 +28,12 @@ std::string_view upToZero(std::string_view text) {
 bool isOperatorOrBracket(char character) {
     const int kind = kzlClass_Expressie::GetTekenSoort(character);
     return kind >= 1 && kind <= 4;
+}
+
+// Where a name may stand to be filled in. The not-equal sign of quoted
+// comparisons counts, or a name compared with it would never get its value.
+bool isBesideName(char character) {
+    return isOperatorOrBracket(character) || character == notEqual;
 }
 
 bool isOperator(char character) {
@@ -55,7 +62,7 @@ bool compareLiterals(int order, char op, bool leftSet, bool rightSet) {
     switch (op) {
     case '=':
         return order == 0;
-    case '?':
+    case notEqual:
         return order != 0;
     case '<':
         return order > 0;
@@ -124,8 +131,8 @@ void fillInName(std::string& expression, std::vector<bool>& inserted, const std:
         if (at == std::string::npos)
             return;
         const std::size_t after = at + name.size();
-        if (after >= expression.size() || !isOperatorOrBracket(expression[after]) ||
-            (at > 0 && !isOperatorOrBracket(expression[at - 1])))
+        if (after >= expression.size() || !isBesideName(expression[after]) ||
+            (at > 0 && !isBesideName(expression[at - 1])))
             return;
         std::string put = value;
         if (after + 1 < expression.size() &&

@@ -36,8 +36,10 @@ public:
     bool IsGeldig(std::string_view expressie) const;
 
     // The expression with the values of a blank-separated "name=value" text
-    // filled in; names left over become empty quoted texts. Inserted values are
-    // never searched again, neither for their own name nor for a later one.
+    // filled in where an operator, a bracket or the not-equal sign "?" stands
+    // beside the name; names left over become empty quoted texts. Inserted
+    // values are never searched again, neither for their own name nor for a
+    // later one.
     std::string VulVariabelenIn(std::string_view expressie, std::string_view variabelen) const;
 
     // 1 prefix operator, 2 infix operator, 3 "(", 4 ")", 5 end of text, 0 other.

@@ -297,8 +297,7 @@ bool CDelvoDlg::CanRenameLinkedLayers(const cKolom* kolom, const std::string& ou
             if (volger->GetGekoppeldeKolom() == kolom && laag != nullptr &&
                 !IsVrijeDiepte(*volger, nieuw, laag)) {
                 const cLaagKenmerken* set = volger->GetDefinitie()->GetLaagKenmerken();
-                melding = set->GetKenmerkTekst(set->m_sSleutel, 1) +
-                          " moet uniek zijn in de kolom '" + volger->GetSleutel() + "'.";
+                melding = set->GetKenmerkTekst(set->m_sSleutel, 1) + " moet uniek zijn.";
                 return false;
             }
         }

@@ -159,6 +159,37 @@ TEST(Expression, RunsTheCallersOrderOnLocationData) {
     EXPECT_EQ(1, evaluator.Evaluate());
 }
 
+// A data item compared with a literal gets its value with every operator of
+// the quoted comparisons, not-equal included; quoted texts keep their
+// reversed order.
+TEST(Expression, ComparesFilledInDataWithEveryQuotedOperator) {
+    const struct {
+        std::string condition;
+        std::string data;
+        long double expected;
+    } cases[] = {
+        {"(GD?\"Z\")", "GD=K", 1},
+        {"(GD?\"Z\")", "GD=Z", 0},
+        {"(GD?\"Z\")&(GD?\"K\")", "GD=V", 1},
+        {"(GD?\"Z\")&(GD?\"K\")", "GD=K", 0},
+        {"(GD?\"\")", "", 0},
+        {"(S?'k')", "S=z", 1},
+        {"(S?'k')", "S=k", 0},
+        {"(GD=\"Z\")", "GD=Z", 1},
+        {"(GD<\"M\")", "GD=Z", 1},
+        {"(GD>\"M\")", "GD=Z", 0},
+        {"(GD[\"Z\")", "GD=Z", 1},
+        {"(GD[\"M\")", "GD=A", 0},
+        {"(GD]\"M\")", "GD=A", 1},
+        {"(GD]\"M\")", "GD=Z", 0},
+    };
+    kzlClass_Expressie evaluator;
+    for (const auto& c : cases) {
+        const std::string filled = evaluator.VulVariabelenIn(c.condition, c.data);
+        EXPECT_EQ(c.expected, evaluate(filled)) << c.condition << " / " << c.data << ": " << filled;
+    }
+}
+
 TEST(Expression, DoesNotConvertTextsWithOverAThousandOperators) {
     const auto sumOfOnes = [](int operators) {
         std::string sum = "1";

@@ -7,10 +7,12 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/data_file.h"
 #include "delvo3/model/layer.h"
+#include "delvo3/ui/add_dialog.h"
 #include "delvo3/ui/delvo_dialog.h"
 #include "delvo3/ui/tests/scripted_window_services.h"
 
 #include "platform/ui/qt_text.h"
+#include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "tools/testsupport/temporary_folder.h"
 
@@ -19,6 +21,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
 
@@ -45,6 +48,16 @@ inline void Toets(QWidget& ontvanger, int toets, Qt::KeyboardModifiers modifiers
 inline void Focus(QWidget& ontvanger) {
     QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(&ontvanger, &focus);
+}
+
+// Types the text into the input dialog and presses OK.
+inline platform::ui::testing::ModalScript::Action Typ(const std::string& tekst) {
+    return [tekst](QWidget* modal) {
+        auto* dialoog = qobject_cast<cToevoegenDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        dialoog->Waarde()->setText(QString::fromStdString(tekst));
+        dialoog->accept();
+    };
 }
 
 // Counts how often a menu command runs.

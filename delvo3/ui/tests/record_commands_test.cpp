@@ -18,16 +18,6 @@ namespace {
 using namespace delvo3::test;
 using platform::ui::testing::ModalScript;
 
-// Types the text into the input dialog and presses OK.
-ModalScript::Action Typ(const std::string& tekst) {
-    return [tekst](QWidget* modal) {
-        auto* dialoog = qobject_cast<cToevoegenDlg*>(modal);
-        ASSERT_NE(dialoog, nullptr);
-        dialoog->Waarde()->setText(QString::fromStdString(tekst));
-        dialoog->accept();
-    };
-}
-
 // Leaves the header-data edit with OK, or cancels it.
 ModalScript::Action Bewerk(bool ok, std::vector<std::string>* titels = nullptr) {
     return [ok, titels](QWidget* modal) {

@@ -1,6 +1,7 @@
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -60,6 +61,10 @@ wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget*
     m_pTabs = new QTabWidget(this);
     // Every tab stays readable: the sheet widens rather than scrolling its tabs.
     m_pTabs->setUsesScrollButtons(false);
+    m_pPaginaTitel = new QLabel(this);
+    QFont vet = m_pPaginaTitel->font();
+    vet.setBold(true);
+    m_pPaginaTitel->setFont(vet);
     m_pVorige = Knop("< &Vorige", vorigeId, this);
     m_pVolgende = Knop("&Volgende >", volgendeId, this);
     m_pVoltooien = Knop("Voltooien", voltooienId, this);
@@ -70,6 +75,7 @@ wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget*
     for (QPushButton* knop : {m_pVorige, m_pVolgende, m_pVoltooien, m_pOk, m_pAnnuleren})
         knoppen->addWidget(knop);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pPaginaTitel);
     layout->addWidget(m_pTabs, 1);
     layout->addLayout(knoppen);
 
@@ -144,6 +150,7 @@ wiz_Pagina* wiz_SetupWizzard::HuidigePagina() const {
 void wiz_SetupWizzard::Toon(bool wizardStijl) {
     m_bWizardStijl = wizardStijl;
     m_pTabs->tabBar()->setVisible(!wizardStijl);
+    m_pPaginaTitel->setVisible(wizardStijl);
     for (QPushButton* knop : {m_pVorige, m_pVolgende, m_pVoltooien})
         knop->setVisible(wizardStijl);
     m_pOk->setVisible(!wizardStijl);
@@ -170,6 +177,7 @@ void wiz_SetupWizzard::ToonPagina(int index) {
     m_pTabs->setCurrentIndex(index);
     m_bWisselen = false;
     HuidigePagina()->Activeer();
+    m_pPaginaTitel->setText(HuidigePagina()->Titel());
     ZetKnoppen();
 }
 

@@ -10,6 +10,7 @@
 #include "talvenor/dialogs/wizard/wizard_paginas.h"
 #include "talvenor/document/talvenor_doc_host.h"
 
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class wiz_Pagina;
@@ -87,6 +88,8 @@ private:
     // Every page in sheet order, shown or not.
     std::vector<wiz_Pagina*> m_AllePaginas;
     QTabWidget* m_pTabs;
+    // In wizard style the tabs are hidden: the page's title stands above it.
+    QLabel* m_pPaginaTitel;
     QPushButton* m_pVorige;
     QPushButton* m_pVolgende;
     QPushButton* m_pVoltooien;
