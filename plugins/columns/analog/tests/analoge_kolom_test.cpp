@@ -95,6 +95,19 @@ TEST(AnalogeKolom, MakesACurvePerNameTheLegendDrawsOnTheFirstRefresh) {
     EXPECT_EQ(column.display().ZoekCurve("XX"), nullptr);
 }
 
+// The curves built, a refresh that rereads takes the column data's rows anew.
+TEST(AnalogeKolom, ARereadingRefreshReplacesTheCurvesValues) {
+    Column column;
+    column.Refresh();
+    AddRow(column.legend.data, 4000, "CONUS=9 PLKL=0.2");
+    column.Refresh(1);
+    kzlClass_AnalogeReeks& conus = column.Curve("CONUS");
+    EXPECT_DOUBLE_EQ(conus.GetHoogste(), 9);
+    EXPECT_EQ(conus.GetLaatsteDiepte(), 4000);
+    column.Refresh(1);
+    EXPECT_EQ(column.Curve("CONUS").GetLaatsteDiepte(), 4000);
+}
+
 TEST(AnalogeKolom, AMissingValueNeverSeedsTheRange) {
     Column column({{1000, "CONUS=-99999.000"}, {2000, "CONUS=5"}, {3000, "CONUS=3"}});
     column.Refresh();
