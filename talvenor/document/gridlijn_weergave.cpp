@@ -1,5 +1,6 @@
 #include "talvenor/document/gridlijn_weergave.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "framework/framework_messages.h"
@@ -11,8 +12,9 @@ namespace {
 
 constexpr int gridLineVersion = 1;
 
-// Samples one segment from a toward b, widening the extremes.
-void SampleSegment(const kzlClass_HoogteGrid& grid, platform::Point a, platform::Point b,
+// Samples one segment from a toward b, widening the extremes; true when it
+// sampled at all.
+bool SampleSegment(const kzlClass_HoogteGrid& grid, platform::Point a, platform::Point b,
                    std::int32_t resolution, ExtremeHeights& extremes,
                    const FrameworkServices* services) {
     // In 64 bits: the distance between two positions need not fit in 32.
@@ -28,6 +30,7 @@ void SampleSegment(const kzlClass_HoogteGrid& grid, platform::Point a, platform:
     }
     std::int64_t x = a.x;
     std::int64_t y = a.y;
+    const bool samples = a != b;
     // Every sample lies between a and b, so it fits in 32 bits.
     for (std::int64_t i = 0; (x != b.x || y != b.y) && i <= resolution; ++i) {
         const std::int32_t height =
@@ -37,6 +40,7 @@ void SampleSegment(const kzlClass_HoogteGrid& grid, platform::Point a, platform:
         extremes.highest = std::max(extremes.highest, height);
         extremes.lowest = std::min(extremes.lowest, height);
     }
+    return samples;
 }
 
 } // namespace
@@ -46,9 +50,16 @@ ExtremeHeights CalculateExtremeHeights(const kzlClass_HoogteGrid& grid,
                                        std::int32_t resolution, const FrameworkServices* services) {
     if (line.empty())
         return {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min()};
-    ExtremeHeights extremes{line.front().onderdiepte, line.front().maaiveld};
+    const GridSamplePoint& eerste = line.front();
+    ExtremeHeights extremes{eerste.onderdiepte, eerste.maaiveld};
+    bool sampled = false;
     for (std::size_t k = 0; k + 1 < line.size(); ++k)
-        SampleSegment(grid, line[k].position, line[k + 1].position, resolution, extremes, services);
+        sampled |= SampleSegment(grid, line[k].position, line[k + 1].position, resolution, extremes,
+                                 services);
+    if (!sampled)
+        extremes.lowest = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t(eerste.maaiveld) - eerste.onderdiepte,
+            std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
     return extremes;
 }
 

@@ -15,7 +15,9 @@ class kzlClass_Profiel;
 // The lowest and highest height the profile has to show along a line of
 // profile locations: the first location's end depth and ground level,
 // widened by the grid's heights sampled from each location toward the next,
-// `resolution` steps per segment.
+// `resolution` steps per segment. When nothing is sampled (one location, or
+// all on one position) they are that location's own heights: its ground
+// level and the height of its end, so that its depth is not taken for a height.
 struct ExtremeHeights {
     std::int32_t lowest;
     std::int32_t highest;
