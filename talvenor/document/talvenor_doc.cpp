@@ -23,6 +23,7 @@
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiellijn.h"
+#include "talvenor/document/profiellijn_wijziging.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/start_tekst.h"
 #include "talvenor/document/talvenor_doc_host.h"
@@ -56,6 +57,9 @@ constexpr const char* meldingGeenTemplate =
     "De template waarmee het gekozen profiel is aangemaakt bestaat niet.\n(";
 constexpr const char* meldingNietGelezen = "Het bestand kon niet ingelezen worden:\n";
 constexpr const char* meldingNietOpgeslagen = "Het bestand kon niet opgeslagen worden:\n";
+constexpr const char* meldingAnderSysteem =
+    "Deze locaties liggen in een ander coordinatensysteem dan het profiel en staan niet op de "
+    "profiellijn:";
 
 // The one-location profile.
 constexpr const char* enkeleLocatieTemplate = "STANDAARD";
@@ -249,6 +253,9 @@ bool CTalvenorDoc::NieuwProfiel(kzlClass_Template& gekozen, const StartTekst* st
     const TemplateImport::Uitkomst uitkomst =
         Importeer(true, start ? 1 : 0, start ? &start->invoertekst : nullptr, true);
     bool geannuleerd = uitkomst.geannuleerd;
+    // Nobody composes the line of a silent start: it takes every location read.
+    if (uitkomst.ok && !geannuleerd && start && host.IsStil())
+        ZetGelezenLocatiesOpProfiellijn();
     if (uitkomst.ok && !geannuleerd)
         geannuleerd = !KiesProfielTemplate(*definities, start);
     if (uitkomst.ok && !geannuleerd) {
@@ -268,6 +275,19 @@ bool CTalvenorDoc::NieuwProfiel(kzlClass_Template& gekozen, const StartTekst* st
     SetModifiedFlag();
     UpdateAllViews(talvenor_doc_hint::nieuwProfiel);
     return true;
+}
+
+void CTalvenorDoc::ZetGelezenLocatiesOpProfiellijn() {
+    if (!m_pLocatieKaart)
+        return;
+    const std::vector<const kzlClass_Locatie*> weggelaten =
+        ZetLocatiesOpLegeProfiellijn(*m_pLocatieKaart);
+    if (weggelaten.empty())
+        return;
+    std::string tekst = meldingAnderSysteem;
+    for (const kzlClass_Locatie* locatie : weggelaten)
+        tekst += "\n" + locatie->GetId() + " (" + locatie->GetCoordinaatSysteem() + ")";
+    Melding(tekst, captionNieuwProfiel, platform::Icon::Information);
 }
 
 bool CTalvenorDoc::KiesProfielTemplate(kzlClass_Definities& definities, const StartTekst* start) {

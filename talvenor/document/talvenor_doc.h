@@ -148,6 +148,9 @@ private:
     // The new-profile path after the import template was chosen; a silent
     // start passes its start text.
     bool NieuwProfiel(kzlClass_Template& gekozen, const StartTekst* start);
+    // Puts every location read on the empty profile line; those in another
+    // coordinate system are named in a message.
+    void ZetGelezenLocatiesOpProfiellijn();
     // The profile template: by name on a silent start, else (or when the
     // name is unknown) the choice dialog; false on Cancel.
     bool KiesProfielTemplate(kzlClass_Definities& definities, const StartTekst* start);

@@ -11,7 +11,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/message_box_sink.h"
@@ -62,11 +61,6 @@ constexpr const char* buitenBereikMelding =
 std::string MetKomma(std::string tekst) {
     std::replace(tekst.begin(), tekst.end(), '.', ',');
     return tekst;
-}
-
-bool IsZonderCoordinaten(const kzlClass_Locatie& locatie) {
-    return locatie.GetCoordinaatSysteem() == geenSysteem && locatie.GetX() == 0 &&
-           locatie.GetY() == 0;
 }
 
 int BeginBeeld(const kzlClass_ProfielLocatie& punt) {
@@ -397,12 +391,7 @@ void dlg_ProfiellijnSamenstellen::OnNaarProfiel() {
         if (!profielSysteem.empty() && locatie->GetCoordinaatSysteem() != profielSysteem &&
             !IsZonderCoordinaten(*locatie))
             continue;
-        auto punt = std::make_unique<kzlClass_ProfielLocatie>();
-        punt->SetPositie(locatie->GetX(), locatie->GetY(), locatie->GetMaaiveld());
-        punt->SetNaam("OB");
-        punt->SetOnderdiepte(locatie->GetAbsoluteOnderdiepte());
-        punt->SetVolgnummer(0);
-        punt->AddLocatie(locatie);
+        std::unique_ptr<kzlClass_ProfielLocatie> punt = NieuwProfielpunt(*locatie);
         const bool bezig = std::exchange(m_bBezig, true);
         VoegProfielRijToe(std::move(punt));
         m_bBezig = bezig;
@@ -783,14 +772,8 @@ void dlg_ProfiellijnSamenstellen::OnOK() {
     for (Veld veld : {Veld::diepte, Veld::maaiveld, Veld::x, Veld::y})
         CommitVeld(veld);
     const int aantal = m_pProfielLijst->topLevelItemCount();
-    for (int i = 1; i < aantal; ++i) {
-        kzlClass_ProfielLocatie& punt = *GetRijPunt(i);
-        const kzlClass_Locatie* locatie = punt.GetLocatie(1);
-        const kzlClass_ProfielLocatie& vorige = *GetRijPunt(i - 1);
-        if (locatie && IsZonderCoordinaten(*locatie) && punt.GetX() == 0 && punt.GetY() == 0 &&
-            vorige.GetX() <= std::numeric_limits<std::int32_t>::max() - eenMeter)
-            punt.SetPositie(vorige.GetX() + eenMeter, vorige.GetY(), vorige.GetMaaiveld());
-    }
+    for (int i = 1; i < aantal; ++i)
+        PlaatsNaVorige(*GetRijPunt(i), *GetRijPunt(i - 1));
     std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten;
     for (int i = 0; i < aantal; ++i) {
         kzlClass_ProfielLocatie* punt = GetRijPunt(i);

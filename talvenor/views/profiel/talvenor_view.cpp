@@ -237,6 +237,10 @@ void CTalvenorView::StilleExport() {
     if (!bestand)
         return;
     m_bStilGeexporteerd = true;
+    // The drawing is what the start is for: it shows the data, not the draft.
+    m_nDetailNaResize = 0;
+    m_nDetailModus = 1;
+    ZetDetailModus(m_nDetailModus);
     const bool gelukt = ExportDXF(*bestand);
     m_Frame.StilleExportKlaar(*bestand, gelukt);
 }

@@ -3,7 +3,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -66,6 +68,32 @@ protected:
         EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAllStandardError().toStdString();
     }
 
+    // The drawing's texts, and how many lines it holds.
+    struct Tekening {
+        std::vector<std::string> teksten;
+        int lijnen = 0;
+    };
+    Tekening LeesTekening() const {
+        std::istringstream dxf(testsupport::TemporaryFolder::read(home.file("p.dxf")));
+        Tekening tekening;
+        std::string code;
+        std::string waarde;
+        while (std::getline(dxf, code) && std::getline(dxf, waarde)) {
+            const auto zonderRand = [](std::string t) {
+                t.erase(0, t.find_first_not_of(" \r"));
+                t.erase(t.find_last_not_of(" \r") + 1);
+                return t;
+            };
+            code = zonderRand(code);
+            waarde = zonderRand(waarde);
+            if (code == "1")
+                tekening.teksten.push_back(waarde);
+            else if (code == "0" && waarde == "LINE")
+                ++tekening.lijnen;
+        }
+        return tekening;
+    }
+
     testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
     testsupport::TemporaryFolder home;
     std::vector<std::pair<QString, QString>> extra;
@@ -99,6 +127,21 @@ TEST_F(StilleStartTest, WritesADrawingThatAnIndependentReaderAuditsWithoutErrors
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
     EXPECT_EQ(uitkomst.stderrTekst, "");
     VerwachtSchoneAudit();
+}
+
+// Nobody composes the profile line of a silent start: the sounding read
+// stands on it, drawn in detail with its curves.
+TEST_F(StilleStartTest, TheDrawingShowsTheSoundingReadWithItsCurves) {
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const Tekening tekening = LeesTekening();
+    for (const char* tekst : {"CPTU17.8 + 83BITE", "Sondering", "Conusweerstand (MPa)"})
+        EXPECT_NE(std::find(tekening.teksten.begin(), tekening.teksten.end(), tekst),
+                  tekening.teksten.end())
+            << tekst;
+    // A curve is a line from scan to scan; the sample has 1004 scans.
+    EXPECT_GT(tekening.lijnen, 1004);
 }
 
 TEST_F(StilleStartTest, AWellLogMakesADrawingThatAnIndependentReaderAuditsWithoutErrors) {
