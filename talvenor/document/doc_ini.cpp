@@ -7,11 +7,13 @@
 #include "platform/archive.h"
 #include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/boorstaat_template_lezen.h"
+#include "talvenor/document/papier_bereik.h"
 
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -106,6 +108,11 @@ constexpr std::int32_t logoExtra = 400;
 std::int32_t Saturated(std::int64_t value) {
     return std::int32_t(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                  std::numeric_limits<std::int32_t>::max()));
+}
+
+// How a refused document names a setting.
+std::string InstellingNaam(int code) {
+    return "Profielinstelling " + std::to_string(code);
 }
 
 constexpr int firstVersion = 5;
@@ -529,6 +536,22 @@ void kzlClass_DocIni::Load(platform::Archive& archive) {
         *Waarde(INI_OBJECTNUMMERS_ORIENTATIE) = 3;
         m_ObjectnummersFont = StandaardFont(objectnummersFontHeight);
     }
+    ControleerPapier();
+}
+
+void kzlClass_DocIni::ControleerPapier() {
+    for (int code :
+         {INI_X_SIZE, INI_Y_SIZE, INI_USER_X_SIZE, INI_USER_Y_SIZE, INI_OUTER_LEFT_MARGE,
+          INI_OUTER_RIGHT_MARGE, INI_OUTER_TOP_MARGE, INI_OUTER_BOTTOM_MARGE, INI_INNER_LEFT_MARGE,
+          INI_INNER_RIGHT_MARGE, INI_INNER_TOP_MARGE, INI_INNER_BOTTOM_MARGE, INI_LEFT_X_DISTANCE,
+          INI_RIGHT_X_DISTANCE, INI_LOCATION_COLUMN_WIDTH})
+        papier_bereik::ControleerPositie(Parameter(code), InstellingNaam(code));
+    for (int code : {INI_X_AS_SCALE, INI_Y_AS_SCALE})
+        papier_bereik::ControleerSchaal(Parameter(code), InstellingNaam(code));
+    // The header and footer fonts take their part of the rectangles too.
+    BerekenRects(1);
+    papier_bereik::ControleerRect(m_OuterRect, InstellingNaam(INI_PROFILE_OUTER_RECT));
+    papier_bereik::ControleerRect(m_InnerRect, InstellingNaam(INI_PROFILE_INNER_RECT));
 }
 
 void kzlClass_DocIni::Record(platform::Archive& archive, int version) {

@@ -218,6 +218,8 @@ private:
 
     void Store(platform::Archive& archive);
     void Load(platform::Archive& archive);
+    // Refuses, as damaged data, paper settings and scales outside papier_bereik.
+    void ControleerPapier();
     // Every field of a record of that version, written or read: one field
     // list for both directions.
     void Record(platform::Archive& archive, int version);

@@ -10,6 +10,7 @@
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
 #include "talvenor/document/locatie.h"
+#include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel.h"
 
 namespace {
@@ -331,6 +332,7 @@ void kzlClass_KolomWeergave::Serialize(platform::Archive& archive) {
         return;
     }
 
+    papier_bereik::ControleerRect(getBoundRect(), "De plaats van een kolom");
     std::string version;
     std::uint8_t soort = 0;
     std::uint32_t hasComponent = 0;

@@ -10,8 +10,10 @@
 #include "talvenor/document/definities.h"
 #include "talvenor/document/interpretatie_koppeling.h"
 #include "talvenor/document/locatie.h"
+#include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
+#include "talvenor/document/profiel_maten.h"
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/rorudoz_engine.h"
 
@@ -158,7 +160,8 @@ void kzlClass_LocatieRecord::SetBoundRect(const platform::Rect& rect) {
     if (rect == m_BoundRect)
         return;
     m_bHerberekenen = true;
-    const platform::Size by{rect.left - m_BoundRect.left, 0};
+    // The new place comes from world data and may lie anywhere.
+    const platform::Size by{profiel_maten::NaarInt(std::int64_t(rect.left) - m_BoundRect.left), 0};
     for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
         kolom->Move(by);
         const platform::Rect& moved = kolom->getBoundRect();
@@ -323,6 +326,7 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
         return;
     }
 
+    papier_bereik::ControleerRect(m_BoundRect, "De plaats van een locatierecord");
     std::string version;
     archive >> version >> m_Objectnummer;
     m_bWeergeven = archive.readFlag();

@@ -14,6 +14,7 @@
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/locatie_record.h"
+#include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel_maten.h"
 #include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiellijn.h"
@@ -26,6 +27,7 @@ constexpr int profielVersie = 1;
 constexpr platform::Colour achtergrondKleur = platform::rgb(0xE6, 0xE6, 0xE6);
 constexpr long achtergrondLijndikte = 1;
 
+constexpr const char* gridlijnNaam = "De plaats van een gridlijn";
 constexpr const char* standaardTemplateOntbreekt = "Fout: Standaard template niet gevonden!";
 constexpr const char* definitiesVeranderd =
     "De definities in de database zijn Veranderd.\nHet profiel wordt herberekend...";
@@ -322,6 +324,8 @@ void kzlClass_Profiel::Serialize(platform::Archive& archive) {
     m_pKoppelingen->SetContexts(m_pDefinities, nullptr);
     m_pKoppelingen->Serialize(archive);
     m_pAchtergrond->Serialize(archive);
+    if (laden)
+        papier_bereik::ControleerRect(GetAchtergrondRect(), "De achtergrond van het profiel");
     m_pKolomData->Serialize(archive);
 
     // The loose columns name their engines by these numbers.
@@ -340,6 +344,7 @@ void kzlClass_Profiel::Serialize(platform::Archive& archive) {
     for (kzlClass_GridlijnWeergave* gridlijn : {m_pGridlijn1.get(), m_pGridlijn2.get()}) {
         gridlijn->Serialize(archive);
         if (laden) {
+            papier_bereik::ControleerRect(gridlijn->getBoundRect(), gridlijnNaam);
             gridlijn->AttachGlobalPatern(m_pGlobaalPatroon.get());
             AanTekening(gridlijn);
         }
@@ -349,8 +354,10 @@ void kzlClass_Profiel::Serialize(platform::Archive& archive) {
     m_pLocatieRecords->Serialize(archive);
     if (!laden)
         return;
-    for (kzlClass_GridlijnWeergave* gridlijn : *m_pGridlijnen)
+    for (kzlClass_GridlijnWeergave* gridlijn : *m_pGridlijnen) {
+        papier_bereik::ControleerRect(gridlijn->getBoundRect(), gridlijnNaam);
         AanTekening(gridlijn);
+    }
     for (kzlClass_LocatieRecord* record : *m_pLocatieRecords)
         AanTekening(record);
     ControleerDefinities();

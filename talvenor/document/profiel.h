@@ -192,7 +192,7 @@ public:
     // (world x, depth) of a paper point.
     std::pair<std::int32_t, std::int32_t> PapierNaarWereld(std::int32_t px, std::int32_t py) const;
     // Depth to paper through template parameter 604 instead of the Y-scale data.
-    std::int32_t DiepteNaarPapierOpSchaal(std::int32_t diepte) const;
+    std::int32_t DiepteNaarPapierOpSchaal(std::int64_t diepte) const;
     // (top, bottom) of the content in world depths.
     std::pair<std::int32_t, std::int32_t> GetDiepteBereik() const;
     // Along-line positions of the first and last profile location.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel_locatie.h"
 
 namespace profiel_maten {
@@ -40,9 +41,11 @@ std::int32_t AutomatischeXSchaal(std::int32_t lijnLengte, const platform::Rect& 
     if (beschikbaar <= 0) {
         beschikbaar = 1;
     }
-    const std::int32_t schaal =
-        NaarInt(std::int64_t(std::trunc(double(lijnLengte) * 100.0 / double(beschikbaar))));
-    return schaal == 0 ? 1 : schaal;
+    // Within what a document may hold, so that the profile reads back as written.
+    const double schaal =
+        std::clamp(std::trunc(double(lijnLengte) * 100.0 / double(beschikbaar)),
+                   -double(papier_bereik::maxSchaal), double(papier_bereik::maxSchaal));
+    return schaal == 0 ? 1 : std::int32_t(schaal);
 }
 
 YSchaalWaarde AutomatischeYSchaal(std::int64_t hoogsteMaaiveld, std::int64_t diepsteBereik,

@@ -28,7 +28,8 @@ std::int32_t OpPapier(double wereld, std::int32_t schaal);
 
 // The automatic x scale (template parameter 602): the line's length over the
 // background's width, widened by twice its left edge past the x origin,
-// less the width the location records take. At least 1.
+// less the width the location records take. 0 becomes 1, and the scale stays
+// within what a document may hold (papier_bereik).
 std::int32_t AutomatischeXSchaal(std::int32_t lijnLengte, const platform::Rect& achtergrond,
                                  std::int32_t xOorsprong, std::int64_t recordBreedte);
 

@@ -369,7 +369,8 @@ bool kzlClass_Profiel::Opbouw::RecordBijwerken(kzlClass_Profiel& profiel,
     const std::int32_t bottom = Afgekapt(profiel.DiepteNaarPapier(profiel_maten::NaarInt(
                                              std::int64_t(plaats.onderdiepte) - plaats.maaiveld)),
                                          Boven(achtergrond), Onder(achtergrond));
-    record.SetBoundRect({plaats.onder.x, top, plaats.onder.x + breedte, bottom});
+    record.SetBoundRect({plaats.onder.x, top,
+                         profiel_maten::NaarInt(std::int64_t(plaats.onder.x) + breedte), bottom});
     record.Herbereken(profiel.m_bBijwerken);
     return true;
 }

@@ -194,13 +194,12 @@ std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::PapierNaarWereld(std::in
     return {PapierXNaarWereld(px), YNaarDiepte(py)};
 }
 
-std::int32_t kzlClass_Profiel::DiepteNaarPapierOpSchaal(std::int32_t diepte) const {
+std::int32_t kzlClass_Profiel::DiepteNaarPapierOpSchaal(std::int64_t diepte) const {
     std::int32_t schaal = GetParameter(INI_Y_AS_SCALE);
     // As the Y-scale column data does with it.
     if (schaal == 0)
         schaal = ySchaalStandaardWaarde;
-    return GetAchtergrondRect().top -
-           static_cast<std::int32_t>(std::int64_t(diepte) * 100 / schaal);
+    return profiel_maten::NaarInt(GetAchtergrondRect().top - std::int64_t(diepte) * 100 / schaal);
 }
 
 std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::GetDiepteBereik() const {
@@ -277,8 +276,8 @@ platform::Rect kzlClass_Profiel::BerekenInhoudRect() {
     const std::int32_t rechts = std::max(links, GetInhoudRechts(afstand));
     const std::int32_t keuze = GetParameter(INI_WIZ_YSCHAALINSTELLING_KEUZE);
     if (keuze == vasteDieptenKeuze1 || keuze == vasteDieptenKeuze2) {
-        boven = DiepteNaarPapierOpSchaal(-GetParameter(INI_MIN_DEPTH));
-        onder = DiepteNaarPapierOpSchaal(-GetParameter(INI_MAX_DEPTH));
+        boven = DiepteNaarPapierOpSchaal(-std::int64_t(GetParameter(INI_MIN_DEPTH)));
+        onder = DiepteNaarPapierOpSchaal(-std::int64_t(GetParameter(INI_MAX_DEPTH)));
     }
     return {GetAchtergrondRect().left, boven, rechts + GetParameter(INI_RIGHT_X_DISTANCE), onder};
 }

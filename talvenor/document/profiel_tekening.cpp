@@ -13,6 +13,7 @@
 #include "platform/paths.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_record.h"
+#include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_instellingen_wizard.h"
 
@@ -159,6 +160,8 @@ void kzlClass_ProfielTekening::Serialize(platform::Archive& archive) {
     std::uint32_t kleur = 0;
     archive >> versie >> kleur >> m_KaderDikte;
     m_KaderKleur = kleur;
+    papier_bereik::ControleerRect(m_BoundRect, "De plaats van het tekenvel");
+    papier_bereik::ControleerPositie(m_KaderDikte, "De kaderdikte van het tekenvel");
 }
 
 void kzlClass_ProfielTekening::Move(platform::Size by) {

@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "talvenor/document/papier_bereik.h"
+
 namespace {
 
 using namespace profiel_maten;
@@ -24,6 +26,8 @@ TEST(ProfielMaten, AutomaticXScaleDividesTheLineOverTheRoomLeft) {
         {"records take their width off the room", 30000, 1000, 5000, 600},
         {"records wider than the background leave the smallest room", 30, 1000, 20000, 3000},
         {"a line too short for a scale gets 1", 10, 1000, 0, 1},
+        {"a long line in the smallest room gets the largest scale a document holds", INT32_MAX,
+         1000, 20000, papier_bereik::maxSchaal},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);

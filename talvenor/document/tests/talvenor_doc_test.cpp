@@ -1,6 +1,8 @@
 #include "talvenor/document/talvenor_doc.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "talvenor/document/criterium.h"
@@ -12,9 +14,11 @@
 #include "talvenor/document/hoogte_grid.h"
 #include "talvenor/document/interpretatie_koppeling.h"
 #include "talvenor/document/locatie_kaart.h"
+#include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_root.h"
+#include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/talvenor_doc_host.h"
@@ -483,6 +487,84 @@ TEST_F(TalvenorDocTest, ACutShortFileIsRefusedAndLeavesTheDocumentAsItWas) {
             EXPECT_EQ(TemplateCalls(), (Calls{"init", "setObj 6"})) << "its context is freed";
         }
     }
+}
+
+// Paper positions and scales a damaged file puts far out are refused as the
+// file is read, before the profile's arithmetic meets them.
+TEST_F(TalvenorDocTest, AFileWithPaperValuesOutOfRangeIsRefusedNamingTheFileAndTheValue) {
+    using papier_bereik::grens;
+    using papier_bereik::maxSchaal;
+    struct Case {
+        const char* naam;
+        std::function<void(kzlClass_ProfielRoot&)> beschadig;
+        const char* reden; // empty: the file opens
+    };
+    const auto instelling = [](int code, std::int32_t waarde) {
+        return [=](kzlClass_ProfielRoot& root) {
+            root.GetProfiel()->GetDocIni().SetParameter(code, waarde);
+        };
+    };
+    const Case cases[] = {
+        {"a distance at the bound", instelling(INI_LEFT_X_DISTANCE, -grens), ""},
+        {"a scale at the bound", instelling(INI_X_AS_SCALE, maxSchaal), ""},
+        {"a distance past the bound", instelling(INI_LEFT_X_DISTANCE, grens + 1),
+         "Profielinstelling 603 ligt buiten het papier: 100000001"},
+        {"a paper size", instelling(INI_X_SIZE, INT32_MIN),
+         "Profielinstelling 1 ligt buiten het papier: -2147483648"},
+        {"a scale", instelling(INI_Y_AS_SCALE, -maxSchaal - 1),
+         "Profielinstelling 604 is geen bruikbare schaal: -1000000001"},
+        {"a header font that pushes the profile off the paper",
+         [](kzlClass_ProfielRoot& root) {
+             kzlClass_DocIni& instellingen = root.GetProfiel()->GetDocIni();
+             instellingen.SetTekstParameter(PROFIEL_HEADER, "Kop");
+             platform::LogicalFont font;
+             font.height = 10'000'000;
+             instellingen.SetFontParameter(PROFIEL_HEADER_FONT, font);
+         },
+         "Profielinstelling 501 ligt buiten het papier"},
+        {"the sheet",
+         [](kzlClass_ProfielRoot& root) {
+             platform::Rect rand = root.GetTekening()->getBoundRect();
+             rand.top = INT32_MAX;
+             root.GetTekening()->setBoundRect(rand);
+         },
+         "De plaats van het tekenvel ligt buiten het papier: 2147483647"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naam);
+        auto doc = NieuwProfiel();
+        c.beschadig(*doc->GetProfielRoot());
+        const auto pad = folder.file("ver.tlv");
+        ASSERT_TRUE(doc->OnSaveDocument(pad));
+        host->meldingen.clear();
+        CTalvenorDoc gelezen(diensten);
+        const bool geopend = gelezen.OnOpenDocument(pad);
+        if (std::string(c.reden).empty()) {
+            EXPECT_TRUE(geopend) << testing::PrintToString(host->meldingen);
+            continue;
+        }
+        EXPECT_FALSE(geopend);
+        ASSERT_EQ(host->meldingen.size(), 1u);
+        EXPECT_EQ(host->meldingen[0].rfind("Het bestand kon niet ingelezen worden:\n" +
+                                               pad.string() + "\n" + c.reden,
+                                           0),
+                  0u)
+            << host->meldingen[0];
+        EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
+    }
+}
+
+// Found by fuzzing: a location record placed far out on the paper.
+TEST_F(TalvenorDocTest, AFileWithALocationRecordFarOutIsRefused) {
+    const auto pad = folder.file("record_far_out.tlv");
+    std::filesystem::copy_file(SUITE_TEST_DATA_DIR "/record_far_out.tlv", pad);
+    CTalvenorDoc gelezen(diensten);
+    EXPECT_FALSE(gelezen.OnOpenDocument(pad));
+    ASSERT_FALSE(host->meldingen.empty());
+    EXPECT_EQ(host->meldingen.back(),
+              "Het bestand kon niet ingelezen worden:\n" + pad.string() +
+                  "\nDe plaats van een locatierecord ligt buiten het papier: 1308670498");
+    EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
 }
 
 TEST_F(TalvenorDocTest, ASecondReadIntoALoadedDocumentIsRefused) {
