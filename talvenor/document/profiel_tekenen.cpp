@@ -58,8 +58,10 @@ std::int32_t Breedte(const kzlClass_LocatieRecord& record) {
     return rect.right - rect.left;
 }
 
+// World distances from far-apart coordinates pass the 32-bit range: they saturate.
 std::int32_t Afgekapt(double waarde) {
-    return static_cast<std::int32_t>(std::trunc(waarde));
+    return static_cast<std::int32_t>(
+        std::clamp(std::trunc(waarde), double(INT32_MIN), double(INT32_MAX)));
 }
 
 } // namespace
@@ -118,7 +120,7 @@ std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::AfstandLangsLijn(std::in
     double afstand = som * 1000 + breedtes;
     if (GetParameter(INI_WIZ_XSCHAALINSTELLING_KEUZE) == minBreedteKeuze)
         afstand -= GetParameter(INI_MIN_WIDTH);
-    return {Afgekapt(afstand), a - r};
+    return {Afgekapt(afstand), profiel_maten::NaarInt(std::int64_t(a) - r)};
 }
 
 std::int32_t kzlClass_Profiel::GetXSchaal() const {

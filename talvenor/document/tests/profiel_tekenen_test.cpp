@@ -46,6 +46,10 @@ TEST_F(ProfielTest, DistanceAlongTheLineWalksThePointsInWholeMetres) {
         {"metres truncated toward zero", {{0, 0}, {-1999, 0}}, {-1500, 0}, 1000},
         {"not on the line", {{0, 0}, {3000, 4000}}, {8000, 8000}, 0},
         {"empty line", {}, {0, 0}, 0},
+        {"longer than the 32-bit range",
+         {{INT32_MIN, 0}, {INT32_MAX, 0}},
+         {INT32_MAX, 0},
+         INT32_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.geval);
@@ -55,6 +59,8 @@ TEST_F(ProfielTest, DistanceAlongTheLineWalksThePointsInWholeMetres) {
         EXPECT_EQ(profiel.AfstandLangsLijn(c.gevraagd.x, c.gevraagd.y, 7, 3),
                   std::make_pair(c.afstand, 4));
     }
+    kzlClass_Profiel profiel(&definities, diensten);
+    EXPECT_EQ(profiel.AfstandLangsLijn(0, 0, INT32_MAX, -1).second, INT32_MAX);
 }
 
 TEST_F(ProfielTest, InterruptedAxisAddsTheWidthsOfTheRecordsPassed) {

@@ -554,17 +554,36 @@ TEST_F(TalvenorDocTest, AFileWithPaperValuesOutOfRangeIsRefusedNamingTheFileAndT
     }
 }
 
-// Found by fuzzing: a location record placed far out on the paper.
-TEST_F(TalvenorDocTest, AFileWithALocationRecordFarOutIsRefused) {
-    const auto pad = folder.file("record_far_out.tlv");
-    std::filesystem::copy_file(SUITE_TEST_DATA_DIR "/record_far_out.tlv", pad);
-    CTalvenorDoc gelezen(diensten);
-    EXPECT_FALSE(gelezen.OnOpenDocument(pad));
-    ASSERT_FALSE(host->meldingen.empty());
-    EXPECT_EQ(host->meldingen.back(),
-              "Het bestand kon niet ingelezen worden:\n" + pad.string() +
-                  "\nDe plaats van een locatierecord ligt buiten het papier: 1308670498");
-    EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
+// Damaged files the fuzz target found: each is refused with its reason, or
+// opens, without a fault.
+TEST_F(TalvenorDocTest, DamagedFilesFoundByFuzzingAreRefusedOrOpenCleanly) {
+    const struct {
+        const char* bestand;
+        const char* reden; // empty: the file opens
+        int meldingen;     // boxes of the model on the way
+    } cases[] = {
+        {"record_far_out.tlv", "De plaats van een locatierecord ligt buiten het papier: 1308670498",
+         0},
+        {"line_far_long.tlv", "", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bestand);
+        const auto pad = folder.file(c.bestand);
+        std::filesystem::copy_file(std::filesystem::path(SUITE_TEST_DATA_DIR) / c.bestand, pad);
+        host->meldingen.clear();
+        expectBoxes(c.meldingen);
+        CTalvenorDoc gelezen(diensten);
+        const bool geopend = gelezen.OnOpenDocument(pad);
+        if (std::string(c.reden).empty()) {
+            EXPECT_TRUE(geopend) << testing::PrintToString(host->meldingen);
+            continue;
+        }
+        EXPECT_FALSE(geopend);
+        ASSERT_FALSE(host->meldingen.empty());
+        EXPECT_EQ(host->meldingen.back(),
+                  "Het bestand kon niet ingelezen worden:\n" + pad.string() + "\n" + c.reden);
+        EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
+    }
 }
 
 TEST_F(TalvenorDocTest, ASecondReadIntoALoadedDocumentIsRefused) {
