@@ -18,6 +18,7 @@
 #include "platform/ui/qt_text.h"
 #include "talvenor/dialogs/profiellijn/koppeling_bron.h"
 #include "talvenor/dialogs/profiellijn/koppeling_regels.h"
+#include "talvenor/dialogs/profiellijn/ok_annuleer_knoppen.h"
 
 using platform::ui::fromQString;
 using platform::ui::toQString;
@@ -92,11 +93,7 @@ dlg_DefinitieInterpretatieKoppeling::dlg_DefinitieInterpretatieKoppeling(QWidget
     knoppen->addWidget(m_pKoppel);
     knoppen->addWidget(m_pOntkoppel);
 
-    auto* afsluiten = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    afsluiten->button(QDialogButtonBox::Ok)->setText("OK");
-    afsluiten->button(QDialogButtonBox::Cancel)->setText("Annuleer");
-    connect(afsluiten, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(afsluiten, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* afsluiten = OkAnnuleerKnoppen(*this, [this] { OnOK(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(keuze);

@@ -17,6 +17,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/qt_text.h"
 #include "talvenor/dialogs/profiellijn/koppeling_bron.h"
+#include "talvenor/dialogs/profiellijn/ok_annuleer_knoppen.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_tekst.h"
 
 using platform::ui::fromQString;
@@ -96,11 +97,7 @@ dlg_InterpretatieRorudozKoppeling::dlg_InterpretatieRorudozKoppeling(QWidget* pa
     breedte->addWidget(new QLabel("in 1/100 mm"));
     breedte->addStretch();
 
-    auto* afsluiten = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    afsluiten->button(QDialogButtonBox::Ok)->setText("OK");
-    afsluiten->button(QDialogButtonBox::Cancel)->setText("Annuleer");
-    connect(afsluiten, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(afsluiten, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* afsluiten = OkAnnuleerKnoppen(*this, [this] { OnOK(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(keuze);
