@@ -41,8 +41,9 @@ public:
             return nullptr;
         Basis::Number(*element);
         Element* added = element.get();
-        m_Elements.insert(m_Elements.begin() + std::ptrdiff_t(Basis::IndexOf(before)),
-                          std::move(element));
+        // Appending needs no search: the list never holds null.
+        const std::size_t at = before ? Basis::IndexOf(before) : m_Elements.size();
+        m_Elements.insert(m_Elements.begin() + std::ptrdiff_t(at), std::move(element));
         return added;
     }
 

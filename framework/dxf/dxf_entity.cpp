@@ -59,6 +59,7 @@ void setAttributeText(DxfEntity& entity, const DxfAttributeText& attribute) {
 
 std::vector<DxfGroup> dxf_groups_of_layout(const DxfLayout& layout) {
     std::vector<DxfGroup> groups;
+    groups.reserve(layout.size());
     int rule = DXF_ALWAYS;
     std::size_t i = 0;
     if (!layout.empty() && layout[0] == DXF_REPEATED_CODES) {

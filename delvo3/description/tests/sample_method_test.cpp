@@ -1,5 +1,8 @@
 #include "delvo3/description/description_method.h"
 #include "delvo3/model/borehole.h"
+#include "delvo3/model/column.h"
+#include "delvo3/model/column_group.h"
+#include "delvo3/model/layer.h"
 
 #include "platform/recording_message_sink.h"
 
@@ -169,7 +172,8 @@ TEST(SampleMethod, ValueListsConditionsAndSharedDomainsAsWritten) {
     EXPECT_EQ(zm.GetWaardeType()->m_Items.GetAt(1)->m_sOmschrijving, "uiterst fijn, 63-105 \xb5m");
     EXPECT_EQ(
         laag.GetKenmerkVoorwaarde("LDO"),
-        "LDO>LAAG_VORIGE^LDO 'De onderdiepte moet groter zijn dan die van de vorige laag';"
+        "if ($LAAG_VORIGE^LDO) LDO>LAAG_VORIGE^LDO "
+        "'De onderdiepte moet groter zijn dan die van de vorige laag';"
         "if ($OBJECT^OD) LDO[OBJECT^OD 'De laag reikt dieper dan de einddiepte van de boring'.");
     EXPECT_EQ(laag.ZoekKenmerk("KL2")->GetWaardeType(), laag.ZoekKenmerk("KL")->GetWaardeType());
     EXPECT_TRUE(laag.IsKenmerk("BIJM.SRT"));
@@ -194,6 +198,79 @@ TEST(SampleMethod, ChecksABoreholeFilledInByIt) {
     boring.m_sKopGegevens = " XCO=155000 OD=0";
     EXPECT_NE(boring.CheckKopGegevens().find("De einddiepte moet groter zijn dan 0"),
               std::string::npos);
+}
+
+// A column of the named group in the borehole (made when the group repeats),
+// holding layers keyed by depth with the given texts.
+cKolom* kolomMetLagen(cBoring& boring, const std::string& groepNaam,
+                      std::initializer_list<std::pair<const char*, const char*>> lagen) {
+    cKolomGroep* groep = boring.FindKolomGroep(groepNaam);
+    if (groep == nullptr) {
+        groep = new cKolomGroep(
+            groepNaam, boring.GetBeschrijvingsMethode()->FindKolomGroep(groepNaam), &boring);
+        boring.AddKolomGroep(groep);
+        groep->AddKolom(new cKolom("1", groep->GetDefinitie()->GetKolomKenmerken(), groep));
+    }
+    cKolom* kolom = groep->GetKolom(1);
+    for (const auto& [sleutel, tekst] : lagen) {
+        auto* laag = new cLaag(sleutel, kolom->GetDefinitie()->GetLaagKenmerken(), kolom);
+        laag->SetKopGegevens(tekst);
+        kolom->AddLaag(laag);
+    }
+    return kolom;
+}
+
+std::string laagRapporten(const cKolom& kolom) {
+    std::string rapport;
+    for (int k = 1; k <= kolom.GetAantalLagen(); ++k) {
+        rapport += kolom.GetLaag(k)->CheckKopGegevens();
+    }
+    return rapport;
+}
+
+// Depth keys are written with a point, as the program writes them; a rule
+// reads such a depth up to the point, so a first layer at 0.5 m reads 0.
+TEST(SampleMethod, DepthRulesPassLayersInDepthOrderFromTheFirstOn) {
+    platform::RecordingMessageSink meldingen;
+    cBeschrijvingsMethode methode(kPlain, meldingen);
+    ASSERT_TRUE(methode.m_bOk);
+    const struct {
+        const char* groep;
+        const char* tekst;
+    } gevallen[] = {
+        {"Lithologie", " GS=K KL=GR"},
+        {"Lithostratigrafie", " FORM=NA"},
+        {"Filters", " CMP=FLT"},
+    };
+    for (const auto& geval : gevallen) {
+        cBoring boring("'B38E0123'", &methode);
+        const cKolom* kolom =
+            kolomMetLagen(boring, geval.groep,
+                          {{"0.5", geval.tekst}, {"1.0", geval.tekst}, {"1.5", geval.tekst}});
+        EXPECT_EQ(laagRapporten(*kolom), "") << geval.groep;
+    }
+}
+
+// The rule compares with the layer above whenever that layer's text gives a
+// depth.
+TEST(SampleMethod, DepthRuleReportsALayerNotDeeperThanTheDepthAbove) {
+    platform::RecordingMessageSink meldingen;
+    cBeschrijvingsMethode methode(kPlain, meldingen);
+    ASSERT_TRUE(methode.m_bOk);
+    const struct {
+        const char* sleutel;
+        bool gemeld;
+    } gevallen[] = {{"1.5", true}, {"2", true}, {"3.0", false}};
+    for (const auto& geval : gevallen) {
+        cBoring boring("'B38E0123'", &methode);
+        const cKolom* kolom =
+            kolomMetLagen(boring, "Lithologie", {{"0.5", " GS=K LDO=2"}, {geval.sleutel, " GS=K"}});
+        const std::string rapport = kolom->GetLaag(2)->CheckKopGegevens();
+        EXPECT_EQ(rapport.find("De onderdiepte moet groter zijn dan die van de vorige laag") !=
+                      std::string::npos,
+                  geval.gemeld)
+            << geval.sleutel << ": " << rapport;
+    }
 }
 
 } // namespace

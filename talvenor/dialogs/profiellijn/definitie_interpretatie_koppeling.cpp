@@ -16,8 +16,10 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/message_box_sink.h"
 #include "platform/ui/qt_text.h"
+#include "talvenor/dialogs/profiellijn/koppel_knoppen.h"
 #include "talvenor/dialogs/profiellijn/koppeling_bron.h"
 #include "talvenor/dialogs/profiellijn/koppeling_regels.h"
+#include "talvenor/dialogs/profiellijn/ok_annuleer_knoppen.h"
 
 using platform::ui::fromQString;
 using platform::ui::toQString;
@@ -65,12 +67,9 @@ dlg_DefinitieInterpretatieKoppeling::dlg_DefinitieInterpretatieKoppeling(QWidget
     m_pInterpretaties = GesorteerdeLijst(interpretatiesId);
     m_pDefinitieOmschrijving = Omschrijving(definitieOmschrijvingId);
     m_pInterpretatieOmschrijving = Omschrijving(interpretatieOmschrijvingId);
-    m_pKoppel = new QPushButton("&Koppel");
-    m_pKoppel->setObjectName(QString::number(koppelId));
-    m_pOntkoppel = new QPushButton("&Ontkoppel");
-    m_pOntkoppel->setObjectName(QString::number(ontkoppelId));
-    for (QPushButton* knop : {m_pKoppel, m_pOntkoppel})
-        knop->setAutoDefault(false);
+    const KoppelKnoppen koppelKnoppen = MaakKoppelKnoppen(koppelId, ontkoppelId);
+    m_pKoppel = koppelKnoppen.koppel;
+    m_pOntkoppel = koppelKnoppen.ontkoppel;
     m_pKoppelLijst = new QTreeWidget;
     m_pKoppelLijst->setObjectName(QString::number(koppelingenId));
     m_pKoppelLijst->setHeaderLabels({"Interpretatie", "Definitie"});
@@ -87,20 +86,12 @@ dlg_DefinitieInterpretatieKoppeling::dlg_DefinitieInterpretatieKoppeling(QWidget
     keuze->addWidget(m_pInterpretaties, 1, 1);
     keuze->addWidget(m_pDefinitieOmschrijving, 2, 0);
     keuze->addWidget(m_pInterpretatieOmschrijving, 2, 1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(m_pKoppel);
-    knoppen->addWidget(m_pOntkoppel);
 
-    auto* afsluiten = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    afsluiten->button(QDialogButtonBox::Ok)->setText("OK");
-    afsluiten->button(QDialogButtonBox::Cancel)->setText("Annuleer");
-    connect(afsluiten, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(afsluiten, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* afsluiten = OkAnnuleerKnoppen(*this, [this] { OnOK(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(keuze);
-    layout->addLayout(knoppen);
+    layout->addLayout(koppelKnoppen.rij);
     layout->addWidget(new QLabel("Lijst definitie-interpretatie koppelingen"));
     layout->addWidget(m_pKoppelLijst);
     layout->addWidget(afsluiten);

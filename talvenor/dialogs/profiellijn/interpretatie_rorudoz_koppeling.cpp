@@ -16,7 +16,9 @@
 
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/qt_text.h"
+#include "talvenor/dialogs/profiellijn/koppel_knoppen.h"
 #include "talvenor/dialogs/profiellijn/koppeling_bron.h"
+#include "talvenor/dialogs/profiellijn/ok_annuleer_knoppen.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_tekst.h"
 
 using platform::ui::fromQString;
@@ -44,12 +46,9 @@ dlg_InterpretatieRorudozKoppeling::dlg_InterpretatieRorudozKoppeling(QWidget* pa
     m_pLegendas = new QListWidget;
     m_pLegendas->setObjectName(QString::number(legendasId));
     m_pLegendas->setSortingEnabled(true);
-    m_pKoppel = new QPushButton("&Koppel");
-    m_pKoppel->setObjectName(QString::number(koppelId));
-    m_pOntkoppel = new QPushButton("&Ontkoppel");
-    m_pOntkoppel->setObjectName(QString::number(ontkoppelId));
-    for (QPushButton* knop : {m_pKoppel, m_pOntkoppel})
-        knop->setAutoDefault(false);
+    const KoppelKnoppen koppelKnoppen = MaakKoppelKnoppen(koppelId, ontkoppelId);
+    m_pKoppel = koppelKnoppen.koppel;
+    m_pOntkoppel = koppelKnoppen.ontkoppel;
     // The up-down control: a press gives -1 for up and +1 for down.
     m_pVolgorde = new QWidget;
     m_pVolgorde->setObjectName(QString::number(volgordeId));
@@ -83,10 +82,6 @@ dlg_InterpretatieRorudozKoppeling::dlg_InterpretatieRorudozKoppeling(QWidget* pa
     keuze->addWidget(new QLabel("Riruriv's"), 0, 1);
     keuze->addWidget(m_pKoppelingenLijst, 1, 0);
     keuze->addWidget(m_pLegendas, 1, 1);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(m_pKoppel);
-    knoppen->addWidget(m_pOntkoppel);
     auto* kolommen = new QHBoxLayout;
     kolommen->addWidget(m_pKolommen, 1);
     kolommen->addWidget(m_pVolgorde);
@@ -96,15 +91,11 @@ dlg_InterpretatieRorudozKoppeling::dlg_InterpretatieRorudozKoppeling(QWidget* pa
     breedte->addWidget(new QLabel("in 1/100 mm"));
     breedte->addStretch();
 
-    auto* afsluiten = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    afsluiten->button(QDialogButtonBox::Ok)->setText("OK");
-    afsluiten->button(QDialogButtonBox::Cancel)->setText("Annuleer");
-    connect(afsluiten, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(afsluiten, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* afsluiten = OkAnnuleerKnoppen(*this, [this] { OnOK(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(keuze);
-    layout->addLayout(knoppen);
+    layout->addLayout(koppelKnoppen.rij);
     layout->addWidget(new QLabel("Kolommen in locatierecord"));
     layout->addLayout(kolommen);
     layout->addLayout(breedte);

@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/qt_text.h"
+#include "talvenor/dialogs/profiellijn/ok_annuleer_knoppen.h"
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/profiel_locatie.h"
@@ -38,11 +38,7 @@ dlg_LocatieRecordEigenschappen::dlg_LocatieRecordEigenschappen(QWidget* parent) 
     auto* groep = new QGroupBox("Kopgegevens");
     (new QVBoxLayout(groep))->addWidget(m_pKopgegevens);
 
-    auto* knoppen = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    knoppen->button(QDialogButtonBox::Ok)->setText("OK");
-    knoppen->button(QDialogButtonBox::Cancel)->setText("Annuleer");
-    connect(knoppen, &QDialogButtonBox::accepted, this, [this] { OnOK(); });
-    connect(knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* knoppen = OkAnnuleerKnoppen(*this, [this] { OnOK(); });
     connect(m_pWeergeven, &QCheckBox::clicked, this, [this] { OnWeergeven(); });
 
     auto* layout = new QVBoxLayout(this);

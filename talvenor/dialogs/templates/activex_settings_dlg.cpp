@@ -15,6 +15,7 @@
 #include "talvenor/dialogs/templates/component_instellingen.h"
 #include "talvenor/dialogs/templates/datadefinitie_string_dlg.h"
 #include "talvenor/dialogs/templates/kolom_parameter.h"
+#include "talvenor/dialogs/templates/kolom_parameter_lijst.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/shell/programma_database.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-const char* const parameterOnbekend = "Parameter niet gevonden in component!";
 const char* const caption = "Talvenor";
 
 QString Tekst(const std::string& tekst) {
@@ -138,32 +138,21 @@ void dlg_ActiveXSettings::OnComponentGekozen() {
         m_pDefinities->SetComponentParameterLijst(m_Component, nieuw);
         regels = m_pDefinities->ZoekComponentParameterLijst(m_Component);
     }
-    if (regels)
-        for (const std::string& regel : *regels) {
-            const KolomParameter parameter = KolomParameter::Lees(regel);
-            auto* item = new QListWidgetItem(Tekst(parameter.naam), m_pParameters);
-            item->setData(Qt::UserRole, static_cast<qlonglong>(parameter.code));
-        }
-    m_pWaarde->clear();
-    m_pOmschrijving->clear();
-    m_pParameters->setCurrentRow(m_pParameters->count() > 0 ? 0 : -1);
+    VulParameterLijst(
+        *m_pParameters, regels, [](const KolomParameter& parameter) { return parameter.naam; },
+        *m_pWaarde, *m_pOmschrijving);
     OnParameterGekozen();
 }
 
 void dlg_ActiveXSettings::OnParameterGekozen() {
-    const QListWidgetItem* gekozen = m_pParameters->currentItem();
-    m_nCode = gekozen ? static_cast<long>(gekozen->data(Qt::UserRole).toLongLong()) : 0;
-    const ComponentParameterRegels* regels =
-        m_pDefinities ? m_pDefinities->ZoekComponentParameterLijst(m_Component) : nullptr;
-    const std::optional<KolomParameter> parameter =
-        gekozen && regels ? ZoekKolomParameter(*regels, m_nCode) : std::nullopt;
-    if (!parameter) {
-        if (gekozen)
-            Meldingen().show(parameterOnbekend, caption, platform::Buttons::Ok,
-                             platform::Icon::None);
+    const GekozenParameter gekozen = KiesParameter(
+        *m_pParameters,
+        m_pDefinities ? m_pDefinities->ZoekComponentParameterLijst(m_Component) : nullptr,
+        Meldingen());
+    m_nCode = gekozen.code;
+    if (!gekozen.parameter)
         return;
-    }
-    m_Parameter = *parameter;
+    m_Parameter = *gekozen.parameter;
     const bool perDefinitie = IsDatadefinitieType(m_Parameter.type);
     m_pWaarde->setText(
         Tekst(perDefinitie ? UitgevouwenWaarde(m_Parameter.waarde) : m_Parameter.waarde));

@@ -11,6 +11,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/qt_text.h"
 #include "talvenor/dialogs/templates/kolom_parameter.h"
+#include "talvenor/dialogs/templates/kolom_parameter_lijst.h"
 #include "talvenor/dialogs/templates/property_dialog.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-const char* const parameterOnbekend = "Parameter niet gevonden in component!";
 const char* const caption = "Talvenor";
 
 QString Tekst(const std::string& tekst) {
@@ -119,30 +119,22 @@ void dlg_KolomSpecifiekeParameters::OnComponentGekozen() {
     else
         regels = VoegSamen(m_Component, std::move(regels), kolom->GetInstellingenTabel());
     m_pInstellingen->SetComponentParameterLijst(m_Component, regels);
-    for (const std::string& regel : regels) {
-        const KolomParameter parameter = KolomParameter::Lees(regel);
-        auto* item = new QListWidgetItem(Tekst(parameter.WeergaveNaam()), m_pParameters);
-        item->setData(Qt::UserRole, static_cast<qlonglong>(parameter.code));
-    }
-    m_pWaarde->clear();
-    m_pOmschrijving->clear();
-    m_pParameters->setCurrentRow(m_pParameters->count() > 0 ? 0 : -1);
+    VulParameterLijst(*m_pParameters, &regels, &KolomParameter::WeergaveNaam, *m_pWaarde,
+                      *m_pOmschrijving);
     OnParameterGekozen();
 }
 
 void dlg_KolomSpecifiekeParameters::OnParameterGekozen() {
-    const QListWidgetItem* gekozen = m_pParameters->currentItem();
-    m_nCode = gekozen ? static_cast<long>(gekozen->data(Qt::UserRole).toLongLong()) : 0;
-    const ComponentParameterRegels* regels =
-        m_pInstellingen ? m_pInstellingen->ZoekComponentParameterLijst(m_Component) : nullptr;
-    const std::optional<KolomParameter> parameter =
-        gekozen && regels ? ZoekKolomParameter(*regels, m_nCode) : std::nullopt;
+    const GekozenParameter gekozen = KiesParameter(
+        *m_pParameters,
+        m_pInstellingen ? m_pInstellingen->ZoekComponentParameterLijst(m_Component) : nullptr,
+        Meldingen());
+    m_nCode = gekozen.code;
+    const std::optional<KolomParameter>& parameter = gekozen.parameter;
     if (parameter) {
         m_Parameter = *parameter;
         m_pWaarde->setText(Tekst(m_Parameter.waarde));
         m_pOmschrijving->setText(Tekst(m_Parameter.omschrijving));
-    } else if (gekozen) {
-        Melding(parameterOnbekend);
     }
     const bool tabel = parameter && parameter->IsTabel();
     m_pWaarde->setEnabled(parameter && !tabel);

@@ -43,11 +43,22 @@ const QColor werkruimteKleur(171, 171, 171);
 
 // Measures text for a DXF export and counts every part of the drawing as
 // visible: the export holds the whole drawing, whatever the window shows.
+// Lines and areas go to the DXF only; painting them too would be wasted.
 class DxfMeetContext final : public platform::PainterDeviceContext {
 public:
     using PainterDeviceContext::PainterDeviceContext;
     bool pointVisible(platform::Point) const override { return true; }
     bool rectVisible(const platform::Rect&) const override { return true; }
+    bool lineTo(platform::Point point) override {
+        moveTo(point);
+        return true;
+    }
+    bool rectangle(const platform::Rect&) override { return true; }
+    bool ellipse(const platform::Rect&) override { return true; }
+    bool polygon(std::span<const platform::Point>) override { return true; }
+    bool polyline(std::span<const platform::Point>) override { return true; }
+    void fillSolidRect(const platform::Rect&, platform::Colour) override {}
+    bool fillRect(const platform::Rect&, const platform::Brush&) override { return true; }
 };
 
 int TimerIndex(int timer) {
