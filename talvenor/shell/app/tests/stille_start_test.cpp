@@ -144,12 +144,17 @@ TEST_F(StilleStartTest, TheDrawingShowsTheSoundingReadWithItsCurves) {
     EXPECT_GT(tekening.lijnen, 1004);
 }
 
-TEST_F(StilleStartTest, AWellLogMakesADrawingThatAnIndependentReaderAuditsWithoutErrors) {
+TEST_F(StilleStartTest, AWellLogMakesADrawingOfTheWellThatAnIndependentReaderAuditsWithoutErrors) {
     const Uitkomst uitkomst =
         Voer({"-s", Uitvoer(), "standaard,LAS," + QString::fromStdString(lasBestand) + ",x"});
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
     EXPECT_EQ(uitkomst.stderrTekst, "");
     VerwachtSchoneAudit();
+    const Tekening tekening = LeesTekening();
+    for (const char* tekst : {"AAAAA_2", "Boorgatmeting"})
+        EXPECT_NE(std::find(tekening.teksten.begin(), tekening.teksten.end(), tekst),
+                  tekening.teksten.end())
+            << tekst;
 }
 
 // The file exists, so it is read; nothing of it can be, and no drawing is made.
