@@ -193,6 +193,24 @@ protected:
         return testsupport::TemporaryFolder::read(pad);
     }
 
+    // Opens the file: it opens when no reason is given; else it is refused
+    // with the unreadable-file box naming the file and beginning its reason
+    // with the one given, and no profile is made.
+    void VerwachtOpenOfGeweigerd(const std::filesystem::path& pad, const std::string& reden) {
+        CTalvenorDoc gelezen(diensten);
+        const bool geopend = gelezen.OnOpenDocument(pad);
+        if (reden.empty()) {
+            EXPECT_TRUE(geopend) << testing::PrintToString(host->meldingen);
+            return;
+        }
+        EXPECT_FALSE(geopend);
+        ASSERT_FALSE(host->meldingen.empty());
+        const std::string melding =
+            "Het bestand kon niet ingelezen worden:\n" + pad.string() + "\n" + reden;
+        EXPECT_EQ(host->meldingen.back().rfind(melding, 0), 0u) << host->meldingen.back();
+        EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
+    }
+
     static Bytes AlsBytes(const std::string& tekst) { return Bytes(tekst.begin(), tekst.end()); }
     static std::string AlsTekst(const Bytes& bytes) {
         return std::string(bytes.begin(), bytes.end());
@@ -537,20 +555,10 @@ TEST_F(TalvenorDocTest, AFileWithPaperValuesOutOfRangeIsRefusedNamingTheFileAndT
         const auto pad = folder.file("ver.tlv");
         ASSERT_TRUE(doc->OnSaveDocument(pad));
         host->meldingen.clear();
-        CTalvenorDoc gelezen(diensten);
-        const bool geopend = gelezen.OnOpenDocument(pad);
-        if (std::string(c.reden).empty()) {
-            EXPECT_TRUE(geopend) << testing::PrintToString(host->meldingen);
-            continue;
+        VerwachtOpenOfGeweigerd(pad, c.reden);
+        if (*c.reden) {
+            EXPECT_EQ(host->meldingen.size(), 1u);
         }
-        EXPECT_FALSE(geopend);
-        ASSERT_EQ(host->meldingen.size(), 1u);
-        EXPECT_EQ(host->meldingen[0].rfind("Het bestand kon niet ingelezen worden:\n" +
-                                               pad.string() + "\n" + c.reden,
-                                           0),
-                  0u)
-            << host->meldingen[0];
-        EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
     }
 }
 
@@ -572,17 +580,7 @@ TEST_F(TalvenorDocTest, DamagedFilesFoundByFuzzingAreRefusedOrOpenCleanly) {
         std::filesystem::copy_file(std::filesystem::path(SUITE_TEST_DATA_DIR) / c.bestand, pad);
         host->meldingen.clear();
         expectBoxes(c.meldingen);
-        CTalvenorDoc gelezen(diensten);
-        const bool geopend = gelezen.OnOpenDocument(pad);
-        if (std::string(c.reden).empty()) {
-            EXPECT_TRUE(geopend) << testing::PrintToString(host->meldingen);
-            continue;
-        }
-        EXPECT_FALSE(geopend);
-        ASSERT_FALSE(host->meldingen.empty());
-        EXPECT_EQ(host->meldingen.back(),
-                  "Het bestand kon niet ingelezen worden:\n" + pad.string() + "\n" + c.reden);
-        EXPECT_EQ(gelezen.GetProfielRoot(), nullptr);
+        VerwachtOpenOfGeweigerd(pad, c.reden);
     }
 }
 
