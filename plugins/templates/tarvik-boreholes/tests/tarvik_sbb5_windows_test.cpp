@@ -1,9 +1,8 @@
 // TarvikSBB5's reading window on the made-up Tarvik database, offscreen.
-#include "platform/ui/testing/widget_test.h"
 #include "plugins/templates/common/ui/leesvenster.h"
 #include "plugins/templates/common/ui/qt_template_user_interface.h"
 #include "plugins/templates/tarvik-boreholes/tarvik_set_lezer.h"
-#include "plugins/templates/tarvik-common/tests/support/tarvik_test_support.h"
+#include "plugins/templates/tarvik-common/tests/support/tarvik_windows_test_support.h"
 #include "velto/ext_set_manager.h"
 
 #include <QLabel>
@@ -14,20 +13,7 @@
 
 namespace {
 
-class TarvikSbb5WindowsTest : public platform::ui::testing::WidgetTest {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(tarviktest::createTarvikDatabase({odbc.folder().string() + "/db"}), 0);
-        connection = std::make_unique<kzlClass_ExtSetManager>(
-            testsupport::OdbcEnvironment::sqliteConnectionString(odbc.folder() / "db" /
-                                                                 "tarvik.db"),
-            nullptr, 1, 15, 0, std::string(), 0);
-        ASSERT_TRUE(connection->IsDatabaseConnectionOpen());
-    }
-
-    testsupport::OdbcEnvironment odbc;
-    std::unique_ptr<kzlClass_ExtSetManager> connection;
-};
+using TarvikSbb5WindowsTest = tarviktest::WindowsOnTarvikDatabase;
 
 TEST_F(TarvikSbb5WindowsTest, TheReadingWindowSaysWhichKindOfSetItReads) {
     const struct {

@@ -1,5 +1,4 @@
-#include "platform/ui/testing/widget_test.h"
-#include "plugins/templates/tarvik-common/tests/support/tarvik_test_support.h"
+#include "plugins/templates/tarvik-common/tests/support/tarvik_windows_test_support.h"
 #include "plugins/templates/tarvik-common/ui/inloggen_dialoog.h"
 #include "plugins/templates/tarvik-common/ui/set_keuze_dialoog.h"
 #include "plugins/templates/tarvik-common/ui/sondering_keuze_dialoog.h"
@@ -22,19 +21,8 @@ template <class Widget> Widget* Control(QWidget& dialog, int id) {
     return dialog.findChild<Widget*>(QString::number(id));
 }
 
-class TarvikWindowsTest : public platform::ui::testing::WidgetTest {
+class TarvikWindowsTest : public tarviktest::WindowsOnTarvikDatabase {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(tarviktest::createTarvikDatabase({odbc.folder().string() + "/db"}), 0);
-        connection = std::make_unique<kzlClass_ExtSetManager>(
-            testsupport::OdbcEnvironment::sqliteConnectionString(odbc.folder() / "db" /
-                                                                 "tarvik.db"),
-            nullptr, 1, 15, 0, std::string(), 0);
-        ASSERT_TRUE(connection->IsDatabaseConnectionOpen());
-    }
-
-    testsupport::OdbcEnvironment odbc;
-    std::unique_ptr<kzlClass_ExtSetManager> connection;
     tarviktest::ScriptedTarvikUi messages;
 };
 
