@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <system_error>
 
 namespace platform {
@@ -80,6 +81,35 @@ double outOfRange(std::string_view mantissa, std::size_t integerDigits, long exp
     return leading + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
 }
 
+// The value of integer.fraction × 10^exponent when one multiplication or
+// division of exact doubles gives it, and so rounds it correctly as from_chars
+// does: at most 2^53 as a whole number of digits, the scale within 10^±22.
+std::optional<double> exactDecimal(std::string_view integer, std::string_view fraction,
+                                   long exponent) {
+    constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr std::uint64_t largestExact = std::uint64_t(1) << 53;
+    constexpr int maximumDigits = 19; // below 2^64
+    std::uint64_t digits = 0;
+    int significant = 0;
+    for (const auto part : {integer, fraction}) {
+        for (const char c : part) {
+            significant += significant > 0 || c != '0';
+            if (significant > maximumDigits)
+                return std::nullopt;
+            digits = digits * 10 + std::uint64_t(c - '0');
+        }
+    }
+    if (digits == 0)
+        return 0.0;
+    const long scale = exponent - long(fraction.size());
+    if (digits > largestExact || scale < -22 || scale > 22)
+        return std::nullopt;
+    const double whole = double(digits);
+    return scale >= 0 ? whole * powersOfTen[scale] : whole / powersOfTen[-scale];
+}
+
 } // namespace
 
 char toUpper(char c) {
@@ -136,17 +166,18 @@ NumberReading<double> readNumber(std::string_view text, DecimalMark mark) {
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))
         ++i;
     const std::size_t integerEnd = skipDigits(text, i);
-    std::string mantissa(text.substr(i, integerEnd - i));
-    const std::size_t integerDigits = mantissa.size();
+    const std::string_view integer = text.substr(i, integerEnd - i);
+    std::string_view fraction;
     std::size_t end = integerEnd;
-    if (end < text.size() &&
-        (text[end] == '.' || (text[end] == ',' && mark == DecimalMark::pointOrComma))) {
+    const bool point =
+        end < text.size() &&
+        (text[end] == '.' || (text[end] == ',' && mark == DecimalMark::pointOrComma));
+    if (point) {
         const std::size_t fractionEnd = skipDigits(text, end + 1);
-        mantissa += '.';
-        mantissa += text.substr(end + 1, fractionEnd - end - 1);
+        fraction = text.substr(end + 1, fractionEnd - end - 1);
         end = fractionEnd;
     }
-    if (mantissa.empty() || mantissa == ".")
+    if (integer.empty() && fraction.empty())
         return {};
 
     long exponent = 0;
@@ -164,11 +195,17 @@ NumberReading<double> readNumber(std::string_view text, DecimalMark mark) {
         }
     }
 
+    if (const auto value = exactDecimal(integer, fraction, exponent))
+        return {negative ? -*value : *value, end};
+    std::string mantissa(integer);
+    if (point)
+        mantissa += '.';
+    mantissa += fraction;
     const std::string number = mantissa + 'e' + std::to_string(exponent);
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range)
-        value = outOfRange(mantissa, integerDigits, exponent);
+        value = outOfRange(mantissa, integer.size(), exponent);
     return {negative ? -value : value, end};
 }
 

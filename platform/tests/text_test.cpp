@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <utility>
 
 using namespace platform;
@@ -120,6 +125,38 @@ TEST(ReadNumber, ReadsTheLeadingNumberAsStrtod) {
     }
     EXPECT_EQ(std::numeric_limits<double>::infinity(), readNumber("1e400").value);
     EXPECT_EQ(-std::numeric_limits<double>::infinity(), readNumber("-123456e99999999999").value);
+}
+
+// Short values take a quicker path than long ones; both must round as
+// from_chars does, to the last bit.
+TEST(ReadNumber, RoundsAsFromChars) {
+    std::mt19937 random(20261214);
+    const auto digits = [&](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += char('0' + random() % 10);
+        return text;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const auto integer = digits(int(random() % 21));
+        const auto fraction = digits(int(random() % 21));
+        if (integer.empty() && fraction.empty())
+            continue;
+        std::string text = integer + "." + fraction;
+        if (random() % 2)
+            text += "e" + std::to_string(int(random() % 61) - 30);
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const auto reading = readNumber(text);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(expected),
+                  std::bit_cast<std::uint64_t>(reading.value))
+            << text;
+        ASSERT_EQ(text.size(), reading.length) << text;
+    }
+    EXPECT_EQ(9007199254740993.0, readNumber("9007199254740993").value);
+    EXPECT_EQ(0.3, readNumber("3e-1").value);
+    EXPECT_EQ(1e23, readNumber("1e23").value);
+    EXPECT_TRUE(std::signbit(readNumber("-0.000").value));
 }
 
 TEST(FormatFixed, WritesAPointAndRoundsHalvesAwayFromZero) {
