@@ -1,12 +1,9 @@
 #include "platform/text_file.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <vector>
 
 #include "platform/atomic_file.h"
-#include "platform/file_error.h"
+#include "platform/file_reader.h"
 
 namespace platform {
 
@@ -34,28 +31,13 @@ std::string joinLines(const std::vector<std::string>& lines, LineEnd lineEnd) {
 }
 
 std::string readFile(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::error_code error;
-    if (!stream || std::filesystem::is_directory(file, error)) {
-        const int reason = stream ? EISDIR : errno;
-        throw FileError("Cannot read " + file.string() + ": " + std::strerror(reason), file,
-                        reason);
-    }
+    FileReader reader(file);
     // Read straight into a text sized from the file's length, then in blocks
     // for whatever the file gained meanwhile: a large file is not copied again.
     std::string bytes;
-    std::error_code sizeError;
-    if (const auto size = std::filesystem::file_size(file, sizeError); !sizeError && size > 0) {
-        bytes.resize(size);
-        stream.read(bytes.data(), static_cast<std::streamsize>(size));
-        bytes.resize(static_cast<std::size_t>(stream.gcount()));
+    reader.append(bytes, reader.size());
+    while (reader.append(bytes, 1 << 16) > 0) {
     }
-    std::vector<char> block(1 << 16);
-    while (stream && (stream.read(block.data(), static_cast<std::streamsize>(block.size())) ||
-                      stream.gcount() > 0))
-        bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
-    if (stream.bad())
-        throw FileError("Cannot read " + file.string(), file, EIO);
     return bytes;
 }
 

@@ -1,221 +1,16 @@
 #include "plugins/templates/gef/gef_data.h"
 
 #include "platform/text.h"
+#include "plugins/templates/gef/gef_matrix.h"
+#include "plugins/templates/gef/gef_text_rows.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string>
 
 namespace {
-
-constexpr char kEndOfFileMark = 26; // Ctrl-Z
-constexpr std::string_view kBlanks = " \t";
-
-enum class BlockEnd { Normal, BadValue, BadColumnSeparator, BadRecordSeparator, RowTextTooLong };
-
-// A row whose line holds fewer or more values than there are columns.
-struct MisfitRow {
-    int row;
-    bool extra;
-};
-
-struct TextBlock {
-    std::vector<double> values;
-    std::vector<std::string> texts;
-    std::vector<MisfitRow> misfits;
-    BlockEnd end = BlockEnd::Normal;
-    int failingRow = 0;
-    int failingColumn = 0;
-};
-
-std::optional<char> separator(const gef_context& context, int code) {
-    const auto* record = context.find(code);
-    if (!record || !record->has(1))
-        return std::nullopt;
-    return record->text(1).front();
-}
-
-std::string trimmedText(std::string_view text) {
-    const auto begin = text.find_first_not_of(" \t\r\n");
-    if (begin == std::string_view::npos)
-        return {};
-    const auto end = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(begin, end - begin + 1));
-}
-
-enum class SeparatorFound { Yes, EndOfFile, Wrong };
-
-// Whether only blanks stand between at and the end of its line (LF, CR or the
-// end of the text; a Ctrl-Z ends the text too).
-bool lineEndsAfter(std::string_view text, std::size_t at) {
-    at = text.find_first_not_of(kBlanks, at);
-    return at == std::string_view::npos || text[at] == '\n' || text[at] == '\r' ||
-           text[at] == kEndOfFileMark;
-}
-
-TextBlock readTextRows(const gef_context& context, std::string_view text, int columns) {
-    const auto columnSeparator = separator(context, GEF_COLUMNSEPARATOR);
-    const auto recordSeparator = separator(context, GEF_RECORDSEPARATOR);
-    const auto* columnText = context.find(GEF_COLUMNTEXT);
-    const bool withRowText = columnText && columnText->number(1) == 1;
-
-    TextBlock block;
-    // Room for a row per record separator (or line), held to what the text
-    // can hold, so that the values are not copied as they grow.
-    const auto rowEnds = std::count(text.begin(), text.end(), recordSeparator.value_or('\n'));
-    block.values.reserve(
-        std::min(static_cast<std::size_t>(rowEnds + 1) * columns, text.size() / 2 + 1));
-    std::size_t at = 0;
-    auto atEnd = [&] { return at >= text.size(); };
-    // Blanks before a separator are taken as padding; without a column
-    // separator line ends may stand before the record separator too.
-    auto expect = [&](char wanted, std::string_view padding) {
-        if (padding.find(wanted) == std::string_view::npos)
-            at = std::min(text.size(), text.find_first_not_of(padding, at));
-        if (atEnd())
-            return SeparatorFound::EndOfFile;
-        return text[at++] == wanted ? SeparatorFound::Yes : SeparatorFound::Wrong;
-    };
-    // Without a record separator every line is one row: a value missing from
-    // a line or one too many must not shift the columns of every later row.
-    const bool rowPerLine = !recordSeparator;
-    for (int row = 1;; ++row) {
-        const auto rowStart = block.values.size();
-        bool shortRow = false;
-        for (int column = 1; column <= columns; ++column) {
-            if (rowPerLine && column > 1 && lineEndsAfter(text, at)) {
-                shortRow = true;
-                break;
-            }
-            const auto value = platform::readNumber(text.substr(at));
-            if (value.length == 0) {
-                at = std::min(text.size(), text.find_first_not_of(kGefWhiteSpace, at));
-                if (atEnd() || (column == 1 && text[at] == kEndOfFileMark))
-                    return block;
-                block.end = BlockEnd::BadValue;
-                block.failingRow = row;
-                block.failingColumn = column;
-                return block;
-            }
-            at += value.length;
-            block.values.push_back(value.value);
-            if (!columnSeparator)
-                continue;
-            const auto found = expect(*columnSeparator, kBlanks);
-            if (found == SeparatorFound::EndOfFile)
-                return block;
-            if (found == SeparatorFound::Wrong) {
-                block.end = BlockEnd::BadColumnSeparator;
-                return block;
-            }
-        }
-        if (rowPerLine) {
-            if (shortRow || !lineEndsAfter(text, at)) {
-                block.misfits.push_back({row, !shortRow});
-                block.values.resize(rowStart);
-                at = std::min(text.size(), text.find_first_of("\r\n", at));
-            }
-            continue;
-        }
-        if (withRowText) {
-            const auto end = text.find(*recordSeparator, at);
-            const auto rowText = text.substr(at, end == std::string_view::npos ? end : end - at);
-            if (rowText.size() > kGefMaxRowText) {
-                block.end = BlockEnd::RowTextTooLong;
-                return block;
-            }
-            block.texts.resize(static_cast<std::size_t>(row));
-            block.texts.back() = trimmedText(rowText);
-            if (end == std::string_view::npos)
-                return block;
-            at = end + 1;
-            continue;
-        }
-        const auto found = expect(*recordSeparator, columnSeparator ? kBlanks : kGefWhiteSpace);
-        if (found == SeparatorFound::EndOfFile)
-            return block;
-        if (found == SeparatorFound::Wrong) {
-            block.end = BlockEnd::BadRecordSeparator;
-            return block;
-        }
-    }
-}
-
-bool failTextBlock(gef_context& context, const TextBlock& block) {
-    switch (block.end) {
-    case BlockEnd::BadValue:
-        gef_push_error(context, 1005, 0, block.failingRow, block.failingColumn, "", GEF_NOTE);
-        break;
-    case BlockEnd::BadColumnSeparator:
-        gef_push_error(context, 1006, 0, static_cast<double>(block.values.size()), 0, "",
-                       GEF_ERROR);
-        break;
-    case BlockEnd::BadRecordSeparator:
-        gef_push_error(context, 1007, 0, static_cast<double>(block.values.size()), 0, "",
-                       GEF_ERROR);
-        break;
-    case BlockEnd::RowTextTooLong:
-        gef_push_error(context, 1008, 0, 0, 0, "", GEF_NOTE);
-        break;
-    case BlockEnd::Normal:
-        return true;
-    }
-    return false;
-}
-
-// Brings the values, scan after scan, into the context column after column,
-// in place, so that a large file's values are not held twice. The value at
-// r * columns + c belongs at c * rows + r: index i moves to i * rows modulo
-// count - 1, and the moves are followed cycle by cycle.
-void storeMatrix(gef_context& context, std::vector<double> values, int columns, int rows) {
-    values.resize(static_cast<std::size_t>(rows) * columns);
-    const std::uint64_t last = values.empty() ? 0 : values.size() - 1;
-    if (rows > 1 && columns > 1) {
-        std::vector<bool> placed(values.size());
-        for (std::uint64_t start = 1; start < last; ++start) {
-            if (placed[start])
-                continue;
-            double carried = values[start];
-            std::uint64_t at = start;
-            do {
-                at = at * static_cast<std::uint64_t>(rows) % last;
-                std::swap(carried, values[at]);
-                placed[at] = true;
-            } while (at != start);
-        }
-    }
-    context.rows = rows;
-    context.values = std::move(values);
-}
-
-bool readAscii(gef_context& context, std::string_view text, int columns) {
-    const auto* columnText = context.find(GEF_COLUMNTEXT);
-    if (columnText && columnText->number(1) == 1 && !separator(context, GEF_RECORDSEPARATOR)) {
-        gef_push_error(context, 21, 0, 0, 0, "", GEF_ERROR);
-        return false;
-    }
-    auto block = readTextRows(context, text, columns);
-    for (const auto& misfit : block.misfits)
-        gef_push_error(context, 1012, 0, misfit.row, columns,
-                       "row " + std::to_string(misfit.row) + " has " +
-                           (misfit.extra ? "more" : "fewer") + " than " + std::to_string(columns) +
-                           " values; the row is left out",
-                       GEF_ERROR);
-    if (!failTextBlock(context, block))
-        return false;
-    const auto count = block.values.size();
-    if (count % columns != 0)
-        gef_push_error(context, 1004, 0, static_cast<double>(count), columns, "", GEF_NOTE);
-    const int rows = static_cast<int>(count / columns);
-    storeMatrix(context, std::move(block.values), columns, rows);
-    if (!block.texts.empty())
-        block.texts.resize(static_cast<std::size_t>(rows));
-    context.row_texts = std::move(block.texts);
-    return true;
-}
 
 enum class ElementType { Int16, Int32, Float32, Float64, Unknown };
 
@@ -270,7 +65,7 @@ double decodeElement(const char* bytes, ElementType type, bool mostSignificantFi
     }
 }
 
-bool readBinary(gef_context& context, std::string_view data, int columns) {
+bool readBinary(gef_context& context, gef_source& source, int columns) {
     const auto* dataType = context.find(GEF_DATATYPE);
     const auto type = elementType(dataType ? dataType->text(1) : "REAL8");
     if (type == ElementType::Unknown) {
@@ -282,11 +77,21 @@ bool readBinary(gef_context& context, std::string_view data, int columns) {
     const bool mostSignificantFirst = os && os->has(1) && platform::toUpper(os->text(1)) != "DOS";
     const auto size = elementSize(type);
     const auto rowSize = size * columns;
-    const int rows = static_cast<int>(data.size() / rowSize);
-    std::vector<double> rowValues(static_cast<std::size_t>(rows) * columns);
-    for (std::size_t i = 0; i < rowValues.size(); ++i)
-        rowValues[i] = decodeElement(data.data() + i * size, type, mostSignificantFirst);
-    storeMatrix(context, std::move(rowValues), columns, rows);
+    std::vector<double> rowValues;
+    rowValues.reserve(static_cast<std::size_t>(source.remaining() / rowSize) * columns);
+    // Whole rows are decoded as the window holds them; a last partial row is dropped.
+    while (true) {
+        const auto data = source.text();
+        const auto whole = data.size() / rowSize * rowSize;
+        for (std::size_t at = 0; at < whole; at += size)
+            rowValues.push_back(decodeElement(data.data() + at, type, mostSignificantFirst));
+        source.consume(whole);
+        if (source.complete())
+            break;
+        source.extend(rowSize);
+    }
+    const int rows = static_cast<int>(rowValues.size() / columns);
+    gef_store_matrix(context, std::move(rowValues), columns, rows);
     context.row_texts.clear();
     return true;
 }
@@ -396,7 +201,7 @@ void gef_refresh_min_max(gef_context& context, int column) {
     entry->second.set_number(3, maximum);
 }
 
-bool gef_read_data(gef_context& context, std::string_view file, std::size_t dataStart) {
+bool gef_read_data(gef_context& context, gef_source& source, std::size_t dataStart) {
     const auto* column = context.find(GEF_COLUMN);
     if (!column || !column->has(1))
         return false;
@@ -405,11 +210,11 @@ bool gef_read_data(gef_context& context, std::string_view file, std::size_t data
         gef_push_error(context, 36, 0, GEF_COLUMN, kGefMaxColumns, "", GEF_FATAL);
         return false;
     }
-    const auto data = file.substr(std::min(dataStart, file.size()));
+    source.consume(dataStart);
     const auto* format = context.find(GEF_DATAFORMAT);
     if (!format || platform::toUpper(format->text(1)) == "ASCII")
-        return readAscii(context, data, columns);
-    return readBinary(context, data, columns);
+        return gef_read_text_rows(context, source, columns);
+    return readBinary(context, source, columns);
 }
 
 void gef_apply_corrections(gef_context& context) {

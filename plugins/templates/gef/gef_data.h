@@ -1,14 +1,15 @@
 #pragma once
 
 #include "plugins/templates/gef/gef_context.h"
+#include "plugins/templates/gef/gef_source.h"
 
 #include <cstddef>
-#include <string_view>
 
-// Reads the data block that starts at dataStart into the context's matrix: text
-// rows (DATAFORMAT absent or ASCII) or binary elements of DATATYPE. False when
-// the block cannot be read; the diagnostics say why.
-bool gef_read_data(gef_context& context, std::string_view file, std::size_t dataStart);
+// Reads the data block that starts at dataStart in the source's window into
+// the context's matrix: text rows (DATAFORMAT absent or ASCII) or binary
+// elements of DATATYPE. False when the block cannot be read; the diagnostics
+// say why.
+bool gef_read_data(gef_context& context, gef_source& source, std::size_t dataStart);
 
 // Applies COLUMNPOWERSUPPLY, COLUMNAMPLIFIER and COLUMNOFFSET per column, leaving
 // void values alone, and refreshes the COLUMNMINMAX of every changed column.

@@ -9,8 +9,6 @@
 
 namespace {
 
-// How far the parser looks for the parts of a record.
-constexpr std::size_t kSearchLimit = 1024;
 constexpr std::size_t kFirstLineLimit = 255;
 constexpr std::size_t kMaxFieldLength = 1023;
 
@@ -167,14 +165,14 @@ bool gef_check_gefid(std::string_view file, gef_context& context) {
 long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_record& record,
                       std::size_t& dataStart) {
     record = {};
-    const auto hash = text.substr(0, kSearchLimit).find('#');
+    const auto hash = text.substr(0, kGefSearchLimit).find('#');
     if (hash == std::string_view::npos) {
         const bool atEnd = text.find_first_not_of(" \t\r\n") == std::string_view::npos;
         gef_push_error(context, 11, 0, 0, 0, atEnd ? "the file ends before the #EOH record" : "",
                        GEF_ERROR);
         return -1;
     }
-    const auto limit = std::min(text.size(), hash + kSearchLimit);
+    const auto limit = std::min(text.size(), hash + kGefSearchLimit);
     auto at = hash + 1;
     while (at < limit && isBlankOrControl(text[at]))
         ++at;

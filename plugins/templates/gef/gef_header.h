@@ -7,6 +7,14 @@
 #include <string_view>
 #include <vector>
 
+// How far the parser looks from a record's start for its '#', and from there
+// for the end of its keyword.
+inline constexpr std::size_t kGefSearchLimit = 1024;
+// How far past the start of the data reading the header may have looked: a
+// header read from a text holding this many bytes more reads as from the
+// whole file.
+inline constexpr std::size_t kGefHeaderLookahead = 2 * kGefSearchLimit + 8;
+
 // One header record as parsed: its keyword and field texts, trimmed.
 struct gef_parsed_record {
     std::string keyword;

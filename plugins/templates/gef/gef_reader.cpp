@@ -2,11 +2,11 @@
 
 #include "platform/file_error.h"
 #include "platform/paths.h"
-#include "platform/text_file.h"
 #include "plugins/templates/gef/gef_data.h"
 #include "plugins/templates/gef/gef_header.h"
 #include "plugins/templates/gef/gef_keywords.h"
 #include "plugins/templates/gef/gef_report.h"
+#include "plugins/templates/gef/gef_source.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,16 +16,6 @@ namespace {
 
 constexpr int kNoColumnCount = 32767;
 constexpr double kAbsentValue = std::numeric_limits<double>::max();
-
-bool loadFile(const std::string& path, std::string& content, std::string& reason) {
-    try {
-        content = platform::readFile(platform::toNativePath(path));
-        return true;
-    } catch (const platform::FileError& error) {
-        reason = error.what();
-        return false;
-    }
-}
 
 bool validColumn(gef_context& context, int column) {
     const int columns = context.find(GEF_COLUMN) ? gef_get_column_count(context) : 0;
@@ -90,19 +80,24 @@ void reportMissingPositions(gef_context& context) {
     }
 }
 
-bool readFile(gef_context& context, const std::string& path) {
-    std::string file;
-    std::string reason;
-    if (!loadFile(path, file, reason)) {
-        gef_push_error(context, 5, 0, 0, 0, reason, GEF_FATAL);
-        return false;
+// Reads the header from the source's window, larger each time, until the
+// parser cannot have looked past the window's end.
+bool readHeader(gef_context& context, gef_source& source, std::size_t& dataStart) {
+    for (source.extend(0);; source.extend(source.text().size())) {
+        gef_reset(context);
+        const bool read = gef_read_header(context, source.text(), dataStart);
+        if (source.complete() || (read && dataStart + kGefHeaderLookahead < source.text().size()))
+            return read;
     }
+}
+
+bool readFile(gef_context& context, gef_source& source) {
     std::size_t dataStart = 0;
-    if (!gef_read_header(context, file, dataStart)) {
+    if (!readHeader(context, source, dataStart)) {
         gef_push_error(context, 37, 0, 0, 0, "", GEF_FATAL);
         return false;
     }
-    if (!gef_read_data(context, file, dataStart)) {
+    if (!gef_read_data(context, source, dataStart)) {
         gef_push_error(context, 1001, 0, 0, 0, "", GEF_FATAL);
         return false;
     }
@@ -116,10 +111,15 @@ bool readFile(gef_context& context, const std::string& path) {
 
 } // namespace
 
-bool gef_read_file(gef_context& context, const std::string& path) {
+bool gef_read_file(gef_context& context, const std::string& path, std::size_t blockSize) {
     gef_reset(context);
     try {
-        return readFile(context, path);
+        gef_source source(platform::toNativePath(path), blockSize);
+        return readFile(context, source);
+    } catch (const platform::FileError& error) {
+        gef_reset(context);
+        gef_push_error(context, 5, 0, 0, 0, error.what(), GEF_FATAL);
+        return false;
     } catch (const std::bad_alloc&) {
         gef_push_error(context, 22, 0, 0, 0, "", GEF_FATAL);
         return false;

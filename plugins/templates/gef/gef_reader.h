@@ -1,7 +1,9 @@
 #pragma once
 
 #include "plugins/templates/gef/gef_context.h"
+#include "plugins/templates/gef/gef_source.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -12,8 +14,9 @@
 // corrections, and a GEF-CPT-Report of release 1.0.0 brought to 1.1.0. False
 // when the file was rejected; the diagnostics say why. A missing or incomplete
 // LASTSCAN, XYID or ZID, or a LASTSCAN beyond the data, is reported as a
-// warning.
-bool gef_read_file(gef_context& context, const std::string& path);
+// warning. The file is read in blocks of blockSize bytes.
+bool gef_read_file(gef_context& context, const std::string& path,
+                   std::size_t blockSize = gef_source::kBlockSize);
 
 // COLUMN's value; 32767 when COLUMN is absent.
 int gef_get_column_count(const gef_context& context);

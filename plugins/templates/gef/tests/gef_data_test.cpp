@@ -11,6 +11,7 @@
 
 namespace {
 
+using geftest::describe;
 using geftest::findDiagnostic;
 using geftest::hasDiagnostic;
 using geftest::header;
@@ -171,6 +172,40 @@ TEST_F(GefFile, KeepsRowTexts) {
         "1.0;2.0;'Zg1';'GR';!\n2.0;3.0;!\n"));
     EXPECT_EQ(2, gef_get_row_count(context));
     EXPECT_EQ((std::vector<std::string>{"'Zg1';'GR';", ""}), context.row_texts);
+}
+
+// The file is read a block at a time: a header, a row, a number or a run of
+// blanks across the end of a block reads as within one.
+TEST_F(GefFile, ReadsTheSameInSmallBlocks) {
+    const auto separated = header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions);
+    const auto rowTexts =
+        header("#COLUMNTEXT= 1\n#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions);
+    std::vector<std::string> files = {
+        header(kPositions) + "0.5 1e1\n1.0 2E+1\n1.5 3e\n2e-1 -.5\r\n",
+        header(kPositions) + "0.5" + std::string(300, ' ') + "10.0\r\n" + std::string(99, '\n') +
+            "1.0 12.5\n\x1a 7 8\n",
+        separated + "0.5 ;10.0 ;" + std::string(70, ' ') + "!\r\n1.0;12.5;!\r\n" +
+            std::string(200, ' '),
+        rowTexts + "1;2;" + std::string(1023, 'x') + "!\n3;4;'Zg1';!\n5;6;" +
+            std::string(1024, 'y') + "!\n",
+        rowTexts + "1;2;'Zg1';!\n3;4;'GR'",
+        header("#COMMENT= " + std::string(3000, 'c') + "\n" + kPositions) + "0.5 10.0\n",
+        header("#DATAFORMAT= BINARY\n#DATATYPE= REAL4\n" + kPositions) +
+            std::string("\x00\x00\x80\x3F\x00\x00\x00\x40\x00\x00\x40\x40\x00", 13),
+    };
+    for (const auto& c : dataCases)
+        files.push_back(c.file);
+    for (const auto& file : files) {
+        const auto path = folder().write("blocks.gef", file).string();
+        const bool whole = gef_read_file(context, path);
+        const auto expected = describe(context);
+        const auto values = context.values;
+        for (const std::size_t blockSize : {1, 2, 3, 5, 8, 13, 64}) {
+            EXPECT_EQ(whole, gef_read_file(context, path, blockSize)) << file;
+            EXPECT_EQ(expected, describe(context)) << blockSize << "\n" << file;
+            EXPECT_EQ(values, context.values) << blockSize << "\n" << file;
+        }
+    }
 }
 
 std::string int2Header(const std::string& os) {

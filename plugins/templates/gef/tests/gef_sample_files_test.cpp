@@ -79,18 +79,24 @@ TEST(GefSampleFiles, RejectsColumnsWithoutColumnInfo) {
 }
 
 // Every sample file here either reads or is rejected with diagnostics saying
-// why; none may bring the reader down.
-TEST(GefSampleFiles, EverySampleReadsOrIsRejectedWithADiagnostic) {
+// why, the same when read in small blocks; none may bring the reader down.
+TEST(GefSampleFiles, EverySampleReadsOrIsRejectedWithADiagnosticInAnyBlockSize) {
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(SUITE_TEST_DATA_DIR)) {
         if (entry.path().extension() != ".gef")
             continue;
         ++files;
         gef_context context;
-        if (gef_read_file(context, entry.path().string()))
+        const bool read = gef_read_file(context, entry.path().string());
+        if (read)
             EXPECT_GT(gef_get_row_count(context), 0) << entry.path();
         else
             EXPECT_FALSE(context.diagnostics.empty()) << entry.path();
+        // Rows across the ends of small blocks read as in the whole file.
+        gef_context inBlocks;
+        EXPECT_EQ(read, gef_read_file(inBlocks, entry.path().string(), 7)) << entry.path();
+        EXPECT_EQ(geftest::describe(context), geftest::describe(inBlocks)) << entry.path();
+        EXPECT_EQ(context.values, inBlocks.values) << entry.path();
     }
     EXPECT_GT(files, 0);
 }

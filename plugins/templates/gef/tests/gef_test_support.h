@@ -44,4 +44,27 @@ inline bool hasDiagnostic(const gef_context& context, int code, double value1) {
         [&](const gef_diagnostic& d) { return d.code == code && d.value1 == value1; });
 }
 
+// Everything a read leaves in the context, as text to compare.
+inline std::string describe(const gef_context& context) {
+    std::string text = "rows " + std::to_string(context.rows) + "\n";
+    const auto describeRecord = [&](const std::string& name, const gef_record& record) {
+        text += name + " " + std::to_string(record.present);
+        for (const auto& field : record.fields)
+            text += " [" + field.text + "|" + std::to_string(field.number) + "]";
+        text += "\n";
+    };
+    for (const auto& [code, record] : context.keywords)
+        describeRecord(std::to_string(code), record);
+    for (const auto& [code, list] : context.numbered)
+        for (const auto& [index, record] : list)
+            describeRecord(std::to_string(code) + "/" + std::to_string(index), record);
+    for (const auto& record : context.comments)
+        describeRecord("comment", record);
+    for (const auto& rowText : context.row_texts)
+        text += "text " + rowText + "\n";
+    for (const auto& diagnostic : context.diagnostics)
+        text += gef_diagnostic_text(diagnostic) + "\n";
+    return text;
+}
+
 } // namespace geftest

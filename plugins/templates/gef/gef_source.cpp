@@ -1,0 +1,57 @@
+#include "plugins/templates/gef/gef_source.h"
+
+#include <algorithm>
+
+gef_source::gef_source(const std::filesystem::path& file, std::size_t blockSize)
+    : file_(file), reader_(file), blockSize_(std::max<std::size_t>(blockSize, 1)) {}
+
+std::string_view gef_source::text() const {
+    return std::string_view(buffer_).substr(start_);
+}
+
+void gef_source::extend(std::size_t count) {
+    // Bytes already parsed are dropped once they fill half the buffer, so
+    // that moving the rest down stays cheap against the reading.
+    if (start_ > 0 && start_ >= buffer_.size() / 2) {
+        buffer_.erase(0, start_);
+        dropped_ += start_;
+        start_ = 0;
+    }
+    count = std::max(count, blockSize_);
+    while (count > 0 && !complete_) {
+        const auto read = reader_.append(buffer_, count);
+        complete_ = read == 0;
+        count -= std::min(count, read);
+    }
+}
+
+void gef_source::ensure(std::size_t at, std::size_t count) {
+    const auto held = text().size();
+    if (!complete_ && (at > held || held - at < count))
+        extend(at + count - std::min(held, at + count));
+}
+
+void gef_source::consume(std::size_t count) {
+    start_ += std::min(count, text().size());
+}
+
+std::uintmax_t gef_source::remaining() const {
+    const auto offset = dropped_ + start_;
+    return std::max<std::uintmax_t>(reader_.size(), offset + text().size()) - offset;
+}
+
+std::uintmax_t gef_source::count(char character) const {
+    platform::FileReader reader(file_);
+    auto skip = dropped_ + start_;
+    std::uintmax_t found = 0;
+    std::string block;
+    do {
+        block.clear();
+        reader.append(block, blockSize_);
+        const auto from = static_cast<std::size_t>(std::min<std::uintmax_t>(skip, block.size()));
+        skip -= from;
+        found +=
+            static_cast<std::uintmax_t>(std::count(block.begin() + from, block.end(), character));
+    } while (!block.empty());
+    return found;
+}

@@ -1,0 +1,281 @@
+#include "plugins/templates/gef/gef_text_rows.h"
+
+#include "platform/text.h"
+#include "plugins/templates/gef/gef_matrix.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr char kEndOfFileMark = 26; // Ctrl-Z
+constexpr std::string_view kBlanks = " \t";
+// Reading a number looks at most this far past its end (exponent mark, sign,
+// first digit) or past the first non-blank where none stands.
+constexpr std::size_t kNumberLookahead = 4;
+
+enum class BlockEnd { Normal, BadValue, BadColumnSeparator, BadRecordSeparator, RowTextTooLong };
+
+// A row whose line holds fewer or more values than there are columns.
+struct MisfitRow {
+    int row;
+    bool extra;
+};
+
+struct TextBlock {
+    std::vector<double> values;
+    std::vector<std::string> texts;
+    std::vector<MisfitRow> misfits;
+    BlockEnd end = BlockEnd::Normal;
+    int failingRow = 0;
+    int failingColumn = 0;
+};
+
+std::optional<char> separator(const gef_context& context, int code) {
+    const auto* record = context.find(code);
+    if (!record || !record->has(1))
+        return std::nullopt;
+    return record->text(1).front();
+}
+
+std::string trimmedText(std::string_view text) {
+    const auto begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string_view::npos)
+        return {};
+    const auto end = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(begin, end - begin + 1));
+}
+
+enum class SeparatorFound { Yes, EndOfFile, Wrong };
+
+// The window of text being parsed, a position in it and the furthest
+// position looked at: a row parsed without looking at the window's last
+// bytes reads the same as from the whole file.
+struct Cursor {
+    std::string_view text;
+    std::size_t at;
+    std::size_t reach = at;
+
+    bool atEnd() const { return at >= text.size(); }
+    // Notes position, which may be npos, as looked at.
+    std::size_t look(std::size_t position) {
+        reach = std::max(reach, std::min(position, text.size()));
+        return position;
+    }
+    void skip(std::string_view set) {
+        at = std::min(text.size(), look(text.find_first_not_of(set, at)));
+    }
+
+    // Whether only blanks stand between at and the end of its line (LF, CR
+    // or the end of the text; a Ctrl-Z ends the text too).
+    bool lineEnds() {
+        const auto end = look(text.find_first_not_of(kBlanks, at));
+        return end == std::string_view::npos || text[end] == '\n' || text[end] == '\r' ||
+               text[end] == kEndOfFileMark;
+    }
+
+    // Blanks before a separator are taken as padding; without a column
+    // separator line ends may stand before the record separator too.
+    SeparatorFound expect(char wanted, std::string_view padding) {
+        if (padding.find(wanted) == std::string_view::npos)
+            skip(padding);
+        if (atEnd())
+            return SeparatorFound::EndOfFile;
+        look(at);
+        return text[at++] == wanted ? SeparatorFound::Yes : SeparatorFound::Wrong;
+    }
+};
+
+class TextRows {
+public:
+    TextRows(const gef_context& context, gef_source& source, int columns)
+        : source_(source), columns_(columns),
+          columnSeparator_(separator(context, GEF_COLUMNSEPARATOR)),
+          recordSeparator_(separator(context, GEF_RECORDSEPARATOR)) {
+        const auto* columnText = context.find(GEF_COLUMNTEXT);
+        withRowText_ = columnText && columnText->number(1) == 1;
+    }
+
+    TextBlock read();
+
+private:
+    // What a row leaves for the block once it is known to read as from the
+    // whole file.
+    struct RowOutcome {
+        bool last = false; // the block ends with this row
+        std::optional<MisfitRow> misfit;
+        std::optional<std::string> text;
+
+        static RowOutcome lastRow(bool last = true) {
+            RowOutcome outcome;
+            outcome.last = last;
+            return outcome;
+        }
+    };
+
+    RowOutcome readRow(Cursor& cursor, int row);
+    void fail(BlockEnd end, int row = 0, int column = 0);
+
+    gef_source& source_;
+    const int columns_;
+    const std::optional<char> columnSeparator_;
+    const std::optional<char> recordSeparator_;
+    bool withRowText_ = false;
+    TextBlock block_;
+};
+
+void TextRows::fail(BlockEnd end, int row, int column) {
+    block_.end = end;
+    block_.failingRow = row;
+    block_.failingColumn = column;
+}
+
+TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
+    const std::string_view text = cursor.text;
+    // Without a record separator every line is one row: a value missing from
+    // a line or one too many must not shift the columns of every later row.
+    const bool rowPerLine = !recordSeparator_;
+    bool shortRow = false;
+    for (int column = 1; column <= columns_; ++column) {
+        if (rowPerLine && column > 1 && cursor.lineEnds()) {
+            shortRow = true;
+            break;
+        }
+        const auto value = platform::readNumber(text.substr(cursor.at));
+        cursor.look(cursor.at + value.length + kNumberLookahead);
+        if (value.length == 0) {
+            cursor.skip(kGefWhiteSpace);
+            cursor.look(cursor.at + kNumberLookahead);
+            if (!cursor.atEnd() && !(column == 1 && text[cursor.at] == kEndOfFileMark))
+                fail(BlockEnd::BadValue, row, column);
+            return RowOutcome::lastRow();
+        }
+        cursor.at += value.length;
+        block_.values.push_back(value.value);
+        if (!columnSeparator_)
+            continue;
+        const auto found = cursor.expect(*columnSeparator_, kBlanks);
+        if (found == SeparatorFound::Wrong)
+            fail(BlockEnd::BadColumnSeparator);
+        if (found != SeparatorFound::Yes)
+            return RowOutcome::lastRow();
+    }
+    if (rowPerLine) {
+        RowOutcome outcome;
+        if (!shortRow && cursor.lineEnds())
+            return outcome;
+        cursor.at = std::min(text.size(), cursor.look(text.find_first_of("\r\n", cursor.at)));
+        outcome.misfit = MisfitRow{row, !shortRow};
+        return outcome;
+    }
+    if (withRowText_) {
+        const auto end = cursor.look(text.find(*recordSeparator_, cursor.at));
+        const auto rowText =
+            text.substr(cursor.at, end == std::string_view::npos ? end : end - cursor.at);
+        if (rowText.size() > kGefMaxRowText) {
+            fail(BlockEnd::RowTextTooLong);
+            return RowOutcome::lastRow();
+        }
+        cursor.at = end == std::string_view::npos ? text.size() : end + 1;
+        auto outcome = RowOutcome::lastRow(end == std::string_view::npos);
+        outcome.text = trimmedText(rowText);
+        return outcome;
+    }
+    const auto found =
+        cursor.expect(*recordSeparator_, columnSeparator_ ? kBlanks : kGefWhiteSpace);
+    if (found == SeparatorFound::Wrong)
+        fail(BlockEnd::BadRecordSeparator);
+    return RowOutcome::lastRow(found != SeparatorFound::Yes);
+}
+
+TextBlock TextRows::read() {
+    // Room for a row per record separator (or line), held to what the text
+    // can hold, so that the values are not copied as they grow.
+    const auto rowEnds = source_.count(recordSeparator_.value_or('\n'));
+    block_.values.reserve(static_cast<std::size_t>(
+        std::min<std::uintmax_t>((rowEnds + 1) * columns_, source_.remaining() / 2 + 1)));
+    const std::size_t blockSize = source_.blockSize();
+    std::size_t want = blockSize;
+    std::size_t at = 0;
+    for (int row = 1;;) {
+        source_.ensure(at, want);
+        Cursor cursor{source_.text(), at};
+        const auto rowStart = block_.values.size();
+        const auto outcome = readRow(cursor, row);
+        if (!source_.complete() && cursor.reach + 1 >= cursor.text.size()) {
+            // The row may go on past the window: read it again on a larger one.
+            block_.values.resize(rowStart);
+            fail(BlockEnd::Normal);
+            want = 2 * (cursor.text.size() - at) + blockSize;
+            continue;
+        }
+        want = blockSize;
+        if (outcome.misfit) {
+            block_.misfits.push_back(*outcome.misfit);
+            block_.values.resize(rowStart);
+        }
+        if (outcome.text) {
+            block_.texts.resize(static_cast<std::size_t>(row));
+            block_.texts.back() = *outcome.text;
+        }
+        if (outcome.last)
+            return std::move(block_);
+        ++row;
+        at = cursor.at;
+        if (at >= blockSize) {
+            source_.consume(at);
+            at = 0;
+        }
+    }
+}
+
+bool failTextBlock(gef_context& context, const TextBlock& block) {
+    switch (block.end) {
+    case BlockEnd::BadValue:
+        gef_push_error(context, 1005, 0, block.failingRow, block.failingColumn, "", GEF_NOTE);
+        break;
+    case BlockEnd::BadColumnSeparator:
+        gef_push_error(context, 1006, 0, static_cast<double>(block.values.size()), 0, "",
+                       GEF_ERROR);
+        break;
+    case BlockEnd::BadRecordSeparator:
+        gef_push_error(context, 1007, 0, static_cast<double>(block.values.size()), 0, "",
+                       GEF_ERROR);
+        break;
+    case BlockEnd::RowTextTooLong:
+        gef_push_error(context, 1008, 0, 0, 0, "", GEF_NOTE);
+        break;
+    case BlockEnd::Normal:
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool gef_read_text_rows(gef_context& context, gef_source& source, int columns) {
+    const auto* columnText = context.find(GEF_COLUMNTEXT);
+    if (columnText && columnText->number(1) == 1 && !separator(context, GEF_RECORDSEPARATOR)) {
+        gef_push_error(context, 21, 0, 0, 0, "", GEF_ERROR);
+        return false;
+    }
+    auto block = TextRows(context, source, columns).read();
+    for (const auto& misfit : block.misfits)
+        gef_push_error(context, 1012, 0, misfit.row, columns,
+                       "row " + std::to_string(misfit.row) + " has " +
+                           (misfit.extra ? "more" : "fewer") + " than " + std::to_string(columns) +
+                           " values; the row is left out",
+                       GEF_ERROR);
+    if (!failTextBlock(context, block))
+        return false;
+    const auto count = block.values.size();
+    if (count % columns != 0)
+        gef_push_error(context, 1004, 0, static_cast<double>(count), columns, "", GEF_NOTE);
+    const int rows = static_cast<int>(count / columns);
+    gef_store_matrix(context, std::move(block.values), columns, rows);
+    if (!block.texts.empty())
+        block.texts.resize(static_cast<std::size_t>(rows));
+    context.row_texts = std::move(block.texts);
+    return true;
+}
