@@ -174,25 +174,46 @@ TEST_F(GefFile, KeepsRowTexts) {
     EXPECT_EQ((std::vector<std::string>{"'Zg1';'GR';", ""}), context.row_texts);
 }
 
+std::string repeated(const std::string& text, int times) {
+    std::string result;
+    for (int i = 0; i < times; ++i)
+        result += text;
+    return result;
+}
+
 // The file is read a block at a time: a header, a row, a number or a run of
-// blanks across the end of a block reads as within one.
+// blanks across the end of a block reads as within one. The reader looks a
+// few kilobytes past the header before it reads rows, so the rows repeat.
 TEST_F(GefFile, ReadsTheSameInSmallBlocks) {
     const auto separated = header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions);
     const auto rowTexts =
         header("#COLUMNTEXT= 1\n#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions);
+    std::string exponents;
+    for (int row = 0; row < 600; ++row)
+        exponents += std::string(static_cast<std::size_t>(row % 5), ' ') + "1;2E+1;\n-.5;4e-2;\n";
     std::vector<std::string> files = {
-        header(kPositions) + "0.5 1e1\n1.0 2E+1\n1.5 3e\n2e-1 -.5\r\n",
-        header(kPositions) + "0.5" + std::string(300, ' ') + "10.0\r\n" + std::string(99, '\n') +
+        header("#COLUMNSEPARATOR= ;\n" + kPositions) + exponents,
+        header(kPositions) +
+            repeated("0.5 1e1\n1.0 2E+1\n1.5 3e\n2e-1       -.5\r\n1.5 3 xxxxxxxxxxxxxxxxxxxx\n",
+                     300),
+        header(kPositions) +
+            repeated("0.5" + std::string(300, ' ') + "10.0\r\n" + std::string(99, '\n'), 20) +
             "1.0 12.5\n\x1a 7 8\n",
-        separated + "0.5 ;10.0 ;" + std::string(70, ' ') + "!\r\n1.0;12.5;!\r\n" +
-            std::string(200, ' '),
-        rowTexts + "1;2;" + std::string(1023, 'x') + "!\n3;4;'Zg1';!\n5;6;" +
+        separated + repeated("0.5 ;10.0 ;" + std::string(70, ' ') + "!\r\n1.0;12.5;!\r\n", 60) +
+            std::string(3000, ' '),
+        rowTexts + repeated("1;2;" + std::string(1023, 'x') + "!\n3;4;'Zg1';!\n", 5) + "5;6;" +
             std::string(1024, 'y') + "!\n",
-        rowTexts + "1;2;'Zg1';!\n3;4;'GR'",
+        rowTexts + repeated("1;2;'Zg1';!\n", 300) + "3;4;'GR'",
         header("#COMMENT= " + std::string(3000, 'c') + "\n" + kPositions) + "0.5 10.0\n",
         header("#DATAFORMAT= BINARY\n#DATATYPE= REAL4\n" + kPositions) +
-            std::string("\x00\x00\x80\x3F\x00\x00\x00\x40\x00\x00\x40\x40\x00", 13),
+            repeated(std::string("\x00\x00\x80\x3F\x00\x00\x00\x40", 8), 1000) + "\x01",
     };
+    // Binary data whose "#EOH=\r\n" is cut between CR and LF by a window of
+    // 512 bytes.
+    auto binary = geftest::withLineEnds(
+        header("#DATAFORMAT= BINARY\n#DATATYPE= INT2\n#COMMENT= \n" + kPositions), "\r\n");
+    binary.insert(binary.find("#COMMENT= ") + 10, std::string(513 - binary.size(), 'c'));
+    files.push_back(binary + std::string("\x01\x02\x03\x04\x05\x06\x07\x08", 8));
     for (const auto& c : dataCases)
         files.push_back(c.file);
     for (const auto& file : files) {
@@ -202,8 +223,8 @@ TEST_F(GefFile, ReadsTheSameInSmallBlocks) {
         const auto values = context.values;
         for (const std::size_t blockSize : {1, 2, 3, 5, 8, 13, 64}) {
             EXPECT_EQ(whole, gef_read_file(context, path, blockSize)) << file;
-            EXPECT_EQ(expected, describe(context)) << blockSize << "\n" << file;
-            EXPECT_EQ(values, context.values) << blockSize << "\n" << file;
+            EXPECT_EQ(expected, describe(context)) << blockSize << "\n" << file.substr(0, 1000);
+            EXPECT_EQ(values, context.values) << blockSize << "\n" << file.substr(0, 1000);
         }
     }
 }
