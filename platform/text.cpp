@@ -86,21 +86,24 @@ double outOfRange(std::string_view mantissa, std::size_t integerDigits, long exp
 // does: at most 2^53 as a whole number of digits, the scale within 10^±22.
 std::optional<double> exactDecimal(std::string_view integer, std::string_view fraction,
                                    long exponent) {
-    constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                      1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                      1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    static constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     constexpr std::uint64_t largestExact = std::uint64_t(1) << 53;
-    constexpr int maximumDigits = 19; // below 2^64
+    constexpr std::size_t maximumDigits = 19; // below 2^64
+    const auto withoutLeadingZeros = [](std::string_view digits) {
+        return digits.size() - std::min(digits.find_first_not_of('0'), digits.size());
+    };
+    const std::size_t integerDigits = withoutLeadingZeros(integer);
+    const std::size_t significant =
+        integerDigits > 0 ? integerDigits + fraction.size() : withoutLeadingZeros(fraction);
+    if (significant > maximumDigits)
+        return std::nullopt;
     std::uint64_t digits = 0;
-    int significant = 0;
-    for (const auto part : {integer, fraction}) {
-        for (const char c : part) {
-            significant += significant > 0 || c != '0';
-            if (significant > maximumDigits)
-                return std::nullopt;
-            digits = digits * 10 + std::uint64_t(c - '0');
-        }
-    }
+    for (const char c : integer)
+        digits = digits * 10 + std::uint64_t(c - '0');
+    for (const char c : fraction)
+        digits = digits * 10 + std::uint64_t(c - '0');
     if (digits == 0)
         return 0.0;
     const long scale = exponent - long(fraction.size());

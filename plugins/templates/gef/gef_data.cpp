@@ -1,5 +1,6 @@
 #include "plugins/templates/gef/gef_data.h"
 
+#include "platform/large_pages.h"
 #include "platform/text.h"
 #include "plugins/templates/gef/gef_matrix.h"
 #include "plugins/templates/gef/gef_text_rows.h"
@@ -79,6 +80,7 @@ bool readBinary(gef_context& context, gef_source& source, int columns) {
     const auto rowSize = size * columns;
     std::vector<double> rowValues;
     rowValues.reserve(static_cast<std::size_t>(source.remaining() / rowSize) * columns);
+    platform::preferLargePages(rowValues.data(), rowValues.capacity() * sizeof(double));
     // Whole rows are decoded as the window holds them; a last partial row is dropped.
     while (true) {
         const auto data = source.text();

@@ -1,6 +1,7 @@
 #include "plugins/templates/gef/gef_source.h"
 
 #include <algorithm>
+#include <cstring>
 
 gef_source::gef_source(const std::filesystem::path& file, std::size_t blockSize)
     : file_(file), reader_(file), blockSize_(std::max<std::size_t>(blockSize, 1)) {}
@@ -50,8 +51,12 @@ std::uintmax_t gef_source::count(char character) const {
         reader.append(block, blockSize_);
         const auto from = static_cast<std::size_t>(std::min<std::uintmax_t>(skip, block.size()));
         skip -= from;
-        found +=
-            static_cast<std::uintmax_t>(std::count(block.begin() + from, block.end(), character));
+        const char* const end = block.data() + block.size();
+        const char* at = block.data() + from;
+        while ((at = static_cast<const char*>(std::memchr(at, character, std::size_t(end - at))))) {
+            ++found;
+            ++at;
+        }
     } while (!block.empty());
     return found;
 }

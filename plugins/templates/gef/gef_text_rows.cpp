@@ -1,5 +1,6 @@
 #include "plugins/templates/gef/gef_text_rows.h"
 
+#include "platform/large_pages.h"
 #include "platform/text.h"
 #include "plugins/templates/gef/gef_matrix.h"
 
@@ -63,22 +64,29 @@ struct Cursor {
         reach = std::max(reach, std::min(position, text.size()));
         return position;
     }
+    // Moves past characters of set; the sets are a few characters, looked
+    // up faster one by one than through the library's search.
     void skip(std::string_view set) {
-        at = std::min(text.size(), look(text.find_first_not_of(set, at)));
+        while (at < text.size() && std::find(set.begin(), set.end(), text[at]) != set.end())
+            ++at;
+        look(at);
     }
 
     // Whether only blanks stand between at and the end of its line (LF, CR
     // or the end of the text; a Ctrl-Z ends the text too).
     bool lineEnds() {
-        const auto end = look(text.find_first_not_of(kBlanks, at));
-        return end == std::string_view::npos || text[end] == '\n' || text[end] == '\r' ||
+        auto end = at;
+        while (end < text.size() && (text[end] == ' ' || text[end] == '\t'))
+            ++end;
+        look(end);
+        return end == text.size() || text[end] == '\n' || text[end] == '\r' ||
                text[end] == kEndOfFileMark;
     }
 
     // Blanks before a separator are taken as padding; without a column
     // separator line ends may stand before the record separator too.
     SeparatorFound expect(char wanted, std::string_view padding) {
-        if (padding.find(wanted) == std::string_view::npos)
+        if (std::find(padding.begin(), padding.end(), wanted) == padding.end())
             skip(padding);
         if (atEnd())
             return SeparatorFound::EndOfFile;
@@ -195,6 +203,7 @@ TextBlock TextRows::read() {
     const auto rowEnds = source_.count(recordSeparator_.value_or('\n'));
     block_.values.reserve(static_cast<std::size_t>(
         std::min<std::uintmax_t>((rowEnds + 1) * columns_, source_.remaining() / 2 + 1)));
+    platform::preferLargePages(block_.values.data(), block_.values.capacity() * sizeof(double));
     const std::size_t blockSize = source_.blockSize();
     std::size_t want = blockSize;
     std::size_t at = 0;
