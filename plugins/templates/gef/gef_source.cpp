@@ -1,5 +1,7 @@
 #include "plugins/templates/gef/gef_source.h"
 
+#include "platform/file_error.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -42,21 +44,27 @@ std::uintmax_t gef_source::remaining() const {
 }
 
 std::uintmax_t gef_source::count(char character) const {
-    platform::FileReader reader(file_);
-    auto skip = dropped_ + start_;
     std::uintmax_t found = 0;
-    std::string block;
-    do {
-        block.clear();
-        reader.append(block, blockSize_);
-        const auto from = static_cast<std::size_t>(std::min<std::uintmax_t>(skip, block.size()));
-        skip -= from;
-        const char* const end = block.data() + block.size();
-        const char* at = block.data() + from;
-        while ((at = static_cast<const char*>(std::memchr(at, character, std::size_t(end - at))))) {
-            ++found;
-            ++at;
-        }
-    } while (!block.empty());
+    try {
+        platform::FileReader reader(file_);
+        auto skip = dropped_ + start_;
+        std::string block;
+        do {
+            block.clear();
+            reader.append(block, blockSize_);
+            const auto from =
+                static_cast<std::size_t>(std::min<std::uintmax_t>(skip, block.size()));
+            skip -= from;
+            const char* const end = block.data() + block.size();
+            const char* at = block.data() + from;
+            while ((
+                at = static_cast<const char*>(std::memchr(at, character, std::size_t(end - at))))) {
+                ++found;
+                ++at;
+            }
+        } while (!block.empty());
+    } catch (const platform::FileError&) {
+        // Only a hint: the window's own reading goes on through its handle.
+    }
     return found;
 }
