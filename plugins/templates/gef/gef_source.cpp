@@ -20,12 +20,16 @@ void gef_source::extend(std::size_t count) {
         dropped_ += start_;
         start_ = 0;
     }
-    count = std::max(count, blockSize_);
-    while (count > 0 && !complete_) {
-        const auto read = reader_.append(buffer_, count);
-        complete_ = read == 0;
-        count -= std::min(count, read);
-    }
+    if (complete_)
+        return;
+    // A file of known length is read at most one byte past its end: a short
+    // read then tells its end without a further one.
+    std::uintmax_t wanted = std::max(count, blockSize_);
+    const auto held = dropped_ + buffer_.size();
+    if (reader_.size() > 0 && reader_.size() >= held)
+        wanted = std::min(wanted, reader_.size() - held + 1);
+    const auto asked = static_cast<std::size_t>(wanted);
+    complete_ = reader_.append(buffer_, asked) < asked;
 }
 
 void gef_source::ensure(std::size_t at, std::size_t count) {
@@ -44,6 +48,10 @@ std::uintmax_t gef_source::remaining() const {
 }
 
 std::uintmax_t gef_source::count(char character) const {
+    if (complete_) {
+        const auto window = text();
+        return static_cast<std::uintmax_t>(std::count(window.begin(), window.end(), character));
+    }
     std::uintmax_t found = 0;
     try {
         platform::FileReader reader(file_);
