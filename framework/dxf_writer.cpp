@@ -127,7 +127,7 @@ void kzlClass_DXFWriter::Append(std::unique_ptr<DxfEntity> entity, int colour) {
         return;
     }
     dxf_set_color(*entity, colour);
-    m_Elements.Add(std::make_unique<kzlClass_DXFObject>(std::move(entity)));
+    m_Elements.Add(std::make_unique<kzlClass_DXFObject>(std::move(*entity)));
 }
 
 void kzlClass_DXFWriter::AddLine(int x1, int y1, int x2, int y2) {

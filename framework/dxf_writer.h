@@ -13,12 +13,13 @@
 // One DXF entity of an export, numbered by the writer's element list.
 class kzlClass_DXFObject : public kzlClass_Object {
 public:
-    explicit kzlClass_DXFObject(std::unique_ptr<DxfEntity> entity) : m_pEntity(std::move(entity)) {}
+    explicit kzlClass_DXFObject(DxfEntity entity) : m_Entity(std::move(entity)) {}
 
-    const DxfEntity& GetEntity() const { return *m_pEntity; }
+    const DxfEntity& GetEntity() const { return m_Entity; }
 
 private:
-    std::unique_ptr<DxfEntity> m_pEntity;
+    // Held in place: an export keeps a great many of them.
+    DxfEntity m_Entity;
 };
 
 // A device context that records lines, rectangles, solid fills, ellipses and

@@ -155,8 +155,8 @@ bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group) {
     if ((code == 210 || code == 220 || code == 230)) {
         return !extrusionWritten(entity) || writeReal(file, code, group.real);
     }
-    if (group.isList) {
-        return std::all_of(group.texts.begin(), group.texts.end(),
+    if (group.isList()) {
+        return std::all_of(entity.listTexts.begin(), entity.listTexts.end(),
                            [&](const std::string& text) { return writeText(file, code, text); });
     }
     switch (dxf_value_type(code)) {
@@ -451,7 +451,7 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
         }
     }
     const DxfGroup* layer = dxf_group(entity, 8);
-    file.lastLayer = layer ? layer->text : std::string();
+    file.lastLayer = layer ? layer->text.view() : std::string_view();
     if (followsSequence) {
         file.sections |= DXF_SEQEND_DUE;
     }
