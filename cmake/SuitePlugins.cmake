@@ -14,6 +14,8 @@ function(suite_add_plugin target)
   endif()
   add_library(${target} MODULE ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE platform_components ${ARG_LIBS})
+  # Calls to its own functions bind when the plug-in is linked, not at every load.
+  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
   # Installed plug-ins live in lib/<suite>/plugins and find the suite's libraries in lib/.
   set_target_properties(${target} PROPERTIES
     PREFIX ""

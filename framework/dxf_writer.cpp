@@ -86,7 +86,10 @@ const std::array<kzlClass_DXFWriter::PaletteColour, paletteSize + 1>& palette() 
 
 kzlClass_DXFWriter::kzlClass_DXFWriter(std::string fileName, platform::DeviceContext& deviceContext)
     : platform::ForwardingDeviceContext(deviceContext), m_FileName(std::move(fileName)),
+      m_pFile(dxf_open(platform::toNativePath(m_FileName), DXF_WRITE | DXF_ASCII)),
       m_AngleStep(std::numbers::pi / 18) {}
+
+kzlClass_DXFWriter::~kzlClass_DXFWriter() = default;
 
 kzlClass_DXFWriter::PaletteColour kzlClass_DXFWriter::PaletteColourOf(int number) {
     if (number < 1 || number > paletteSize) {
@@ -127,7 +130,10 @@ void kzlClass_DXFWriter::Append(std::unique_ptr<DxfEntity> entity, int colour) {
         return;
     }
     dxf_set_color(*entity, colour);
-    m_Elements.Add(std::make_unique<kzlClass_DXFObject>(std::move(entity)));
+    ++m_EntityCount;
+    if (!m_pFile || !dxf_write_entity(*m_pFile, *entity)) {
+        m_bEntityFailed = true;
+    }
 }
 
 void kzlClass_DXFWriter::AddLine(int x1, int y1, int x2, int y2) {
@@ -196,16 +202,9 @@ void kzlClass_DXFWriter::AddEllipse(int left, int top, int right, int bottom) {
 }
 
 bool kzlClass_DXFWriter::WriteDXF() {
-    auto file = dxf_open(platform::toNativePath(m_FileName), DXF_WRITE | DXF_ASCII);
-    if (!file) {
-        return false;
-    }
-    bool written = true;
-    for (const kzlClass_DXFObject* element : m_Elements) {
-        written = dxf_write_entity(*file, element->GetEntity()) && written;
-    }
     // A file that did not close is not in place: that is a failure too.
-    return dxf_close(std::move(file)) && written;
+    const bool closed = m_pFile && dxf_close(std::move(m_pFile));
+    return closed && !m_bEntityFailed;
 }
 
 platform::DeviceCapabilities kzlClass_DXFWriter::capabilities() const {

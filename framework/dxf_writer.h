@@ -1,43 +1,35 @@
 #pragma once
 
 #include "framework/dxf/dxf_entity.h"
-#include "framework/object.h"
-#include "framework/object_list.h"
 #include "platform/forwarding_device_context.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
-// One DXF entity of an export, numbered by the writer's element list.
-class kzlClass_DXFObject : public kzlClass_Object {
-public:
-    explicit kzlClass_DXFObject(std::unique_ptr<DxfEntity> entity) : m_pEntity(std::move(entity)) {}
-
-    const DxfEntity& GetEntity() const { return *m_pEntity; }
-
-private:
-    std::unique_ptr<DxfEntity> m_pEntity;
-};
-
 // A device context that records lines, rectangles, solid fills, ellipses and
 // texts as DXF entities, in the palette colour nearest to the pen or fill,
 // while every call also reaches the device context it was given (which
 // measures text and holds the pen). Coordinates are taken as they come.
-// Save writes the ASCII file once; nothing is written otherwise.
+// Each entity is written to the ASCII file's temporary file as it is
+// recorded, so that an export holds no more than the entity in hand; Save
+// puts the file in place. Without Save the target stays as it was.
 class kzlClass_DXFWriter : public platform::ForwardingDeviceContext {
 public:
     // The file name is a path text, converted as every file name is.
     kzlClass_DXFWriter(std::string fileName, platform::DeviceContext& deviceContext);
+    ~kzlClass_DXFWriter() override;
 
-    // Writes the file; false when it cannot be opened, an entity cannot be
-    // written or the file cannot be closed. The elements stay.
+    // Completes the file and puts it in place, once; false when it could not
+    // be opened, an entity could not be written or the file cannot be closed.
     bool Save() { return WriteDXF(); }
     bool WriteDXF();
 
     const std::string& GetFileName() const { return m_FileName; }
-    const kzlClass_ObjectLijst<kzlClass_DXFObject>& GetElements() const { return m_Elements; }
+    // The number of entities recorded.
+    std::size_t GetEntityCount() const { return m_EntityCount; }
 
     void AddLine(int x1, int y1, int x2, int y2);
     void AddRectangle(int left, int top, int right, int bottom);
@@ -70,7 +62,9 @@ private:
     void Append(std::unique_ptr<DxfEntity> entity, int colour);
 
     std::string m_FileName;
-    kzlClass_ObjectLijst<kzlClass_DXFObject> m_Elements{nullptr, 0};
+    std::unique_ptr<DxfFile> m_pFile; // none once saved or when it could not be opened
+    std::size_t m_EntityCount = 0;
+    bool m_bEntityFailed = false;
     double m_AngleStep;
     platform::Point m_Position;
     int m_CurrentColour = 0;

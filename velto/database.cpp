@@ -38,6 +38,22 @@ constexpr const char* postgresReadOnlyQuery =
 constexpr const char* sqliteTimeoutKey = "TIMEOUT=";
 constexpr const char* sqliteBusyTimeout = "Timeout=5000;";
 
+// Whether a connection text names a SQLite driver ("DRIVER=SQLite3;...",
+// "Driver={SQLite3}").
+bool namesSqliteDriver(const std::string& connection) {
+    const std::string text = ";" + ToUpper(connection);
+    const std::size_t key = text.find(";DRIVER=");
+    if (key == std::string::npos)
+        return false;
+    const std::size_t start = key + std::string(";DRIVER=").size();
+    return text.substr(start, text.find(';', start) - start).find("SQLITE") != std::string::npos;
+}
+
+std::string withBusyTimeout(const std::string& connection) {
+    return connection + (connection.empty() || connection.back() == ';' ? "" : ";") +
+           sqliteBusyTimeout;
+}
+
 // The probe runs on every kind: Oracle has no SELECT without a table.
 std::string livenessProbe(enum_DBType kind) {
     return kind == DBType_Oracle ? "SELECT 0 FROM dual" : "SELECT 1";
@@ -155,13 +171,17 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
     if (prefix != std::string::npos)
         in.erase(0, prefix + std::string(connectionPrefix).size());
     std::string out;
-    result = api_.APIDriverConnect(connection_, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
     // The SQLite driver waits 100 s for a locked file, and again at the commit,
-    // which looks like a hang; a text that sets no wait of its own gets a short one.
+    // which looks like a hang; a text that sets no wait of its own gets a short
+    // one: at once when it names the driver, else by connecting again once the
+    // connection shows SQLite (a data source).
+    if (ToUpper(in).find(sqliteTimeoutKey) == std::string::npos && namesSqliteDriver(in))
+        in = withBusyTimeout(in);
+    result = api_.APIDriverConnect(connection_, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
     if (SQL_SUCCEEDED(result) && detectedDBType() == DBType_SQLite &&
         ToUpper(in).find(sqliteTimeoutKey) == std::string::npos) {
         api_.APIDisconnect(connection_);
-        in += (in.empty() || in.back() == ';' ? "" : ";") + std::string(sqliteBusyTimeout);
+        in = withBusyTimeout(in);
         result = api_.APIDriverConnect(connection_, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
     }
     if (result != SQL_SUCCESS) {

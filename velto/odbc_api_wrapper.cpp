@@ -1,6 +1,7 @@
 #include "velto/odbc_api_wrapper.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #include "platform/text.h"
@@ -593,11 +594,14 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetText(SQLHANDLE statement, SQLUSMALLINT 
         }
         return result;
     }
-    std::vector<char> buffer(textPieceSize, '\0');
+    // Not cleared: the driver ends each piece with a zero, so only the first
+    // byte needs one in case a driver writes nothing.
+    std::array<char, textPieceSize> buffer;
     std::string utf8;
     SQLRETURN result = SQL_SUCCESS;
     for (;;) {
         SQLLEN length = 0;
+        buffer[0] = '\0';
         result = SQLGetData(statement, column, SQL_C_CHAR, buffer.data(), textPieceSize, &length);
         if (result == SQL_NO_DATA && !utf8.empty()) {
             result = SQL_SUCCESS;

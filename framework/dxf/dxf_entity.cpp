@@ -2,6 +2,7 @@
 
 #include "framework/dxf/dxf_file.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -58,15 +59,18 @@ void setAttributeText(DxfEntity& entity, const DxfAttributeText& attribute) {
 } // namespace
 
 std::vector<DxfGroup> dxf_groups_of_layout(const DxfLayout& layout) {
-    std::vector<DxfGroup> groups;
-    groups.reserve(layout.size());
-    int rule = DXF_ALWAYS;
-    std::size_t i = 0;
+    std::size_t first = 0;
     if (!layout.empty() && layout[0] == DXF_REPEATED_CODES) {
-        i = 2 + static_cast<std::size_t>(layout.size() > 1 ? layout[1] : 0);
+        first = 2 + static_cast<std::size_t>(layout.size() > 1 ? layout[1] : 0);
     }
-    for (; i < layout.size() && layout[i] != DXF_END; ++i) {
-        const int value = layout[i];
+    const auto begin = layout.begin() + static_cast<std::ptrdiff_t>(std::min(first, layout.size()));
+    const auto end = std::find(begin, layout.end(), DXF_END);
+    std::vector<DxfGroup> groups;
+    groups.reserve(static_cast<std::size_t>(
+        std::count_if(begin, end, [](int value) { return !isDirective(value); })));
+    int rule = DXF_ALWAYS;
+    for (auto i = begin; i != end; ++i) {
+        const int value = *i;
         if (isDirective(value)) {
             if (value == DXF_SKIP_ZERO || value == DXF_SKIP_ONE || value == DXF_ALWAYS ||
                 value == DXF_ALWAYS_TOO || value == DXF_LAYER_TEXT || value == DXF_STYLE_TEXT ||
@@ -78,7 +82,6 @@ std::vector<DxfGroup> dxf_groups_of_layout(const DxfLayout& layout) {
         DxfGroup& group = groups.emplace_back();
         group.code = value;
         group.rule = rule;
-        group.isList = rule == DXF_TEXT_LIST;
         if (rule == DXF_SKIP_ONE) {
             group.real = 1.0;
             group.integer = 1;
@@ -316,11 +319,9 @@ std::unique_ptr<DxfEntity> dxf_new_viewport(DxfFile* file, DxfPoint centre, doub
 }
 
 void dxf_add_frozen_layer(DxfEntity& viewport, std::string_view layer) {
-    for (DxfGroup& group : viewport.groups) {
-        if (group.isList) {
-            group.texts.emplace_back(layer);
-            return;
-        }
+    if (std::any_of(viewport.groups.begin(), viewport.groups.end(),
+                    [](const DxfGroup& group) { return group.isList(); })) {
+        viewport.listTexts.emplace_back(layer);
     }
 }
 
@@ -360,7 +361,7 @@ bool dxf_set_text(DxfEntity& entity, int code, std::string_view value, int occur
     if (!group) {
         return false;
     }
-    group->text = std::string(value);
+    group->text = value;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/dxf/dxf_layout.h"
+#include "framework/dxf/dxf_text.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,15 +17,17 @@ struct DxfPoint {
     double z = 0;
 };
 
-// One group value of a record, with the layout directive it falls under.
+// One group value of a record, with the layout directive it falls under. Kept
+// small: a record holds every group of its layout.
 struct DxfGroup {
-    int code = 0;
-    int rule = DXF_ALWAYS;
-    std::string text;
-    double real = 0;
+    std::int16_t code = 0;
+    std::int16_t rule = DXF_ALWAYS;
     std::int32_t integer = 0;
-    std::vector<std::string> texts; // a text-list slot: each written under the code
-    bool isList = false;
+    double real = 0;
+    DxfText text;
+
+    // A text-list slot: its texts are the record's listTexts.
+    bool isList() const { return rule == DXF_TEXT_LIST; }
 };
 
 // Extended data of one application: its groups in the order of its layout.
@@ -38,6 +41,8 @@ struct DxfEntity {
     bool linetypeByLayer = true;
     bool colourByLayer = true;
     std::vector<DxfGroup> groups;
+    // The texts of the layout's text-list slot, each written under its code.
+    std::vector<std::string> listTexts;
     // The vertices of a POLYLINE or the attributes of an INSERT.
     std::vector<std::unique_ptr<DxfEntity>> children;
     std::vector<DxfExtendedData> extendedData;

@@ -62,6 +62,19 @@ template <class Integer> bool emitLittleEndian(DxfFile& file, Integer value) {
     return emit(file, std::string_view(bytes, sizeof bytes));
 }
 
+// An ASCII line of a number right-aligned to a width, as printf's "%*d" gives it.
+bool writeAlignedLine(DxfFile& file, int value, int width) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = static_cast<int>(end - digits);
+    char line[24];
+    const int padding = std::max(width - length, 0);
+    std::memset(line, ' ', static_cast<std::size_t>(padding));
+    std::memcpy(line + padding, digits, static_cast<std::size_t>(length));
+    std::memcpy(line + padding + length, "\r\n", 2);
+    return emit(file, std::string_view(line, static_cast<std::size_t>(padding + length + 2)));
+}
+
 // Codes of 255 and above take the escape byte 255 and a 16-bit code in binary.
 bool writeCode(DxfFile& file, int code) {
     if (isBinary(file)) {
@@ -71,9 +84,7 @@ bool writeCode(DxfFile& file, int code) {
         return emitLittleEndian(file, static_cast<std::uint8_t>(255)) &&
                emitLittleEndian(file, static_cast<std::int16_t>(code));
     }
-    char line[16];
-    const int length = std::snprintf(line, sizeof line, "%3d\r\n", code);
-    return emit(file, std::string_view(line, static_cast<std::size_t>(length)));
+    return writeAlignedLine(file, code, 3);
 }
 
 // A line end inside a text would end the value early and shift every group after it.
@@ -102,9 +113,7 @@ bool writeInteger(DxfFile& file, int code, std::int32_t value) {
         return dxf_is_short_integer(code) ? emitLittleEndian(file, static_cast<std::int16_t>(value))
                                           : emitLittleEndian(file, value);
     }
-    char line[24];
-    const int length = std::snprintf(line, sizeof line, "%6d\r\n", static_cast<int>(value));
-    return emit(file, std::string_view(line, static_cast<std::size_t>(length)));
+    return writeAlignedLine(file, value, 6);
 }
 
 bool writeReal(DxfFile& file, int code, double value) {
@@ -155,8 +164,8 @@ bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group) {
     if ((code == 210 || code == 220 || code == 230)) {
         return !extrusionWritten(entity) || writeReal(file, code, group.real);
     }
-    if (group.isList) {
-        return std::all_of(group.texts.begin(), group.texts.end(),
+    if (group.isList()) {
+        return std::all_of(entity.listTexts.begin(), entity.listTexts.end(),
                            [&](const std::string& text) { return writeText(file, code, text); });
     }
     switch (dxf_value_type(code)) {
@@ -451,7 +460,7 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
         }
     }
     const DxfGroup* layer = dxf_group(entity, 8);
-    file.lastLayer = layer ? layer->text : std::string();
+    file.lastLayer = layer ? layer->text.view() : std::string_view();
     if (followsSequence) {
         file.sections |= DXF_SEQEND_DUE;
     }

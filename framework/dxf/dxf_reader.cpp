@@ -70,8 +70,14 @@ bool readGroupValue(DxfFile& file, int code, DxfGroup& group) {
         return dxf_read_real(file, group.real);
     case DxfValueType::integer:
         return dxf_read_integer(file, code, group.integer);
-    case DxfValueType::text:
-        return dxf_read_text(file, group.text);
+    case DxfValueType::text: {
+        std::string text;
+        if (!dxf_read_text(file, text)) {
+            return false;
+        }
+        group.text = text;
+        return true;
+    }
     }
     return false;
 }
@@ -93,12 +99,12 @@ bool readGroupsInto(DxfFile& file, DxfEntity& entity) {
         if (!slot) {
             // A text list keeps collecting under its one slot.
             slot = dxf_group(entity, code);
-            if (slot && slot->isList) {
+            if (slot && slot->isList()) {
                 std::string text;
                 if (!dxf_read_text(file, text)) {
                     return false;
                 }
-                slot->texts.push_back(std::move(text));
+                entity.listTexts.push_back(std::move(text));
                 continue;
             }
             if (!dxf_skip_value(file, code)) {

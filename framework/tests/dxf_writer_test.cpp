@@ -1,4 +1,5 @@
 #include "framework/dxf/dxf_file.h"
+#include "framework/dxf/dxf_reader.h"
 #include "framework/dxf/tests/support/independent_readers.h"
 #include "framework/dxf_writer.h"
 #include "platform/paths.h"
@@ -8,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <memory>
+#include <vector>
 
 using platform::Colour;
 using platform::Point;
@@ -21,9 +25,17 @@ class DxfWriterTest : public testsupport::TemporaryFolderTest {
 protected:
     std::filesystem::path path() const { return folder().file("profiel.dxf"); }
 
-    const DxfEntity& entity(std::size_t index) const {
-        return writer.GetElements().GetElements().at(index)->GetEntity();
+    // Saves the file and reads its entities back.
+    const std::vector<std::unique_ptr<DxfEntity>>& saved() {
+        EXPECT_TRUE(writer.Save());
+        auto file = dxf_open(path(), DXF_READ);
+        EXPECT_TRUE(file);
+        if (file) {
+            entities = dxf_read_entities(*file);
+        }
+        return entities;
     }
+    const DxfEntity& entity(std::size_t index) const { return *entities.at(index); }
     int colourOf(std::size_t index) const { return dxf_group(entity(index), 62)->integer; }
     void drawLineWithPen(Colour colour) {
         dc.selectPen(platform::Pen{platform::PenStyle::solid, 1, colour});
@@ -32,6 +44,7 @@ protected:
 
     platform::RecordingDeviceContext dc;
     kzlClass_DXFWriter writer{platform::toPathText(path()), dc};
+    std::vector<std::unique_ptr<DxfEntity>> entities;
 };
 
 } // namespace
@@ -72,9 +85,12 @@ TEST_F(DxfWriterTest, PenColoursBecomeTheNearestPaletteNumber) {
     for (const auto& [colour, number] : cases) {
         EXPECT_EQ(kzlClass_DXFWriter::NearestColor(colour), number);
     }
-    std::size_t index = 0;
     for (const auto& [colour, number] : cases) {
         drawLineWithPen(colour);
+    }
+    ASSERT_EQ(saved().size(), std::size(cases));
+    std::size_t index = 0;
+    for (const auto& [colour, number] : cases) {
         EXPECT_EQ(colourOf(index++), number) << "pen " << std::hex << colour;
     }
 }
@@ -82,6 +98,7 @@ TEST_F(DxfWriterTest, PenColoursBecomeTheNearestPaletteNumber) {
 TEST_F(DxfWriterTest, TextIsFittedBetweenInsertionAndAlignmentPoint) {
     dc.setCharacterCell(platform::Size{10, 13});
     writer.textOut({100, 200}, "Klei");
+    ASSERT_EQ(saved().size(), 1u);
     const DxfEntity& text = entity(0);
     EXPECT_EQ(text.kind, DXF_TEXT);
     EXPECT_DOUBLE_EQ(dxf_group(text, 40)->real, 13 * 0.5461);
@@ -98,6 +115,7 @@ TEST_F(DxfWriterTest, TextIsFittedBetweenInsertionAndAlignmentPoint) {
 TEST_F(DxfWriterTest, LineToWithoutMoveToStartsAtTheOrigin) {
     writer.lineTo({30, 40});
     writer.lineTo({50, 40});
+    ASSERT_EQ(saved().size(), 2u);
     EXPECT_EQ(dxf_get_point(entity(0), 10).x, 0);
     EXPECT_EQ(dxf_get_point(entity(0), 11).y, 40);
     EXPECT_EQ(dxf_get_point(entity(1), 10).x, 30);
@@ -108,6 +126,7 @@ TEST_F(DxfWriterTest, LineToWithoutMoveToStartsAtTheOrigin) {
 TEST_F(DxfWriterTest, RectanglesBecomeFacesAndFillsSolids) {
     writer.rectangle({0, 100, 50, 0});
     writer.fillSolidRect({10, 80, 30, 20}, rgb(0, 0, 255));
+    ASSERT_EQ(saved().size(), 2u);
     const DxfEntity& face = entity(0);
     EXPECT_EQ(face.kind, DXF_3DFACE);
     EXPECT_EQ(dxf_get_point(face, 11).x, 49);
@@ -128,11 +147,12 @@ TEST_F(DxfWriterTest, FillsReachingTheEndsOfTheRangeAreNoSolids) {
     writer.fillSolidRect({100, 50, highest, lowest}, rgb(255, 255, 255));
     writer.fillSolidRect({0, 10, 100, lowest}, rgb(255, 255, 255));
     writer.fillSolidRect({lowest, 50, 0, lowest}, rgb(255, 255, 255));
-    EXPECT_TRUE(writer.GetElements().IsEmpty());
+    EXPECT_EQ(writer.GetEntityCount(), 0u);
     EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::fillSolidRect).size(), 3u);
 
     writer.fillSolidRect({-2000000000, 10, 2000000000, -2000000000}, rgb(0, 0, 255));
-    ASSERT_EQ(writer.GetElements().GetCount(), 1u);
+    EXPECT_EQ(writer.GetEntityCount(), 1u);
+    ASSERT_EQ(saved().size(), 1u);
     EXPECT_EQ(dxf_get_point(entity(0), 10).x, -2000000000.0);
     EXPECT_EQ(dxf_get_point(entity(0), 11).x, 1999999999.0);
     EXPECT_EQ(dxf_get_point(entity(0), 12).y, -1999999999.0);
@@ -149,6 +169,7 @@ TEST_F(DxfWriterTest, TheFileNameIsAPathTextAsEveryFileNameIs) {
 TEST_F(DxfWriterTest, EllipsesBecomeCirclesOrPolylines) {
     writer.ellipse({0, 20, 20, 0});
     writer.ellipse({0, 20, 40, 0});
+    ASSERT_EQ(saved().size(), 2u);
     EXPECT_EQ(entity(0).kind, DXF_CIRCLE);
     EXPECT_EQ(dxf_group(entity(0), 40)->real, 9);
     EXPECT_EQ(entity(1).kind, DXF_POLYLINE);
@@ -159,7 +180,7 @@ TEST_F(DxfWriterTest, OtherTextCallsLeaveNoTrace) {
     writer.extTextOut({0, 0}, 0, std::nullopt, "a");
     Rect rect{0, 0, 100, 100};
     writer.drawText("b c", rect, platform::draw_text::wordBreak);
-    EXPECT_TRUE(writer.GetElements().IsEmpty());
+    EXPECT_EQ(writer.GetEntityCount(), 0u);
     EXPECT_EQ(dc.calls().size(), 2u);
 }
 
@@ -179,12 +200,25 @@ TEST_F(DxfWriterTest, SaveFailsForAFileThatCannotBeOpened) {
     EXPECT_FALSE(std::filesystem::exists(folder().file("no")));
 }
 
-TEST_F(DxfWriterTest, DestructionWritesNothing) {
+TEST_F(DxfWriterTest, DestructionWritesNothingAndLeavesNoFileBehind) {
+    const std::filesystem::path elsewhere = folder().file("afgebroken");
+    std::filesystem::create_directory(elsewhere);
     {
-        kzlClass_DXFWriter cancelled(platform::toPathText(path()), dc);
+        kzlClass_DXFWriter cancelled(platform::toPathText(elsewhere / "profiel.dxf"), dc);
         cancelled.lineTo({1, 1});
     }
-    EXPECT_FALSE(std::filesystem::exists(path()));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
+}
+
+TEST_F(DxfWriterTest, OnlyTheFirstSaveWritesAndLaterEntitiesAreNotWritten) {
+    writer.lineTo({10, 10});
+    ASSERT_EQ(saved().size(), 1u);
+    writer.lineTo({20, 20});
+    EXPECT_FALSE(writer.Save());
+    EXPECT_EQ(writer.GetEntityCount(), 2u);
+    auto file = dxf_open(path(), DXF_READ);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(dxf_read_entities(*file).size(), 1u) << "the saved file stays as it was";
 }
 
 TEST_F(DxfWriterTest, ExportReadsBackInIndependentReaders) {

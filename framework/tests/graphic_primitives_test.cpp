@@ -1,8 +1,11 @@
+#include "framework/dxf/dxf_reader.h"
 #include "framework/dxf_writer.h"
 #include "framework/framework_services.h"
 #include "framework/graphic_primitives.h"
+#include "platform/paths.h"
 #include "platform/recording_device_context.h"
 #include "platform/recording_message_sink.h"
+#include "tools/testsupport/temporary_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -108,15 +111,20 @@ TEST(GraphicPrimitives, BlockFillsThePageWhiteAndTheVisibleOutsideGrey) {
 
 TEST(GraphicPrimitives, BlockInDxfExportRecordsTheBoundedGreyButNotThePage) {
     platform::RecordingDeviceContext dc;
-    kzlClass_DXFWriter writer("unused.dxf", dc);
+    const testsupport::TemporaryFolder folder;
+    kzlClass_DXFWriter writer(platform::toPathText(folder.file("blok.dxf")), dc);
     graf_CBlok block(0, 100, 300, 0, 0, 0, 200, 50);
     block.SetDXF(true);
     block.Draw(&writer, nullptr);
+    ASSERT_TRUE(writer.Save());
+    auto file = dxf_open(folder.file("blok.dxf"), DXF_READ);
+    ASSERT_TRUE(file);
+    const auto solids = dxf_read_entities(*file);
     // The three surroundings that reach the ends of the range are no solids.
-    EXPECT_EQ(writer.GetElements().GetCount(), 4u);
-    for (const kzlClass_DXFObject* solid : writer.GetElements()) {
+    EXPECT_EQ(solids.size(), 4u);
+    for (const auto& solid : solids) {
         for (int code = 10; code <= 13; ++code) {
-            const DxfPoint corner = dxf_get_point(solid->GetEntity(), code);
+            const DxfPoint corner = dxf_get_point(*solid, code);
             EXPECT_TRUE(corner.x >= -1 && corner.x <= 301 && corner.y >= -1 && corner.y <= 101)
                 << corner.x << ", " << corner.y;
         }

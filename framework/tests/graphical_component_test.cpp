@@ -220,14 +220,13 @@ TEST(GraphicalComponentDrawing, DxfOutputReachesTheDrawingTarget) {
     component.FillSolidRect({0, 10, 10, 0}, platform::rgb(0, 0, 255));
     component.TextOut(0, 0, "Zand");
     component.Ellipse(0, 10, 10, 0);
-    ASSERT_EQ(writer.GetElements().GetCount(), 5u);
+    ASSERT_EQ(writer.GetEntityCount(), 5u);
     EXPECT_EQ(dc.pen(), red);
     EXPECT_FALSE(component.IsPrinting());
 
     component.SetDXF(false);
     component.LineTo(20, 0);
-    EXPECT_EQ(writer.GetElements().GetCount(), 5u)
-        << "without DXF output the plain device context draws";
+    EXPECT_EQ(writer.GetEntityCount(), 5u) << "without DXF output the plain device context draws";
     EXPECT_EQ(dc.callsOf(DrawingCall::Kind::lineTo).size(), 2u);
 }
 
@@ -238,7 +237,7 @@ TEST(GraphicalComponentDrawing, FilledDotToDxfIsThirtySixSolids) {
     component.SetTargetDC(&writer);
     component.SetDXF(true);
     component.FillEllipse({0, 40, 40, 0});
-    EXPECT_EQ(writer.GetElements().GetCount(), 36u);
+    EXPECT_EQ(writer.GetEntityCount(), 36u);
     component.SetDXF(false);
     component.FillEllipse({0, 40, 40, 0});
     const auto ellipses = dc.callsOf(DrawingCall::Kind::ellipse);

@@ -61,6 +61,9 @@ std::optional<ComponentEntry> ComponentLoader::lookUp(std::string_view name, std
 
 const ComponentLoader::Library* ComponentLoader::load(const std::string& fileName,
                                                       std::string& error) {
+    // A library once loaded is found again by its name, without the file system.
+    if (auto loaded = librariesByName_.find(fileName); loaded != librariesByName_.end())
+        return loaded->second;
     const std::optional<std::filesystem::path> file = libraryInFolder(pluginFolder(), fileName);
     if (!file) {
         std::error_code ignored;
@@ -73,7 +76,7 @@ const ComponentLoader::Library* ComponentLoader::load(const std::string& fileNam
     }
     auto known = libraries_.find(file->string());
     if (known != libraries_.end())
-        return known->second.get();
+        return librariesByName_[fileName] = known->second.get();
 
     void* handle = ::dlopen(file->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
@@ -93,7 +96,8 @@ const ComponentLoader::Library* ComponentLoader::load(const std::string& fileNam
         return nullptr;
     }
     auto library = std::make_unique<Library>(Library{handle, table});
-    return libraries_.emplace(file->string(), std::move(library)).first->second.get();
+    return librariesByName_[fileName] =
+               libraries_.emplace(file->string(), std::move(library)).first->second.get();
 }
 
 CreatedComponent ComponentLoader::create(std::string_view name) {

@@ -58,7 +58,9 @@ private:
     std::mutex mutex_;
     std::optional<ComponentRegistry> registry_;
     std::filesystem::file_time_type registryTime_;
+    // By resolved path, and by the registry's file name once loaded.
     std::map<std::string, std::unique_ptr<Library>> libraries_;
+    std::map<std::string, const Library*> librariesByName_;
 };
 
 } // namespace platform

@@ -110,6 +110,21 @@ TEST_F(DatabaseTest, ConnectsWithTheTextBehindTheOdbcPrefix) {
     other.Close(nullptr);
 }
 
+TEST_F(DatabaseTest, OpensAFileThroughTheSqliteDriverOnce) {
+    const std::filesystem::path trace = scratch("trace.sql");
+    kzlClass_Database other;
+    std::string messages;
+    ASSERT_EQ(1, other.Open(connectionString() + "Tracefile=" + trace.string() + ";", &messages, 0))
+        << messages;
+    other.Close(nullptr);
+    const std::string traced = readFile(trace);
+    std::size_t opens = 0;
+    for (std::size_t at = traced.find("sqlite3_open"); at != std::string::npos;
+         at = traced.find("sqlite3_open", at + 1))
+        ++opens;
+    EXPECT_EQ(1u, opens) << traced;
+}
+
 TEST_F(DatabaseTest, ReportsAFailedOpenWithTheDriversDiagnostic) {
     kzlClass_Database other;
     std::string messages;

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -56,6 +59,29 @@ TEST_F(DxfFileTest, LineWithColourWritesOnlyItsNeededGroups) {
     EXPECT_EQ(entityOf(std::move(line)), "  0\r\nLINE\r\n  8\r\n0\r\n 62\r\n     1\r\n"
                                          " 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
                                          " 11\r\n10.0\r\n 21\r\n2.5\r\n 31\r\n0.0\r\n");
+}
+
+TEST_F(DxfFileTest, IntegersAndCodesAreRightAlignedAndNeverCut) {
+    const std::pair<std::int32_t, std::string> cases[] = {
+        {7, "     7"},
+        {-15, "   -15"},
+        {123456, "123456"},
+        {-1234567, "-1234567"},
+        {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+    };
+    DxfFile file;
+    DxfApplication& application = dxf_register_application(file, "TALVENOR");
+    dxf_application_add_code(application, 1071);
+    for (const auto& [value, text] : cases) {
+        auto point = dxf_new_point(nullptr, {});
+        point->extendedData.push_back(dxf_new_extended_data(application));
+        dxf_extended_group(point->extendedData[0], 1071)->integer = value;
+        EXPECT_EQ(entityOf(std::move(point)),
+                  "  0\r\nPOINT\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+                  "1001\r\nTALVENOR\r\n1071\r\n" +
+                      text + "\r\n")
+            << value;
+    }
 }
 
 TEST_F(DxfFileTest, LineWithoutAColourOfItsOwnHasNoColourGroup) {

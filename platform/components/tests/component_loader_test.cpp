@@ -118,6 +118,16 @@ TEST_F(ForeignRegistry, LoadsACopyInsideItsOwnFolder) {
     EXPECT_EQ(greetingOf(loaderFor("greeter.so").create("Stub.Greeter")), "Goedendag");
 }
 
+TEST_F(ForeignRegistry, KeepsMakingObjectsOfALoadedLibraryWhoseFileIsGone) {
+    std::filesystem::copy_file(stubFolder / STUB_GREETER_FILE, folder().file("greeter.so"));
+    ComponentLoader& loader = loaderFor("greeter.so");
+    ASSERT_TRUE(loader.create("Stub.Greeter"));
+    std::filesystem::remove(folder().file("greeter.so"));
+    const auto created = loader.create("Stub.Greeter");
+    EXPECT_EQ(created.error, "");
+    EXPECT_EQ(greetingOf(created), "Goedendag");
+}
+
 TEST_F(ForeignRegistry, ReportsALibraryThatIsNoPlugin) {
     folder().write("broken.so", "not a library");
     const auto created = loaderFor("broken.so").create("Stub.Greeter");

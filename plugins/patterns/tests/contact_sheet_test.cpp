@@ -137,7 +137,7 @@ TEST(PatternContactSheet, WritesTheSameSheetAsDxfThatEzdxfAccepts) {
     kzlClass_DXFWriter writer(file.string(), measuring);
     DrawSheet(writer, true);
     ASSERT_TRUE(writer.Save());
-    EXPECT_GT(writer.GetElements().GetCount(), 1000u);
+    EXPECT_GT(writer.GetEntityCount(), 1000u);
     EXPECT_EQ(independent_readers::ezdxfCheck(file, {}), 0);
     const auto counts = independent_readers::dxflibCounts(file);
     EXPECT_GT(counts.at("LINE"), 1000);

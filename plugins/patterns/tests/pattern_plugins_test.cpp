@@ -111,13 +111,13 @@ TEST_F(PatternPluginTest, DxfTagsRouteTheDrawingThroughTheDxfTarget) {
         platform::RecordingDeviceContext behind;
         kzlClass_DXFWriter writer("unused.dxf", behind);
         component->Draw(&writer);
-        EXPECT_GT(writer.GetElements().GetCount(), 0u) << progId;
+        EXPECT_GT(writer.GetEntityCount(), 0u) << progId;
 
         component->setObj(tag::set_tag::dxfOff, nullptr);
         platform::RecordingDeviceContext again;
         kzlClass_DXFWriter unused("unused.dxf", again);
         component->Draw(&unused);
-        EXPECT_EQ(unused.GetElements().GetCount(), 0u) << progId;
+        EXPECT_EQ(unused.GetEntityCount(), 0u) << progId;
         EXPECT_FALSE(again.calls().empty()) << progId;
     }
 }

@@ -321,7 +321,7 @@ TEST_F(LocatieRecordTest, ForDxfEveryColumnIsDrawnOnceAndTheTextsGoToTheExport) 
     EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "Draw"), 3);
     EXPECT_EQ(std::count(StubCallLog().begin(), StubCallLog().end(), "setObj 6888701"), 3)
         << "each column draws into the export";
-    EXPECT_EQ(dxf.GetElements().GetCount(), 1u);
+    EXPECT_EQ(dxf.GetEntityCount(), 1u);
     ASSERT_EQ(dc.callsOf(Kind::textOut).size(), 1u);
     EXPECT_EQ(dc.callsOf(Kind::textOut).front().text, "B1");
 }

@@ -12,6 +12,10 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "framework/dxf_writer.h"
 #include "framework/graphic_primitives.h"
@@ -59,6 +63,34 @@ public:
     bool polyline(std::span<const platform::Point>) override { return true; }
     void fillSolidRect(const platform::Rect&, platform::Colour) override {}
     bool fillRect(const platform::Rect&, const platform::Brush&) override { return true; }
+
+    // Wrapped texts measure the same words again and again; a size holds as
+    // long as the font and the mapping it was measured in.
+    platform::Size textExtent(std::string_view text) const override {
+        if (state().font != m_GemetenFont || state().mapping != m_GemetenMapping) {
+            m_Maten.clear();
+            m_GemetenFont = state().font;
+            m_GemetenMapping = state().mapping;
+        }
+        const auto gevonden = m_Maten.find(text);
+        if (gevonden != m_Maten.end()) {
+            return gevonden->second;
+        }
+        const platform::Size maat = PainterDeviceContext::textExtent(text);
+        m_Maten.emplace(std::string(text), maat);
+        return maat;
+    }
+
+private:
+    struct TekstHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    mutable platform::LogicalFont m_GemetenFont;
+    mutable platform::CoordinateMapping m_GemetenMapping;
+    mutable std::unordered_map<std::string, platform::Size, TekstHash, std::equal_to<>> m_Maten;
 };
 
 int TimerIndex(int timer) {

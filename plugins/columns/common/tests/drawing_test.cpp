@@ -3,6 +3,7 @@
 #include "plugins/columns/common/patroon_tekenen.h"
 
 #include "framework/dxf/dxf_layout.h"
+#include "framework/dxf/dxf_reader.h"
 #include "framework/dxf_writer.h"
 #include "framework/framework_services.h"
 #include "framework/kolom_data.h"
@@ -166,12 +167,16 @@ TEST(LaagWeergave, IsCutOffAtTheColumnBottomAndHiddenDrawsNothing) {
 TEST(LaagWeergave, ToDxfRecordsTheBackgroundAndLinesButNoWhiteFill) {
     LayerDrawing drawing(true);
     platform::RecordingDeviceContext measuring;
-    kzlClass_DXFWriter writer(TempDxf("columns_layer.dxf").string(), measuring);
+    const std::filesystem::path path = TempDxf("columns_layer.dxf");
+    kzlClass_DXFWriter writer(path.string(), measuring);
     drawing.layer.SetDXF(true);
     drawing.Draw(writer);
+    ASSERT_TRUE(writer.Save());
+    auto file = dxf_open(path, DXF_READ);
+    ASSERT_TRUE(file);
     std::map<std::uint32_t, int> kinds;
-    for (const auto* element : writer.GetElements())
-        ++kinds[element->GetEntity().kind];
+    for (const auto& entity : dxf_read_entities(*file))
+        ++kinds[entity->kind];
     EXPECT_EQ(kinds[DXF_SOLID], 1);
     EXPECT_EQ(kinds[DXF_LINE], 3);
     // The hatch reaches only the measuring context; the white fill nothing.

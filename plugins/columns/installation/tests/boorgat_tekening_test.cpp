@@ -5,6 +5,7 @@
 // which ezdxf and libdxflib must accept.
 #include "plugins/columns/installation/tests/support/boorgat_fixture.h"
 
+#include "framework/dxf/dxf_reader.h"
 #include "framework/dxf/tests/support/independent_readers.h"
 #include "framework/dxf_writer.h"
 #include "platform/painter/painter_device_context.h"
@@ -76,16 +77,17 @@ TEST(BoorgatTekening, DrawsTheInstallationToDxfWithItsReducer) {
     kzlClass_DXFWriter writer(file.string(), measuring);
     kolom.component.setObj(kolom_weergave::set_tag::dxfOn, nullptr);
     kolom.component.Draw(&writer, nullptr);
+    ASSERT_TRUE(writer.Save());
     // The reducer's slanted sides are lines of the drawing.
+    auto gelezen = dxf_open(file, DXF_READ);
+    ASSERT_TRUE(gelezen);
     int schuin = 0;
-    for (const auto* element : writer.GetElements()) {
-        const DxfEntity& entity = element->GetEntity();
-        if (entity.kind == DXF_LINE && Groep(entity, 10) != Groep(entity, 11) &&
-            Groep(entity, 20) != Groep(entity, 21))
+    for (const auto& entity : dxf_read_entities(*gelezen)) {
+        if (entity->kind == DXF_LINE && Groep(*entity, 10) != Groep(*entity, 11) &&
+            Groep(*entity, 20) != Groep(*entity, 21))
             ++schuin;
     }
     EXPECT_EQ(schuin, 2);
-    ASSERT_TRUE(writer.Save());
     EXPECT_EQ(independent_readers::ezdxfCheck(file, {}), 0);
     const auto counts = independent_readers::dxflibCounts(file);
     EXPECT_GT(counts.at("LINE"), 20);

@@ -200,7 +200,7 @@ TEST(FigureSymbols, FlintAndStigmariaAreFilledOnScreenAndOutlinedInDxf) {
         for (const auto& c : screen) {
             corners += c.points.size();
         }
-        EXPECT_EQ(writer.GetElements().GetCount(), corners) << code;
+        EXPECT_EQ(writer.GetEntityCount(), corners) << code;
     }
 }
 
