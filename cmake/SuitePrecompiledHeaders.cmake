@@ -2,7 +2,9 @@
 # library and the Qt classes most tests use. It pays when nothing is cached:
 # by default it is on when no ccache is in use (none found, or CCACHE_DISABLE
 # set), since ccache cannot share objects built with a precompiled header
-# between build trees.
+# between build trees. The ci preset keeps it off: with it gcc 12 reports
+# false array bounds in string concatenations at -O2, and warnings are errors
+# there.
 include_guard(GLOBAL)
 
 if(CCACHE_PROGRAM AND NOT "$ENV{CCACHE_DISABLE}")
