@@ -128,6 +128,19 @@ TEST_F(ForeignRegistry, KeepsMakingObjectsOfALoadedLibraryWhoseFileIsGone) {
     EXPECT_EQ(greetingOf(created), "Goedendag");
 }
 
+TEST(ComponentLoader, APluginShowsItsWindowsThroughTheLibraryBesideIt) {
+    ComponentLoader loader(stubRegistry);
+    EXPECT_EQ(greetingOf(loader.create("Stub.Windowed")), "Goedendag, venster");
+}
+
+TEST_F(ForeignRegistry, APluginWithoutItsWindowLibraryStillMakesComponents) {
+    std::filesystem::copy_file(stubFolder / STUB_WINDOWED_FILE, folder().file("windowed.so"));
+    folder().write("registry.ini", "[ProgID]\nStub.Windowed=" + std::string(windowedClsid) +
+                                       "\n[CLSID]\n" + windowedClsid + "=windowed.so\n");
+    ComponentLoader loader(folder().file("registry.ini"));
+    EXPECT_EQ(greetingOf(loader.create("Stub.Windowed")), "zonder vensters");
+}
+
 TEST_F(ForeignRegistry, ReportsALibraryThatIsNoPlugin) {
     folder().write("broken.so", "not a library");
     const auto created = loaderFor("broken.so").create("Stub.Greeter");

@@ -1,17 +1,25 @@
 // Pilarix: depth ranges of a location as bars, side by side where they overlap.
 #include "plugins/columns/bars/staven_kolom_component.h"
-
-#include "plugins/columns/bars_symbols_dialogs/ui/staven_kolom_eigenschappen.h"
-#include "plugins/columns/common/ui/qt_kolom_menu.h"
+#include "plugins/columns/common/kolom_menu.h"
 
 #include "platform/components/plugin_entry.h"
+#include "platform/components/plugin_ui.h"
 
 namespace {
 
-// The menu and the dialog of a program with windows, from the moment the library is loaded.
+// The menu and the dialog are in Pilarix_ui.so, loaded the first time one shows.
+const char anker = 0;
+
+void ToonEigenschappen(kzlClass_StavenKolomWeergave& kolom) {
+    if (const auto toon =
+            platform::pluginUiFunction<kzlClass_StavenKolomWeergave::EigenschappenDialoog>(
+                &anker, "eigenschappen"))
+        toon(kolom);
+}
+
 const bool ui = [] {
-    SetKolomMenuPresenter(&ToonQtKolomMenu);
-    kzlClass_StavenKolomWeergave::SetEigenschappenDialoog(&ToonStavenKolomEigenschappen);
+    SetKolomMenuPresenter(&ToonVensterKolomMenu);
+    kzlClass_StavenKolomWeergave::SetEigenschappenDialoog(&ToonEigenschappen);
     return true;
 }();
 

@@ -28,6 +28,13 @@ struct KolomMenuKeuze {
 using KolomMenuPresenter = std::function<KolomMenuKeuze(void* venster, platform::Point punt,
                                                         const std::vector<KolomMenuItem>& items)>;
 
+using KolomMenuVenster = KolomMenuKeuze (*)(void* venster, platform::Point punt,
+                                            const std::vector<KolomMenuItem>& items);
+
 void SetKolomMenuPresenter(KolomMenuPresenter presenter);
+// The menu of the plug-in's window library (platform/components/plugin_ui.h);
+// not shown without it.
+KolomMenuKeuze ToonVensterKolomMenu(void* venster, platform::Point punt,
+                                    const std::vector<KolomMenuItem>& items);
 KolomMenuKeuze ToonKolomMenu(void* venster, platform::Point punt,
                              const std::vector<KolomMenuItem>& items);

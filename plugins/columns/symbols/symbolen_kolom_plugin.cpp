@@ -1,17 +1,25 @@
 // Merkaro: per layer of a location the symbols of its legend units.
+#include "plugins/columns/common/kolom_menu.h"
 #include "plugins/columns/symbols/symbolen_kolom_component.h"
 
-#include "plugins/columns/bars_symbols_dialogs/ui/symbolen_kolom_eigenschappen.h"
-#include "plugins/columns/common/ui/qt_kolom_menu.h"
-
 #include "platform/components/plugin_entry.h"
+#include "platform/components/plugin_ui.h"
 
 namespace {
 
-// The menu and the dialog of a program with windows, from the moment the library is loaded.
+// The menu and the dialog are in Merkaro_ui.so, loaded the first time one shows.
+const char anker = 0;
+
+void ToonEigenschappen(kzlClass_SymbolenKolomWeergave& kolom) {
+    if (const auto toon =
+            platform::pluginUiFunction<kzlClass_SymbolenKolomWeergave::EigenschappenDialoog>(
+                &anker, "eigenschappen"))
+        toon(kolom);
+}
+
 const bool ui = [] {
-    SetKolomMenuPresenter(&ToonQtKolomMenu);
-    kzlClass_SymbolenKolomWeergave::SetEigenschappenDialoog(&ToonSymbolenKolomEigenschappen);
+    SetKolomMenuPresenter(&ToonVensterKolomMenu);
+    kzlClass_SymbolenKolomWeergave::SetEigenschappenDialoog(&ToonEigenschappen);
     return true;
 }();
 

@@ -1,17 +1,25 @@
 // tlvtxtly: the texts of a location's attribute values.
+#include "plugins/columns/common/kolom_menu.h"
 #include "plugins/columns/text/tekst_kolom_component.h"
 
-#include "plugins/columns/common/ui/qt_kolom_menu.h"
-#include "plugins/columns/text/ui/tekst_eigenschappen.h"
-
 #include "platform/components/plugin_entry.h"
+#include "platform/components/plugin_ui.h"
 
 namespace {
 
-// The menu and the dialog of a program with windows, from the moment the library is loaded.
+// The menu and the dialog are in tlvtxtly_ui.so, loaded the first time one shows.
+const char anker = 0;
+
+void ToonEigenschappen(kzlClass_TekstKolomWeergave& kolom) {
+    if (const auto toon =
+            platform::pluginUiFunction<kzlClass_TekstKolomWeergave::EigenschappenDialoog>(
+                &anker, "eigenschappen"))
+        toon(kolom);
+}
+
 const bool ui = [] {
-    SetKolomMenuPresenter(&ToonQtKolomMenu);
-    kzlClass_TekstKolomWeergave::SetEigenschappenDialoog(&ToonTekstKolomEigenschappen);
+    SetKolomMenuPresenter(&ToonVensterKolomMenu);
+    kzlClass_TekstKolomWeergave::SetEigenschappenDialoog(&ToonEigenschappen);
     return true;
 }();
 

@@ -1,11 +1,14 @@
 // tlvnenwp: the display-pattern component of NEN 5104 soil names.
 #include "plugins/patterns/common/pattern_component.h"
 #include "plugins/patterns/nen5104/nen5104_pattern.h"
-#include "plugins/patterns/nen5104/properties_dialog.h"
 
 #include "platform/components/plugin_entry.h"
+#include "platform/components/plugin_ui.h"
 
 namespace {
+
+// The properties dialog is in tlvnenwp_ui.so, loaded the first time it shows.
+const char anker = 0;
 
 constexpr PatternComponentTexts nenTexts{
     "NEN 5104 Weergave",
@@ -19,7 +22,10 @@ class WeergavePatroonInterface : public PatternComponent<kzlClass_NEN5104Patroon
 public:
     WeergavePatroonInterface() : PatternComponent(nenTexts) {}
 
-    void ModifyProperties(void*) override { ShowRorudozEigenschappen(); }
+    void ModifyProperties(void*) override {
+        if (const auto toon = platform::pluginUiFunction<void (*)()>(&anker, "eigenschappen"))
+            toon();
+    }
     void setObj(ContractTag tag, void* object) override {
         if (tag == weergave_patroon::set_tag::refresh) {
             m_Pattern.ToggleOutline();

@@ -1,12 +1,12 @@
 // Sondix: the import template of cone-penetration tests from GEF files.
 #include "platform/components/plugin_entry.h"
-#include "plugins/templates/common/ui/qt_template_user_interface.h"
+#include "plugins/templates/common/window_library_user_interface.h"
 #include "plugins/templates/gef/sondix_template.h"
 
 namespace {
 
 platform::Component* CreateSondix() {
-    return new sondix::TalvenorTemplate(std::make_unique<QtTemplateUserInterface>());
+    return new sondix::TalvenorTemplate(std::make_unique<WindowLibraryTemplateUserInterface>());
 }
 
 const VarnholtComponentClass classes[] = {

@@ -2,13 +2,13 @@
 // the Tarvik database.
 #include "platform/components/plugin_entry.h"
 #include "plugins/templates/tarvik-boreholes/tarvik_sbb5_template.h"
-#include "plugins/templates/tarvik-common/ui/qt_tarvik_user_interface.h"
+#include "plugins/templates/tarvik-common/window_library_tarvik_user_interface.h"
 #include "velto/version.h"
 
 namespace {
 
 platform::Component* CreateTarvikSbb5() {
-    return new tarvik_sbb5::TalvenorTemplate(std::make_unique<QtTarvikUserInterface>());
+    return new tarvik_sbb5::TalvenorTemplate(std::make_unique<WindowLibraryTarvikUserInterface>());
 }
 
 const char* Start() {

@@ -1,13 +1,14 @@
 // TarvikSondering: the import template of one sounding of the Tarvik database.
 #include "platform/components/plugin_entry.h"
-#include "plugins/templates/tarvik-common/ui/qt_tarvik_user_interface.h"
+#include "plugins/templates/tarvik-common/window_library_tarvik_user_interface.h"
 #include "plugins/templates/tarvik-soundings/tarvik_sondering_template.h"
 #include "velto/version.h"
 
 namespace {
 
 platform::Component* CreateTarvikSondering() {
-    return new tarvik_sondering::TalvenorTemplate(std::make_unique<QtTarvikUserInterface>());
+    return new tarvik_sondering::TalvenorTemplate(
+        std::make_unique<WindowLibraryTarvikUserInterface>());
 }
 
 const char* Start() {
