@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "plugins/templates/common/template_user_interface.h"
+#include "plugins/templates/common/window_library_object.h"
 
 // Makes the user interface of a template plug-in's window library; the
 // library exports it as "template_user_interface".
@@ -16,25 +15,25 @@ class WindowLibraryTemplateUserInterface : public TemplateUserInterface {
 public:
     int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
              platform::Icon icon) override {
-        return windows().show(text, caption, buttons, icon);
+        return windows_.get().show(text, caption, buttons, icon);
     }
     std::optional<std::vector<std::string>> chooseFiles(const std::string& title,
                                                         const std::string& filter) override {
-        return windows().chooseFiles(title, filter);
+        return windows_.get().chooseFiles(title, filter);
     }
     kzlClass_Datadefinitie* chooseDefinition(const std::string& title,
                                              const DatadefinitieLijst& definitions) override {
-        return windows().chooseDefinition(title, definitions);
+        return windows_.get().chooseDefinition(title, definitions);
     }
-    std::int32_t runReading(ReadingFrame& frame) override { return windows().runReading(frame); }
-    void showReport(const std::string& text) override { windows().showReport(text); }
-    void SetFrameworkServices(const FrameworkServices* services) override;
+    std::int32_t runReading(ReadingFrame& frame) override {
+        return windows_.get().runReading(frame);
+    }
+    void showReport(const std::string& text) override { windows_.get().showReport(text); }
+    void SetFrameworkServices(const FrameworkServices* services) override {
+        windows_.SetFrameworkServices(services);
+    }
 
 private:
-    TemplateUserInterface& windows();
-
-    std::unique_ptr<TemplateUserInterface> windows_;
-    bool asked_ = false;
-    const FrameworkServices* services_ = nullptr;
-    SilentTemplateUserInterface silent_;
+    WindowLibraryObject<TemplateUserInterface, SilentTemplateUserInterface> windows_{
+        "template_user_interface"};
 };

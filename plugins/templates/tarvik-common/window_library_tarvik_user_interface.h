@@ -1,7 +1,6 @@
 #pragma once
 
-#include <memory>
-
+#include "plugins/templates/common/window_library_object.h"
 #include "plugins/templates/tarvik-common/tarvik_user_interface.h"
 
 // Makes the user interface of a Tarvik plug-in's window library; the library
@@ -15,34 +14,34 @@ class WindowLibraryTarvikUserInterface : public TarvikUserInterface {
 public:
     int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
              platform::Icon icon) override {
-        return windows().show(text, caption, buttons, icon);
+        return windows_.get().show(text, caption, buttons, icon);
     }
     std::optional<std::vector<std::string>> chooseFiles(const std::string& title,
                                                         const std::string& filter) override {
-        return windows().chooseFiles(title, filter);
+        return windows_.get().chooseFiles(title, filter);
     }
     kzlClass_Datadefinitie* chooseDefinition(const std::string& title,
                                              const DatadefinitieLijst& definitions) override {
-        return windows().chooseDefinition(title, definitions);
+        return windows_.get().chooseDefinition(title, definitions);
     }
-    std::int32_t runReading(ReadingFrame& frame) override { return windows().runReading(frame); }
-    void showReport(const std::string& text) override { windows().showReport(text); }
-    void SetFrameworkServices(const FrameworkServices* services) override;
+    std::int32_t runReading(ReadingFrame& frame) override {
+        return windows_.get().runReading(frame);
+    }
+    void showReport(const std::string& text) override { windows_.get().showReport(text); }
+    void SetFrameworkServices(const FrameworkServices* services) override {
+        windows_.SetFrameworkServices(services);
+    }
     std::optional<TarvikLogin> login(const TarvikLogin& login) override {
-        return windows().login(login);
+        return windows_.get().login(login);
     }
     std::optional<TarvikSetKeuze> chooseSet(kzlClass_SetManager& verbinding) override {
-        return windows().chooseSet(verbinding);
+        return windows_.get().chooseSet(verbinding);
     }
     std::optional<TarvikSonderingKeuze> chooseSounding(kzlClass_SetManager& verbinding) override {
-        return windows().chooseSounding(verbinding);
+        return windows_.get().chooseSounding(verbinding);
     }
 
 private:
-    TarvikUserInterface& windows();
-
-    std::unique_ptr<TarvikUserInterface> windows_;
-    bool asked_ = false;
-    const FrameworkServices* services_ = nullptr;
-    SilentTarvikUserInterface silent_;
+    WindowLibraryObject<TarvikUserInterface, SilentTarvikUserInterface> windows_{
+        "tarvik_user_interface"};
 };
