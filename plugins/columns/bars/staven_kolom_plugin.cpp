@@ -1,25 +1,18 @@
 // Pilarix: depth ranges of a location as bars, side by side where they overlap.
 #include "plugins/columns/bars/staven_kolom_component.h"
 #include "plugins/columns/common/kolom_menu.h"
+#include "plugins/columns/common/kolom_vensters.h"
 
 #include "platform/components/plugin_entry.h"
-#include "platform/components/plugin_ui.h"
 
 namespace {
 
 // The menu and the dialog are in Pilarix_ui.so, loaded the first time one shows.
-const char anker = 0;
-
-void ToonEigenschappen(kzlClass_StavenKolomWeergave& kolom) {
-    if (const auto toon =
-            platform::pluginUiFunction<kzlClass_StavenKolomWeergave::EigenschappenDialoog>(
-                &anker, "eigenschappen"))
-        toon(kolom);
-}
-
 const bool ui = [] {
     SetKolomMenuPresenter(&ToonVensterKolomMenu);
-    kzlClass_StavenKolomWeergave::SetEigenschappenDialoog(&ToonEigenschappen);
+    kzlClass_StavenKolomWeergave::SetEigenschappenDialoog([](kzlClass_StavenKolomWeergave& kolom) {
+        ToonVenster<kzlClass_StavenKolomWeergave::EigenschappenDialoog>("eigenschappen", kolom);
+    });
     return true;
 }();
 

@@ -1,11 +1,8 @@
 #include "plugins/columns/common/kolom_menu.h"
 
-#include "platform/components/plugin_ui.h"
+#include "plugins/columns/common/kolom_vensters.h"
 
 namespace {
-
-// An address inside the plug-in this code is compiled into.
-const char anker = 0;
 
 KolomMenuPresenter& Presenter() {
     static KolomMenuPresenter presenter;
@@ -27,6 +24,7 @@ KolomMenuKeuze ToonKolomMenu(void* venster, platform::Point punt,
 
 KolomMenuKeuze ToonVensterKolomMenu(void* venster, platform::Point punt,
                                     const std::vector<KolomMenuItem>& items) {
-    const auto menu = platform::pluginUiFunction<KolomMenuVenster>(&anker, "kolom_menu");
-    return menu ? menu(venster, punt, items) : KolomMenuKeuze{};
+    const void* menu = KolomVensterSymbool("kolom_menu");
+    return menu ? (*static_cast<const KolomMenuVenster*>(menu))(venster, punt, items)
+                : KolomMenuKeuze{};
 }

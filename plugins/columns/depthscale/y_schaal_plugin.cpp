@@ -1,25 +1,18 @@
 // tlvyscl: the depth and height scale of a profile.
 #include "plugins/columns/common/kolom_menu.h"
+#include "plugins/columns/common/kolom_vensters.h"
 #include "plugins/columns/depthscale/y_schaal_component.h"
 
 #include "platform/components/plugin_entry.h"
-#include "platform/components/plugin_ui.h"
 
 namespace {
 
 // The menu and the dialog are in tlvyscl_ui.so, loaded the first time one shows.
-const char anker = 0;
-
-void ToonEigenschappen(kzlClass_YSchaalWeergave& kolom) {
-    if (const auto toon =
-            platform::pluginUiFunction<kzlClass_YSchaalWeergave::EigenschappenDialoog>(
-                &anker, "eigenschappen"))
-        toon(kolom);
-}
-
 const bool ui = [] {
     SetKolomMenuPresenter(&ToonVensterKolomMenu);
-    kzlClass_YSchaalWeergave::SetEigenschappenDialoog(&ToonEigenschappen);
+    kzlClass_YSchaalWeergave::SetEigenschappenDialoog([](kzlClass_YSchaalWeergave& kolom) {
+        ToonVenster<kzlClass_YSchaalWeergave::EigenschappenDialoog>("eigenschappen", kolom);
+    });
     return true;
 }();
 

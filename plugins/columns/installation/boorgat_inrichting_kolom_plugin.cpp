@@ -1,24 +1,20 @@
 // tlvbglr: what was built into a borehole, backfill and tubes.
 #include "plugins/columns/common/kolom_menu.h"
+#include "plugins/columns/common/kolom_vensters.h"
 #include "plugins/columns/installation/boorgat_inrichting_kolom_component.h"
 
 #include "platform/components/plugin_entry.h"
-#include "platform/components/plugin_ui.h"
 
 namespace {
 
 // The menu and the dialog are in tlvbglr_ui.so, loaded the first time one shows.
-const char anker = 0;
-
-void ToonEigenschappen(kzlClass_BoorgatInrichtingKolomWeergave& kolom) {
-    if (const auto toon = platform::pluginUiFunction<
-            kzlClass_BoorgatInrichtingKolomWeergave::EigenschappenDialoog>(&anker, "eigenschappen"))
-        toon(kolom);
-}
-
 const bool ui = [] {
     SetKolomMenuPresenter(&ToonVensterKolomMenu);
-    kzlClass_BoorgatInrichtingKolomWeergave::SetEigenschappenDialoog(&ToonEigenschappen);
+    kzlClass_BoorgatInrichtingKolomWeergave::SetEigenschappenDialoog(
+        [](kzlClass_BoorgatInrichtingKolomWeergave& kolom) {
+            ToonVenster<kzlClass_BoorgatInrichtingKolomWeergave::EigenschappenDialoog>(
+                "eigenschappen", kolom);
+        });
     return true;
 }();
 

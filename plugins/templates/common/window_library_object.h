@@ -2,7 +2,7 @@
 
 #include <memory>
 
-class FrameworkServices;
+#include "plugins/templates/common/template_user_interface.h"
 
 // The exported function NAME of the window library of the template plug-in
 // this code is compiled into (platform/components/plugin_ui.h), or null.
@@ -42,4 +42,35 @@ private:
     bool asked_ = false;
     const FrameworkServices* services_ = nullptr;
     Silent silent_;
+};
+
+// A template user interface (Base, a TemplateUserInterface) whose every call
+// goes to the one the window library makes, or to the silent one (Silent).
+template <class Base, class Silent> class WindowLibraryUserInterface : public Base {
+public:
+    explicit WindowLibraryUserInterface(const char* name) : windows_(name) {}
+
+    int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
+             platform::Icon icon) override {
+        return windows().show(text, caption, buttons, icon);
+    }
+    std::optional<std::vector<std::string>> chooseFiles(const std::string& title,
+                                                        const std::string& filter) override {
+        return windows().chooseFiles(title, filter);
+    }
+    kzlClass_Datadefinitie* chooseDefinition(const std::string& title,
+                                             const DatadefinitieLijst& definitions) override {
+        return windows().chooseDefinition(title, definitions);
+    }
+    std::int32_t runReading(ReadingFrame& frame) override { return windows().runReading(frame); }
+    void showReport(const std::string& text) override { windows().showReport(text); }
+    void SetFrameworkServices(const FrameworkServices* services) override {
+        windows_.SetFrameworkServices(services);
+    }
+
+protected:
+    Base& windows() { return windows_.get(); }
+
+private:
+    WindowLibraryObject<Base, Silent> windows_;
 };
