@@ -35,8 +35,17 @@ constexpr const char* postgresReadOnlyQuery =
     "AND NOT EXISTS (SELECT 1 FROM pg_catalog.pg_tables WHERE schemaname = current_schema() "
     "AND has_table_privilege(quote_ident(schemaname) || '.' || quote_ident(tablename), "
     "'INSERT, UPDATE, DELETE')) THEN 1 ELSE 0 END";
-constexpr const char* sqliteTimeoutKey = "TIMEOUT=";
-constexpr const char* sqliteBusyTimeout = "Timeout=5000;";
+// What every SQLite connection gets unless its text sets it: a short wait
+// for a locked file (the driver waits 100 s, at the commit again, which looks
+// like a hang), and enforced references (SQLite checks them only when asked).
+struct SqliteOption {
+    const char* key;
+    const char* setting;
+};
+constexpr SqliteOption sqliteOptions[] = {
+    {"TIMEOUT=", "Timeout=5000;"},
+    {"FKSUPPORT=", "FKSupport=1;"},
+};
 
 // Whether a connection text names a SQLite driver ("DRIVER=SQLite3;...",
 // "Driver={SQLite3}").
@@ -49,9 +58,15 @@ bool namesSqliteDriver(const std::string& connection) {
     return text.substr(start, text.find(';', start) - start).find("SQLITE") != std::string::npos;
 }
 
-std::string withBusyTimeout(const std::string& connection) {
-    return connection + (connection.empty() || connection.back() == ';' ? "" : ";") +
-           sqliteBusyTimeout;
+std::string withSqliteOptions(const std::string& connection) {
+    std::string text = connection;
+    for (const SqliteOption& option : sqliteOptions) {
+        if (ToUpper(text).find(option.key) != std::string::npos)
+            continue;
+        text += (text.empty() || text.back() == ';' ? "" : ";");
+        text += option.setting;
+    }
+    return text;
 }
 
 // The probe runs on every kind: Oracle has no SELECT without a table.
@@ -171,17 +186,14 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
     if (prefix != std::string::npos)
         in.erase(0, prefix + std::string(connectionPrefix).size());
     std::string out;
-    // The SQLite driver waits 100 s for a locked file, and again at the commit,
-    // which looks like a hang; a text that sets no wait of its own gets a short
-    // one: at once when it names the driver, else by connecting again once the
-    // connection shows SQLite (a data source).
-    if (ToUpper(in).find(sqliteTimeoutKey) == std::string::npos && namesSqliteDriver(in))
-        in = withBusyTimeout(in);
+    // The SQLite options go in at once when the text names the driver, else
+    // by connecting again once the connection shows SQLite (a data source).
+    if (namesSqliteDriver(in))
+        in = withSqliteOptions(in);
     result = api_.APIDriverConnect(connection_, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
-    if (SQL_SUCCEEDED(result) && detectedDBType() == DBType_SQLite &&
-        ToUpper(in).find(sqliteTimeoutKey) == std::string::npos) {
+    if (SQL_SUCCEEDED(result) && detectedDBType() == DBType_SQLite && withSqliteOptions(in) != in) {
         api_.APIDisconnect(connection_);
-        in = withBusyTimeout(in);
+        in = withSqliteOptions(in);
         result = api_.APIDriverConnect(connection_, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
     }
     if (result != SQL_SUCCESS) {

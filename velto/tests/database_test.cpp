@@ -280,6 +280,26 @@ TEST_F(DatabaseTest, ConnectsThroughADataSourceNameAsUsersTypeIt) {
     other.Close(nullptr);
 }
 
+// SQLite checks references only on a connection that asks for it.
+TEST_F(DatabaseTest, EveryConnectionRefusesToCommitADeleteOfARowStillReferred) {
+    execute("CREATE TABLE ouder (id INTEGER PRIMARY KEY)");
+    execute(
+        "CREATE TABLE kind (ouder INTEGER REFERENCES ouder (id) DEFERRABLE INITIALLY DEFERRED)");
+    execute("INSERT INTO ouder VALUES (1)");
+    execute("INSERT INTO kind VALUES (1)");
+    odbc().addSqliteDataSource("Lokaal", file());
+    for (const std::string& connection : {connectionString(), DSNToConnectionString("Lokaal")}) {
+        kzlClass_Database other;
+        ASSERT_EQ(1, other.Open(connection, nullptr, 0)) << connection;
+        EXPECT_EQ("1", selectValue(other, "PRAGMA foreign_keys")) << connection;
+        ASSERT_EQ(1, other.BeginTrans(nullptr, 0));
+        EXPECT_EQ(1, other.ExecuteSQL("DELETE FROM ouder", nullptr, 0));
+        EXPECT_EQ(0, other.CommitTrans(nullptr, 0)) << connection;
+        other.Close(nullptr);
+    }
+    EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM ouder"));
+}
+
 TEST_F(DatabaseTest, DescribesConnectionSettingsInWords) {
     struct Case {
         int attribute;

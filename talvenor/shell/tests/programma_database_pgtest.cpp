@@ -63,6 +63,19 @@ TEST_F(PostgresProgrammaDatabaseTest, ReadsIdentityAndVersionAndStampsEveryCommi
     EXPECT_NE(storedIdentity(), original);
 }
 
+// As on SQLite: the shipped profile templates use the report template "Standaard".
+TEST_F(PostgresProgrammaDatabaseTest, RefusesToDeleteAReportTemplateProfileTemplatesUse) {
+    kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);
+    ASSERT_EQ(database.IsConnected(), 1);
+    const std::string original = storedIdentity();
+    ASSERT_TRUE(database.NewTransaction("DELETE FROM boorstaattemplate WHERE naam = 'Standaard'"));
+    EXPECT_EQ(database.CommitTransaction(0, 0), 0);
+    EXPECT_EQ(OdbcSession(OdbcEnvironment::postgresConnectionString(local()))
+                  .value("SELECT COUNT(*) FROM boorstaattemplate WHERE naam = 'Standaard'"),
+              "1");
+    EXPECT_EQ(storedIdentity(), original);
+}
+
 TEST_F(PostgresProgrammaDatabaseTest, ReadOnlyDatabaseIsReportedReadOnly) {
     onLocal("ALTER DATABASE " + local().database + " SET default_transaction_read_only = on");
     kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);

@@ -182,6 +182,18 @@ TEST_F(ProgrammaDatabaseTest, FailedTransactionKeepsIdentityAndRollsBack) {
         0);
 }
 
+// The shipped profile templates both use the report template "Standaard".
+TEST_F(ProgrammaDatabaseTest, RefusesToDeleteAReportTemplateProfileTemplatesUse) {
+    auto database = localModule();
+    ASSERT_EQ(database->IsConnected(), 1);
+    const std::string original = storedIdentity();
+    ASSERT_TRUE(database->NewTransaction("DELETE FROM boorstaattemplate WHERE naam = 'Standaard'"));
+    EXPECT_EQ(database->CommitTransaction(0, 0), 0);
+    OdbcSession local(OdbcEnvironment::sqliteConnectionString(localFile()));
+    EXPECT_EQ(local.value("SELECT COUNT(*) FROM boorstaattemplate WHERE naam = 'Standaard'"), "1");
+    EXPECT_EQ(storedIdentity(), original);
+}
+
 TEST_F(ProgrammaDatabaseTest, ReadOnlyFileIsReportedReadOnly) {
     std::filesystem::permissions(localFile(), std::filesystem::perms::owner_read |
                                                   std::filesystem::perms::group_read |
