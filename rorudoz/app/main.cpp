@@ -7,6 +7,7 @@
 #include "platform/ui/dutch_texts.h"
 #include "platform/ui/message_box_sink.h"
 #include "rorudoz/model/legenda_opstart.h"
+#include "rorudoz/ui/help_router.h"
 #include "rorudoz/ui/legenda_context.h"
 #include "rorudoz/ui/patrovia_dlg.h"
 #include "talvenor/shell/eerste_start.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
         return 1;
     LegendaContext context{*opstart.GetProgrammaDatabase(), *opstart.GetTabellen(), messages,
                            opstart.IsEditMainDatabase()};
+    HelpRouter help(context, HelpRouter::ShippedFolder(), opstart.GetHelpBestand());
+    application.installEventFilter(&help);
     CPatroviaDlg dialog(context);
     dialog.exec();
     return 0;

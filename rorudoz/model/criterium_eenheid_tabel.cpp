@@ -64,12 +64,14 @@ std::string kzlClass_CriteriumEenheidTabel::CheckUpdate(long, long criteriumID,
 }
 
 std::string kzlClass_CriteriumEenheidTabel::CheckDelete(long criteriumeenheidID) {
-    return Fail(validCodeList, IsUsed(criteriumeenheidID));
+    return Fail(validCodeList, !DeleteRefusal(criteriumeenheidID).empty());
 }
 
-bool kzlClass_CriteriumEenheidTabel::IsUsed(long criteriumeenheidID) const {
-    return Exists(usedByQuery("data_criteriumeenheid", criteriumeenheidID)) ||
-           Exists(usedByQuery("rorudoz_eenheid_weergave", criteriumeenheidID));
+std::string kzlClass_CriteriumEenheidTabel::DeleteRefusal(long criteriumeenheidID) const {
+    return Refusal(
+        "de eenheid",
+        {{usedByQuery("data_criteriumeenheid", criteriumeenheidID), "een eenheidsvoorwaarde"},
+         {usedByQuery("rorudoz_eenheid_weergave", criteriumeenheidID), "een legenda"}});
 }
 
 int kzlClass_CriteriumEenheidTabel::Load(long criteriumeenheidID, long& criteriumID,
@@ -114,9 +116,7 @@ int kzlClass_CriteriumEenheidTabel::Update(long criteriumeenheidID, long criteri
 }
 
 int kzlClass_CriteriumEenheidTabel::Delete(long criteriumeenheidID) {
-    if (RefuseDelete(IsUsed(criteriumeenheidID),
-                     "Kan niet verwijderen: de eenheid wordt nog gebruikt door een "
-                     "eenheidsvoorwaarde of een legenda."))
+    if (RefuseDelete(DeleteRefusal(criteriumeenheidID)))
         return 0;
     kzlClass_ProgrammaDatabase* manager = Manager();
     const long criteriumID = manager->lFetchFirstMember(

@@ -22,6 +22,7 @@ public:
                             const std::string& omschrijving);
     // Refuses a unit that conditions of data interpretations or legends use.
     std::string CheckDelete(long criteriumeenheidID);
+    std::string DeleteRefusal(long criteriumeenheidID) const override;
 
     int Load(long criteriumeenheidID, long& criteriumID, std::string& criteriumNaam,
              std::string& criteriumeenheid, std::string& naam, std::string& omschrijving,
@@ -32,7 +33,4 @@ public:
                const std::string& naam, const std::string& omschrijving);
     // Refused with a message while conditions or legends use the unit.
     int Delete(long criteriumeenheidID);
-
-private:
-    bool IsUsed(long criteriumeenheidID) const;
 };

@@ -50,12 +50,13 @@ std::string kzlClass_CriteriumTabel::CheckUpdate(long, long orientatieID, const 
 }
 
 std::string kzlClass_CriteriumTabel::CheckDelete(long criteriumID) {
-    return Fail(validCodeList, IsUsed(criteriumID));
+    return Fail(validCodeList, !DeleteRefusal(criteriumID).empty());
 }
 
-bool kzlClass_CriteriumTabel::IsUsed(long criteriumID) const {
-    return Exists(usedByQuery("datainterpretatie", criteriumID)) ||
-           Exists(usedByQuery("rorudoz", criteriumID));
+std::string kzlClass_CriteriumTabel::DeleteRefusal(long criteriumID) const {
+    return Refusal("het criterium",
+                   {{usedByQuery("datainterpretatie", criteriumID), "een datainterpretatie"},
+                    {usedByQuery("rorudoz", criteriumID), "een legenda"}});
 }
 
 int kzlClass_CriteriumTabel::Load(long criteriumID, long& orientatieID, std::string& orientatie,
@@ -97,8 +98,7 @@ int kzlClass_CriteriumTabel::Update(long criteriumID, long orientatieID, const s
 }
 
 int kzlClass_CriteriumTabel::Delete(long criteriumID) {
-    if (RefuseDelete(IsUsed(criteriumID), "Kan niet verwijderen: het criterium wordt nog gebruikt "
-                                          "door een datainterpretatie of een legenda."))
+    if (RefuseDelete(DeleteRefusal(criteriumID)))
         return 0;
     return Write({"DELETE FROM criteriumeenheid WHERE " + keyFilter(criteriumID),
                   "DELETE FROM criterium WHERE " + keyFilter(criteriumID)});

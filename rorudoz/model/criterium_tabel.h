@@ -21,6 +21,7 @@ public:
                             const std::string& omschrijving);
     // Refuses a criterion that data interpretations or legends use.
     std::string CheckDelete(long criteriumID);
+    std::string DeleteRefusal(long criteriumID) const override;
 
     int Load(long criteriumID, long& orientatieID, std::string& orientatie, std::string& naam,
              std::string& omschrijving, long& versienr, long databaseIndex);
@@ -30,7 +31,4 @@ public:
     // Deletes the criterion with its units; refused with a message while data
     // interpretations or legends use it.
     int Delete(long criteriumID);
-
-private:
-    bool IsUsed(long criteriumID) const;
 };

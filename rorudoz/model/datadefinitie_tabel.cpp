@@ -51,13 +51,14 @@ std::string kzlClass_DatadefinitieTabel::CheckUpdate(long, long orientatieID,
 }
 
 std::string kzlClass_DatadefinitieTabel::CheckDelete(long datadefinitieID) {
-    return Fail(validCodeList, IsUsed(datadefinitieID));
+    return Fail(validCodeList, !DeleteRefusal(datadefinitieID).empty());
 }
 
-bool kzlClass_DatadefinitieTabel::IsUsed(long datadefinitieID) const {
-    return Exists(usedByQuery("datainterpretatie", datadefinitieID)) ||
-           Exists(usedByQuery("datarepresentatie", datadefinitieID)) ||
-           Exists(usedByQuery("rorudoz_datadefinitie", datadefinitieID));
+std::string kzlClass_DatadefinitieTabel::DeleteRefusal(long datadefinitieID) const {
+    return Refusal("de datadefinitie",
+                   {{usedByQuery("datainterpretatie", datadefinitieID), "een datainterpretatie"},
+                    {usedByQuery("datarepresentatie", datadefinitieID), "een datarepresentatie"},
+                    {usedByQuery("rorudoz_datadefinitie", datadefinitieID), "een legenda"}});
 }
 
 int kzlClass_DatadefinitieTabel::Load(long datadefinitieID, long& orientatieID,
@@ -98,9 +99,7 @@ int kzlClass_DatadefinitieTabel::Update(long datadefinitieID, long orientatieID,
 }
 
 int kzlClass_DatadefinitieTabel::Delete(long datadefinitieID) {
-    if (RefuseDelete(IsUsed(datadefinitieID),
-                     "Kan niet verwijderen: de datadefinitie wordt nog gebruikt door een "
-                     "datainterpretatie, een datarepresentatie of een legenda."))
+    if (RefuseDelete(DeleteRefusal(datadefinitieID)))
         return 0;
     return Write({"DELETE FROM data_object WHERE " + keyFilter(datadefinitieID),
                   "DELETE FROM datadefinitie WHERE " + keyFilter(datadefinitieID)});

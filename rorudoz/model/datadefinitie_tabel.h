@@ -22,6 +22,7 @@ public:
     // Refuses a definition that data interpretations, data representations
     // or legends use.
     std::string CheckDelete(long datadefinitieID);
+    std::string DeleteRefusal(long datadefinitieID) const override;
 
     int Load(long datadefinitieID, long& orientatieID, std::string& orientatie, std::string& naam,
              std::string& omschrijving, long& versienr, long databaseIndex);
@@ -31,7 +32,4 @@ public:
     // Deletes the definition with its data objects; refused with a message
     // while others use the definition.
     int Delete(long datadefinitieID);
-
-private:
-    bool IsUsed(long datadefinitieID) const;
 };

@@ -23,6 +23,21 @@ std::string kzlClass_LogischeTabel::Describe(long, long) {
     return "kzlClass_LogischeTabel (1 key col)";
 }
 
+std::string kzlClass_LogischeTabel::DeleteRefusal(long) const {
+    return {};
+}
+
+std::string kzlClass_LogischeTabel::Refusal(const std::string& subject,
+                                            const std::vector<Use>& uses) const {
+    std::string users;
+    for (const Use& use : uses)
+        if (Exists(use.query))
+            users += (users.empty() ? "" : " en ") + use.user;
+    if (users.empty())
+        return {};
+    return "Kan niet verwijderen: " + subject + " wordt nog gebruikt door " + users + ".";
+}
+
 bool kzlClass_LogischeTabel::Exists(const std::string& query) const {
     return manager_->InTable(query, 1, manager_->IsConnected(), nullptr, 0) != 0;
 }
@@ -75,10 +90,10 @@ int kzlClass_LogischeTabel::Write(const std::vector<std::string>& statements) co
     return manager_->CommitTransaction(0, 1);
 }
 
-bool kzlClass_LogischeTabel::RefuseDelete(bool referred, const std::string& message) const {
-    if (!referred)
+bool kzlClass_LogischeTabel::RefuseDelete(const std::string& refusal) const {
+    if (refusal.empty())
         return false;
     if (platform::MessageSink* sink = manager_->GetMessageSink())
-        sink->show(message, messageCaption, platform::Buttons::Ok, platform::Icon::Warning);
+        sink->show(refusal, messageCaption, platform::Buttons::Ok, platform::Icon::Warning);
     return true;
 }

@@ -24,6 +24,9 @@ public:
 
     virtual std::string Describe(long key1, long key2, long databaseIndex);
     virtual std::string Describe(long key, long databaseIndex);
+    // Why a delete of the row would be refused, naming what still uses it;
+    // empty when it may go.
+    virtual std::string DeleteRefusal(long key) const;
 
 protected:
     kzlClass_ProgrammaDatabase* Manager() const { return manager_; }
@@ -56,9 +59,19 @@ protected:
     // Runs the statements as one transaction; the commit result.
     int Write(const std::vector<std::string>& statements) const;
 
-    // Refuses a delete while other rows refer to the row: shows the message
-    // and gives true.
-    bool RefuseDelete(bool referred, const std::string& message) const;
+    // A table whose rows may use a row: the easy-SQL query that finds them
+    // and the words a message names it with.
+    struct Use {
+        std::string query;
+        std::string user;
+    };
+    // "Kan niet verwijderen: <subject> wordt nog gebruikt door ..." with the
+    // users whose query finds a row; empty when none does.
+    std::string Refusal(const std::string& subject, const std::vector<Use>& uses) const;
+
+    // Refuses a delete while other rows refer to the row: shows the refusal
+    // and gives true; false for an empty one.
+    bool RefuseDelete(const std::string& refusal) const;
 
 private:
     kzlClass_ProgrammaDatabase* manager_;

@@ -39,12 +39,12 @@ std::string kzlClass_RefTypeTabel::CheckUpdate(long, const std::string& type,
 }
 
 std::string kzlClass_RefTypeTabel::CheckDelete(long typeID) {
-    return Fail(validCodeList, IsUsed(typeID));
+    return Fail(validCodeList, !DeleteRefusal(typeID).empty());
 }
 
-bool kzlClass_RefTypeTabel::IsUsed(long typeID) const {
-    return Exists(usedByQuery("data_object", typeID)) ||
-           Exists(usedByQuery("ref_parameter", typeID));
+std::string kzlClass_RefTypeTabel::DeleteRefusal(long typeID) const {
+    return Refusal("het waardetype", {{usedByQuery("data_object", typeID), "een data-object"},
+                                      {usedByQuery("ref_parameter", typeID), "een parameter"}});
 }
 
 int kzlClass_RefTypeTabel::Load(long typeID, std::string& type, std::string& omschrijving,
@@ -72,8 +72,7 @@ int kzlClass_RefTypeTabel::Update(long typeID, const std::string& type,
 }
 
 int kzlClass_RefTypeTabel::Delete(long typeID) {
-    if (RefuseDelete(IsUsed(typeID), "Kan niet verwijderen: het waardetype wordt nog gebruikt "
-                                     "door een data-object of een parameter."))
+    if (RefuseDelete(DeleteRefusal(typeID)))
         return 0;
     return Write({"DELETE FROM waardenlijst WHERE " + keyFilter(typeID),
                   "DELETE FROM ref_type WHERE " + keyFilter(typeID)});

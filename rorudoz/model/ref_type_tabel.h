@@ -18,6 +18,7 @@ public:
     std::string CheckUpdate(long typeID, const std::string& type, const std::string& omschrijving);
     // Refuses a type that data objects or template parameters use.
     std::string CheckDelete(long typeID);
+    std::string DeleteRefusal(long typeID) const override;
 
     int Load(long typeID, std::string& type, std::string& omschrijving, long databaseIndex);
     long Insert(const std::string& type, const std::string& omschrijving);
@@ -25,7 +26,4 @@ public:
     // Refused with a message while data objects or template parameters use
     // the type.
     int Delete(long typeID);
-
-private:
-    bool IsUsed(long typeID) const;
 };

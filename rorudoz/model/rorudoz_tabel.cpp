@@ -54,7 +54,11 @@ std::string kzlClass_RorudozTabel::CheckUpdate(long, long criteriumID, const std
 }
 
 std::string kzlClass_RorudozTabel::CheckDelete(long rorudozID) {
-    return Fail(validCodeList, Exists(usedByDataDefinitionsQuery(rorudozID)));
+    return Fail(validCodeList, !DeleteRefusal(rorudozID).empty());
+}
+
+std::string kzlClass_RorudozTabel::DeleteRefusal(long rorudozID) const {
+    return Refusal("de legenda", {{usedByDataDefinitionsQuery(rorudozID), "een datadefinitie"}});
 }
 
 int kzlClass_RorudozTabel::Load(long rorudozID, long& criteriumID, std::string& criteriumNaam,
@@ -93,9 +97,7 @@ int kzlClass_RorudozTabel::Update(long rorudozID, long criteriumID, const std::s
 }
 
 int kzlClass_RorudozTabel::Delete(long rorudozID) {
-    if (RefuseDelete(Exists(usedByDataDefinitionsQuery(rorudozID)),
-                     "Kan niet verwijderen: de legenda wordt nog gebruikt door een "
-                     "datadefinitie."))
+    if (RefuseDelete(DeleteRefusal(rorudozID)))
         return 0;
     return Write({"DELETE FROM rorudoz_eenheid_weergave WHERE " + keyFilter(rorudozID),
                   "DELETE FROM rorudoz WHERE " + keyFilter(rorudozID)});

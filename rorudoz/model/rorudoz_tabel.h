@@ -21,6 +21,7 @@ public:
                             const std::string& omschrijving, char isVast);
     // Refuses a legend that data definitions use.
     std::string CheckDelete(long rorudozID);
+    std::string DeleteRefusal(long rorudozID) const override;
 
     int Load(long rorudozID, long& criteriumID, std::string& criteriumNaam, std::string& naam,
              std::string& omschrijving, char& isVast, long& versienr, long databaseIndex);

@@ -176,15 +176,21 @@ void BrowserDialog::LevelSelected(int level) {
     ClearBelow(level);
     Information(level).clear();
     if (row.id != 0 || !row.name.empty()) {
-        if (kzlClass_LogischeTabel* table = context_.tables.GetTable(levels_[level].spec.kind))
-            Information(level).setText(
-                platform::ui::toQString(table->Describe(row.id, row.databaseIndex)));
+        DescribeLevel(level);
         if (level + 1 < LevelCount())
             FillLevel(level + 1);
         else
             FillGrid();
     }
     UpdateButtons();
+}
+
+void BrowserDialog::DescribeLevel(int level) {
+    const IdRow row = Selected(level);
+    Information(level).clear();
+    if (kzlClass_LogischeTabel* table = context_.tables.GetTable(levels_[level].spec.kind))
+        Information(level).setText(
+            platform::ui::toQString(table->Describe(row.id, row.databaseIndex)));
 }
 
 void BrowserDialog::FillGrid() {
@@ -195,12 +201,15 @@ void BrowserDialog::FillGrid() {
 }
 
 bool BrowserDialog::GridRowsEditable() const {
+    // Grid rows belong to the lowest selected row: a user's row under a
+    // shipped unit (a negative key) is the user's to change.
     const auto rows = grid_->SelectedRows();
-    if (rows.empty())
+    const IdRow owner = Selected(LevelCount() - 1);
+    if (rows.empty() || !List(LevelCount() - 1).HasSelection())
         return false;
     const QueryGridModel& model = grid_->Rows();
     return std::all_of(rows.begin(), rows.end(), [&](int row) {
-        return context_.IsEditable(model.Number(row, GridKeyColumn()), model.DatabaseIndex(row));
+        return context_.IsEditable(owner.id, model.DatabaseIndex(row));
     });
 }
 
@@ -209,13 +218,14 @@ void BrowserDialog::UpdateButtons() {
         const bool selected = List(level).HasSelection();
         const IdRow row = Selected(level);
         const IdRow upper = Selected(level - 1);
-        levels_[level].buttons[New]->setEnabled(level == 0 || IsEditable(upper));
+        // What a user adds under a shipped row is theirs.
+        levels_[level].buttons[New]->setEnabled(level == 0 || List(level - 1).HasSelection());
         levels_[level].buttons[Change]->setEnabled(selected && IsEditable(row));
         levels_[level].buttons[Delete]->setEnabled(selected && IsEditable(row));
     }
     const bool lowestEditable =
         List(LevelCount() - 1).HasSelection() && IsEditable(Selected(LevelCount() - 1));
-    const bool rowsEditable = lowestEditable && GridRowsEditable();
+    const bool rowsEditable = lowestEditable && grid_->Rows().rowCount() > 0 && GridRowsEditable();
     gridButtons_[New]->setEnabled(lowestEditable);
     for (Command command : {Change, Delete, MoveUp, MoveDown})
         if (gridButtons_[command])
@@ -253,6 +263,15 @@ std::string BrowserDialog::CountOf(const std::string& query, const std::string& 
     return count > 0 ? std::to_string(count) + " " + what : std::string();
 }
 
+bool BrowserDialog::RefuseDelete(int level, const IdRow& row) const {
+    kzlClass_LogischeTabel* table = context_.tables.GetTable(levels_[level].spec.kind);
+    const std::string refusal = table ? table->DeleteRefusal(row.id) : std::string();
+    if (refusal.empty())
+        return false;
+    context_.Say(refusal, platform::Buttons::Ok, platform::Icon::Warning);
+    return true;
+}
+
 bool BrowserDialog::ConfirmDelete(int level, const IdRow& row) const {
     const std::string dependents = LevelDependents(level, row);
     if (dependents.empty())
@@ -276,7 +295,8 @@ void BrowserDialog::RunLevelCommand(int level, Command command) {
     const IdRow row = Selected(level);
     if (command == Change && LevelChange(level, row))
         Refresh(level, gridRow);
-    if (command == Delete && ConfirmDelete(level, row) && LevelDelete(level, row))
+    if (command == Delete && !RefuseDelete(level, row) && ConfirmDelete(level, row) &&
+        LevelDelete(level, row))
         Refresh(level, -1);
 }
 
@@ -353,6 +373,11 @@ void BrowserDialog::Refresh(int fromLevel, int gridRow, long select) {
     std::vector<IdRow> remembered;
     for (int level = 0; level < LevelCount(); ++level)
         remembered.push_back(Selected(level));
+    // A write below a row raises its version: the rows above are described
+    // again as well.
+    for (int level = 0; level < std::min(fromLevel, LevelCount()); ++level)
+        if (List(level).HasSelection())
+            DescribeLevel(level);
     bool selected = true;
     for (int level = fromLevel; level < LevelCount() && selected; ++level) {
         FillLevel(level);
@@ -366,10 +391,7 @@ void BrowserDialog::Refresh(int fromLevel, int gridRow, long select) {
             selected = false;
             break;
         }
-        const IdRow row = Selected(level);
-        if (kzlClass_LogischeTabel* table = context_.tables.GetTable(levels_[level].spec.kind))
-            Information(level).setText(
-                platform::ui::toQString(table->Describe(row.id, row.databaseIndex)));
+        DescribeLevel(level);
     }
     if (selected && List(LevelCount() - 1).HasSelection()) {
         FillGrid();

@@ -123,10 +123,14 @@ private:
     };
 
     void LevelSelected(int level);
+    // The information text of the level's selected row, read again.
+    void DescribeLevel(int level);
     void ClearBelow(int level);
     void FillLevel(int level);
     void FillGrid();
     void RunGridCommandOn(Command command, const std::vector<int>& rows);
+    // A row still in use is not deleted: says why, before any question.
+    bool RefuseDelete(int level, const IdRow& row) const;
     bool ConfirmDelete(int level, const IdRow& row) const;
 
     std::vector<Level> levels_;

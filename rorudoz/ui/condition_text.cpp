@@ -8,8 +8,12 @@ std::vector<std::string> SplitCondition(const std::string& stored, bool& balance
     std::vector<std::string> shown;
     std::string item;
     int depth = 0;
-    for (char c : stored) {
-        if (c == '(') {
+    const std::vector<bool> outside = OutsideLiterals(stored);
+    for (std::size_t at = 0; at < stored.size(); ++at) {
+        const char c = stored[at];
+        if (!outside[at]) {
+            item += c;
+        } else if (c == '(') {
             if (depth >= 1)
                 item += c;
             ++depth;
@@ -38,22 +42,12 @@ std::string JoinCondition(const std::vector<std::string>& shown) {
 
 std::string SplitIntoComparisons(const std::string& storedForm) {
     std::string result;
-    int doubleQuotes = 0;
-    int singleQuotes = 0;
-    for (char c : storedForm) {
-        if (c == '(' || c == ')')
+    const std::vector<bool> outside = OutsideLiterals(storedForm);
+    for (std::size_t at = 0; at < storedForm.size(); ++at) {
+        const char c = storedForm[at];
+        if (outside[at] && (c == '(' || c == ')' || c == ' '))
             continue;
-        if (c == '&' || c == '|') {
-            result += '\t';
-            continue;
-        }
-        if (c == ' ' && doubleQuotes % 2 == 0 && singleQuotes % 2 == 0)
-            continue;
-        if (c == '"')
-            ++doubleQuotes;
-        if (c == '\'')
-            ++singleQuotes;
-        result += c;
+        result += outside[at] && (c == '&' || c == '|') ? '\t' : c;
     }
     return result;
 }

@@ -8,14 +8,15 @@
 
 // The sub-conditions of a stored condition as the user sees them, each
 // without its enclosing brackets; a "|" inside nested brackets does not
-// split, an empty condition gives one empty sub-condition. `balanced` says
-// whether the brackets matched.
+// split, an empty condition gives one empty sub-condition. Brackets and
+// operators inside quoted literals are text. `balanced` says whether the
+// brackets matched.
 std::vector<std::string> SplitCondition(const std::string& stored, bool& balanced);
 // The shown sub-conditions stored: each in brackets, joined by "|".
 std::string JoinCondition(const std::vector<std::string>& shown);
 
-// The comparisons of a stored-form sub-condition separated by TABs: brackets
-// removed, "&" and "|" turned into TABs, blanks outside quotes removed.
+// The comparisons of a stored-form sub-condition separated by TABs: outside
+// quoted literals brackets and blanks removed, "&" and "|" turned into TABs.
 std::string SplitIntoComparisons(const std::string& storedForm);
 // The operands before and after the first operator character of a stored
 // comparison ("?", "[", "]", "<", ">" or "="); both empty without one.

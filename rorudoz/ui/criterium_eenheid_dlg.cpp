@@ -56,7 +56,8 @@ bool CCriteriumEenheidDlg::Wijzigen(long key, long databaseIndex) {
 
 int CCriteriumEenheidDlg::Verwijderen(long key) {
     return DeleteRowWith([&] { return table_.CheckDelete(key); },
-                         [&] { return table_.Delete(key); });
+                         [&] { return table_.Delete(key); },
+                         [&] { return table_.DeleteRefusal(key); });
 }
 
 void CCriteriumEenheidDlg::Prepare() {

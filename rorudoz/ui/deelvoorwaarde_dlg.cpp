@@ -12,6 +12,7 @@
 #include "platform/ui/qt_text.h"
 #include "rorudoz/model/voorwaarde_vorm.h"
 #include "rorudoz/ui/condition_text.h"
+#include "rorudoz/ui/typed_text.h"
 #include "rorudoz/ui/unit_value_picker.h"
 #include "talvenor/shell/programma_database.h"
 #include "velto/empty_recordset.h"
@@ -80,8 +81,13 @@ CDeelvoorwaardeDlg::CDeelvoorwaardeDlg(const LegendaContext& context, QWidget* p
             context_.Say("De deelvoorwaarde is correct!");
     });
     connect(insert, &QPushButton::clicked, this, &CDeelvoorwaardeDlg::InsertComparison);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &CDeelvoorwaardeDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CDeelvoorwaardeDlg::accept() {
+    if (TypedTextFits(context_, *this))
+        QDialog::accept();
 }
 
 bool CDeelvoorwaardeDlg::Nieuw(std::string* result, long datadefinitieID, long databaseIndex) {

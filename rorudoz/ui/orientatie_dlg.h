@@ -49,7 +49,8 @@ public:
     }
     int Verwijderen(long key) {
         return DeleteRowWith([&] { return table_.CheckDelete(key); },
-                             [&] { return table_.Delete(key); });
+                             [&] { return table_.Delete(key); },
+                             [&] { return table_.DeleteRefusal(key); });
     }
 
     IdComboBox* orientatie_;

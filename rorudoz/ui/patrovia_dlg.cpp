@@ -1,9 +1,10 @@
 #include "rorudoz/ui/patrovia_dlg.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QToolButton>
 #include <memory>
 
+#include "rorudoz/ui/about_dlg.h"
 #include "rorudoz/ui/browser_dialog.h"
 #include "rorudoz/ui/criteriumeenheden_dlg.h"
 #include "rorudoz/ui/data_objecten_dlg.h"
@@ -73,8 +75,7 @@ CPatroviaDlg::CPatroviaDlg(const LegendaContext& context, QWidget* parent)
         auto* button = new QToolButton(this);
         button->setText(spec.label);
         button->setToolTip(spec.toolTip);
-        button->setIcon(spec.icon == QStyle::SP_CustomBase ? patternIcon()
-                                                           : style()->standardIcon(spec.icon));
+        button->setIcon(BrowserIcon(spec.browser));
         button->setIconSize({48, 48});
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setMinimumSize(128, 96);
@@ -88,11 +89,26 @@ CPatroviaDlg::CPatroviaDlg(const LegendaContext& context, QWidget* parent)
     layout->addWidget(close, 4, 2);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
-    // No system menu here: the about box sits in the window's context menu.
-    auto* about = new QAction("&About legenda...", this);
-    connect(about, &QAction::triggered, this, &CPatroviaDlg::ShowAbout);
-    addAction(about);
+    // The window has no system menu of its own to extend: the about box is
+    // in its menu and its context menu.
+    about_ = new QAction("&About legenda...", this);
+    connect(about_, &QAction::triggered, this, &CPatroviaDlg::ShowAbout);
+    auto* menu = new QMenuBar(this);
+    menu->addMenu("&Help")->addAction(about_);
+    layout->setMenuBar(menu);
+    addAction(about_);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QIcon CPatroviaDlg::ProgramIcon() {
+    return patternIcon();
+}
+
+QIcon CPatroviaDlg::BrowserIcon(Browser browser) {
+    for (const ButtonSpec& spec : buttonSpecs)
+        if (spec.browser == browser && spec.icon != QStyle::SP_CustomBase)
+            return QApplication::style()->standardIcon(spec.icon);
+    return patternIcon();
 }
 
 void CPatroviaDlg::OpenBrowser(Browser browser) {
@@ -118,8 +134,6 @@ void CPatroviaDlg::OpenBrowser(Browser browser) {
 }
 
 void CPatroviaDlg::ShowAbout() {
-    QMessageBox::about(this, "About Talvenor Patrovia",
-                       "Patrovia 1.73\n\nDeelsystemen:\nData-interpretaties en voorwaarden\nData "
-                       "objecten\nRiruriv's\nCriteria en eenheden\nData Representatie\n\nMaakt "
-                       "gebruik van Velto v. 4.3 technologie");
+    CAboutDlg about(this);
+    about.exec();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QIcon>
 
 #include "rorudoz/ui/legenda_context.h"
 
@@ -22,7 +23,13 @@ public:
 
     explicit CPatroviaDlg(const LegendaContext& context, QWidget* parent = nullptr);
 
+    // The pictures of the program and of each browser's button.
+    static QIcon ProgramIcon();
+    static QIcon BrowserIcon(Browser browser);
+
     QToolButton* Button(Browser browser) const { return buttons_[browser]; }
+    // "&About legenda...", in the window's menu and its context menu.
+    QAction* AboutAction() const { return about_; }
     // Runs the browser of the button in edit mode.
     void OpenBrowser(Browser browser);
     void ShowAbout();
@@ -30,4 +37,5 @@ public:
 private:
     const LegendaContext& context_;
     QToolButton* buttons_[browserCount] = {};
+    QAction* about_ = nullptr;
 };

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "rorudoz/ui/typed_text.h"
+
 PropertyDialog::PropertyDialog(const LegendaContext& context, const std::string& titlePrefix,
                                QWidget* parent)
     : QDialog(parent), context_(context), titlePrefix_(titlePrefix) {
@@ -41,7 +43,7 @@ bool PropertyDialog::Run(Mode mode) {
 }
 
 void PropertyDialog::accept() {
-    if (mode_ == View || Write())
+    if (mode_ == View || (TypedTextFits(context_, *this) && Write()))
         QDialog::accept();
 }
 

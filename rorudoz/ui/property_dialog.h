@@ -20,6 +20,8 @@ public:
 
     Mode GetMode() const { return mode_; }
     // The OK button: closes in view mode, else writes and closes on success.
+    // Text the program database cannot hold is refused before anything is
+    // written.
     void accept() override;
 
 protected:
@@ -39,16 +41,24 @@ protected:
     bool Passes(const std::string& codeList) const;
     // False with the message when the write gave no success.
     bool Written(bool succeeded) const;
-    // Asks the check and deletes; the delete's result.
-    template <class Check, class Remove> int DeleteRowWith(Check check, Remove remove) {
+    // Asks the check and deletes; the delete's result. A refused delete says
+    // the table's reason when it gives one.
+    template <class Check, class Remove, class Reason>
+    int DeleteRowWith(Check check, Remove remove, Reason refusal) {
         mode_ = DeleteRow;
         int result = 0;
-        if (check() != ".")
-            context_.Say(legenda_texts::deleteRefused);
-        else
+        if (check() != ".") {
+            const std::string reason = refusal();
+            context_.Say(reason.empty() ? std::string(legenda_texts::deleteRefused) : reason,
+                         platform::Buttons::Ok, platform::Icon::Warning);
+        } else {
             result = remove();
+        }
         mode_ = Idle;
         return result;
+    }
+    template <class Check, class Remove> int DeleteRowWith(Check check, Remove remove) {
+        return DeleteRowWith(check, remove, [] { return std::string(); });
     }
 
     QFormLayout& Form() const { return *form_; }

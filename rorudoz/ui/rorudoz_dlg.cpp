@@ -49,7 +49,8 @@ bool CRorudozDlg::Wijzigen(long rorudozID, long databaseIndex) {
 
 int CRorudozDlg::Verwijderen(long rorudozID) {
     return DeleteRowWith([&] { return table_.CheckDelete(rorudozID); },
-                         [&] { return table_.Delete(rorudozID); });
+                         [&] { return table_.Delete(rorudozID); },
+                         [&] { return table_.DeleteRefusal(rorudozID); });
 }
 
 void CRorudozDlg::Prepare() {

@@ -147,8 +147,9 @@ void CRorudozEenheidWeergaveDlg::Load(long rorudozID, long criteriumeenheidID, l
     if (!table_.Load(criteriumeenheidID, rorudozID, weergavepatroonID_, activexID_, key, code, name,
                      legend, databaseIndex))
         return;
-    if (activexID_ < 1) {
-        activexID_ = 0;
+    // Only a pattern without a component is an own signature; a local
+    // database keeps the shipped components under negative ids.
+    if (activexID_ == 0) {
         ownPatternID_ = weergavepatroonID_;
         ShowSignature(OwnSignature::Load(context_.database, ownPatternID_, databaseIndex));
     }

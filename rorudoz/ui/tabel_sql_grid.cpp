@@ -8,7 +8,10 @@
 #include <algorithm>
 
 #include "platform/ui/qt_text.h"
+#include "rorudoz/model/legenda_opstart.h"
 #include "rorudoz/model/logische_tabellen.h"
+#include "rorudoz/ui/grid_find_dlg.h"
+#include "velto/set_manager.h"
 
 namespace {
 constexpr int widestColumn = 300;
@@ -30,6 +33,8 @@ CTabelSQLGrid::CTabelSQLGrid(QWidget* parent) : QTableView(parent) {
             });
     connect(horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this] { horizontalHeader()->setSortIndicatorShown(true); });
+    connect(horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &CTabelSQLGrid::OpenFindDialog);
 }
 
 void CTabelSQLGrid::Configure(kzlClass_SetManager* manager, kzlClass_LogischeTabellen* tables,
@@ -50,16 +55,31 @@ void CTabelSQLGrid::SetInitialLayout(int columns, int hiddenColumns,
 
 void CTabelSQLGrid::FillFromSQL(const std::string& sql, int hiddenColumns, bool sort,
                                 long databaseIndex) {
-    if (manager_)
-        model_.Fill(*manager_, sql, false, hiddenColumns, sort, databaseIndex);
-    AfterFill();
+    Fill(sql, false, hiddenColumns, sort, databaseIndex);
 }
 
 void CTabelSQLGrid::RefillFromSQL(const std::string& sql, int hiddenColumns, bool sort,
                                   long databaseIndex) {
-    if (manager_)
-        model_.Fill(*manager_, sql, true, hiddenColumns, sort, databaseIndex);
+    Fill(sql, true, hiddenColumns, sort, databaseIndex);
+}
+
+void CTabelSQLGrid::Fill(const std::string& sql, bool easy, int hiddenColumns, bool sort,
+                         long databaseIndex) {
+    if (sql.empty()) {
+        model_.Clear();
+        if (platform::MessageSink* sink = manager_ ? manager_->GetMessageSink() : nullptr)
+            sink->show("Lege SQL string!", LegendaOpstart::applicatie, platform::Buttons::Ok,
+                       platform::Icon::None);
+    } else if (manager_) {
+        model_.Fill(*manager_, sql, easy, hiddenColumns, sort, databaseIndex);
+    }
     AfterFill();
+}
+
+void CTabelSQLGrid::OpenFindDialog() {
+    if (!find_)
+        find_ = new GridFindDialog(*this);
+    find_->Open();
 }
 
 void CTabelSQLGrid::AfterFill() {

@@ -7,6 +7,7 @@
 
 #include "rorudoz/ui/query_grid_model.h"
 
+class GridFindDialog;
 class QLabel;
 class QMenu;
 class kzlClass_LogischeTabellen;
@@ -27,6 +28,7 @@ public:
     // The initial headings before the first fill.
     void SetInitialLayout(int columns, int hiddenColumns, const std::vector<std::string>& headings);
 
+    // An empty text is said ("Lege SQL string!") and leaves the grid empty.
     void FillFromSQL(const std::string& sql, int hiddenColumns, bool sort, long databaseIndex);
     void RefillFromSQL(const std::string& sql, int hiddenColumns, bool sort, long databaseIndex);
     void Clear();
@@ -54,11 +56,16 @@ public:
     }
     void DescribeRow(int row);
 
+    // The find window, as a double click on a column heading opens it.
+    void OpenFindDialog();
+    GridFindDialog* FindDialog() const { return find_; }
+
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void Fill(const std::string& sql, bool easy, int hiddenColumns, bool sort, long databaseIndex);
     void AfterFill();
 
     QueryGridModel model_;
@@ -70,4 +77,5 @@ private:
     bool menuEnabled_ = false;
     MenuBuilder menuBuilder_;
     std::function<void(int)> currentRowHandler_;
+    GridFindDialog* find_ = nullptr;
 };

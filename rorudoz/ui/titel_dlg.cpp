@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CTitelDlg::CTitelDlg(QWidget* parent) : QDialog(parent) {
+#include "rorudoz/ui/typed_text.h"
+
+CTitelDlg::CTitelDlg(QWidget* parent, const LegendaContext* context)
+    : QDialog(parent), context_(context) {
     auto* layout = new QVBoxLayout(this);
     frame_ = new QGroupBox("Titel:", this);
     auto* frameLayout = new QVBoxLayout(frame_);
@@ -23,8 +26,13 @@ CTitelDlg::CTitelDlg(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);
-    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok_, &QPushButton::clicked, this, &CTitelDlg::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CTitelDlg::accept() {
+    if (!context_ || TypedTextFits(*context_, *this))
+        QDialog::accept();
 }
 
 std::string CTitelDlg::AskTitle(const std::string& caption, const std::string& label,

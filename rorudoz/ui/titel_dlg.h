@@ -4,6 +4,7 @@
 #include <string>
 
 class QGroupBox;
+struct LegendaContext;
 class QLineEdit;
 class QPushButton;
 
@@ -11,7 +12,8 @@ class QPushButton;
 class CTitelDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit CTitelDlg(QWidget* parent = nullptr);
+    // With a context, OK refuses text the program database cannot hold.
+    explicit CTitelDlg(QWidget* parent = nullptr, const LegendaContext* context = nullptr);
 
     // The edited text after OK, the empty text after Cancel. Without a
     // Cancel text there is no Cancel button and the text is returned however
@@ -22,7 +24,10 @@ public:
 
     QLineEdit* edit_;
 
+    void accept() override;
+
 private:
+    const LegendaContext* context_;
     QGroupBox* frame_;
     QPushButton* ok_;
     QPushButton* cancel_;

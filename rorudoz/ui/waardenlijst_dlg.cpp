@@ -13,6 +13,7 @@
 #include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/tabel_sql_grid.h"
 #include "rorudoz/ui/titel_dlg.h"
+#include "rorudoz/ui/typed_text.h"
 #include "talvenor/shell/programma_database.h"
 #include "velto/sql_text.h"
 
@@ -148,13 +149,21 @@ bool CWaardenlijstDlg::CurrentValue(std::string& value, std::string& description
     return true;
 }
 
+bool CWaardenlijstDlg::AskFitting(WndEditNameValue& prompt) const {
+    // The prompt opens again with what was typed until it fits or is cancelled.
+    while (prompt.DoModal() == 1)
+        if (TypedTextFits(context_, prompt))
+            return true;
+    return false;
+}
+
 void CWaardenlijstDlg::NewValue() {
     if (!newValue_->isEnabled())
         return;
     WndEditNameValue prompt(this);
     prompt.SetValues("Talvenor - Geef nieuwe waarde", "Waarde:", "", "Omschrijving:", "",
                      "Toevoegen", "Annuleren");
-    if (prompt.DoModal() != 1)
+    if (!AskFitting(prompt))
         return;
     const std::string value = prompt.GetEdit1Content();
     const std::string description = prompt.GetEdit2Content();
@@ -175,7 +184,7 @@ void CWaardenlijstDlg::ChangeValue() {
     WndEditNameValue prompt(this);
     prompt.SetValues("Talvenor - Verander waarde", "Waarde:", oldValue,
                      "Omschrijving:", oldDescription, "Wijzigen", "Annuleren");
-    if (prompt.DoModal() != 1)
+    if (!AskFitting(prompt))
         return;
     const std::string value = prompt.GetEdit1Content();
     const std::string description = prompt.GetEdit2Content();
@@ -205,7 +214,7 @@ void CWaardenlijstDlg::DeleteValue() {
 void CWaardenlijstDlg::NewList() {
     if (!newList_->isEnabled())
         return;
-    CTitelDlg prompt(this);
+    CTitelDlg prompt(this, &context_);
     const std::string name =
         prompt.AskTitle("Talvenor - Nieuwe waardenlijst", "Naam:", "Toevoegen", "Annuleren", "");
     if (name.empty())
@@ -232,7 +241,7 @@ void CWaardenlijstDlg::NewList() {
 void CWaardenlijstDlg::RenameList() {
     if (!renameList_->isEnabled())
         return;
-    CTitelDlg prompt(this);
+    CTitelDlg prompt(this, &context_);
     const std::string name =
         prompt.AskTitle("Talvenor - Wijzigen waardenlijst", "Naam:", "Wijzigen", "Annuleren",
                         lists_->Selected().name);

@@ -11,6 +11,7 @@ class QMenu;
 class QPushButton;
 class kzlClass_RefTypeTabel;
 class kzlClass_WaardenlijstTabel;
+class WndEditNameValue;
 
 // The value lists: value types with their allowed values. Lists are made,
 // renamed and deleted, values added, changed and deleted, each written at
@@ -50,6 +51,8 @@ private:
     void ListChosen();
     // The value and description of the first selected row.
     bool CurrentValue(std::string& value, std::string& description) const;
+    // True after OK with text the program database can hold.
+    bool AskFitting(WndEditNameValue& prompt) const;
 
     const LegendaContext& context_;
     kzlClass_RefTypeTabel& types_;

@@ -19,8 +19,13 @@ TEST(VoorwaardeVorm, TwoCharacterOperatorsAreStoredAsOneCharacter) {
         {"GD != \"Z\"", "GD ? \"Z\"", "GD <> \"Z\""},
         {"GD<>\"Z\"&N=1", "GD?\"Z\"&N=1", "GD<>\"Z\"&N=1"},
         {"A<B", "A<B", "A<B"},
-        // Literals are converted as well.
-        {"T=\"<=\"", "T=\"[\"", "T=\"<=\""},
+        // A quoted literal is text, in either form.
+        {"T=\"<=\"", "T=\"<=\"", "T=\"<=\""},
+        {"GS != \"a<=b\"", "GS ? \"a<=b\"", "GS <> \"a<=b\""},
+        {"KL=\"x?y\"|C='['", "KL=\"x?y\"|C='['", "KL=\"x?y\"|C='['"},
+        {"T=\"it's\">=1", "T=\"it's\"]1", "T=\"it's\">=1"},
+        // A quote that is never closed is an ordinary character.
+        {"T=\"<=1", "T=\"[1", "T=\"<=1"},
     };
     for (const FormCase& c : cases) {
         EXPECT_EQ(EncodeOperators(c.shown), c.stored) << c.shown;

@@ -25,7 +25,9 @@ inline testsupport::OdbcEnvironment& OdbcForAllTests() {
 }
 
 // legenda's windows on a new central program database with the shipped
-// legends, without pauses after the writes.
+// legends, without pauses after the writes. A test that sets
+// `databaseName` to "talvenor_user" works on the local database a first
+// start makes, which keeps the shipped rows under negative ids.
 class LegendaTest : public platform::ui::testing::WidgetTest {
 protected:
     void SetUp() override {
@@ -33,7 +35,7 @@ protected:
         OdbcForAllTests();
         ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, folder.path().string()}), 0);
         database = std::make_unique<kzlClass_ProgrammaDatabase>(
-            "talvenor_main", folder.file("talvenor_main.db").string(), nullptr, 0, 15, 0, "", 0,
+            databaseName, folder.file(databaseName + ".db").string(), nullptr, 0, 15, 0, "", 0,
             &messages);
         ASSERT_EQ(database->IsConnected(), 1);
         tables = std::make_unique<kzlClass_LogischeTabellen>(database.get());
@@ -57,6 +59,7 @@ protected:
         ASSERT_NE(database->Statement(statement, 0, nullptr, 1), 0) << statement;
     }
 
+    std::string databaseName = "talvenor_main";
     testsupport::TemporaryFolder folder;
     platform::RecordingMessageSink messages;
     std::unique_ptr<kzlClass_ProgrammaDatabase> database;

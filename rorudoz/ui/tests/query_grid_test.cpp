@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
+#include "rorudoz/ui/criteriumeenheden_dlg.h"
+#include "rorudoz/ui/grid_find_dlg.h"
+#include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/query_grid_model.h"
 #include "rorudoz/ui/tabel_sql_grid.h"
 #include "rorudoz/ui/tests/legenda_fixture.h"
@@ -59,6 +65,49 @@ TEST_F(QueryGridTest, AFailedQueryLeavesAnEmptyGrid) {
     grid.FillFromSQL("SELECT nothing FROM no_such_table", 0, false, 0);
     EXPECT_EQ(grid.Rows().rowCount(), 0);
     EXPECT_EQ(grid.FirstSelectedRow(), -1);
+}
+
+TEST_F(QueryGridTest, AnEmptyQueryIsSaidAndLeavesAnEmptyGrid) {
+    CTabelSQLGrid grid;
+    grid.Configure(database.get(), tables.get(), LT_RORUDOZ, 1, nullptr);
+    messages.script(platform::AnswerOk);
+    grid.FillFromSQL("", 0, false, 0);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text, "Lege SQL string!");
+    EXPECT_EQ(grid.Rows().rowCount(), 0);
+    EXPECT_EQ(grid.Rows().columnCount(), 0);
+}
+
+TEST_F(QueryGridTest, ADoubleClickOnAHeadingOpensTheFindWindow) {
+    CCriteriumeenhedenDlg browser(*context);
+    browser.FillFirstList();
+    for (int row = 0; row < browser.List(0).count(); ++row)
+        if (browser.List(0).item(row)->text() == "Sbb5 lithologie")
+            browser.SelectRow(0, row);
+    browser.resize(browser.sizeHint());
+    browser.show();
+    CTabelSQLGrid& grid = browser.Grid();
+    ASSERT_GT(grid.Rows().rowCount(), 3);
+    QHeaderView& heading = *grid.horizontalHeader();
+    const QPoint middle(heading.sectionViewportPosition(3) + heading.sectionSize(3) / 2,
+                        heading.height() / 2);
+    QTest::mouseDClick(heading.viewport(), Qt::LeftButton, {}, middle);
+    GridFindDialog* find = grid.FindDialog();
+    ASSERT_TRUE(find);
+    EXPECT_TRUE(find->isVisible());
+    EXPECT_FALSE(find->isModal());
+    EXPECT_TRUE(find->text_->text().isEmpty());
+
+    grid.GoToRow(0);
+    find->text_->setText("klei");
+    ASSERT_TRUE(find->FindNext());
+    const int found = grid.currentIndex().row();
+    EXPECT_EQ(grid.Rows().Text(found, 3), "Klei");
+    saveScreenshot(*find, "legenda_zoeken");
+    // Downwards only: nothing further holds the text.
+    EXPECT_FALSE(find->FindNext());
+    EXPECT_EQ(grid.currentIndex().row(), found);
+    EXPECT_EQ(find->result_->text().toStdString(), "Niet gevonden.");
 }
 
 } // namespace
