@@ -13,6 +13,7 @@ SUITE_FOLDERS = ("velto/", "framework/", "quorvin/", "talvenor/", "delvo3/", "pl
                  "rorudoz/", "komvell/", "data/", "tools/")
 WIDGET_LIBRARIES = ("platform/ui/", "quorvin/")
 PROGRAM_SHELLS = ("talvenor/shell/", "delvo3/ui/", "rorudoz/ui/")
+PROGRAMS = ("talvenor/", "delvo3/", "rorudoz/", "komvell/")
 
 # Model code runs without a display: the libraries of the data, the document
 # and the readers. VeltoLib's windows live apart in velto/ui/, the templates' in ui/.
@@ -46,6 +47,9 @@ def rules(widget_headers):
         (lambda path: path.startswith("plugins/"),
          lambda header, quoted: quoted and header.startswith(PROGRAM_SHELLS),
          "plug-ins include nothing of the programs' shells"),
+        (lambda path: path.startswith(PROGRAMS),
+         lambda header, quoted: quoted and header.startswith("plugins/"),
+         "programs include nothing of the plug-ins: what both need lives in the framework"),
         (lambda path: path.startswith("komvell/"),
          lambda header, quoted: quoted and header.startswith("delvo3/"),
          "Komvell includes nothing of Delvo3"),

@@ -1,9 +1,9 @@
 #include "plugins/columns/bars/staaf_weergave.h"
 
+#include "framework/patroon_tekenen.h"
 #include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/grens_pen.h"
 #include "plugins/columns/common/patroon_keuze.h"
-#include "plugins/columns/common/patroon_tekenen.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "plugins/columns/common/laag_weergave.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "framework/patroon_tekenen.h"
 #include "platform/archive.h"
 #include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/grens_pen.h"
 #include "plugins/columns/common/patroon_keuze.h"
-#include "plugins/columns/common/patroon_tekenen.h"
 
 namespace {
 

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "talvenor/document/sbb5_direct.h"
+
 #include <cstdint>
 #include <string>
 
 class kzlClass_Rorudoz;
 class kzlClass_RorudozEngine;
 class kzlClass_WeergavePatroon;
-
-// The unit and key the legend gives a unit and pattern named "SBB5_DIRECT":
-// the key is then built from the fields of the data text itself.
-inline constexpr const char* sbb5Direct = "SBB5_DIRECT";
 
 // The key of the first unit of the legend whose criterion unit has exactly
 // that code; empty for an empty code or when none has.

@@ -1,8 +1,8 @@
 #include "plugins/columns/installation/boorgat_laag_weergave.h"
 
+#include "framework/patroon_tekenen.h"
 #include "platform/archive.h"
 #include "plugins/columns/common/patroon_keuze.h"
-#include "plugins/columns/common/patroon_tekenen.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "talvenor/shell/rorudoz_overzicht/rorudoz_overzicht.h"
 
 #include "framework/display_pattern.h"
+#include "framework/patroon_tekenen.h"
 #include "platform/painter/painter_device_context.h"
-#include "plugins/columns/common/patroon_tekenen.h"
-#include "plugins/columns/common/rorudoz_sleutel.h"
 #include "talvenor/document/criterium_eenheid.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/rorudoz_eenheid_weergave.h"
+#include "talvenor/document/sbb5_direct.h"
 
 #include <QPageSize>
 #include <QPainter>

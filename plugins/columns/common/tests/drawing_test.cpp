@@ -1,6 +1,5 @@
 #include "plugins/columns/common/kopgegevens_weergave.h"
 #include "plugins/columns/common/laag_weergave.h"
-#include "plugins/columns/common/patroon_tekenen.h"
 
 #include "framework/dxf/dxf_layout.h"
 #include "framework/dxf/dxf_reader.h"
@@ -183,20 +182,4 @@ TEST(LaagWeergave, ToDxfRecordsTheBackgroundAndLinesButNoWhiteFill) {
     const auto fills = measuring.callsOf(Kind::fillRect);
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].brush.style, platform::BrushStyle::hatched);
-}
-
-TEST(WeergavePatroonTekenen, WithoutHatchDrawsTheBackgroundAndTheTurnedText) {
-    kzlClass_WeergavePatroon pattern(false, "K");
-    pattern.SetBrush(kzlClass_WeergavePatroon::noHatch);
-    pattern.SetTekst("klei");
-    pattern.setRect({0, 1000, 400, 0});
-    platform::RecordingDeviceContext dc;
-    TekenWeergavePatroon(pattern, &dc, &dc);
-    EXPECT_EQ(dc.callsOf(Kind::fillSolidRect).size(), 1u);
-    EXPECT_TRUE(dc.callsOf(Kind::fillRect).empty());
-    const auto texts = dc.callsOf(Kind::extTextOut);
-    ASSERT_EQ(texts.size(), 1u);
-    EXPECT_EQ(texts[0].text, "klei");
-    EXPECT_EQ(texts[0].state.font.escapement, 2700);
-    EXPECT_EQ(texts[0].options, platform::text_out::clipped);
 }

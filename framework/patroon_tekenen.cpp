@@ -1,4 +1,4 @@
-#include "plugins/columns/common/patroon_tekenen.h"
+#include "framework/patroon_tekenen.h"
 
 #include "framework/contracts/weergave_patroon_interface.h"
 #include "framework/display_pattern.h"
