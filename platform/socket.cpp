@@ -21,7 +21,7 @@ std::string systemError(int error) {
 }
 
 [[noreturn]] void fail(SocketError::Cause cause, const std::string& what, int error = errno) {
-    throw SocketError(cause, error ? what + ": " + systemError(error) : what);
+    throw SocketError(cause, error ? what + ": " + systemError(error) : what, error);
 }
 
 struct AddressListDeleter {
@@ -47,10 +47,12 @@ int pollTimeout(Timeout timeout) {
     return timeout.count() < 0 ? -1 : int(timeout.count());
 }
 
-// Connects one address without blocking longer than the time-out.
-int connectWithin(const addrinfo& address, Timeout timeout, int* error) {
+// Connects one address without blocking longer than the time-out; created
+// tells whether a socket could be made for it.
+int connectWithin(const addrinfo& address, Timeout timeout, int* error, bool* created) {
     int descriptor =
         ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC, address.ai_protocol);
+    *created = descriptor >= 0;
     if (descriptor < 0) {
         *error = errno;
         return -1;
@@ -87,12 +89,16 @@ int connectWithin(const addrinfo& address, Timeout timeout, int* error) {
 TcpSocket TcpSocket::connect(const std::string& host, std::uint16_t port, Timeout timeout) {
     AddressList addresses = resolve(host, port, false);
     int error = 0;
+    bool anyCreated = false;
     for (addrinfo* address = addresses.get(); address; address = address->ai_next) {
-        int descriptor = connectWithin(*address, timeout, &error);
+        bool created = false;
+        int descriptor = connectWithin(*address, timeout, &error, &created);
         if (descriptor >= 0)
             return TcpSocket(descriptor);
+        anyCreated = anyCreated || created;
     }
-    fail(SocketError::Cause::cannotConnect, host + ":" + std::to_string(port), error);
+    fail(anyCreated ? SocketError::Cause::cannotConnect : SocketError::Cause::cannotCreate,
+         host + ":" + std::to_string(port), error);
 }
 
 TcpSocket& TcpSocket::operator=(TcpSocket&& other) noexcept {
@@ -168,6 +174,10 @@ bool TcpSocket::hasPendingData() const {
     char byte = 0;
     return waitFor(POLLIN, Timeout(0)) &&
            ::recv(descriptor_, &byte, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+}
+
+bool TcpSocket::waitForData(Timeout timeout) const {
+    return isOpen() && waitFor(POLLIN, timeout);
 }
 
 TcpListener::TcpListener(const std::string& address, std::uint16_t port) {

@@ -9,17 +9,20 @@
 
 namespace platform {
 
-// A socket operation that failed: the cause says what to tell the user.
+// A socket operation that failed: the cause says what to tell the user, the
+// system's error number (errno, 0 when none) what went wrong.
 class SocketError : public std::runtime_error {
 public:
     enum class Cause { cannotCreate, cannotConnect, cannotListen, timedOut, closed, failed };
 
-    SocketError(Cause cause, const std::string& message)
-        : std::runtime_error(message), cause_(cause) {}
+    SocketError(Cause cause, const std::string& message, int systemError = 0)
+        : std::runtime_error(message), cause_(cause), systemError_(systemError) {}
     Cause cause() const { return cause_; }
+    int systemError() const { return systemError_; }
 
 private:
     Cause cause_;
+    int systemError_;
 };
 
 using Timeout = std::chrono::milliseconds;
@@ -30,7 +33,8 @@ inline constexpr Timeout noTimeout{-1};
 // SocketError. Moving hands the descriptor over; the destructor closes it.
 class TcpSocket {
 public:
-    // Resolves host (a name or an address) and connects within the time-out.
+    // Resolves host (a name or an address) and connects within the time-out;
+    // cannotCreate when no socket could be made for any of its addresses.
     static TcpSocket connect(const std::string& host, std::uint16_t port, Timeout timeout);
 
     explicit TcpSocket(int descriptor = -1) : descriptor_(descriptor) {}
@@ -51,6 +55,8 @@ public:
     std::string receive(std::size_t length, Timeout timeout);
     // True when bytes can be read without waiting.
     bool hasPendingData() const;
+    // True when bytes (or the peer's close) arrived within the time-out.
+    bool waitForData(Timeout timeout) const;
 
 private:
     // False when the time-out passed.

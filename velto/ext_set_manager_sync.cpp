@@ -59,6 +59,9 @@ public:
             std::string pieces = deleteStatements_ + "\n";
             while (!pieces.empty()) {
                 std::string piece = sGetNextPart(pieces, "\n");
+                // An empty line (a trailing line break, say) is no statement.
+                if (TrimStr(piece).empty())
+                    continue;
                 piece = ReplaceStr(piece, "%2", std::to_string(copy.second));
                 piece = ReplaceStr(piece, "%1", std::to_string(copy.first));
                 plan.statements.push_back(piece);

@@ -582,7 +582,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetData(SQLHANDLE statement, SQLUSMALLINT 
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetText(SQLHANDLE statement, SQLUSMALLINT column,
-                                              std::string* value, SQLLEN* indicator) {
+                                              std::string* value, SQLLEN* indicator,
+                                              std::size_t maximumLength) {
     value->clear();
     *indicator = SQL_NULL_DATA;
     if (remote_) {
@@ -616,6 +617,10 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetText(SQLHANDLE statement, SQLUSMALLINT 
             result == SQL_SUCCESS_WITH_INFO && (length == SQL_NO_TOTAL || length >= textPieceSize);
         utf8.append(buffer.data(), more ? size_t(textPieceSize - 1)
                                         : strnlen(buffer.data(), size_t(textPieceSize)));
+        if (utf8.size() > maximumLength) {
+            *indicator = SQL_NO_TOTAL;
+            return SQL_ERROR;
+        }
         if (!more)
             break;
     }

@@ -81,9 +81,11 @@ public:
     SQLRETURN APIGetData(SQLHANDLE statement, SQLUSMALLINT column, std::string* value);
     // The whole value as character data, read in pieces however long it is;
     // the indicator is SQL_NULL_DATA for NULL. Remotely it goes as the request
-    // "APIGetText" (statement, column, value, indicator).
+    // "APIGetText" (statement, column, value, indicator). Locally a value of
+    // more than maximumLength bytes is not read on: SQL_ERROR with the
+    // indicator SQL_NO_TOTAL.
     SQLRETURN APIGetText(SQLHANDLE statement, SQLUSMALLINT column, std::string* value,
-                         SQLLEN* indicator);
+                         SQLLEN* indicator, std::size_t maximumLength = std::string::npos);
 
     // The handle's first diagnostic record; SQL_NO_DATA when there is none.
     SQLRETURN ReadODBCAPIError(SQLSMALLINT handleType, SQLHANDLE handle, OdbcError* error);

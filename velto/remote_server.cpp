@@ -83,9 +83,13 @@ std::string kzlClass_RAPIServer::ExecuteFunction(const std::string& request) {
     else if (platform::toUpper(functionName_) != "RAPI-RELEASEPOINTER")
         OnExecute();
     std::string reply = RapiEscape(result_);
-    for (const std::string& parameter : parameters_)
+    for (const std::string& parameter : parameters_) {
         reply += "\t" + RapiEscape(parameter);
-    return reply + "\t" + changedEntries();
+        if (reply.size() > maximumReply_)
+            return std::string(refused) + "\t";
+    }
+    reply += "\t" + changedEntries();
+    return reply.size() > maximumReply_ ? std::string(refused) + "\t" : reply;
 }
 
 std::string kzlClass_RAPIServer::changedEntries() const {

@@ -22,6 +22,9 @@ public:
     // A request that would mirror more variables than this fails with the
     // result "-1" and is not carried out.
     void SetMaximumReferences(std::size_t maximum) { maximumReferences_ = maximum; }
+    // A reply that would grow longer than this is replaced by the result
+    // "-1" alone.
+    void SetMaximumReply(std::size_t maximum) { maximumReply_ = maximum; }
     std::size_t ReferenceCount() const { return mirrors_.size(); }
 
     int ParameterCount() const { return int(parameters_.size()); }
@@ -71,4 +74,5 @@ private:
     std::vector<std::unique_ptr<Mirror>> mirrors_;
     std::size_t position_ = 0;
     std::size_t maximumReferences_ = 1000;
+    std::size_t maximumReply_ = std::string::npos;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/socket.h"
 #include "platform/socket_frame.h"
+#include "velto/remote_socket_error.h"
 
 namespace {
 
@@ -45,11 +46,16 @@ kzlClass_RAPISocketClient::kzlClass_RAPISocketClient(const std::string& host, lo
             platform::TcpSocket::connect(host, std::uint16_t(port), timeout);
         SetChannel(std::make_unique<SocketChannel>(std::move(socket), timeout, maximumMessage));
         SetConnected(1);
-    } catch (const platform::SocketError&) {
-        if (errors) {
+    } catch (const platform::SocketError& error) {
+        if (!errors)
+            return;
+        auto append = [errors](const std::string& text) {
             if (!errors->empty())
                 *errors += "\n";
-            *errors += "Kon geen connectie maken met " + host + ":" + std::to_string(port);
-        }
+            *errors += text;
+        };
+        if (error.cause() == platform::SocketError::Cause::cannotCreate)
+            append(RapiSocketNotCreatedText(port, error.systemError()));
+        append("Kon geen connectie maken met " + host + ":" + std::to_string(port));
     }
 }

@@ -13,7 +13,8 @@ inline constexpr std::size_t rapiDefaultMaximumMessage = 64u * 1024u * 1024u;
 
 // A remote-API client over a TCP connection to host and port. When it cannot
 // connect, "Kon geen connectie maken met <host>:<port>" goes to errors (after
-// a line break when they hold text) and every call answers
+// a line break when they hold text), preceded by "Socket kon niet
+// geïninitialiseerd worden op poort …" when no socket could be made, and every call answers
 // "##NOT CONNECTED TO SERVER##". A reply that does not come within the
 // time-out, a connection that breaks and an oversized reply close the
 // connection for good.

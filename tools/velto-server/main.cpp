@@ -6,11 +6,11 @@
 // port; --port overrides the port (0: any free one) and --port-file receives
 // the port once the server listens. The protocol is clear text.
 
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -58,7 +58,12 @@ int main(int argc, char** argv) {
             platform::replaceFile(portFile, std::to_string(listener.port()) + "\n");
         std::cerr << "velto-server: luistert op " << config.address << ":" << listener.port()
                   << " (onversleuteld)" << std::endl;
-        std::atomic<std::size_t> connections = 0;
+        if (!IsLoopbackAddress(config.address))
+            std::cerr << "velto-server: WAARSCHUWING: " << config.address
+                      << " is bereikbaar vanaf het netwerk; iedereen die de poort bereikt, kan "
+                         "de gegevensbronnen gebruiken. Gebruik een SSH-tunnel of VPN."
+                      << std::endl;
+        ConnectionTable connections(config.maximumConnections);
         for (;;) {
             platform::TcpSocket socket;
             try {
@@ -69,14 +74,14 @@ int main(int argc, char** argv) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 continue;
             }
-            if (connections >= config.maximumConnections) {
+            std::shared_ptr<ConnectionTable::Entry> entry = connections.add();
+            if (!entry) {
                 std::cerr << "velto-server: te veel verbindingen, nieuwe geweigerd" << std::endl;
                 continue;
             }
-            ++connections;
-            std::thread([&connections, &config, socket = std::move(socket)]() mutable {
-                ServeConnection(std::move(socket), config);
-                --connections;
+            std::thread([&connections, &config, entry, socket = std::move(socket)]() mutable {
+                ServeConnection(std::move(socket), config, *entry);
+                connections.remove(entry);
             }).detach();
         }
     } catch (const std::exception& error) {

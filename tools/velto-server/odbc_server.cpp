@@ -3,38 +3,23 @@
 #include <algorithm>
 
 #include "platform/text.h"
+#include "tools/velto-server/connection_text.h"
+#include "tools/velto-server/sqlite_statement_check.h"
+#include "tools/velto-server/value_kinds.h"
 #include "velto/remote_value.h"
 
 namespace {
 
 constexpr const char* refusedState = "28000";
+constexpr const char* notServed = "Gegevensbron wordt niet bediend door deze server: ";
+constexpr const char* attributeRefused = "Attribuut wordt door deze server niet ingesteld: ";
+constexpr const char* attributeNotRead = "Attribuut wordt door deze server niet gelezen: ";
+constexpr const char* infoTypeRefused = "Informatietype wordt door deze server niet gelezen: ";
+constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (bytes): ";
+constexpr const char* sqliteName = "SQLITE";
 
-std::string trimmed(std::string_view text) {
-    auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return std::string();
-    auto last = text.find_last_not_of(" \t");
-    return std::string(text.substr(first, last - first + 1));
-}
-
-// The data source a connection text names, or "" when it names a driver or
-// file instead (which the server does not serve).
-std::string dataSourceOf(const std::string& connection) {
-    std::string dataSource;
-    std::size_t start = 0;
-    while (start <= connection.size()) {
-        std::size_t end = std::min(connection.find(';', start), connection.size());
-        std::string part = connection.substr(start, end - start);
-        std::size_t equals = part.find('=');
-        std::string key = platform::toUpper(trimmed(part.substr(0, equals)));
-        std::string value = equals == std::string::npos ? "" : trimmed(part.substr(equals + 1));
-        if (key == "DRIVER" || key == "FILEDSN" || key == "SAVEFILE")
-            return std::string();
-        if (key == "DSN" && dataSource.empty())
-            dataSource = value;
-        start = end + 1;
-    }
-    return dataSource;
+bool kindMatches(std::optional<ValueKind> kind, bool isText) {
+    return kind && (*kind == ValueKind::text) == isText;
 }
 
 bool sameName(const std::string& a, const std::string& b) {
@@ -43,8 +28,8 @@ bool sameName(const std::string& a, const std::string& b) {
 
 } // namespace
 
-VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources)
-    : dataSources_(std::move(dataSources)) {}
+VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources, std::size_t maximumValue)
+    : dataSources_(std::move(dataSources)), maximumValue_(maximumValue) {}
 
 VeltoODBCServer::~VeltoODBCServer() {
     // Connections first, environments last; pending work is not committed.
@@ -64,6 +49,12 @@ std::string VeltoODBCServer::Version() {
 bool VeltoODBCServer::known(int number, SQLHANDLE* handle) const {
     *handle = RemoteHandle(sGetParameter(number));
     return handles_.count(*handle) > 0;
+}
+
+bool VeltoODBCServer::isSqlite(SQLHANDLE connection) {
+    std::string name;
+    return SQL_SUCCEEDED(api_.APIGetInfo(connection, SQL_DBMS_NAME, &name, 1)) &&
+           platform::toUpper(name).find(sqliteName) != std::string::npos;
 }
 
 bool VeltoODBCServer::allowed(const std::string& dataSource) const {
@@ -92,7 +83,7 @@ void VeltoODBCServer::OnExecute() {
     } else if (function == "APIDriverConnect") {
         result = driverConnect();
     } else if (function == "APIDisconnect") {
-        result = known(1, &handle) ? api_.APIDisconnect(handle) : SQL_INVALID_HANDLE;
+        result = disconnect();
     } else if (function == "APIGetInfo") {
         result = getInfo();
     } else if (function == "APISetConnectAttr" || function == "APISetEnvAttr") {
@@ -109,8 +100,7 @@ void VeltoODBCServer::OnExecute() {
     } else if (function == "APIForeignKeys") {
         result = catalogue(function, 6);
     } else if (function == "APIExecDirect") {
-        result =
-            known(1, &handle) ? api_.APIExecDirect(handle, sGetParameter(2)) : SQL_INVALID_HANDLE;
+        result = execDirect();
     } else if (function == "APIEndTran") {
         result = known(2, &handle) ? api_.APIEndTran(SQLSMALLINT(iGetParameter(1)), handle,
                                                      SQLSMALLINT(iGetParameter(3)))
@@ -133,13 +123,7 @@ void VeltoODBCServer::OnExecute() {
                                    : SQL_INVALID_HANDLE;
         SetParameter(3, value);
     } else if (function == "APIGetText") {
-        std::string value;
-        SQLLEN indicator = SQL_NULL_DATA;
-        result = known(1, &handle)
-                     ? api_.APIGetText(handle, SQLUSMALLINT(iGetParameter(2)), &value, &indicator)
-                     : SQL_INVALID_HANDLE;
-        SetParameter(3, value);
-        SetParameter(4, long(indicator));
+        result = getText();
     }
     SetResult(std::to_string(result));
 }
@@ -156,7 +140,9 @@ SQLRETURN VeltoODBCServer::allocHandle() {
     if (SQL_SUCCEEDED(result)) {
         handles_.insert(output);
         freedEarly_.erase(output);
-        if (type != SQL_HANDLE_STMT)
+        if (type == SQL_HANDLE_STMT)
+            connectionOf_[output] = input;
+        else
             openHandles_.emplace_back(type, output);
     }
     SetParameter(3, RemoteHandleText(output));
@@ -182,31 +168,88 @@ SQLRETURN VeltoODBCServer::freeHandle() {
 
 SQLRETURN VeltoODBCServer::freeStatement(SQLHANDLE statement) {
     SQLRETURN result = api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
-    handles_.erase(statement);
-    std::erase_if(boundTo_, [&](const auto& bound) { return bound.second == statement; });
+    forgetStatement(statement);
     return result;
 }
 
+void VeltoODBCServer::forgetStatement(SQLHANDLE statement) {
+    handles_.erase(statement);
+    connectionOf_.erase(statement);
+    std::erase_if(boundTo_, [&](const auto& bound) { return bound.second == statement; });
+}
+
 void VeltoODBCServer::OnReleasePointer(void* storage) {
-    auto bound = boundTo_.find(storage);
-    if (bound == boundTo_.end())
-        return;
-    SQLHANDLE statement = bound->second;
-    freeStatement(statement);
-    freedEarly_.insert(statement);
+    // Every statement the variable is bound to goes, not only the last one.
+    for (auto bound = boundTo_.find(storage); bound != boundTo_.end();
+         bound = boundTo_.find(storage)) {
+        SQLHANDLE statement = bound->second;
+        freeStatement(statement);
+        freedEarly_.insert(statement);
+    }
+}
+
+SQLRETURN VeltoODBCServer::disconnect() {
+    SQLHANDLE connection = SQL_NULL_HANDLE;
+    if (!known(1, &connection))
+        return SQL_INVALID_HANDLE;
+    SQLRETURN result = api_.APIDisconnect(connection);
+    if (!SQL_SUCCEEDED(result))
+        return result;
+    // The driver manager freed the connection's statements with it.
+    std::vector<SQLHANDLE> statements;
+    for (const auto& [statement, owner] : connectionOf_)
+        if (owner == connection)
+            statements.push_back(statement);
+    for (SQLHANDLE statement : statements)
+        forgetStatement(statement);
+    sqliteConnections_.erase(connection);
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::execDirect() {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    if (!known(1, &statement))
+        return SQL_INVALID_HANDLE;
+    const std::string text = sGetParameter(2);
+    auto owner = connectionOf_.find(statement);
+    if (owner != connectionOf_.end() && sqliteConnections_.count(owner->second)) {
+        std::string refusal = RefusedOnServedSqlite(text);
+        if (!refusal.empty())
+            return refuse(statement, refusal);
+    }
+    return api_.APIExecDirect(statement, text);
+}
+
+SQLRETURN VeltoODBCServer::getText() {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    std::string value;
+    SQLLEN indicator = SQL_NULL_DATA;
+    SQLRETURN result = SQL_INVALID_HANDLE;
+    if (known(1, &statement)) {
+        result = api_.APIGetText(statement, SQLUSMALLINT(iGetParameter(2)), &value, &indicator,
+                                 maximumValue_);
+        if (result == SQL_ERROR && indicator == SQL_NO_TOTAL)
+            result = refuse(statement, valueTooLong + std::to_string(maximumValue_));
+    }
+    SetParameter(3, value);
+    SetParameter(4, long(indicator));
+    return result;
 }
 
 SQLRETURN VeltoODBCServer::driverConnect() {
     SQLHANDLE connection = SQL_NULL_HANDLE;
     if (!known(1, &connection))
         return SQL_INVALID_HANDLE;
-    std::string in = sGetParameter(3);
-    std::string dataSource = dataSourceOf(in);
-    if (dataSource.empty() || !allowed(dataSource))
-        return refuse(connection,
-                      "Gegevensbron wordt niet bediend door deze server: " + dataSource);
+    ClientConnectionText client = ReadClientConnectionText(sGetParameter(3));
+    if (!client.refusal.empty())
+        return refuse(connection, client.refusal);
+    if (client.dataSource.empty() || !allowed(client.dataSource))
+        return refuse(connection, notServed + client.dataSource);
+    std::string in = client.text;
     std::string out;
     SQLRETURN result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
+    if (SQL_SUCCEEDED(result) && isSqlite(connection))
+        sqliteConnections_.insert(connection);
     SetParameter(3, in);
     SetParameter(4, out);
     return result;
@@ -217,7 +260,10 @@ SQLRETURN VeltoODBCServer::getInfo() {
     if (!known(1, &connection))
         return SQL_INVALID_HANDLE;
     auto infoType = SQLUSMALLINT(iGetParameter(2));
-    if (sGetParameter(4) == "TRUE") {
+    bool isText = sGetParameter(4) == "TRUE";
+    if (!kindMatches(InfoTypeKind(infoType), isText))
+        return refuse(connection, infoTypeRefused + std::to_string(infoType));
+    if (isText) {
         std::string text;
         SQLRETURN result = api_.APIGetInfo(connection, infoType, &text, 1);
         SetParameter(3, text);
@@ -236,6 +282,10 @@ SQLRETURN VeltoODBCServer::setAttribute(bool environment) {
         return SQL_INVALID_HANDLE;
     auto attribute = SQLINTEGER(lGetParameter(2));
     bool isText = sGetParameter(4) == "TRUE";
+    auto kind =
+        environment ? SettableEnvAttributeKind(attribute) : SettableConnectAttributeKind(attribute);
+    if (!kindMatches(kind, isText))
+        return refuse(handle, attributeRefused + std::to_string(attribute));
     std::string text = sGetParameter(3);
     void* value = isText ? static_cast<void*>(&text)
                          : reinterpret_cast<void*>(std::intptr_t(RapiNumber(text)));
@@ -248,7 +298,10 @@ SQLRETURN VeltoODBCServer::getConnectAttr() {
     if (!known(1, &connection))
         return SQL_INVALID_HANDLE;
     auto attribute = SQLINTEGER(lGetParameter(2));
-    if (sGetParameter(4) == "TRUE") {
+    bool isText = sGetParameter(4) == "TRUE";
+    if (!kindMatches(ReadableConnectAttributeKind(attribute), isText))
+        return refuse(connection, attributeNotRead + std::to_string(attribute));
+    if (isText) {
         std::string text = sGetParameter(3);
         SQLRETURN result = api_.APIGetConnectAttr(connection, attribute, &text, 1);
         SetParameter(3, text);
@@ -325,8 +378,8 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
     SQLLEN length = std::clamp<SQLLEN>(lGetParameter(bufferItem + 1), 1, SQLLEN(rapiBufferSize));
     auto* lengthIndicator = static_cast<SQLLEN*>(indicator->Variable());
     auto number = SQLUSMALLINT(iGetParameter(2));
-    boundTo_[buffer->Variable()] = statement;
-    boundTo_[indicator->Variable()] = statement;
+    for (void* variable : {buffer->Variable(), indicator->Variable()})
+        boundTo_.emplace(variable, statement);
     if (column)
         return api_.APIBindCol(statement, number, SQL_C_CHAR, buffer->Variable(), length,
                                lengthIndicator);

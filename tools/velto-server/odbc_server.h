@@ -15,14 +15,15 @@
 // freed when the connection ends.
 class VeltoODBCServer : public kzlClass_RAPIServer {
 public:
-    explicit VeltoODBCServer(std::vector<std::string> dataSources);
+    // A text value longer than maximumValue bytes is refused.
+    VeltoODBCServer(std::vector<std::string> dataSources, std::size_t maximumValue);
     ~VeltoODBCServer() override;
 
     static std::string Version();
 
 protected:
     void OnExecute() override;
-    // A variable still bound to a statement takes the statement with it, so
+    // A variable still bound to statements takes them with it, so
     // the driver never writes into freed storage; the client's own free of
     // that statement, which follows, then succeeds.
     void OnReleasePointer(void* storage) override;
@@ -31,6 +32,10 @@ private:
     SQLRETURN allocHandle();
     SQLRETURN freeHandle();
     SQLRETURN freeStatement(SQLHANDLE statement);
+    void forgetStatement(SQLHANDLE statement);
+    SQLRETURN disconnect();
+    SQLRETURN execDirect();
+    SQLRETURN getText();
     SQLRETURN driverConnect();
     SQLRETURN getInfo();
     SQLRETURN setAttribute(bool environment);
@@ -44,6 +49,7 @@ private:
     // The handle in item n when this connection allocated it.
     bool known(int number, SQLHANDLE* handle) const;
     bool allowed(const std::string& dataSource) const;
+    bool isSqlite(SQLHANDLE connection);
     // A refusal with a diagnostic record of the server's own.
     SQLRETURN refuse(SQLHANDLE handle, const std::string& message);
 
@@ -51,7 +57,11 @@ private:
     std::vector<std::string> dataSources_;
     std::set<SQLHANDLE> handles_;
     std::set<SQLHANDLE> freedEarly_;
-    std::map<void*, SQLHANDLE> boundTo_;
+    std::size_t maximumValue_;
+    std::multimap<void*, SQLHANDLE> boundTo_;
+    std::map<SQLHANDLE, SQLHANDLE> connectionOf_;
+    // Connections on SQLite, whose statements are checked before they run.
+    std::set<SQLHANDLE> sqliteConnections_;
     std::vector<std::pair<SQLSMALLINT, SQLHANDLE>> openHandles_;
     SQLHANDLE refusedHandle_ = SQL_NULL_HANDLE;
     std::string refusal_;

@@ -5,7 +5,11 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+
 #include "platform/ini_file.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -42,6 +46,27 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         numberOf(ini, "maximum-references", config.maximumReferences, 1, 1000000);
     config.maximumConnections =
         numberOf(ini, "maximum-connections", config.maximumConnections, 1, 1000);
+    config.maximumValue =
+        numberOf(ini, "maximum-value", config.maximumValue, 1024, std::size_t(1) << 30);
+    config.idleTimeout = std::chrono::seconds(
+        numberOf(ini, "idle-timeout", std::size_t(config.idleTimeout.count()), 1, 7 * 86400));
     config.dataSources = ini.keys("datasources");
+    std::optional<std::string> allowNetwork = ini.value(serverSection, "allow-network");
+    config.allowNetwork = allowNetwork && platform::toUpper(*allowNetwork) == "YES";
+    if (!config.allowNetwork && !IsLoopbackAddress(config.address))
+        throw std::runtime_error("Adres " + config.address +
+                                 " is niet lokaal; het protocol is onversleuteld en zonder "
+                                 "aanmelding. Zet allow-network=yes in [server] om het toch "
+                                 "te gebruiken.");
     return config;
+}
+
+bool IsLoopbackAddress(const std::string& address) {
+    if (platform::toUpper(address) == "LOCALHOST")
+        return true;
+    in_addr v4{};
+    if (inet_pton(AF_INET, address.c_str(), &v4) == 1)
+        return (ntohl(v4.s_addr) >> 24) == 127;
+    in6_addr v6{};
+    return inet_pton(AF_INET6, address.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -10,21 +11,31 @@
 //
 //   [server]
 //   address=127.0.0.1          listen here (loopback unless set)
+//   allow-network=yes          needed for an address that is not loopback
 //   port=7700
-//   maximum-message=16777216   longest request in bytes
+//   maximum-message=16777216   longest request and reply in bytes
+//   maximum-value=8388608      longest text value read for a client in bytes
 //   maximum-references=1000    variables mirrored per connection
-//   maximum-connections=16
+//   maximum-connections=16     when full, the longest-idle one makes room
+//   idle-timeout=600           seconds without a request before a close
 //   [datasources]
 //   MAIN=                      the data sources served, one key each
 struct ServerConfig {
     std::string address = "127.0.0.1";
+    bool allowNetwork = false;
     std::uint16_t port = 7700;
     std::size_t maximumMessage = 16u * 1024u * 1024u;
+    std::size_t maximumValue = 8u * 1024u * 1024u;
     std::size_t maximumReferences = 1000;
     std::size_t maximumConnections = 16;
+    std::chrono::seconds idleTimeout{600};
     std::vector<std::string> dataSources;
 };
 
 // Throws std::runtime_error with a message for the user when the file cannot
-// be read or holds a value that is not a number in range.
+// be read, holds a value that is not a number in range, or names an address
+// that is not loopback without allow-network=yes.
 ServerConfig ReadServerConfig(const std::filesystem::path& file);
+
+// 127.0.0.0/8, ::1 or localhost.
+bool IsLoopbackAddress(const std::string& address);

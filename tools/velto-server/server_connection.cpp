@@ -5,14 +5,50 @@
 #include "platform/socket_frame.h"
 #include "tools/velto-server/odbc_server.h"
 
-void ServeConnection(platform::TcpSocket socket, const ServerConfig& config) {
-    VeltoODBCServer server(config.dataSources);
+namespace {
+
+// How often a waiting connection looks whether it is asked to end.
+constexpr platform::Timeout lookAgain{200};
+
+// False when the connection is to end before its next request.
+bool waitForRequest(platform::TcpSocket& socket, const ServerConfig& config,
+                    const ConnectionTable::Entry& entry) {
+    const auto since = ConnectionTable::Clock::now();
+    for (;;) {
+        // Asked while it waited: a request that came meanwhile is not served.
+        const bool hasRequest = socket.waitForData(lookAgain);
+        if (entry.isAskedToEnd()) {
+            std::cerr << "velto-server: langst wachtende verbinding gesloten voor een nieuwe"
+                      << std::endl;
+            return false;
+        }
+        if (hasRequest)
+            return true;
+        if (ConnectionTable::Clock::now() - since >= config.idleTimeout) {
+            std::cerr << "velto-server: verbinding gesloten na " << config.idleTimeout.count()
+                      << " s zonder verzoek" << std::endl;
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
+                     ConnectionTable::Entry& entry) {
+    VeltoODBCServer server(config.dataSources, config.maximumValue);
     server.SetMaximumReferences(config.maximumReferences);
+    server.SetMaximumReply(config.maximumMessage);
+    const platform::Timeout restOfRequest =
+        std::chrono::duration_cast<platform::Timeout>(config.idleTimeout);
     try {
-        for (;;) {
+        while (waitForRequest(socket, config, entry)) {
+            entry.setWaiting(false);
             std::string request =
-                platform::receiveFrame(socket, config.maximumMessage, platform::noTimeout);
+                platform::receiveFrame(socket, config.maximumMessage, restOfRequest);
             platform::sendFrame(socket, server.ExecuteFunction(request));
+            entry.touch();
+            entry.setWaiting(true);
         }
     } catch (const platform::SocketError& error) {
         if (error.cause() != platform::SocketError::Cause::closed)

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/socket.h"
+#include "tools/velto-server/connection_table.h"
 #include "tools/velto-server/server_config.h"
 
-// Answers one client's requests until it goes away. A request longer than the
-// configured maximum, or a broken stream, ends the connection with a line on
-// stderr; the client's open work is then rolled back.
-void ServeConnection(platform::TcpSocket socket, const ServerConfig& config);
+// Answers one client's requests until it goes away, stays silent for the idle
+// time-out, or the table asks its place for a newcomer. A request longer than
+// the configured maximum, or a broken stream, ends the connection too, each
+// with a line on stderr; the client's open work is then rolled back.
+void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
+                     ConnectionTable::Entry& entry);

@@ -112,6 +112,13 @@ TEST_F(SyncTest, AnEmptyCentralTableDeletesEveryCopyOnly) {
     EXPECT_EQ("2,1,eigen\n", localRows("kind"));
 }
 
+TEST_F(SyncTest, EmptyLinesAmongTheDeleteStatementsAreSkipped) {
+    std::string errors;
+    ASSERT_EQ(1, sync("\nDELETE FROM kind WHERE ouder = %1\n \r\n\n", &errors)) << errors;
+    EXPECT_EQ("2,1,eigen\n", localRows("kind"));
+    EXPECT_EQ(std::string::npos, localRows(table).find("Verdwenen"));
+}
+
 TEST_F(SyncTest, AFailingStatementLeavesTheLocalTableAsItWas) {
     const std::string before = localRows(table);
     std::string errors;

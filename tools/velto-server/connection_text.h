@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+// A client's connection text, reduced to what a served data source may be
+// given: DSN, UID and PWD, and Timeout (the SQLite driver's busy wait in
+// milliseconds, which the call layer adds itself). Anything else (a driver, a
+// file, a library, a trace file) is refused before a driver sees it; values
+// may not hold ";" or braces inside, so the driver reads the items as we do.
+struct ClientConnectionText {
+    std::string dataSource;
+    // The text the driver gets, rebuilt from the accepted items.
+    std::string text;
+    // Why the text was refused; empty when it was accepted.
+    std::string refusal;
+};
+
+ClientConnectionText ReadClientConnectionText(const std::string& text);

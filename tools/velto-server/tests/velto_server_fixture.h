@@ -1,0 +1,145 @@
+#pragma once
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/process.h"
+#include "platform/socket.h"
+#include "platform/socket_frame.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "velto/database.h"
+#include "velto/empty_recordset.h"
+#include "velto/remote_socket_client.h"
+#include "velto/set_manager.h"
+
+namespace velto_server_test {
+
+using namespace std::chrono_literals;
+
+constexpr std::size_t maximumMessage = 65536;
+constexpr std::size_t maximumValue = 16384;
+
+// A velto-server on a free loopback port serving MAIN (not SECRET), both
+// SQLite files in the scratch folder.
+class VeltoServerTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        for (const char* name : {"MAIN", "SECRET"})
+            odbc().addSqliteDataSource(name, scratch(std::string(name) + ".db"));
+        ASSERT_NO_FATAL_FAILURE(startServer(""));
+        local_ = manager("MAIN");
+        run(*local_,
+            {"CREATE TABLE boring (id INTEGER, naam TEXT, opmerking TEXT)",
+             "INSERT INTO boring VALUES (1, 'B1', NULL)",
+             "INSERT INTO boring VALUES (2, 'caf\xE9\tterras', '" + std::string(300, 'z') + "')"});
+    }
+    void TearDown() override {
+        SetRemoteClientFactory(nullptr);
+        signal(SIGKILL);
+    }
+
+    // A server with the test's configuration and the lines given for its
+    // [server] section; one started before is stopped.
+    void startServer(const std::string& serverLines) {
+        signal(SIGKILL);
+        port_.clear();
+        std::filesystem::remove(scratch("port"));
+        const bool ownAddress = serverLines.find("address=") != std::string::npos;
+        std::ofstream(scratch("server.ini"))
+            << "[server]\n"
+            << (ownAddress ? "" : "address=127.0.0.1\n") << "maximum-message=" << maximumMessage
+            << "\nmaximum-value=" << maximumValue << "\n"
+            << serverLines << "\n[datasources]\nMAIN=\n";
+        server_.emplace(platform::Process::start({VELTO_SERVER_PROGRAM,
+                                                  {scratch("server.ini").string(), "--port", "0",
+                                                   "--port-file", scratch("port").string()},
+                                                  {}}));
+        for (int tries = 0; tries < 200 && port_.empty(); ++tries) {
+            std::this_thread::sleep_for(50ms);
+            std::ifstream in(scratch("port"));
+            std::getline(in, port_);
+        }
+        ASSERT_FALSE(port_.empty()) << "server did not start";
+    }
+
+    // kill only asks: the server may still answer a request until it has stopped.
+    void waitUntilStopped() const {
+        const std::string stat = "/proc/" + std::to_string(server_->id()) + "/stat";
+        for (int i = 0; i < 500; ++i) {
+            std::ifstream in(stat);
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            const auto close = text.rfind(')');
+            if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T')
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    void signal(int number) {
+        if (!server_)
+            return;
+        ::kill(server_->id(), number);
+        if (number == SIGSTOP)
+            waitUntilStopped();
+        if (number == SIGKILL) {
+            server_->wait();
+            server_.reset();
+        }
+    }
+
+    std::string remoteName(const std::string& dataSource = "MAIN") const {
+        return dataSource + "@127.0.0.1:" + port_;
+    }
+    std::unique_ptr<kzlClass_SetManager> manager(const std::string& dataSource) const {
+        return std::make_unique<kzlClass_SetManager>(dataSource, nullptr, 0, 15, 0,
+                                                     scratch("velto.log").string());
+    }
+    static void run(kzlClass_SetManager& on, std::initializer_list<std::string> statements) {
+        for (const std::string& statement : statements) {
+            std::string errors;
+            ASSERT_EQ(1, on.Statement(statement, 0, &errors, 1)) << statement << "\n" << errors;
+        }
+    }
+    // Every row as "value|value|…", NULL as <NULL>.
+    static std::vector<std::string> rows(kzlClass_SetManager& on, const std::string& query,
+                                         std::string* errors = nullptr) {
+        std::vector<std::string> result;
+        kzlClass_EmptyRecordset* set = on.Query(query, 0, errors, 1);
+        if (!set)
+            return {"<no result>"};
+        for (; !set->IsEOF(); set->MoveNext()) {
+            std::string row;
+            for (long column = 0; column < set->GetAantalMembers(); ++column)
+                row += (set->IsFieldNull(int(column)) ? "<NULL>" : set->GetMember(column)) + "|";
+            result.push_back(row);
+        }
+        on.CloseQuery(set);
+        return result;
+    }
+
+    // A query finds no server, and a statement says why.
+    static void expectNotConnected(kzlClass_SetManager& remote) {
+        EXPECT_EQ(std::vector<std::string>{"<no result>"}, rows(remote, "SELECT 1"));
+        std::string errors;
+        EXPECT_EQ(0, remote.Statement("DELETE FROM boring", 0, &errors, 1));
+        EXPECT_NE(std::string::npos, errors.find("State: 08S01 - ##NOT CONNECTED TO SERVER##"))
+            << errors;
+    }
+
+    std::string port_;
+    std::optional<platform::Process> server_;
+    std::unique_ptr<kzlClass_SetManager> local_;
+};
+
+} // namespace velto_server_test
