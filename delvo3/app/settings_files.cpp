@@ -352,18 +352,18 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
         m_sFoutCode = kFoutNietOpen;
         return false;
     }
-    {
-        cLeesBestand oud(oudPad, "", "", false);
-        if (oud.Open()) {
-            cSchrijfBestand nieuw(nieuwPad, "", "");
-            oud.CopyTo(nieuw);
-        }
-    }
     if (FormaatVan(nieuwPad) == Formaat::Tekst && FormaatVan(oudPad) != Formaat::Tekst) {
         if (!BewaarAlsTekst(*gevonden, nieuwPad)) {
             return false;
         }
     } else {
+        {
+            cLeesBestand oud(oudPad, "", "", false);
+            if (oud.Open()) {
+                cSchrijfBestand nieuw(nieuwPad, "", "");
+                oud.CopyTo(nieuw);
+            }
+        }
         cBestand& bestand = **gevonden;
         const bool gewijzigd = bestand.m_bGewijzigd;
         bestand.SetBestandsNaam(nieuwPad);
