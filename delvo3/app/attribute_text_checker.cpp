@@ -1,6 +1,7 @@
 #include "delvo3/app/attribute_text_checker.h"
 
 #include "delvo3/description/attribute_set.h"
+#include "delvo3/description/date_value.h"
 
 #include "framework/helpers/text_helpers.h"
 
@@ -346,6 +347,7 @@ bool cKenmerkTekstControle::ControleerWaarde(const Token& token, int& verschuivi
             waarde = Vervang(type == kDecimaalPositief ? NulOpvulling(punt) : punt, '.', ',');
         }
     } else if (type == kDatum) {
+        waarde = SchrijfDatum(waarde);
         const std::size_t lengte = waarde.size();
         if (lengte > 2) {
             VoegIn(waarde, 2, '/');
@@ -383,6 +385,7 @@ bool cKenmerkTekstControle::ControleerWaarde(const Token& token, int& verschuivi
                       code + "\".";
         }
     } else if (type == kDatumTijd) {
+        waarde = SchrijfDatum(waarde);
         if (waarde.size() > 2) {
             VoegIn(waarde, 2, '/');
         }

@@ -1,6 +1,7 @@
 #include "delvo3/app/csv_table.h"
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 #include <fstream>
 #include <iterator>
@@ -78,6 +79,47 @@ std::string EersteRegelBuitenQuotes(const std::string& tekst) {
     return regel;
 }
 
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+// Whether the bytes are UTF-8 throughout (shortest forms, no surrogates).
+bool IsUtf8(std::string_view tekst) {
+    for (std::size_t i = 0; i < tekst.size();) {
+        const auto eerste = static_cast<unsigned char>(tekst[i]);
+        const std::size_t lengte = eerste < 0x80                     ? 1
+                                   : eerste >= 0xC2 && eerste < 0xE0 ? 2
+                                   : eerste >= 0xE0 && eerste < 0xF0 ? 3
+                                   : eerste >= 0xF0 && eerste < 0xF5 ? 4
+                                                                     : 0;
+        if (lengte == 0 || i + lengte > tekst.size()) {
+            return false;
+        }
+        for (std::size_t j = 1; j < lengte; ++j) {
+            if ((static_cast<unsigned char>(tekst[i + j]) & 0xC0) != 0x80) {
+                return false;
+            }
+        }
+        if (lengte > 2) {
+            const auto tweede = static_cast<unsigned char>(tekst[i + 1]);
+            if ((eerste == 0xE0 && tweede < 0xA0) || (eerste == 0xED && tweede >= 0xA0) ||
+                (eerste == 0xF0 && tweede < 0x90) || (eerste == 0xF4 && tweede >= 0x90)) {
+                return false;
+            }
+        }
+        i += lengte;
+    }
+    return true;
+}
+
+// The file's bytes as the system's Windows-1252 text: a file that starts with
+// the UTF-8 byte-order mark, or is valid UTF-8, is converted; any other is
+// taken as Windows-1252 already.
+std::string AlsSysteemTekst(std::string_view inhoud) {
+    if (inhoud.starts_with(kUtf8Bom)) {
+        return platform::utf8ToWindows1252(inhoud.substr(kUtf8Bom.size()));
+    }
+    return IsUtf8(inhoud) ? platform::utf8ToWindows1252(inhoud) : std::string(inhoud);
+}
+
 } // namespace
 
 bool cCSVTabel::Read(std::string* fout) {
@@ -93,7 +135,8 @@ bool cCSVTabel::Read(std::string* fout) {
     return Parse(inhoud, fout);
 }
 
-bool cCSVTabel::Parse(const std::string& inhoud, std::string* fout) {
+bool cCSVTabel::Parse(const std::string& bytes, std::string* fout) {
+    const std::string inhoud = AlsSysteemTekst(bytes);
     const std::string eerste = EersteRegelBuitenQuotes(inhoud);
     std::string gevonden;
     for (const char kandidaat : {';', ',', '\t'}) {

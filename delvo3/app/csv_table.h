@@ -17,8 +17,9 @@ public:
 
     // Reads the whole file; false with the message when it cannot be read.
     bool Read(std::string* fout);
-    // Reads from the text itself (the file's bytes).
-    bool Parse(const std::string& inhoud, std::string* fout);
+    // Reads from the file's bytes: UTF-8, with or without byte-order mark, or
+    // Windows-1252.
+    bool Parse(const std::string& bytes, std::string* fout);
 
     int GetAantalKolommen() const { return static_cast<int>(m_Kolommen.size()); }
     const std::string& GetKolomNaam(int index) const { return m_Kolommen[index]; }

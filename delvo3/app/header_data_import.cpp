@@ -1,6 +1,7 @@
 #include "delvo3/app/header_data_import.h"
 
 #include "delvo3/app/csv_table.h"
+#include "delvo3/description/date_value.h"
 #include "delvo3/description/description_method.h"
 #include "delvo3/description/header_data_value.h"
 #include "delvo3/model/data_file.h"
@@ -24,10 +25,9 @@ int SleutelKolom(const cCSVTabel& tabel, const cBeschrijvingsMethode& methode) {
     return -1;
 }
 
-// ddmmjjjj, ddmmjj and dd-mm-jjjj as the date type writes them.
+// ddmmjjjj, ddmmjj, d-m-jjjj and dd/mm/jjjj as the date type writes them.
 std::string Datum(std::string waarde) {
-    waarde = ReplaceStr(ReplaceStr(waarde, "'", ""), "\"", "");
-    waarde = ReplaceStr(waarde, "-", "/");
+    waarde = ReplaceStr(SchrijfDatum(ReplaceStr(ReplaceStr(waarde, "'", ""), "\"", "")), "-", "/");
     if (waarde.find('/') == std::string::npos) {
         const std::size_t lengte = waarde.size();
         if (lengte > 2) {

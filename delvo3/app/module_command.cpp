@@ -1,7 +1,10 @@
 #include "delvo3/app/module_command.h"
 
+#include "platform/paths.h"
+
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 #include <vector>
 
@@ -30,16 +33,51 @@ std::vector<std::string> Woorden(const std::string& tekst) {
     return woorden;
 }
 
+bool IsBestand(const std::string& pad) {
+    std::error_code fout;
+    return std::filesystem::is_regular_file(platform::toNativePath(pad), fout);
+}
+
+// The program and the text of its arguments: a program path in double quotes,
+// else the longest text up to a blank that names an existing file, else the
+// first word.
+std::pair<std::string, std::string> ProgrammaEnRest(const std::string& opdracht) {
+    const auto begin = opdracht.find_first_not_of(' ');
+    if (begin == std::string::npos) {
+        return {};
+    }
+    if (opdracht[begin] == '"') {
+        const auto sluit = opdracht.find('"', begin + 1);
+        if (sluit != std::string::npos) {
+            return {opdracht.substr(begin + 1, sluit - begin - 1), opdracht.substr(sluit + 1)};
+        }
+    }
+    auto einde = opdracht.find(' ', begin);
+    std::pair<std::string, std::string> gevonden = {
+        opdracht.substr(begin, einde - begin),
+        einde == std::string::npos ? std::string() : opdracht.substr(einde)};
+    while (einde != std::string::npos) {
+        einde = opdracht.find(' ', einde + 1);
+        const std::string pad = opdracht.substr(begin, einde - begin);
+        if (IsBestand(pad)) {
+            gevonden = {pad, einde == std::string::npos ? std::string() : opdracht.substr(einde)};
+        }
+    }
+    return gevonden;
+}
+
 } // namespace
 
 platform::Command ModuleOpdracht(const std::string& opdracht, bool parameters,
                                  const ModuleGegevens& gegevens) {
-    const std::vector<std::string> woorden = Woorden(opdracht);
-    if (woorden.empty()) {
+    const auto [programma, rest] = ProgrammaEnRest(opdracht);
+    if (programma.empty()) {
         return {};
     }
+    std::vector<std::string> woorden = Woorden(rest);
+    woorden.insert(woorden.begin(), programma);
     platform::Command start;
-    start.program = woorden.front();
+    start.program = programma;
     std::vector<Marker> markers;
     if (parameters) {
         markers = {{"/b", Met("/b=", gegevens.bestand)},

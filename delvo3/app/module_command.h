@@ -13,8 +13,10 @@ struct ModuleGegevens {
     std::string profiel; // borehole-log layout or profile; empty when none
 };
 
-// The program to start for a module's command line: the text up to the first
-// blank is the program, the rest are its arguments, split at blanks. With
+// The program to start for a module's command line: the program is a path in
+// double quotes, or the longest text up to a blank that names an existing
+// file, or else the text up to the first blank; the rest are its arguments,
+// split at blanks. With
 // parameters the first argument that is exactly "/b", "/s" or "/p" becomes
 // "/b=" + file, "/s=" + object or "/p=" + profile (removed when the value is
 // empty), the first "#FILE#" inside an argument becomes the file, and the

@@ -77,6 +77,8 @@ public:
     cBeschrijvingsMethode* FindMethodOfFile(const std::string& pad);
     bool CloseFile(const std::string& pad);
     bool SaveFile(const std::string& pad);
+    // Saves the open file under the new name, in the text format when that
+    // name ends in ".dlv"; a failure leaves the file open as it was.
     bool SaveFileAs(const std::string& nieuwPad, const std::string& oudPad);
     cBestand* GetFile(const std::string& pad);
     bool IsFileClosed(const std::string& pad);
@@ -100,6 +102,8 @@ public:
     std::string m_sHelpBestand;
     std::string m_sFoutenBestand;
     std::int32_t m_nStatus = 0;
+    // The failed operation has shown its own message already.
+    bool m_bFoutGemeld = false;
     std::int32_t m_nBackupInterval = 10;
     bool m_bAutomatischeBackup = true;
     bool m_bVolgordeWaarschuwing = false;
@@ -121,6 +125,11 @@ private:
     void WriteRegels(class cSchrijfBestand& schrijver) const;
     // Clears the error state and sets the details, as every file operation starts.
     void BeginOperatie(const std::string& details);
+    // Saves the file; a failure leaves the error state.
+    bool Bewaar(cBestand& bestand);
+    // Writes the file's records in the text format under the path and puts
+    // that file in its place; a failure leaves the file as it was.
+    bool BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std::string& pad);
     std::vector<std::unique_ptr<cBestand>>::iterator Zoek(const std::string& pad);
 
     platform::MessageSink& m_Meldingen;

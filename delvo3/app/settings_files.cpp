@@ -34,6 +34,7 @@ constexpr std::string_view kFoutGeenMethodeTag = "1.001.11";
 constexpr std::string_view kFoutLegeMethodeNaam = "1.001.12";
 constexpr std::string_view kFoutNietTeLezen = "1.001.25";
 constexpr std::string_view kOmzettenAfgebroken = "1.001.26";
+constexpr std::string_view kFoutNietOpgeslagen = "1.001.27";
 
 enum class Formaat { Tekst, Xml, Anders };
 
@@ -113,6 +114,21 @@ void cInstellingen::BeginOperatie(const std::string& details) {
     m_nStatus = 0;
     m_sVervanging.clear();
     m_sDetails = details;
+    m_bFoutGemeld = false;
+}
+
+bool cInstellingen::Bewaar(cBestand& bestand) {
+    if (bestand.Save() == 1) {
+        return true;
+    }
+    // The XML form shows its own message; the text form tells nothing.
+    if (FormaatVan(bestand.GetBestandsNaam()) == Formaat::Xml) {
+        m_bFoutGemeld = true;
+    } else {
+        m_sFoutCode = kFoutNietOpgeslagen;
+        m_sVervanging = bestand.GetBestandsNaam();
+    }
+    return false;
 }
 
 std::vector<std::unique_ptr<cBestand>>::iterator cInstellingen::Zoek(const std::string& pad) {
@@ -326,7 +342,7 @@ bool cInstellingen::SaveFile(const std::string& pad) {
         return false;
     }
     AddRecentFile(pad);
-    return (*gevonden)->Save() == 1;
+    return Bewaar(**gevonden);
 }
 
 bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& oudPad) {
@@ -336,18 +352,56 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
         m_sFoutCode = kFoutNietOpen;
         return false;
     }
-    {
-        cLeesBestand oud(oudPad, "", "", false);
-        if (oud.Open()) {
-            cSchrijfBestand nieuw(nieuwPad, "", "");
-            oud.CopyTo(nieuw);
+    if (FormaatVan(nieuwPad) == Formaat::Tekst && FormaatVan(oudPad) != Formaat::Tekst) {
+        if (!BewaarAlsTekst(*gevonden, nieuwPad)) {
+            return false;
+        }
+    } else {
+        {
+            cLeesBestand oud(oudPad, "", "", false);
+            if (oud.Open()) {
+                cSchrijfBestand nieuw(nieuwPad, "", "");
+                oud.CopyTo(nieuw);
+            }
+        }
+        cBestand& bestand = **gevonden;
+        const bool gewijzigd = bestand.m_bGewijzigd;
+        bestand.SetBestandsNaam(nieuwPad);
+        if (!Bewaar(bestand)) {
+            // Still the file it was, under its own name.
+            bestand.SetBestandsNaam(oudPad);
+            bestand.m_bGewijzigd = gewijzigd;
+            return false;
         }
     }
-    (*gevonden)->SetBestandsNaam(nieuwPad);
     RemoveOpenFile(oudPad);
     AddOpenFile(nieuwPad);
     AddRecentFile(nieuwPad);
-    return (*gevonden)->Save() == 1;
+    return true;
+}
+
+namespace {
+
+void VerplaatsBoringen(cBestand& van, cBestand& naar) {
+    while (van.m_Kinderen.GetCount() > 0) {
+        cBoring* boring = nullptr;
+        van.m_Kinderen.RemoveAt(boring, 1);
+        naar.AddBoring(boring);
+    }
+}
+
+} // namespace
+
+bool cInstellingen::BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std::string& pad) {
+    auto tekst = std::make_unique<cDLVBestand>(pad, bestand->GetBeschrijvingsMethode());
+    VerplaatsBoringen(*bestand, *tekst);
+    if (!Bewaar(*tekst)) {
+        VerplaatsBoringen(*tekst, *bestand);
+        return false;
+    }
+    tekst->SetUitstel(m_pPlanner, &m_Meldingen);
+    bestand = std::move(tekst);
+    return true;
 }
 
 cBestand* cInstellingen::GetFile(const std::string& pad) {

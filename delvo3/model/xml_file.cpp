@@ -1,6 +1,7 @@
 // The XML data file: loading the document and reading every record from it.
 #include "delvo3/model/xml_file.h"
 
+#include "delvo3/description/date_value.h"
 #include "delvo3/description/description_method.h"
 #include "delvo3/description/header_data_value.h"
 #include "delvo3/model/column.h"
@@ -124,18 +125,19 @@ bool heeftTekst(const std::string& tekst) {
     return !TrimStr(tekst).empty();
 }
 
-// Whether a column group that has no node yet holds anything worth one.
+// Whether a column group that has no node yet holds anything worth one: its
+// own text, a column's text or any layer, whose depth alone is data.
 bool heeftGegevens(const cKolomGroep& groep) {
     if (heeftTekst(groep.m_sKopGegevens)) {
         return true;
     }
-    const cKolom* kolom = groep.GetKolom(1);
-    if (kolom == nullptr) {
-        return false;
+    for (int k = 1; k <= groep.GetAantalKolommen(); ++k) {
+        const cKolom* kolom = groep.GetKolom(k);
+        if (heeftTekst(kolom->m_sKopGegevens) || kolom->GetAantalLagen() > 0) {
+            return true;
+        }
     }
-    return heeftTekst(kolom->m_sKopGegevens) ||
-           (kolom->GetEersteLaag() != nullptr &&
-            heeftTekst(kolom->GetEersteLaag()->GetKopGegevens()));
+    return false;
 }
 
 // The order in which the values of an attribute meet its nodes: the nodes
@@ -194,7 +196,7 @@ cXMLBestand::~cXMLBestand() {
 bool cXMLBestand::LaadDocument() {
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
-    m_LaagPlekken.clear();
+    m_RecordPlekken.clear();
     if (m_Document.load(platform::toNativePath(m_sBestandsNaam))) {
         return true;
     }
@@ -647,9 +649,12 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
     const int type = typeVan(kenmerk);
     if (type == kDatum || type == kDatumTijd) {
         const std::string datum = waarden.empty() ? std::string() : waarden.front();
+        // A value the checks refused cannot be taken apart: the file keeps
+        // what it had, in its place.
+        const bool leesbaar = datum.empty() || IsGeschrevenDatum(datum, type == kDatumTijd);
         // Day, month, year, hour, minute; the separators are not looked at.
         std::array<std::string, kDatumDelen.size()> delen;
-        if (!datum.empty()) {
+        if (!datum.empty() && leesbaar) {
             delen = {sStripLeadingZeros(deel(datum, 0, 2)), sStripLeadingZeros(deel(datum, 3, 2)),
                      deel(datum, 6, 4), sStripLeadingZeros(deel(datum, 11, 2)),
                      sStripLeadingZeros(deel(datum, 14, 2))};
@@ -657,7 +662,12 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
         // Written from the last part to the first: each write brings its node to the front.
         for (std::size_t i = type == kDatumTijd ? kDatumDelen.size() : 3; i-- > 0;) {
             const std::string pad = xpath + std::string(kDatumDelen[i].achtervoegsel);
-            WriteNodeWaarde(record, record.selectSingleNode(pad), delen[i], pad, 0);
+            const xml::Node node = record.selectSingleNode(pad);
+            if (leesbaar) {
+                WriteNodeWaarde(record, node, delen[i], pad, 0);
+            } else if (node) {
+                MoveToFront(record, pad, 0);
+            }
         }
         return;
     }
@@ -675,7 +685,7 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
     // Saving may load the template and changes the record nodes' contents.
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
-    m_LaagPlekken.clear();
+    m_RecordPlekken.clear();
     try {
         // Only a document never loaded takes the template: a loaded one,
         // however empty of text, is the user's file.
@@ -922,7 +932,7 @@ void cXMLBestand::AddKey(const std::string& sleutel) {
     }
     if (delen.size() == 1) {
         const xml::Node record =
-            CreateRecordNode(m_Document.node(), methode->GetKenmerkXPath(kRecordCode));
+            CreateVolgendeRecordNode(m_Document.node(), methode->GetKenmerkXPath(kRecordCode));
         BuildXPath(record, methode->GetKenmerkXPath(methode->m_sSleutel), 1)
             .setValue(sUnquote(delen[0]));
         HerindexeerBoringen({record});
@@ -966,7 +976,8 @@ void cXMLBestand::AddKey(const std::string& sleutel) {
             if (bestaand) {
                 continue;
             }
-            const xml::Node laag = CreateLaagNode(kolom, laagSet->GetKenmerkXPath(kRecordCode));
+            const xml::Node laag =
+                CreateVolgendeRecordNode(kolom, laagSet->GetKenmerkXPath(kRecordCode));
             BuildXPath(laag, laagSet->GetKenmerkXPath(laagSet->m_sSleutel), 0)
                 .setValue(sUnquote(delen[3]));
             LaagIndex(kolom, *laagSet).Update(laag, sleutelTekst(laag, *laagSet));
@@ -1007,7 +1018,7 @@ void cXMLBestand::DeleteKey(const std::string& sleutel) {
     for (auto& [kolom, index] : m_LaagIndexen) {
         index.Update(record, std::nullopt);
     }
-    m_LaagPlekken.clear();
+    m_RecordPlekken.clear();
 }
 
 void cXMLBestand::ChangeKey(const std::string& sleutel, const std::string& nieuweSleutel) {

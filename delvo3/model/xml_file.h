@@ -137,11 +137,13 @@ private:
     // lookup in the column after a load or save.
     RecordKeyIndex& LaagIndex(const platform::xml::Node& kolom,
                               const cLaagKenmerken& laagSet) const;
-    // CreateRecordNode for a layer: with a record XPath of one plain step the
-    // node goes straight behind the layer node made before in the column,
-    // where CreateRecordNode would put it, as long as nothing else changed
-    // the document in between.
-    platform::xml::Node CreateLaagNode(const platform::xml::Node& kolom, const std::string& xpath);
+    // CreateRecordNode for records made one after another: with a last step
+    // that is one plain name, the node goes straight behind the record node
+    // made before under the same parent, where CreateRecordNode would put it,
+    // as long as nothing else changed that parent's children in between. No
+    // search of the parent's children, so adding stays linear.
+    platform::xml::Node CreateVolgendeRecordNode(const platform::xml::Node& ouder,
+                                                 const std::string& xpath);
     void AddKey(const std::string& sleutel);
     void DeleteKey(const std::string& sleutel);
     void ChangeKey(const std::string& sleutel, const std::string& nieuweSleutel);
@@ -155,14 +157,14 @@ private:
     // the key changes.
     mutable RecordKeyIndex m_BoringIndex;
     mutable std::unordered_map<const void*, RecordKeyIndex> m_LaagIndexen;
-    // Per column node its first child and its last layer node as the layer
-    // node made last left them: the layer nodes then lead the children.
-    // Forgotten at every load, save and delete.
-    struct LaagPlek {
+    // Per parent of record nodes its first child and its last record node as
+    // the record node made last left them: the record nodes then lead the
+    // children. Forgotten at every load, save and delete.
+    struct RecordPlek {
         platform::xml::Node eersteKind;
-        platform::xml::Node laatsteLaag;
+        platform::xml::Node laatsteRecord;
     };
-    std::unordered_map<const void*, LaagPlek> m_LaagPlekken;
+    std::unordered_map<const void*, RecordPlek> m_RecordPlekken;
     std::string m_sTemplatePad;
     std::string m_sBeschrijvingsMethodeNaam;
     platform::MessageSink& m_Meldingen;

@@ -108,32 +108,33 @@ xml::Node cXMLBestand::CreateRecordNode(const xml::Node& ouder, const std::strin
     return isElement(record) ? record : xml::Node();
 }
 
-xml::Node cXMLBestand::CreateLaagNode(const xml::Node& kolom, const std::string& xpath) {
+xml::Node cXMLBestand::CreateVolgendeRecordNode(const xml::Node& ouder, const std::string& xpath) {
     std::string pad = xpath;
     std::string laatste = sSplitLastStep(pad);
     std::string stap;
     std::vector<std::string> predicaten;
-    const bool eenStap = !volgendeStap(pad, stap) && volgendeStap(laatste, stap) &&
-                         TrimStr(laatste).empty() && sSplitPredicates(stap, predicaten) == stap &&
-                         isNaam(stap);
-    if (!eenStap) {
-        return CreateRecordNode(kolom, xpath);
+    const bool eenNaam = volgendeStap(laatste, stap) && TrimStr(laatste).empty() &&
+                         sSplitPredicates(stap, predicaten) == stap && isNaam(stap);
+    if (!eenNaam) {
+        return CreateRecordNode(ouder, xpath);
     }
-    const auto plek = m_LaagPlekken.find(kolom.handle());
-    if (plek != m_LaagPlekken.end() && plek->second.laatsteLaag.parent() == kolom &&
-        kolom.firstChild() == plek->second.eersteKind) {
-        const xml::Node volgende = plek->second.laatsteLaag.nextSibling();
+    const xml::Node plaats = BuildXPath(ouder, pad, 0);
+    const auto plek = m_RecordPlekken.find(plaats.handle());
+    if (plek != m_RecordPlekken.end() && plek->second.laatsteRecord.parent() == plaats &&
+        plaats.firstChild() == plek->second.eersteKind) {
+        const xml::Node volgende = plek->second.laatsteRecord.nextSibling();
         if (!isElement(volgende) || volgende.name() != stap) {
-            plek->second.laatsteLaag = kolom.insertBefore(m_Document.createElement(stap), volgende);
-            return plek->second.laatsteLaag;
+            plek->second.laatsteRecord =
+                plaats.insertBefore(m_Document.createElement(stap), volgende);
+            return plek->second.laatsteRecord;
         }
     }
-    // Making the node brings every layer node of the column to the front.
-    const xml::Node laag = CreateRecordNode(kolom, xpath);
-    if (laag && laag.parent() == kolom && isElement(kolom)) {
-        m_LaagPlekken[kolom.handle()] = {kolom.firstChild(), laag};
+    // Making the node brings every record node of the parent to the front.
+    const xml::Node record = BuildXPath(plaats, stap, 1);
+    if (isElement(record) && record.parent() == plaats && isElement(plaats)) {
+        m_RecordPlekken[plaats.handle()] = {plaats.firstChild(), record};
     }
-    return laag;
+    return isElement(record) ? record : xml::Node();
 }
 
 void cXMLBestand::MoveToFront(const xml::Node& context, const std::string& xpath,

@@ -21,7 +21,6 @@ using platform::ui::toQString;
 cToevoegenLaagDlg::cToevoegenLaagDlg(QWidget* parent) : QDialog(parent), m_pLijst(new QListWidget) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Kies laag - koppeling :"));
-    m_pLijst->setSortingEnabled(true);
     m_pLijst->setFont(QFont("Monospace"));
     m_pLijst->setMinimumSize(platform::ui::DialogUnits().toPixels(QSize(230, 90)));
     layout->addWidget(m_pLijst);

@@ -259,8 +259,8 @@ void CDelvoDlg::BuildControls() {
     raster->addWidget(m_pKolomKop, 4, 1);
     raster->addWidget(kolomBewerken, 4, 2, Qt::AlignTop | Qt::AlignLeft);
 
+    // The column keeps its layers in depth order; the list shows that order.
     m_pLagen = new QListWidget;
-    m_pLagen->setSortingEnabled(true);
     m_pLagen->setFont(QFont("Monospace"));
     m_pLagen->setMinimumSize(platform::ui::DialogUnits().toPixels(QSize(240, 100)));
     raster->addWidget(m_pLagen, 5, 1, 2, 1);
@@ -877,6 +877,9 @@ void CDelvoDlg::RefreshLists(int selectie) {
 
 void CDelvoDlg::ToonFout(const std::string& titel) {
     QApplication::restoreOverrideCursor();
+    if (m_pInstellingen->m_bFoutGemeld) {
+        return;
+    }
     m_Diensten.meldingen().show(m_pInstellingen->LookupErrorText(), titel, platform::Buttons::Ok,
                                 platform::Icon::Error);
 }

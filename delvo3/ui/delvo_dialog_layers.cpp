@@ -37,6 +37,16 @@ bool IsLegeDiepte(const std::string& sleutel) {
     return sleutel.empty() || sleutel == "''";
 }
 
+// A depth as typed, in the form of the layer key: a decimal comma becomes the
+// point, as a key with a comma would split the record's composite key.
+std::string DiepteSleutel(const cLaagKenmerken& laagSet, const std::string& getypt) {
+    const int type = laagSet.GetKenmerkType(laagSet.m_sSleutel);
+    if (type == kVrijeTekst) {
+        return "'" + getypt + "'";
+    }
+    return type == kDecimaal || type == kDecimaalPositief ? ReplaceStr(getypt, ",", ".") : getypt;
+}
+
 } // namespace
 
 double CDelvoDlg::GetDeepestDepth() const {
@@ -107,8 +117,7 @@ bool CDelvoDlg::CreateLayer(cLaagKenmerken* laagSet, const std::string& gegeven,
     cBestand* bestand = GetCurrentFile();
     const std::string code = laagSet->m_sSleutel;
     const std::string tekst1 = laagSet->GetKenmerkTekst(code, 1);
-    const std::string diepte =
-        laagSet->GetKenmerkType(code) == kVrijeTekst ? "'" + gegeven + "'" : gegeven;
+    const std::string diepte = DiepteSleutel(*laagSet, gegeven);
     auto laag = std::make_unique<cLaag>(diepte, laagSet, kolom);
     std::string melding;
     bool gemaakt = false;
@@ -402,8 +411,9 @@ void CDelvoDlg::OnChangeLayerKey() {
     dialoog.m_sVraag = "Voer nieuw(e) " + tekst1 + " in : ";
     dialoog.m_sWaarde = ZonderQuotes(oud, laag->m_bQuoteSleutel);
     while (dialoog.DoModal() == 1) {
-        const std::string nieuw =
-            laag->m_bQuoteSleutel ? "'" + dialoog.m_sWaarde + "'" : dialoog.m_sWaarde;
+        const std::string nieuw = laag->m_bQuoteSleutel
+                                      ? "'" + dialoog.m_sWaarde + "'"
+                                      : DiepteSleutel(*laagSet, dialoog.m_sWaarde);
         const std::string melding = controleer(nieuw);
         if (!melding.empty()) {
             m_Diensten.meldingen().show(melding, "Fout", platform::Buttons::Ok,

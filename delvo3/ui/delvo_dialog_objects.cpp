@@ -29,6 +29,16 @@ using platform::ui::toQString;
 
 namespace {
 
+// A quote would end the key's quoted text in every check of the record, and
+// a comma would split the composite key that names the record in the file.
+bool IsBruikbareSleutel(const std::string& getypt) {
+    return getypt.find_first_of("',") == std::string::npos;
+}
+
+std::string OnbruikbareSleutelMelding(const std::string& tekst1) {
+    return tekst1 + " mag geen aanhalingsteken (') of komma bevatten.";
+}
+
 // The chosen set of default header data when it belongs to this method.
 const cStandaardKopGegevens* GekozenSet(const cInstellingen& instellingen,
                                         const cBeschrijvingsMethode* methode) {
@@ -157,6 +167,9 @@ void CDelvoDlg::OnAddObject() {
                 if (bestand->IsUniekeBoringSleutel(sleutel) == 0) {
                     melding = tekst1 + " moet uniek zijn.";
                 }
+                if (!IsBruikbareSleutel(dialoog.m_sWaarde)) {
+                    melding = OnbruikbareSleutelMelding(tekst1);
+                }
                 if (dialoog.m_sWaarde.empty()) {
                     melding = tekst1 + " moet ingevuld worden.";
                 }
@@ -267,6 +280,9 @@ void CDelvoDlg::OnChangeObjectKey() {
         std::string melding = methode->CheckKenmerkTekst(code + "=" + nieuw);
         if (bestand->IsUniekeBoringSleutel(nieuw) == 0) {
             melding = tekst1 + " moet uniek zijn.";
+        }
+        if (!IsBruikbareSleutel(dialoog.m_sWaarde)) {
+            melding = OnbruikbareSleutelMelding(tekst1);
         }
         // An object without a key could not be found or saved again.
         if (dialoog.m_sWaarde.empty()) {

@@ -92,7 +92,14 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"a.xml", "", ""},
                                  R"(C:\Program)",
                                  Woorden{"Files\\log.exe", "/b=a.xml"},
-                                 R"(C:\)"}),
+                                 R"(C:\)"},
+                      ModuleCase{"QuotedProgramKeepsItsBlanks",
+                                 R"( "/opt/Mijn tools/x" /b)",
+                                 true,
+                                 {"a.xml", "", ""},
+                                 "/opt/Mijn tools/x",
+                                 Woorden{"/b=a.xml"},
+                                 "/opt/Mijn tools/"}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 TEST(ModuleCommand, StartFailuresHaveTheirMessages) {

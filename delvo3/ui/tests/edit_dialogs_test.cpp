@@ -216,7 +216,8 @@ TEST_F(EditDialogs, LinkedLayerChoiceOffersTheLinkedColumnsLayers) {
         static_cast<QDialog*>(modal)->accept();
     });
     EXPECT_EQ(dialoog.DoModal(), 1);
-    EXPECT_EQ(dialoog.m_sLaag, "1.5");
+    // The preferred row counts in depth order.
+    EXPECT_EQ(dialoog.m_sLaag, "2");
 }
 
 TEST_F(EditDialogs, FindAttributeWithoutInfoFileGreysTheButton) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delvo3/app/layer_position.h"
 #include "delvo3/app/settings.h"
 #include "delvo3/description/attribute_set.h"
 #include "delvo3/description/description_method.h"
@@ -130,13 +131,15 @@ protected:
         groep->AddKolom(kolom);
         kolom->SetKopGegevens("  BSR='Jansen'");
         bestand.ChangeEvent(kRecordToegevoegd, "'B1',Lithologie,VELD", "");
-        // The deeper layer first: saving puts them in depth order.
+        // The deeper layer first, as the layer command puts them in the
+        // column: the file gets its node first and saving puts the nodes in
+        // depth order.
         for (const auto& [diepte, grond] :
              {std::pair{"3.75", "  GS=V"}, std::pair{"3.25", "  GS=Z"}}) {
             auto* laag =
                 new cLaag(diepte, definitie->GetKolomKenmerken()->GetLaagKenmerken(), kolom);
             laag->SetKopGegevens(grond);
-            kolom->AddLaag(laag);
+            VoegInOpDiepte(*kolom, laag);
             bestand.ChangeEvent(kRecordToegevoegd, std::string("'B1',Lithologie,VELD,") + diepte,
                                 "");
         }

@@ -44,12 +44,6 @@ protected:
         venster->UpdateMenuForSelection();
         auto& kolommen = *static_cast<QComboBox*>(venster->Control(IDC_COLUMN_LIST));
         kolommen.setCurrentIndex(kolommen.findText("VELD (Lithologie)"));
-        // The fixture adds the deeper layer first; the commands keep the order they find.
-        cKolom* kolom = venster->GetCurrentColumn();
-        cLaag* diep = nullptr;
-        kolom->m_Kinderen.RemoveAt(diep, 1);
-        kolom->AddLaag(diep);
-        venster->RefreshLists(0);
         diensten.m_Klok.advance(kUitstelWerkbestand);
         return venster;
     }

@@ -1,0 +1,71 @@
+#include "delvo3/description/date_value.h"
+
+#include <cstddef>
+
+namespace delvo3 {
+
+namespace {
+
+bool isCijfer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The digits from the position on, at least one and at most the maximum; the
+// position moves past them.
+bool leesCijfers(const std::string& tekst, std::size_t& positie, std::size_t maximum,
+                 std::string& cijfers) {
+    const std::size_t begin = positie;
+    while (positie < tekst.size() && positie - begin < maximum && isCijfer(tekst[positie])) {
+        ++positie;
+    }
+    cijfers = tekst.substr(begin, positie - begin);
+    return !cijfers.empty();
+}
+
+bool leesScheiding(const std::string& tekst, std::size_t& positie) {
+    if (positie < tekst.size() && (tekst[positie] == '-' || tekst[positie] == '/')) {
+        ++positie;
+        return true;
+    }
+    return false;
+}
+
+bool cijfersOp(const std::string& waarde, std::size_t begin, std::size_t aantal) {
+    for (std::size_t i = begin; i < begin + aantal; ++i) {
+        if (i >= waarde.size() || !isCijfer(waarde[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::string SchrijfDatum(const std::string& getypt) {
+    std::size_t positie = 0;
+    std::string dag;
+    std::string maand;
+    std::string jaar;
+    if (!leesCijfers(getypt, positie, 2, dag) || !leesScheiding(getypt, positie) ||
+        !leesCijfers(getypt, positie, 2, maand) || !leesScheiding(getypt, positie) ||
+        !leesCijfers(getypt, positie, 4, jaar) || jaar.size() != 4 ||
+        (positie < getypt.size() && isCijfer(getypt[positie]))) {
+        return getypt;
+    }
+    const auto tweeCijfers = [](const std::string& getal) {
+        return getal.size() == 1 ? "0" + getal : getal;
+    };
+    return tweeCijfers(dag) + "/" + tweeCijfers(maand) + "/" + jaar + getypt.substr(positie);
+}
+
+bool IsGeschrevenDatum(const std::string& waarde, bool metTijd) {
+    const bool datum = waarde.size() >= 10 && cijfersOp(waarde, 0, 2) && waarde[2] == '/' &&
+                       cijfersOp(waarde, 3, 2) && waarde[5] == '/' && cijfersOp(waarde, 6, 4);
+    if (!datum || waarde.size() == 10) {
+        return datum;
+    }
+    return metTijd && waarde.size() == 16 && waarde[10] == '-' && cijfersOp(waarde, 11, 2) &&
+           waarde[13] == ':' && cijfersOp(waarde, 14, 2);
+}
+
+} // namespace delvo3

@@ -1,0 +1,431 @@
+// What a geologist types through the windows is what the file keeps.
+#include "delvo3/ui/column_group_choice_dialog.h"
+#include "delvo3/ui/edit_header_data_dialog.h"
+#include "delvo3/ui/header_data_import_dialog.h"
+#include "delvo3/ui/tests/main_dialog_fixture.h"
+
+#include "framework/helpers/text_helpers.h"
+#include "platform/ui/testing/modal_script.h"
+
+#include <QLineEdit>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace delvo3 {
+namespace {
+
+using namespace delvo3::test;
+using platform::ui::toQString;
+using platform::ui::testing::ModalScript;
+
+// Types the text into the header-data edit and leaves it with OK; an empty
+// text cancels. The dialog's messages go to the list when one is given.
+ModalScript::Action Vul(const std::string& tekst, std::vector<std::string>* meldingen = nullptr) {
+    return [tekst, meldingen](QWidget* modal) {
+        auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        if (tekst.empty()) {
+            EXPECT_TRUE(dialoog->Annuleer());
+            return;
+        }
+        dialoog->SetTekst(tekst);
+        EXPECT_TRUE(dialoog->Sluit(1));
+        if (meldingen != nullptr) {
+            *meldingen = dialoog->GetMeldingen();
+        }
+    };
+}
+
+std::string Samen(const std::vector<std::string>& regels) {
+    std::string tekst;
+    for (const std::string& regel : regels) {
+        tekst += regel + "\n";
+    }
+    return tekst;
+}
+
+class TypedValues : public MainDialog {
+protected:
+    void Object(CDelvoDlg& venster, const std::string& sleutel, const std::string& kop) {
+        ModalScript script;
+        script.act(Typ(sleutel)).act(Vul(kop));
+        venster.OnAddObject();
+    }
+
+    // Adds a column to the repeating group and leaves its edit.
+    void Kolom(CDelvoDlg& venster, const std::string& groep, const std::string& sleutel,
+               const std::string& kop) {
+        ModalScript script;
+        script.act([groep, sleutel](QWidget* modal) {
+            auto* dialoog = qobject_cast<cKolomgroepKeuzeDlg*>(modal);
+            ASSERT_NE(dialoog, nullptr);
+            dialoog->Lijst()->setCurrentIndex(dialoog->Lijst()->findText(toQString(groep)));
+            dialoog->Sleutel()->setText(toQString(sleutel));
+            dialoog->accept();
+        });
+        script.act(Vul(kop));
+        venster.OnAddColumn();
+    }
+
+    // Selects the column of the group; the key only in a repeating group.
+    static void KiesKolom(CDelvoDlg& venster, const std::string& groep,
+                          const std::string& sleutel = "") {
+        auto& kolommen = *static_cast<QComboBox*>(venster.Control(IDC_COLUMN_LIST));
+        for (int k = 0; k < kolommen.count(); ++k) {
+            kolommen.setCurrentIndex(k);
+            if (venster.GetCurrentColumnGroup()->GetSleutel() == groep &&
+                (sleutel.empty() || venster.GetCurrentColumn()->GetSleutel() == sleutel)) {
+                return;
+            }
+        }
+        ADD_FAILURE() << "no column " << groep << " " << sleutel;
+    }
+
+    // Adds a layer at the depth as typed and types its header data; the
+    // warning for a layer above the deepest is answered with yes.
+    void Laag(CDelvoDlg& venster, const std::string& diepte, const std::string& kop,
+              bool hoger = false) {
+        ModalScript script;
+        script.act(Typ(diepte)).act(Vul(kop));
+        if (hoger) {
+            diensten.m_Meldingen.script(platform::AnswerYes);
+        }
+        venster.OnAddLayer();
+    }
+
+    void Heropen(CDelvoDlg& venster, const std::string& pad) {
+        venster.OnFileSave();
+        venster.OnFileClose();
+        ASSERT_EQ(venster.GetOpenFileCount(), 0);
+        diensten.m_Openen.push_back({pad});
+        venster.OnFileOpen();
+        ASSERT_EQ(venster.GetOpenFileCount(), 1);
+    }
+
+    static std::vector<std::string> Lagen(const CDelvoDlg& venster) {
+        std::vector<std::string> sleutels;
+        const cKolom* kolom = venster.GetCurrentColumn();
+        for (int l = 1; kolom != nullptr && l <= kolom->GetAantalLagen(); ++l) {
+            sleutels.push_back(kolom->GetLaag(l)->GetSleutel());
+        }
+        return sleutels;
+    }
+
+    std::vector<std::string> Meldingen() const {
+        std::vector<std::string> teksten;
+        for (const auto& box : diensten.m_Meldingen.boxes()) {
+            teksten.push_back(box.text);
+        }
+        return teksten;
+    }
+};
+
+TEST_F(TypedValues, FixedGroupKeepsItsLayersWhenTheFirstHasNoData) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "vast.xml");
+    Object(*venster, "b38e0001", "OD=5");
+    KiesKolom(*venster, "Lithostratigrafie");
+    Laag(*venster, "1.5", "");
+    Laag(*venster, "3", "FORM=BX");
+    Heropen(*venster, pad);
+    KiesKolom(*venster, "Lithostratigrafie");
+    EXPECT_EQ(Lagen(*venster), (std::vector<std::string>{"1.5", "3"}));
+    const cKolom* kolom = venster->GetCurrentColumn();
+    ASSERT_EQ(kolom->GetAantalLagen(), 2);
+    EXPECT_NE(kolom->GetLaag(2)->GetKopGegevens().find("FORM=BX"), std::string::npos);
+    EXPECT_NE(testsupport::TemporaryFolder::read(pad).find("lithostratDescr"), std::string::npos);
+}
+
+TEST_F(TypedValues, DepthInEveryFormKeepsItsLayer) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "diepte.xml");
+    Object(*venster, "b38e0001", "OD=5");
+    Kolom(*venster, "Lithologie", "veld", "");
+    // The decimal comma is the point of the key; the other forms stay as typed.
+    const std::vector<std::pair<std::string, std::string>> lagen{
+        {".5", "GS=K"}, {"1,2", "GS=L"}, {"1.50", "GS=V"}, {"+2", "GS=G"}, {"4.", "GS=K"}};
+    for (const auto& [diepte, kop] : lagen) {
+        Laag(*venster, diepte, kop);
+    }
+    const std::vector<std::string> sleutels{".5", "1.2", "1.50", "+2", "4."};
+    EXPECT_EQ(Lagen(*venster), sleutels);
+    Heropen(*venster, pad);
+    KiesKolom(*venster, "Lithologie", "VELD");
+    EXPECT_EQ(Lagen(*venster), sleutels);
+    for (std::size_t l = 0; l < lagen.size(); ++l) {
+        const cLaag* laag = venster->GetCurrentColumn()->FindLaag(sleutels[l]);
+        ASSERT_NE(laag, nullptr) << sleutels[l];
+        EXPECT_NE(laag->GetKopGegevens().find(lagen[l].second), std::string::npos)
+            << sleutels[l] << ": " << laag->GetKopGegevens();
+    }
+}
+
+TEST_F(TypedValues, LayerListShowsDepthOrderAndTheEditStepsThroughIt) {
+    auto venster = Start();
+    NieuwBestand(*venster, "volgorde.xml");
+    Object(*venster, "b38e0001", "");
+    Kolom(*venster, "Lithologie", "veld", "");
+    Laag(*venster, "3", "");
+    Laag(*venster, "1.5", "", true);
+    Laag(*venster, "0.4", "", true);
+    Laag(*venster, "10.5", "");
+    Laag(*venster, "2.75", "", true);
+    Laag(*venster, "12.125", "");
+    const std::vector<std::string> dieptes{"0.4", "1.5", "2.75", "3", "10.5", "12.125"};
+    std::vector<std::string> regels;
+    for (const std::string& regel :
+         Teksten(*static_cast<QListWidget*>(venster->Control(IDC_LAYER_LIST)))) {
+        regels.push_back(regel.substr(regel.find_first_not_of(' '),
+                                      regel.find(" - ") - regel.find_first_not_of(' ')));
+    }
+    EXPECT_EQ(regels, dieptes);
+
+    static_cast<QListWidget*>(venster->Control(IDC_LAYER_LIST))->setCurrentRow(0);
+    std::vector<std::string> titels;
+    ModalScript script;
+    for (std::size_t l = 0; l < dieptes.size(); ++l) {
+        const bool laatste = l + 1 == dieptes.size();
+        script.act([&titels, laatste](QWidget* modal) {
+            auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+            ASSERT_NE(dialoog, nullptr);
+            titels.push_back(modal->windowTitle().toStdString());
+            EXPECT_EQ(dialoog->Control(IDC_KOP_VOLGENDE_LAAG)->isEnabled(), !laatste);
+            if (laatste) {
+                EXPECT_TRUE(dialoog->Annuleer());
+            } else {
+                EXPECT_TRUE(dialoog->Sluit(kResultaatVolgendeLaag));
+            }
+        });
+    }
+    venster->OnEditLayerData();
+    std::vector<std::string> verwacht;
+    for (const std::string& diepte : dieptes) {
+        verwacht.push_back("'B38E0001' VELD " + diepte);
+    }
+    EXPECT_EQ(titels, verwacht);
+}
+
+TEST_F(TypedValues, DashDatesAreDatesAndOtherTextNeverReachesTheFile) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "datum.xml");
+    Object(*venster, "b38e0001", "DAT=14-12-2026 STRT=1-2-2020-08:30");
+    cBoring* object = venster->GetCurrentObject();
+    EXPECT_NE(object->GetKopGegevens().find("DAT=14/12/2026"), std::string::npos)
+        << object->GetKopGegevens();
+    EXPECT_NE(object->GetKopGegevens().find("STRT=01/02/2020-08:30"), std::string::npos)
+        << object->GetKopGegevens();
+    Heropen(*venster, pad);
+    const std::string xml = testsupport::TemporaryFolder::read(pad);
+    EXPECT_NE(xml.find(R"(drillDate Day="14" Month="12" Year="2026")"), std::string::npos) << xml;
+    const std::string kop = venster->GetCurrentObject()->GetKopGegevens();
+    EXPECT_NE(kop.find("DAT=14/12/2026"), std::string::npos) << kop;
+    EXPECT_NE(kop.find("STRT=01/02/2020-08:30"), std::string::npos) << kop;
+
+    // A text that is no date gets the date message and leaves the file's date alone.
+    std::vector<std::string> meldingen;
+    ModalScript script;
+    script.act(Vul("DAT=14-1x-2026 STRT=01/02/2020-08:30", &meldingen));
+    venster->OnEditHeaderData();
+    EXPECT_NE(Samen(meldingen).find("Datumwaarde"), std::string::npos) << Samen(meldingen);
+    venster->OnFileSave();
+    EXPECT_EQ(testsupport::TemporaryFolder::read(pad), xml);
+}
+
+TEST_F(TypedValues, CsvImportReadsEachEncodingAndDateForm) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "import.xml");
+    Object(*venster, "b38e0001", "");
+    struct Geval {
+        const char* naam;
+        std::string bytes;
+    };
+    const std::vector<Geval> gevallen{
+        {"utf8", "BNR;BM;DAT\r\nB38E0001;Zee\xC3\xBCws;1-2-2020\r\n"},
+        {"utf8bom", "\xEF\xBB\xBF"
+                    "BNR;BM;DAT\r\nB38E0001;Zee\xC3\xBCws;01022020\r\n"},
+        {"cp1252", "BNR;BM;DAT\r\nB38E0001;Zee\xFCws;1/2/2020\r\n"},
+    };
+    for (const Geval& geval : gevallen) {
+        venster->GetCurrentObject()->SetKopGegevens("");
+        diensten.m_Openen.push_back(
+            {map.write(std::string(geval.naam) + ".csv", geval.bytes).string()});
+        ModalScript script;
+        script.answer(platform::AnswerOk);
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        venster->OnImportHeaderData();
+        EXPECT_EQ(diensten.m_Meldingen.boxes().back().text.find("Sleutel"), std::string::npos)
+            << geval.naam;
+        const std::string kop = venster->GetCurrentObject()->GetKopGegevens();
+        EXPECT_NE(kop.find("BM='Zee\xFCws'"), std::string::npos) << geval.naam << ": " << kop;
+        EXPECT_NE(kop.find("DAT=01/02/2020"), std::string::npos) << geval.naam << ": " << kop;
+    }
+    // The edit keeps the imported date as it is.
+    ModalScript script;
+    script.act([](QWidget* modal) {
+        auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        EXPECT_TRUE(dialoog->Sluit(1));
+    });
+    venster->OnEditHeaderData();
+    EXPECT_NE(venster->GetCurrentObject()->GetKopGegevens().find("DAT=01/02/2020"),
+              std::string::npos);
+    venster->OnFileSave();
+    EXPECT_NE(testsupport::TemporaryFolder::read(pad).find(R"(Day="1" Month="2" Year="2020")"),
+              std::string::npos);
+}
+
+TEST_F(TypedValues, FailedSaveAsLeavesTheFileAsItWas) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "eerst.xml");
+    Object(*venster, "b38e0001", "");
+    fs::create_directory(map.path() / "map.xml");
+    const std::string goed = (map.path() / "daarna.xml").string();
+    // A folder as the name: the file's message once, and the dialog again.
+    diensten.m_Opslaan.push_back((map.path() / "map.xml").string());
+    diensten.m_Opslaan.push_back(std::nullopt);
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnFileSaveAs();
+    EXPECT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    cBestand* bestand = venster->GetCurrentFile();
+    ASSERT_NE(bestand, nullptr);
+    EXPECT_EQ(bestand->GetBestandsNaam(), pad);
+    EXPECT_TRUE(bestand->m_bGewijzigd);
+    EXPECT_EQ(venster->GetInstellingen()->GetOpenFiles(), "\t" + pad + "\n");
+
+    diensten.m_Opslaan.push_back((map.path() / "map.xml").string());
+    diensten.m_Opslaan.push_back(goed);
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnFileSaveAs();
+    EXPECT_EQ(diensten.m_Meldingen.boxes().size(), 2U);
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), goed);
+    EXPECT_FALSE(venster->GetCurrentFile()->m_bGewijzigd);
+    EXPECT_EQ(venster->GetInstellingen()->GetOpenFiles(), "\t" + goed + "\n");
+    EXPECT_NE(testsupport::TemporaryFolder::read(goed).find("B38E0001"), std::string::npos);
+    venster->OnFileSave();
+    venster->OnFileClose();
+    EXPECT_EQ(diensten.m_Meldingen.boxes().size(), 2U);
+}
+
+TEST_F(TypedValues, ObjectKeyWithAQuoteOrCommaIsRefused) {
+    auto venster = Start();
+    NieuwBestand(*venster, "sleutel.xml");
+    ModalScript script;
+    script.act(Typ("b'1")).act(Typ("b,1")).act(Typ("b38e0001")).act(Vul(""));
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnAddObject();
+    const std::string melding = "het boornummer mag geen aanhalingsteken (') of komma bevatten.";
+    EXPECT_EQ(Meldingen(), (std::vector<std::string>{melding, melding}));
+    EXPECT_EQ(venster->GetCurrentFile()->m_Kinderen.GetCount(), 1);
+
+    ModalScript nieuw;
+    nieuw.act(Typ("b38e'2")).act(Typ("b38e0002"));
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnChangeObjectKey();
+    EXPECT_EQ(Meldingen().back(), melding);
+    EXPECT_NE(venster->GetCurrentFile()->FindBoring("'B38E0002'"), nullptr);
+}
+
+TEST_F(TypedValues, ModuleProgramPathMayHoldBlanks) {
+    auto venster = Start();
+    fs::create_directories(map.path() / "Mijn tools");
+    const std::string programma = map.write("Mijn tools/x", "").string();
+    cInstellingen& instellingen = *venster->GetInstellingen();
+    instellingen.m_Modules = {programma + " /b;Kaal", "\"" + programma + "\" /b;Tussen quotes"};
+    const std::string pad = NieuwBestand(*venster, "module.xml");
+    for (const char* module : {"Kaal", "Tussen quotes"}) {
+        diensten.m_Modules.push_back(ModuleKeuze{module, true});
+        venster->RunCommand(ID_START_MODULE);
+    }
+    ASSERT_EQ(diensten.m_Gestart.size(), 2U);
+    for (const platform::Command& gestart : diensten.m_Gestart) {
+        EXPECT_EQ(gestart.program, programma);
+        EXPECT_EQ(gestart.arguments, std::vector<std::string>{"/b=" + pad});
+        EXPECT_EQ(gestart.workingFolder, (map.path() / "Mijn tools").string() + "/");
+    }
+}
+
+// A borehole entered as a geologist would: every kind of column group, layers
+// in every depth form, values with quotes, accents and dash dates; saved as
+// XML and as .dlv, closed, opened again and found as typed.
+TEST_F(TypedValues, SessionKeepsEverythingTypedInBothFormats) {
+    auto venster = Start();
+    const std::string xml = NieuwBestand(*venster, "sessie.xml");
+    Object(*venster, "b38e0001",
+           "XCO=155000 OD=12 DAT=14-12-2026 BM='Jan d''Hondt' "
+           "OPM='zegt \"ja\" tegen Zee\xFCws' PRJ=[PNR=12 PNM='Noord-\xE9\xE9n']");
+    Kolom(*venster, "Lithologie", "veld", "BSR='An''s \"veld\"' BSD=3-4-2026");
+    Laag(*venster, ".5", "GS=Z ZM=ZMF OPM='klei''ig, \xE9\xE9n \"laag\"'");
+    Laag(*venster, "1,2", "GS=L");
+    Laag(*venster, "2.50", "GS=K");
+    Laag(*venster, "+3", "GS=V");
+    Laag(*venster, "4.", "GS=G");
+    Kolom(*venster, "Filters", "1", "");
+    Laag(*venster, "2,5", "CMP=FLT");
+    KiesKolom(*venster, "Lithostratigrafie");
+    Laag(*venster, "1.5", "");
+    Laag(*venster, "6", "FORM=BX");
+    KiesKolom(*venster, "Monsters");
+    Laag(*venster, "0,8", "MBD=0.5 MNR='M''1'");
+
+    // Every record's texts, the depths as stored; reading puts two blanks
+    // between the values, none of which holds two.
+    const auto tekst = [](const std::string& kop) {
+        std::string enkel;
+        for (const char c : TrimStr(kop)) {
+            if (c != ' ' || enkel.empty() || enkel.back() != ' ') {
+                enkel += c;
+            }
+        }
+        return enkel;
+    };
+    const auto inhoud = [&tekst](const cBestand& bestand) {
+        std::vector<std::string> regels;
+        const cBoring* object = bestand.m_Kinderen.GetAt(1);
+        regels.push_back(object->GetSleutel() + "|" + tekst(object->GetKopGegevens()));
+        for (int g = 1; g <= object->m_Kinderen.GetCount(); ++g) {
+            const cKolomGroep* groep = object->m_Kinderen.GetAt(g);
+            for (int k = 1; k <= groep->GetAantalKolommen(); ++k) {
+                const cKolom* kolom = groep->GetKolom(k);
+                regels.push_back(groep->GetSleutel() + "|" + kolom->GetSleutel() + "|" +
+                                 tekst(kolom->GetKopGegevens()));
+                for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
+                    regels.push_back(kolom->GetLaag(l)->GetSleutel() + "|" +
+                                     tekst(kolom->GetLaag(l)->GetKopGegevens()));
+                }
+            }
+        }
+        std::sort(regels.begin(), regels.end());
+        return regels;
+    };
+    const std::vector<std::string> getypt = inhoud(*venster->GetCurrentFile());
+    const std::string alles = Samen(getypt);
+    for (const char* verwacht :
+         {"DAT=14/12/2026", "BM='Jan d''Hondt'", "OPM='zegt \"ja\" tegen Zee\xFCws'",
+          "PNM='Noord-\xE9\xE9n'", "BSR='An''s \"veld\"'", "BSD=03/04/2026",
+          "OPM='klei''ig, \xE9\xE9n \"laag\"'", "\n1.2|GS=L", "\n.5|", "\n2.50|", "\n+3|", "\n4.|",
+          "\n2.5|", "\n1.5|", "\n6|FORM=BX", "\n0.8|", "MNR='M''1'"}) {
+        EXPECT_NE(alles.find(verwacht), std::string::npos) << verwacht << " in\n" << alles;
+    }
+
+    Heropen(*venster, xml);
+    EXPECT_EQ(inhoud(*venster->GetCurrentFile()), getypt);
+
+    const std::string dlv = (map.path() / "sessie.dlv").string();
+    diensten.m_Opslaan.push_back(dlv);
+    venster->OnFileSaveAs();
+    ASSERT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), dlv);
+    venster->OnFileClose();
+    // Opening the text file makes its XML form beside it.
+    fs::remove(xml);
+    diensten.m_Openen.push_back({dlv});
+    venster->OnFileOpen();
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_EQ(inhoud(*venster->GetCurrentFile()), getypt);
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
+}
+
+} // namespace
+} // namespace delvo3
