@@ -2,6 +2,7 @@
 
 #include "framework/dxf/dxf_file.h"
 #include "platform/paths.h"
+#include "platform/text_block_layout.h"
 
 #include <algorithm>
 #include <array>
@@ -157,15 +158,30 @@ void kzlClass_DXFWriter::AddSolid(int x, int y, std::int64_t width, std::int64_t
 }
 
 void kzlClass_DXFWriter::AddText(int x, int y, std::string_view text) {
+    AddTextAt(x, y, text, 0, platform::text_align::top);
+}
+
+void kzlClass_DXFWriter::AddTextAt(int x, int y, std::string_view text, std::int32_t escapement,
+                                   std::uint32_t verticalAlign) {
     text = text.substr(0, text.find('\0'));
     UpdatePenColor();
     const platform::Size extent = target().textExtent(text);
     const double height = extent.cy * textHeightFactor;
-    const double drop = std::trunc(1.5 * height);
-    auto entity = dxf_new_text(nullptr, at(x, y - drop), height, text, 0, 1, "STANDARD");
+    // From the reference point across the text to its baseline.
+    double drop = std::trunc(1.5 * height);
+    if (verticalAlign == platform::text_align::bottom)
+        drop -= extent.cy;
+    else if (verticalAlign == platform::text_align::baseline)
+        drop = 0;
+    const double degrees = escapement / 10.0;
+    const double angle = degrees * std::numbers::pi / 180;
+    const double baseX = x + drop * std::sin(angle);
+    const double baseY = y - drop * std::cos(angle);
+    auto entity = dxf_new_text(nullptr, at(baseX, baseY), height, text, degrees, 1, "STANDARD");
     if (entity) {
         dxf_set_integer(*entity, 72, fitJustification);
-        dxf_set_point(*entity, 11, at(x + extent.cx, y - drop));
+        dxf_set_point(*entity, 11,
+                      at(baseX + extent.cx * std::cos(angle), baseY + extent.cx * std::sin(angle)));
     }
     Append(std::move(entity), m_CurrentColour);
 }
@@ -252,4 +268,19 @@ void kzlClass_DXFWriter::fillSolidRect(const platform::Rect& rect, platform::Col
 bool kzlClass_DXFWriter::textOut(platform::Point point, std::string_view text) {
     AddText(point.x, point.y, text);
     return target().textOut(point, text);
+}
+
+bool kzlClass_DXFWriter::extTextOut(platform::Point point, std::uint32_t options,
+                                    const std::optional<platform::Rect>& clip,
+                                    std::string_view text) {
+    AddTextAt(point.x, point.y, text, target().font().escapement,
+              target().textAlign() & platform::text_align::verticalMask);
+    return target().extTextOut(point, options, clip, text);
+}
+
+std::int32_t kzlClass_DXFWriter::drawText(std::string_view text, platform::Rect& rect,
+                                          std::uint32_t format) {
+    if ((format & platform::draw_text::calculateRect) != 0)
+        return target().drawText(text, rect, format);
+    return platform::layOutTextBlock(*this, text, rect, format, true);
 }

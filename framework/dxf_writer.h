@@ -10,12 +10,11 @@
 #include <string>
 
 // A device context that records lines, rectangles, solid fills, ellipses and
-// texts as DXF entities, in the palette colour nearest to the pen or fill,
-// while every call also reaches the device context it was given (which
-// measures text and holds the pen). Coordinates are taken as they come.
-// Each entity is written to the ASCII file's temporary file as it is
-// recorded, so that an export holds no more than the entity in hand; Save
-// puts the file in place. Without Save the target stays as it was.
+// texts (each line of a text block, turned text at its angle) as DXF entities, in the palette
+// colour nearest to the pen or fill, while every call also reaches the device context it was given
+// (which measures text and holds the pen). Coordinates are taken as they come. Each entity is
+// written to the ASCII file's temporary file as it is recorded, so that an export holds no more
+// than the entity in hand; Save puts the file in place. Without Save the target stays as it was.
 class kzlClass_DXFWriter : public platform::ForwardingDeviceContext {
 public:
     // The file name is a path text, converted as every file name is.
@@ -56,8 +55,17 @@ public:
     bool ellipse(const platform::Rect& bounds) override;
     void fillSolidRect(const platform::Rect& rect, platform::Colour colour) override;
     bool textOut(platform::Point point, std::string_view text) override;
+    bool extTextOut(platform::Point point, std::uint32_t options,
+                    const std::optional<platform::Rect>& clip, std::string_view text) override;
+    // Lays the block out as the target would and records each line.
+    std::int32_t drawText(std::string_view text, platform::Rect& rect,
+                          std::uint32_t format) override;
 
 private:
+    // A text from its reference point, aligned there by its top, bottom or
+    // baseline, turned by the escapement (tenths of a degree).
+    void AddTextAt(int x, int y, std::string_view text, std::int32_t escapement,
+                   std::uint32_t verticalAlign);
     void UpdatePenColor();
     void Append(std::unique_ptr<DxfEntity> entity, int colour);
 

@@ -176,12 +176,46 @@ TEST_F(DxfWriterTest, EllipsesBecomeCirclesOrPolylines) {
     EXPECT_EQ(entity(1).children.size(), 38u);
 }
 
-TEST_F(DxfWriterTest, OtherTextCallsLeaveNoTrace) {
-    writer.extTextOut({0, 0}, 0, std::nullopt, "a");
-    Rect rect{0, 0, 100, 100};
-    writer.drawText("b c", rect, platform::draw_text::wordBreak);
-    EXPECT_EQ(writer.GetEntityCount(), 0u);
-    EXPECT_EQ(dc.calls().size(), 2u);
+TEST_F(DxfWriterTest, EachLineOfATextBlockBecomesATextWhereItIsWritten) {
+    dc.setCharacterCell(platform::Size{10, 13});
+    Rect measured{0, 0, 60, 0};
+    writer.drawText("Zand, fijn\r\nKlei", measured,
+                    platform::draw_text::wordBreak | platform::draw_text::calculateRect);
+    EXPECT_EQ(writer.GetEntityCount(), 0u) << "measuring writes nothing";
+    Rect rect{0, 0, 60, 100};
+    writer.drawText("Zand, fijn\r\nKlei", rect, platform::draw_text::wordBreak);
+    ASSERT_EQ(saved().size(), 3u);
+    const struct {
+        const char* text;
+        double y;
+    } lines[] = {{"Zand,", -10}, {"fijn", 3}, {"Klei", 16}};
+    for (std::size_t i = 0; i < std::size(lines); ++i) {
+        EXPECT_EQ(entity(i).kind, DXF_TEXT);
+        EXPECT_EQ(dxf_group(entity(i), 1)->text, lines[i].text);
+        EXPECT_EQ(dxf_get_point(entity(i), 10).x, 0);
+        EXPECT_EQ(dxf_get_point(entity(i), 10).y, lines[i].y) << lines[i].text;
+    }
+    EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::textOut).size(), 3u)
+        << "the lines are drawn on the device context too";
+}
+
+TEST_F(DxfWriterTest, UprightTextIsRecordedTurnedFromItsBottom) {
+    dc.setCharacterCell(platform::Size{10, 20});
+    platform::LogicalFont upright;
+    upright.height = 20;
+    upright.escapement = 900;
+    dc.selectFont(upright);
+    dc.setTextAlign(platform::text_align::bottom);
+    writer.extTextOut({100, 200}, 0, Rect{0, 300, 200, 0}, "Veen");
+    ASSERT_EQ(saved().size(), 1u);
+    const DxfEntity& text = entity(0);
+    EXPECT_EQ(text.kind, DXF_TEXT);
+    EXPECT_DOUBLE_EQ(dxf_group(text, 50)->real, 90);
+    // The baseline lies a descent across the text from the bottom, to the left.
+    EXPECT_NEAR(dxf_get_point(text, 10).x, 100 - (20 - 16), 1e-9);
+    EXPECT_NEAR(dxf_get_point(text, 10).y, 200, 1e-9);
+    EXPECT_NEAR(dxf_get_point(text, 11).y, 240, 1e-9);
+    EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::extTextOut).size(), 1u);
 }
 
 TEST_F(DxfWriterTest, SavingAnEmptyWriterWritesTheEmptyFile) {
@@ -226,13 +260,15 @@ TEST_F(DxfWriterTest, ExportReadsBackInIndependentReaders) {
     writer.rectangle({0, 100, 50, 0});
     writer.fillSolidRect({10, 80, 30, 20}, rgb(0, 128, 0));
     writer.textOut({100, 200}, "Boring B1: \xe9\xe9n laag");
+    Rect block{0, 0, 400, -300};
+    writer.drawText("Zand\r\nKlei", block, platform::draw_text::wordBreak);
     writer.ellipse({0, 20, 20, 0});
     writer.ellipse({0, 20, 40, 0});
     ASSERT_TRUE(writer.Save());
     EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1},
                                                        {"3DFACE", 1},
                                                        {"SOLID", 1},
-                                                       {"TEXT", 1},
+                                                       {"TEXT", 3},
                                                        {"CIRCLE", 1},
                                                        {"POLYLINE", 1}}),
               0);
@@ -240,7 +276,7 @@ TEST_F(DxfWriterTest, ExportReadsBackInIndependentReaders) {
               (std::map<std::string, int>{{"LINE", 1},
                                           {"3DFACE", 1},
                                           {"SOLID", 1},
-                                          {"TEXT", 1},
+                                          {"TEXT", 3},
                                           {"CIRCLE", 1},
                                           {"POLYLINE", 1},
                                           {"VERTEX", 38}}));

@@ -19,7 +19,9 @@ INSERT INTO criterium (criteriumID, naam, omschrijving, interpretatie_orientatie
 
 -- SBB5_DIRECT sends a layer to the SBB5 pattern with the key built from the
 -- layer's own SBB5 fields. The units of Boorgatmeting are those of the
--- upgrade to 1.80, the text column's styles Standaard and Kop.
+-- upgrade to 1.80 and the common LAS curve mnemonics (gamma ray, sonic,
+-- density, neutron, resistivities, caliper), one unit per mnemonic; the
+-- text column's styles Standaard and Kop.
 INSERT INTO criteriumeenheid (criteriumeenheidID, criteriumID, criteriumeenheid, naam, omschrijving) VALUES
     (1, 1, 'G', 'Grind', 'Grind'),
     (2, 1, 'Z', 'Zand', 'Zand'),
@@ -87,4 +89,36 @@ INSERT INTO criteriumeenheid (criteriumeenheidID, criteriumID, criteriumeenheid,
     (102, 10, 'WRGT', 'Wrijvingsgetal', 'Wrijvingsgetal (%)'),
     (103, 10, 'WTR2', 'Waterspanning', 'Waterspanning achter de conus (MPa)'),
     (110, 11, 'Standaard', 'Standaard', 'Lettertype van de teksten'),
-    (111, 11, 'Kop', 'Kop', 'Lettertype van de koppen');
+    (111, 11, 'Kop', 'Kop', 'Lettertype van de koppen'),
+    (120, 9, 'GR', 'GR', 'Gammastraling'),
+    (121, 9, 'GRC', 'GRC', 'Gammastraling'),
+    (122, 9, 'GAMN', 'GAMN', 'Gammastraling'),
+    (123, 9, 'SGR', 'SGR', 'Gammastraling'),
+    (124, 9, 'CGR', 'CGR', 'Gammastraling'),
+    (125, 9, 'DT', 'DT', 'Looptijd sonisch'),
+    (126, 9, 'DTC', 'DTC', 'Looptijd sonisch'),
+    (127, 9, 'AC', 'AC', 'Looptijd sonisch'),
+    (128, 9, 'RHOB', 'RHOB', 'Dichtheid'),
+    (129, 9, 'RHOZ', 'RHOZ', 'Dichtheid'),
+    (130, 9, 'DEN', 'DEN', 'Dichtheid'),
+    (131, 9, 'NPHI', 'NPHI', 'Neutronporositeit'),
+    (132, 9, 'NEUT', 'NEUT', 'Neutronporositeit'),
+    (133, 9, 'TNPH', 'TNPH', 'Neutronporositeit'),
+    (134, 9, 'PHIN', 'PHIN', 'Neutronporositeit'),
+    (135, 9, 'ILD', 'ILD', 'Weerstand diep'),
+    (136, 9, 'RESD', 'RESD', 'Weerstand diep'),
+    (137, 9, 'LLD', 'LLD', 'Weerstand diep'),
+    (138, 9, 'RD', 'RD', 'Weerstand diep'),
+    (139, 9, 'ILM', 'ILM', 'Weerstand middel'),
+    (140, 9, 'RESM', 'RESM', 'Weerstand middel'),
+    (141, 9, 'RM', 'RM', 'Weerstand middel'),
+    (142, 9, 'SFLU', 'SFLU', 'Weerstand ondiep'),
+    (143, 9, 'SFLA', 'SFLA', 'Weerstand ondiep'),
+    (144, 9, 'MSFL', 'MSFL', 'Weerstand ondiep'),
+    (145, 9, 'RESS', 'RESS', 'Weerstand ondiep'),
+    (146, 9, 'LLS', 'LLS', 'Weerstand ondiep'),
+    (147, 9, 'RXO', 'RXO', 'Weerstand ondiep'),
+    (148, 9, 'CALI', 'CALI', 'Boorgatdiameter'),
+    (149, 9, 'CAL', 'CAL', 'Boorgatdiameter'),
+    (150, 9, 'HCAL', 'HCAL', 'Boorgatdiameter'),
+    (151, 9, 'CALS', 'CALS', 'Boorgatdiameter');

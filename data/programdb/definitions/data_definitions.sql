@@ -9,7 +9,10 @@
 -- millimetres through the XPath itself. The "#UOM" objects and the objects
 -- of Monsters and Boorgatmeting are the rows that the upgrade to 1.80 adds;
 -- they find no unit in Delvo3's files, which leaves the values as they are.
--- Definitions filled by the GEF and LAS templates have no XPaths.
+-- Definitions filled by the GEF and LAS templates have no XPaths. The method
+-- gives a filter's component depths below ground level, so the filter's
+-- reference level (kolomkop:BPB) is the ground level; the tube top is
+-- kolomkop:BKP.
 
 INSERT INTO datadefinitie (datadefinitieID, naam, omschrijving, data_orientatieID, versienr) VALUES
     (1, 'Boring', 'Boorgegevens', 1, 1),
@@ -69,11 +72,12 @@ INSERT INTO data_object (data_objectID, datadefinitieID, naam, typeID, omschrijv
 
     (70, 6, 'kolomgroep:PBT', 1, 'Buismateriaal', '@tubeMaterial'),
     (71, 6, 'kolomkop:NRB', 1, 'Filternummer', '@nr'),
-    (72, 6, 'kolomkop:BPB', 1, 'Bovenkant peilbuis', 'round(referenceLevel * 1000)'),
+    (72, 6, 'kolomkop:BPB', 1, 'Referentieniveau van de filterdiepten (maaiveld)', 'round(../../surfaceLevel * 1000)'),
     (73, 6, 'kolomkop:BPB#UOM', 1, 'Eenheid van de bovenkant toen deze werd ingelezen uit xml file', './msmHeight/@UoM'),
     (74, 6, 'BOD', 1, 'Onderkant', 'round(baseDepth * 1000)'),
     (75, 6, 'BOD#UOM', 1, 'Eenheid van de onderkant toen deze werd ingelezen uit xml file', '../@depthUoM'),
     (76, 6, 'CMP', 1, 'Onderdeel', '@kind'),
+    (77, 6, 'kolomkop:BKP', 1, 'Bovenkant peilbuis', 'round(referenceLevel * 1000)'),
 
     (80, 7, 'LDO', 1, 'Onderdiepte', 'round(baseDepth * 1000)'),
     (81, 7, 'LDO#UOM', 1, 'Eenheid van de onderdiepte toen deze werd ingelezen uit xml file', '../@depthUoM'),

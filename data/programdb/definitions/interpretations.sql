@@ -2,7 +2,9 @@
 -- definition, with which criterion, and the conditions that give each layer
 -- a unit of that criterion, tried in order of prioriteit. Column displays:
 -- 6 layers, 7 text, 8 borehole installation, 9 analog curves, 22 symbols,
--- 23 bars. Widths are hundredths of a millimetre.
+-- 23 bars. Widths are hundredths of a millimetre. Samples carry a top and a
+-- bottom depth and overlap: the bars column draws them; drilling methods are
+-- consecutive intervals: the layers column draws them.
 -- A condition of orientation 1 compares the layer's attributes
 -- ((GD="Z") holds for a layer with GD=Z); one of orientation 2 names a curve.
 
@@ -16,10 +18,10 @@ INSERT INTO datainterpretatie (datainterpretatieID, naam, kolomkoptekst, kolombr
     (6, 'Lithostratigrafie 1975', 'Lithostratigrafie 1975', 600, 'Lithostratigrafie 1975', 4, 4, 6, 1),
     (7, 'Filterstellingen', 'Filters', 600, 'Filters van een peilbuis', 6, 5, 8, 1),
     (8, 'Omstorting', 'Omstorting', 600, 'Omstorting van een peilbuis', 7, 6, 8, 1),
-    (9, 'Monsters', 'Monsters', 400, 'Genomen monsters', 8, 7, 22, 1),
-    (10, 'Boormethode', 'Boormethode', 400, 'Boormethode per traject', 5, 8, 23, 1),
+    (9, 'Monsters', 'Monsters', 400, 'Genomen monsters', 8, 7, 23, 1),
+    (10, 'Boormethode', 'Boormethode', 400, 'Boormethode per traject', 5, 8, 6, 1),
     (11, 'Boorgatmeting', 'Boorgatmeting', 2000, 'Boorgatmetingen', 9, 9, 9, 1),
-    (12, 'Sonderingcurve', 'Sondering', 3000, 'Sonderingcurven', 11, 10, 9, 1);
+    (12, 'Sonderingcurve', 'Sondering', 4000, 'Sonderingcurven', 11, 10, 9, 1);
 
 INSERT INTO data_criteriumeenheid (datainterpretatieID, criteriumeenheidID, prioriteit, voorwaarde) VALUES
     (1, 1, 1, '(GD="G")'),
@@ -87,4 +89,36 @@ INSERT INTO data_criteriumeenheid (datainterpretatieID, criteriumeenheidID, prio
     (12, 100, 1, '(CONUS)'),
     (12, 101, 2, '(PLKL)'),
     (12, 102, 3, '(WRGT)'),
-    (12, 103, 4, '(WTR2)');
+    (12, 103, 4, '(WTR2)'),
+    (11, 120, 7, '(GR)'),
+    (11, 121, 8, '(GRC)'),
+    (11, 122, 9, '(GAMN)'),
+    (11, 123, 10, '(SGR)'),
+    (11, 124, 11, '(CGR)'),
+    (11, 125, 12, '(DT)'),
+    (11, 126, 13, '(DTC)'),
+    (11, 127, 14, '(AC)'),
+    (11, 128, 15, '(RHOB)'),
+    (11, 129, 16, '(RHOZ)'),
+    (11, 130, 17, '(DEN)'),
+    (11, 131, 18, '(NPHI)'),
+    (11, 132, 19, '(NEUT)'),
+    (11, 133, 20, '(TNPH)'),
+    (11, 134, 21, '(PHIN)'),
+    (11, 135, 22, '(ILD)'),
+    (11, 136, 23, '(RESD)'),
+    (11, 137, 24, '(LLD)'),
+    (11, 138, 25, '(RD)'),
+    (11, 139, 26, '(ILM)'),
+    (11, 140, 27, '(RESM)'),
+    (11, 141, 28, '(RM)'),
+    (11, 142, 29, '(SFLU)'),
+    (11, 143, 30, '(SFLA)'),
+    (11, 144, 31, '(MSFL)'),
+    (11, 145, 32, '(RESS)'),
+    (11, 146, 33, '(LLS)'),
+    (11, 147, 34, '(RXO)'),
+    (11, 148, 35, '(CALI)'),
+    (11, 149, 36, '(CAL)'),
+    (11, 150, 37, '(HCAL)'),
+    (11, 151, 38, '(CALS)');

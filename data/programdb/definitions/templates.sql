@@ -10,7 +10,7 @@ INSERT INTO boorstaattemplate (boorstaattemplateID, naam, templatexml) VALUES
 <punt datadefinitie="Sondering"><object>BNR</object><object>XCO</object><object>YCO</object><object>CS</object><object>RV</object></punt>
 <kolom datadefinitie="Sbb5 lithologie"><kolomkop><object>LBS</object><object>BSR</object></kolomkop><laag><diepte mul="0.0100000"/><omschrijving>Beschrijving</omschrijving></laag></kolom>
 <kolom datadefinitie="Sbb5 lithostratigrafie"><kolomkop><object>INTP</object></kolomkop><laag><diepte mul="0.0100000"/><omschrijving>Formatie</omschrijving></laag></kolom>
-<kolom datadefinitie="Filterstellingen"><kolomgroepkop><object>PBT</object></kolomgroepkop><kolomkop><object>NRB</object><object mul="0.0100000">BPB</object></kolomkop><laag><diepte mul="0.0100000"/><omschrijving>Filter</omschrijving></laag></kolom>
+<kolom datadefinitie="Filterstellingen"><kolomgroepkop><object>PBT</object></kolomgroepkop><kolomkop><object>NRB</object><object mul="0.0100000">BKP</object></kolomkop><laag><diepte mul="0.0100000"/><omschrijving>Filter</omschrijving></laag></kolom>
 <kolom datadefinitie="Omstorting"><laag><diepte mul="0.0100000"/><omschrijving>Materiaal</omschrijving></laag></kolom>
 <kolom datadefinitie="Monsters"><laag><object>ID</object><object mul="0.0100000">BDO</object><object mul="0.0100000">LDO</object><object>MTP</object></laag></kolom>
 <kolom datadefinitie="Boormethode"><laag><diepte mul="0.0100000"/><omschrijving>Boormethode</omschrijving></laag></kolom>
@@ -176,9 +176,17 @@ INSERT INTO parameter (templateID, parameterID, sequencenr, waarde1, waarde2) VA
 -- lithology and the samples through their text representations (setting
 -- 2004: one line per data definition, #T# a tab and #N# a new line); the
 -- depth-scale column (10) shows depths in metres on both sides, every metre.
+-- The analog column (9, 40 mm for soundings) scales the sounding curves
+-- (setting 2007, a table: #F# between rows, #R# between cells of curve,
+-- value units per millimetre, orientation, begin value, point connection,
+-- scale position, tick step): cone resistance 0-40 MPa, local friction
+-- 0-0.4 MPa, friction ratio 0-15 % (peat and soft clay reach past 10 %),
+-- pore pressure -0.5-1.5 MPa. Curves without a line get a scale that holds
+-- their data.
 INSERT INTO parameter_activex (templateID, activexID, parametercode, waarde) VALUES
     (1, 7, 2001, 'TRUE'),
     (1, 7, 2004, 'SBB5 LITHOLOGIE#T#Beschrijving#N#MONSTERS#T#Monster'),
+    (1, 9, 2007, 'CONUS#R#1#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#10#F#PLKL#R#0.01#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#0.1#F#WRGT#R#0.375#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#5#F#WTR2#R#0.05#R#LINKS#R#-0.5#R#MIDDEN#R#ONDER#R#0.5'),
     (1, 10, 2001, 'TRUE'),
     (1, 10, 2002, '0'),
     (1, 10, 2003, 'm'),
@@ -187,6 +195,7 @@ INSERT INTO parameter_activex (templateID, activexID, parametercode, waarde) VAL
     (1, 10, 2006, '100000'),
     (1, 10, 2007, 'TRUE'),
     (1, 10, 2008, 'TRUE'),
+    (2, 9, 2007, 'CONUS#R#1#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#10#F#PLKL#R#0.01#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#0.1#F#WRGT#R#0.375#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#5#F#WTR2#R#0.05#R#LINKS#R#-0.5#R#MIDDEN#R#ONDER#R#0.5'),
     (2, 10, 2001, 'TRUE'),
     (2, 10, 2002, '1'),
     (2, 10, 2003, 'm'),

@@ -288,6 +288,7 @@ void kzlClass_AnalogeKolomWeergave::VoegCurveToe(const std::string& code, const 
     curve->SetSchaalPercentage(m_SchaalPercentage);
     curve->SetBuitenTekenen(m_bBuitenTekenen);
     curve->SetAbsoluut(m_bAbsoluut);
+    curve->SetSchaalNaarData(true);
     PasRegelToe(*curve);
     curve->SetBerekend(berekend);
     curve->LeesWaarden(*m_pKolomData);

@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -71,6 +73,18 @@ platform::Point NaarRand(platform::Point binnen, platform::Point buiten, const p
         beperk(binnen.y, buiten.y, r.bottom);
     return {static_cast<std::int32_t>(std::lround(binnen.x + (buiten.x - binnen.x) * t)),
             static_cast<std::int32_t>(std::lround(binnen.y + (buiten.y - binnen.y) * t))};
+}
+
+// A step of 1, 2 or 5 times a power of ten that cuts a range into about five.
+double RondeStap(double bereik) {
+    if (!(bereik > 0) || !std::isfinite(bereik))
+        return 1;
+    const double ruw = bereik / 5;
+    const double macht = std::pow(10.0, std::floor(std::log10(ruw)));
+    for (const double veelvoud : {1.0, 2.0, 5.0})
+        if (ruw <= veelvoud * macht)
+            return veelvoud * macht;
+    return 10 * macht;
 }
 
 bool Binnen(platform::Point p, const platform::Rect& r) {
@@ -154,8 +168,8 @@ void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
 }
 
 void kzlClass_AnalogeReeks::ResetBereik() {
+    bool eerste = true;
     if (m_pKolomData) {
-        bool eerste = true;
         for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
             m_LaatsteDiepte = rij->GetCode();
             const double waarde = Waarde(*rij);
@@ -172,7 +186,23 @@ void kzlClass_AnalogeReeks::ResetBereik() {
     }
     if (m_bBeginGegeven)
         m_Laagste = m_BeginWaarde;
+    if (m_bSchaalNaarData && m_bAbsoluut)
+        SchaalNaarData(!eerste);
     BerekenRelatieveFactor();
+}
+
+void kzlClass_AnalogeReeks::SchaalNaarData(bool heeftWaarden) {
+    const double breedte = std::abs(m_BoundRect.right - m_BoundRect.left) * 0.01;
+    if (!heeftWaarden || breedte == 0)
+        return;
+    const double stap = RondeStap(m_Hoogste - m_Laagste);
+    // Values a rounding error away from a whole step count as on it.
+    constexpr double marge = 1e-9;
+    if (!m_bBeginGegeven)
+        m_Laagste = std::floor(m_Laagste / stap + marge) * stap;
+    const double eind = std::max(std::ceil(m_Hoogste / stap - marge) * stap, m_Laagste + stap);
+    m_Factor = (eind - m_Laagste) / breedte;
+    m_Stapgrootte = stap;
 }
 
 void kzlClass_AnalogeReeks::BerekenRelatieveFactor() {
@@ -237,7 +267,10 @@ void kzlClass_AnalogeReeks::PasInstellingenToe(const std::string& regel) {
     std::string rest = regel + "\t\t\t\t\t\t\t";
     sGetNextPart(rest, "\t");
     const auto cel = [&rest] { return sGetNextPart(rest, "\t"); };
-    SetFactor(analoge_waarden::Getal(cel()));
+    if (const double factor = analoge_waarden::Getal(cel()); factor > 0) {
+        SetFactor(factor);
+        m_bSchaalNaarData = false;
+    }
     m_Orientatie = cel() == "LINKS" ? 1 : 0;
     const std::string begin = cel();
     SetBegin(!TrimStr(begin).empty(), analoge_waarden::Getal(begin));
@@ -428,9 +461,16 @@ void kzlClass_AnalogeReeks::TekenSchaal(platform::DeviceContext* dc, std::int32_
     TextOut(links, labelY, beginLabel);
     const std::int32_t eindBreedte = plain->textExtent(eindLabel).cx;
     TextOut(rechts - eindBreedte, labelY, eindLabel);
+    // Each label keeps a digit's width free on both sides.
     const std::int32_t cijfer = plain->textExtent("0").cx;
-    std::int32_t bezetTot = links + plain->textExtent(beginLabel).cx + cijfer;
-    const std::int32_t vrijVanaf = rechts - eindBreedte - cijfer;
+    std::vector<std::pair<std::int32_t, std::int32_t>> bezet{
+        {links - cijfer, links + plain->textExtent(beginLabel).cx + cijfer},
+        {rechts - eindBreedte - cijfer, rechts + cijfer}};
+    const auto vrij = [&bezet](std::int32_t van, std::int32_t tot) {
+        return std::none_of(bezet.begin(), bezet.end(), [&](const auto& label) {
+            return van < label.second && tot > label.first;
+        });
+    };
 
     const double s = m_Stapgrootte;
     const double eerste =
@@ -452,11 +492,9 @@ void kzlClass_AnalogeReeks::TekenSchaal(platform::DeviceContext* dc, std::int32_
         const std::string label = analoge_waarden::Label(streep);
         const std::int32_t breedte = plain->textExtent(label).cx;
         const std::int32_t lx = x - breedte / 2;
-        const bool vrij = m_Orientatie == 1 ? lx >= bezetTot && lx + breedte <= vrijVanaf
-                                            : lx >= bezetTot && lx + breedte <= vrijVanaf;
-        if (vrij) {
+        if (vrij(lx, lx + breedte)) {
             TextOut(lx, labelY, label);
-            bezetTot = lx + breedte + cijfer;
+            bezet.emplace_back(lx - cijfer, lx + breedte + cijfer);
         }
     }
     DrawingDC()->selectFont(vorigeFont);

@@ -42,7 +42,8 @@ public:
     void Herkoppel(kzlClass_RorudozEngine* engine);
     // Replaces the values by those of the location's column data.
     void LeesWaarden(const kzlClass_KolomData& bron);
-    // Highest, lowest and last depth from the values, then the relative factor.
+    // Highest, lowest and last depth from the values, then the relative factor;
+    // a curve scaled to its data takes a scale of whole steps that holds them.
     void ResetBereik();
     void SetVertikaal(double schaal, std::int32_t offset);
     // Widens the column's top or bottom by the scale band.
@@ -101,9 +102,13 @@ public:
     void SetHulplijnen(bool hulplijnen) { m_bHulplijnen = hulplijnen; }
     void SetIndex(std::int32_t index) { m_Index = m_IndexKopie = index; }
     void SetBegin(bool gegeven, double waarde);
+    // Scaled to its data until a settings line gives it a factor.
+    void SetSchaalNaarData(bool naarData) { m_bSchaalNaarData = naarData; }
+    bool IsSchaalNaarData() const { return m_bSchaalNaarData; }
 
 private:
     void BerekenRelatieveFactor();
+    void SchaalNaarData(bool heeftWaarden);
     std::string Titel() const;
     void Lijn(platform::Point van, platform::Point naar, const platform::Rect& rect);
     void Stip(platform::Point punt);
@@ -124,6 +129,7 @@ private:
     bool m_bAbsoluut = false;
     double m_RelatieveFactor = 0;
     double m_Factor = 1.0;
+    bool m_bSchaalNaarData = false;
     std::int32_t m_Breedte = 2000;
     std::string m_Eenheid;
     bool m_bBuitenTekenen = false;

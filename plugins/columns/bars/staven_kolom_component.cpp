@@ -14,7 +14,7 @@ StavenKolom::StavenKolom()
                   {2001, "BOOL", "TRUE", "Kolomranden weergeven", "TRUE of FALSE"},
                   {2002, "LONG", "100", "Linkermarge", "Marge in honderdste millimeters"},
                   {2003, "LONG", "200", "Staafbreedte",
-                   "Breedte van één enkele staaf in honderdste millimeters"},
+                   "Breedte van \xE9\xE9n enkele staaf in honderdste millimeters"},
                   {2004, "LONG", "100", "Staafmarge",
                    "Horizontale marge tussen de verschillende staven in honderdste millimeters"},
               },

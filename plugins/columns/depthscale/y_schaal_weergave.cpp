@@ -9,6 +9,7 @@
 #include "talvenor/document/rorudoz_engine.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -206,10 +207,29 @@ void kzlClass_YSchaalWeergave::VoegAutomatischeStapToe(std::int32_t begin, std::
     m_Stappen.push_back(y_schaal::AutomatischeStap(static_cast<std::int32_t>(bereik / h * 2)));
 }
 
+// The step times 1, 2, 5, 10, 20 ... : the first that puts ticks a label's
+// height apart on paper, so that a long log at a small paper scale keeps its
+// numbers and its cross lines stay apart.
+std::int64_t kzlClass_YSchaalWeergave::LeesbareStap(std::int64_t stap, std::int32_t begin) const {
+    const ProfielSchaal& schaal = *Schaal();
+    const auto afstand = [&](std::int64_t s) {
+        return std::llabs(
+            std::int64_t(schaal.DiepteNaarPapier(static_cast<std::int32_t>(begin + s))) -
+            schaal.DiepteNaarPapier(begin));
+    };
+    constexpr std::int64_t grootste = std::numeric_limits<std::int32_t>::max() / 4;
+    for (std::int64_t decade = stap; decade <= grootste; decade *= 10)
+        for (const std::int64_t factor : {1, 2, 5})
+            if (decade * factor <= grootste &&
+                afstand(decade * factor) >= kzlClass_YSchaalStreep::labelAfstand)
+                return decade * factor;
+    return stap;
+}
+
 void kzlClass_YSchaalWeergave::MaakStrepen(std::int32_t begin, std::int32_t eind) {
     if (m_Stappen.empty() || m_Stappen.front() < 1)
         return;
-    const std::int64_t s = m_Stappen.front();
+    const std::int64_t s = LeesbareStap(m_Stappen.front(), begin);
     const ProfielSchaal& schaal = *Schaal();
     kzlClass_YSchaalStreep* vorige = nullptr;
     for (std::int64_t z = s * (begin / s); z <= eind; z += s) {

@@ -93,6 +93,7 @@ protected:
 private:
     void VoegPapierStappenToe();
     void VoegAutomatischeStapToe(std::int32_t begin, std::int32_t eind);
+    std::int64_t LeesbareStap(std::int64_t stap, std::int32_t begin) const;
     void MaakStrepen(std::int32_t begin, std::int32_t eind);
     void TekenSchaal(bool links, platform::Size eenheidMaat, std::int32_t hoogte);
 

@@ -324,9 +324,27 @@ kzlClass_BoorgatInrichtingKolomWeergave::BouwLagen(const kzlClass_RorudozEngine&
     return kolom;
 }
 
+std::optional<platform::Rect> kzlClass_BoorgatInrichtingKolomWeergave::Tekengebied() const {
+    const ProfielSchaal* schaal = Schaal();
+    if (!schaal)
+        return std::nullopt;
+    const platform::Rect gebied = schaal->Tekengebied();
+    if (gebied.top <= gebied.bottom)
+        return std::nullopt;
+    return gebied;
+}
+
+// A segment is cut to the profile's drawing area: a tube top above ground
+// shows up to the area's top, never over the headings or the sheet's frame.
 void kzlClass_BoorgatInrichtingKolomWeergave::Plaats(kzlClass_BoorgatLaagWeergave& laag,
                                                      std::int32_t y0, std::int32_t y1) const {
-    laag.SetZichtbaar(!(y0 < m_BoundRect.bottom || y1 > m_BoundRect.top));
+    bool binnen = true;
+    if (const std::optional<platform::Rect> gebied = Tekengebied()) {
+        binnen = y1 <= gebied->top && y0 >= gebied->bottom;
+        y0 = std::clamp(y0, gebied->bottom, gebied->top);
+        y1 = std::clamp(y1, gebied->bottom, gebied->top);
+    }
+    laag.SetZichtbaar(binnen && !(y0 < m_BoundRect.bottom || y1 > m_BoundRect.top));
     laag.setBoundRect({m_LagenGebied.left, y0, m_LagenGebied.right, y1});
 }
 
@@ -344,7 +362,9 @@ void kzlClass_BoorgatInrichtingKolomWeergave::Herschik(bool herbevragen) {
     const std::size_t aantal = std::min(m_Buizen.GetCount(), m_BuisEngines.GetCount());
     for (std::size_t i = 0; i < aantal; ++i) {
         kzlClass_BuisKolom& buis = *m_Buizen.GetAt(i);
-        rand.top = std::max(rand.top, Herleg(buis, *m_BuisEngines.GetAt(i), true, herbevragen));
+        const std::int32_t begin = Herleg(buis, *m_BuisEngines.GetAt(i), true, herbevragen);
+        const std::optional<platform::Rect> gebied = Tekengebied();
+        rand.top = std::max(rand.top, gebied ? std::min(begin, gebied->top) : begin);
         for (const kzlClass_BoorgatLaagWeergave* segment : buis.GetLagen())
             rand.bottom = std::min(rand.bottom, segment->getBoundRect().bottom);
     }

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class kzlClass_BoorgatCommandoVenster;
@@ -113,6 +114,8 @@ private:
     // Lays the layers out from their levels; the paper y of the first one's top.
     std::int32_t Herleg(kzlClass_BuisKolom& kolom, const kzlClass_RorudozEngine& engine, bool buis,
                         bool herbevragen);
+    // The profile's drawing area (y up); none without a profile or area.
+    std::optional<platform::Rect> Tekengebied() const;
     void Plaats(kzlClass_BoorgatLaagWeergave& laag, std::int32_t y0, std::int32_t y1) const;
     void KoppelEngines(platform::Archive& archive);
     void TekenInrichting(const SelectionList* selection);

@@ -9,10 +9,13 @@
 #include "plugins/templates/las/las_file.h"
 #include "talvenor/document/data_object.h"
 #include "talvenor/document/datadefinitie.h"
+#include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/locatie_kaart.h"
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -29,17 +32,28 @@ bool IsDiepte(const std::string& kolomNaam) {
     return ToUpper(kolomNaam).starts_with("DEPT");
 }
 
+// Millimetres per unit of length, by the unit's common spellings.
+constexpr std::pair<std::string_view, double> lengteEenheden[] = {
+    {"M", 1000.0},   {"METER", 1000.0}, {"METERS", 1000.0}, {"METRE", 1000.0}, {"METRES", 1000.0},
+    {"CM", 10.0},    {"MM", 1.0},       {"F", 304.8},       {"FT", 304.8},     {"FEET", 304.8},
+    {"FOOT", 304.8}, {"IN", 25.4},      {"INCH", 25.4},     {"INCHES", 25.4},  {".1IN", 2.54},
+};
+
+// The unit in upper case without the brackets it may stand in.
+std::string Sleutel(const std::string& eenheid) {
+    std::string sleutel = ToUpper(TrimStr(eenheid));
+    if (sleutel.size() >= 2 && ((sleutel.front() == '[' && sleutel.back() == ']') ||
+                                (sleutel.front() == '(' && sleutel.back() == ')')))
+        sleutel = TrimStr(sleutel.substr(1, sleutel.size() - 2));
+    return sleutel;
+}
+
 std::optional<double> Factor(const std::string& eenheid) {
-    const std::string sleutel = ToUpper(TrimStr(eenheid));
-    if (sleutel.empty())
-        return std::nullopt;
-    if (sleutel == "M")
-        return 1000.0;
-    if (sleutel == "CM")
-        return 10.0;
-    if (sleutel == "F" || sleutel == "FT")
-        return 304.8;
-    return 1.0;
+    const std::string sleutel = Sleutel(eenheid);
+    for (const auto& [naam, factor] : lengteEenheden)
+        if (sleutel == naam)
+            return factor;
+    return std::nullopt;
 }
 
 // A value of the well section, else of the parameter section.
@@ -52,12 +66,48 @@ std::int32_t Coordinaat(const std::string& waarde) {
     return RondAf(StrToDouble(waarde) * 1000).value_or(0);
 }
 
+std::string DiepteEenheid(const kzlClass_LASBestand& las) {
+    const kzlClass_LASSectie& curves = las.GetCurveSectie();
+    const std::string eenheid = curves.ZoekEenheid("DEPTH");
+    return eenheid.empty() ? curves.ZoekEenheid("DEPT") : eenheid;
+}
+
+// The first unit of a depth or of the stop depth that no spelling knows.
+std::optional<std::string> OnbekendeEenheid(const kzlClass_LASBestand& las) {
+    for (const std::string& eenheid : {DiepteEenheid(las), las.GetWellSectie().ZoekEenheid("STOP")})
+        if (!TrimStr(eenheid).empty() && !Factor(eenheid))
+            return eenheid;
+    return std::nullopt;
+}
+
 std::vector<std::string> KolomNamen(const kzlClass_LASBestand& las) {
     std::vector<std::string> namen = las.GetData().GetKolomNamen();
     if (namen.empty())
         for (const kzlClass_LASRegel& regel : las.GetCurveSectie().GetRegels())
             namen.push_back(regel.GetName());
     return namen;
+}
+
+// The curves of the file that no interpretation of the definition takes,
+// separated by commas; none for a definition without interpretations.
+std::string NietGetekendeCurven(const kzlClass_LASBestand& las,
+                                const kzlClass_Datadefinitie* definitie) {
+    if (!definitie || definitie->GetDataInterpretaties().IsEmpty())
+        return {};
+    std::string curven;
+    for (const std::string& naam : KolomNamen(las)) {
+        if (IsDiepte(naam))
+            continue;
+        const auto& interpretaties = definitie->GetDataInterpretaties();
+        const bool getekend =
+            std::any_of(interpretaties.begin(), interpretaties.end(),
+                        [&naam](const kzlClass_Datainterpretatie* interpretatie) {
+                            return !TrimStr(interpretatie->BepaalEenheid(naam)).empty();
+                        });
+        if (!getekend)
+            curven += (curven.empty() ? "" : ", ") + naam;
+    }
+    return curven;
 }
 
 std::string Regels(const std::vector<std::string>& meldingen) {
@@ -119,6 +169,12 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
         kader.Mislukt();
         return;
     }
+    if (const std::optional<std::string> eenheid = OnbekendeEenheid(las)) {
+        m_NietIngelezen += pad + ":\r\n    De diepte-eenheid \"" + *eenheid +
+                           "\" is onbekend (bekend zijn M, CM, MM, F, FT, FEET, IN en .1IN)\r\n";
+        kader.Mislukt();
+        return;
+    }
 
     kader.ZetTekst(ReadingFrame::veldActie, "Lezen locatie gegevens...");
     kader.Verversen();
@@ -163,8 +219,11 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
     kader.Verversen();
     LeesMetingen(las, *kolomData);
 
-    if (!las.GetMeldingen().empty())
-        m_MetMeldingen += pad + ":\r\n" + Regels(las.GetMeldingen());
+    std::vector<std::string> meldingen = las.GetMeldingen();
+    if (const std::string curven = NietGetekendeCurven(las, kader.Definitie(1)); !curven.empty())
+        meldingen.push_back("Geen datainterpretatie tekent de curven: " + curven);
+    if (!meldingen.empty())
+        m_MetMeldingen += pad + ":\r\n" + Regels(meldingen);
 }
 
 std::string BoorgatLezer::MaakKopgegevens(const kzlClass_LASBestand& las) {
@@ -237,10 +296,7 @@ std::string BoorgatLezer::RijTekst(const kzlClass_LASBestand& las, const kzlClas
                                    std::string& diepte) {
     const std::string nullTekst = las.GetWellSectie().ZoekWaarde("NULL");
     const double nullWaarde = TrimStr(nullTekst).empty() ? ontbrekend : StrToDouble(nullTekst);
-    const kzlClass_LASSectie& curves = las.GetCurveSectie();
-    std::string dieptEenheid = curves.ZoekEenheid("DEPTH");
-    if (dieptEenheid.empty())
-        dieptEenheid = curves.ZoekEenheid("DEPT");
+    const std::string dieptEenheid = DiepteEenheid(las);
 
     std::string tekst;
     const std::vector<std::string> namen = KolomNamen(las);

@@ -32,9 +32,10 @@ public:
     void LeesObject(int index, ReadingFrame& kader) override;
     std::string Verslag() const override;
 
-    // A length in the unit (M, CM, MM, F or FT, in any case) as whole
-    // millimetres, rounded; nothing for an empty unit. Any other unit takes
-    // the value as it is.
+    // A length in the unit (M, METER, METRES, CM, MM, F, FT, FEET, IN, .1IN
+    // and the like, in any case, also in brackets) as whole millimetres,
+    // rounded; nothing for an empty or unknown unit. A file whose depths have
+    // an unknown unit is not read.
     static std::optional<std::int32_t> Millimeters(const std::string& waarde,
                                                    const std::string& eenheid);
 

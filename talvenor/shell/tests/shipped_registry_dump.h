@@ -5,7 +5,7 @@
 // their unit, every legend with its units that find pattern and unit.
 inline const char* const shippedRegistryDump =
     R"(criterium BOORGATINRICHTING: 4 eenheden
-criterium BOORGATMETING: 6 eenheden
+criterium BOORGATMETING: 38 eenheden
 criterium BOORMETHODE: 5 eenheden
 criterium LITHOSTRATIGRAFIE 1975: 9 eenheden
 criterium LITHOSTRATIGRAFIE: 9 eenheden
@@ -18,7 +18,7 @@ criterium TEKSTOPMAAK: 2 eenheden
 datadefinitie Boorgatmeting: 10 data-objecten; representaties -; interpretaties Boorgatmeting
 datadefinitie Boormethode: 2 data-objecten; representaties Boormethode; interpretaties Boormethode
 datadefinitie Boring: 13 data-objecten; representaties -; interpretaties -
-datadefinitie Filterstellingen: 7 data-objecten; representaties Filter; interpretaties Filterstellingen
+datadefinitie Filterstellingen: 8 data-objecten; representaties Filter; interpretaties Filterstellingen
 datadefinitie Monsters: 6 data-objecten; representaties Monster; interpretaties Monsters
 datadefinitie Omstorting: 3 data-objecten; representaties Materiaal; interpretaties Omstorting
 datadefinitie SDS 3.2 Sonderingcurve: 9 data-objecten; representaties -; interpretaties Sonderingcurve
@@ -26,13 +26,13 @@ datadefinitie Sbb5 lithologie: 14 data-objecten; representaties Beschrijving, Ko
 datadefinitie Sbb5 lithostratigrafie 1975: 2 data-objecten; representaties Formatie; interpretaties Lithostratigrafie 1975
 datadefinitie Sbb5 lithostratigrafie: 4 data-objecten; representaties Formatie; interpretaties Lithostratigrafie
 datadefinitie Sondering: 9 data-objecten; representaties -; interpretaties -
-interpretatie Boorgatmeting: criterium BOORGATMETING, Analoge kolom, 6 van 6 voorwaarden met eenheid
-interpretatie Boormethode: criterium BOORMETHODE, Staven kolom, 5 van 5 voorwaarden met eenheid
+interpretatie Boorgatmeting: criterium BOORGATMETING, Analoge kolom, 38 van 38 voorwaarden met eenheid
+interpretatie Boormethode: criterium BOORMETHODE, Lagen kolom, 5 van 5 voorwaarden met eenheid
 interpretatie Filterstellingen: criterium BOORGATINRICHTING, Boorgat inrichting kolom, 4 van 4 voorwaarden met eenheid
 interpretatie Lithologie tekst: criterium TEKSTOPMAAK, Tekst kolom, 1 van 1 voorwaarden met eenheid
 interpretatie Lithostratigrafie 1975: criterium LITHOSTRATIGRAFIE 1975, Lagen kolom, 9 van 9 voorwaarden met eenheid
 interpretatie Lithostratigrafie: criterium LITHOSTRATIGRAFIE, Lagen kolom, 9 van 9 voorwaarden met eenheid
-interpretatie Monsters: criterium MONSTERS, Symbolen kolom, 2 van 2 voorwaarden met eenheid
+interpretatie Monsters: criterium MONSTERS, Staven kolom, 2 van 2 voorwaarden met eenheid
 interpretatie NEN 5104 grondsoort: criterium NEN 5104 GRONDSOORT, Lagen kolom, 5 van 5 voorwaarden met eenheid
 interpretatie Omstorting: criterium OMSTORTING, Boorgat inrichting kolom, 5 van 5 voorwaarden met eenheid
 interpretatie Sbb5 lithologie direct: criterium SBB5 LITHOLOGIE, Lagen kolom, 1 van 1 voorwaarden met eenheid
@@ -46,7 +46,7 @@ kolomweergave Symbolen kolom: SymbolenKolom.KolomWeergave.1
 kolomweergave Tekst kolom: TekstKolom.KolomWeergave.1
 kolomweergave Yschaal kolom: YSchaalKolom.KolomWeergave.1
 legenda Boorgatinrichting: criterium BOORGATINRICHTING, 4 van 4 eenheden met patroon en criteriumeenheid
-legenda Boorgatmeting: criterium BOORGATMETING, 6 van 6 eenheden met patroon en criteriumeenheid
+legenda Boorgatmeting: criterium BOORGATMETING, 38 van 38 eenheden met patroon en criteriumeenheid
 legenda Boormethode: criterium BOORMETHODE, 5 van 5 eenheden met patroon en criteriumeenheid
 legenda Lithostratigrafie 1975: criterium LITHOSTRATIGRAFIE 1975, 9 van 9 eenheden met patroon en criteriumeenheid
 legenda Lithostratigrafie: criterium LITHOSTRATIGRAFIE, 9 van 9 eenheden met patroon en criteriumeenheid

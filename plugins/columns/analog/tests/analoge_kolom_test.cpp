@@ -334,3 +334,61 @@ TEST(AnalogeKolom, MenuClearsTheCurvesAndReadsThemAgainIntoTheEmptyColumn) {
     column.display().VoerMenuOpdrachtUit(kzlClass_AnalogeKolomWeergave::menuInlezen);
     EXPECT_EQ(column.display().GetCurves().GetCount(), 2u);
 }
+
+// The labels of a scale from 0 to 20 with a tick every 2, in the order written.
+std::vector<std::string> ScaleLabels(const char* orientation) {
+    Column column({{1000, "CONUS=2"}, {2000, "CONUS=20"}});
+    std::string lines = std::string("CONUS\t1\t") + orientation + "\t0\tMIDDEN\tONDER\t2";
+    column.component.setObj(kzlClass_AnalogeKolomWeergave::curveInstellingen, &lines);
+    column.Refresh();
+    platform::RecordingDeviceContext dc;
+    std::int32_t top = 0;
+    std::int32_t bottom = -3000;
+    column.Curve("CONUS").TekenSchaal(&dc, top, bottom, true);
+    std::vector<std::string> labels;
+    for (const auto& call : dc.callsOf(Kind::textOut))
+        labels.push_back(call.text);
+    return labels;
+}
+
+TEST(AnalogeKolom, WritesEveryTickLabelThatFitsInEitherOrientation) {
+    const std::vector<std::string> left = ScaleLabels("LINKS");
+    ASSERT_GT(left.size(), 5u);
+    EXPECT_EQ(left[1], "0");
+    EXPECT_EQ(left[2], "20");
+    EXPECT_EQ(left[3], "2");
+    const std::vector<std::string> right = ScaleLabels("RECHTS");
+    EXPECT_EQ(right[1], "20");
+    EXPECT_EQ(right[2], "0");
+    // Mirrored, the same tick labels fit.
+    EXPECT_EQ(std::vector<std::string>(right.begin() + 3, right.end()),
+              std::vector<std::string>(left.begin() + 3, left.end()));
+}
+
+TEST(AnalogeKolom, ACurveWithoutAScaleSettingTakesWholeStepsThatHoldItsData) {
+    const struct {
+        const char* low;
+        const char* high;
+        double begin;
+        double end;
+    } rows[] = {
+        {"-56", "103", -100, 150},
+        {"0.1", "0.3", 0.1, 0.3},
+        {"1650", "1650", 1650, 1651},
+    };
+    for (const auto& row : rows) {
+        Column column({{1000, std::string("CONUS=1 PLKL=") + row.low},
+                       {2000, std::string("CONUS=2 PLKL=") + row.high}});
+        std::string onlyConus = "CONUS\t1\tLINKS\t\tMIDDEN";
+        column.component.setObj(kzlClass_AnalogeKolomWeergave::curveInstellingen, &onlyConus);
+        column.Refresh();
+        const kzlClass_AnalogeReeks& plkl = column.Curve("PLKL");
+        EXPECT_NEAR(plkl.GetLaagste(), row.begin, 1e-9) << row.low;
+        EXPECT_NEAR(plkl.EindWaarde(), row.end, 1e-9) << row.high;
+    }
+    // A factor the settings give keeps precedence.
+    Column given({{1000, "CONUS=-56"}, {2000, "CONUS=103"}});
+    given.Refresh();
+    EXPECT_DOUBLE_EQ(given.Curve("CONUS").GetFactor(), 1);
+    EXPECT_DOUBLE_EQ(given.Curve("CONUS").GetLaagste(), -56);
+}

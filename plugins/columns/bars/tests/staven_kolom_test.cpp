@@ -46,7 +46,7 @@ TEST(StavenKolom, AnswersItsTextsAndSettingsTable) {
     EXPECT_EQ(GetObjText(component, kolom_weergave::get_tag::settingsTable),
               "2001\tBOOL\tTRUE\tKolomranden weergeven\tTRUE of FALSE\n"
               "2002\tLONG\t100\tLinkermarge\tMarge in honderdste millimeters\n"
-              "2003\tLONG\t200\tStaafbreedte\tBreedte van één enkele staaf in honderdste "
+              "2003\tLONG\t200\tStaafbreedte\tBreedte van \xE9\xE9n enkele staaf in honderdste "
               "millimeters\n"
               "2004\tLONG\t100\tStaafmarge\tHorizontale marge tussen de verschillende staven in "
               "honderdste millimeters\n");

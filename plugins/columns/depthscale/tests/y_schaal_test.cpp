@@ -166,7 +166,8 @@ TEST(YSchaalWeergave, AStepBelowTheSmallestIsRaisedWhereverItComesFrom) {
     EXPECT_EQ(scale.display().GetInstellingen().wareStap, y_schaal::kleinsteStap);
     scale.Rebuild();
     EXPECT_EQ(scale.display().GetStappen().front(), 1);
-    EXPECT_EQ(scale.display().GetStrepen().size(), 22001u);
+    // Ticks a millimetre apart would hide every label: they are 200 apart.
+    EXPECT_EQ(scale.display().GetStrepen().size(), 111u);
 
     kzlClass_YSchaalWeergave::Instellingen dialog = scale.display().GetInstellingen();
     dialog.wareStap = -5;
@@ -211,17 +212,37 @@ TEST(YSchaalWeergave, StoresAndReadsItsSettings) {
     EXPECT_EQ(loaded.display().GetInstellingen().wareStap, 30000);
 }
 
-TEST(YSchaalWeergave, DrawsTicksInsideTheRangeAndLeavesCloseLabelsOut) {
+TEST(YSchaalWeergave, TicksTooCloseForTheirLabelsSpreadToAWholeMultipleOfTheStep) {
+    const struct {
+        std::int32_t stored; // 1/1000 cm
+        std::int32_t apart;  // paper units between ticks
+    } rows[] = {
+        {100000, 1000}, // 1 m at a millimetre per unit: as set
+        {15000, 300},   // 150 mm would hide the labels: twice that
+        {2000, 200},    // 20 mm: ten times that
+    };
+    for (const auto& row : rows) {
+        Scale scale;
+        scale.Set(kzlClass_YSchaalWeergave::stapgrootte, row.stored);
+        scale.Rebuild();
+        const auto& strepen = scale.display().GetStrepen();
+        ASSERT_GT(strepen.size(), 2u);
+        EXPECT_EQ(strepen[1]->GetY() - strepen[2]->GetY(), row.apart) << row.stored;
+    }
+}
+
+TEST(YSchaalWeergave, DrawsTicksInsideTheRangeWithTheirLabels) {
     Scale scale;
     scale.Set(kzlClass_YSchaalWeergave::beideZijden, 0);
-    scale.Set(kzlClass_YSchaalWeergave::stapgrootte, 15000); // ticks 150 mm apart
+    scale.Set(kzlClass_YSchaalWeergave::stapgrootte, 400000); // ticks 4 m apart
     scale.Rebuild();
     platform::RecordingDeviceContext dc;
     scale.component.Draw(&dc, nullptr);
     const auto texts = dc.callsOf(platform::DrawingCall::Kind::textOut);
-    // Every tick lies 150 units above the next: only the unit is written.
-    ASSERT_EQ(texts.size(), 1u);
+    // The unit, then the ticks from 0 to 20 m inside the range.
+    ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts.front().text, "(cm)");
+    EXPECT_EQ(texts[1].text, "0");
     EXPECT_FALSE(dc.callsOf(platform::DrawingCall::Kind::lineTo).empty());
     const auto lines = dc.callsOf(platform::DrawingCall::Kind::lineTo);
     // Cross lines stop 1500 units before the right edge even without a right scale.

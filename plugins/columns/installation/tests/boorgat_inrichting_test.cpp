@@ -256,7 +256,8 @@ TEST(BoorgatInrichting, PlacesTubeSegmentsAtTheirBottomDepthsBelowTheReference) 
         std::int32_t dikte;
         platform::Rect rect;
     } rows[] = {
-        {0, 0, 2000, 2500, {0, 500, 600, -2000}},
+        // The tube top lies 500 above the drawing area: it is cut at the area's top.
+        {0, 0, 2000, 2500, {0, 0, 600, -2000}},
         {0, 1, 3000, 1000, {0, -2000, 600, -3000}},
         {1, 0, 4200, 4000, {0, -200, 600, -4200}},
         {1, 1, 6200, 2000, {0, -4200, 600, -6200}},
@@ -274,6 +275,8 @@ TEST(BoorgatInrichting, PlacesTubeSegmentsAtTheirBottomDepthsBelowTheReference) 
             EXPECT_EQ(segment.GetDikte(), row.dikte);
             EXPECT_EQ(segment.getBoundRect(), row.rect);
         }
+        EXPECT_EQ(GetObjValue<platform::Rect>(component, kolom_weergave::get_tag::boundRect).top,
+                  0);
     }
 }
 

@@ -133,8 +133,9 @@ TEST_F(BoorgatLezerTest, PositionsAndDepthsFollowTheirUnits) {
 
 TEST_F(BoorgatLezerTest, DepthsConvertByTheirUnitInAnyCase) {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"M", 12345}, {"m", 12345}, {"CM", 123}, {"mm", 12},
-        {"F", 3763},  {"Ft", 3763}, {"", 12},    {"API", 12},
+        {"M", 12345},   {"m", 12345}, {"METER", 12345}, {"Metres", 12345}, {"[M]", 12345},
+        {"CM", 123},    {"mm", 12},   {"F", 3763},      {"Ft", 3763},      {"FEET", 3763},
+        {"(ft)", 3763}, {"IN", 314},  {".1IN", 31},     {"", 12},
     };
     for (const auto& [unit, code] : cases) {
         SCOPED_TRACE(unit);
@@ -151,6 +152,18 @@ TEST_F(BoorgatLezerTest, DepthsConvertByTheirUnitInAnyCase) {
                       ->GetCode(),
                   code);
     }
+}
+
+TEST_F(BoorgatLezerTest, ADepthInAnUnknownUnitIsRefusedByName) {
+    const std::string file = Write("WELL. P1 :\n", "DEPT.API :\nGR. :\n", "12.345 1\n");
+    EXPECT_EQ(Read({file}), ReadingFrame::statusFout);
+    EXPECT_TRUE(map.GetLocaties().IsEmpty());
+    EXPECT_NE(report.find(file + ":\r\n    De diepte-eenheid \"API\" is onbekend"),
+              std::string::npos)
+        << report;
+    const std::string stop = Write("STOP.KM 1.0 :\nWELL. P2 :\n", "DEPT.M :\n", "1.0\n");
+    EXPECT_EQ(Read({stop}), ReadingFrame::statusFout);
+    EXPECT_NE(report.find("\"KM\" is onbekend"), std::string::npos) << report;
 }
 
 TEST_F(BoorgatLezerTest, ColumnHeaderTakesTheValuesItsDefinitionNames) {

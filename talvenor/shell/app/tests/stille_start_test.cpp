@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -19,7 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+const std::string gefBestand2 = std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef";
 const std::string lasBestand = std::string(SUITE_TEST_DATA_DIR) + "/2.0_sample_2.0.las";
+const std::string lasVeleCurven = std::string(SUITE_TEST_DATA_DIR) + "/6038187_v1.2_short.las";
 
 struct Uitkomst {
     int code = -1;
@@ -165,6 +168,68 @@ TEST_F(StilleStartTest, AnUnreadableWellLogEndsWithAFailureStatusAndNoDrawing) {
     EXPECT_NE(uitkomst.code, 0);
     EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << uitkomst.stderrTekst.toStdString();
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+// Per curve colour with many lines: the share of its lines that stand on the
+// one vertical line holding most of them.
+std::map<std::string, double> GrootsteVerticaleAandelen(const fs::path& dxf) {
+    QProcess ezdxf;
+    ezdxf.start("/usr/bin/python3",
+                {"-c",
+                 "import sys, collections, ezdxf\n"
+                 "lines = collections.defaultdict(list)\n"
+                 "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('LINE'):\n"
+                 "    key = e.dxf.get('true_color', e.dxf.get('color', 256))\n"
+                 "    lines[key].append((round(e.dxf.start.x, 3), round(e.dxf.end.x, 3)))\n"
+                 "for key, xs in lines.items():\n"
+                 "    if len(xs) < 300: continue\n"
+                 "    upright = collections.Counter(a for a, b in xs if a == b)\n"
+                 "    most = max(upright.values()) if upright else 0\n"
+                 "    print(key, most / len(xs))\n",
+                 QString::fromStdString(dxf.string())});
+    EXPECT_TRUE(ezdxf.waitForFinished(60000));
+    std::map<std::string, double> aandelen;
+    std::istringstream uitvoer(ezdxf.readAllStandardOutput().toStdString());
+    std::string kleur;
+    double aandeel = 0;
+    while (uitvoer >> kleur >> aandeel)
+        aandelen[kleur] = aandeel;
+    return aandelen;
+}
+
+// The shipped scales give every curve of an ordinary sounding room to move:
+// no curve lies along one edge of its column.
+TEST_F(StilleStartTest, EveryCurveOfASampleSoundingSpreadsOverItsColumn) {
+    for (const std::string& bestand : {gefBestand, gefBestand2}) {
+        const Uitkomst uitkomst =
+            Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(bestand) + ",x"});
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const auto aandelen = GrootsteVerticaleAandelen(home.file("p.dxf"));
+        // Cone resistance, local friction and friction ratio; cpt.gef has pore pressure too.
+        EXPECT_GE(aandelen.size(), 3u) << bestand;
+        for (const auto& [kleur, aandeel] : aandelen)
+            EXPECT_LT(aandeel, 0.15) << bestand << " colour " << kleur;
+        fs::remove(home.file("p.dxf"));
+    }
+}
+
+// The common curves are drawn; the log names those that nothing draws.
+TEST_F(StilleStartTest, AWellLogDrawsItsCommonCurvesAndNamesTheOthersInTheLog) {
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,LAS," + QString::fromStdString(lasVeleCurven) + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const Tekening tekening = LeesTekening();
+    for (const char* curve : {"GAMN (GAPI)", "NEUT (CPS)", "CALI (MM)", "SP (MV)"})
+        EXPECT_NE(std::find(tekening.teksten.begin(), tekening.teksten.end(), curve),
+                  tekening.teksten.end())
+            << curve;
+    const std::string log =
+        testsupport::TemporaryFolder::read(home.file("state/Varnholt/talvenor.log"));
+    const std::size_t regel = log.find("Geen datainterpretatie tekent de curven: ");
+    ASSERT_NE(regel, std::string::npos) << log;
+    const std::string genoemd = log.substr(regel, log.find('\n', regel) - regel);
+    EXPECT_NE(genoemd.find("DFAR"), std::string::npos) << genoemd;
+    EXPECT_EQ(genoemd.find("GAMN"), std::string::npos) << genoemd;
 }
 
 // Qt takes the process locale from the environment; the drawing's numbers
