@@ -92,6 +92,8 @@ public:
     // Takes the value out and hands it to the caller; null when it was not there.
     std::unique_ptr<kzlClass_AttribuutWaarde>
     RemoveAttribuut(const kzlClass_AttribuutWaarde* waarde);
+    // Deletes every value at once, in time linear in their number.
+    void RemoveAlleAttributen() { m_AttribuutWaarden.RemoveAll(); }
     const kzlClass_AttribuutWaardeLijst& GetAttribuutWaarden() const { return m_AttribuutWaarden; }
     std::size_t GetAantalAttributen() const { return m_AttribuutWaarden.GetCount(); }
     // The text of the first value with the code when that value is a "BSTR";

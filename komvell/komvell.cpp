@@ -5,6 +5,7 @@
 #include "komvell/argument_check.h"
 #include "komvell/komvell_arguments.h"
 #include "komvell/root_path.h"
+#include "platform/password_mask.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -45,24 +46,24 @@ bool registerDatabases(const std::string& folder, DataSourceScope scope, std::os
     bool registered = true;
     for (const auto& [name, file] : databases)
         if (!AddDataSource(name, "", below(folder, file), scope, error)) {
-            errors << "komvell: " << error << "\n";
+            errors << "komvell: " << platform::maskPasswords(error) << "\n";
             registered = false;
         }
     return registered;
 }
 
-} // namespace
-
-int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors) {
-    const KomvellArguments arguments = readKomvellArguments(commandLine);
+int runSteps(const KomvellArguments& arguments, DataSourceScope scope, std::ostream& errors) {
     const bool delvo = arguments.delvo == requested;
     const bool databases = arguments.databases == requested;
     if (!delvo && !databases)
         return 0;
     const std::string folder = installationFolder(arguments.path);
-    if (arguments.path.empty() || !std::filesystem::is_directory(platform::toNativePath(folder))) {
-        errors << "komvell: the installation folder \"" << arguments.path
-               << "\" does not exist; nothing was changed\n";
+    std::error_code unreadable;
+    if (arguments.path.empty() ||
+        !std::filesystem::is_directory(platform::toNativePath(folder), unreadable)) {
+        errors << "komvell: the installation folder \"" << arguments.path << "\" "
+               << (unreadable ? "cannot be read (" + unreadable.message() + ")" : "does not exist")
+               << "; nothing was changed\n";
         return 1;
     }
     int status = 0;
@@ -74,6 +75,18 @@ int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostre
     if (databases && !registerDatabases(folder, scope, errors))
         status = 1;
     return status;
+}
+
+} // namespace
+
+int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors) {
+    // A path too long for the system or below a folder the user cannot enter.
+    try {
+        return runSteps(readKomvellArguments(commandLine), scope, errors);
+    } catch (const std::filesystem::filesystem_error& error) {
+        errors << "komvell: " << error.what() << "; nothing was changed\n";
+        return 1;
+    }
 }
 
 int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope,

@@ -1,5 +1,7 @@
 #include "platform/archive.h"
 
+#include "platform/atomic_file.h"
+
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -42,6 +44,7 @@ Archive Archive::loadFromFile(const std::filesystem::path& path) {
     // Documents are small; reading them whole keeps every bound check in one place.
     Archive archive(true, {});
     archive.path_ = path;
+    removeStaleTemporaryFiles(path);
     const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         archive.fail(ArchiveError::Cause::fileError,

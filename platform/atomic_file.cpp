@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <random>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +16,24 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+// When this program started, near enough: when the library was loaded.
+const fs::file_time_type programStart = fs::file_time_type::clock::now();
+
+constexpr std::string_view temporaryEnd = ".tmp";
+
+// ".NAME." + digits + ".tmp", as createTemporary names them.
+bool isTemporaryOf(const std::string& candidate, const std::string& name) {
+    const std::string start = "." + name + ".";
+    if (candidate.size() <= start.size() + temporaryEnd.size() ||
+        candidate.compare(0, start.size(), start) != 0 ||
+        candidate.compare(candidate.size() - temporaryEnd.size(), temporaryEnd.size(),
+                          temporaryEnd) != 0)
+        return false;
+    const std::string_view number(candidate.data() + start.size(),
+                                  candidate.size() - start.size() - temporaryEnd.size());
+    return number.find_first_not_of("0123456789") == std::string_view::npos;
+}
 
 FileError errorFor(const char* what, const fs::path& path, int error) {
     return FileError(std::string("Cannot ") + what + " " + path.string() + ": " +
@@ -56,7 +75,22 @@ void syncFolder(const fs::path& file) {
 
 } // namespace
 
+void removeStaleTemporaryFiles(const fs::path& target) {
+    const fs::path file = resolvedTarget(target);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (isTemporaryOf(entry->path().filename().string(), name) &&
+            entry->is_regular_file(ignored) && entry->last_write_time(ignored) < programStart)
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 AtomicFile::AtomicFile(const fs::path& target) : target_(resolvedTarget(target)) {
+    removeStaleTemporaryFiles(target_);
     // The rename would go past the read-only mark, which is there to protect the file.
     if (isReadOnly(target_))
         throw errorFor("replace the read-only file", target_, EACCES);

@@ -9,7 +9,8 @@ namespace platform {
 // A file written in full before it replaces its target: the bytes go to a
 // temporary file in the target's folder, which commit() flushes to disk and
 // renames over the target. Until then, and whenever anything fails, the old
-// file stays as it was; an uncommitted temporary file is removed.
+// file stays as it was; an uncommitted temporary file is removed, and so are
+// stale ones of earlier saves (removeStaleTemporaryFiles).
 // A target that is a symbolic link is written through the link; a read-only
 // target (see isReadOnly) is refused, as writing it in place would be.
 // Failures throw FileError.
@@ -34,6 +35,12 @@ private:
     std::filesystem::path temporary_;
     int descriptor_ = -1;
 };
+
+// Removes the temporary files that saves of target left behind when they were
+// killed (".NAME.NUMBER.tmp" beside it) and that are older than this program;
+// a save running in another program keeps its own. Saving does this first;
+// openers of a file do it too.
+void removeStaleTemporaryFiles(const std::filesystem::path& target);
 
 // Replaces target with the bytes.
 void replaceFile(const std::filesystem::path& target, std::string_view bytes);

@@ -1,5 +1,6 @@
 #include "platform/file_reader.h"
 
+#include "platform/atomic_file.h"
 #include "platform/file_error.h"
 
 #include <cerrno>
@@ -9,6 +10,7 @@ namespace platform {
 
 FileReader::FileReader(const std::filesystem::path& file)
     : file_(file), stream_(file, std::ios::binary) {
+    removeStaleTemporaryFiles(file);
     std::error_code error;
     if (!stream_ || std::filesystem::is_directory(file, error)) {
         const int reason = stream_ ? EISDIR : errno;

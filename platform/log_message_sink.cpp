@@ -1,5 +1,6 @@
 #include "platform/log_message_sink.h"
 
+#include "platform/password_mask.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ int LogMessageSink::show(const std::string& text, const std::string& caption, Bu
                          Icon icon) {
     const int answer = defaultAnswer(buttons);
     log_ << "[" << oneLine(caption) << "] " << nameOf(icon) << " (" << nameOf(buttons)
-         << "): " << oneLine(text) << " -> " << nameOfAnswer(answer) << '\n';
+         << "): " << oneLine(maskPasswords(text)) << " -> " << nameOfAnswer(answer) << '\n';
     log_.flush();
     return answer;
 }

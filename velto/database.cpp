@@ -4,10 +4,10 @@
 #include <unistd.h>
 
 #include "framework/helpers/text_helpers.h"
+#include "platform/password_mask.h"
 #include "velto/error_text.h"
 #include "velto/log_file.h"
 #include "velto/message_box.h"
-#include "velto/password_mask.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
     auto finish = [&] {
         open_ = opened;
         if (messages)
-            *messages = MaskPasswords(texts);
+            *messages = platform::maskPasswords(texts);
         return opened;
     };
 

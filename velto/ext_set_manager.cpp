@@ -1,7 +1,7 @@
 #include "velto/ext_set_manager.h"
 
 #include "framework/helpers/text_helpers.h"
-#include "velto/password_mask.h"
+#include "platform/password_mask.h"
 #include "velto/tree_file.h"
 #include "velto/tree_file_recordset.h"
 #include "velto/version.h"
@@ -125,7 +125,8 @@ void kzlClass_ExtSetManager::_SetToolTip() {
     if (!IsDatabaseConnectionOpen())
         trayIcon_->SetToolTip(trayIcon_->GetBaseText() + " - Disconnected -");
     else
-        trayIcon_->SetToolTip(trayIcon_->GetBaseText() + " (" + MaskPasswords(GiveDsnName()) + ")");
+        trayIcon_->SetToolTip(trayIcon_->GetBaseText() + " (" +
+                              platform::maskPasswords(GiveDsnName()) + ")");
 }
 
 void kzlClass_ExtSetManager::ShowTrayIcon() {

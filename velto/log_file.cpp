@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
-#include "velto/password_mask.h"
+#include "platform/password_mask.h"
 
 void LogToFile(const std::string& text, const std::string& file) {
     // A log that cannot be opened is skipped: logging must never harm the caller.
     std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out)
         return;
-    std::string masked = MaskPasswords(text);
+    std::string masked = platform::maskPasswords(text);
     std::string crlf;
     crlf.reserve(masked.size());
     for (char c : masked) {

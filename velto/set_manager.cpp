@@ -5,11 +5,11 @@
 #include <filesystem>
 
 #include "framework/helpers/text_helpers.h"
+#include "platform/password_mask.h"
 #include "velto/conversion.h"
 #include "velto/error_text.h"
 #include "velto/log_file.h"
 #include "velto/message_box.h"
-#include "velto/password_mask.h"
 #include "velto/version.h"
 
 namespace {
@@ -137,7 +137,7 @@ kzlClass_Database* kzlClass_SetManager::_ConnectDB(const std::string& connection
         size_t keyword = connectionString.find(dsnKeyword);
         if (keyword == std::string::npos) {
             // A driver text (a database file, a server) goes to the driver as it stands.
-            source.name = MaskPasswords(connectionString);
+            source.name = platform::maskPasswords(connectionString);
             connection = connectionString;
         } else {
             std::string prefix = connectionString.substr(0, keyword);
@@ -326,7 +326,7 @@ void kzlClass_SetManager::_Log(const std::string& line) {
     if (!logFile_.empty())
         LogToFile(line, logFile_);
     if (sessionLogOn_)
-        sessionLog_ += MaskPasswords(line);
+        sessionLog_ += platform::maskPasswords(line);
 }
 
 int kzlClass_SetManager::Connect(const std::string& dataSource, std::string* errorText) {

@@ -1,6 +1,7 @@
 #pragma once
 
 // VeltoLib's public interface.
+#include "platform/password_mask.h"
 #include "velto/catalogue.h"
 #include "velto/connection_string.h"
 #include "velto/conversion.h"
@@ -15,7 +16,6 @@
 #include "velto/odbc_api_wrapper.h"
 #include "velto/parameter.h"
 #include "velto/parameter_list.h"
-#include "velto/password_mask.h"
 #include "velto/recordset.h"
 #include "velto/recordset_member.h"
 #include "velto/remote_client.h"

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,24 @@ TEST_F(KomvellInstallation, AWrongFolderChangesNothing) {
               1);
     EXPECT_NE(errors.str().find("elders/"), std::string::npos) << errors.str();
     EXPECT_EQ(systemIni(), "");
+}
+
+// The system refuses to look at these folders; the program says so and ends.
+TEST_F(KomvellInstallation, AFolderTheSystemCannotLookAtEndsWithAFailureAndChangesNothing) {
+    const std::string locked = root() + "dicht";
+    std::filesystem::create_directories(locked + "/binnen");
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    std::vector<std::string> paths = {root() + std::string(5000, 'p') + "/"};
+    // Root enters every folder.
+    if (geteuid() != 0)
+        paths.push_back(locked + "/binnen/");
+    for (const std::string& path : paths) {
+        EXPECT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, commandLineFor(path, "1", "1")}), 1)
+            << path.size();
+        EXPECT_EQ(systemIni(), "");
+        EXPECT_EQ(userIni(), "");
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
 }
 
 TEST_F(KomvellInstallation, AMissingDatabaseRegistersNeither) {

@@ -1,6 +1,9 @@
+#include "platform/archive.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/file_reader.h"
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -91,4 +94,35 @@ TEST_F(AtomicReplace, WritesThroughASymbolicLink) {
     replaceFile(link, std::string_view("new"));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ("new", testsupport::TemporaryFolder::read(real));
+}
+
+// A save killed between writing and renaming leaves its temporary file; the
+// next save or open of that file clears such leftovers, and only those.
+TEST_F(AtomicReplace, TheNextSaveOrOpenRemovesStaleTemporaryFilesOfThatFileOnly) {
+    struct Case {
+        const char* name;
+        void (*touch)(const fs::path&);
+    };
+    const Case cases[] = {
+        {"save", [](const fs::path& file) { replaceFile(file, std::string_view("new")); }},
+        {"open", [](const fs::path& file) { (void)Archive::loadFromFile(file); }},
+        {"read", [](const fs::path& file) { FileReader reader(file); }},
+    };
+    for (const Case& c : cases) {
+        const auto file = folder().write("boring.xml", "old");
+        const auto stale = folder().write(".boring.xml.123456.tmp", "half");
+        const auto running = folder().write(".boring.xml.987.tmp", "another program's save");
+        const auto otherFile = folder().write(".boring2.xml.5.tmp", "x");
+        const auto otherPattern = folder().write(".boring.xml.old.tmp", "x");
+        const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const auto& path : {stale, otherFile, otherPattern})
+            fs::last_write_time(path, earlier);
+        fs::last_write_time(running, fs::file_time_type::clock::now() + std::chrono::hours(1));
+        c.touch(file);
+        EXPECT_FALSE(fs::exists(stale)) << c.name;
+        for (const auto& path : {running, otherFile, otherPattern})
+            EXPECT_TRUE(fs::exists(path)) << c.name << " " << path;
+        for (const auto& path : {running, otherFile, otherPattern})
+            fs::remove(path);
+    }
 }

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/password_mask.h"
 #include "platform/ui/qt_text.h"
 
 namespace platform::ui {
@@ -94,7 +95,7 @@ int showMessageBox(QWidget* parent, const std::string& text, const std::string& 
 
 int MessageBoxSink::show(const std::string& text, const std::string& caption, Buttons buttons,
                          Icon icon) {
-    return showMessageBox(parent_, text, caption, buttons, icon);
+    return showMessageBox(parent_, maskPasswords(text), caption, buttons, icon);
 }
 
 } // namespace platform::ui

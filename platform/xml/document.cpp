@@ -206,6 +206,7 @@ Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
 bool Document::load(const std::filesystem::path& file) {
+    removeStaleTemporaryFiles(file);
     std::error_code error;
     const auto status = std::filesystem::status(file, error);
     if (error == std::errc::permission_denied)

@@ -148,8 +148,7 @@ public:
 
 void kzlClass_Profiel::Opbouw::ZetYSchaalWaarde(kzlClass_KolomData& data, std::int32_t code,
                                                 std::int32_t schaal) {
-    while (!data.GetAttribuutWaarden().IsEmpty())
-        data.RemoveAttribuut(data.GetAttribuutWaarden().GetAt(0));
+    data.RemoveAlleAttributen();
     auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(code, schaal);
     waarde->SetDataType(ySchaalWaardeType);
     waarde->SetDataType(data.GetDataType());

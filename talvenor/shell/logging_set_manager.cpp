@@ -6,7 +6,7 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
-#include "velto/password_mask.h"
+#include "platform/password_mask.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ kzlClass_Database* kzlClass_LoggingSetManager::_ConnectDB(const std::string& con
     database->SetLogFile(GetLogFile());
     const std::string time = TimeToStr(std::time(nullptr));
     if (!connected_)
-        _Log("[" + MaskPasswords(connectionString) + " - " + time + "]\n");
+        _Log("[" + platform::maskPasswords(connectionString) + " - " + time + "]\n");
 
     // The string is not taken apart, so its data-source name is not logged.
     const std::string name;

@@ -15,6 +15,8 @@ constexpr const char* identityQuery =
 constexpr const char* identitySeparator = ";";
 constexpr const char* readOnlyAccessMode = "Read Only";
 constexpr long mainDatabaseOnly = 1;
+// Reads the schema, so it waits for, and fails on, a file another program holds locked.
+constexpr const char* sqliteReadProbe = "SELECT count(*) FROM sqlite_master";
 
 std::string identityStatement(const std::string& identity) {
     return "UPDATE s_database SET waarde = '" + identity + "' WHERE parameter = 'databaseID'";
@@ -52,6 +54,19 @@ void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
         return;
     }
     kzlClass_Database* database = GiveDatabaselink();
+    // Connected is not yet readable: a locked file would fail every read
+    // after it, each after its own wait.
+    std::string unreadable;
+    if (database->GiveDBType() == DBType_SQLite &&
+        !database->ExecuteSQL(sqliteReadProbe, &unreadable, 0)) {
+        readError_ = TrimStr(unreadable);
+        if (messages_)
+            messages_->show("De secundaire programma database (" + source.Shown() +
+                                ") kan niet gelezen worden:\n" + readError_,
+                            "", platform::Buttons::Ok, platform::Icon::Error);
+        Exit();
+        return;
+    }
     database->SetCloneDBProperties(1, 1, 1);
     readOnly_ =
         database->GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 1) == readOnlyAccessMode ? 1

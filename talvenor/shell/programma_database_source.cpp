@@ -1,9 +1,13 @@
 #include "talvenor/shell/programma_database_source.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "framework/helpers/text_helpers.h"
+#include "platform/password_mask.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "velto/connection_string.h"
@@ -19,6 +23,10 @@ constexpr const char* existingFileOnly = ";NoCreat=1";
 constexpr const char* driverKey = "Driver";
 constexpr const char* databaseKey = "Database";
 constexpr const char* sqliteDriverWord = "sqlite";
+// Seconds the SQLite driver waits for a file another program holds locked;
+// unset: the library's own short wait.
+constexpr const char* lockWaitVariable = "VARNHOLT_DATABASE_WAIT";
+constexpr int maximumLockWait = 3600;
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -44,6 +52,20 @@ std::string expandHome(const std::string& path) {
     return platform::toPathText(home) + path.substr(1);
 }
 
+// ";Timeout=" with the wait the environment asks for, in milliseconds.
+std::string lockWait() {
+    const char* text = std::getenv(lockWaitVariable);
+    if (!text)
+        return "";
+    const std::string_view seconds(text);
+    int value = -1;
+    const auto [end, error] =
+        std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    if (error != std::errc() || end != seconds.data() + seconds.size() || value < 0)
+        return "";
+    return ";Timeout=" + std::to_string(std::min(value, maximumLockWait) * 1000);
+}
+
 } // namespace
 
 ProgramDatabaseSource::ProgramDatabaseSource(const std::string& text)
@@ -59,8 +81,10 @@ ProgramDatabaseSource::ProgramDatabaseSource(const std::string& text)
 
 std::string ProgramDatabaseSource::ConnectionString() const {
     if (isFile_)
-        return SQLiteFileConnectionString(path_) + existingFileOnly;
-    return readable_ ? DSNToConnectionString(text_) : "";
+        return SQLiteFileConnectionString(path_) + existingFileOnly + lockWait();
+    if (!readable_)
+        return "";
+    return DSNToConnectionString(text_) + (IsSQLiteDataSource() ? lockWait() : "");
 }
 
 std::string ProgramDatabaseSource::Shown() const {
@@ -70,15 +94,18 @@ std::string ProgramDatabaseSource::Shown() const {
         return passwordMask;
     const DataSourceText parts = SplitDataSourceText(text_);
     if (parts.password.empty())
-        return text_;
-    return parts.user + "/" + passwordMask + "@" + parts.name;
+        return platform::maskPasswords(text_);
+    return parts.user + "/" + passwordMask + "@" + platform::maskPasswords(parts.name);
+}
+
+bool ProgramDatabaseSource::IsSQLiteDataSource() const {
+    return !isFile_ && readable_ &&
+           platform::toLower(DataSourceSetting(name_, driverKey)).find(sqliteDriverWord) !=
+               std::string::npos;
 }
 
 std::optional<std::string> ProgramDatabaseSource::MissingSQLiteFile() const {
-    if (isFile_ || !readable_)
-        return std::nullopt;
-    const std::string driver = platform::toLower(DataSourceSetting(name_, driverKey));
-    if (driver.find(sqliteDriverWord) == std::string::npos)
+    if (!IsSQLiteDataSource())
         return std::nullopt;
     const std::string database = DataSourceSetting(name_, databaseKey);
     std::error_code error;

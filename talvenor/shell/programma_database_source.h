@@ -20,7 +20,8 @@ public:
     // The data-source name, trimmed.
     const std::string& DataSourceName() const { return name_; }
     // What the driver is given; a file must exist already. Empty when the
-    // text is not readable.
+    // text is not readable. For SQLite, VARNHOLT_DATABASE_WAIT (seconds) sets
+    // how long a locked file is waited for.
     std::string ConnectionString() const;
     // The text as a message may show it: without its password.
     std::string Shown() const;
@@ -30,6 +31,9 @@ public:
     std::optional<std::string> MissingSQLiteFile() const;
 
 private:
+    // A data source whose driver is the SQLite driver.
+    bool IsSQLiteDataSource() const;
+
     std::string text_;
     bool isFile_ = false;
     bool readable_ = true;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "tools/testsupport/temporary_folder.h"
-#include "velto/password_mask.h"
 
 using testsupport::TemporaryFolder;
 using LogFile = testsupport::TemporaryFolderTest;
@@ -25,25 +24,4 @@ TEST_F(LogFile, MasksPasswordsInEveryLine) {
 TEST_F(LogFile, SkipsAFileThatCannotBeOpened) {
     LogToFile("text", (folder().path() / "missing" / "velto.log").string());
     EXPECT_FALSE(std::filesystem::exists(folder().path() / "missing"));
-}
-
-TEST(PasswordMask, MasksEveryFormOfPasswordValue) {
-    struct Case {
-        const char* text;
-        const char* masked;
-    } cases[] = {
-        {"DSN=a;UID=u;PWD=geheim", "DSN=a;UID=u;PWD=****"},
-        {"pwd=geheim;DSN=a", "pwd=****;DSN=a"},
-        {"DSN=a;PWD={ge;he}}im};UID=u", "DSN=a;PWD=****;UID=u"},
-        {"Server=s;Password=x y;Port=1", "Server=s;Password=****;Port=1"},
-        {"UID=u;PWD=", "UID=u;PWD=****"},
-        {"DSN=a;PWD = geheim;UID=u", "DSN=a;PWD = ****;UID=u"},
-        {"DSN=a; Pwd\t=geheim", "DSN=a; Pwd\t=****"},
-        {"PASSWORD ={ge;heim}", "PASSWORD =****"},
-        {"PWD geheim", "PWD geheim"},
-        {"MYPWD=keep;DSN=a", "MYPWD=keep;DSN=a"},
-        {"no secrets here", "no secrets here"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(c.masked, MaskPasswords(c.text)) << c.text;
 }

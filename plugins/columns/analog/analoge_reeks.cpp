@@ -135,8 +135,7 @@ void kzlClass_AnalogeReeks::Herkoppel(kzlClass_RorudozEngine* engine) {
 void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     if (!m_pKolomData)
         return;
-    while (!m_pKolomData->GetAttribuutWaarden().IsEmpty())
-        m_pKolomData->RemoveAttribuut(*m_pKolomData->GetAttribuutWaarden().begin());
+    m_pKolomData->RemoveAlleAttributen();
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
     const kzlClass_Datainterpretatie* interpretatie =

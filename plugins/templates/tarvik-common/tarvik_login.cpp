@@ -1,8 +1,8 @@
 #include "plugins/templates/tarvik-common/tarvik_login.h"
 
+#include "platform/password_mask.h"
 #include "velto/connection_string.h"
 #include "velto/ext_set_manager.h"
-#include "velto/password_mask.h"
 
 namespace {
 
@@ -59,6 +59,6 @@ bool TestTarvikLogin(const TarvikLogin& login, std::string* foutTekst) {
     std::string fout;
     const bool open = verbinding.Connect(TarvikConnectionString(login), &fout) != 0;
     if (!open && foutTekst)
-        *foutTekst = MaskPasswords(fout);
+        *foutTekst = platform::maskPasswords(fout);
     return open;
 }

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,13 @@
 
 // talvenor [-s OUT PROFILETEXT... | -o FILE | /m | PROFILETEXT...]
 int main(int argc, char* argv[]) {
-    CTalvenorApp::BereidPlatformVoor(TalvenorStartOpties::Lees({argv + 1, argv + argc}));
+    const TalvenorStartOpties gelezen = TalvenorStartOpties::Lees({argv + 1, argv + argc});
+    // Before any window: a caller without a display learns what it left out.
+    if (!gelezen.m_strGebruiksfout.empty()) {
+        std::cerr << "talvenor: " << gelezen.m_strGebruiksfout << std::endl;
+        return CTalvenorApp::gebruiksfout;
+    }
+    CTalvenorApp::BereidPlatformVoor(gelezen);
     QApplication applicatie(argc, argv);
     platform::ui::useDutchQtTexts(applicatie);
     // The Qt application took its own options out of the vector.

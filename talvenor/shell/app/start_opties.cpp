@@ -5,8 +5,14 @@
 namespace {
 
 const char* const foutOpenOptie =
-    "Fout in opstartparameters!\n-o optie is aangegeven, maar geen bestandsnaam voor het te "
-    "openen bestand\nSyntax: Talvenor -o \"d:\\profiel.tlv\" ...";
+    "Fout in opstartparameters! -o optie is aangegeven, maar geen bestandsnaam voor het te "
+    "openen bestand. Syntax: Talvenor -o \"d:\\profiel.tlv\" ...";
+const char* const foutStilUitvoer =
+    "Fout in opstartparameters! -s optie is aangegeven, maar geen uitvoerbestand. Syntax: "
+    "Talvenor -s \"d:\\profiel.dxf\" profiel template,import template,invoer";
+const char* const foutStilProfielTekst =
+    "Fout in opstartparameters! -s optie is aangegeven, maar geen profieltekst. Syntax: "
+    "Talvenor -s \"d:\\profiel.dxf\" profiel template,import template,invoer";
 
 using Argumenten = std::vector<std::string>;
 
@@ -28,16 +34,19 @@ TalvenorStartOpties TalvenorStartOpties::Lees(const Argumenten& argumenten) {
         return std::find(argumenten.begin(), argumenten.end(), optie);
     };
     if (const auto stil = zoek("-s"); stil != argumenten.end()) {
-        // A start that names no output, or nothing to draw, is an ordinary
-        // one; what follows the output is still the start profile's text.
         const auto uitvoer = stil + 1;
-        if (uitvoer == argumenten.end())
+        if (uitvoer == argumenten.end() || uitvoer->empty()) {
+            opties.m_strGebruiksfout = foutStilUitvoer;
             return opties;
-        opties.m_strProfielTekst = Samengevoegd(uitvoer + 1, argumenten.end());
-        if (!uitvoer->empty() && !opties.m_strProfielTekst.empty()) {
-            opties.m_bSilent = true;
-            opties.m_strSilentOutput = *uitvoer;
         }
+        opties.m_strProfielTekst = Samengevoegd(uitvoer + 1, argumenten.end());
+        if (opties.m_strProfielTekst.find_first_not_of(' ') == std::string::npos) {
+            opties.m_strProfielTekst.clear();
+            opties.m_strGebruiksfout = foutStilProfielTekst;
+            return opties;
+        }
+        opties.m_bSilent = true;
+        opties.m_strSilentOutput = *uitvoer;
         return opties;
     }
     if (const auto open = zoek("-o"); open != argumenten.end()) {
@@ -45,7 +54,7 @@ TalvenorStartOpties TalvenorStartOpties::Lees(const Argumenten& argumenten) {
             opties.m_bOpenFile = true;
             opties.m_strOpenFile = open[1];
         } else {
-            opties.m_strFout = foutOpenOptie;
+            opties.m_strGebruiksfout = foutOpenOptie;
         }
         return opties;
     }

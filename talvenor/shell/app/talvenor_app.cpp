@@ -4,11 +4,18 @@
 #include <QEventLoop>
 #include <QPalette>
 #include <QTimer>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <system_error>
+#include <utility>
 
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
 #include "platform/log_message_sink.h"
+#include "platform/password_mask.h"
+#include "platform/paths.h"
 #include "platform/progress.h"
 #include "platform/text.h"
 #include "platform/ui/message_box_sink.h"
@@ -20,6 +27,7 @@
 #include "talvenor/shell/app/child_frame.h"
 #include "talvenor/shell/app/help_context.h"
 #include "talvenor/shell/app/main_frame.h"
+#include "talvenor/shell/app/stille_profieltekst.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
 #include "talvenor/shell/eerste_start.h"
 #include "talvenor/shell/splash/splash_window.h"
@@ -48,11 +56,57 @@ std::filesystem::path StateMap() {
     return std::filesystem::path(home ? home : "") / ".local" / "state" / "Varnholt";
 }
 
+// The system's reason why the output cannot be written, found by making its
+// temporary file (and removing it again); empty when it can be.
+std::string SchrijfFout(const std::string& uitvoer) {
+    const std::filesystem::path pad = platform::toNativePath(uitvoer);
+    std::error_code fout;
+    if (std::filesystem::is_directory(pad, fout))
+        return std::strerror(EISDIR);
+    try {
+        platform::AtomicFile proef(pad);
+    } catch (const platform::FileError& weigering) {
+        return weigering.error() ? std::strerror(weigering.error()) : weigering.what();
+    }
+    return "";
+}
+
+QtMessageHandler vorigeQtMeldingen = nullptr;
+
+// A batch job's environment often lacks XDG_RUNTIME_DIR; Qt then takes a
+// folder of its own, and a silent start's stderr keeps only its own lines.
+void ZonderRuntimeMapMelding(QtMsgType soort, const QMessageLogContext& context,
+                             const QString& tekst) {
+    if (tekst.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (vorigeQtMeldingen)
+        vorigeQtMeldingen(soort, context, tekst);
+}
+
+// The log of a silent start, which keeps the last box it was shown: the
+// reason an import gives for reading nothing.
+class StilleMeldingen : public platform::LogMessageSink {
+public:
+    using LogMessageSink::LogMessageSink;
+    int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
+             platform::Icon icon) override {
+        m_Laatste = text;
+        return LogMessageSink::show(text, caption, buttons, icon);
+    }
+    std::string NeemLaatste() { return std::exchange(m_Laatste, std::string()); }
+
+private:
+    std::string m_Laatste;
+};
+
 } // namespace
 
 void CTalvenorApp::BereidPlatformVoor(const TalvenorStartOpties& opties) {
-    if (opties.m_bSilent && !HeeftBeeldscherm())
+    if (!opties.m_bSilent)
+        return;
+    if (!HeeftBeeldscherm())
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    vorigeQtMeldingen = qInstallMessageHandler(ZonderRuntimeMapMelding);
 }
 
 CTalvenorApp::Omgeving
@@ -81,7 +135,11 @@ bool CTalvenorApp::InitInstance() {
         std::error_code fout;
         std::filesystem::create_directories(m_Omgeving.logBestand.parent_path(), fout);
         m_Log.open(m_Omgeving.logBestand, std::ios::app);
-        m_pMeldingen = std::make_unique<platform::LogMessageSink>(m_Log);
+        auto stilleMeldingen = std::make_unique<StilleMeldingen>(m_Log);
+        m_NeemLaatsteMelding = [meldingen = stilleMeldingen.get()] {
+            return meldingen->NeemLaatste();
+        };
+        m_pMeldingen = std::move(stilleMeldingen);
     } else {
         m_pMeldingen = std::make_unique<platform::ui::MessageBoxSink>();
         m_pRepair = std::make_unique<DialogDocumentRepair>();
@@ -99,8 +157,6 @@ bool CTalvenorApp::InitInstance() {
                            ")!\nDeze talvenor versie is gebouwd voor Quorvin interface versie "
                            "1.5.",
                        "Talvenor", platform::Buttons::Ok, platform::Icon::None);
-    if (!m_Opties.m_strFout.empty())
-        meldingen.show(m_Opties.m_strFout, "Talvenor", platform::Buttons::Ok, platform::Icon::None);
     if (m_Opties.m_bEditMainDatabase) {
         QPalette kleuren = QApplication::palette();
         kleuren.setColor(QPalette::Window, QColor(255, 255, 231));
@@ -180,9 +236,16 @@ int CTalvenorApp::Voer() {
 }
 
 int CTalvenorApp::StilFout(int code, const std::string& tekst) {
-    std::cerr << "talvenor: " << platform::windows1252ToUtf8(tekst)
-              << " (log: " << m_Omgeving.logBestand.string() << ")" << std::endl;
+    StilleRegel(tekst);
     return code;
+}
+
+void CTalvenorApp::StilleRegel(const std::string& tekst) {
+    const std::string regel =
+        "talvenor: " + platform::windows1252ToUtf8(platform::maskPasswords(tekst));
+    m_Log << regel << '\n';
+    m_Log.flush();
+    std::cerr << regel << " (log: " << m_Omgeving.logBestand.string() << ")" << std::endl;
 }
 
 int CTalvenorApp::VoerStil() {
@@ -191,19 +254,33 @@ int CTalvenorApp::VoerStil() {
     const std::string& uitvoer = m_Opties.m_strSilentOutput;
     if (!CTalvenorView::StilleDxfNaam(uitvoer))
         return StilFout(stilExportFout, uitvoer + " is geen DXF bestand (.dxf)");
+    const std::string nietGeschreven = uitvoer + " kon niet geschreven worden";
+    if (const std::string reden = SchrijfFout(uitvoer); !reden.empty())
+        return StilFout(stilExportFout, nietGeschreven + ": " + reden);
+    const std::string& profielTekst = m_Opties.m_strProfielTekst;
+    const std::string geenProfiel = "er is geen profiel gemaakt: ";
+    if (const std::string onbekend =
+            stille_profieltekst::OnbekendeTemplate(m_pOpstart->GetDefinities(), profielTekst);
+        !onbekend.empty())
+        return StilFout(stilProfielFout, geenProfiel + onbekend);
+    if (const std::string rest = stille_profieltekst::NietGelezenInvoer(profielTekst);
+        !rest.empty())
+        StilleRegel(rest);
     // The profile view writes the drawing once the profile is drawn.
     QEventLoop wachten;
     QObject::connect(
         m_pMainFrame.get(), &CMainFrame::stilleExportKlaar, &wachten,
         [&wachten](bool gelukt) { wachten.exit(gelukt ? stilGelukt : stilExportFout); });
-    if (!m_pMainFrame->NieuwProfielMetStarttekst(m_Opties.m_strProfielTekst))
-        return StilFout(stilProfielFout, "er is geen profiel gemaakt uit \"" +
-                                             m_Opties.m_strProfielTekst +
-                                             "\" (profiel template, import template, invoer)");
+    m_NeemLaatsteMelding();
+    if (!m_pMainFrame->NieuwProfielMetStarttekst(profielTekst))
+        return StilFout(stilProfielFout, geenProfiel + stille_profieltekst::InvoerFout(
+                                                           profielTekst, m_NeemLaatsteMelding()));
     QTimer::singleShot(stilleWachttijd, &wachten, [&wachten] { wachten.exit(-1); });
     const int uitkomst = wachten.exec();
     if (uitkomst == stilGelukt)
         return stilGelukt;
-    return StilFout(stilExportFout, uitkomst < 0 ? uitvoer + " is niet op tijd geschreven"
-                                                 : uitvoer + " kon niet geschreven worden");
+    if (uitkomst < 0)
+        return StilFout(stilExportFout, uitvoer + " is niet op tijd geschreven");
+    const std::string reden = SchrijfFout(uitvoer);
+    return StilFout(stilExportFout, reden.empty() ? nietGeschreven : nietGeschreven + ": " + reden);
 }

@@ -42,6 +42,8 @@ public:
     static constexpr int stilDatabaseFout = 1;
     static constexpr int stilProfielFout = 2;
     static constexpr int stilExportFout = 3;
+    // An incomplete start option.
+    static constexpr int gebruiksfout = 2;
 
     // Before the Qt application exists: a silent start without a display
     // runs on the offscreen platform.
@@ -67,12 +69,16 @@ public:
 private:
     void ToonFouten(const std::string& fouten);
     int VoerStil();
-    // A silent start's one line on stderr.
+    // A silent start's failure: its one line on stderr and in the log.
     int StilFout(int code, const std::string& tekst);
+    // One line of a silent start on stderr and in the log, password masked.
+    void StilleRegel(const std::string& tekst);
 
     TalvenorStartOpties m_Opties;
     Omgeving m_Omgeving;
     std::ofstream m_Log;
+    // A silent start's last box since the previous call; empty otherwise.
+    std::function<std::string()> m_NeemLaatsteMelding = [] { return std::string(); };
     // Before everything that holds parts of it, so it goes last.
     TalvenorServices m_Services;
     std::unique_ptr<platform::MessageSink> m_pMeldingen;

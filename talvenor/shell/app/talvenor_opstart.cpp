@@ -1,5 +1,6 @@
 #include "talvenor/shell/app/talvenor_opstart.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "framework/framework_services.h"
@@ -46,6 +47,16 @@ void VoegToe(std::string& fouten, const std::string& tekst) {
     if (!fouten.empty())
         fouten += "\r\n";
     fouten += tekst;
+}
+
+// The driver's reason, in one line, after the not-connected text.
+std::string LeesFout(const std::string& fout) {
+    if (fout.empty())
+        return "";
+    std::string regel = fout;
+    std::replace_if(
+        regel.begin(), regel.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return " (" + regel + ")";
 }
 
 } // namespace
@@ -98,7 +109,8 @@ std::string TalvenorOpstart::Voer(const Keuzes& keuzes, platform::Progress& voor
         m_strPrimaryDSN, m_strSecondaryDSN, nullptr, 0, 15, 1, std::string(), 0, &m_Meldingen);
     if (!m_pProgrammaDatabase->IsConnected() && m_DatabaseFout.empty())
         m_DatabaseFout = "De programma database " +
-                         ProgramDatabaseSource(m_strSecondaryDSN).Shown() + " is niet verbonden.";
+                         ProgramDatabaseSource(m_strSecondaryDSN).Shown() + " is niet verbonden" +
+                         LeesFout(m_pProgrammaDatabase->GetReadError()) + ".";
 
     if (synchroniseren) {
         voortgang.setAction("Synchroniseren met centrale database");
@@ -107,7 +119,8 @@ std::string TalvenorOpstart::Voer(const Keuzes& keuzes, platform::Progress& voor
             m_Synchronisatie(*m_pProgrammaDatabase);
     }
     std::string fouten;
-    {
+    // Without a database every loader would only add a follow-on error.
+    if (m_pProgrammaDatabase->IsConnected()) {
         VerzamelendeMeldingen meldingen(m_Diensten, m_Meldingen);
         DefinitiesLader lader(m_Definities, *m_pProgrammaDatabase);
         fouten = lader.LaadAlles(voortgang);

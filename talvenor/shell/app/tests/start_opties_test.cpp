@@ -30,7 +30,7 @@ TEST_P(StartOptiesTest, ReadsTheOptionsFromTheArgumentVector) {
     EXPECT_EQ(opties.m_strOpenFile, geval.openBestand);
     EXPECT_EQ(opties.m_bEditMainDatabase, geval.editMode);
     EXPECT_EQ(opties.m_strProfielTekst, geval.profielTekst);
-    EXPECT_EQ(!opties.m_strFout.empty(), geval.fout);
+    EXPECT_EQ(!opties.m_strGebruiksfout.empty(), geval.fout);
 }
 
 const Geval gevallen[] = {
@@ -45,17 +45,10 @@ const Geval gevallen[] = {
      false,
      "standaard, Sondix,/data/cpt 1.gef,x",
      false},
-    {"SilentWithoutProfileText", {"-s", "out.dxf"}, false, "", false, "", false, "", false},
-    {"SilentWithoutOutput", {"-s"}, false, "", false, "", false, "", false},
-    {"SilentWithEmptyOutputKeepsTheProfileText",
-     {"-s", "", "a,b"},
-     false,
-     "",
-     false,
-     "",
-     false,
-     "a,b",
-     false},
+    {"SilentWithoutProfileText", {"-s", "out.dxf"}, false, "", false, "", false, "", true},
+    {"SilentWithBlankProfileText", {"-s", "out.dxf", " "}, false, "", false, "", false, "", true},
+    {"SilentWithoutOutput", {"-s"}, false, "", false, "", false, "", true},
+    {"SilentWithEmptyOutput", {"-s", "", "a,b"}, false, "", false, "", false, "", true},
     {"SilentWinsOverOpenAndEdit",
      {"/m", "-o", "x.tlv", "-s", "out.dxf", "a,b,c"},
      true,

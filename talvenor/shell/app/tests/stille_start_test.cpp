@@ -37,6 +37,8 @@ protected:
         omgeving.remove("DISPLAY");
         omgeving.remove("WAYLAND_DISPLAY");
         omgeving.remove("QT_QPA_PLATFORM");
+        // As a batch job often runs: Qt must not complain of it on stderr.
+        omgeving.remove("XDG_RUNTIME_DIR");
         const auto zet = [&](const char* naam, const fs::path& pad) {
             omgeving.insert(naam, QString::fromStdString(pad.string()));
         };
@@ -57,6 +59,18 @@ protected:
         return uitkomst;
     }
     QString Uitvoer() const { return QString::fromStdString(home.file("p.dxf").string()); }
+    std::string Log() const {
+        const fs::path log = home.file("state/Varnholt/talvenor.log");
+        return fs::exists(log) ? testsupport::TemporaryFolder::read(log) : std::string();
+    }
+    // Talvenor's program databases as the settings store names them.
+    void ZetProgrammaDatabase(const std::string& secondary) {
+        fs::create_directories(home.file("config/Varnholt"));
+        home.write("config/Varnholt/Talvenor.ini",
+                   "[Settings\\Talvenor program database]\nPrimary DSN=talvenor_main\n"
+                   "Secondary DSN=" +
+                       secondary + "\n");
+    }
 
     // Whether an independent reader audits the drawing without errors.
     void VerwachtSchoneAudit() {
@@ -113,11 +127,7 @@ TEST_F(StilleStartTest, AMissingInputFileEndsWithOneClearLineAndAFailureStatus) 
 }
 
 TEST_F(StilleStartTest, ABrokenProgramDatabaseEndsWithOneLineAndAFailureStatus) {
-    fs::create_directories(home.file("config/Varnholt"));
-    home.write("config/Varnholt/Talvenor.ini",
-               "[Settings\\Talvenor program database]\nPrimary DSN=talvenor_main\n"
-               "Secondary DSN=" +
-                   home.file("weg.db").string() + "\n");
+    ZetProgrammaDatabase(home.file("weg.db").string());
     const Uitkomst uitkomst =
         Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
     EXPECT_EQ(uitkomst.code, 1);
@@ -254,6 +264,145 @@ TEST_F(StilleStartTest, ADrawingMadeUnderADutchLocaleHasTheBytesOfOneMadeUnderC)
     const std::string c = teken("C");
     EXPECT_FALSE(nederlands.empty());
     EXPECT_TRUE(nederlands == c);
+}
+
+struct SlechteStart {
+    const char* naam;
+    // The arguments; "OUT" stands for the output, "GEF" for the sample.
+    std::vector<std::string> argumenten;
+    int code;
+    // What the one line on stderr says; the log says it too unless the
+    // options themselves were incomplete.
+    std::string regel;
+    bool gelogd;
+};
+
+void PrintTo(const SlechteStart& start, std::ostream* uit) {
+    *uit << start.naam;
+}
+
+class SlechteStilleStartTest : public StilleStartTest,
+                               public ::testing::WithParamInterface<SlechteStart> {};
+
+TEST_P(SlechteStilleStartTest, EndsWithItsStatusAndOneLineThatSaysWhatFailed) {
+    const SlechteStart& start = GetParam();
+    fs::create_directories(home.file("map.dxf"));
+    const auto vervang = [this](std::string tekst) {
+        for (const auto& [naam, waarde] :
+             {std::pair<std::string, std::string>{"OUT", Uitvoer().toStdString()},
+              {"GEF", gefBestand},
+              {"HOME", home.path().string()}})
+            for (std::size_t at = tekst.find(naam); at != std::string::npos; at = tekst.find(naam))
+                tekst.replace(at, naam.size(), waarde);
+        return tekst;
+    };
+    QStringList argumenten;
+    for (const std::string& argument : start.argumenten)
+        argumenten << QString::fromStdString(vervang(argument));
+    const Uitkomst uitkomst = Voer(argumenten);
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    const std::string regel = vervang(start.regel);
+    EXPECT_EQ(uitkomst.code, start.code) << fout;
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_NE(fout.find(regel), std::string::npos) << fout;
+    EXPECT_EQ(Log().find(regel) != std::string::npos, start.gelogd) << Log();
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+const SlechteStart slechteStarts[] = {
+    {"SilentAlone", {"-s"}, 2, "-s optie is aangegeven, maar geen uitvoerbestand", false},
+    {"SilentWithoutProfileText", {"-s", "OUT"}, 2, "maar geen profieltekst", false},
+    {"SilentWithEmptyOutput",
+     {"-s", "", "standaard,Sondix,GEF,x"},
+     2,
+     "maar geen uitvoerbestand",
+     false},
+    {"OpenWithoutFile", {"-o"}, 2, "-o optie is aangegeven, maar geen bestandsnaam", false},
+    {"MissingInputFile",
+     {"-s", "OUT", "standaard,Sondix,HOME/weg.gef,x"},
+     2,
+     "de invoer \"HOME/weg.gef\" bestaat niet",
+     true},
+    {"UnknownProfileTemplate",
+     {"-s", "OUT", "onbekend,Sondix,GEF,x"},
+     2,
+     "het profiel template \"ONBEKEND\" bestaat niet",
+     true},
+    {"UnknownImportTemplate",
+     {"-s", "OUT", "standaard,Nergens,GEF,x"},
+     2,
+     "het import template \"NERGENS\" bestaat niet",
+     true},
+    {"OutputInAMissingFolder",
+     {"-s", "HOME/weg/p.dxf", "standaard,Sondix,GEF,x"},
+     3,
+     "kon niet geschreven worden: No such file or directory",
+     true},
+    {"OutputIsAFolder",
+     {"-s", "HOME/map.dxf", "standaard,Sondix,GEF,x"},
+     3,
+     "kon niet geschreven worden: Is a directory",
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, SlechteStilleStartTest, ::testing::ValuesIn(slechteStarts),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+TEST_F(StilleStartTest, SaysThatTheInputBeyondItsOneFileWasNotRead) {
+    const std::string tweede = home.write("tweede.gef", "#GEFID= 1, 1, 0\n").string();
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(),
+              QString::fromStdString("standaard,Sondix," + gefBestand + "," + tweede + ",x")});
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 0) << fout;
+    const std::string regel = "de rest van de invoer (\"" + tweede + ",x\") is niet gelezen";
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_NE(fout.find(regel), std::string::npos) << fout;
+    EXPECT_NE(Log().find(regel), std::string::npos) << Log();
+    EXPECT_TRUE(fs::exists(home.file("p.dxf")));
+}
+
+TEST_F(StilleStartTest, NeverShowsOrLogsTheProgramDatabasePassword) {
+    const std::string bronnen[] = {
+        "DSN=NOPE;UID=u;PWD={s3cr3tD;x}",
+        "DSN=NOPE;UID=u;Password = s3cr3tC",
+        "DRIVER={PostgreSQL Unicode};SERVER=127.0.0.1;PORT=1;UID=u;pwd=s3cr3tP;SSLmode=disable",
+    };
+    for (const std::string& bron : bronnen) {
+        ZetProgrammaDatabase(bron);
+        const Uitkomst uitkomst = Voer(
+            {"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(uitkomst.code, 1) << bron << fout;
+        EXPECT_NE(fout.find("****"), std::string::npos) << fout;
+        EXPECT_EQ(fout.find("s3cr3t"), std::string::npos) << fout;
+        EXPECT_NE(Log().find("Kan geen verbinding maken"), std::string::npos) << Log();
+        EXPECT_EQ(Log().find("s3cr3t"), std::string::npos) << Log();
+    }
+}
+
+// Another program holds the database locked for longer than the start waits.
+TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwnMessage) {
+    const fs::path map = home.file("db");
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, map.string()}), 0);
+    const fs::path database = map / "talvenor_user.db";
+    ZetProgrammaDatabase(database.string());
+    QProcess slot;
+    slot.start("sqlite3", {QString::fromStdString(database.string())});
+    ASSERT_TRUE(slot.waitForStarted());
+    slot.write("BEGIN EXCLUSIVE;\nSELECT 'dicht';\n");
+    ASSERT_TRUE(slot.waitForReadyRead(10000));
+    extra = {{"VARNHOLT_DATABASE_WAIT", "1"}};
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+    slot.closeWriteChannel();
+    slot.waitForFinished();
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 1) << fout;
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_NE(fout.find("database is locked"), std::string::npos) << fout;
+    EXPECT_EQ(Log().find("Geen join conditie"), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
 }
 
 } // namespace

@@ -1,9 +1,10 @@
-#include "velto/password_mask.h"
+#include "platform/password_mask.h"
 
 #include <array>
 #include <cctype>
 #include <string_view>
 
+namespace platform {
 namespace {
 
 constexpr std::array<std::string_view, 2> passwordKeys = {"PWD", "PASSWORD"};
@@ -45,8 +46,13 @@ bool startsItem(const std::string& text, size_t at) {
 }
 
 // End of a value: a braced value runs to its closing brace ("}}" is a brace
-// inside it), any other value to the next ";" or line end.
+// inside it), a value masked before to the end of its mask (so a text built
+// around a masked value keeps its words), any other value to the next ";" or
+// line end.
 size_t valueEnd(const std::string& text, size_t start) {
+    if (text.compare(start, mask.size(), mask) == 0 &&
+        (start + mask.size() == text.size() || isBlank(text[start + mask.size()])))
+        return start + mask.size();
     if (start < text.size() && text[start] == '{') {
         for (size_t i = start + 1; i < text.size(); ++i) {
             if (text[i] != '}')
@@ -64,7 +70,7 @@ size_t valueEnd(const std::string& text, size_t start) {
 
 } // namespace
 
-std::string MaskPasswords(const std::string& text) {
+std::string maskPasswords(const std::string& text) {
     std::string result;
     size_t copied = 0;
     for (size_t at = 0; at < text.size(); ++at) {
@@ -82,3 +88,5 @@ std::string MaskPasswords(const std::string& text) {
     result.append(text, copied, std::string::npos);
     return result;
 }
+
+} // namespace platform

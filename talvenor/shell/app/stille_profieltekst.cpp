@@ -1,0 +1,77 @@
+#include "talvenor/shell/app/stille_profieltekst.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "framework/helpers/text_helpers.h"
+#include "platform/paths.h"
+#include "talvenor/document/definities.h"
+#include "talvenor/document/doc_ini.h"
+#include "talvenor/document/start_tekst.h"
+#include "talvenor/shell/app/template_naam.h"
+
+namespace stille_profieltekst {
+namespace {
+
+// The input's first field, as a file template takes it, and the rest.
+struct Invoer {
+    std::string eerste;
+    std::string rest;
+};
+
+Invoer DeelInvoer(const std::string& profielTekst) {
+    Invoer invoer;
+    invoer.rest = StartTekst::Ontleed(profielTekst).invoertekst;
+    invoer.eerste = TrimStr(sGetNextPart(invoer.rest, ","));
+    return invoer;
+}
+
+bool IsBestand(const std::string& pad) {
+    std::error_code fout;
+    return !pad.empty() && std::filesystem::is_regular_file(platform::toNativePath(pad), fout);
+}
+
+std::string EenRegel(std::string tekst) {
+    for (char& teken : tekst)
+        if (teken == '\r' || teken == '\n')
+            teken = ' ';
+    return TrimStr(tekst);
+}
+
+} // namespace
+
+std::string OnbekendeTemplate(kzlClass_Definities& definities, const std::string& profielTekst) {
+    const StartTekst start = StartTekst::Ontleed(profielTekst);
+    bool profielTemplateBekend = false;
+    for (const auto& instellingen : definities.GetDocInis())
+        profielTemplateBekend |= ToUpper(instellingen->GetNaam()) == start.profielTemplate;
+    if (!profielTemplateBekend)
+        return "het profiel template \"" + start.profielTemplate + "\" bestaat niet";
+    if (!template_naam::Zoek(definities, start.importTemplate))
+        return "het import template \"" + start.importTemplate + "\" bestaat niet";
+    return "";
+}
+
+std::string NietGelezenInvoer(const std::string& profielTekst) {
+    const Invoer invoer = DeelInvoer(profielTekst);
+    if (!IsBestand(invoer.eerste))
+        return "";
+    if (invoer.rest.find(',') == std::string::npos && !IsBestand(TrimStr(invoer.rest)))
+        return "";
+    return "alleen \"" + invoer.eerste + "\" is ingelezen; de rest van de invoer (\"" +
+           invoer.rest + "\") is niet gelezen";
+}
+
+std::string InvoerFout(const std::string& profielTekst, const std::string& laatsteMelding) {
+    const Invoer invoer = DeelInvoer(profielTekst);
+    const std::string naam = "de invoer \"" + invoer.eerste + "\"";
+    if (!laatsteMelding.empty())
+        return naam + " is niet ingelezen: " + EenRegel(laatsteMelding);
+    if (invoer.eerste.empty())
+        return "er is geen invoer gegeven";
+    if (!IsBestand(invoer.eerste))
+        return naam + " bestaat niet of is geen bestand";
+    return naam + " is niet ingelezen";
+}
+
+} // namespace stille_profieltekst

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+class kzlClass_Definities;
+
+// What a silent start tells of its profile text ("profile template, import
+// template, input"): which named template the definitions lack, input that is
+// not read, and why an import made nothing. Each is one line without a line
+// break; empty when there is nothing to tell.
+namespace stille_profieltekst {
+
+// The profile template or the import template that is not in the definitions.
+std::string OnbekendeTemplate(kzlClass_Definities& definities, const std::string& profielTekst);
+// A file template reads the one file before the input's first comma; more
+// files, or more fields after it, are left unread.
+std::string NietGelezenInvoer(const std::string& profielTekst);
+// Why nothing was made of the input: the reason the import gave (its last
+// message), else that the file it names does not exist.
+std::string InvoerFout(const std::string& profielTekst, const std::string& laatsteMelding);
+
+} // namespace stille_profieltekst
