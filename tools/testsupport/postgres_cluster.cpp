@@ -3,6 +3,7 @@
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
 
+#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
@@ -11,12 +12,26 @@
 
 namespace testsupport {
 
+namespace {
+
+// The CTest run's cluster (postgres-cluster start-run); outside a run, the
+// cluster started by hand with postgres-cluster start FOLDER/cluster.info.
+std::string InformationFile() {
+    const char* run = std::getenv("SUITE_TEST_RUN");
+    return std::string(SUITE_POSTGRES_FOLDER) +
+           (run ? "/run-" + std::string(run) + ".info" : "/cluster.info");
+}
+
+} // namespace
+
 PostgresCluster PostgresCluster::running() {
     PostgresCluster cluster;
-    std::ifstream in(SUITE_POSTGRES_INFO);
+    const std::string file = InformationFile();
+    std::ifstream in(file);
     if (!in) {
-        ADD_FAILURE() << "no PostgreSQL cluster: run the test through ctest (fixture "
-                         "'postgres') or start tools/postgres-cluster";
+        ADD_FAILURE() << "no PostgreSQL cluster (" << file
+                      << "): run the test through ctest (fixture 'postgres') or start "
+                         "tools/postgres-cluster";
         return cluster;
     }
     std::string line;

@@ -11,8 +11,9 @@ struct PostgresCluster {
     std::string user;
     std::string database;
 
-    // Reads the information file that tools/postgres-cluster wrote; fails the
-    // calling test (and returns an empty record) when the cluster is not running.
+    // Reads the information file that tools/postgres-cluster wrote for this
+    // CTest run; fails the calling test (and returns an empty record) when the
+    // cluster is not running.
     static PostgresCluster running();
 
     // A fresh, empty database on the running cluster, its name made unique to
