@@ -308,6 +308,25 @@ TEST_F(TypedValues, FailedSaveAsLeavesTheFileAsItWas) {
     EXPECT_EQ(diensten.m_Meldingen.boxes().size(), 2U);
 }
 
+TEST_F(TypedValues, FailedSaveAsInTheTextFormatSaysWhyOnce) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "naar_tekst.xml");
+    Object(*venster, "b38e0001", "");
+    const std::string doelMap = (map.path() / "map.dlv").string();
+    fs::create_directory(doelMap);
+    diensten.m_Opslaan.push_back(doelMap);
+    diensten.m_Opslaan.push_back(std::nullopt);
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnFileSaveAs();
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "1.001.27");
+    EXPECT_NE(diensten.m_Meldingen.boxes()[0].text.find(doelMap), std::string::npos);
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), pad);
+    EXPECT_NE(venster->GetCurrentObject(), nullptr);
+    venster->OnFileSave();
+    EXPECT_NE(testsupport::TemporaryFolder::read(pad).find("B38E0001"), std::string::npos);
+}
+
 TEST_F(TypedValues, ObjectKeyWithAQuoteOrCommaIsRefused) {
     auto venster = Start();
     NieuwBestand(*venster, "sleutel.xml");
