@@ -45,13 +45,14 @@ protected:
     // The file names the opener was given, in name order, once it ran that often.
     std::string Geopend(std::size_t aantal) {
         std::vector<std::string> namen;
-        QTest::qWaitFor([&] {
+        // What came in by then is compared, whether or not all came.
+        static_cast<void>(QTest::qWaitFor([&] {
             namen.clear();
             std::ifstream regels(geopend);
             for (std::string regel; std::getline(regels, regel);)
                 namen.push_back(fs::path(regel).filename().string());
             return namen.size() >= aantal;
-        });
+        }));
         std::sort(namen.begin(), namen.end());
         std::string tekst;
         for (const std::string& naam : namen)
@@ -89,7 +90,7 @@ TEST_F(HelpVensterTest, ShiftF1ThenAMenuCommandOpensTheHelpOfThatCommand) {
     QMenu* bestand = Frame().menuBar()->actions().front()->menu();
     ASSERT_TRUE(bestand);
     bestand->popup(Frame().mapToGlobal(QPoint(10, 10)));
-    QTest::qWaitForWindowExposed(bestand);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bestand));
     QAction* openen = Frame().GetCommando(c::openen);
     QTest::mouseClick(bestand, Qt::LeftButton, {}, bestand->actionGeometry(openen).center());
     EXPECT_EQ(Geopend(1), "bestand.html ");
