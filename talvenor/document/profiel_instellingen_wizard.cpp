@@ -5,11 +5,11 @@
 #include "talvenor/document/talvenor_doc_host.h"
 #include "talvenor/document/talvenor_services.h"
 
-void OpenProfielInstellingen(kzlClass_Profiel& profiel) {
+bool OpenProfielInstellingen(kzlClass_Profiel& profiel) {
     std::int32_t magWijzigen = 0;
     profiel.GetDocIni().GetParameter(INI_PV_MAY_CHANGE_LOOK, &magWijzigen);
     if (magWijzigen == 0) {
-        return;
+        return false;
     }
     TalvenorDocHost& host = profiel.GetServices().Host();
     SetupWizardOpdracht opdracht;
@@ -19,9 +19,10 @@ void OpenProfielInstellingen(kzlClass_Profiel& profiel) {
     opdracht.titel = profielInstellingenTitel;
     const std::unique_ptr<SetupWizard> wizard = host.MaakSetupWizard(opdracht);
     if (!wizard || !wizard->PreparePages() || !wizard->Voer(false)) {
-        return;
+        return false;
     }
     const WachtCursor wachten(host);
     wizard->StoreSettings();
     profiel.InstellingenToepassen(false);
+    return true;
 }

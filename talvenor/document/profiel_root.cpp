@@ -43,6 +43,6 @@ void kzlClass_ProfielRoot::SetDetailModus(std::int32_t modus) {
     }
 }
 
-void kzlClass_ProfielRoot::OpenInstellingenWizard() {
-    OpenProfielInstellingen(*m_pProfiel);
+bool kzlClass_ProfielRoot::OpenInstellingenWizard() {
+    return OpenProfielInstellingen(*m_pProfiel);
 }

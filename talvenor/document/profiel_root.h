@@ -32,7 +32,8 @@ public:
 
     // 1 detail, 0 draft.
     void SetDetailModus(std::int32_t modus);
-    void OpenInstellingenWizard();
+    // The settings wizard over the profile; true when the settings changed.
+    bool OpenInstellingenWizard();
 
 private:
     std::unique_ptr<kzlClass_Profiel> m_pProfiel;

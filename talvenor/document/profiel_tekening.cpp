@@ -322,8 +322,6 @@ kzlClass_ProfielTekening::ZoekLocatieRecord(const kzlClass_ProfielLocatie* locat
     return nullptr;
 }
 
-void kzlClass_ProfielTekening::OnEigenschappen() {
-    if (m_pProfiel) {
-        OpenProfielInstellingen(*m_pProfiel);
-    }
+bool kzlClass_ProfielTekening::OnEigenschappen() {
+    return m_pProfiel && OpenProfielInstellingen(*m_pProfiel);
 }

@@ -51,8 +51,9 @@ public:
     // The child location record that shows the profile location; null when none.
     kzlClass_LocatieRecord* ZoekLocatieRecord(const kzlClass_ProfielLocatie* locatie);
 
-    // Command "Eigenschappen..." of the general menu: the settings wizard.
-    void OnEigenschappen();
+    // Command "Eigenschappen..." of the general menu: the settings wizard;
+    // true when the settings changed.
+    bool OnEigenschappen();
 
     kzlClass_Profiel* GetProfiel() const { return m_pProfiel; }
     platform::Colour GetKaderKleur() const { return m_KaderKleur; }

@@ -351,8 +351,9 @@ bool CTalvenorDoc::VoerSetupWizardUit(kzlClass_ProfielRoot& root, bool nieuwProf
 }
 
 void CTalvenorDoc::OpenInstellingenWizard() {
-    if (m_pProfielRoot)
-        OpenProfielInstellingen(*m_pProfielRoot->GetProfiel());
+    // The settings are the profile template's, which the file stores.
+    if (m_pProfielRoot && OpenProfielInstellingen(*m_pProfielRoot->GetProfiel()))
+        SetModifiedFlag();
 }
 
 void CTalvenorDoc::EersteTekening(kzlClass_ProfielRoot& root,
@@ -664,7 +665,9 @@ void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
     // The template's interpretation and legend links give the location its columns.
     profiel.KoppelingenToepassen(instellingen);
 
-    VoerSetupWizardUit(*m_pEnkeleRoot, false, true);
+    // Built from the current settings without questions: the view's settings
+    // command runs the wizard when the user asks.
+    VoerSetupWizardUit(*m_pEnkeleRoot, false, false);
     EersteTekening(*m_pEnkeleRoot, m_EnkeleLocatieObjecten);
     profiel.SetDetailModus(1);
     SetModifiedFlag();

@@ -160,7 +160,7 @@ private:
     void EersteTekening(kzlClass_ProfielRoot& root,
                         std::vector<kzlClass_GrafischeComponent*>& objecten);
     // The settings wizard "Profielinstellingen" over the profile
-    // (OpenProfielInstellingen).
+    // (OpenProfielInstellingen); a change marks the document modified.
     void OpenInstellingenWizard();
     std::unique_ptr<kzlClass_ProfielRoot> MaakRoot() const;
     TemplateImport::Uitkomst Importeer(bool vervangKaart, std::int32_t invoerModus,

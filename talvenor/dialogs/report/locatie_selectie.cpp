@@ -35,7 +35,8 @@ void LocatieSelectie::Sorteer() {
 }
 
 std::string LocatieSelectie::SorteerTekst() const {
-    return m_bOplopend ? "&Alfabetische volgorde  (A - Z)" : "&Alfabetische volgorde (Z - A)";
+    // The button starts with two blanks before "(A - Z)"; after a press the text has one.
+    return m_bOplopend ? "&Alfabetische volgorde (A - Z)" : "&Alfabetische volgorde (Z - A)";
 }
 
 bool LocatieSelectie::KanOK() const {

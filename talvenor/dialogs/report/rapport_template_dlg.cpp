@@ -101,8 +101,11 @@ void CRapportTemplateDlg::VulLijst(int selectie) {
 
 void CRapportTemplateDlg::Selecteer(int rij) {
     const bool gekozen = rij >= 0 && rij < static_cast<int>(m_Beheer.GetRijen().size());
-    GetKnop("&Wijzig").setEnabled(gekozen);
-    GetKnop("&Verwijder").setEnabled(gekozen);
+    // Templates copied from the central database (id 0 or below) are its own:
+    // changed and deleted there, copied here.
+    const bool eigen = gekozen && m_Beheer.GetRijen()[std::size_t(rij)].id > 0;
+    GetKnop("&Wijzig").setEnabled(eigen);
+    GetKnop("&Verwijder").setEnabled(eigen);
     GetKnop("&Kopieer").setEnabled(gekozen);
 }
 

@@ -92,6 +92,11 @@ void cInplaceEdit::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: {
         const int volgende = m_nRow + 1;
+        if (volgende >= m_Lijst.rowCount()) {
+            // The last row has no next one: the text is stored and the edit stays.
+            m_Lijst.SetItemText(m_nRow, m_nColumn, platform::ui::fromQString(text()));
+            return;
+        }
         NotifyEndEdit();
         Naar(volgende, 0);
         return;

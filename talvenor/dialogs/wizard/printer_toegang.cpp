@@ -17,7 +17,10 @@ std::int32_t Honderdste(double mm) {
 }
 
 std::optional<PaginaInstelling> PaginaInstellen(QWidget* parent, const PaginaInstelling& voorstel) {
-    QPrinter printer(QPrinterInfo::defaultPrinter());
+    const QPrinterInfo standaard = QPrinterInfo::defaultPrinter();
+    QPrinter printer(standaard);
+    if (standaard.isNull())
+        printer.setOutputFormat(QPrinter::PdfFormat);
     if (voorstel.papierBreedte > 0 && voorstel.papierHoogte > 0) {
         const QSizeF mm(voorstel.papierBreedte / 100.0, voorstel.papierHoogte / 100.0);
         const bool liggend = mm.width() > mm.height();
@@ -55,7 +58,8 @@ std::optional<PaginaInstelling> PaginaInstellen(QWidget* parent, const PaginaIns
 PrinterToegang QtPrinterToegang(QWidget* parent) {
     QPointer<QWidget> ouder(parent);
     PrinterToegang toegang;
-    toegang.heeftPrinter = [] { return !QPrinterInfo::defaultPrinter().isNull(); };
+    // Without a system printer Qt's PDF printer serves every paper.
+    toegang.heeftPrinter = [] { return true; };
     toegang.paginaInstellen = [ouder](const PaginaInstelling& voorstel) {
         return PaginaInstellen(ouder, voorstel);
     };

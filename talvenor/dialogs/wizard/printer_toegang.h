@@ -15,5 +15,6 @@ struct PrinterToegang {
         paginaInstellen;
 };
 
-// The default printer and Qt's page set-up dialog over the parent.
+// The default printer, Qt's PDF printer without one, and Qt's page set-up
+// dialog over the parent.
 PrinterToegang QtPrinterToegang(QWidget* parent);

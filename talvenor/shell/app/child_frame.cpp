@@ -13,6 +13,7 @@
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/status_paneel.h"
 #include "talvenor/views/driedim/talvenor_3d_view.h"
 #include "talvenor/views/kaart/locatiekaart_view.h"
 #include "talvenor/views/locatie/talvenor_view_single.h"
@@ -80,16 +81,17 @@ CChildFrame::~CChildFrame() = default;
 void CChildFrame::MaakStatusBalk() {
     m_wndStatusBar = new QStatusBar(this);
     m_wndStatusBar->setSizeGripEnabled(false);
-    const QFontMetrics maten(m_wndStatusBar->font());
     const std::array<const char*, 3> breedsteTeksten{
         "View scale: x=hele pagina y=hele pagina", "Mouse position (paper): (- 9999, - 9999) mm ",
         "Mouse position (x,y,z): (999.999, 999.999, - 999.999) m "};
     const std::array<const char*, 3> begin{schaalLeeg, papierLeeg, wereldLeeg};
+    // The panes share a narrow window by their widest texts.
+    const QFontMetrics maten(m_wndStatusBar->font());
     for (std::size_t pane = 0; pane < m_Panes.size(); ++pane) {
-        m_Panes[pane] = new QLabel(QString::fromLatin1(begin[pane]), m_wndStatusBar);
-        m_Panes[pane]->setMinimumWidth(
-            maten.horizontalAdvance(QString::fromLatin1(breedsteTeksten[pane])));
-        m_wndStatusBar->addWidget(m_Panes[pane]);
+        const QString breedste = QString::fromLatin1(breedsteTeksten[pane]);
+        m_Panes[pane] =
+            new StatusPaneel(QString::fromLatin1(begin[pane]), breedste, m_wndStatusBar);
+        m_wndStatusBar->addWidget(m_Panes[pane], maten.horizontalAdvance(breedste));
     }
 }
 

@@ -56,6 +56,12 @@ std::string Pagina(int commando) {
     return "index.html";
 }
 
+std::string VensterPagina(int tabCommando) {
+    if (tabCommando == 0)
+        return "index.html";
+    return tabCommando == c::tabRapport ? "rapport.html" : "profiel.html";
+}
+
 std::filesystem::path GeinstalleerdeMap() {
     std::error_code fout;
     const auto programma = std::filesystem::read_symlink("/proc/self/exe", fout);

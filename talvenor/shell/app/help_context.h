@@ -9,6 +9,9 @@ namespace help_context {
 
 // The page of a command; the index page for one the table does not hold.
 std::string Pagina(int commando);
+// The page of the window a view tab shows, by the tab's Venster command; the
+// index page without one (0).
+std::string VensterPagina(int tabCommando);
 
 // The help folder beside an installed program (share/varnholt/help/).
 std::filesystem::path GeinstalleerdeMap();

@@ -25,6 +25,7 @@
 #include "platform/process.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/file_dialog.h"
+#include "platform/ui/lock_indicators.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
 #include "quorvin/wnd_edit.h"
@@ -42,7 +43,9 @@
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/start_tekst.h"
 #include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/bureaublad_opener.h"
 #include "talvenor/shell/app/child_frame.h"
+#include "talvenor/shell/app/context_help.h"
 #include "talvenor/shell/app/help_context.h"
 #include "talvenor/shell/app/open_bestanden.h"
 #include "talvenor/shell/app/rapport_template_opslag.h"
@@ -59,6 +62,7 @@
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
 #include "talvenor/views/report/rapport_view.h"
+#include "talvenor/views/zoom/zooming_view.h"
 
 namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
@@ -79,6 +83,18 @@ QString Q(const char* tekst) {
 CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving) {
     const bool editMode = m_Omgeving.opties->m_bEditMainDatabase;
     setWindowTitle(Q(editMode ? titelEditMode : titel));
+    m_pOpener = new BureaubladOpener(*m_Omgeving.meldingen, this);
+    m_pContextHelp = new ContextHelp(
+        [this](QAction* commando) {
+            const auto gekozen =
+                std::find_if(m_Commandos.begin(), m_Commandos.end(),
+                             [commando](const auto& paar) { return paar.second == commando; });
+            if (commando && gekozen != m_Commandos.end())
+                OpenHelp(gekozen->first);
+            else
+                OpenVensterHelp();
+        },
+        this);
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(m_pMdiArea);
@@ -87,6 +103,7 @@ CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving)
     MaakMenus();
     MaakPanelen();
     statusBar()->showMessage(QStringLiteral("Klaar"));
+    statusBar()->addPermanentWidget(new platform::ui::LockIndicators(statusBar()));
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* venster) {
         if (venster)
             if (auto* frame = qobject_cast<CChildFrame*>(venster->widget()))
@@ -180,8 +197,7 @@ void CMainFrame::MaakMenus() {
             &QMdiArea::tileSubWindows);
 
     QMenu* help = menuBar()->addMenu(Q("&Help"));
-    Commando(help, c::helpOnderwerpen, Q("&Help Onderwerpen"), &CMainFrame::OnHelpOnderwerpen,
-             QKeySequence::HelpContents);
+    Commando(help, c::helpOnderwerpen, Q("&Help Onderwerpen"), &CMainFrame::OnHelpOnderwerpen);
     Commando(help, c::rorudozNen, Q("Riruriv-overzicht &NEN"), nullptr);
     connect(m_Commandos[c::rorudozNen], &QAction::triggered, this,
             [this] { OnRorudozOverzicht("rorudoz_NEN.pdf"); });
@@ -218,6 +234,16 @@ void CMainFrame::MaakMenus() {
     addAction(inspector);
     m_Commandos[c::documentInspector] = inspector;
     connect(inspector, &QAction::triggered, this, [this] { ShowInspector(true); });
+    const auto toets = [this](int id, const QKeySequence& volgorde) {
+        auto* actie = new QAction(this);
+        actie->setShortcut(volgorde);
+        addAction(actie);
+        m_Commandos[id] = actie;
+        return actie;
+    };
+    connect(toets(c::help, Qt::Key_F1), &QAction::triggered, this, &CMainFrame::OpenVensterHelp);
+    connect(toets(c::contextHelp, Qt::SHIFT | Qt::Key_F1), &QAction::triggered, m_pContextHelp,
+            &ContextHelp::Start);
     balk->addSeparator();
     knop(c::helpOnderwerpen, QStyle::SP_DialogHelpButton);
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
@@ -228,6 +254,8 @@ void CMainFrame::MaakDocumentMenus() {
     struct Item {
         int id;
         const char* tekst;
+        // The status-bar prompt, a line break and the tooltip.
+        const char* prompt = nullptr;
     };
     const auto vul = [this](QMenu* menu, std::initializer_list<Item> items) {
         for (const Item& item : items) {
@@ -236,6 +264,11 @@ void CMainFrame::MaakDocumentMenus() {
                 continue;
             }
             QAction* actie = menu->addAction(Q(item.tekst));
+            if (item.prompt) {
+                const QStringList delen = Q(item.prompt).split(QLatin1Char('\n'));
+                actie->setStatusTip(delen.front());
+                actie->setToolTip(delen.back());
+            }
             m_DocumentCommandos[item.id] = actie;
         }
     };
@@ -249,10 +282,14 @@ void CMainFrame::MaakDocumentMenus() {
          {0, nullptr},
          {d::instellingenBewaren, "Huidige instellingen bewaren..."}});
     vul(menuBar()->addMenu(Q("&Rapport")),
-        {{d::rapportInstellingen, "Rapport &Instellingen..."},
-         {d::rapportMeerdereLocaties, "Rapport maken voor meerdere locaties..."},
+        {{d::rapportInstellingen, "Rapport &Instellingen...",
+          "Toon het instellingenscherm voor deze weergave\nInstellingen..."},
+         {d::rapportMeerdereLocaties, "Rapport maken voor meerdere locaties...",
+          "Selecteer meerdere locaties voor deze view\nMeerdere locaties selecteren"},
          {0, nullptr},
-         {d::rapportBewaren, "Huidige instellingen bewaren..."}});
+         {d::rapportBewaren, "Huidige instellingen bewaren...",
+          "Sla de huidige instellingen voor deze weergave op in de database\nHuidige "
+          "instellingen opslaan"}});
     // Checked while the report shows chosen locations.
     m_DocumentCommandos[d::rapportMeerdereLocaties]->setCheckable(true);
     for (auto& [id, actie] : m_DocumentCommandos) {
@@ -274,6 +311,10 @@ void CMainFrame::MaakBeeldMenu() {
     item(beeld, v::zoomCursor, "&Zoom");
     item(beeld, v::zoomIn, "Zoom &in\t+");
     item(beeld, v::zoomUit, "Zoom &out\t-");
+    item(beeld, CZoomingView::pasBreedte, "Pagina-breedte schalen");
+    item(beeld, CZoomingView::pasHoogte, "Pagina-hoogte schalen");
+    m_ViewCommandos[CZoomingView::pasBreedte]->setStatusTip(Q("Schalen op pagina-breedte"));
+    m_ViewCommandos[CZoomingView::pasHoogte]->setStatusTip(Q("Schalen op pagina-hoogte"));
     QMenu* schaal = beeld->addMenu(Q("Schaal"));
     item(schaal, v::breedte, "Breedte");
     item(schaal, v::hoogte, "Hoogte");
@@ -357,10 +398,34 @@ CTalvenorView* CMainFrame::GetActieveView() const {
                  : nullptr;
 }
 
+CZoomingView* CMainFrame::GetActieveZoomingView() const {
+    CChildFrame* frame = GetActieveChildFrame();
+    return frame ? dynamic_cast<CZoomingView*>(frame->GetTabWidget(frame->GetActiveTab()))
+                 : nullptr;
+}
+
 void CMainFrame::OnViewCommando(int id) {
     if (CTalvenorView* view = GetActieveView())
         view->OnCommand(id);
+    else if (CZoomingView* pagina = GetActieveZoomingView())
+        pagina->OnCommand(id);
     UpdateCommandos();
+}
+
+std::optional<CTalvenorView::CommandoStatus> CMainFrame::ViewCommandoStatus(int id) const {
+    if (const CTalvenorView* view = GetActieveView())
+        return view->GetCommandoStatus(id);
+    if (GetActieveZoomingView() && CZoomingView::IsCommando(id))
+        return CTalvenorView::CommandoStatus{};
+    return std::nullopt;
+}
+
+std::function<bool(QPrinter&)> CMainFrame::ActieveAfdruk() const {
+    if (CTalvenorView* view = GetActieveView())
+        return [view](QPrinter& printer) { return ProfielAfdruk(*view).Druk(printer); };
+    if (CZoomingView* pagina = GetActieveZoomingView())
+        return [pagina](QPrinter& printer) { return pagina->Druk(printer); };
+    return {};
 }
 
 QPrinter& CMainFrame::GetPrinter() {
@@ -372,24 +437,25 @@ QPrinter& CMainFrame::GetPrinter() {
 }
 
 void CMainFrame::OnAfdrukken() {
-    CTalvenorView* view = GetActieveView();
-    if (!view)
+    const auto afdruk = ActieveAfdruk();
+    if (!afdruk)
         return;
     QPrintDialog dialoog(&GetPrinter(), this);
     if (dialoog.exec() != QDialog::Accepted)
         return;
-    if (!ProfielAfdruk(*view).Druk(GetPrinter()))
-        m_Omgeving.meldingen->show("Het profiel kon niet afgedrukt worden.", titel,
-                                   platform::Buttons::Ok, platform::Icon::Error);
+    if (!afdruk(GetPrinter()))
+        m_Omgeving.meldingen->show(GetActieveView() ? "Het profiel kon niet afgedrukt worden."
+                                                    : "Het rapport kon niet afgedrukt worden.",
+                                   titel, platform::Buttons::Ok, platform::Icon::Error);
 }
 
 void CMainFrame::OnAfdrukvoorbeeld() {
-    CTalvenorView* view = GetActieveView();
-    if (!view)
+    const auto afdruk = ActieveAfdruk();
+    if (!afdruk)
         return;
     QPrintPreviewDialog voorbeeld(&GetPrinter(), this);
     connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, this,
-            [view](QPrinter* printer) { ProfielAfdruk(*view).Druk(*printer); });
+            [&afdruk](QPrinter* printer) { afdruk(*printer); });
     voorbeeld.exec();
 }
 
@@ -409,8 +475,9 @@ void CMainFrame::UpdateCommandos() {
     m_Commandos[c::openen]->setEnabled(!editMode);
     for (int id : {c::sluiten, c::opslaan, c::opslaanAls})
         m_Commandos[id]->setEnabled(frame != nullptr);
+    const bool afdrukbaar = static_cast<bool>(ActieveAfdruk());
     for (int id : {c::afdrukken, c::afdrukvoorbeeld})
-        m_Commandos[id]->setEnabled(GetActieveView() != nullptr);
+        m_Commandos[id]->setEnabled(afdrukbaar);
     m_Commandos[c::profielVerkenner]->setChecked(m_bVerkennerZichtbaar);
     const CTalvenorView* view = GetActieveView();
     for (auto& [id, actie] : m_DocumentCommandos) {
@@ -424,7 +491,7 @@ void CMainFrame::UpdateCommandos() {
     m_DocumentCommandos[d::rapportMeerdereLocaties]->setChecked(
         frame && frame->GetRapportView().IsMeerdereLocaties());
     for (auto& [id, actie] : m_ViewCommandos) {
-        const auto status = view ? view->GetCommandoStatus(id) : std::nullopt;
+        const auto status = ViewCommandoStatus(id);
         actie->setEnabled(status && status->enabled);
         actie->setChecked(status && status->checked);
     }
@@ -687,26 +754,27 @@ void CMainFrame::OpenHelp(int commando) {
     OnRorudozOverzicht(help_context::Pagina(commando).c_str());
 }
 
+void CMainFrame::OpenVensterHelp() {
+    CChildFrame* frame = GetActieveChildFrame();
+    OnRorudozOverzicht(
+        help_context::VensterPagina(frame ? CChildFrame::tabCommandos.at(frame->GetActiveTab()) : 0)
+            .c_str());
+}
+
 void CMainFrame::OnHelpOnderwerpen() {
     OpenHelp(c::helpOnderwerpen);
 }
 
 void CMainFrame::OnRorudozOverzicht(const char* bestand) {
     const std::filesystem::path pad = m_Omgeving.helpMap / bestand;
-    std::string fout;
     std::error_code bestaat;
-    if (!std::filesystem::exists(pad, bestaat)) {
-        fout = platform::toPathText(pad) + " bestaat niet";
-    } else {
-        try {
-            platform::openWithDesktop(pad);
-            return;
-        } catch (const platform::ProcessError& startFout) {
-            fout = startFout.what();
-        }
+    if (std::filesystem::exists(pad, bestaat)) {
+        m_pOpener->Open(pad);
+        return;
     }
-    m_Omgeving.meldingen->show("Kan " + std::string(bestand) + " niet openen: " + fout + ".", titel,
-                               platform::Buttons::Ok, platform::Icon::Error);
+    m_Omgeving.meldingen->show("Kan " + std::string(bestand) +
+                                   " niet openen: " + platform::toPathText(pad) + " bestaat niet.",
+                               titel, platform::Buttons::Ok, platform::Icon::Error);
 }
 
 void CMainFrame::OnInfo() {
@@ -778,7 +846,10 @@ std::unique_ptr<SetupWizard> CMainFrame::MaakSetupWizard(const SetupWizardOpdrac
 bool CMainFrame::ProfiellijnSamenstellen(CTalvenorDoc& document) {
     dlg_ProfiellijnSamenstellen dialoog(this);
     dialoog.SetDocument(&document);
-    return dialoog.DoModal() == platform::ui::DialogOk;
+    const bool samengesteld = dialoog.DoModal() == platform::ui::DialogOk;
+    // The dialog may have removed locations the explorer showed, whatever the answer.
+    ZetVerkennerDocument(&document);
+    return samengesteld;
 }
 
 bool CMainFrame::LocatiekaartOverzicht(kzlClass_LocatieKaart& kaart) {

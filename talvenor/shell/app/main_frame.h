@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,14 @@
 #include "talvenor/document/talvenor_doc_host.h"
 #include "talvenor/document/talvenor_services.h"
 #include "talvenor/shell/app/start_opties.h"
+#include "talvenor/views/profiel/talvenor_view.h"
 
+class BureaubladOpener;
 class CChildFrame;
+class ContextHelp;
 class CGebruikersTemplateDlg;
 class CTalvenorView;
+class CZoomingView;
 class QAction;
 class QDockWidget;
 class QMdiArea;
@@ -71,6 +76,8 @@ public:
     CChildFrame* GetActieveChildFrame() const;
     // The profile view the active child frame shows; null when it shows another.
     CTalvenorView* GetActieveView() const;
+    // The page view (the report) the active child frame shows; null when it shows another.
+    CZoomingView* GetActieveZoomingView() const;
     // The application's printer: the default printer, landscape, until the
     // user chooses another (a PDF file is a printer too).
     QPrinter& GetPrinter();
@@ -90,7 +97,10 @@ public:
     bool StartLegenda();
     // The argument vector legenda is started with.
     std::vector<std::string> LegendaArgumenten() const;
+    // The help page of a command.
     void OpenHelp(int commando);
+    // F1: the help page of the active window.
+    void OpenVensterHelp();
 
     // --- TalvenorDocHost ---
     kzlClass_Definities* GetDefinities() override;
@@ -137,6 +147,10 @@ private:
     void MaakDocumentMenus();
     void MaakBeeldMenu();
     void OnViewCommando(int id);
+    // The state of a Beeld command for the view shown; none when it has no such command.
+    std::optional<CTalvenorView::CommandoStatus> ViewCommandoStatus(int id) const;
+    // Prints the view shown; empty when the view shown does not print.
+    std::function<bool(QPrinter&)> ActieveAfdruk() const;
     void MaakPanelen();
     void OnProfielVerkenner();
     void OnAfdrukken();
@@ -191,4 +205,6 @@ private:
     bool m_bVerkennerZichtbaar = false;
     dlg_DocumentInspector* m_pInspector = nullptr;
     QDockWidget* m_pInspectorBalk = nullptr;
+    BureaubladOpener* m_pOpener = nullptr;
+    ContextHelp* m_pContextHelp = nullptr;
 };

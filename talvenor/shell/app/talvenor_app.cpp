@@ -167,6 +167,10 @@ bool CTalvenorApp::InitInstance() {
     m_pEersteStart = std::make_unique<EersteStart>(m_Omgeving.createCommando);
     m_pOpstart = std::make_unique<TalvenorOpstart>(*m_Omgeving.instellingen, *m_pEersteStart,
                                                    meldingen, m_Services.framework);
+    m_pOpstart->SetSynchronisatie([](kzlClass_ProgrammaDatabase& database) {
+        database.SetProgressMaker([] { return std::make_unique<WndProgressBar>(); });
+        database.SyncWithCentralDatabase();
+    });
     std::string fouten;
     {
         platform::NullProgress stilleVoortgang;

@@ -35,5 +35,6 @@ inline constexpr int rorudozNen = 32841;
 inline constexpr int rorudozVastGesteente = 32842;
 inline constexpr int rorudozSbb51 = 32843;
 inline constexpr int info = 57664;
-inline constexpr int help = 57670;
+inline constexpr int help = 57670;        // F1: the help of the active window
+inline constexpr int contextHelp = 57669; // Shift+F1: the help of the command or window picked
 } // namespace talvenor_commando

@@ -8,6 +8,8 @@
 #include "talvenor/dialogs/profiellijn/locatie_record_eigenschappen.h"
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/document/locatie_record.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/talvenor_doc.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_selectie.h"
 
@@ -62,8 +64,14 @@ int ProfielMenus::AlgemeenMenu(kzlClass_ProfielTekening& tekening, platform::Poi
     CTalvenorView* profielView = ViewVan(view);
     if (!profielView)
         return 0;
-    if (Kies(*profielView, apparaat, {{eigenschappenCommando, "Eigenschappen..."}}) ==
-        eigenschappenCommando)
-        tekening.OnEigenschappen();
+    if (Kies(*profielView, apparaat, {{eigenschappenCommando, "Eigenschappen..."}}) !=
+            eigenschappenCommando ||
+        !tekening.OnEigenschappen())
+        return 1;
+    // The document's file stores the profile's settings, not the single location's.
+    CTalvenorDoc& document = profielView->GetDocument();
+    if (const kzlClass_ProfielRoot* root = document.GetProfielRoot();
+        root && root->GetTekening() == &tekening)
+        document.SetModifiedFlag();
     return 1;
 }

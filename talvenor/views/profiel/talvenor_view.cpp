@@ -790,8 +790,10 @@ bool CTalvenorView::OnCommand(int commando) {
         OnExporteerDXF();
         break;
     case vc::instellingenScherm:
-        if (kzlClass_ProfielRoot* root = Root())
-            root->OpenInstellingenWizard();
+        // The document's file stores the profile's settings, not the single location's.
+        if (kzlClass_ProfielRoot* root = Root();
+            root && root->OpenInstellingenWizard() && root == m_Document.GetProfielRoot())
+            m_Document.SetModifiedFlag();
         break;
     case vc::instellingenOpslaan:
         m_Document.InstellingenBewaren();

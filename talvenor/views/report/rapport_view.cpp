@@ -84,20 +84,24 @@ void CRapportView::OnUpdate(std::intptr_t hint, kzlClass_Object*) {
 }
 
 void CRapportView::VergeetVerwijderdeLocaties() {
-    if (m_Gekozen.empty())
+    if (m_Gekozen.empty() && !m_pLocatie && !m_pLaatsteLocatie)
         return;
     const kzlClass_LocatieKaart* kaart = m_Document.GetLocatieKaart();
     std::vector<kzlClass_Locatie*> bestaand;
     if (kaart)
         bestaand.assign(kaart->GetLocaties().begin(), kaart->GetLocaties().end());
-    const auto weg = std::remove_if(m_Gekozen.begin(), m_Gekozen.end(), [&](kzlClass_Locatie* l) {
-        return std::find(bestaand.begin(), bestaand.end(), l) == bestaand.end();
-    });
-    if (weg == m_Gekozen.end())
+    const auto verwijderd = [&bestaand](const kzlClass_Locatie* locatie) {
+        return std::find(bestaand.begin(), bestaand.end(), locatie) == bestaand.end();
+    };
+    const bool locatieWeg = m_pLocatie && verwijderd(m_pLocatie);
+    const bool laatsteWeg = m_pLaatsteLocatie && verwijderd(m_pLaatsteLocatie);
+    const auto weg = std::remove_if(m_Gekozen.begin(), m_Gekozen.end(), verwijderd);
+    if (weg == m_Gekozen.end() && !locatieWeg && !laatsteWeg)
         return;
     m_Gekozen.erase(weg, m_Gekozen.end());
-    // With none left the report goes back to following the selection.
-    if (m_Gekozen.empty())
+    // The report keeps no page of a location that is gone; with no chosen
+    // location left it goes back to following the selection.
+    if (locatieWeg || m_Gekozen.empty())
         m_pLocatie = nullptr;
     m_pLaatsteLocatie = nullptr;
     OpmaakRapport(true);
@@ -184,8 +188,11 @@ void CRapportView::OnRapportInstellingen() {
     kzlClass_BoorstaatTemplate* templ = m_Opmaak.GetTemplate();
     const kzlClass_Profiel* profiel = Profiel(m_Document);
     kzlClass_Definities* definities = profiel ? profiel->GetDefinities() : nullptr;
-    if (templ && definities && WijzigRapportInstellingen(*templ, *definities, this))
-        OpmaakRapport(true);
+    if (!templ || !definities || !WijzigRapportInstellingen(*templ, *definities, this))
+        return;
+    // The template is the document's, stored in its file.
+    m_Document.SetModifiedFlag();
+    OpmaakRapport(true);
 }
 
 void CRapportView::DrawPage(platform::DeviceContext& dc, int pagina, platform::Point linksBoven) {

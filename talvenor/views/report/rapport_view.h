@@ -30,7 +30,7 @@ public:
     void OnInitialUpdate();
     void OnActivateView();
     // A new selection follows it; locations gone from the document are
-    // dropped from the chosen ones whatever the hint.
+    // forgotten whatever the hint.
     void OnUpdate(std::intptr_t hint, kzlClass_Object* object = nullptr);
     // The profile's selected location becomes the one reported.
     void SyncLocatie();
@@ -59,7 +59,8 @@ protected:
 
 private:
     void ZetTemplate();
-    // Drops the chosen locations that the document no longer holds.
+    // Drops the reported and chosen locations that the document no longer
+    // holds, and their pages.
     void VergeetVerwijderdeLocaties();
 
     CTalvenorDoc& m_Document;

@@ -64,6 +64,30 @@ void CZoomingView::OnFitHeight() {
     ZetViewport(zoom_extent::PasHoogte(viewport()->height(), m_Papier.aantal, m_sizeTotaal));
 }
 
+bool CZoomingView::IsCommando(int commando) {
+    return commando == zoomIn || commando == zoomUit || commando == pasBreedte ||
+           commando == pasHoogte;
+}
+
+bool CZoomingView::OnCommand(int commando) {
+    switch (commando) {
+    case zoomIn:
+        OnZoomIn();
+        return true;
+    case zoomUit:
+        OnZoomOut();
+        return true;
+    case pasBreedte:
+        OnFitWidth();
+        return true;
+    case pasHoogte:
+        OnFitHeight();
+        return true;
+    default:
+        return false;
+    }
+}
+
 void CZoomingView::Voorbereid(platform::DeviceContext& dc, platform::Point origin) const {
     dc.setMapMode(platform::MapMode::anisotropic);
     dc.setWindowExtent({std::max(1, m_sizeTotaal.cx), std::max(1, m_sizeTotaal.cy)});

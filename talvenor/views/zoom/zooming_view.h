@@ -33,6 +33,9 @@ public:
     void OnZoomOut();
     void OnFitWidth();
     void OnFitHeight();
+    // The four zoom and fit commands, always enabled; false for another.
+    static bool IsCommando(int commando);
+    bool OnCommand(int commando);
     // Page by page at the printable width; false when the printer could not start.
     bool Druk(QPrinter& printer);
 

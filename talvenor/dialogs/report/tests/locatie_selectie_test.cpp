@@ -56,7 +56,7 @@ TEST_F(LocatieSelectieTest, SortsByteWiseTogglingDirectionAndReportsInTheOrderSh
     EXPECT_EQ(selectie.SorteerTekst(), "&Alfabetische volgorde (Z - A)");
     selectie.Sorteer();
     EXPECT_EQ(Ids(selectie), (std::vector<std::string>{"a0", "B2", "A1"}));
-    EXPECT_EQ(selectie.SorteerTekst(), "&Alfabetische volgorde  (A - Z)");
+    EXPECT_EQ(selectie.SorteerTekst(), "&Alfabetische volgorde (A - Z)");
     selectie.Kies(1, false);
     EXPECT_EQ(selectie.GetGekozen(), (std::vector<kzlClass_Locatie*>{kleineA.get(), a1.get()}));
 }

@@ -56,6 +56,27 @@ TEST_F(RapportTemplateDlgTest, NewAsksANameAndOpensTheSettingsAtOnce) {
     EXPECT_EQ(dialoog.GetGeselecteerdId(), 1);
 }
 
+// The local copy of the central "Standaard" has a negative id.
+TEST_F(RapportTemplateDlgTest, ACentralTemplateIsCopiedButNeitherChangedNorDeleted) {
+    database->Statement("INSERT INTO boorstaattemplate (boorstaattemplateID, naam, templateXML) "
+                        "VALUES (7, 'Eigen', '<boorstaat/>')",
+                        0, nullptr, 0);
+    CRapportTemplateDlg dialoog(*database, definities);
+    ASSERT_EQ(dialoog.GetLijst().count(), 2);
+    struct Rij {
+        const char* naam;
+        bool eigen;
+    };
+    for (const Rij& rij : {Rij{"Standaard", false}, Rij{"Eigen", true}}) {
+        SCOPED_TRACE(rij.naam);
+        dialoog.GetLijst().setCurrentItem(
+            dialoog.GetLijst().findItems(QString::fromLatin1(rij.naam), Qt::MatchExactly).front());
+        EXPECT_EQ(dialoog.GetKnop("&Wijzig").isEnabled(), rij.eigen);
+        EXPECT_EQ(dialoog.GetKnop("&Verwijder").isEnabled(), rij.eigen);
+        EXPECT_TRUE(dialoog.GetKnop("&Kopieer").isEnabled());
+    }
+}
+
 TEST_F(RapportTemplateDlgTest, PageModeOffersOnlyTheChoice) {
     CRapportTemplateDlg dialoog(*database, definities, CRapportTemplateDlg::pagina);
     for (const char* knop : {"&Nieuw", "&Kopieer", "&Wijzig", "&Verwijder", "&OK"})

@@ -89,6 +89,19 @@ TEST_F(EditListTest, KeysMoveTheEditFromCellToCell) {
     }
 }
 
+TEST_F(EditListTest, EnterOnTheLastRowStoresTheTextAndKeepsTheEditOnItsCell) {
+    cInplaceEdit* edit = lijst.EditCell(2, 1);
+    ASSERT_NE(edit, nullptr);
+    edit->setText(QStringLiteral("zand"));
+    Toets(*edit, Qt::Key_Return);
+    EXPECT_EQ(lijst.GetItemText(2, 1), "zand");
+    QApplication::processEvents();
+    ASSERT_EQ(lijst.GetEdit(), edit);
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_EQ(edit->Row(), 2);
+    EXPECT_EQ(edit->Column(), 1);
+}
+
 TEST_F(EditListTest, MissingCellsAndNarrowColumnsAreNotEdited) {
     EXPECT_EQ(lijst.EditCell(3, 0), nullptr);
     EXPECT_EQ(lijst.EditCell(0, 3), nullptr);

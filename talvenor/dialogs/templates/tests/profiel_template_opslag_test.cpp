@@ -7,6 +7,9 @@
 
 namespace {
 
+// The local copy of the shipped report template "Standaard".
+constexpr long standaardRapport = -1;
+
 class ProfielTemplateOpslagTest : public ::testing::Test, public ProgrammaDatabaseTest {
 protected:
     void SetUp() override { MaakDatabase(); }
@@ -24,7 +27,7 @@ TEST_F(ProfielTemplateOpslagTest, ANewTemplateWritesItsRowParametersListsAndComp
     instellingen.SetComponentParameter("Analoge kolom", 2001, "STRING", "a\nb", "Naam",
                                        "Omschrijving");
     ProfielTemplateOpslag opslag(database.get(), meldingen);
-    const long id = opslag.Toevoegen(instellingen, "", 1);
+    const long id = opslag.Toevoegen(instellingen, "", standaardRapport);
     ASSERT_GT(id, 0);
     const std::string t = "templateID = " + std::to_string(id);
     EXPECT_EQ(Tekst("SELECT naam FROM template WHERE " + t), "Mijn 'profiel'");
@@ -46,7 +49,7 @@ TEST_F(ProfielTemplateOpslagTest, AComponentMissingFromTheDatabaseIsSkippedAndTo
     instellingen.SetComponentParameter("bestaat niet' OR '1'='1", 2001, "BOOL", "1", "n", "o");
     ProfielTemplateOpslag opslag(database.get(), meldingen);
     meldingen.script(platform::AnswerOk);
-    const long id = opslag.Toevoegen(instellingen, "omschrijving", 1);
+    const long id = opslag.Toevoegen(instellingen, "omschrijving", standaardRapport);
     ASSERT_GT(id, 0);
     EXPECT_EQ(
         Tel("SELECT COUNT(*) FROM parameter_activex WHERE templateID = " + std::to_string(id)), 0);
@@ -66,7 +69,7 @@ TEST_F(ProfielTemplateOpslagTest, AFailedSaveLeavesNothingAndARetryAddsOneTempla
     ProfielTemplateOpslag opslag(database.get(), meldingen);
     for (int i = 0; i < 4; ++i)
         meldingen.script(platform::AnswerOk);
-    EXPECT_EQ(opslag.Toevoegen(instellingen, "", 1), 0);
+    EXPECT_EQ(opslag.Toevoegen(instellingen, "", standaardRapport), 0);
     EXPECT_EQ(Templates("tweemaal"), 0);
     EXPECT_EQ(Tel("SELECT COUNT(*) FROM parameter WHERE templateID NOT IN (SELECT templateID FROM "
                   "template)"),
@@ -75,7 +78,7 @@ TEST_F(ProfielTemplateOpslagTest, AFailedSaveLeavesNothingAndARetryAddsOneTempla
     EXPECT_EQ(meldingen.boxes().back().text, "Er zit een fout in de ingevoerde data");
 
     ASSERT_TRUE(database->Statement("DROP TRIGGER weiger", 1, nullptr, 1));
-    EXPECT_GT(opslag.Toevoegen(instellingen, "", 1), 0);
+    EXPECT_GT(opslag.Toevoegen(instellingen, "", standaardRapport), 0);
     EXPECT_EQ(Templates("tweemaal"), 1);
 }
 
@@ -86,8 +89,8 @@ TEST_F(ProfielTemplateOpslagTest, ChangingOrDeletingAnUnknownTemplateIsRefusedAn
     meldingen.script(platform::AnswerOk);
     meldingen.script(platform::AnswerOk);
     meldingen.script(platform::AnswerOk);
-    EXPECT_FALSE(opslag.Bijwerken(0, instellingen, "", 1));
-    EXPECT_FALSE(opslag.Bijwerken(4711, instellingen, "", 1));
+    EXPECT_FALSE(opslag.Bijwerken(0, instellingen, "", standaardRapport));
+    EXPECT_FALSE(opslag.Bijwerken(4711, instellingen, "", standaardRapport));
     EXPECT_FALSE(opslag.Verwijderen(4711));
     EXPECT_EQ(meldingen.boxes().size(), 3u);
     EXPECT_EQ(Tel("SELECT COUNT(*) FROM parameter"), voor);
@@ -98,7 +101,7 @@ TEST_F(ProfielTemplateOpslagTest, AReadOnlyDatabaseRefusesEveryChangeWithItsMess
                                    0, "", 0);
     ProfielTemplateOpslag opslag(&weg, meldingen);
     meldingen.script(platform::AnswerOk);
-    EXPECT_EQ(opslag.Toevoegen(kzlClass_DocIni("x"), "", 1), 0);
+    EXPECT_EQ(opslag.Toevoegen(kzlClass_DocIni("x"), "", standaardRapport), 0);
     ASSERT_EQ(meldingen.boxes().size(), 1u);
     EXPECT_EQ(meldingen.boxes()[0].text,
               "Kan geen wijzigingen aanbrengen in de\ndatabase omdat deze Read-Only is.");
@@ -116,7 +119,8 @@ TEST_F(ProfielTemplateOpslagTest,
         database.get(), definities, huidig, meldingen,
         [&]() -> std::optional<std::string> { return namen[gevraagd++]; },
         [&](kzlClass_DocIni& nieuw) {
-            return ProfielTemplateOpslag(database.get(), meldingen).Toevoegen(nieuw, "", 1) != 0;
+            return ProfielTemplateOpslag(database.get(), meldingen)
+                       .Toevoegen(nieuw, "", standaardRapport) != 0;
         });
     ASSERT_TRUE(bewaard);
     EXPECT_EQ(gevraagd, 2u);

@@ -35,7 +35,7 @@
 #include "talvenor/shell/app/talvenor_app.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/talvenor_instellingen.h"
-#include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "talvenor/shell/app/tests/talvenor_venster_test.h"
 #include "talvenor/shell/panels/document_inspector.h"
 #include "talvenor/shell/panels/profiel_verkenner.h"
 #include "talvenor/views/profiel/talvenor_view.h"
@@ -49,52 +49,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace c = talvenor_commando;
 using platform::ui::testing::ModalScript;
-
-const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
-const std::string startTekst = "standaard,Sondix.TalvenorTemplate.1," + gefBestand + ",x";
-
-class TalvenorVensterTest : public platform::ui::testing::WidgetTest {
-protected:
-    void SetUp() override {
-        ::setenv("XDG_DATA_HOME", folder.file("data").c_str(), 1);
-        platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
-    }
-
-    CTalvenorApp& Start(const std::vector<std::string>& argumenten = {}) {
-        CTalvenorApp::Omgeving omgeving;
-        omgeving.instellingen = &instellingen;
-        omgeving.createCommando = PROGRAMDB_CREATE_COMMAND;
-        omgeving.helpMap = folder.path();
-        omgeving.programmaMap = folder.path();
-        omgeving.logBestand = folder.file("talvenor.log");
-        omgeving.toonFouten = [this](const std::string& fouten) {
-            samenvattingen.push_back(fouten);
-        };
-        app = std::make_unique<CTalvenorApp>(TalvenorStartOpties::Lees(argumenten), omgeving);
-        EXPECT_TRUE(app->InitInstance());
-        return *app;
-    }
-    CMainFrame& Frame() { return *app->GetMainFrame(); }
-
-    // The Sondix template's reading window closes itself; its report of
-    // files read with warnings is answered. The setup wizard follows, after
-    // its warning that the template's printer paper needs a printer, and is
-    // finished as it comes.
-    CChildFrame* MaakProfiel() {
-        ModalScript script;
-        script.act([](QWidget*) {}).answer(platform::AnswerOk);
-        if (QPrinterInfo::defaultPrinter().isNull())
-            script.answer(platform::AnswerOk);
-        script.answer(platform::AnswerOk);
-        return Frame().NieuwProfielMetStarttekst(startTekst);
-    }
-
-    testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
-    testsupport::TemporaryFolder folder;
-    platform::IniSettingsStore instellingen{folder.file("Talvenor.ini")};
-    std::unique_ptr<CTalvenorApp> app;
-    std::vector<std::string> samenvattingen;
-};
 
 TEST_F(TalvenorVensterTest, StartsWithAReadyProgramDatabaseAndShowsANewProfileOnFiveTabs) {
     Start();
@@ -162,10 +116,10 @@ TEST_F(TalvenorVensterTest, TheViewMenuActsOnTheProfileViewShown) {
     EXPECT_EQ(frame->GetProfielView().GetSchaalModus(), 101);
     EXPECT_TRUE(Frame().GetCommando(v::helePagina)->isChecked());
     EXPECT_FALSE(Frame().GetCommando(v::breedte)->isChecked());
-    // Another tab shown: the profile view's commands are off.
+    // Another tab shown: the profile view's own commands are off.
     frame->ActivateTab(CChildFrame::tabRapport);
     Frame().UpdateCommandos();
-    EXPECT_FALSE(Frame().GetCommando(v::zoomIn)->isEnabled());
+    EXPECT_FALSE(Frame().GetCommando(v::helePagina)->isEnabled());
 }
 
 TEST_F(TalvenorVensterTest, ThePanelsFollowTheActiveDocumentAndForgetAClosedOne) {

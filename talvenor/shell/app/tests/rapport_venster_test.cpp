@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/talvenor_commandos.h"
+#include "talvenor/shell/app/tests/talvenor_venster_test.h"
+#include "talvenor/shell/panels/profiel_verkenner.h"
+#include "talvenor/views/profiel/view_commandos.h"
+#include "talvenor/views/report/rapport_view.h"
+#include "talvenor/views/zoom/zooming_view.h"
+
+namespace {
+
+namespace c = talvenor_commando;
+namespace d = talvenor_doc_command;
+using platform::ui::testing::ModalScript;
+
+void Kies(CMainFrame& frame, int commando) {
+    frame.UpdateCommandos();
+    QAction* actie = frame.GetCommando(commando);
+    ASSERT_TRUE(actie);
+    ASSERT_TRUE(actie->isEnabled()) << actie->text().toStdString();
+    actie->trigger();
+}
+
+// The report shows the borehole selected in the profile; the borehole then
+// leaves the document through "Profiellijn samenstellen...".
+TEST_F(TalvenorVensterTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheReport) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    kzlClass_Profiel& profiel = *frame->GetDocument().GetProfielRoot()->GetProfiel();
+    profiel.SelecteerEerste();
+    QApplication::processEvents();
+    Kies(Frame(), c::tabRapport);
+    QApplication::processEvents();
+    const CRapportView& rapport = frame->GetRapportView();
+    ASSERT_GE(rapport.GetOpmaak().GetAantalPaginas(), 1u);
+
+    using Dlg = dlg_ProfiellijnSamenstellen;
+    ModalScript script;
+    script
+        .act([](QWidget* venster) {
+            auto* dialoog = dynamic_cast<Dlg*>(venster);
+            ASSERT_TRUE(dialoog);
+            dialoog->GetProfielLijst().selectAll();
+            dialoog->GetKnop(Dlg::naarOverigId).click();
+            dialoog->GetOverigeLijst().selectAll();
+            dialoog->GetKnop(Dlg::verwijderId).click();
+            dialoog->GetKnop(Dlg::okId).click();
+        })
+        .answer(platform::AnswerYes);
+    Kies(Frame(), d::profiellijnSamenstellen);
+    QApplication::processEvents();
+    EXPECT_EQ(script.unusedSteps(), 0u);
+    EXPECT_EQ(rapport.GetOpmaak().GetAantalPaginas(), 0u);
+    EXPECT_EQ(Frame().GetVerkenner().GetProfielWortel()->childCount() +
+                  Frame().GetVerkenner().GetOverigeWortel()->childCount(),
+              0);
+
+    ModalScript instellingen;
+    instellingen.answer(platform::AnswerOk);
+    Kies(Frame(), d::rapportInstellingen);
+    EXPECT_EQ(rapport.GetOpmaak().GetAantalPaginas(), 0u);
+}
+
+// The report template and the profile's settings are stored in the
+// document's file: changing them from the menus asks to save at closing.
+TEST_F(TalvenorVensterTest, SettingsChangedFromTheMenusMarkTheDocumentModified) {
+    struct Geval {
+        int tab;
+        int commando;
+    };
+    Start();
+    for (const Geval& geval : {Geval{c::tabRapport, d::rapportInstellingen},
+                               Geval{c::tabProfiel, d::profielInstellingen}}) {
+        SCOPED_TRACE(geval.commando);
+        CChildFrame* frame = MaakProfiel();
+        ASSERT_TRUE(frame);
+        ASSERT_TRUE(frame->GetDocument().OnSaveDocument(folder.file("profiel.tlv")));
+        Kies(Frame(), geval.tab);
+        {
+            ModalScript script;
+            script.answer(platform::AnswerOk);
+            Kies(Frame(), geval.commando);
+        }
+        EXPECT_TRUE(frame->GetDocument().IsModified());
+
+        ModalScript script;
+        script.answer(platform::AnswerNo);
+        Kies(Frame(), c::sluiten);
+        QApplication::processEvents();
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_NE(script.shown()[0].find("Wijzigingen opslaan in"), std::string::npos);
+        EXPECT_TRUE(Frame().GetChildFrames().empty());
+    }
+}
+
+// Printing and the Beeld menu act on the view of the tab shown.
+TEST_F(TalvenorVensterTest, TheReportTabIsPrintedZoomedAndFittedFromTheMenus) {
+    namespace v = view_commando;
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    frame->GetDocument().GetProfielRoot()->GetProfiel()->SelecteerEerste();
+    QApplication::processEvents();
+    Kies(Frame(), c::tabRapport);
+    QApplication::processEvents();
+    CRapportView& rapport = frame->GetRapportView();
+    ASSERT_GE(rapport.GetOpmaak().GetAantalPaginas(), 1u);
+
+    Frame().UpdateCommandos();
+    for (int id : {v::kladModus, v::detailModus, v::breedte, v::exporteerDxf})
+        EXPECT_FALSE(Frame().GetCommando(id)->isEnabled()) << id;
+    const platform::Size breed = rapport.GetViewport();
+    Kies(Frame(), v::zoomUit);
+    EXPECT_EQ(rapport.GetViewport().cx, breed.cx / 2);
+    Kies(Frame(), v::zoomIn);
+    Kies(Frame(), v::zoomIn);
+    EXPECT_EQ(rapport.GetViewport().cx, breed.cx / 2 * 4);
+    Kies(Frame(), CZoomingView::pasBreedte);
+    EXPECT_EQ(rapport.GetViewport().cx, rapport.viewport()->width() - 20);
+    Kies(Frame(), CZoomingView::pasHoogte);
+    EXPECT_LT(rapport.GetViewport().cy, breed.cy);
+
+    const std::filesystem::path pdf = folder.file("rapport.pdf");
+    QPrinter& printer = Frame().GetPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    {
+        ModalScript script;
+        script.answer(platform::AnswerOk);
+        Kies(Frame(), c::afdrukken);
+    }
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+    ModalScript voorbeeld;
+    voorbeeld.answer(platform::AnswerCancel);
+    Kies(Frame(), c::afdrukvoorbeeld);
+}
+
+TEST_F(TalvenorVensterTest, TheReportCommandsPromptInTheStatusBar) {
+    Start();
+    struct Prompt {
+        int id;
+        const char* status;
+        const char* tooltip;
+    };
+    for (const Prompt& prompt : {
+             Prompt{d::rapportInstellingen, "Toon het instellingenscherm voor deze weergave",
+                    "Instellingen..."},
+             Prompt{d::rapportBewaren,
+                    "Sla de huidige instellingen voor deze weergave op in de database",
+                    "Huidige instellingen opslaan"},
+             Prompt{d::rapportMeerdereLocaties, "Selecteer meerdere locaties voor deze view",
+                    "Meerdere locaties selecteren"},
+         }) {
+        EXPECT_EQ(Frame().GetCommando(prompt.id)->statusTip().toStdString(), prompt.status);
+        EXPECT_EQ(Frame().GetCommando(prompt.id)->toolTip().toStdString(), prompt.tooltip);
+    }
+}
+
+} // namespace

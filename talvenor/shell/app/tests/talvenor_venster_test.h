@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/components/component_loader.h"
+#include "platform/settings_store.h"
+#include "platform/ui/testing/modal_script.h"
+#include "platform/ui/testing/widget_test.h"
+#include "talvenor/shell/app/child_frame.h"
+#include "talvenor/shell/app/main_frame.h"
+#include "talvenor/shell/app/talvenor_app.h"
+#include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "tools/testsupport/temporary_folder.h"
+
+inline const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+inline const std::string startTekst = "standaard,Sondix.TalvenorTemplate.1," + gefBestand + ",x";
+
+// Talvenor started as the program starts, from a fresh settings store and
+// data folder, its windows driven offscreen.
+class TalvenorVensterTest : public platform::ui::testing::WidgetTest {
+protected:
+    void SetUp() override {
+        ::setenv("XDG_DATA_HOME", folder.file("data").c_str(), 1);
+        platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
+    }
+
+    CTalvenorApp& Start(const std::vector<std::string>& argumenten = {}) {
+        CTalvenorApp::Omgeving omgeving;
+        omgeving.instellingen = &instellingen;
+        omgeving.createCommando = PROGRAMDB_CREATE_COMMAND;
+        omgeving.helpMap = folder.path();
+        omgeving.programmaMap = folder.path();
+        omgeving.logBestand = folder.file("talvenor.log");
+        omgeving.toonFouten = [this](const std::string& fouten) {
+            samenvattingen.push_back(fouten);
+        };
+        app = std::make_unique<CTalvenorApp>(TalvenorStartOpties::Lees(argumenten), omgeving);
+        EXPECT_TRUE(app->InitInstance());
+        return *app;
+    }
+    CMainFrame& Frame() { return *app->GetMainFrame(); }
+
+    // The Sondix template's reading window closes itself; its report of
+    // files read with warnings is answered. The setup wizard follows and is
+    // finished as it comes: its printer paper needs no system printer.
+    CChildFrame* MaakProfiel() {
+        platform::ui::testing::ModalScript script;
+        script.act([](QWidget*) {}).answer(platform::AnswerOk).answer(platform::AnswerOk);
+        return Frame().NieuwProfielMetStarttekst(startTekst);
+    }
+
+    testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
+    testsupport::TemporaryFolder folder;
+    platform::IniSettingsStore instellingen{folder.file("Talvenor.ini")};
+    std::unique_ptr<CTalvenorApp> app;
+    std::vector<std::string> samenvattingen;
+};
