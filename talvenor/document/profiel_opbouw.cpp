@@ -229,6 +229,10 @@ void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
                 top, bereik, profiel.m_Referentieniveau, achtergrond);
             ZetYSchaalWaarde(*data, waarde.code, waarde.schaal);
         }
+        // The reference level depends on the scale: the records are placed
+        // against the one of the new scale, so a ground above the datum
+        // stays at the top of the background.
+        profiel.BerekenReferentieniveau();
         profiel.m_bBijwerken = false;
         profiel.AllesBijwerken();
     }

@@ -18,7 +18,7 @@ INSERT INTO datainterpretatie (datainterpretatieID, naam, kolomkoptekst, kolombr
     (6, 'Lithostratigrafie 1975', 'Lithostratigrafie 1975', 600, 'Lithostratigrafie 1975', 4, 4, 6, 1),
     (7, 'Filterstellingen', 'Filters', 600, 'Filters van een peilbuis', 6, 5, 8, 1),
     (8, 'Omstorting', 'Omstorting', 600, 'Omstorting van een peilbuis', 7, 6, 8, 1),
-    (9, 'Monsters', 'Monsters', 400, 'Genomen monsters', 8, 7, 23, 1),
+    (9, 'Monsters', 'Monsters', 800, 'Genomen monsters', 8, 7, 23, 1),
     (10, 'Boormethode', 'Boormethode', 400, 'Boormethode per traject', 5, 8, 6, 1),
     (11, 'Boorgatmeting', 'Boorgatmeting', 2000, 'Boorgatmetingen', 9, 9, 9, 1),
     (12, 'Sonderingcurve', 'Sondering', 4000, 'Sonderingcurven', 11, 10, 9, 1);

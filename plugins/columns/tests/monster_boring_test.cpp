@@ -31,6 +31,7 @@
 #include "talvenor/shell/programma_database.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/run_program.h"
+#include "tools/testsupport/temporary_folder.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -218,9 +219,9 @@ TEST_F(MonsterBoring, ReadsTheLayersAndTheFilterThroughTheShippedDataObjects) {
     EXPECT_EQ(lagen.GetAt(0)->GetWaardeTekst(),
               "BIJM=[MATE=ZW SRT=HUMUS],[SRT=KLEI] GD=Z GEOL=dekzand KL=BR LDO=800 ZMK=ZMF");
     EXPECT_EQ(lagen.GetAt(1)->GetCode(), 3500);
-    // The filter's reference level is its tube's top; no data object says
-    // what that is measured from, so the datum.
-    EXPECT_EQ(filterData->GetMaaiveld(), 1900);
+    // The method gives the filter's depths below ground level: that is its
+    // reference level.
+    EXPECT_EQ(filterData->GetMaaiveld(), 1250);
     ASSERT_EQ(filterData->GetAantalAttributen(), 2u);
     EXPECT_EQ(filterData->GetAttribuutWaarden().GetAt(0)->GetCode(), 2000);
     EXPECT_EQ(filterData->GetAttribuutWaarden().GetAt(1)->GetCode(), 3000);
@@ -251,10 +252,11 @@ TEST_F(MonsterBoring, KeysTheLayersByTheShippedLegends) {
     ASSERT_EQ(segmenten.GetCount(), 2u);
     EXPECT_EQ(segmenten.GetAt(0)->GetSleutel(), "STB");
     EXPECT_EQ(segmenten.GetAt(1)->GetSleutel(), "FLT");
-    // Depths below the tube's top at 1.90 m above the datum: the filter from
-    // 0.10 m to 1.10 m below the datum.
-    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().top, schaal.DiepteNaarPapier(100));
-    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().bottom, schaal.DiepteNaarPapier(1100));
+    // Depths below ground level at 1.25 m above the datum, as the file gives
+    // them: the filter from 2 m to 3 m below ground, 0.75 m to 1.75 m below
+    // the datum.
+    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().top, schaal.DiepteNaarPapier(2000 - 1250));
+    EXPECT_EQ(segmenten.GetAt(1)->getBoundRect().bottom, schaal.DiepteNaarPapier(3000 - 1250));
 
     const auto& teksten = tekstKolom.GetDisplay().GetLagen();
     ASSERT_EQ(teksten.GetCount(), 2u);
@@ -294,5 +296,8 @@ TEST_F(MonsterBoring, DrawsToDxfThatEzdxfAuditsClean) {
     const auto counts = independent_readers::dxflibCounts(file);
     EXPECT_GT(counts.at("LINE"), 20);
     EXPECT_GE(counts.at("TEXT"), 6);
+    // The text column's descriptions are in the drawing, line by line.
+    const std::string dxf = testsupport::TemporaryFolder::read(file);
+    EXPECT_NE(dxf.find("dekzand"), std::string::npos);
     EXPECT_TRUE(meldingen.teksten.empty()) << meldingen.teksten.front();
 }

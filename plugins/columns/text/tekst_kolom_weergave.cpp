@@ -342,8 +342,11 @@ std::int32_t kzlClass_TekstKolomWeergave::LayoutTeksten(std::int32_t left, std::
     if (!m_bToonTeksten)
         return 0;
     std::int32_t y = m_bToonKop ? m_VolledigRect.top : m_BoundRect.top;
-    for (kzlClass_TekstLaagWeergave* laag : m_Lagen)
+    for (kzlClass_TekstLaagWeergave* laag : m_Lagen) {
+        // A DXF export records the texts only through the drawing target.
+        laag->SetDXF(m_bDXF);
         y = laag->Draw(m_pDC, nullptr, left, right, y, pass, this);
+    }
     return y;
 }
 

@@ -26,3 +26,7 @@ std::int32_t SilentTemplateUserInterface::runReading(ReadingFrame& frame) {
 void SilentTemplateUserInterface::showReport(const std::string& text) {
     show(text, {}, platform::Buttons::Ok, platform::Icon::Warning);
 }
+
+void SilentTemplateUserInterface::log(const std::string& text) {
+    show(text, {}, platform::Buttons::Ok, platform::Icon::None);
+}

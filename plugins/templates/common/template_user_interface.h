@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     virtual std::int32_t runReading(ReadingFrame& frame) = 0;
     // The text of objects left out or not read, shown when reading ends.
     virtual void showReport(const std::string& text) = 0;
+    // A line for the log, where the report's details go (standard log stream).
+    virtual void log(const std::string& text) { std::clog << text << '\n'; }
     // Where the boxes of a run without windows go (the host's setObj).
     virtual void SetFrameworkServices(const FrameworkServices*) {}
 };
@@ -50,6 +53,8 @@ public:
                                              const DatadefinitieLijst& definitions) override;
     std::int32_t runReading(ReadingFrame& frame) override;
     void showReport(const std::string& text) override;
+    // To the framework's messages, which a run without windows logs.
+    void log(const std::string& text) override;
     void SetFrameworkServices(const FrameworkServices* services) override {
         m_pFrameworkServices = services;
     }

@@ -132,6 +132,10 @@ int gef_worst_severity(const gef_context& context) {
     return worst;
 }
 
+std::string_view gef_diagnostic_description(int code) {
+    return description(code);
+}
+
 std::string gef_diagnostic_text(const gef_diagnostic& diagnostic) {
     std::string line = "GEF " + std::to_string(diagnostic.code) + " (severity " +
                        std::to_string(diagnostic.severity) + "): ";

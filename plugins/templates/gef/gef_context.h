@@ -150,3 +150,5 @@ int gef_worst_severity(const gef_context& context);
 
 // A readable line describing a diagnostic.
 std::string gef_diagnostic_text(const gef_diagnostic& diagnostic);
+// What a diagnostic code stands for ("diagnostic" for an unknown code).
+std::string_view gef_diagnostic_description(int code);

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -89,22 +90,38 @@ std::string HoogteSysteem(int code) {
     }
 }
 
-// Of a file that was read, the errors and warnings a user must see: data
-// that may be wrong, positions that are missing.
-constexpr int meldingenPerBestand = 10;
-
+// Of a file that was read, what a user must see: every error in full, and
+// the warnings counted by kind on one line that says where they are listed.
 std::string Opmerkingen(const gef_context& gef) {
-    std::string tekst;
-    int aantal = 0;
+    std::string fouten;
+    std::map<int, int> waarschuwingen;
     for (const gef_diagnostic& d : gef.diagnostics) {
-        if (d.severity != GEF_ERROR && d.severity != GEF_WARNING)
-            continue;
-        if (++aantal <= meldingenPerBestand)
-            tekst += "    " + gef_diagnostic_text(d) + "\r\n";
+        if (d.severity == GEF_ERROR)
+            fouten += "    " + gef_diagnostic_text(d) + "\r\n";
+        else if (d.severity == GEF_WARNING)
+            ++waarschuwingen[d.code];
     }
-    if (aantal > meldingenPerBestand)
-        tekst += "    en nog " + std::to_string(aantal - meldingenPerBestand) + " meldingen\r\n";
-    return tekst;
+    if (waarschuwingen.empty())
+        return fouten;
+    int aantal = 0;
+    std::string soorten;
+    for (const auto& [code, keer] : waarschuwingen) {
+        aantal += keer;
+        soorten += (soorten.empty() ? "" : ", ") + std::to_string(keer) + " x " +
+                   std::string(gef_diagnostic_description(code));
+    }
+    return "    " + std::to_string(aantal) +
+           (aantal == 1 ? " waarschuwing (" : " waarschuwingen (") + soorten +
+           "), zie het logboek\r\n" + fouten;
+}
+
+// Every warning of a file that was read, for the log.
+std::vector<std::string> Waarschuwingen(const std::string& pad, const gef_context& gef) {
+    std::vector<std::string> regels;
+    for (const gef_diagnostic& d : gef.diagnostics)
+        if (d.severity == GEF_WARNING)
+            regels.push_back(pad + ": " + gef_diagnostic_text(d));
+    return regels;
 }
 
 std::string Weigering(const gef_context& gef) {
@@ -196,6 +213,8 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
     Verversen();
     LeesCurves(gef, *kolomData);
 
+    for (const std::string& regel : Waarschuwingen(pad, gef))
+        m_pKader->Ui().log(regel);
     const std::string opmerkingen = Opmerkingen(gef);
     if (!opmerkingen.empty())
         m_MetMeldingen += pad + ":\r\n" + opmerkingen;

@@ -249,7 +249,10 @@ std::string BoorgatLezer::MaakKolomKopTekst(const kzlClass_LASBestand& las) {
             VoegKopgegevenToe(mnemonic, WellOfParameter(las, mnemonic), tekst);
         }
     }
-    VoegKopgegevenToe("UNITS", "\"" + EenhedenTekst(las) + "\"", tekst);
+    // In double quotes, as the analog column reads a curve's unit from it.
+    std::string eenheden = EenhedenTekst(las);
+    std::erase_if(eenheden, [](char teken) { return teken == '"'; });
+    AppendCode("UNITS", "\"" + eenheden + "\"", tekst, false);
     return tekst;
 }
 

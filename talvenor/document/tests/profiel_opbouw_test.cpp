@@ -189,6 +189,22 @@ TEST_F(ProfielOpbouw, TheAutomaticYScaleFitsTheDeepestRangeBelowTheReferenceLeve
     EXPECT_EQ(waarde.GetDataType(), "unsigned long int");
 }
 
+// Ground above the datum: the automatic scale fits the location from its
+// ground level down, so no layer near the top is cut off.
+TEST_F(ProfielOpbouw, AGroundLevelAboveTheDatumStandsInsideTheBackground) {
+    Zet(INI_X_SCALE_AUTOMATIC, 0);
+    PuntMetLocatie(Profiel(), 0, 0, 1250, 3500);
+
+    Profiel().Herbereken();
+
+    const platform::Rect achtergrond = Achtergrond();
+    ASSERT_EQ(Profiel().GetLocatieRecords().GetCount(), 1u);
+    const platform::Rect record = (*Profiel().GetLocatieRecords().begin())->GetBoundRect();
+    EXPECT_LE(record.top, Boven(achtergrond));
+    EXPECT_GE(record.top, Boven(achtergrond) - 100);
+    EXPECT_GE(record.bottom, Onder(achtergrond));
+}
+
 struct ReferentieGeval {
     const char* naam;
     std::int32_t maaiveld;

@@ -56,12 +56,19 @@ inline const std::vector<std::string> upgradeRowQueries = {
 };
 
 // Expects a fresh central database to hold the definitions that the upgrade
-// added to the upgraded one: the same rows, and at least its data objects.
+// added to the upgraded one: the same rows (the curve units first), and at
+// least its data objects.
 inline void expectFreshHoldsUpgradeRows(testsupport::OdbcSession& upgraded,
                                         testsupport::OdbcSession& fresh) {
     for (const std::string& query : upgradeRowQueries) {
-        EXPECT_FALSE(upgraded.query(query).empty()) << query;
-        EXPECT_EQ(upgraded.query(query), fresh.query(query)) << query;
+        const testsupport::OdbcSession::Rows rows = upgraded.query(query);
+        testsupport::OdbcSession::Rows freshRows = fresh.query(query);
+        EXPECT_FALSE(rows.empty()) << query;
+        // A fresh database ships more curve units than the upgrade adds,
+        // after the upgrade's own.
+        if (&query == &upgradeRowQueries.back() && freshRows.size() > rows.size())
+            freshRows.resize(rows.size());
+        EXPECT_EQ(rows, freshRows) << query;
     }
     const std::string objects =
         "SELECT d.naam, o.naam, o.typeID, o.omschrijving " + upgradeObjects + " ORDER BY 1, 2";

@@ -64,3 +64,9 @@ void QtTemplateUserInterface::showReport(const std::string& text) {
     dlg_Verslag verslag(text, QApplication::activeWindow());
     platform::ui::runModal(verslag);
 }
+
+void QtTemplateUserInterface::log(const std::string& text) {
+    if (!HasWindows())
+        return silent_.log(text);
+    TemplateUserInterface::log(text);
+}

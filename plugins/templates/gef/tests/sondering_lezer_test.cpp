@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -101,15 +103,22 @@ TEST_F(SonderingLezerTest, ReadsSampleConeTestIntoOneSoundingLocation) {
     EXPECT_EQ(records.back().first, 20050);
     for (const kzlClass_AttribuutWaarde* record : curves.GetAttribuutWaarden())
         ASSERT_EQ(record->GetDataType(), "BSTR");
-    // Its dates written with commas in MEASUREMENTTEXT give surplus fields.
-    EXPECT_EQ(report.rfind("De volgende GEF bestanden zijn ingelezen met fouten of "
-                           "waarschuwingen:\r\n" +
-                               sample("cpt.gef") +
-                               ":\r\n    GEF 56 (severity 3): more fields than the keyword has "
-                               "[101, 3]\r\n",
-                           0),
-              0u)
-        << report;
+    // Its dates written with commas in MEASUREMENTTEXT give surplus fields:
+    // counted on one line of the report, each listed in the log.
+    const std::string header = "De volgende GEF bestanden zijn ingelezen met fouten of "
+                               "waarschuwingen:\r\n" +
+                               sample("cpt.gef") + ":\r\n    ";
+    EXPECT_EQ(report.rfind(header, 0), 0u) << report;
+    const std::string line = report.substr(header.size());
+    EXPECT_EQ(line.find("\r\n"), line.size() - 2) << "one line: " << line;
+    const std::string kind = " x more fields than the keyword has), zie het logboek\r\n";
+    ASSERT_GT(line.size(), kind.size());
+    EXPECT_EQ(line.substr(line.size() - kind.size()), kind) << line;
+    EXPECT_EQ(line.substr(0, line.find(' ')), std::to_string(ui.logged.size())) << line;
+    ASSERT_FALSE(ui.logged.empty());
+    EXPECT_EQ(ui.logged.front(), sample("cpt.gef") +
+                                     ": GEF 56 (severity 3): more fields than the keyword has "
+                                     "[101, 3]");
 }
 
 TEST_F(SonderingLezerTest, ReadsEveryFileInTheOrderChosen) {
@@ -156,9 +165,13 @@ TEST_F(SonderingLezerTest, FilesReadWithErrorsOrWarningsAreReported) {
               0u)
         << report;
     EXPECT_NE(report.find("row 2 has fewer than 2 values"), std::string::npos) << report;
-    EXPECT_NE(report.find(noPosition + ":\r\n    GEF 43 (severity 3): "), std::string::npos)
-        << report;
-    EXPECT_NE(report.find("#XYID lacks field 1"), std::string::npos) << report;
+    EXPECT_NE(report.find(noPosition + ":\r\n    1 waarschuwing ("), std::string::npos) << report;
+    EXPECT_NE(std::find_if(ui.logged.begin(), ui.logged.end(),
+                           [&](const std::string& line) {
+                               return line.rfind(noPosition + ": GEF 43 (severity 3): ", 0) == 0 &&
+                                      line.find("#XYID lacks field 1") != std::string::npos;
+                           }),
+              ui.logged.end());
     EXPECT_LT(report.find(shortRow), report.find(sample("cpt2.gef")));
     EXPECT_LT(report.find(sample("cpt2.gef")), report.find(noPosition));
     EXPECT_EQ(ui.reports, std::vector<std::string>{report});

@@ -47,7 +47,7 @@ protected:
 };
 
 const std::string sampleUnits =
-    "UNITS=DT:US/M;RHOB:K/M3;NPHI:V/V;SFLU:OHMM;SFLA:OHMM;ILM:OHMM;ILD:OHMM";
+    "UNITS=\"DT:US/M;RHOB:K/M3;NPHI:V/V;SFLU:OHMM;SFLA:OHMM;ILM:OHMM;ILD:OHMM\"";
 const std::string sampleRow =
     "DT=123.450 RHOB=2550.000 NPHI=0.450 SFLU=123.450 SFLA=123.450 ILM=110.200 ILD=";
 
@@ -86,8 +86,8 @@ TEST_F(BoorgatLezerTest, SampleLogsBecomeBoreholeLocationsWithTheirMeasurements)
          "BNR='Scorpio E1' \n"
          "  group BOORGATMETING\t\n"
          "  BOORGATMETINGEN 1.1 0 | "
-         "UNITS=CALI:MM;DFAR:G/CM3;DNEAR:G/CM3;GAMN:GAPI;NEUT:CPS;PR:OHM/M;"
-         "SP:MV;COND:MS/M | 121\n"
+         "UNITS=\"CALI:MM;DFAR:G/CM3;DNEAR:G/CM3;GAMN:GAPI;NEUT:CPS;PR:OHM/M;"
+         "SP:MV;COND:MS/M\" | 121\n"
          "    12000 CALI=101.780 DFAR=0.883 DNEAR=0.814 GAMN=65.085 NEUT=1152.010 PR=50499.900 "
          "SP=100.592 COND=822.680\n"
          "    18000 CALI=101.259 DFAR=1.381 DNEAR=1.426 GAMN=88.324 NEUT=1347.000 PR=50499.900 "
@@ -126,7 +126,7 @@ TEST_F(BoorgatLezerTest, PositionsAndDepthsFollowTheirUnits) {
     EXPECT_EQ(Dump(map), "B'12 | 12900 451234500 0 30480 | XCO=12.9 YCO=451234.5 "
                          "OBJECT_TYPE=Boorgat BNR=B12 \n"
                          "  group BOORGATMETING\t\n"
-                         "  BOORGATMETINGEN 1.1 0 | UNITS=GR:API | 2\n"
+                         "  BOORGATMETINGEN 1.1 0 | UNITS=\"GR:API\" | 2\n"
                          "    3048 GR=-99999.000\n"
                          "    3200 GR=55.000\n");
 }

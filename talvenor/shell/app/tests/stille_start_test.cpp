@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
 const std::string gefBestand2 = std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef";
 const std::string lasBestand = std::string(SUITE_TEST_DATA_DIR) + "/2.0_sample_2.0.las";
+const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
 const std::string lasVeleCurven = std::string(SUITE_TEST_DATA_DIR) + "/6038187_v1.2_short.las";
 
 struct Uitkomst {
@@ -240,6 +241,21 @@ TEST_F(StilleStartTest, AWellLogDrawsItsCommonCurvesAndNamesTheOthersInTheLog) {
     const std::string genoemd = log.substr(regel, log.find('\n', regel) - regel);
     EXPECT_NE(genoemd.find("DFAR"), std::string::npos) << genoemd;
     EXPECT_EQ(genoemd.find("GAMN"), std::string::npos) << genoemd;
+}
+
+// The sample borehole from its ground level, 1.25 m above the datum, down:
+// the depth scale reaches above the datum and the descriptions are texts.
+TEST_F(StilleStartTest, TheSampleBoreholeIsDrawnFromItsGroundLevelWithItsDescriptions) {
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,XML," + QString::fromStdString(boringBestand) + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    VerwachtSchoneAudit();
+    const Tekening tekening = LeesTekening();
+    for (const char* tekst :
+         {"B38E0123", "-1", "interpretatie: dekzand", "Monsters", "Boormethode"})
+        EXPECT_NE(std::find(tekening.teksten.begin(), tekening.teksten.end(), tekst),
+                  tekening.teksten.end())
+            << tekst;
 }
 
 // Qt takes the process locale from the environment; the drawing's numbers

@@ -40,8 +40,10 @@ public:
         return frame.Voer(*this);
     }
     void showReport(const std::string& text) override { reports.push_back(text); }
+    void log(const std::string& text) override { logged.push_back(text); }
 
     platform::RecordingMessageSink boxes;
+    std::vector<std::string> logged;
     std::optional<std::vector<std::string>> files;
     int fileChoices = 0;
     std::pair<std::string, std::string> fileDialog;
