@@ -12,9 +12,9 @@
 
 namespace {
 
-// The dialogs with a page of their own; the others (prompts, messages) take
-// the page of the dialog they were opened from.
-constexpr std::array<std::pair<const char*, const char*>, 19> pages{{
+// The dialogs with a page of their own; the others (prompts, messages, the
+// find window, the about box) take the page of the window they belong to.
+constexpr std::array<std::pair<const char*, const char*>, 16> pages{{
     {"CPatroviaDlg", "index.html"},
     {"CEenheidsvoorwaardenDlg", "eenheidsvoorwaarden.html"},
     {"CDatainterpretatieDlg", "eenheidsvoorwaarden.html"},
@@ -31,9 +31,6 @@ constexpr std::array<std::pair<const char*, const char*>, 19> pages{{
     {"CTekstomschrijvingDlg", "tekstomschrijving.html"},
     {"CDatarepresentatieDlg", "tekstomschrijving.html"},
     {"CDataTemplateDlg", "tekstomschrijving.html"},
-    {"CAboutDlg", "index.html"},
-    {"GridFindDialog", "index.html"},
-    {"CTitelDlg", "data_objecten.html"},
 }};
 
 constexpr const char* contentsPage = "index.html";
