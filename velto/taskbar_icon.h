@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 
 class kzlClass_SetManager;
@@ -44,3 +46,7 @@ private:
     bool shown_ = false;
     kzlClass_SetManager* manager_ = nullptr;
 };
+
+// Makes the icon a program draws with (a window library's own); a manager
+// whose maker is empty keeps the state-only one.
+using TaskbarIconMaker = std::function<std::unique_ptr<kzlClass_SetManager_TaskbarIcon>()>;

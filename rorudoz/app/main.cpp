@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QPalette>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "rorudoz/ui/legenda_context.h"
 #include "rorudoz/ui/patrovia_dlg.h"
 #include "talvenor/shell/eerste_start.h"
+#include "velto/ui/qt_taskbar_icon.h"
 
 // legenda [/m]
 int main(int argc, char* argv[]) {
@@ -30,6 +32,7 @@ int main(int argc, char* argv[]) {
     platform::IniSettingsStore store = LegendaOpstart::TalvenorInstellingen();
     EersteStart firstStart(EersteStart::GeinstalleerdCreateCommando());
     LegendaOpstart opstart(store, firstStart, messages);
+    opstart.SetTaskbarIconMaker([] { return std::make_unique<kzlClass_QtTaskbarIcon>(); });
     if (!opstart.Voer(opties))
         return 1;
     LegendaContext context{*opstart.GetProgrammaDatabase(), *opstart.GetTabellen(), messages,

@@ -59,6 +59,8 @@ bool LegendaOpstart::Voer(const LegendaStartOpties& opties) {
         m_strPrimaryDSN, m_strSecondaryDSN, nullptr, 0, 15, 1, std::string(), 1, &m_Meldingen);
     if (m_ProgressMaker)
         m_pProgrammaDatabase->SetProgressMaker(m_ProgressMaker);
+    if (m_TaskbarIconMaker)
+        m_pProgrammaDatabase->SetTaskbarIcon(m_TaskbarIconMaker());
     if (m_bAutoSync && !m_bEditMainDatabase)
         m_pProgrammaDatabase->SyncWithCentralDatabase();
     m_pTabellen = std::make_unique<kzlClass_LogischeTabellen>(m_pProgrammaDatabase.get());

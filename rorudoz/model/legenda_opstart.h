@@ -53,6 +53,9 @@ public:
         m_ProgressMaker = std::move(maker);
     }
 
+    // The program database's notification-area icon; set before Voer.
+    void SetTaskbarIconMaker(TaskbarIconMaker maker) { m_TaskbarIconMaker = std::move(maker); }
+
     bool IsEditMainDatabase() const { return m_bEditMainDatabase; }
     // Null until Voer ran.
     kzlClass_ProgrammaDatabase* GetProgrammaDatabase() const { return m_pProgrammaDatabase.get(); }
@@ -71,6 +74,7 @@ private:
     EersteStart& m_EersteStart;
     platform::MessageSink& m_Meldingen;
     kzlClass_ProgrammaDatabase::ProgressMaker m_ProgressMaker;
+    TaskbarIconMaker m_TaskbarIconMaker;
 
     bool m_bEditMainDatabase = false;
     std::string m_strPrimaryDSN;

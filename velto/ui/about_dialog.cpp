@@ -7,11 +7,17 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/qt_text.h"
+#include "velto/taskbar_icon.h"
+#include "velto/ui/velto_icons.h"
 #include "velto/version.h"
 
 kzlClass_AboutDialog::kzlClass_AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Velto - Informatie"));
     auto* layout = new QVBoxLayout(this);
+    auto* picture = new QLabel;
+    picture->setObjectName(QStringLiteral("picture"));
+    picture->setPixmap(VeltoIcon(kzlClass_SetManager_TaskbarIcon::idleIcon).pixmap(32, 32));
+    layout->addWidget(picture);
     auto* frame =
         new QGroupBox(QStringLiteral("Velto (Recordsets - Logische Tabellen - Formulieren )"));
     auto* frameLayout = new QVBoxLayout(frame);

@@ -2,7 +2,8 @@
 
 #include <QDialog>
 
-// The library's About dialog: version, authors and the change history.
+// The library's About dialog: its picture (icon 990), version, authors and
+// the change history.
 class kzlClass_AboutDialog : public QDialog {
     Q_OBJECT
 

@@ -1,31 +1,12 @@
 #include "velto/ui/qt_taskbar_icon.h"
 
-#include <QApplication>
 #include <QMenu>
-#include <QStyle>
 #include <QSystemTrayIcon>
 
 #include "platform/ui/qt_text.h"
 #include "velto/ui/about_dialog.h"
 #include "velto/ui/diagnostics_sheet.h"
-
-namespace {
-
-QIcon iconFor(unsigned id) {
-    QStyle* style = QApplication::style();
-    switch (id) {
-    case kzlClass_SetManager_TaskbarIcon::connectingIcon:
-        return style->standardIcon(QStyle::SP_BrowserReload);
-    case kzlClass_SetManager_TaskbarIcon::queryIcon:
-        return style->standardIcon(QStyle::SP_FileDialogContentsView);
-    case kzlClass_SetManager_TaskbarIcon::statementIcon:
-        return style->standardIcon(QStyle::SP_DialogSaveButton);
-    default:
-        return style->standardIcon(QStyle::SP_DriveNetIcon);
-    }
-}
-
-} // namespace
+#include "velto/ui/velto_icons.h"
 
 kzlClass_QtTaskbarIcon::kzlClass_QtTaskbarIcon() = default;
 
@@ -71,7 +52,7 @@ void kzlClass_QtTaskbarIcon::SetToolTip(const std::string& text) {
 void kzlClass_QtTaskbarIcon::SetIcon(unsigned id) {
     kzlClass_SetManager_TaskbarIcon::SetIcon(id);
     if (tray_)
-        tray_->setIcon(iconFor(id));
+        tray_->setIcon(VeltoIcon(id));
 }
 
 void kzlClass_QtTaskbarIcon::Show() {

@@ -39,6 +39,7 @@ bool TarvikTemplateShell::VraagLoginAlsNodig(TarvikLogin& login) {
 std::unique_ptr<kzlClass_ExtSetManager> TarvikTemplateShell::Verbind(const TarvikLogin& login) {
     std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(login);
     verbinding->SetMessageSink(&m_Ui);
+    verbinding->SetTaskbarIcon(m_Ui.taskbarIcon());
     if (verbinding->IsDatabaseConnectionOpen())
         return verbinding;
     m_Ui.show(inloggenMislukt, {}, platform::Buttons::Ok, platform::Icon::Error);

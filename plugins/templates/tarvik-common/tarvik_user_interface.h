@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "plugins/templates/common/template_user_interface.h"
 #include "plugins/templates/tarvik-common/tarvik_login.h"
+#include "velto/taskbar_icon.h"
 
 class kzlClass_SetManager;
 
@@ -30,6 +32,9 @@ public:
     virtual std::optional<TarvikLogin> login(const TarvikLogin& login) = 0;
     virtual std::optional<TarvikSetKeuze> chooseSet(kzlClass_SetManager& verbinding) = 0;
     virtual std::optional<TarvikSonderingKeuze> chooseSounding(kzlClass_SetManager& verbinding) = 0;
+    // The notification-area icon of a connection to the Tarvik database;
+    // none without windows.
+    virtual std::unique_ptr<kzlClass_SetManager_TaskbarIcon> taskbarIcon() { return nullptr; }
 };
 
 // Without windows: no login, set or sounding is chosen; boxes and the

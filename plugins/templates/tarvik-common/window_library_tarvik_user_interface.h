@@ -24,4 +24,7 @@ public:
     std::optional<TarvikSonderingKeuze> chooseSounding(kzlClass_SetManager& verbinding) override {
         return windows().chooseSounding(verbinding);
     }
+    std::unique_ptr<kzlClass_SetManager_TaskbarIcon> taskbarIcon() override {
+        return windows().taskbarIcon();
+    }
 };

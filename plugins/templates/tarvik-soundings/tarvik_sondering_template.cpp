@@ -109,6 +109,7 @@ void TalvenorTemplate::Lees(TemplateInitObj& record, ImportContext* basis,
     }
     const std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(context->login);
     verbinding->SetMessageSink(&TarvikUi());
+    verbinding->SetTaskbarIcon(TarvikUi().taskbarIcon());
     TarvikSonderingLezer lezer(*verbinding, context->id);
     ReadingFrame kader(kaart, Datadefinities(), lezer);
     record.status = TarvikUi().runReading(kader);

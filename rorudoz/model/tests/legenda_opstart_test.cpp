@@ -100,6 +100,22 @@ TEST_F(LegendaOpstartTest, TheFirstStartMakesTheLocalDatabaseAsTalvenorDoes) {
     EXPECT_EQ(opstart.GetHelpBestand(), "rorudoz.chm");
 }
 
+TEST_F(LegendaOpstartTest, TheProgramDatabaseShowsTheIconTheProgramHandsIn) {
+    kzlClass_SetManager_TaskbarIcon* made = nullptr;
+    LegendaOpstart opstart(instellingen, eersteStart, boxes);
+    opstart.SetTaskbarIconMaker([&made] {
+        auto icon = std::make_unique<kzlClass_SetManager_TaskbarIcon>();
+        made = icon.get();
+        return icon;
+    });
+    ASSERT_TRUE(opstart.Voer({}));
+    ASSERT_NE(nullptr, made);
+    EXPECT_EQ(made, opstart.GetProgrammaDatabase()->GetTaskbarIcon());
+    EXPECT_TRUE(made->IsShown());
+    EXPECT_EQ(kzlClass_SetManager_TaskbarIcon::idleIcon, made->GetIcon());
+    EXPECT_EQ(opstart.GetProgrammaDatabase(), made->GetSetManager());
+}
+
 TEST_F(LegendaOpstartTest, TheLocalDatabaseIsSynchronisedWhenTheCentralOneChanged) {
     EersteStartGedaan();
     WijzigCentraal();

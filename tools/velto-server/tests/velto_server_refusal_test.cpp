@@ -188,8 +188,9 @@ TEST_F(VeltoServerRefusalTest, AttributesAndInfoTypesOutsideTheTablesAreRefused)
         for (const Case& each : cases) {
             WireClient client(port_);
             client.open();
-            if (connected)
+            if (connected) {
                 ASSERT_EQ(succeeded, client.connect("DSN=MAIN"));
+            }
             const std::string& handle =
                 each.function == "APISetEnvAttr" ? client.environment : client.connection;
             EXPECT_NE(succeeded, client.call(each.function, {handle, each.attribute,

@@ -1,5 +1,6 @@
 #include "velto/ui/diagnostics_sheet.h"
 
+#include <QLabel>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -89,6 +90,9 @@ TEST_F(DiagnosticsSheetTest, TrayIconTogglesTheSheetAndReopensAClosedOne) {
     EXPECT_TRUE(icon->GetDiagnosticsSheet()->isVisible());
 
     icon->On_About();
+    auto* picture = icon->GetAboutDialog()->findChild<QLabel*>(QStringLiteral("picture"));
+    ASSERT_NE(nullptr, picture);
+    EXPECT_FALSE(picture->pixmap().isNull());
     icon->GetAboutDialog()->hide(); // OK
     icon->On_About();
     EXPECT_EQ(nullptr, icon->GetAboutDialog());

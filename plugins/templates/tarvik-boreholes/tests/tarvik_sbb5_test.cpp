@@ -27,6 +27,13 @@ TEST_F(TarvikSbb5Test, ReadsASectionSetNamedInTheStartText) {
     ExpectSectionSet17();
 }
 
+TEST_F(TarvikSbb5Test, TheConnectionShowsItsNotificationAreaIcon) {
+    StartWith("jan,geheim," + dataSource + ",17");
+    Read();
+    ASSERT_EQ(record.status, 0);
+    EXPECT_GE(ui->iconsShown, 1);
+}
+
 TEST_F(TarvikSbb5Test, ReadsAChosenSelectionSetAfterTheLoginDialog) {
     component->init(&record);
     component->setObj(set_tag::askForLogin, nullptr);

@@ -1,8 +1,10 @@
 #include "plugins/templates/tarvik-common/tests/support/tarvik_windows_test_support.h"
 #include "plugins/templates/tarvik-common/ui/inloggen_dialoog.h"
+#include "plugins/templates/tarvik-common/ui/qt_tarvik_user_interface.h"
 #include "plugins/templates/tarvik-common/ui/set_keuze_dialoog.h"
 #include "plugins/templates/tarvik-common/ui/sondering_keuze_dialoog.h"
 #include "velto/ext_set_manager.h"
+#include "velto/ui/qt_taskbar_icon.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +116,16 @@ TEST_F(TarvikWindowsTest, SoundingChoiceListsTheNormalEnvironmentOnly) {
     EXPECT_EQ(list->count(), 0);
     Control<QPushButton>(dialog, dlg_KiesSondering::okId)->click();
     EXPECT_EQ(dialog.GetKeuze().sleutel, "");
+}
+
+TEST_F(TarvikWindowsTest, AConnectionShowsTheLibrarysNotificationAreaIcon) {
+    QtTarvikUserInterface windows;
+    std::unique_ptr<kzlClass_SetManager_TaskbarIcon> icon = windows.taskbarIcon();
+    ASSERT_NE(nullptr, dynamic_cast<kzlClass_QtTaskbarIcon*>(icon.get()));
+    connection->SetTaskbarIcon(std::move(icon));
+    connection->ShowTrayIcon();
+    EXPECT_TRUE(connection->GetTaskbarIcon()->IsShown());
+    EXPECT_EQ(kzlClass_SetManager_TaskbarIcon::idleIcon, connection->GetTaskbarIcon()->GetIcon());
 }
 
 } // namespace

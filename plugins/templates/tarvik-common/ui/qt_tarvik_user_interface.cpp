@@ -5,6 +5,7 @@
 #include "plugins/templates/tarvik-common/ui/inloggen_dialoog.h"
 #include "plugins/templates/tarvik-common/ui/set_keuze_dialoog.h"
 #include "plugins/templates/tarvik-common/ui/sondering_keuze_dialoog.h"
+#include "velto/ui/qt_taskbar_icon.h"
 
 #include <QApplication>
 
@@ -59,4 +60,10 @@ QtTarvikUserInterface::chooseSounding(kzlClass_SetManager& verbinding) {
     if (platform::ui::runModal(dialoog) != platform::ui::DialogOk)
         return std::nullopt;
     return dialoog.GetKeuze();
+}
+
+std::unique_ptr<kzlClass_SetManager_TaskbarIcon> QtTarvikUserInterface::taskbarIcon() {
+    if (!platform::ui::windowsAllowed())
+        return silent_.taskbarIcon();
+    return std::make_unique<kzlClass_QtTaskbarIcon>();
 }

@@ -19,6 +19,7 @@ public:
     std::optional<TarvikLogin> login(const TarvikLogin& login) override;
     std::optional<TarvikSetKeuze> chooseSet(kzlClass_SetManager& verbinding) override;
     std::optional<TarvikSonderingKeuze> chooseSounding(kzlClass_SetManager& verbinding) override;
+    std::unique_ptr<kzlClass_SetManager_TaskbarIcon> taskbarIcon() override;
 
 private:
     QtTemplateUserInterface windows_;

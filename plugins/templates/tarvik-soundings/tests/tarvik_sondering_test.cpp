@@ -28,6 +28,11 @@ TEST_F(TarvikSonderingTest, ReadsASoundingOfTheNormalEnvironmentByItsNumber) {
     ExpectNormalSounding();
 }
 
+TEST_F(TarvikSonderingTest, TheConnectionShowsItsNotificationAreaIcon) {
+    ExpectNormalSounding();
+    EXPECT_GE(ui->iconsShown, 1);
+}
+
 TEST_F(TarvikSonderingTest, ReadsANumberHoldingAQuoteSafely) {
     ExpectQuotedSounding();
 }

@@ -19,6 +19,19 @@
 
 namespace tarviktest {
 
+// An icon that counts how often a connection shows it.
+class CountingTaskbarIcon : public kzlClass_SetManager_TaskbarIcon {
+public:
+    explicit CountingTaskbarIcon(int& shown) : shown_(shown) {}
+    void Show() override {
+        kzlClass_SetManager_TaskbarIcon::Show();
+        ++shown_;
+    }
+
+private:
+    int& shown_;
+};
+
 // A user who answers from a script: Yes/No questions from a queue (Yes when
 // it is empty), the login, set and sounding as the test sets them.
 class ScriptedTarvikUi : public TarvikUserInterface {
@@ -61,6 +74,9 @@ public:
         ++soundingChoices;
         return soundingAnswer;
     }
+    std::unique_ptr<kzlClass_SetManager_TaskbarIcon> taskbarIcon() override {
+        return std::make_unique<CountingTaskbarIcon>(iconsShown);
+    }
 
     std::vector<Box> boxes;
     std::deque<int> answers;
@@ -71,6 +87,7 @@ public:
     std::optional<TarvikSetKeuze> setAnswer;
     int soundingChoices = 0;
     std::optional<TarvikSonderingKeuze> soundingAnswer;
+    int iconsShown = 0;
 };
 
 // The registry's data definitions the Tarvik templates ask for.
