@@ -5,8 +5,8 @@
 namespace {
 
 const char* const foutOpenOptie =
-    "Fout in opstartparameters! -o optie is aangegeven, maar geen bestandsnaam voor het te "
-    "openen bestand. Syntax: Talvenor -o \"d:\\profiel.tlv\" ...";
+    "Fout in opstartparameters!\n-o optie is aangegeven, maar geen bestandsnaam voor het te "
+    "openen bestand\nSyntax: Talvenor -o \"d:\\profiel.tlv\" ...";
 const char* const foutStilUitvoer =
     "Fout in opstartparameters! -s optie is aangegeven, maar geen uitvoerbestand. Syntax: "
     "Talvenor -s \"d:\\profiel.dxf\" profiel template,import template,invoer";
@@ -54,7 +54,7 @@ TalvenorStartOpties TalvenorStartOpties::Lees(const Argumenten& argumenten) {
             opties.m_bOpenFile = true;
             opties.m_strOpenFile = open[1];
         } else {
-            opties.m_strGebruiksfout = foutOpenOptie;
+            opties.m_strFout = foutOpenOptie;
         }
         return opties;
     }

@@ -11,8 +11,8 @@
 //   -o FILE                opens that profile document
 //   /m or \m               edits the main program database
 // Without them the arguments joined by blanks are the profile text of a new
-// profile. An option without what it needs (-s without an output or a
-// profile text, -o without a file) is a usage error.
+// profile. -s without an output or a profile text is a usage error; -o
+// without a file is reported and the start goes on.
 struct TalvenorStartOpties {
     bool m_bSilent = false;
     std::string m_strSilentOutput;
@@ -21,7 +21,9 @@ struct TalvenorStartOpties {
     std::string m_strOpenFile;
     // The profile text of a new start profile; empty: none.
     std::string m_strProfielTekst;
-    // The one line that names an incomplete option; empty when all was well.
+    // The message for a -o without a file; empty when all was well.
+    std::string m_strFout;
+    // The one line that names an incomplete -s; empty when all was well.
     std::string m_strGebruiksfout;
 
     static TalvenorStartOpties Lees(const std::vector<std::string>& argumenten);

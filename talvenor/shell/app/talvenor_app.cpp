@@ -157,6 +157,8 @@ bool CTalvenorApp::InitInstance() {
                            ")!\nDeze talvenor versie is gebouwd voor Quorvin interface versie "
                            "1.5.",
                        "Talvenor", platform::Buttons::Ok, platform::Icon::None);
+    if (!m_Opties.m_strFout.empty())
+        meldingen.show(m_Opties.m_strFout, "Talvenor", platform::Buttons::Ok, platform::Icon::None);
     if (m_Opties.m_bEditMainDatabase) {
         QPalette kleuren = QApplication::palette();
         kleuren.setColor(QPalette::Window, QColor(255, 255, 231));

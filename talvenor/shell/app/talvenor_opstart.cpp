@@ -119,8 +119,9 @@ std::string TalvenorOpstart::Voer(const Keuzes& keuzes, platform::Progress& voor
             m_Synchronisatie(*m_pProgrammaDatabase);
     }
     std::string fouten;
-    // Without a database every loader would only add a follow-on error.
-    if (m_pProgrammaDatabase->IsConnected()) {
+    // A silent start without its database ends with that failure; the loaders
+    // would only add follow-on errors to its log.
+    if (m_pProgrammaDatabase->IsConnected() || !keuzes.stil) {
         VerzamelendeMeldingen meldingen(m_Diensten, m_Meldingen);
         DefinitiesLader lader(m_Definities, *m_pProgrammaDatabase);
         fouten = lader.LaadAlles(voortgang);

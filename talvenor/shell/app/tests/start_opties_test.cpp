@@ -30,7 +30,7 @@ TEST_P(StartOptiesTest, ReadsTheOptionsFromTheArgumentVector) {
     EXPECT_EQ(opties.m_strOpenFile, geval.openBestand);
     EXPECT_EQ(opties.m_bEditMainDatabase, geval.editMode);
     EXPECT_EQ(opties.m_strProfielTekst, geval.profielTekst);
-    EXPECT_EQ(!opties.m_strGebruiksfout.empty(), geval.fout);
+    EXPECT_EQ(!opties.m_strFout.empty() || !opties.m_strGebruiksfout.empty(), geval.fout);
 }
 
 const Geval gevallen[] = {

@@ -333,7 +333,6 @@ const SlechteStart slechteStarts[] = {
      2,
      "maar geen uitvoerbestand",
      false},
-    {"OpenWithoutFile", {"-o"}, 2, "-o optie is aangegeven, maar geen bestandsnaam", false},
     {"MissingInputFile",
      {"-s", "OUT", "standaard,Sondix,HOME/weg.gef,x"},
      2,
