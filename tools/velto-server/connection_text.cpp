@@ -10,7 +10,8 @@
 namespace {
 
 constexpr const char* refusedText = "Verbindingstekst geweigerd: ";
-constexpr std::array<std::string_view, 4> allowedKeys = {"DSN", "UID", "PWD", "TIMEOUT"};
+constexpr std::array<std::string_view, 5> allowedKeys = {"DSN", "UID", "PWD", "TIMEOUT",
+                                                         "FKSUPPORT"};
 constexpr std::size_t longestTimeout = 9;
 
 std::string trimmed(std::string_view text) {
@@ -64,7 +65,8 @@ ClientConnectionText ReadClientConnectionText(const std::string& text) {
             return refused("sleutelwoord niet toegestaan: " + key.substr(0, 64));
         if (items.count(key))
             return refused("sleutelwoord dubbel: " + key);
-        if (!acceptableValue(value) || (key == "TIMEOUT" && !acceptableTimeout(value)))
+        if (!acceptableValue(value) || (key == "TIMEOUT" && !acceptableTimeout(value)) ||
+            (key == "FKSUPPORT" && value != "1"))
             return refused("ongeldige waarde voor " + key);
         items[key] = value;
     }
@@ -77,5 +79,7 @@ ClientConnectionText ReadClientConnectionText(const std::string& text) {
         result.text += ";PWD=" + items["PWD"];
     if (items.count("TIMEOUT"))
         result.text += ";Timeout=" + items["TIMEOUT"];
+    if (items.count("FKSUPPORT"))
+        result.text += ";FKSupport=1";
     return result;
 }

@@ -3,8 +3,9 @@
 #include <string>
 
 // A client's connection text, reduced to what a served data source may be
-// given: DSN, UID and PWD, and Timeout (the SQLite driver's busy wait in
-// milliseconds, which the call layer adds itself). Anything else (a driver, a
+// given: DSN, UID and PWD, Timeout (the SQLite driver's busy wait in
+// milliseconds) and FKSupport=1 (enforced references), which the call layer
+// adds itself; references cannot be switched off. Anything else (a driver, a
 // file, a library, a trace file) is refused before a driver sees it; values
 // may not hold ";" or braces inside, so the driver reads the items as we do.
 struct ClientConnectionText {

@@ -5,7 +5,7 @@
 namespace {
 
 // Shipped: criteria 1 to 11 (1 "Sbb5 lithologie" with units 1 to 16, G for
-// Grind among them; 11 "Tekstopmaak" with units 110 and 111), units up to 111.
+// Grind among them; 11 "Tekstopmaak" with units 110 and 111).
 // Interpretations and legends use criterion 1 and its units.
 class CriteriaTablesTest : public LegendDatabaseTest {
 protected:
@@ -40,26 +40,31 @@ TEST_F(CriteriaTablesTest, ACriterionAndItsUnitsAreWrittenWithTheirExactStatemen
     EXPECT_EQ(versienr(12), 1);
 
     database->writes.clear();
+    const long first = number("SELECT MAX(criteriumeenheidID) FROM criteriumeenheid") + 1;
+    const std::string one = std::to_string(first), two = std::to_string(first + 1);
     EXPECT_EQ(units().CheckInsert(12, "K'1", "Klasse", ""), ".");
-    ASSERT_EQ(units().Insert(12, "K'1", "Klasse", ""), 112);
-    ASSERT_NE(units().Update(112, 12, "K'1", "Klasse een", "Eerste"), 0);
-    ASSERT_EQ(units().Insert(12, "K2", "Klasse twee", ""), 113);
-    ASSERT_NE(units().Delete(113), 0);
+    ASSERT_EQ(units().Insert(12, "K'1", "Klasse", ""), first);
+    ASSERT_NE(units().Update(first, 12, "K'1", "Klasse een", "Eerste"), 0);
+    ASSERT_EQ(units().Insert(12, "K2", "Klasse twee", ""), first + 1);
+    ASSERT_NE(units().Delete(first + 1), 0);
     EXPECT_EQ(database->writes,
               (Writes{"INSERT INTO criteriumeenheid (criteriumeenheidID,criteriumID,"
-                      "criteriumeenheid,naam,omschrijving) VALUES (112,12,'K''1','Klasse',NULL)",
+                      "criteriumeenheid,naam,omschrijving) VALUES (" +
+                          one + ",12,'K''1','Klasse',NULL)",
                       "UPDATE criterium SET versienr = versienr + 1  WHERE criteriumID = 12",
                       "UPDATE criteriumeenheid SET criteriumID = 12,criteriumeenheid = 'K''1',"
-                      "naam = 'Klasse een',omschrijving = 'Eerste' WHERE criteriumeenheidID = 112",
+                      "naam = 'Klasse een',omschrijving = 'Eerste' WHERE criteriumeenheidID = " +
+                          one,
                       "UPDATE criterium SET versienr = versienr + 1  WHERE criteriumID = 12",
                       "INSERT INTO criteriumeenheid (criteriumeenheidID,criteriumID,"
-                      "criteriumeenheid,naam,omschrijving) VALUES (113,12,'K2','Klasse twee',NULL)",
+                      "criteriumeenheid,naam,omschrijving) VALUES (" +
+                          two + ",12,'K2','Klasse twee',NULL)",
                       "UPDATE criterium SET versienr = versienr + 1  WHERE criteriumID = 12",
-                      "DELETE FROM criteriumeenheid WHERE criteriumeenheidID = 113",
+                      "DELETE FROM criteriumeenheid WHERE criteriumeenheidID = " + two,
                       "UPDATE criterium SET versienr = versienr + 1  WHERE criteriumID = 12"}));
     EXPECT_EQ(versienr(12), 5);
-    EXPECT_EQ(units().Describe(112, 0), "Eenheid:\tK'1\nNaam:\t\tKlasse een\nCriterium:\tBert's "
-                                        "indeling\nOmschrijving:\tEerste");
+    EXPECT_EQ(units().Describe(first, 0), "Eenheid:\tK'1\nNaam:\t\tKlasse een\nCriterium:\tBert's "
+                                          "indeling\nOmschrijving:\tEerste");
     EXPECT_EQ(criteria().Describe(12, 0), "Criterium:\tBert's indeling\nOri\xEBntatie:\tVERTICAAL\n"
                                           "Omschrijving:\tEigen\nVersie 5");
 

@@ -117,6 +117,7 @@ TEST_F(VeltoServerRefusalTest, AConnectionTextMayNameOnlyAServedDataSource) {
         {"DSN=MAIN;PWD={x;Database=<dir>other.db}", "ongeldige waarde voor PWD"},
         {"DSN=MAIN;DSN=SECRET", "sleutelwoord dubbel: DSN"},
         {"DSN=MAIN;Timeout=5000;LoadExt=<probe>", "niet toegestaan: LOADEXT"},
+        {"DSN=MAIN;FKSupport=0", "ongeldige waarde voor FKSUPPORT"},
         {"DSN=SECRET", "niet bediend door deze server: SECRET"},
     };
     for (const Case& each : cases) {
@@ -136,7 +137,8 @@ TEST_F(VeltoServerRefusalTest, AConnectionTextMayNameOnlyAServedDataSource) {
 TEST_F(VeltoServerRefusalTest, AServedSourceConnectsWithUserPasswordAndBusyWait) {
     WireClient client(port_);
     client.open();
-    EXPECT_EQ(succeeded, client.connect(" dsn = main ; UID=geoloog;PWD={g=h};Timeout=5000;"));
+    EXPECT_EQ(succeeded,
+              client.connect(" dsn = main ; UID=geoloog;PWD={g=h};Timeout=5000;FKSupport=1;"));
 }
 
 TEST_F(VeltoServerRefusalTest, StatementsThatReachOtherFilesAreRefusedOnSqlite) {
