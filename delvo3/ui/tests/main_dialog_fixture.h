@@ -154,6 +154,24 @@ protected:
         return pad;
     }
 
+    // The keys of the current column's layers, in the column's order.
+    static std::vector<std::string> Lagen(const CDelvoDlg& venster) {
+        std::vector<std::string> sleutels;
+        const cKolom* kolom = venster.GetCurrentColumn();
+        for (int l = 1; kolom != nullptr && l <= kolom->GetAantalLagen(); ++l) {
+            sleutels.push_back(kolom->GetLaag(l)->GetSleutel());
+        }
+        return sleutels;
+    }
+
+    std::vector<std::string> Meldingen() const {
+        std::vector<std::string> teksten;
+        for (const auto& box : diensten.m_Meldingen.boxes()) {
+            teksten.push_back(box.text);
+        }
+        return teksten;
+    }
+
     testsupport::TemporaryFolder map;
     std::string iniPad;
     ScriptedWindowServices diensten;

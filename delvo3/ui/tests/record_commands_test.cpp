@@ -47,23 +47,6 @@ protected:
         diensten.m_Klok.advance(kUitstelWerkbestand);
         return venster;
     }
-
-    static std::vector<std::string> Lagen(CDelvoDlg& venster) {
-        std::vector<std::string> sleutels;
-        const cKolom* kolom = venster.GetCurrentColumn();
-        for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
-            sleutels.push_back(kolom->GetLaag(l)->GetSleutel());
-        }
-        return sleutels;
-    }
-
-    std::vector<std::string> Meldingen() const {
-        std::vector<std::string> teksten;
-        for (const auto& box : diensten.m_Meldingen.boxes()) {
-            teksten.push_back(box.text);
-        }
-        return teksten;
-    }
 };
 
 TEST_F(RecordCommands, AddObjectRefusesDoublesAndEmptyKeysThenEdits) {

@@ -103,23 +103,6 @@ protected:
         venster.OnFileOpen();
         ASSERT_EQ(venster.GetOpenFileCount(), 1);
     }
-
-    static std::vector<std::string> Lagen(const CDelvoDlg& venster) {
-        std::vector<std::string> sleutels;
-        const cKolom* kolom = venster.GetCurrentColumn();
-        for (int l = 1; kolom != nullptr && l <= kolom->GetAantalLagen(); ++l) {
-            sleutels.push_back(kolom->GetLaag(l)->GetSleutel());
-        }
-        return sleutels;
-    }
-
-    std::vector<std::string> Meldingen() const {
-        std::vector<std::string> teksten;
-        for (const auto& box : diensten.m_Meldingen.boxes()) {
-            teksten.push_back(box.text);
-        }
-        return teksten;
-    }
 };
 
 TEST_F(TypedValues, FixedGroupKeepsItsLayersWhenTheFirstHasNoData) {
