@@ -49,6 +49,9 @@ namespace {
 } // namespace
 
 TEST(RapiSocketErrorDeathTest, AClientWithoutDescriptorsSaysWhyItHasNoSocket) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own checks need free descriptors";
+#endif
     EXPECT_EXIT(connectWithoutDescriptors(), ::testing::ExitedWithCode(0),
                 "\\[Socket kon niet ge\xEFninitialiseerd worden op poort 7:\n"
                 "No more file descriptors are available.\n"
