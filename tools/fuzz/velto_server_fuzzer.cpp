@@ -15,6 +15,7 @@
 
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/velto-server/odbc_server.h"
+#include "velto/remote_text.h"
 
 namespace {
 
@@ -38,18 +39,6 @@ testsupport::OdbcEnvironment& environment() {
     static const bool added = (odbc.addSqliteDataSource("MAIN", ":memory:"), true);
     (void)added;
     return odbc;
-}
-
-std::vector<std::string> itemsOf(const std::string& reply) {
-    std::vector<std::string> items;
-    std::size_t start = 0;
-    for (std::size_t tab = reply.find('\t'); tab != std::string::npos;
-         tab = reply.find('\t', start)) {
-        items.push_back(reply.substr(start, tab - start));
-        start = tab + 1;
-    }
-    items.push_back(reply.substr(start));
-    return items;
 }
 
 void replaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
@@ -86,7 +75,7 @@ public:
 private:
     std::string call(const std::string& request) { return server_.ExecuteFunction(request); }
     static std::string handle(const std::string& reply) {
-        std::vector<std::string> items = itemsOf(reply);
+        std::vector<std::string> items = RapiCutItems(reply);
         return items.size() > 3 ? items[3] : std::string();
     }
     // Puts the fixed statement in place of "@Qn"; false when there is none.

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/velto-server/tests/velto_server_fixture.h"
+#include "velto/remote_text.h"
 
 using namespace velto_server_test;
 
@@ -31,16 +32,7 @@ public:
         for (const std::string& item : items)
             request += "\t" + item;
         platform::sendFrame(socket_, request + "\t");
-        std::string reply = platform::receiveFrame(socket_, 1u << 26, platform::Timeout(20000));
-        std::vector<std::string> parts;
-        std::size_t start = 0;
-        for (std::size_t tab = reply.find('\t'); tab != std::string::npos;
-             tab = reply.find('\t', start)) {
-            parts.push_back(reply.substr(start, tab - start));
-            start = tab + 1;
-        }
-        parts.push_back(reply.substr(start));
-        return parts;
+        return RapiCutItems(platform::receiveFrame(socket_, 1u << 26, platform::Timeout(20000)));
     }
     std::string allocate(int type, const std::string& input) {
         auto reply = call("APIAllocHandle", {std::to_string(type), input, " "});
