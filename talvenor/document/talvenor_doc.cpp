@@ -797,8 +797,11 @@ bool CTalvenorDoc::OnCommand(int command) {
         return true;
     case c::kolomInstellingen:
         if (profiel && host.GetDefinities()) {
-            host.KolomInstellingen(profiel->GetDocIni(), *host.GetDefinities());
+            const bool gewijzigd =
+                host.KolomInstellingen(profiel->GetDocIni(), *host.GetDefinities());
             profiel->ComponentInstellingenToepassen();
+            if (gewijzigd)
+                SetModifiedFlag();
         }
         return true;
     case c::allesHerberekenen:

@@ -100,6 +100,8 @@ public:
 
     // --- editing dialogs; true on OK ---
     virtual bool LocatiekaartOverzicht(kzlClass_LocatieKaart&) { return false; }
+    // True when the template's column settings changed, OK or not: the
+    // dialog writes its values at once.
     virtual bool KolomInstellingen(kzlClass_DocIni&, kzlClass_Definities&) { return false; }
     virtual bool ProfiellijnSamenstellen(CTalvenorDoc&) { return false; }
 

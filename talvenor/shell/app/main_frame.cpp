@@ -34,11 +34,13 @@
 #include "talvenor/dialogs/report/rapport_template_dlg.h"
 #include "talvenor/dialogs/templates/activex_settings_dlg.h"
 #include "talvenor/dialogs/templates/huidige_template_opslag.h"
+#include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
 #include "talvenor/dialogs/templates/profiel_templates_dlg.h"
 #include "talvenor/dialogs/templates/template_naam_dlg.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/definities.h"
+#include "talvenor/document/doc_ini.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/start_tekst.h"
@@ -856,6 +858,16 @@ bool CMainFrame::LocatiekaartOverzicht(kzlClass_LocatieKaart& kaart) {
     dlg_LocatiekaartOverzicht dialoog(this);
     dialoog.SetLocatiekaart(&kaart);
     return dialoog.DoModal() == platform::ui::DialogOk;
+}
+
+bool CMainFrame::KolomInstellingen(kzlClass_DocIni& instellingen, kzlClass_Definities& definities) {
+    const ComponentParameterLijsten voor = instellingen.GetComponentParameterLijsten();
+    dlg_KolomSpecifiekeParameters dialoog(this);
+    dialoog.SetTemplate(&instellingen);
+    dialoog.SetDefinities(&definities);
+    dialoog.SetMeldingen(m_Omgeving.meldingen);
+    dialoog.DoModal();
+    return instellingen.GetComponentParameterLijsten() != voor;
 }
 
 int CMainFrame::ToonMelding(const std::string& text, const std::string& caption,

@@ -123,6 +123,7 @@ public:
     bool ToontEnkeleLocatie() override;
     bool ProfiellijnSamenstellen(CTalvenorDoc& document) override;
     bool LocatiekaartOverzicht(kzlClass_LocatieKaart& kaart) override;
+    bool KolomInstellingen(kzlClass_DocIni& instellingen, kzlClass_Definities& definities) override;
 
     // --- MainWindowMessages ---
     void PostMessage(std::uint32_t message, std::uintptr_t wParam, std::intptr_t lParam) override;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +26,7 @@
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/report/rapport_template_dlg.h"
 #include "talvenor/dialogs/templates/activex_settings_dlg.h"
+#include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -203,6 +206,51 @@ TEST_F(TalvenorVensterTest, KolomweergaveInstellingenOpensTheComponentDefaults) 
     });
     actie->trigger();
     EXPECT_EQ(script.shown(), std::vector<std::string>{"Kolomweergave Specifieke Instellingen"});
+}
+
+// Profiel > "Kolomspecifieke instellingen..." edits the column settings of
+// the profile's template, which the document's file stores.
+TEST_F(TalvenorVensterTest, KolomspecifiekeInstellingenEditsTheProfileTemplate) {
+    namespace d = talvenor_doc_command;
+    using Dlg = dlg_KolomSpecifiekeParameters;
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    CTalvenorDoc& document = frame->GetDocument();
+    ASSERT_TRUE(document.OnSaveDocument(folder.file("profiel.tlv")));
+    QAction* actie = Frame().GetCommando(d::kolomInstellingen);
+    ASSERT_TRUE(actie);
+    Frame().UpdateCommandos();
+    ASSERT_TRUE(actie->isEnabled());
+
+    std::string component;
+    ModalScript script;
+    script.act([&component](QWidget* venster) {
+        auto* dialoog = dynamic_cast<Dlg*>(venster);
+        ASSERT_TRUE(dialoog);
+        auto* componenten = dialoog->findChild<QListWidget*>(QString::number(Dlg::componentenId));
+        auto* parameters = dialoog->findChild<QListWidget*>(QString::number(Dlg::parametersId));
+        auto* waarde = dialoog->findChild<QLineEdit*>(QString::number(Dlg::waardeId));
+        ASSERT_GT(componenten->count(), 0);
+        componenten->setCurrentRow(0);
+        component = componenten->currentItem()->text().toStdString();
+        // The first parameter with a value of its own, not a table.
+        for (int rij = 0; rij < parameters->count() && !waarde->isEnabled(); ++rij)
+            parameters->setCurrentRow(rij);
+        ASSERT_TRUE(waarde->isEnabled());
+        waarde->setText("7");
+        emit waarde->editingFinished();
+        dialoog->findChild<QPushButton*>(QString::number(Dlg::okId))->click();
+    });
+    actie->trigger();
+    EXPECT_EQ(script.unusedSteps(), 0u);
+    const kzlClass_DocIni& instellingen = document.GetProfielRoot()->GetProfiel()->GetDocIni();
+    const auto* regels = instellingen.ZoekComponentParameterLijst(component);
+    ASSERT_TRUE(regels);
+    EXPECT_TRUE(std::any_of(regels->begin(), regels->end(), [](const std::string& regel) {
+        return regel.find("\t7\t") != std::string::npos;
+    }));
+    EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(TalvenorVensterTest, TheReportTemplatesEntryManagesTheTemplatesOfTheProgramDatabase) {
