@@ -56,7 +56,8 @@ bool BewaarPapier(kzlClass_DocIni& instellingen, const PapierInstelling& papier)
     return true;
 }
 
-PaginaInstelling PaginaVoorstel(const kzlClass_DocIni& bron) {
+PaginaInstelling PaginaVoorstel(const kzlClass_DocIni& bron,
+                                std::optional<BedrukbaarGebied> gebied) {
     PaginaInstelling pagina;
     pagina.papierBreedte = TemplateWaarde(bron, INI_USER_X_SIZE);
     pagina.papierHoogte = TemplateWaarde(bron, INI_USER_Y_SIZE);
@@ -64,6 +65,14 @@ PaginaInstelling PaginaVoorstel(const kzlClass_DocIni& bron) {
     pagina.rechts = TemplateWaarde(bron, INI_OUTER_RIGHT_MARGE);
     pagina.boven = TemplateWaarde(bron, INI_OUTER_TOP_MARGE);
     pagina.onder = TemplateWaarde(bron, INI_OUTER_BOTTOM_MARGE);
+    if (gebied) {
+        const std::int32_t dx = std::max(pagina.papierBreedte - gebied->breedte, 0) / 2;
+        const std::int32_t dy = std::max(pagina.papierHoogte - gebied->hoogte, 0) / 2;
+        pagina.links += dx;
+        pagina.rechts += dx;
+        pagina.boven += dy;
+        pagina.onder += dy;
+    }
     return pagina;
 }
 

@@ -47,8 +47,18 @@ struct PaginaInstelling {
     std::optional<std::int32_t> bedrukbaarHoogte;
 };
 
-// The page set-up's starting values: paper and margins of the source settings.
-PaginaInstelling PaginaVoorstel(const kzlClass_DocIni& bron);
+// A printer's printable area of a paper, in 1/100 mm.
+struct BedrukbaarGebied {
+    std::int32_t breedte = 0;
+    std::int32_t hoogte = 0;
+};
+
+// The page set-up's starting values: paper and margins of the source
+// settings. The stored margins lie within the printable area; given the
+// printer's printable area of that paper, each margin grows by half the
+// unprintable part, which a confirmed page set-up takes off again.
+PaginaInstelling PaginaVoorstel(const kzlClass_DocIni& bron,
+                                std::optional<BedrukbaarGebied> gebied = std::nullopt);
 // Writes a confirmed page set-up: with the printable area the printable size
 // becomes codes 1 and 2, the paper codes 3 and 4, and each margin shrinks
 // by half the unprintable part (never below 0); without it the paper becomes

@@ -137,7 +137,12 @@ void wiz_SetupDlg1::PaginaInstellen() {
     if (!m_pInstellingen || !m_Printer.paginaInstellen)
         return;
     const kzlClass_DocIni& bron = m_pBron ? *m_pBron : *m_pInstellingen;
-    const std::optional<PaginaInstelling> pagina = m_Printer.paginaInstellen(PaginaVoorstel(bron));
+    std::optional<BedrukbaarGebied> gebied;
+    if (!m_pBron && m_Printer.bedrukbaar)
+        gebied = m_Printer.bedrukbaar(TemplateWaarde(bron, INI_USER_X_SIZE),
+                                      TemplateWaarde(bron, INI_USER_Y_SIZE));
+    const std::optional<PaginaInstelling> pagina =
+        m_Printer.paginaInstellen(PaginaVoorstel(bron, gebied));
     if (!pagina)
         return;
     m_bPaginaIngesteld = true;

@@ -167,6 +167,48 @@ TEST_F(WizardTest, PrinterPaperTakesThePageSetUp) {
     EXPECT_EQ(TemplateWaarde(Instellingen(), INI_WIZ_PAPIERINSTELLING_KEUZE), 1);
 }
 
+// The stored margins lie within the printable area, the page set-up shows
+// them from the paper's edge: confirming it unchanged keeps them.
+TEST_F(WizardTest, APageSetUpConfirmedUnchangedKeepsTheMargins) {
+    Instellingen().SetParameter(INI_USER_X_SIZE, 29700);
+    Instellingen().SetParameter(INI_USER_Y_SIZE, 21000);
+    for (int code :
+         {INI_OUTER_LEFT_MARGE, INI_OUTER_RIGHT_MARGE, INI_OUTER_TOP_MARGE, INI_OUTER_BOTTOM_MARGE})
+        Instellingen().SetParameter(code, 1000);
+    // A printer that cannot print the outer 5 mm of any paper.
+    const auto gebied = [](std::int32_t breedte, std::int32_t hoogte) {
+        return std::optional<BedrukbaarGebied>({breedte - 1000, hoogte - 1000});
+    };
+    std::vector<PaginaInstelling> voorstellen;
+    printer.heeftPrinter = [] { return true; };
+    printer.bedrukbaar = gebied;
+    printer.paginaInstellen = [&voorstellen, gebied](const PaginaInstelling& voorstel) {
+        voorstellen.push_back(voorstel);
+        PaginaInstelling gekozen = voorstel;
+        const BedrukbaarGebied bedrukbaar = *gebied(voorstel.papierBreedte, voorstel.papierHoogte);
+        gekozen.bedrukbaarBreedte = bedrukbaar.breedte;
+        gekozen.bedrukbaarHoogte = bedrukbaar.hoogte;
+        return std::optional<PaginaInstelling>(gekozen);
+    };
+    auto wizard = Wizard(true);
+    ASSERT_TRUE(wizard->PreparePages());
+    wizard->Toon(true);
+    Klik(wizard->PapierPagina(), wiz_SetupDlg1::printerId);
+    for (int keer = 0; keer < 2; ++keer)
+        Klik(wizard->PapierPagina(), wiz_SetupDlg1::paginaInstellenId);
+    ASSERT_EQ(voorstellen.size(), 2u);
+    for (const PaginaInstelling& voorstel : voorstellen) {
+        EXPECT_EQ(voorstel.papierBreedte, 29700);
+        EXPECT_EQ(voorstel.links, 1500);
+        EXPECT_EQ(voorstel.onder, 1500);
+    }
+    EXPECT_EQ(TemplateWaarde(Instellingen(), INI_X_SIZE), 28700);
+    EXPECT_EQ(TemplateWaarde(Instellingen(), INI_Y_SIZE), 20000);
+    for (int code :
+         {INI_OUTER_LEFT_MARGE, INI_OUTER_RIGHT_MARGE, INI_OUTER_TOP_MARGE, INI_OUTER_BOTTOM_MARGE})
+        EXPECT_EQ(TemplateWaarde(Instellingen(), code), 1000) << code;
+}
+
 TEST_F(WizardTest, TheSettingsSheetShowsTheAxisPagesAndStoresTheirTables) {
     auto wizard = Wizard(false, "Profielinstellingen");
     ASSERT_TRUE(wizard->PreparePages());
