@@ -4,6 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "framework/attribuut_waarde.h"
+#include "framework/kolom_data.h"
+#include "talvenor/document/locatie.h"
 #include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel_locatie.h"
 
@@ -25,6 +28,26 @@ std::int32_t NaarInt(std::int64_t waarde) {
 
 std::int32_t DiepsteOnderdiepte(const kzlClass_ProfielLocatie& punt) {
     return punt.GetAantalLocaties() > 0 ? punt.GetMaxOnderdiepte() : punt.GetOnderdiepte();
+}
+
+std::int32_t HoogsteBovenkant(const kzlClass_ProfielLocatie& punt) {
+    std::int64_t bovenkant = punt.GetMaaiveld();
+    for (const kzlClass_Locatie* locatie : punt.GetLocaties()) {
+        for (const kzlClass_KolomData* data : locatie->GetKolomDataLijst()) {
+            // Codes are depths below the data's level, a negative one above it.
+            std::int64_t hoogte = 0;
+            for (const kzlClass_AttribuutWaarde* waarde : data->GetAttribuutWaarden())
+                hoogte = std::max<std::int64_t>(hoogte, -std::int64_t(waarde->GetCode()));
+            // Data at the location's ground level are drawn from the profile
+            // location's; data with a level of their own (a filter's
+            // reference level) from that level.
+            const std::int64_t niveau = data->GetMaaiveld() == locatie->GetMaaiveld()
+                                            ? punt.GetMaaiveld()
+                                            : data->GetMaaiveld();
+            bovenkant = std::max(bovenkant, niveau + hoogte);
+        }
+    }
+    return NaarInt(bovenkant);
 }
 
 std::int32_t OpPapier(double wereld, std::int32_t schaal) {

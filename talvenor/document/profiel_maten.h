@@ -22,6 +22,11 @@ std::int32_t NaarInt(std::int64_t waarde);
 // without any counts with its own end depth.
 std::int32_t DiepsteOnderdiepte(const kzlClass_ProfielLocatie& punt);
 
+// The highest level the profile location's data reach: its ground level, or
+// above it where column data stand higher (a tube from its top above the
+// ground, a layer above the ground).
+std::int32_t HoogsteBovenkant(const kzlClass_ProfielLocatie& punt);
+
 // A world distance on paper at a scale (0 counts as 1), truncated and clamped
 // to the 32-bit range.
 std::int32_t OpPapier(double wereld, std::int32_t schaal);

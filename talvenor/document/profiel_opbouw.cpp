@@ -219,7 +219,8 @@ void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
         std::int64_t top = INT64_MIN;
         std::int64_t bereik = INT64_MIN;
         for (const kzlClass_ProfielLocatie* punt : punten) {
-            top = std::max<std::int64_t>(top, punt->GetMaaiveld());
+            // The top of its data: a tube top above the ground counts.
+            top = std::max<std::int64_t>(top, profiel_maten::HoogsteBovenkant(*punt));
             bereik = std::max<std::int64_t>(bereik,
                                             std::int64_t(profiel_maten::DiepsteOnderdiepte(*punt)) -
                                                 punt->GetMaaiveld());

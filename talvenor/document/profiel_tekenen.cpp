@@ -208,11 +208,12 @@ std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::GetDiepteBereik() const 
     const auto& punten = m_pProfiellijn->GetProfielLocaties().GetElements();
     if (punten.empty())
         return {m_LaagsteHoogte, m_HoogsteHoogte};
-    std::int32_t boven = -punten.front()->GetMaaiveld();
+    // From the top of the data, which is the ground level or above it.
+    std::int32_t boven = -profiel_maten::HoogsteBovenkant(*punten.front());
     std::int32_t onder =
         profiel_maten::DiepsteOnderdiepte(*punten.front()) - punten.front()->GetMaaiveld();
     for (const kzlClass_ProfielLocatie* punt : punten) {
-        boven = std::min(boven, -punt->GetMaaiveld());
+        boven = std::min(boven, -profiel_maten::HoogsteBovenkant(*punt));
         onder = std::max(onder, profiel_maten::DiepsteOnderdiepte(*punt) - punt->GetMaaiveld());
     }
     return {boven, onder};
@@ -252,7 +253,7 @@ platform::Rect kzlClass_Profiel::BerekenInhoudRect() {
     std::int32_t afstand = 0;
     for (std::size_t i = 0; i < punten.size(); ++i) {
         const kzlClass_ProfielLocatie& punt = *punten[i];
-        const std::int32_t puntBoven = -punt.GetMaaiveld();
+        const std::int32_t puntBoven = -profiel_maten::HoogsteBovenkant(punt);
         const std::int32_t puntOnder = profiel_maten::DiepsteOnderdiepte(punt) - punt.GetMaaiveld();
         afstand = AfstandLangsLijn(punt.GetX(), punt.GetY(), 0, 0).first;
         const std::int32_t papierBoven = DiepteNaarPapierOpSchaal(puntBoven);

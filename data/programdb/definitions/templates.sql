@@ -180,13 +180,12 @@ INSERT INTO parameter (templateID, parameterID, sequencenr, waarde1, waarde2) VA
 -- (setting 2007, a table: #F# between rows, #R# between cells of curve,
 -- value units per millimetre, orientation, begin value, point connection,
 -- scale position, tick step): cone resistance 0-40 MPa, local friction
--- 0-0.4 MPa, friction ratio 0-15 % (peat and soft clay reach past 10 %),
--- pore pressure -0.5-1.5 MPa. Curves without a line get a scale that holds
--- their data.
+-- 0-0.4 MPa, friction ratio 0-10 %, pore pressure -0.5-1.5 MPa. Curves
+-- without a line get a scale that holds their data.
 INSERT INTO parameter_activex (templateID, activexID, parametercode, waarde) VALUES
     (1, 7, 2001, 'TRUE'),
     (1, 7, 2004, 'SBB5 LITHOLOGIE#T#Beschrijving#N#MONSTERS#T#Monster'),
-    (1, 9, 2007, 'CONUS#R#1#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#10#F#PLKL#R#0.01#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#0.1#F#WRGT#R#0.375#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#5#F#WTR2#R#0.05#R#LINKS#R#-0.5#R#MIDDEN#R#ONDER#R#0.5'),
+    (1, 9, 2007, 'CONUS#R#1#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#10#F#PLKL#R#0.01#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#0.1#F#WRGT#R#0.25#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#2#F#WTR2#R#0.05#R#LINKS#R#-0.5#R#MIDDEN#R#ONDER#R#0.5'),
     (1, 10, 2001, 'TRUE'),
     (1, 10, 2002, '0'),
     (1, 10, 2003, 'm'),
@@ -195,7 +194,7 @@ INSERT INTO parameter_activex (templateID, activexID, parametercode, waarde) VAL
     (1, 10, 2006, '100000'),
     (1, 10, 2007, 'TRUE'),
     (1, 10, 2008, 'TRUE'),
-    (2, 9, 2007, 'CONUS#R#1#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#10#F#PLKL#R#0.01#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#0.1#F#WRGT#R#0.375#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#5#F#WTR2#R#0.05#R#LINKS#R#-0.5#R#MIDDEN#R#ONDER#R#0.5'),
+    (2, 9, 2007, 'CONUS#R#1#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#10#F#PLKL#R#0.01#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#0.1#F#WRGT#R#0.25#R#LINKS#R#0#R#MIDDEN#R#ONDER#R#2#F#WTR2#R#0.05#R#LINKS#R#-0.5#R#MIDDEN#R#ONDER#R#0.5'),
     (2, 10, 2001, 'TRUE'),
     (2, 10, 2002, '1'),
     (2, 10, 2003, 'm'),

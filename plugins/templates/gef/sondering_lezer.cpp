@@ -257,8 +257,11 @@ void SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData)
     const int diepteKolom = DiepteKolom(gef);
     const int scans = AantalScans(gef);
     for (int scan = 1; scan <= scans; ++scan) {
-        const std::optional<std::int32_t> diepte =
-            RondAf(gef_get_value(gef, diepteKolom, scan) * 1000);
+        const double waarde = gef_get_value(gef, diepteKolom, scan);
+        // A scan without depth has no place in the column.
+        if (waarde == gef_get_column_void(gef, diepteKolom))
+            continue;
+        const std::optional<std::int32_t> diepte = RondAf(waarde * 1000);
         if (diepte) {
             ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
             if (scan % scansPerVerversing == 1)

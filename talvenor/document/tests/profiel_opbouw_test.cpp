@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "framework/attribuut_waarde.h"
 #include "framework/display_pattern.h"
@@ -203,6 +204,51 @@ TEST_F(ProfielOpbouw, AGroundLevelAboveTheDatumStandsInsideTheBackground) {
     EXPECT_LE(record.top, Boven(achtergrond));
     EXPECT_GE(record.top, Boven(achtergrond) - 100);
     EXPECT_GE(record.bottom, Onder(achtergrond));
+}
+
+struct BovenkantGeval {
+    const char* naam;
+    // The column data's own level and the codes of its values.
+    std::int32_t eigenNiveau;
+    std::vector<std::int32_t> codes;
+    // The highest level the profile has to show.
+    std::int32_t bovenkant;
+};
+
+// Data above the ground (a tube top, a layer above it) widen the height range
+// up to their top; data below it leave the ground level at the top.
+TEST_F(ProfielOpbouw, DataAboveTheGroundLevelStandInsideTheBackground) {
+    const BovenkantGeval gevallen[] = {
+        {"buis boven maaiveld", 1900, {2000, 3000}, 1900},
+        {"laag boven maaiveld", 1250, {-500, 800, 3500}, 1750},
+        {"alles onder maaiveld", 1250, {800, 3500}, 1250},
+        {"buis onder maaiveld", 1000, {2000}, 1250},
+    };
+    Zet(INI_X_SCALE_AUTOMATIC, 0);
+    PuntMetLocatie(Profiel(), 0, 0, 1250, 3500);
+    kzlClass_Locatie& locatie = *locaties.back();
+    locatie.SetMaaiveld(1250, true);
+    for (const BovenkantGeval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        locatie.GetKolomDataLijst().RemoveAll();
+        auto data = std::make_unique<kzlClass_KolomData>();
+        data->SetMaaiveld(geval.eigenNiveau);
+        for (std::int32_t code : geval.codes)
+            data->AddAttribuut(std::make_unique<kzlClass_AttribuutWaarde>(code, std::string()));
+        locatie.AddKolomGroepTekst(std::move(data), "");
+
+        Profiel().Herbereken();
+
+        EXPECT_EQ(Profiel().GetDiepteBereik().first, -geval.bovenkant);
+        // The top of the data stands at the background's top.
+        const platform::Rect achtergrond = Achtergrond();
+        const std::int32_t y = Profiel().DiepteNaarPapier(-geval.bovenkant);
+        EXPECT_LE(y, Boven(achtergrond));
+        EXPECT_GE(y, Boven(achtergrond) - 100);
+        // Paper fitted to the content holds it too.
+        EXPECT_GE(Profiel().BerekenInhoudRect().top,
+                  Profiel().DiepteNaarPapierOpSchaal(-geval.bovenkant));
+    }
 }
 
 struct ReferentieGeval {

@@ -238,6 +238,15 @@ TEST_F(SonderingLezerTest, ScanTextsNameChannelsAndMarkVoids) {
               "UNITS=\"PENETRATIONLENGTH:m;POREPRESSUREU2:MPa\"");
 }
 
+// A scan whose depth is void has no place in the column: it is left out, so
+// it never counts as data above the ground.
+TEST_F(SonderingLezerTest, AScanWithAVoidDepthIsLeftOut) {
+    const std::string records = twoColumns + "#COLUMNVOID= 1, -9999\n";
+    ASSERT_EQ(Read({write("s.gef", gefFile(records, "-9999 1\n1 2\n"))}), 0);
+    EXPECT_EQ(Records(OnlyLocation()),
+              (std::vector<std::pair<std::int32_t, std::string>>{{1000, "CONUS=2.000"}}));
+}
+
 TEST(SonderingKanaal, NamesChannelsByQuantityOrColumnName) {
     const std::pair<int, const char*> codes[] = {
         {2, "CONUS"}, {3, "PLKL"},     {4, "WRGT"},     {5, "WTR1"},      {6, "WTR2"},

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
 #include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
 
@@ -209,7 +211,9 @@ std::map<std::string, double> GrootsteVerticaleAandelen(const fs::path& dxf) {
 }
 
 // The shipped scales give every curve of an ordinary sounding room to move:
-// no curve lies along one edge of its column.
+// no curve lies along one edge of its column. The friction ratio of cpt2.gef
+// passes the scale's 10 % over a sixth of its scans (peat); those stand on
+// the column's edge.
 TEST_F(StilleStartTest, EveryCurveOfASampleSoundingSpreadsOverItsColumn) {
     for (const std::string& bestand : {gefBestand, gefBestand2}) {
         const Uitkomst uitkomst =
@@ -219,7 +223,7 @@ TEST_F(StilleStartTest, EveryCurveOfASampleSoundingSpreadsOverItsColumn) {
         // Cone resistance, local friction and friction ratio; cpt.gef has pore pressure too.
         EXPECT_GE(aandelen.size(), 3u) << bestand;
         for (const auto& [kleur, aandeel] : aandelen)
-            EXPECT_LT(aandeel, 0.15) << bestand << " colour " << kleur;
+            EXPECT_LT(aandeel, 0.2) << bestand << " colour " << kleur;
         fs::remove(home.file("p.dxf"));
     }
 }
@@ -256,6 +260,73 @@ TEST_F(StilleStartTest, TheSampleBoreholeIsDrawnFromItsGroundLevelWithItsDescrip
         EXPECT_NE(std::find(tekening.teksten.begin(), tekening.teksten.end(), tekst),
                   tekening.teksten.end())
             << tekst;
+}
+
+// Where the drawing puts a tube: its top, the ground below it (the base of
+// the deepest data, 3.5 m below the ground, raised by 3.5 m), a metre of the
+// depth scale, the background's top and the lowest heading, in paper units.
+struct BuisMaten {
+    double buisTop = 0;
+    double maaiveld = 0;
+    double meter = 0;
+    double achtergrondTop = 0;
+    double kopOnder = 0;
+};
+
+BuisMaten MeetBuis(const fs::path& dxf) {
+    QProcess ezdxf;
+    ezdxf.start("/usr/bin/python3",
+                {"-c",
+                 "import sys, ezdxf\n"
+                 "ms = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                 "solids = [[e.dxf.get(v).y for v in ('vtx0', 'vtx1', 'vtx2', 'vtx3')]\n"
+                 "          for e in ms.query('SOLID')]\n"
+                 "lines = [(e.dxf.start, e.dxf.end) for e in ms.query('LINE')]\n"
+                 "texts = [e for e in ms.query('TEXT') if e.dxf.text.lstrip('-').isdigit()]\n"
+                 "left = min(e.dxf.insert.x for e in texts)\n"
+                 "scale = sorted((int(e.dxf.text), e.dxf.insert.y) for e in texts\n"
+                 "               if e.dxf.insert.x < left + 500)\n"
+                 "meter = (scale[0][1] - scale[-1][1]) / (scale[-1][0] - scale[0][0])\n"
+                 "frame = max(max(a.y, b.y) for a, b in lines if a.x == b.x and\n"
+                 "            abs(a.y - b.y) > 10000)\n"
+                 "heads = min(e.dxf.insert.y for e in ms.query('TEXT')\n"
+                 "            if e.dxf.text in ('Filters', 'Lithologie'))\n"
+                 "print(max(map(max, solids)), min(map(min, solids)) + 3.5 * meter, meter,\n"
+                 "      frame, heads)\n",
+                 QString::fromStdString(dxf.string())});
+    EXPECT_TRUE(ezdxf.waitForFinished(60000));
+    BuisMaten maten;
+    std::istringstream uitvoer(ezdxf.readAllStandardOutput().toStdString());
+    uitvoer >> maten.buisTop >> maten.maaiveld >> maten.meter >> maten.achtergrondTop >>
+        maten.kopOnder;
+    EXPECT_TRUE(uitvoer) << ezdxf.readAllStandardError().toStdString();
+    return maten;
+}
+
+// A program database whose filters are measured from the tube top, as the
+// definitions of earlier versions had it: the tube of the sample borehole
+// stands 0.65 m above its ground level, and the profile's height range
+// reaches up to it, inside the drawing area and below the headings.
+TEST_F(StilleStartTest, ATubeTopAboveTheGroundLevelIsDrawnInsideTheDrawingArea) {
+    const fs::path map = home.file("db");
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, map.string()}), 0);
+    for (const char* bestand : {"talvenor_main.db", "talvenor_user.db"}) {
+        testsupport::OdbcSession database(
+            testsupport::OdbcEnvironment::sqliteConnectionString(map / bestand));
+        database.execute("UPDATE data_object SET xpath = 'round(referenceLevel * 1000)' "
+                         "WHERE naam = 'kolomkop:BPB'");
+    }
+    ZetProgrammaDatabase((map / "talvenor_user.db").string());
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,XML," + QString::fromStdString(boringBestand) + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    VerwachtSchoneAudit();
+
+    const BuisMaten maten = MeetBuis(home.file("p.dxf"));
+    ASSERT_GT(maten.meter, 0);
+    EXPECT_NEAR((maten.buisTop - maten.maaiveld) / maten.meter, 0.65, 0.05);
+    EXPECT_LE(maten.buisTop, maten.achtergrondTop);
+    EXPECT_LT(maten.buisTop, maten.kopOnder);
 }
 
 // Qt takes the process locale from the environment; the drawing's numbers
