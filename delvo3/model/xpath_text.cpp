@@ -29,7 +29,13 @@ void sExtractWaarden(const std::string& tekst, const std::string& code,
     waarden.clear();
     const std::string patroon = " " + code + "=";
     // Searched outside quoted values, so that a value holding " code=" adds nothing.
-    const std::string masker = cKenmerkSet::MaskeerQuotes(tekst);
+    // A record's text is asked for each of its attributes in turn: its mask is kept.
+    thread_local std::string gemaskeerd;
+    thread_local std::string masker;
+    if (tekst != gemaskeerd) {
+        masker = cKenmerkSet::MaskeerQuotes(tekst);
+        gemaskeerd = tekst;
+    }
     for (auto plek = masker.find(patroon); plek != std::string::npos;
          plek = masker.find(patroon, plek + patroon.size())) {
         waarden.push_back(
