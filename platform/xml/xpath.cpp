@@ -1,8 +1,8 @@
 #include "platform/xml/xpath.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <unordered_map>
 
@@ -89,27 +89,34 @@ struct Step {
 
 constexpr std::size_t maximumSteps = 8;
 
-bool isNameStart(char c) {
+constexpr bool isNameStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
 }
 
-bool isNameChar(char c) {
-    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
-}
+constexpr std::array<bool, 256> nameChars = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c)
+        chars[c] = isNameStart(char(c)) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return chars;
+}();
 
 bool isPlainName(std::string_view name) {
     if (name.empty() || !isNameStart(name.front()))
         return false;
     for (char c : name)
-        if (!isNameChar(c))
+        if (!nameChars[static_cast<unsigned char>(c)])
             return false;
     return true;
 }
 
+// The wanted name holds no NUL, so a shorter name stops the comparison.
 bool sameName(const xmlChar* name, std::string_view wanted) {
-    const auto* text = reinterpret_cast<const char*>(name);
-    return text != nullptr && std::strncmp(text, wanted.data(), wanted.size()) == 0 &&
-           text[wanted.size()] == '\0';
+    if (name == nullptr)
+        return false;
+    for (char c : wanted)
+        if (static_cast<char>(*name++) != c)
+            return false;
+    return *name == 0;
 }
 
 // The steps of a plain path; none for any other expression.
