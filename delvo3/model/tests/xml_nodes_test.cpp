@@ -180,6 +180,11 @@ TEST(XPathText, ExtractsEveryValueOfACode) {
         {" B='Jan A=5' A=1", "A", {"1"}},
         {" G=[ m='p]q' ] A=1", "G", {" m='p]q' "}},
         {" A=''''", "A", {"'"}},
+        {" A B=3 =4", "A B", {"3"}},
+        {" A B=3 =4", "B", {"3"}},
+        {" A B=3 =4", "", {"4"}},
+        {" A='x' A=y", "A", {"x", "y"}},
+        {" A='z' A=y", "A", {"z", "y"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tekst + " / " + c.code);
