@@ -342,7 +342,9 @@ NodeList Node::selectNodes(std::string_view xpath) const {
 }
 
 Node Node::selectSingleNode(std::string_view xpath) const {
-    NodeList list = selectNodes(xpath);
+    NodeList list;
+    if (!xpath::selectPlainPath(require(*this), xpath, list, 1))
+        list = selectNodes(xpath);
     return list.empty() ? Node() : list.front();
 }
 

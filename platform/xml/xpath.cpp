@@ -146,40 +146,51 @@ std::size_t plainSteps(std::string_view expression, Step (&steps)[maximumSteps])
 }
 
 // Depth first: the children of each node in turn, so document order. No
-// namespace matches an unprefixed name, as in XPath 1.0.
-void walk(xmlNodePtr node, const Step* step, const Step* end, NodeList& list) {
+// namespace matches an unprefixed name, as in XPath 1.0. True once the list
+// holds limit nodes.
+bool walk(xmlNodePtr node, const Step* step, const Step* end, NodeList& list, std::size_t limit) {
     if (step->kind == StepKind::Attribute) {
         if (node->type == XML_ELEMENT_NODE)
             for (xmlAttrPtr attribute = node->properties; attribute != nullptr;
                  attribute = attribute->next)
-                if (attribute->ns == nullptr && sameName(attribute->name, step->name))
+                if (attribute->ns == nullptr && sameName(attribute->name, step->name)) {
                     list.emplace_back(reinterpret_cast<xmlNodePtr>(attribute));
-        return;
+                    if (list.size() >= limit)
+                        return true;
+                }
+        return false;
     }
     for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
         if (step->kind == StepKind::Text) {
-            if (child->type == XML_TEXT_NODE || child->type == XML_CDATA_SECTION_NODE)
-                list.emplace_back(child);
-        } else if (child->type == XML_ELEMENT_NODE && child->ns == nullptr &&
-                   sameName(child->name, step->name)) {
-            if (step + 1 == end)
-                list.emplace_back(child);
-            else
-                walk(child, step + 1, end, list);
+            if (child->type != XML_TEXT_NODE && child->type != XML_CDATA_SECTION_NODE)
+                continue;
+        } else if (child->type != XML_ELEMENT_NODE || child->ns != nullptr ||
+                   !sameName(child->name, step->name)) {
+            continue;
+        } else if (step + 1 != end) {
+            if (walk(child, step + 1, end, list, limit))
+                return true;
+            continue;
         }
+        list.emplace_back(child);
+        if (list.size() >= limit)
+            return true;
     }
+    return false;
 }
 
 } // namespace
 
-bool selectPlainPath(xmlNodePtr context, std::string_view expression, NodeList& list) {
+bool selectPlainPath(xmlNodePtr context, std::string_view expression, NodeList& list,
+                     std::size_t limit) {
     if (context->type != XML_ELEMENT_NODE && context->type != XML_DOCUMENT_NODE)
         return false;
     Step steps[maximumSteps];
     const std::size_t count = plainSteps(expression, steps);
     if (count == 0)
         return false;
-    walk(context, steps, steps + count, list);
+    if (limit > 0)
+        walk(context, steps, steps + count, list, limit);
     return true;
 }
 

@@ -26,8 +26,9 @@ Result evaluate(xmlNodePtr context, std::string_view expression);
 // unprefixed) name, the last of which may be "@name" or "text()", and the
 // context is an element or the document: true, with the nodes the XPath
 // engine would select appended to the list in document order, found by
-// walking the tree. False, the list untouched, for any other.
-bool selectPlainPath(xmlNodePtr context, std::string_view expression, NodeList& list);
+// walking the tree, up to limit nodes. False, the list untouched, for any other.
+bool selectPlainPath(xmlNodePtr context, std::string_view expression, NodeList& list,
+                     std::size_t limit = std::size_t(-1));
 
 // The text XPath's string() gives a number: no exponent, no trailing zeros,
 // "NaN", "Infinity" and "-Infinity".

@@ -126,9 +126,13 @@ TEST(XmlXPath, PlainChildPathsSelectWhatTheEngineSelects) {
                            "q",    "q/a",      "a.b-c_1", "A",        "b",     "r/a/b/b/text()",
                            "x"};
     for (const Node& context : contexts)
-        for (const char* path : paths)
+        for (const char* path : paths) {
             EXPECT_EQ(context.selectNodes(std::string("./") + path), context.selectNodes(path))
                 << path << " from " << context.name();
+            EXPECT_EQ(context.selectSingleNode(std::string("./") + path),
+                      context.selectSingleNode(path))
+                << path << " from " << context.name();
+        }
 }
 
 TEST(XmlXPath, ManyDifferentExpressionsKeepTheirOwnResults) {
