@@ -8,6 +8,8 @@
 #include "platform/xml/error.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace delvo3 {
@@ -137,24 +139,62 @@ xml::Node cXMLBestand::CreateVolgendeRecordNode(const xml::Node& ouder, const st
     return isElement(record) ? record : xml::Node();
 }
 
+namespace {
+
+// An XPath as MoveToFront walks it: its first step, what follows, and the
+// left sides of the first step's predicates that name a node to move.
+struct VoorStap {
+    bool gevonden = false;
+    std::string stap;
+    std::string rest;
+    bool verder = false;
+    std::vector<std::string> predicaatPaden;
+};
+
+// Saving walks the same few XPaths for every record: each is taken apart once.
+std::shared_ptr<const VoorStap> voorStap(const std::string& xpath) {
+    thread_local std::unordered_map<std::string, std::shared_ptr<const VoorStap>> gezien;
+    if (const auto plek = gezien.find(xpath); plek != gezien.end()) {
+        return plek->second;
+    }
+    if (gezien.size() >= 1024) {
+        gezien.clear();
+    }
+    VoorStap deel;
+    deel.rest = xpath;
+    deel.gevonden = volgendeStap(deel.rest, deel.stap);
+    deel.verder = !TrimStr(deel.rest).empty();
+    std::vector<std::string> predicaten;
+    sSplitPredicates(deel.stap, predicaten);
+    for (const std::string& predicaat : predicaten) {
+        const auto gelijk = predicaat.find('=');
+        if (gelijk != std::string::npos &&
+            ToUpper(predicaat).find("POSITION()") == std::string::npos) {
+            deel.predicaatPaden.push_back(predicaat.substr(0, gelijk));
+        }
+    }
+    return gezien.emplace(xpath, std::make_shared<const VoorStap>(std::move(deel))).first->second;
+}
+
+} // namespace
+
 void cXMLBestand::MoveToFront(const xml::Node& context, const std::string& xpath,
                               int predicatesOnly) {
-    std::string rest = xpath;
-    std::string stap;
-    if (!volgendeStap(rest, stap)) {
+    const std::shared_ptr<const VoorStap> gedeeld = voorStap(xpath);
+    const VoorStap& deel = *gedeeld;
+    if (!deel.gevonden) {
         return;
     }
-    const xml::NodeList nodes = context.selectNodes(stap);
-    std::vector<std::string> predicaten;
-    sSplitPredicates(stap, predicaten);
+    const xml::NodeList nodes = context.selectNodes(deel.stap);
     // From the last to the first, so that the nodes keep their order among
     // themselves: a save that moves them once per value must not shuffle them.
     for (auto plek = nodes.rbegin(); plek != nodes.rend(); ++plek) {
         const xml::Node& node = *plek;
         if (node.kind() == xml::NodeKind::Attribute) {
+            // Every other attribute goes to the back, in its order; nothing
+            // changes when the attribute leads already.
             const xml::NodeList attributen = context.attributes();
-            if (predicatesOnly == 0 && attributen.size() > 1) {
-                // Every other attribute goes to the back, in its order.
+            if (predicatesOnly == 0 && attributen.size() > 1 && attributen.front() != node) {
                 for (const xml::Node& ander : attributen) {
                     if (ander.name() != node.name()) {
                         context.removeAttributeNode(ander);
@@ -163,23 +203,19 @@ void cXMLBestand::MoveToFront(const xml::Node& context, const std::string& xpath
                 }
             }
         } else if (node.kind() != xml::NodeKind::Text) {
-            // Under the document the declaration stays first.
+            // Under the document the declaration stays first; a node in
+            // front already stays where it is.
             const xml::Node ouder = node.parent();
-            const bool heeftBroers = node.previousSibling() || node.nextSibling();
-            if (predicatesOnly == 0 && isElement(ouder) && heeftBroers) {
+            if (predicatesOnly == 0 && isElement(ouder) && node.previousSibling()) {
                 ouder.removeChild(node);
                 ouder.insertBefore(node, ouder.firstChild());
             }
-            if (!TrimStr(rest).empty()) {
-                MoveToFront(node, rest, predicatesOnly);
+            if (deel.verder) {
+                MoveToFront(node, deel.rest, predicatesOnly);
             }
         }
-        for (const std::string& predicaat : predicaten) {
-            const auto gelijk = predicaat.find('=');
-            if (gelijk != std::string::npos &&
-                ToUpper(predicaat).find("POSITION()") == std::string::npos) {
-                MoveToFront(node, predicaat.substr(0, gelijk), 0);
-            }
+        for (const std::string& pad : deel.predicaatPaden) {
+            MoveToFront(node, pad, 0);
         }
     }
 }

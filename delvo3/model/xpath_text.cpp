@@ -27,13 +27,44 @@ bool tussen(const std::string& tekst, char teken) {
 void sExtractWaarden(const std::string& tekst, const std::string& code,
                      std::vector<std::string>& waarden) {
     waarden.clear();
-    const std::string patroon = " " + code + "=";
     // Searched outside quoted values, so that a value holding " code=" adds nothing.
-    const std::string masker = cKenmerkSet::MaskeerQuotes(tekst);
+    // A record's text is asked for each of its attributes in turn: its mask,
+    // and where each " name=" stands in it, are kept while it stays the same.
+    struct Toekenning {
+        std::size_t naam;
+        std::size_t lengte;
+    };
+    thread_local std::string gemaskeerd;
+    thread_local std::string masker;
+    thread_local std::vector<Toekenning> toekenningen;
+    if (tekst != gemaskeerd) {
+        masker = cKenmerkSet::MaskeerQuotes(tekst);
+        toekenningen.clear();
+        for (auto blank = masker.find(' '); blank != std::string::npos;
+             blank = masker.find(' ', blank + 1)) {
+            const auto einde = masker.find_first_of(" =", blank + 1);
+            if (einde != std::string::npos && masker[einde] == '=') {
+                toekenningen.push_back({blank + 1, einde - blank - 1});
+            }
+        }
+        gemaskeerd = tekst;
+    }
+    const auto voegToe = [&](std::size_t waarde) {
+        waarden.push_back(LeesKopWaarde(std::string_view(tekst).substr(waarde)).waarde);
+    };
+    if (code.find_first_of(" =") == std::string::npos) {
+        // " code=" can only stand where a name without blank or "=" does.
+        for (const Toekenning& toekenning : toekenningen) {
+            if (masker.compare(toekenning.naam, toekenning.lengte, code) == 0) {
+                voegToe(toekenning.naam + toekenning.lengte + 1);
+            }
+        }
+        return;
+    }
+    const std::string patroon = " " + code + "=";
     for (auto plek = masker.find(patroon); plek != std::string::npos;
          plek = masker.find(patroon, plek + patroon.size())) {
-        waarden.push_back(
-            LeesKopWaarde(std::string_view(tekst).substr(plek + patroon.size())).waarde);
+        voegToe(plek + patroon.size());
     }
 }
 

@@ -235,9 +235,10 @@ const ParseError& Document::parseError() const {
 }
 
 void Document::save(const std::filesystem::path& file) {
-    const std::string bytes = serializer::asFile(content_->doc, content_->encoding);
+    serializer::FileOutput output(content_->doc, content_->encoding);
     try {
-        platform::replaceFile(file, bytes);
+        platform::replaceFile(file,
+                              [&output](platform::AtomicFile& target) { output.writeTo(target); });
     } catch (const platform::FileError& error) {
         throw Error(codeOfErrno(error.error()), error.what());
     }

@@ -327,11 +327,13 @@ void Node::setAttribute(std::string_view name, std::string_view value) const {
 }
 
 NodeList Node::selectNodes(std::string_view xpath) const {
+    NodeList list;
+    if (xpath::selectPlainPath(require(*this), xpath, list))
+        return list;
     xpath::Result result = xpath::evaluate(require(*this), xpath);
     if (result->type != XPATH_NODESET)
         throw Error(unspecifiedFailure,
                     "Expression does not return a DOM node.\n\n" + std::string(xpath));
-    NodeList list;
     if (xmlNodeSetPtr nodes = result->nodesetval; nodes != nullptr)
         for (int i = 0; i < nodes->nodeNr; ++i)
             if (nodes->nodeTab[i]->type != XML_NAMESPACE_DECL)
@@ -340,7 +342,9 @@ NodeList Node::selectNodes(std::string_view xpath) const {
 }
 
 Node Node::selectSingleNode(std::string_view xpath) const {
-    NodeList list = selectNodes(xpath);
+    NodeList list;
+    if (!xpath::selectPlainPath(require(*this), xpath, list, 1))
+        list = selectNodes(xpath);
     return list.empty() ? Node() : list.front();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/xml/serializer.h"
 
-#include <memory>
+#include <new>
+#include <string>
 
 #include <libxml/encoding.h>
 #include <libxml/xmlsave.h>
@@ -14,23 +15,27 @@ namespace {
 constexpr const char* systemEncoding = "windows-1252";
 constexpr const char* declarationTarget = "xml";
 
-struct BufferDeleter {
-    void operator()(xmlBufferPtr buffer) const { xmlBufferFree(buffer); }
-};
+// Appends what libxml2 writes to the text; the string grows by doubling,
+// where libxml2's own buffer would be copied anew for every block.
+int appendTo(void* text, const char* bytes, int length) {
+    try {
+        static_cast<std::string*>(text)->append(bytes, static_cast<std::size_t>(length));
+        return length;
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+}
 
 std::string serialize(xmlNodePtr node, const char* encoding, int options) {
-    std::unique_ptr<xmlBuffer, BufferDeleter> buffer(xmlBufferCreate());
-    if (!buffer)
-        throw Error(outOfMemory, "Out of memory");
-    xmlSaveCtxtPtr save = xmlSaveToBuffer(buffer.get(), encoding, options);
+    std::string text;
+    xmlSaveCtxtPtr save = xmlSaveToIO(appendTo, nullptr, &text, encoding, options);
     if (save == nullptr)
         throw Error(unspecifiedFailure, std::string("Cannot write the encoding ") +
                                             (encoding != nullptr ? encoding : "UTF-8") + ".");
     const long written = xmlSaveTree(save, node);
     if (xmlSaveClose(save) < 0 || written < 0)
         throw Error(unspecifiedFailure, "The document could not be written.");
-    return std::string(reinterpret_cast<const char*>(xmlBufferContent(buffer.get())),
-                       xmlBufferLength(buffer.get()));
+    return text;
 }
 
 bool knownEncoding(const char* name) {
@@ -83,9 +88,55 @@ std::string asSystemText(xmlNodePtr node) {
     return serialize(node, encoding, XML_SAVE_NO_DECL);
 }
 
-std::string asFile(xmlDocPtr doc, const std::string& encoding) {
-    DeclarationAside aside(doc);
-    return serialize(reinterpret_cast<xmlNodePtr>(doc), encoding.c_str(), XML_SAVE_FORMAT);
+namespace {
+
+// Blocks of this size go to the file, not each of libxml2's small ones.
+constexpr std::size_t fileBlock = 256 * 1024;
+
+} // namespace
+
+FileOutput::FileOutput(xmlDocPtr doc, const std::string& encoding) : doc_(doc) {
+    save_ = xmlSaveToIO(&FileOutput::write, nullptr, this, encoding.c_str(), XML_SAVE_FORMAT);
+    if (save_ == nullptr)
+        throw Error(unspecifiedFailure, "Cannot write the encoding " + encoding + ".");
+}
+
+FileOutput::~FileOutput() {
+    if (save_ != nullptr)
+        xmlSaveClose(save_);
+}
+
+void FileOutput::writeTo(platform::AtomicFile& file) {
+    file_ = &file;
+    long written = -1;
+    {
+        DeclarationAside aside(doc_);
+        written = xmlSaveTree(save_, reinterpret_cast<xmlNodePtr>(doc_));
+    }
+    const int closed = xmlSaveClose(save_);
+    save_ = nullptr;
+    if (failure_)
+        std::rethrow_exception(failure_);
+    if (closed < 0 || written < 0)
+        throw Error(unspecifiedFailure, "The document could not be written.");
+    file.write(block_);
+    block_.clear();
+}
+
+int FileOutput::write(void* output, const char* bytes, int length) {
+    auto& self = *static_cast<FileOutput*>(output);
+    try {
+        self.block_.append(bytes, static_cast<std::size_t>(length));
+        if (self.block_.size() >= fileBlock) {
+            self.file_->write(self.block_);
+            self.block_.clear();
+        }
+        return length;
+    } catch (...) {
+        // libxml2 is C: the failure waits until it has returned.
+        self.failure_ = std::current_exception();
+        return -1;
+    }
 }
 
 } // namespace platform::xml::serializer

@@ -1,8 +1,10 @@
 #include "platform/xml/xpath.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include <libxml/xpathInternals.h>
 
@@ -35,19 +37,161 @@ xmlXPathContextPtr contextFor(xmlNodePtr node) {
     return evaluation.get();
 }
 
+struct CompiledDeleter {
+    void operator()(xmlXPathCompExprPtr compiled) const { xmlXPathFreeCompExpr(compiled); }
+};
+using Compiled = std::unique_ptr<xmlXPathCompExpr, CompiledDeleter>;
+
+// Callers ask for the same few expressions over and over, and compiling one
+// costs more than running it on a small subtree: each thread keeps what it
+// compiled, by expression text. Past the bound it starts again, so that
+// expressions made up of values cannot make it grow without end.
+constexpr std::size_t compiledBound = 512;
+
+xmlXPathCompExprPtr compiledFor(std::string_view expression, xmlXPathContextPtr evaluation) {
+    thread_local std::unordered_map<std::string, Compiled> compiled;
+    const std::string key(expression);
+    if (auto found = compiled.find(key); found != compiled.end())
+        return found->second.get();
+    const std::string utf8 = tree::toUtf8(expression);
+    ErrorCapture errors;
+    Compiled made(xmlXPathCtxtCompile(evaluation, tree::chars(utf8)));
+    if (!made)
+        throw Error(unspecifiedFailure, errors.message("Invalid XPath expression") + "\n\n" + key);
+    if (compiled.size() >= compiledBound)
+        compiled.clear();
+    return compiled.emplace(key, std::move(made)).first->second.get();
+}
+
 } // namespace
 
 Result evaluate(xmlNodePtr context, std::string_view expression) {
-    const std::string utf8 = tree::toUtf8(expression);
     xmlXPathContextPtr evaluation = contextFor(context);
+    xmlXPathCompExprPtr compiled = compiledFor(expression, evaluation);
     ErrorCapture errors;
-    Result result(xmlXPathEvalExpression(tree::chars(utf8), evaluation));
+    Result result(xmlXPathCompiledEval(compiled, evaluation));
     if (!result)
         throw Error(unspecifiedFailure,
                     errors.message("Invalid XPath expression") + "\n\n" + std::string(expression));
     if (result->type == XPATH_NODESET && result->nodesetval != nullptr)
         xmlXPathNodeSetSort(result->nodesetval);
     return result;
+}
+
+namespace {
+
+enum class StepKind { Element, Attribute, Text };
+
+struct Step {
+    StepKind kind;
+    std::string_view name;
+};
+
+constexpr std::size_t maximumSteps = 8;
+
+constexpr bool isNameStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+
+constexpr std::array<bool, 256> nameChars = [] {
+    std::array<bool, 256> chars{};
+    for (int c = 0; c < 256; ++c)
+        chars[c] = isNameStart(char(c)) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    return chars;
+}();
+
+bool isPlainName(std::string_view name) {
+    if (name.empty() || !isNameStart(name.front()))
+        return false;
+    for (char c : name)
+        if (!nameChars[static_cast<unsigned char>(c)])
+            return false;
+    return true;
+}
+
+// The wanted name holds no NUL, so a shorter name stops the comparison.
+bool sameName(const xmlChar* name, std::string_view wanted) {
+    if (name == nullptr)
+        return false;
+    for (char c : wanted)
+        if (static_cast<char>(*name++) != c)
+            return false;
+    return *name == 0;
+}
+
+// The steps of a plain path; none for any other expression.
+std::size_t plainSteps(std::string_view expression, Step (&steps)[maximumSteps]) {
+    std::size_t count = 0;
+    std::string_view rest = expression;
+    for (bool last = false; !last; ++count) {
+        const std::size_t slash = rest.find('/');
+        last = slash == std::string_view::npos;
+        const std::string_view text = rest.substr(0, slash);
+        rest = last ? std::string_view() : rest.substr(slash + 1);
+        if (count == maximumSteps)
+            return 0;
+        if (text == "text()")
+            steps[count] = {StepKind::Text, {}};
+        else if (text.starts_with('@') && isPlainName(text.substr(1)))
+            steps[count] = {StepKind::Attribute, text.substr(1)};
+        else if (isPlainName(text))
+            steps[count] = {StepKind::Element, text};
+        else
+            return 0;
+        // Attributes and text have no children to step into.
+        if (!last && steps[count].kind != StepKind::Element)
+            return 0;
+    }
+    return count;
+}
+
+// Depth first: the children of each node in turn, so document order. No
+// namespace matches an unprefixed name, as in XPath 1.0. True once the list
+// holds limit nodes.
+bool walk(xmlNodePtr node, const Step* step, const Step* end, NodeList& list, std::size_t limit) {
+    if (step->kind == StepKind::Attribute) {
+        if (node->type == XML_ELEMENT_NODE)
+            for (xmlAttrPtr attribute = node->properties; attribute != nullptr;
+                 attribute = attribute->next)
+                if (attribute->ns == nullptr && sameName(attribute->name, step->name)) {
+                    list.emplace_back(reinterpret_cast<xmlNodePtr>(attribute));
+                    if (list.size() >= limit)
+                        return true;
+                }
+        return false;
+    }
+    for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
+        if (step->kind == StepKind::Text) {
+            if (child->type != XML_TEXT_NODE && child->type != XML_CDATA_SECTION_NODE)
+                continue;
+        } else if (child->type != XML_ELEMENT_NODE || child->ns != nullptr ||
+                   !sameName(child->name, step->name)) {
+            continue;
+        } else if (step + 1 != end) {
+            if (walk(child, step + 1, end, list, limit))
+                return true;
+            continue;
+        }
+        list.emplace_back(child);
+        if (list.size() >= limit)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool selectPlainPath(xmlNodePtr context, std::string_view expression, NodeList& list,
+                     std::size_t limit) {
+    if (context->type != XML_ELEMENT_NODE && context->type != XML_DOCUMENT_NODE)
+        return false;
+    Step steps[maximumSteps];
+    const std::size_t count = plainSteps(expression, steps);
+    if (count == 0)
+        return false;
+    if (limit > 0)
+        walk(context, steps, steps + count, list, limit);
+    return true;
 }
 
 std::string numberText(double number) {

@@ -87,6 +87,16 @@ TEST_F(XmlNodes, MoveToFrontOrdersSiblingsAndAttributes) {
     EXPECT_EQ(xmlTekst(), "<r c=\"3\" a=\"1\" b=\"2\" d=\"4\"/>");
 }
 
+TEST_F(XmlNodes, MoveToFrontLeavesLeadingNodesAndMovesCData) {
+    laad("<r b=\"2\" a=\"1\"><x/><y/>t<![CDATA[c]]></r>");
+    bestand.MoveToFront(record, "@b", 0);
+    bestand.MoveToFront(record, "x", 0);
+    EXPECT_EQ(xmlTekst(), "<r b=\"2\" a=\"1\"><x/><y/>t<![CDATA[c]]></r>");
+    // Text stays where it is; a CDATA section is no text node and moves.
+    bestand.MoveToFront(record, "text()", 0);
+    EXPECT_EQ(xmlTekst(), "<r b=\"2\" a=\"1\"><![CDATA[c]]><x/><y/>t</r>");
+}
+
 TEST_F(XmlNodes, MoveToFrontFollowsThePathAndThePredicates) {
     laad("<r><y/><x><q/><p/></x></r>");
     bestand.MoveToFront(record, "x/p", 0);
@@ -170,6 +180,11 @@ TEST(XPathText, ExtractsEveryValueOfACode) {
         {" B='Jan A=5' A=1", "A", {"1"}},
         {" G=[ m='p]q' ] A=1", "G", {" m='p]q' "}},
         {" A=''''", "A", {"'"}},
+        {" A B=3 =4", "A B", {"3"}},
+        {" A B=3 =4", "B", {"3"}},
+        {" A B=3 =4", "", {"4"}},
+        {" A='x' A=y", "A", {"x", "y"}},
+        {" A='z' A=y", "A", {"z", "y"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tekst + " / " + c.code);

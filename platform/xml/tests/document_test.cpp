@@ -1,11 +1,13 @@
 #include "platform/xml/document.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -301,4 +303,46 @@ TEST_F(XmlDocumentFile, SavingOverAReadOnlyFileIsAccessDenied) {
     ASSERT_TRUE(document.loadXml("<a/>"));
     expectAccessDenied(document, file);
     EXPECT_EQ("<old/>", testsupport::TemporaryFolder::read(file));
+}
+
+TEST_F(XmlDocumentFile, SavesALargeDocumentWhole) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<?xml version=\"1.0\"?><a/>"));
+    const Node a = document.documentElement();
+    std::string expected = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a>\n";
+    for (int i = 0; i < 40000; ++i) {
+        a.appendChild(document.createElement("b")).setAttribute("i", std::to_string(i));
+        expected += "  <b i=\"" + std::to_string(i) + "\"/>\n";
+    }
+    expected += "</a>\n";
+    const auto file = folder().file("a.xml");
+    document.save(file);
+    EXPECT_EQ(expected, testsupport::TemporaryFolder::read(file));
+}
+
+TEST_F(XmlDocumentFile, AFailedWriteKeepsTheOldFile) {
+    Document document;
+    ASSERT_TRUE(document.loadXml("<a/>"));
+    for (int i = 0; i < 40000; ++i)
+        document.documentElement().appendChild(document.createElement("b"));
+    const auto file = folder().write("a.xml", "<old/>");
+    // The file may not grow beyond 100 kB: the write fails halfway.
+    EXPECT_EXIT(
+        {
+            ::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            limit.rlim_cur = limit.rlim_max = 100 * 1024;
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                std::_Exit(2);
+            try {
+                document.save(file);
+                std::_Exit(3);
+            } catch (const Error&) {
+                std::_Exit(0);
+            }
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ("<old/>", testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder().path()),
+                               std::filesystem::directory_iterator()));
 }

@@ -109,3 +109,38 @@ TEST(XmlXPath, EachEvaluationStartsAfreshInItsOwnDocument) {
     EXPECT_EQ("2", first.node().evaluate("count(/a/b)"));
     EXPECT_EQ("1", second.documentElement().evaluate("count(b[position() = last()])"));
 }
+
+TEST(XmlXPath, PlainChildPathsSelectWhatTheEngineSelects) {
+    // "./" before a path leaves it to the XPath engine; the plain path alone
+    // is walked by hand and must give the same nodes in the same order.
+    const Document document = loaded(
+        "<r xmlns:p=\"urn:p\"><a x=\"1\" p:x=\"2\" y=\"3\"><b>t1</b><![CDATA[c]]><b/>t2<p:b/>"
+        "<!--k--></a><a x=\"4\"><b><b>t3</b></b></a><q xmlns=\"urn:d\"><a/></q>"
+        "<a.b-c_1/><A/></r>");
+    const Node root = document.documentElement();
+    const Node firstA = root.firstChild();
+    const Node contexts[] = {document.node(), root, firstA, firstA.attribute("x"),
+                             firstA.firstChild().firstChild()};
+    const char* paths[] = {"r",    "a",        "a/b",     "r/a/b",    "a/@x",  "@x",
+                           "a/@p", "a/text()", "text()",  "b/text()", "a/b/b", "a/b/b/text()",
+                           "q",    "q/a",      "a.b-c_1", "A",        "b",     "r/a/b/b/text()",
+                           "x"};
+    for (const Node& context : contexts)
+        for (const char* path : paths) {
+            EXPECT_EQ(context.selectNodes(std::string("./") + path), context.selectNodes(path))
+                << path << " from " << context.name();
+            EXPECT_EQ(context.selectSingleNode(std::string("./") + path),
+                      context.selectSingleNode(path))
+                << path << " from " << context.name();
+        }
+}
+
+TEST(XmlXPath, ManyDifferentExpressionsKeepTheirOwnResults) {
+    const Document document = loaded("<a><b i=\"1\"/><b i=\"2\"/><b i=\"3\"/></a>");
+    const Node a = document.documentElement();
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < 1200; ++i)
+            ASSERT_EQ(std::to_string(i % 3 + 1 + i),
+                      a.evaluate("b[" + std::to_string(i % 3 + 1) + "]/@i + " + std::to_string(i)))
+                << round << " " << i;
+}
