@@ -212,6 +212,39 @@ NumberReading<double> readNumber(std::string_view text, DecimalMark mark) {
     return {negative ? -value : value, end};
 }
 
+namespace {
+
+// The digits when the shortest text of the value already ends within the
+// decimals asked: the 17 significant digits then only differ from it beyond
+// the 15th digit, so their rounding gives the shortest text's own digits.
+bool shortestDigits(double value, int decimals, FixedDigits& fixed) {
+    constexpr int exactDigits = 14;
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific);
+    const std::string_view scientific(buffer, std::size_t(result.ptr - buffer));
+    const std::size_t e = scientific.find('e');
+    if (e == std::string_view::npos)
+        return false;
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
+                    scientific.data() + scientific.size(), exponent);
+    const int pointPosition = exponent + 1;
+    const int kept = pointPosition + decimals;
+    const int significant = e == 1 ? 1 : int(e) - 1;
+    if (kept < significant || kept > exactDigits)
+        return false;
+    fixed.digits.reserve(std::size_t(kept));
+    fixed.digits.assign(1, scientific[0]);
+    if (e > 1)
+        fixed.digits.append(scientific.substr(2, e - 2));
+    fixed.digits.resize(std::size_t(kept), '0');
+    fixed.point = pointPosition;
+    return true;
+}
+
+} // namespace
+
 FixedDigits fixedDigits(double value, int decimals) {
     constexpr int maximumDecimals = 340;
     constexpr int significantDigits = 17;
@@ -226,6 +259,8 @@ FixedDigits fixedDigits(double value, int decimals) {
     fixed.point = -decimals;
     if (value == 0)
         return fixed;
+    if (shortestDigits(value, decimals, fixed))
+        return fixed;
 
     // d.dddddddddddddddde±x: 17 significant digits, the runtime library's precision.
     char buffer[32];
@@ -233,8 +268,6 @@ FixedDigits fixedDigits(double value, int decimals) {
                                       std::chars_format::scientific, significantDigits - 1);
     const std::string_view scientific(buffer, std::size_t(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
-    std::string significant =
-        std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
     int exponent = 0;
     std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
                     scientific.data() + scientific.size(), exponent);
@@ -243,10 +276,16 @@ FixedDigits fixedDigits(double value, int decimals) {
     const int kept = pointPosition + decimals;
     if (kept < 0)
         return fixed;
-    if (std::size_t(kept) >= significant.size())
-        significant.resize(std::size_t(kept) + 1, '0');
-    const bool roundUp = significant[std::size_t(kept)] >= '5';
-    fixed.digits = significant.substr(0, std::size_t(kept));
+    // The digit after the kept ones decides the rounding; past the 17th it is 0.
+    const auto digit = [&](int i) {
+        return i == 0                  ? scientific[0]
+               : i < significantDigits ? scientific[std::size_t(i) + 1]
+                                       : '0';
+    };
+    const bool roundUp = digit(kept) >= '5';
+    fixed.digits.reserve(std::size_t(kept) + 1);
+    for (int i = 0; i < kept; ++i)
+        fixed.digits += digit(i);
     fixed.point = pointPosition;
     if (roundUp) {
         int i = kept - 1;
