@@ -136,6 +136,7 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     if (!m_pKolomData)
         return;
     m_pKolomData->RemoveAlleAttributen();
+    m_pKolomData->ReserveAttributen(bron.GetAantalAttributen());
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
     const kzlClass_Datainterpretatie* interpretatie =

@@ -257,6 +257,7 @@ void SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData)
     const int diepteKolom = DiepteKolom(gef);
     const int scans = AantalScans(gef);
     const std::vector<CurveKolom> kolommen = CurveKolommen(gef);
+    kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + std::size_t(scans));
     std::size_t lengte = 0;
     for (int scan = 1; scan <= scans; ++scan) {
         const std::optional<std::int32_t> diepte =
