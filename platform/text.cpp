@@ -214,11 +214,33 @@ NumberReading<double> readNumber(std::string_view text, DecimalMark mark) {
 
 namespace {
 
-// The digits when the shortest text of the value already ends within the
-// decimals asked: the 17 significant digits then only differ from it beyond
-// the 15th digit, so their rounding gives the shortest text's own digits.
+// Both shortcuts below rest on this: when a decimal text of at most 14
+// digits that ends within the decimals asked reads back as the value, the 17
+// significant digits differ from it only beyond the 15th digit, so rounding
+// them at the decimals gives that text's own digits.
+constexpr int exactDigits = 14;
+
+// The digits of a value that is a whole number of units of its last decimal,
+// as readings are: that number, when it divides back to the value exactly.
+bool wholeUnitsDigits(double value, int decimals, FixedDigits& fixed) {
+    constexpr std::array<double, exactDigits> scales{1e0, 1e1, 1e2, 1e3,  1e4,  1e5,  1e6,
+                                                     1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+    if (decimals >= exactDigits)
+        return false;
+    const double scale = scales[std::size_t(decimals)];
+    const double magnitude = std::fabs(value);
+    const double units = std::nearbyint(magnitude * scale);
+    if (!(units >= 1 && units < 1e14) || units / scale != magnitude)
+        return false;
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::int64_t(units)).ptr;
+    fixed.digits.assign(buffer, end);
+    fixed.point = int(end - buffer) - decimals;
+    return true;
+}
+
+// The digits when the shortest text of the value ends within the decimals.
 bool shortestDigits(double value, int decimals, FixedDigits& fixed) {
-    constexpr int exactDigits = 14;
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                       std::chars_format::scientific);
@@ -259,7 +281,7 @@ FixedDigits fixedDigits(double value, int decimals) {
     fixed.point = -decimals;
     if (value == 0)
         return fixed;
-    if (shortestDigits(value, decimals, fixed))
+    if (wholeUnitsDigits(value, decimals, fixed) || shortestDigits(value, decimals, fixed))
         return fixed;
 
     // d.dddddddddddddddde±x: 17 significant digits, the runtime library's precision.
