@@ -2,6 +2,12 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "platform/archive.h"
+#include "platform/large_pages.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -24,7 +30,89 @@ Storage StorageOf(std::string_view dataType) {
     return Storage::none;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool eigenBlokken = false; // the sanitizer checks each value on its own
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool eigenBlokken = false;
+#else
+constexpr bool eigenBlokken = true;
+#endif
+#else
+constexpr bool eigenBlokken = true;
+#endif
+
+// Places of one size in blocks of 2 MiB that the kernel may back with huge
+// pages, so that a large sounding does not fault in its values page by page.
+// Freed places are kept for the next values; the blocks stay.
+class Blokken {
+public:
+    static constexpr std::size_t plaats =
+        (sizeof(kzlClass_AttribuutWaarde) + alignof(std::max_align_t) - 1) /
+        alignof(std::max_align_t) * alignof(std::max_align_t);
+
+    void* Neem() {
+        const std::lock_guard<std::mutex> slot(m_Slot);
+        if (m_pVrij) {
+            void* waarde = m_pVrij;
+            m_pVrij = *static_cast<void**>(waarde);
+            return waarde;
+        }
+        if (m_Volgende + plaats > m_Eind)
+            NieuwBlok();
+        void* waarde = m_Volgende;
+        m_Volgende += plaats;
+        return waarde;
+    }
+
+    void Geef(void* waarde) {
+        const std::lock_guard<std::mutex> slot(m_Slot);
+        *static_cast<void**>(waarde) = m_pVrij;
+        m_pVrij = waarde;
+    }
+
+private:
+    static constexpr std::size_t blok = std::size_t(2) << 20;
+
+    void NieuwBlok() {
+        void* begin = std::aligned_alloc(blok, blok);
+        if (!begin)
+            throw std::bad_alloc();
+        platform::preferLargePages(begin, blok);
+        m_Blokken.push_back(begin);
+        m_Volgende = static_cast<char*>(begin);
+        m_Eind = m_Volgende + blok;
+    }
+
+    std::mutex m_Slot;
+    void* m_pVrij = nullptr;
+    char* m_Volgende = nullptr;
+    char* m_Eind = nullptr;
+    std::vector<void*> m_Blokken;
+};
+
+// Never destroyed: values may outlive every other static.
+Blokken& WaardeBlokken() {
+    static Blokken* blokken = new Blokken;
+    return *blokken;
+}
+
 } // namespace
+
+void* kzlClass_AttribuutWaarde::operator new(std::size_t size) {
+    if (!eigenBlokken || size > Blokken::plaats)
+        return ::operator new(size);
+    return WaardeBlokken().Neem();
+}
+
+void kzlClass_AttribuutWaarde::operator delete(void* waarde, std::size_t size) noexcept {
+    if (!waarde)
+        return;
+    if (!eigenBlokken || size > Blokken::plaats)
+        ::operator delete(waarde, size);
+    else
+        WaardeBlokken().Geef(waarde);
+}
 
 kzlClass_AttribuutWaarde::kzlClass_AttribuutWaarde(std::int32_t code, Waarde waarde)
     : m_Code(code), m_Waarde(std::move(waarde)) {}

@@ -3,6 +3,7 @@
 #include "framework/object.h"
 #include "framework/object_list.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,6 +35,11 @@ public:
     using Waarde = std::variant<std::monostate, std::string, double, std::int32_t, char>;
 
     explicit kzlClass_AttribuutWaarde(std::int32_t code = 0, Waarde waarde = {});
+
+    // A sounding holds values by the hundred thousand for each curve: they
+    // come from large blocks, not from one heap allocation each.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* waarde, std::size_t size) noexcept;
 
     // "VERSION=1", the code, the data type, then the value as the type says;
     // a type of no known kind stores no value. Reading such a type reads no

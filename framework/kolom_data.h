@@ -94,6 +94,8 @@ public:
     RemoveAttribuut(const kzlClass_AttribuutWaarde* waarde);
     // Deletes every value at once, in time linear in their number.
     void RemoveAlleAttributen() { m_AttribuutWaarden.RemoveAll(); }
+    // Makes room for that many values.
+    void ReserveAttributen(std::size_t aantal) { m_AttribuutWaarden.Reserve(aantal); }
     const kzlClass_AttribuutWaardeLijst& GetAttribuutWaarden() const { return m_AttribuutWaarden; }
     std::size_t GetAantalAttributen() const { return m_AttribuutWaarden.GetCount(); }
     // The text of the first value with the code when that value is a "BSTR";

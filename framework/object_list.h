@@ -59,6 +59,8 @@ public:
 
     // Empties the list, deleting the elements from the tail.
     void RemoveAll() { TruncateTo(0); }
+    // Makes room for that many elements, so that adding them moves none.
+    void Reserve(std::size_t count) { m_Elements.reserve(count); }
 
     kzlClass_Object* GetFactoryOwner() const { return m_pFactoryOwner; }
     void SetFactoryOwner(kzlClass_Object* owner) { m_pFactoryOwner = owner; }

@@ -212,6 +212,61 @@ NumberReading<double> readNumber(std::string_view text, DecimalMark mark) {
     return {negative ? -value : value, end};
 }
 
+namespace {
+
+// Both shortcuts below rest on this: when a decimal text of at most 14
+// digits that ends within the decimals asked reads back as the value, the 17
+// significant digits differ from it only beyond the 15th digit, so rounding
+// them at the decimals gives that text's own digits.
+constexpr int exactDigits = 14;
+
+// The digits of a value that is a whole number of units of its last decimal,
+// as readings are: that number, when it divides back to the value exactly.
+bool wholeUnitsDigits(double value, int decimals, FixedDigits& fixed) {
+    constexpr std::array<double, exactDigits> scales{1e0, 1e1, 1e2, 1e3,  1e4,  1e5,  1e6,
+                                                     1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
+    if (decimals >= exactDigits)
+        return false;
+    const double scale = scales[std::size_t(decimals)];
+    const double magnitude = std::fabs(value);
+    const double units = std::nearbyint(magnitude * scale);
+    if (!(units >= 1 && units < 1e14) || units / scale != magnitude)
+        return false;
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::int64_t(units)).ptr;
+    fixed.digits.assign(buffer, end);
+    fixed.point = int(end - buffer) - decimals;
+    return true;
+}
+
+// The digits when the shortest text of the value ends within the decimals.
+bool shortestDigits(double value, int decimals, FixedDigits& fixed) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific);
+    const std::string_view scientific(buffer, std::size_t(result.ptr - buffer));
+    const std::size_t e = scientific.find('e');
+    if (e == std::string_view::npos)
+        return false;
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
+                    scientific.data() + scientific.size(), exponent);
+    const int pointPosition = exponent + 1;
+    const int kept = pointPosition + decimals;
+    const int significant = e == 1 ? 1 : int(e) - 1;
+    if (kept < significant || kept > exactDigits)
+        return false;
+    fixed.digits.reserve(std::size_t(kept));
+    fixed.digits.assign(1, scientific[0]);
+    if (e > 1)
+        fixed.digits.append(scientific.substr(2, e - 2));
+    fixed.digits.resize(std::size_t(kept), '0');
+    fixed.point = pointPosition;
+    return true;
+}
+
+} // namespace
+
 FixedDigits fixedDigits(double value, int decimals) {
     constexpr int maximumDecimals = 340;
     constexpr int significantDigits = 17;
@@ -226,6 +281,8 @@ FixedDigits fixedDigits(double value, int decimals) {
     fixed.point = -decimals;
     if (value == 0)
         return fixed;
+    if (wholeUnitsDigits(value, decimals, fixed) || shortestDigits(value, decimals, fixed))
+        return fixed;
 
     // d.dddddddddddddddde±x: 17 significant digits, the runtime library's precision.
     char buffer[32];
@@ -233,8 +290,6 @@ FixedDigits fixedDigits(double value, int decimals) {
                                       std::chars_format::scientific, significantDigits - 1);
     const std::string_view scientific(buffer, std::size_t(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
-    std::string significant =
-        std::string(1, scientific[0]) + std::string(scientific.substr(2, e - 2));
     int exponent = 0;
     std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
                     scientific.data() + scientific.size(), exponent);
@@ -243,10 +298,16 @@ FixedDigits fixedDigits(double value, int decimals) {
     const int kept = pointPosition + decimals;
     if (kept < 0)
         return fixed;
-    if (std::size_t(kept) >= significant.size())
-        significant.resize(std::size_t(kept) + 1, '0');
-    const bool roundUp = significant[std::size_t(kept)] >= '5';
-    fixed.digits = significant.substr(0, std::size_t(kept));
+    // The digit after the kept ones decides the rounding; past the 17th it is 0.
+    const auto digit = [&](int i) {
+        return i == 0                  ? scientific[0]
+               : i < significantDigits ? scientific[std::size_t(i) + 1]
+                                       : '0';
+    };
+    const bool roundUp = digit(kept) >= '5';
+    fixed.digits.reserve(std::size_t(kept) + 1);
+    for (int i = 0; i < kept; ++i)
+        fixed.digits += digit(i);
     fixed.point = pointPosition;
     if (roundUp) {
         int i = kept - 1;

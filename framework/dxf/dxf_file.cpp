@@ -116,6 +116,45 @@ bool writeInteger(DxfFile& file, int code, std::int32_t value) {
     return writeAlignedLine(file, value, 6);
 }
 
+constexpr std::size_t realTextSize = 400;
+
+// dxf_format_real into the caller's buffer of realTextSize characters.
+std::string_view formatReal(char* text, double value, int code, int precision) {
+    if (value >= hugeReal) {
+        return "1.000000E+20";
+    }
+    if (value <= -hugeReal) {
+        return "-1.000000E+20";
+    }
+    // A whole value, as most coordinates are, keeps one decimal.
+    if (value == std::trunc(value) && std::fabs(value) < 2e8 && unitTolerance >= 0) {
+        char* end = text;
+        if (value == 0 && std::signbit(value)) {
+            *end++ = '-';
+        }
+        end = std::to_chars(end, text + realTextSize, static_cast<std::int32_t>(value)).ptr;
+        *end++ = '.';
+        *end++ = '0';
+        return {text, static_cast<std::size_t>(end - text)};
+    }
+    const int most = (code >= 201 && code <= 999) ? 16 : precision;
+    int decimals = most;
+    double scaled = value * 10;
+    for (int i = 1; i < most; ++i) {
+        if (std::fabs(scaled) < 2147483648.0) {
+            const auto whole = static_cast<std::int32_t>(scaled);
+            if (std::fabs(whole - scaled) <= unitTolerance) {
+                decimals = i;
+                break;
+            }
+        }
+        scaled *= 10;
+    }
+    const auto result = std::to_chars(text, text + realTextSize, value, std::chars_format::fixed,
+                                      std::max(decimals, 1));
+    return {text, static_cast<std::size_t>(result.ptr - text)};
+}
+
 bool writeReal(DxfFile& file, int code, double value) {
     if (!writeCode(file, code)) {
         return false;
@@ -128,7 +167,13 @@ bool writeReal(DxfFile& file, int code, double value) {
         std::memcpy(&bits, &written, sizeof bits);
         return emitLittleEndian(file, bits);
     }
-    return emit(file, dxf_format_real(value, code, file.precision)) && emit(file, "\r\n");
+    char text[realTextSize + 2];
+    const std::string_view written = formatReal(text, value, code, file.precision);
+    if (written.data() != text) {
+        return emit(file, written) && emit(file, "\r\n");
+    }
+    std::memcpy(text + written.size(), "\r\n", 2);
+    return emit(file, std::string_view(text, written.size() + 2));
 }
 
 bool writeSeqend(DxfFile& file) {
@@ -256,29 +301,8 @@ double dxf_fine_tolerance() {
 }
 
 std::string dxf_format_real(double value, int code, int precision) {
-    if (value >= hugeReal) {
-        return "1.000000E+20";
-    }
-    if (value <= -hugeReal) {
-        return "-1.000000E+20";
-    }
-    const int most = (code >= 201 && code <= 999) ? 16 : precision;
-    int decimals = most;
-    double scaled = value * 10;
-    for (int i = 1; i < most; ++i) {
-        if (std::fabs(scaled) < 2147483648.0) {
-            const auto whole = static_cast<std::int32_t>(scaled);
-            if (std::fabs(whole - scaled) <= unitTolerance) {
-                decimals = i;
-                break;
-            }
-        }
-        scaled *= 10;
-    }
-    char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed,
-                                      std::max(decimals, 1));
-    return std::string(text, result.ptr);
+    char text[realTextSize];
+    return std::string(formatReal(text, value, code, precision));
 }
 
 std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mode) {

@@ -3,6 +3,7 @@
 #include "platform/guid.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -41,12 +42,19 @@ double StrToDouble(std::string_view text, platform::DecimalMark mark) {
 
 std::string DoubleToStr(double value, int decimals) {
     const platform::FixedDigits fixed = platform::fixedDigits(value, decimals);
-    std::string text = fixed.negative ? "-" : "";
+    std::string text;
+    text.reserve(fixed.digits.size() + std::size_t(std::max(-fixed.point, 0)) + 3);
+    if (fixed.negative)
+        text += '-';
     if (fixed.point > 0) {
         const auto point = std::size_t(fixed.point);
-        text += fixed.digits.substr(0, point) + "." + fixed.digits.substr(point);
+        text.append(fixed.digits, 0, point);
+        text += '.';
+        text.append(fixed.digits, point);
     } else {
-        text += "0." + std::string(std::size_t(-fixed.point), '0') + fixed.digits;
+        text += "0.";
+        text.append(std::size_t(-fixed.point), '0');
+        text += fixed.digits;
     }
     return text;
 }

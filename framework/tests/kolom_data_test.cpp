@@ -11,6 +11,8 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -338,6 +340,41 @@ TEST_F(KolomDataTest, OwnsItsValuesUntilOneIsTakenOut) {
         EXPECT_EQ(liveValues, 3);
     }
     EXPECT_EQ(liveValues, 1);
+}
+
+// Values come from shared blocks: freed places are given out again, and a
+// larger derived value still gets room of its own.
+TEST(AttribuutWaardeBlokken, ValuesByTheTensOfThousandsKeepTheirOwnPlaces) {
+    struct GroteWaarde : kzlClass_AttribuutWaarde {
+        std::array<double, 32> extra{};
+    };
+    std::vector<std::unique_ptr<kzlClass_AttribuutWaarde>> waarden;
+    const auto tekst = [](int i) { return "waarde nummer " + std::to_string(i) + " van de reeks"; };
+    for (int i = 0; i < 40000; ++i)
+        waarden.push_back(std::make_unique<kzlClass_AttribuutWaarde>(i, tekst(i)));
+    for (int i = 0; i < 40000; i += 2)
+        waarden[std::size_t(i)].reset();
+    for (int i = 0; i < 40000; i += 2) {
+        if (i % 10 == 0) {
+            auto groot = std::make_unique<GroteWaarde>();
+            groot->SetCode(i);
+            groot->SetWaarde(tekst(i));
+            groot->extra.fill(i);
+            waarden[std::size_t(i)] = std::move(groot);
+        } else {
+            waarden[std::size_t(i)] = std::make_unique<kzlClass_AttribuutWaarde>(i, tekst(i));
+        }
+    }
+    std::set<const void*> plaatsen;
+    for (int i = 0; i < 40000; ++i) {
+        const kzlClass_AttribuutWaarde& waarde = *waarden[std::size_t(i)];
+        ASSERT_EQ(waarde.GetCode(), i);
+        ASSERT_EQ(std::get<std::string>(waarde.GetWaarde()), tekst(i));
+        if (const auto* groot = dynamic_cast<const GroteWaarde*>(&waarde))
+            ASSERT_EQ(groot->extra.back(), i);
+        plaatsen.insert(&waarde);
+    }
+    EXPECT_EQ(plaatsen.size(), 40000u);
 }
 
 } // namespace

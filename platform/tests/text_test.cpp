@@ -2,13 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <random>
+#include <string>
 #include <utility>
+#include <vector>
 
 using namespace platform;
 
@@ -192,6 +198,65 @@ TEST(FormatFixed, WritesAPointAndRoundsHalvesAwayFromZero) {
     for (const auto& c : cases)
         EXPECT_EQ(c.text, formatFixed(c.value, c.decimals)) << c.value << " " << c.decimals;
     EXPECT_EQ("inf", formatFixed(std::numeric_limits<double>::infinity(), 2));
+}
+
+namespace {
+
+// The rule itself, through printf: 17 significant digits, then halves away
+// from zero at the decimals.
+FixedDigits seventeenDigitsRounded(double value, int decimals) {
+    FixedDigits fixed;
+    fixed.negative = std::signbit(value);
+    fixed.point = -decimals;
+    if (value == 0)
+        return fixed;
+    char text[64];
+    std::snprintf(text, sizeof text, "%.16e", std::fabs(value));
+    std::string significant = std::string(1, text[0]) + std::string(text + 2, 16);
+    const int point = std::atoi(std::strchr(text, 'e') + 1) + 1;
+    const int kept = point + decimals;
+    if (kept < 0)
+        return fixed;
+    significant.resize(std::max<std::size_t>(significant.size(), std::size_t(kept) + 1), '0');
+    std::string digits = significant.substr(0, std::size_t(kept));
+    fixed.point = point;
+    if (significant[std::size_t(kept)] >= '5') {
+        int i = kept - 1;
+        for (; i >= 0 && digits[std::size_t(i)] == '9'; --i)
+            digits[std::size_t(i)] = '0';
+        if (i >= 0) {
+            ++digits[std::size_t(i)];
+        } else {
+            digits.insert(digits.begin(), '1');
+            ++fixed.point;
+        }
+    }
+    fixed.digits = digits;
+    return fixed;
+}
+
+} // namespace
+
+TEST(FixedDigits, FollowTheSeventeenDigitRuleForReadingsAndAwkwardValues) {
+    std::vector<double> values;
+    for (int k = -30000; k <= 30000; k += 7)
+        values.insert(values.end(), {k / 1000.0, k / 7.0, k * 0.1, k * 1e-7, k * 1e6 + 0.5});
+    // Halves just off their binary neighbours, nines that carry, long fractions.
+    values.insert(values.end(), {0.125, 2.675, 1.0005, 0.0045, 9.9995, 99.96, 0.1 + 0.2, 1e-20,
+                                 123456789.123456789, 4503599627370497.0, 0.3, 1.0 / 3.0});
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int n = 0; n < 20000; ++n) {
+        bits = bits * 6364136223846793005u + 1442695040888963407u;
+        values.push_back(std::ldexp(double(bits >> 11) / double(1ull << 53), int(bits % 60) - 30));
+    }
+    for (const double value : values)
+        for (int decimals = 0; decimals <= 8; ++decimals) {
+            const FixedDigits expected = seventeenDigitsRounded(value, decimals);
+            const FixedDigits fixed = fixedDigits(value, decimals);
+            ASSERT_EQ(expected.digits, fixed.digits) << value << " " << decimals;
+            ASSERT_EQ(expected.point, fixed.point) << value << " " << decimals;
+            ASSERT_EQ(expected.negative, fixed.negative) << value << " " << decimals;
+        }
 }
 
 TEST(FixedDigits, GivesDigitsAndPointPosition) {

@@ -169,6 +169,13 @@ TEST(DxfReal, IsWrittenWithTheFewestDecimalsThatShowIt) {
         {-1e18, 10, "-1.000000E+20"},
         {1.0 / 3.0, 210, "0.3333333333333333"},
         {123456789.125, 10, "123456789.125000"},
+        // Whole values keep one decimal, the sign of a negative zero too.
+        {0.0, 10, "0.0"},
+        {-0.0, 10, "-0.0"},
+        {-15453, 21, "-15453.0"},
+        {3, 210, "3.0"},
+        {199999999, 10, "199999999.0"},
+        {250000000, 10, "250000000.000000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(dxf_format_real(c.value, c.code, 6), c.text) << c.value;

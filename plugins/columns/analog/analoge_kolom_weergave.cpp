@@ -15,7 +15,10 @@
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/rorudoz_engine.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -247,14 +250,22 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
         return;
     }
     std::string label;
+    // Each name is looked up once, however many scans hold it.
+    std::vector<std::string> gezien;
+    std::vector<std::string_view> namen;
     for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
         const std::string* tekst =
             rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
         if (!tekst)
             continue;
-        for (const std::string& naam : analoge_waarden::MeetNamen(*tekst))
+        analoge_waarden::MeetNamen(*tekst, namen);
+        for (const std::string_view deel : namen) {
+            if (std::find(gezien.begin(), gezien.end(), deel) != gezien.end())
+                continue;
+            const std::string& naam = gezien.emplace_back(deel);
             if (Herleid(naam, label))
                 VoegCurveToe(naam, label, false);
+        }
     }
     const kzlClass_Datainterpretatie* interpretatie = Interpretatie(m_pEngine);
     for (const kzlClass_DataCriteriumEenheid* voorwaarde : interpretatie->GetVoorwaarden()) {

@@ -136,6 +136,7 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     if (!m_pKolomData)
         return;
     m_pKolomData->RemoveAlleAttributen();
+    m_pKolomData->ReserveAttributen(bron.GetAantalAttributen());
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
     const kzlClass_Datainterpretatie* interpretatie =
@@ -144,8 +145,11 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     for (const kzlClass_AttribuutWaarde* rij : bron.GetAttribuutWaarden()) {
         const std::string* tekst =
             rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
-        std::string t = " " + TrimStr(tekst ? *tekst : std::string());
+        const std::string_view bijgesneden =
+            analoge_waarden::Bijgesneden(tekst ? std::string_view(*tekst) : std::string_view());
+        double gelezen = 0;
         if (m_bBerekend && interpretatie) {
+            std::string t = " " + std::string(bijgesneden);
             for (const kzlClass_DataCriteriumEenheid* voorwaarde :
                  interpretatie->GetVoorwaarden()) {
                 const std::string code = voorwaarde->GetEenheidCode();
@@ -153,9 +157,12 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
                     t = analoge_waarden::ZetWaarde(t, code,
                                                    static_cast<double>(voorwaarde->Evalueer(t)));
             }
+            gelezen = analoge_waarden::LeesWaarde(t, naam);
+        } else {
+            // Read in place, without the copy that computing needs.
+            gelezen = analoge_waarden::LeesWaarde(bijgesneden, naam);
         }
-        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(
-            rij->GetCode(), analoge_waarden::LeesWaarde(t, naam));
+        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(rij->GetCode(), gelezen);
         waarde->SetDataType("double");
         m_pKolomData->AddAttribuut(std::move(waarde));
     }

@@ -7,27 +7,11 @@
 
 namespace analoge_waarden {
 
-std::vector<std::string> MeetNamen(const std::string& tekst) {
-    std::vector<std::string> namen;
-    std::size_t is = tekst.find('=');
-    if (is == std::string::npos || is == 0)
-        return namen;
-    namen.push_back(TrimStr(tekst.substr(0, is)));
-    for (;;) {
-        const std::size_t volgende = tekst.find('=', is + 1);
-        if (volgende == std::string::npos)
-            break;
-        const std::string deel = tekst.substr(is + 1, volgende - is - 1);
-        if (deel.empty())
-            break;
-        const std::size_t spatie = deel.find(' ');
-        namen.push_back(spatie == std::string::npos ? deel : deel.substr(spatie + 1));
-        is = volgende;
-    }
-    return namen;
-}
-
 namespace {
+
+bool IsWit(char teken) {
+    return teken == ' ' || (teken >= '\t' && teken <= '\r');
+}
 
 // Where the pair of that whole name starts in " " + text (at its space).
 std::size_t ZoekPaar(const std::string& metSpatie, const std::string& naam) {
@@ -36,15 +20,51 @@ std::size_t ZoekPaar(const std::string& metSpatie, const std::string& naam) {
 
 } // namespace
 
-double LeesWaarde(const std::string& tekst, const std::string& naam) {
-    const std::string metSpatie = " " + tekst;
-    const std::size_t at = ZoekPaar(metSpatie, naam);
-    if (at == std::string::npos)
-        return ontbreekt;
-    const std::size_t begin = at + naam.size() + 2;
-    const std::size_t eind = metSpatie.find(' ', begin);
-    return Getal(
-        metSpatie.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin));
+std::string_view Bijgesneden(std::string_view tekst) {
+    while (!tekst.empty() && IsWit(tekst.front()))
+        tekst.remove_prefix(1);
+    while (!tekst.empty() && IsWit(tekst.back()))
+        tekst.remove_suffix(1);
+    return tekst;
+}
+
+void MeetNamen(std::string_view tekst, std::vector<std::string_view>& namen) {
+    namen.clear();
+    std::size_t is = tekst.find('=');
+    if (is == std::string_view::npos || is == 0)
+        return;
+    namen.push_back(Bijgesneden(tekst.substr(0, is)));
+    for (;;) {
+        const std::size_t volgende = tekst.find('=', is + 1);
+        if (volgende == std::string_view::npos)
+            break;
+        const std::string_view deel = tekst.substr(is + 1, volgende - is - 1);
+        if (deel.empty())
+            break;
+        const std::size_t spatie = deel.find(' ');
+        namen.push_back(spatie == std::string_view::npos ? deel : deel.substr(spatie + 1));
+        is = volgende;
+    }
+}
+
+std::vector<std::string> MeetNamen(const std::string& tekst) {
+    std::vector<std::string_view> delen;
+    MeetNamen(tekst, delen);
+    return {delen.begin(), delen.end()};
+}
+
+double LeesWaarde(std::string_view tekst, std::string_view naam) {
+    // The first "NAME=" at the start or after a blank.
+    for (std::size_t at = tekst.find(naam); at != std::string_view::npos;
+         at = tekst.find(naam, at + 1)) {
+        const std::size_t is = at + naam.size();
+        if (is >= tekst.size() || tekst[is] != '=' || (at > 0 && tekst[at - 1] != ' '))
+            continue;
+        const std::size_t eind = tekst.find(' ', is + 1);
+        return StrToDouble(tekst.substr(
+            is + 1, eind == std::string_view::npos ? std::string_view::npos : eind - is - 1));
+    }
+    return ontbreekt;
 }
 
 std::string ZetWaarde(const std::string& tekst, const std::string& naam, double waarde) {

@@ -3,6 +3,7 @@
 #include "platform/logical_font.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Reading the measured values of a sounding's data texts
@@ -15,11 +16,13 @@ constexpr double ontbreekt = -99999.0;
 
 // The names of the name=value pairs of a data text, in text order.
 std::vector<std::string> MeetNamen(const std::string& tekst);
+// The same into `namen`, as parts of the text.
+void MeetNamen(std::string_view tekst, std::vector<std::string_view>& namen);
 
 // The value of the pair with that whole name (case-sensitive): the text
 // after "NAME=" up to the next space, a decimal comma counting as a point;
 // missing when no pair has that name.
-double LeesWaarde(const std::string& tekst, const std::string& naam);
+double LeesWaarde(std::string_view tekst, std::string_view naam);
 
 // The text with the pair of that name set to the value (4 decimals):
 // appended when absent, else replacing the old value (a value in single
@@ -29,6 +32,9 @@ std::string ZetWaarde(const std::string& tekst, const std::string& naam, double 
 // The unit of a name in the header's unit list UNITS="NAME:unit;...";
 // empty when the header has no list or the list does not name it.
 std::string Eenheid(const std::string& kop, const std::string& naam);
+
+// The text without white space at its ends.
+std::string_view Bijgesneden(std::string_view tekst);
 
 // A scale label: 5 decimals, trailing zeros and a trailing point removed.
 std::string Label(double waarde);

@@ -19,6 +19,11 @@ void AppendCode(std::string_view code, std::string_view value, std::string& targ
     if (value.empty())
         return;
     const auto marker = target.find(kSubLayerMarker);
+    // Appended where it goes, the text is not copied.
+    if (subLayer ? marker != std::string::npos : marker == std::string::npos) {
+        appendItem(target, code, value);
+        return;
+    }
     std::string mainPart = target.substr(0, marker);
     std::string subLayerPart = marker == std::string::npos ? std::string() : target.substr(marker);
     if (subLayer && subLayerPart.empty())

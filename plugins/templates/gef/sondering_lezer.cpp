@@ -256,6 +256,9 @@ void SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData)
 
     const int diepteKolom = DiepteKolom(gef);
     const int scans = AantalScans(gef);
+    const std::vector<CurveKolom> kolommen = CurveKolommen(gef);
+    kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + std::size_t(scans));
+    std::size_t lengte = 0;
     for (int scan = 1; scan <= scans; ++scan) {
         const double waarde = gef_get_value(gef, diepteKolom, scan);
         // A scan without depth has no place in the column.
@@ -263,10 +266,14 @@ void SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData)
             continue;
         const std::optional<std::int32_t> diepte = RondAf(waarde * 1000);
         if (diepte) {
-            ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
-            if (scan % scansPerVerversing == 1)
+            // The depth shown is only formatted when it is shown.
+            if (scan % scansPerVerversing == 1 || scan == scans) {
+                ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
                 Verversen();
-            auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, RijTekst(gef, scan));
+            }
+            std::string tekst = RijTekst(gef, kolommen, scan, lengte);
+            lengte = tekst.size();
+            auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::move(tekst));
             waarde->SetDataType(kolomData.GetDataType());
             kolomData.AddAttribuut(std::move(waarde));
         }
@@ -289,18 +296,29 @@ std::string SonderingLezer::EenhedenTekst(gef_context& gef) const {
     return tekst;
 }
 
-std::string SonderingLezer::RijTekst(gef_context& gef, int scan) const {
-    std::string tekst;
-    const int kolommen = AantalKolommen(gef);
-    for (int kolom = 1; kolom <= kolommen; ++kolom) {
+std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_context& gef) {
+    std::vector<CurveKolom> kolommen;
+    const int aantal = AantalKolommen(gef);
+    for (int kolom = 1; kolom <= aantal; ++kolom) {
         const int grootheid = gef_get_column_quantity(gef, kolom);
-        if (grootheid <= penetratieLengte)
-            continue;
-        const double waarde = gef_get_value(gef, kolom, scan);
-        const std::string waardeTekst =
-            waarde == gef_get_column_void(gef, kolom) ? voidTekst : DoubleToStr(waarde, 3);
-        AppendCode(KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")), waardeTekst,
-                   tekst, false);
+        if (grootheid > penetratieLengte)
+            kolommen.push_back({kolom,
+                                KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")),
+                                gef_get_column_void(gef, kolom)});
+    }
+    return kolommen;
+}
+
+std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                                     int scan, std::size_t lengte) {
+    std::string tekst;
+    tekst.reserve(lengte);
+    for (const CurveKolom& kolom : kolommen) {
+        const double waarde = gef_get_value(gef, kolom.kolom, scan);
+        if (waarde == kolom.leeg)
+            AppendCode(kolom.kanaal, voidTekst, tekst, false);
+        else
+            AppendCode(kolom.kanaal, DoubleToStr(waarde, 3), tekst, false);
     }
     return tekst;
 }

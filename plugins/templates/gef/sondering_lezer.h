@@ -43,7 +43,17 @@ private:
     void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
     void LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);
     std::string EenhedenTekst(gef_context& gef) const;
-    std::string RijTekst(gef_context& gef, int scan) const;
+    // A column that gives a curve: its number, channel code and void value.
+    struct CurveKolom {
+        int kolom;
+        std::string kanaal;
+        double leeg;
+    };
+    static std::vector<CurveKolom> CurveKolommen(gef_context& gef);
+    // The text of a scan, code=value for each curve column; `lengte` is
+    // reserved for it.
+    static std::string RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen, int scan,
+                                std::size_t lengte);
     void ZetTekst(int veld, const std::string& tekst);
     void Verversen();
 

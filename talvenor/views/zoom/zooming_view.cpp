@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "platform/painter/painter_device_context.h"
+#include "platform/ui/silent_run.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ CZoomingView::CZoomingView(QWidget* parent) : QAbstractScrollArea(parent) {
 
 void CZoomingView::InitPapier() {
     m_Papier = ZoomPapier{};
+    // A silent start shows no page: it need not load the printer support.
+    if (!platform::ui::windowsAllowed())
+        return;
     const QPrinterInfo standaard = QPrinterInfo::defaultPrinter();
     if (!standaard.isNull()) {
         QPrinter printer(standaard);
