@@ -370,8 +370,9 @@ TEST(AttribuutWaardeBlokken, ValuesByTheTensOfThousandsKeepTheirOwnPlaces) {
         const kzlClass_AttribuutWaarde& waarde = *waarden[std::size_t(i)];
         ASSERT_EQ(waarde.GetCode(), i);
         ASSERT_EQ(std::get<std::string>(waarde.GetWaarde()), tekst(i));
-        if (const auto* groot = dynamic_cast<const GroteWaarde*>(&waarde))
+        if (const auto* groot = dynamic_cast<const GroteWaarde*>(&waarde)) {
             ASSERT_EQ(groot->extra.back(), i);
+        }
         plaatsen.insert(&waarde);
     }
     EXPECT_EQ(plaatsen.size(), 40000u);

@@ -95,7 +95,7 @@ protected:
             opdracht.titel = "Profielinstellingen";
         auto wizard = std::make_unique<wiz_SetupWizzard>(opdracht);
         wizard->SetMeldingen(&meldingen);
-        wizard->SetPrinter({[] { return false; }, {}});
+        wizard->SetPrinter({[] { return false; }, {}, {}});
         return wizard;
     }
     template <class Widget> static Widget& Control(QWidget& ouder, int id) {

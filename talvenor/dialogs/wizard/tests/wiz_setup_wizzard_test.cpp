@@ -64,7 +64,7 @@ protected:
     TalvenorServices diensten;
     std::unique_ptr<kzlClass_Profiel> profiel;
     platform::RecordingMessageSink meldingen;
-    PrinterToegang printer{[] { return false; }, {}};
+    PrinterToegang printer{[] { return false; }, {}, {}};
 };
 
 TEST_F(WizardTest, ANewProfileGoesThroughPaperAndOtherSettingsAndFinishStoresThem) {
@@ -155,7 +155,7 @@ TEST_F(WizardTest, PrinterPaperTakesThePageSetUp) {
     gekozen.links = gekozen.rechts = gekozen.boven = gekozen.onder = 1000;
     gekozen.bedrukbaarBreedte = 28700;
     gekozen.bedrukbaarHoogte = 20000;
-    printer = {[] { return true; }, [gekozen](const PaginaInstelling&) { return gekozen; }};
+    printer = {[] { return true; }, [gekozen](const PaginaInstelling&) { return gekozen; }, {}};
     auto wizard = Wizard(true);
     ASSERT_TRUE(wizard->PreparePages());
     wizard->Toon(true);
