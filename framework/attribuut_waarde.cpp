@@ -109,7 +109,7 @@ void kzlClass_AttribuutWaarde::operator delete(void* waarde, std::size_t size) n
     if (!waarde)
         return;
     if (!eigenBlokken || size > Blokken::plaats)
-        ::operator delete(waarde, size);
+        ::operator delete(waarde);
     else
         WaardeBlokken().Geef(waarde);
 }
