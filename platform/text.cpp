@@ -220,6 +220,14 @@ namespace {
 // them at the decimals gives that text's own digits.
 constexpr int exactDigits = 14;
 
+// The exponent of a scientific text whose 'e' stands at e.
+int exponentOf(std::string_view scientific, std::size_t e) {
+    int exponent = 0;
+    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
+                    scientific.data() + scientific.size(), exponent);
+    return exponent;
+}
+
 // The digits of a value that is a whole number of units of its last decimal,
 // as readings are: that number, when it divides back to the value exactly.
 bool wholeUnitsDigits(double value, int decimals, FixedDigits& fixed) {
@@ -248,10 +256,7 @@ bool shortestDigits(double value, int decimals, FixedDigits& fixed) {
     const std::size_t e = scientific.find('e');
     if (e == std::string_view::npos)
         return false;
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
-                    scientific.data() + scientific.size(), exponent);
-    const int pointPosition = exponent + 1;
+    const int pointPosition = exponentOf(scientific, e) + 1;
     const int kept = pointPosition + decimals;
     const int significant = e == 1 ? 1 : int(e) - 1;
     if (kept < significant || kept > exactDigits)
@@ -290,10 +295,7 @@ FixedDigits fixedDigits(double value, int decimals) {
                                       std::chars_format::scientific, significantDigits - 1);
     const std::string_view scientific(buffer, std::size_t(result.ptr - buffer));
     const std::size_t e = scientific.find('e');
-    int exponent = 0;
-    std::from_chars(scientific.data() + e + (scientific[e + 1] == '+' ? 2 : 1),
-                    scientific.data() + scientific.size(), exponent);
-    const int pointPosition = exponent + 1;
+    const int pointPosition = exponentOf(scientific, e) + 1;
 
     const int kept = pointPosition + decimals;
     if (kept < 0)

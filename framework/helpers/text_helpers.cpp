@@ -26,9 +26,15 @@ long StrToLong(std::string_view text) {
 }
 
 std::string TrimStr(std::string_view text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), isWhiteSpace);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), isWhiteSpace).base();
-    return first < last ? std::string(first, last) : std::string();
+    return std::string(TrimView(text));
+}
+
+std::string_view TrimView(std::string_view text) {
+    while (!text.empty() && isWhiteSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 std::string ToUpper(std::string_view text) {

@@ -12,6 +12,8 @@ long StrToLong(std::string_view text);
 
 // Without leading and trailing white space.
 std::string TrimStr(std::string_view text);
+// The same part of the text, without a copy.
+std::string_view TrimView(std::string_view text);
 
 // Byte-wise upper case of Windows-1252 text.
 std::string ToUpper(std::string_view text);

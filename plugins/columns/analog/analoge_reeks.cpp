@@ -146,7 +146,7 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
         const std::string* tekst =
             rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
         const std::string_view bijgesneden =
-            analoge_waarden::Bijgesneden(tekst ? std::string_view(*tekst) : std::string_view());
+            TrimView(tekst ? std::string_view(*tekst) : std::string_view());
         double gelezen = 0;
         if (m_bBerekend && interpretatie) {
             std::string t = " " + std::string(bijgesneden);

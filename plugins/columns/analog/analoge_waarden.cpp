@@ -9,10 +9,6 @@ namespace analoge_waarden {
 
 namespace {
 
-bool IsWit(char teken) {
-    return teken == ' ' || (teken >= '\t' && teken <= '\r');
-}
-
 // Where the pair of that whole name starts in " " + text (at its space).
 std::size_t ZoekPaar(const std::string& metSpatie, const std::string& naam) {
     return metSpatie.find(" " + naam + "=");
@@ -20,20 +16,12 @@ std::size_t ZoekPaar(const std::string& metSpatie, const std::string& naam) {
 
 } // namespace
 
-std::string_view Bijgesneden(std::string_view tekst) {
-    while (!tekst.empty() && IsWit(tekst.front()))
-        tekst.remove_prefix(1);
-    while (!tekst.empty() && IsWit(tekst.back()))
-        tekst.remove_suffix(1);
-    return tekst;
-}
-
 void MeetNamen(std::string_view tekst, std::vector<std::string_view>& namen) {
     namen.clear();
     std::size_t is = tekst.find('=');
     if (is == std::string_view::npos || is == 0)
         return;
-    namen.push_back(Bijgesneden(tekst.substr(0, is)));
+    namen.push_back(TrimView(tekst.substr(0, is)));
     for (;;) {
         const std::size_t volgende = tekst.find('=', is + 1);
         if (volgende == std::string_view::npos)

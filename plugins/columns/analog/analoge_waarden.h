@@ -33,9 +33,6 @@ std::string ZetWaarde(const std::string& tekst, const std::string& naam, double 
 // empty when the header has no list or the list does not name it.
 std::string Eenheid(const std::string& kop, const std::string& naam);
 
-// The text without white space at its ends.
-std::string_view Bijgesneden(std::string_view tekst);
-
 // A scale label: 5 decimals, trailing zeros and a trailing point removed.
 std::string Label(double waarde);
 
