@@ -240,6 +240,7 @@ TEST_F(TalvenorVensterTest, KolomspecifiekeInstellingenEditsTheProfileTemplate) 
         ASSERT_TRUE(waarde->isEnabled());
         waarde->setText("7");
         emit waarde->editingFinished();
+        saveScreenshot(*dialoog, "kolom_specifieke_instellingen_menu");
         dialoog->findChild<QPushButton*>(QString::number(Dlg::okId))->click();
     });
     actie->trigger();
