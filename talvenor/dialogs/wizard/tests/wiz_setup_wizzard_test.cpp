@@ -1,5 +1,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -7,6 +8,7 @@
 
 #include "platform/recording_message_sink.h"
 #include "platform/ui/testing/widget_test.h"
+#include "talvenor/dialogs/wizard/printer_toegang.h"
 #include "talvenor/dialogs/wizard/template_waarde.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg3.h"
@@ -207,6 +209,20 @@ TEST_F(WizardTest, APageSetUpConfirmedUnchangedKeepsTheMargins) {
     for (int code :
          {INI_OUTER_LEFT_MARGE, INI_OUTER_RIGHT_MARGE, INI_OUTER_TOP_MARGE, INI_OUTER_BOTTOM_MARGE})
         EXPECT_EQ(TemplateWaarde(Instellingen(), code), 1000) << code;
+}
+
+// Without a system printer the PDF printer prints the whole of any paper.
+TEST_F(WizardTest, ThePdfPrinterPrintsTheWholePaper) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "a system printer has margins of its own";
+    const PrinterToegang toegang = QtPrinterToegang(nullptr);
+    ASSERT_TRUE(toegang.bedrukbaar);
+    for (const auto& [breedte, hoogte] : {std::pair{29700, 21000}, std::pair{21000, 29700}}) {
+        const std::optional<BedrukbaarGebied> gebied = toegang.bedrukbaar(breedte, hoogte);
+        ASSERT_TRUE(gebied);
+        EXPECT_EQ(gebied->breedte, breedte);
+        EXPECT_EQ(gebied->hoogte, hoogte);
+    }
 }
 
 TEST_F(WizardTest, TheSettingsSheetShowsTheAxisPagesAndStoresTheirTables) {
