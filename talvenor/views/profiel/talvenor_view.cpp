@@ -201,7 +201,7 @@ void CTalvenorView::OnInitialUpdate() {
     InvalideerAlles();
     // A view made after the document built its profile missed the hint.
     if (!Tekenlijst().empty())
-        StartTimer(timerNieuwProfiel, hintVertraging);
+        StartTimer(timerNieuwProfiel, HintVertraging());
 }
 
 void CTalvenorView::OnActivateView() {
@@ -233,7 +233,7 @@ void CTalvenorView::OnUpdate(std::intptr_t hint, kzlClass_Object* object) {
         // The profile builds its drawing anew: nothing selected survives it.
         m_Selectie.Leeg();
         m_TipRect.reset();
-        StartTimer(int(hint), hintVertraging);
+        StartTimer(int(hint), HintVertraging());
         break;
     case hintVerkennerSelectie:
         SynchroniseerSelectie();
@@ -244,6 +244,11 @@ void CTalvenorView::OnUpdate(std::intptr_t hint, kzlClass_Object* object) {
 }
 
 // --- timers ---
+
+// Nobody types in a silent start: its hints need no gathering.
+int CTalvenorView::HintVertraging() const {
+    return m_Frame.IsStil() ? 0 : hintVertraging;
+}
 
 void CTalvenorView::StartTimer(int timer, int milliseconden) {
     m_Timers[TimerIndex(timer)].start(milliseconden);

@@ -188,6 +188,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The delay of the document's hints 2 and 3: none in a silent start.
+    int HintVertraging() const;
     void StartTimer(int timer, int milliseconden);
     // The profile's own detail mode back after a resize's draft: exports and
     // prints never show the draft.

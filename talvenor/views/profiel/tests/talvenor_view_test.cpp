@@ -271,6 +271,16 @@ TEST_F(TalvenorViewTest, AViewMadeAfterTheProfileWasBuiltDrawsAndExportsItWithou
     EXPECT_EQ(frame.exports, (std::vector<std::pair<std::string, bool>>{{frame.uitvoer, true}}));
 }
 
+TEST_F(TalvenorViewTest, ASilentViewDrawsAndExportsAtTheNextTurnOfTheEventLoop) {
+    frame.stil = true;
+    const testsupport::TemporaryFolder map;
+    frame.uitvoer = (map.path() / "meteen.dxf").string();
+    view->OnInitialUpdate();
+    // One pass of the event loop: a gathering delay would leave the file unwritten.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.exports, (std::vector<std::pair<std::string, bool>>{{frame.uitvoer, true}}));
+}
+
 class SilentExportTest : public TalvenorViewTest {
 protected:
     std::filesystem::path Pad(const std::string& naam) const { return map.path() / naam; }
