@@ -214,9 +214,12 @@ void CMainFrame::MaakMenus() {
 
     QToolBar* balk = addToolBar(Q("Werkbalk"));
     balk->setObjectName(QStringLiteral("werkbalk"));
-    const auto knop = [this, balk](int id, QStyle::StandardPixmap icoon) {
+    // A silent start shows no tool bar: it loads no icons.
+    const bool iconen = !m_Omgeving.opties->m_bSilent;
+    const auto knop = [this, balk, iconen](int id, QStyle::StandardPixmap icoon) {
         QAction* actie = m_Commandos.at(id);
-        actie->setIcon(style()->standardIcon(icoon));
+        if (iconen)
+            actie->setIcon(style()->standardIcon(icoon));
         balk->addAction(actie);
     };
     knop(c::nieuw, QStyle::SP_FileIcon);
@@ -225,8 +228,9 @@ void CMainFrame::MaakMenus() {
     balk->addSeparator();
     knop(c::afdrukken, QStyle::SP_FileDialogDetailedView);
     balk->addSeparator();
-    QAction* verkenner = balk->addAction(style()->standardIcon(QStyle::SP_FileDialogListView),
-                                         Q("Profiel verkenner"));
+    QAction* verkenner = balk->addAction(Q("Profiel verkenner"));
+    if (iconen)
+        verkenner->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     verkenner->setToolTip(Q("Toon/Verberg de profiel-verkenner"));
     verkenner->setCheckable(true);
     m_Commandos[c::profielVerkenner] = verkenner;
