@@ -127,19 +127,30 @@ void kzlClass_DXFWriter::UpdatePenColor() {
 }
 
 void kzlClass_DXFWriter::Append(std::unique_ptr<DxfEntity> entity, int colour) {
-    if (!entity) {
-        return;
-    }
-    dxf_set_color(*entity, colour);
+    if (entity)
+        Write(*entity, colour);
+}
+
+void kzlClass_DXFWriter::Write(DxfEntity& entity, int colour) {
+    dxf_set_color(entity, colour);
     ++m_EntityCount;
-    if (!m_pFile || !dxf_write_entity(*m_pFile, *entity)) {
+    if (!m_pFile || !dxf_write_entity(*m_pFile, entity)) {
         m_bEntityFailed = true;
     }
 }
 
 void kzlClass_DXFWriter::AddLine(int x1, int y1, int x2, int y2) {
     UpdatePenColor();
-    Append(dxf_new_line(nullptr, at(x1, y1), at(x2, y2)), m_CurrentColour);
+    // Lines are most of a drawing: one entity is filled in anew for each.
+    if (!m_pLine) {
+        m_pLine = dxf_new_line(nullptr, at(x1, y1), at(x2, y2));
+        if (!m_pLine)
+            return;
+    } else {
+        dxf_set_point(*m_pLine, 10, at(x1, y1));
+        dxf_set_point(*m_pLine, 11, at(x2, y2));
+    }
+    Write(*m_pLine, m_CurrentColour);
 }
 
 void kzlClass_DXFWriter::AddRectangle(int left, int top, int right, int bottom) {

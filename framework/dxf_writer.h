@@ -68,9 +68,11 @@ private:
                    std::uint32_t verticalAlign);
     void UpdatePenColor();
     void Append(std::unique_ptr<DxfEntity> entity, int colour);
+    void Write(DxfEntity& entity, int colour);
 
     std::string m_FileName;
-    std::unique_ptr<DxfFile> m_pFile; // none once saved or when it could not be opened
+    std::unique_ptr<DxfFile> m_pFile;   // none once saved or when it could not be opened
+    std::unique_ptr<DxfEntity> m_pLine; // the LINE written last, filled in again for the next
     std::size_t m_EntityCount = 0;
     bool m_bEntityFailed = false;
     double m_AngleStep;
