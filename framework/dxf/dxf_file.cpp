@@ -102,7 +102,8 @@ bool writeText(DxfFile& file, int code, std::string_view text) {
     if (isBinary(file)) {
         return emit(file, text) && emit(file, std::string_view("\0", 1));
     }
-    return emit(file, oneLine(text)) && emit(file, "\r\n");
+    const bool plain = text.find_first_of("\r\n") == std::string_view::npos;
+    return (plain ? emit(file, text) : emit(file, oneLine(text))) && emit(file, "\r\n");
 }
 
 bool writeInteger(DxfFile& file, int code, std::int32_t value) {
@@ -200,14 +201,15 @@ bool extrusionWritten(const DxfEntity& entity) {
     return false;
 }
 
-bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group) {
+// extrusion: whether the entity's extrusion groups are written.
+bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group, bool extrusion) {
     const int code = group.code;
     if (code == 5 || code == 1005 || (code == 6 && entity.linetypeByLayer) ||
         (code == 62 && (entity.colourByLayer || group.integer == 15))) {
         return true;
     }
     if ((code == 210 || code == 220 || code == 230)) {
-        return !extrusionWritten(entity) || writeReal(file, code, group.real);
+        return !extrusion || writeReal(file, code, group.real);
     }
     if (group.isList()) {
         return std::all_of(entity.listTexts.begin(), entity.listTexts.end(),
@@ -241,8 +243,10 @@ bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group) {
 }
 
 bool writeGroups(DxfFile& file, const DxfEntity& entity, const std::vector<DxfGroup>& groups) {
-    return std::all_of(groups.begin(), groups.end(),
-                       [&](const DxfGroup& group) { return writeGroup(file, entity, group); });
+    const bool extrusion = extrusionWritten(entity);
+    return std::all_of(groups.begin(), groups.end(), [&](const DxfGroup& group) {
+        return writeGroup(file, entity, group, extrusion);
+    });
 }
 
 bool holdsNaN(const std::vector<DxfGroup>& groups) {
