@@ -91,6 +91,29 @@ bool Binnen(platform::Point p, const platform::Rect& r) {
     return p.x >= r.left && p.x <= r.right && p.y >= r.bottom && p.y <= r.top;
 }
 
+// Whether the line from b to c stays at b or goes on in the direction from a
+// to b, so that a to c covers both lines.
+bool GaatDoor(platform::Point a, platform::Point b, platform::Point c) {
+    const std::int64_t dx1 = std::int64_t{b.x} - a.x;
+    const std::int64_t dy1 = std::int64_t{b.y} - a.y;
+    const std::int64_t dx2 = std::int64_t{c.x} - b.x;
+    const std::int64_t dy2 = std::int64_t{c.y} - b.y;
+    if ((dx1 == 0 && dy1 == 0) || (dx2 == 0 && dy2 == 0))
+        return true;
+    // Keeps the products within 64 bits.
+    constexpr std::int64_t grens = std::int64_t{1} << 31;
+    for (const std::int64_t d : {dx1, dy1, dx2, dy2})
+        if (d <= -grens || d >= grens)
+            return false;
+    return dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0;
+}
+
+// Dashes start anew with each line: only unstyled lines can be joined.
+bool Doorlopend(platform::PenStyle stijl) {
+    return stijl == platform::PenStyle::solid || stijl == platform::PenStyle::insideFrame ||
+           stijl == platform::PenStyle::null;
+}
+
 } // namespace
 
 kzlClass_AnalogeReeks::kzlClass_AnalogeReeks() : m_Font(StandaardFont()) {}
@@ -340,6 +363,7 @@ void kzlClass_AnalogeReeks::Uitbreiden(std::int32_t& top, std::int32_t& bottom) 
 }
 
 void kzlClass_AnalogeReeks::Stip(platform::Point p) {
+    TekenOpenLijn();
     const platform::Rect vierkant{p.x - stipStraal, p.y + stipStraal, p.x + stipStraal,
                                   p.y - stipStraal};
     if (m_bDXF)
@@ -354,6 +378,18 @@ void kzlClass_AnalogeReeks::Lijn(platform::Point van, platform::Point naar,
     const bool naarBinnen = Binnen(naar, rect);
     if (!vanBinnen && !naarBinnen)
         return;
+    if (m_bSamenvoegen && vanBinnen && naarBinnen) {
+        if (m_bLijnOpen && van == m_LijnNaar && GaatDoor(m_LijnVan, van, naar)) {
+            m_LijnNaar = naar;
+            return;
+        }
+        TekenOpenLijn();
+        m_bLijnOpen = true;
+        m_LijnVan = van;
+        m_LijnNaar = naar;
+        return;
+    }
+    TekenOpenLijn();
     if (!vanBinnen)
         van = NaarRand(naar, van, rect);
     if (!naarBinnen)
@@ -362,13 +398,24 @@ void kzlClass_AnalogeReeks::Lijn(platform::Point van, platform::Point naar,
     LineTo(naar.x, naar.y);
 }
 
+void kzlClass_AnalogeReeks::TekenOpenLijn() {
+    if (!m_bLijnOpen)
+        return;
+    m_bLijnOpen = false;
+    MoveTo(m_LijnVan.x, m_LijnVan.y);
+    LineTo(m_LijnNaar.x, m_LijnNaar.y);
+}
+
 void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
                                        const SelectionList* selection) {
     if (m_bVerborgen || !m_pKolomData || !dc)
         return;
     SetTargetDC(dc);
     DefineSelectionState(selection);
-    const platform::Pen vorigePen = SelectPen(GetPen());
+    const platform::Pen pen = GetPen();
+    const platform::Pen vorigePen = SelectPen(pen);
+    m_bSamenvoegen = m_bDXF || Doorlopend(pen.style);
+    m_bLijnOpen = false;
     // Y grows upwards: the top is the larger y.
     const platform::Rect rect{std::min(m_BoundRect.left, m_BoundRect.right),
                               std::max(m_BoundRect.top, m_BoundRect.bottom),
@@ -414,6 +461,8 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
         vorige = punt;
         vorigeDiepte = diepte;
     }
+    TekenOpenLijn();
+    m_bSamenvoegen = false;
     SelectPen(vorigePen);
 }
 

@@ -111,6 +111,8 @@ private:
     void SchaalNaarData(bool heeftWaarden);
     std::string Titel() const;
     void Lijn(platform::Point van, platform::Point naar, const platform::Rect& rect);
+    // Draws the line held back for the lines that continue it.
+    void TekenOpenLijn();
     void Stip(platform::Point punt);
 
     std::string m_Code;
@@ -145,4 +147,10 @@ private:
     std::int32_t m_PenStijl = 0;
     std::int32_t m_PenDikte = 1;
     platform::Colour m_PenKleur = platform::black;
+    // While drawing a curve: a line that continues the open one in its
+    // direction, inside the rectangle, extends it instead of being drawn.
+    bool m_bSamenvoegen = false;
+    bool m_bLijnOpen = false;
+    platform::Point m_LijnVan;
+    platform::Point m_LijnNaar;
 };

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <set>
+
 using Kind = platform::DrawingCall::Kind;
 
 namespace {
@@ -256,6 +260,97 @@ TEST(AnalogeKolom, ASingleValueBetweenMissingRowsGetsADot) {
     column.display().ZoekCurve("CONUS")->TekenCurve(&dc, nullptr);
     EXPECT_EQ(dc.callsOf(Kind::ellipse).size(), 1u);
     EXPECT_TRUE(dc.callsOf(Kind::lineTo).empty());
+}
+
+namespace {
+
+using Punt = std::pair<std::int32_t, std::int32_t>;
+
+// What lines cover: the lattice points on them and the unit steps between
+// neighbouring ones.
+struct Bedekking {
+    std::set<Punt> punten;
+    std::set<std::pair<Punt, Punt>> stappen;
+    bool operator==(const Bedekking&) const = default;
+};
+
+// A curve's lines as what they cover between one dot and the next.
+struct CurveLijnen {
+    std::vector<Bedekking> tussenStippen;
+    std::size_t lijnen = 0;
+};
+
+CurveLijnen TekenLijnen(kzlClass_AnalogeReeks& curve) {
+    platform::RecordingDeviceContext dc;
+    curve.TekenCurve(&dc, nullptr);
+    CurveLijnen uit;
+    uit.tussenStippen.emplace_back();
+    for (const platform::DrawingCall& call : dc.calls()) {
+        if (call.kind == Kind::ellipse)
+            uit.tussenStippen.emplace_back();
+        if (call.kind != Kind::lineTo)
+            continue;
+        ++uit.lijnen;
+        const platform::Point a = call.points[0];
+        const std::int32_t dx = call.points[1].x - a.x;
+        const std::int32_t dy = call.points[1].y - a.y;
+        const std::int32_t n = std::gcd(dx, dy);
+        Bedekking& deel = uit.tussenStippen.back();
+        deel.punten.insert({a.x, a.y});
+        for (std::int32_t i = 1; i <= n; ++i) {
+            const Punt van{a.x + dx / n * (i - 1), a.y + dy / n * (i - 1)};
+            const Punt naar{a.x + dx / n * i, a.y + dy / n * i};
+            deel.punten.insert(naar);
+            deel.stappen.insert(std::minmax(van, naar));
+        }
+    }
+    return uit;
+}
+
+} // namespace
+
+// Lines that continue each other are drawn as one; a dashed pen, whose dashes
+// start anew with each line, keeps every line.
+TEST(AnalogeKolom, JoinsLinesThatContinueEachOtherWithoutChangingTheCurve) {
+    // Depth and value: straight, repeated, across and back past the start at
+    // one depth, down, up and down again, a lone value between missing ones,
+    // out beyond the right edge and back, a lone repeat, below the bottom.
+    const std::pair<std::int32_t, int> values[] = {
+        {100, 1},  {200, 2},   {300, 3},       {400, 4},   {500, 4},       {600, 4},
+        {600, 4},  {700, 4},   {700, 8},       {700, 2},   {800, 2},       {900, 2},
+        {800, 2},  {1000, 2},  {1100, -99999}, {1200, 5},  {1300, -99999}, {1400, 6},
+        {1500, 6}, {1600, 25}, {1700, 25},     {1800, 25}, {1900, 7},      {2000, 3},
+        {2100, 2}, {2200, 1},  {2300, -99999}, {2400, 3},  {2400, 3},      {2500, -99999},
+        {2900, 1}, {3000, 1},  {3100, 1},
+    };
+    std::vector<std::pair<std::int32_t, std::string>> rows;
+    for (const auto& [depth, value] : values)
+        rows.emplace_back(depth, "CONUS=" + std::to_string(value));
+    const struct {
+        const char* verbinding;
+        bool buiten;
+    } cases[] = {
+        {"ONDERKANT", false}, {"ONDERKANT", true}, {"MIDDEN", false},
+        {"MIDDEN", true},     {"BLOKVORM", false}, {"BLOKVORM", true},
+    };
+    for (const auto& c : cases) {
+        Column column(rows);
+        std::string line = std::string("CONUS\t1\tLINKS\t\t") + c.verbinding;
+        column.component.setObj(kzlClass_AnalogeKolomWeergave::curveInstellingen, &line);
+        column.Refresh();
+        kzlClass_AnalogeReeks& conus = column.Curve("CONUS");
+        conus.SetAbsoluut(true);
+        conus.SetBuitenTekenen(c.buiten);
+        const CurveLijnen samen = TekenLijnen(conus);
+        column.legend.patronen[0]->SetPenStyle(static_cast<std::int32_t>(platform::PenStyle::dash));
+        conus.Herkoppel(&column.legend.engine);
+        const CurveLijnen los = TekenLijnen(conus);
+        EXPECT_EQ(samen.tussenStippen, los.tussenStippen) << c.verbinding << " " << c.buiten;
+        EXPECT_LT(samen.lijnen, los.lijnen) << c.verbinding << " " << c.buiten;
+        // A drawing file has no dashes: there the lines are joined whatever the pen.
+        conus.SetDXF(true);
+        EXPECT_EQ(TekenLijnen(conus).lijnen, samen.lijnen) << c.verbinding << " " << c.buiten;
+    }
 }
 
 TEST(AnalogeKolom, StopsTheScaleAfterTenThousandTicks) {
