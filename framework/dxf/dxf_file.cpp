@@ -62,17 +62,23 @@ template <class Integer> bool emitLittleEndian(DxfFile& file, Integer value) {
     return emit(file, std::string_view(bytes, sizeof bytes));
 }
 
-// An ASCII line of a number right-aligned to a width, as printf's "%*d" gives it.
-bool writeAlignedLine(DxfFile& file, int value, int width) {
+// An ASCII line of a number right-aligned to a width, as printf's "%*d" gives
+// it, put at line (room for alignedLineSize characters); gives its end.
+constexpr std::size_t alignedLineSize = 24;
+char* alignedLine(char* line, int value, int width) {
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const auto length = static_cast<int>(end - digits);
-    char line[24];
     const int padding = std::max(width - length, 0);
     std::memset(line, ' ', static_cast<std::size_t>(padding));
     std::memcpy(line + padding, digits, static_cast<std::size_t>(length));
     std::memcpy(line + padding + length, "\r\n", 2);
-    return emit(file, std::string_view(line, static_cast<std::size_t>(padding + length + 2)));
+    return line + padding + length + 2;
+}
+
+bool writeAlignedLine(DxfFile& file, int value, int width) {
+    char line[alignedLineSize];
+    return emit(file, std::string_view(line, alignedLine(line, value, width)));
 }
 
 // Codes of 255 and above take the escape byte 255 and a 16-bit code in binary.
@@ -107,14 +113,18 @@ bool writeText(DxfFile& file, int code, std::string_view text) {
 }
 
 bool writeInteger(DxfFile& file, int code, std::int32_t value) {
-    if (!writeCode(file, code)) {
-        return false;
-    }
     if (isBinary(file)) {
+        if (!writeCode(file, code)) {
+            return false;
+        }
         return dxf_is_short_integer(code) ? emitLittleEndian(file, static_cast<std::int16_t>(value))
                                           : emitLittleEndian(file, value);
     }
-    return writeAlignedLine(file, value, 6);
+    // The code's line and the value's line in one go.
+    char lines[2 * alignedLineSize];
+    char* end = alignedLine(lines, code, 3);
+    end = alignedLine(end, value, 6);
+    return emit(file, std::string_view(lines, end));
 }
 
 constexpr std::size_t realTextSize = 400;
@@ -157,10 +167,10 @@ std::string_view formatReal(char* text, double value, int code, int precision) {
 }
 
 bool writeReal(DxfFile& file, int code, double value) {
-    if (!writeCode(file, code)) {
-        return false;
-    }
     if (isBinary(file)) {
+        if (!writeCode(file, code)) {
+            return false;
+        }
         const double written = value >= hugeReal    ? writtenHugeReal
                                : value <= -hugeReal ? -writtenHugeReal
                                                     : value;
@@ -168,13 +178,15 @@ bool writeReal(DxfFile& file, int code, double value) {
         std::memcpy(&bits, &written, sizeof bits);
         return emitLittleEndian(file, bits);
     }
-    char text[realTextSize + 2];
+    // The code's line and the value's line in one go.
+    char lines[alignedLineSize + realTextSize + 2];
+    char* const text = alignedLine(lines, code, 3);
     const std::string_view written = formatReal(text, value, code, file.precision);
     if (written.data() != text) {
-        return emit(file, written) && emit(file, "\r\n");
+        std::memcpy(text, written.data(), written.size());
     }
     std::memcpy(text + written.size(), "\r\n", 2);
-    return emit(file, std::string_view(text, written.size() + 2));
+    return emit(file, std::string_view(lines, text + written.size() + 2));
 }
 
 bool writeSeqend(DxfFile& file) {
