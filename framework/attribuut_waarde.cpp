@@ -4,9 +4,11 @@
 #include "platform/archive.h"
 #include "platform/large_pages.h"
 
+#include <array>
 #include <cstdlib>
 #include <mutex>
 #include <new>
+#include <set>
 #include <vector>
 
 namespace {
@@ -30,6 +32,26 @@ Storage StorageOf(std::string_view dataType) {
     return Storage::none;
 }
 
+// One copy of each data type text, never freed: the known types without a
+// lock, any other text kept as it is first set.
+const std::string* GedeeldType(std::string_view dataType) {
+    static const auto* bekend = new std::array<std::string, 8>{
+        std::string(attribuut_type::text),         std::string(attribuut_type::real),
+        std::string(attribuut_type::unsignedLong), std::string(attribuut_type::signedLong),
+        std::string(attribuut_type::longInteger),  std::string(attribuut_type::integer),
+        std::string(attribuut_type::character),    std::string()};
+    for (const std::string& type : *bekend)
+        if (type == dataType)
+            return &type;
+    static auto* slot = new std::mutex;
+    static auto* andere = new std::set<std::string, std::less<>>;
+    const std::lock_guard<std::mutex> vast(*slot);
+    const auto gevonden = andere->find(dataType);
+    if (gevonden != andere->end())
+        return &*gevonden;
+    return &*andere->emplace(dataType).first;
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool eigenBlokken = false; // the sanitizer checks each value on its own
 #elif defined(__has_feature)
@@ -47,6 +69,8 @@ constexpr bool eigenBlokken = true;
 // Freed places are kept for the next values; the blocks stay.
 class Blokken {
 public:
+    static_assert(sizeof(void*) != 8 || sizeof(kzlClass_AttribuutWaarde) <= 80,
+                  "a value grew: a sounding holds hundreds of thousands of them");
     static constexpr std::size_t plaats =
         (sizeof(kzlClass_AttribuutWaarde) + alignof(std::max_align_t) - 1) /
         alignof(std::max_align_t) * alignof(std::max_align_t);
@@ -115,10 +139,14 @@ void kzlClass_AttribuutWaarde::operator delete(void* waarde, std::size_t size) n
 }
 
 kzlClass_AttribuutWaarde::kzlClass_AttribuutWaarde(std::int32_t code, Waarde waarde)
-    : m_Code(code), m_Waarde(std::move(waarde)) {}
+    : m_pDataType(GedeeldType({})), m_Waarde(std::move(waarde)), m_Code(code) {}
+
+void kzlClass_AttribuutWaarde::SetDataType(std::string_view dataType) {
+    m_pDataType = GedeeldType(dataType);
+}
 
 std::string kzlClass_AttribuutWaarde::GetWaardeTekst() const {
-    switch (StorageOf(m_DataType)) {
+    switch (StorageOf(GetDataType())) {
     case Storage::real:
         return DoubleToStr(Held<double>(), shownDecimals);
     case Storage::text:
@@ -130,17 +158,19 @@ std::string kzlClass_AttribuutWaarde::GetWaardeTekst() const {
 
 void kzlClass_AttribuutWaarde::Serialize(platform::Archive& archive) {
     if (archive.isStoring()) {
-        archive << VersionRecord(attribuutVersion) << m_Code << std::string_view(m_DataType);
+        archive << VersionRecord(attribuutVersion) << m_Code << std::string_view(GetDataType());
         StoreValue(archive);
         return;
     }
     std::string version;
-    archive >> version >> m_Code >> m_DataType;
+    std::string dataType;
+    archive >> version >> m_Code >> dataType;
+    SetDataType(dataType);
     LoadValue(archive);
 }
 
 void kzlClass_AttribuutWaarde::StoreValue(platform::Archive& archive) const {
-    switch (StorageOf(m_DataType)) {
+    switch (StorageOf(GetDataType())) {
     case Storage::text:
         archive << std::string_view(Held<std::string>());
         break;
@@ -159,7 +189,7 @@ void kzlClass_AttribuutWaarde::StoreValue(platform::Archive& archive) const {
 }
 
 void kzlClass_AttribuutWaarde::LoadValue(platform::Archive& archive) {
-    switch (StorageOf(m_DataType)) {
+    switch (StorageOf(GetDataType())) {
     case Storage::text: {
         std::string text;
         archive >> text;

@@ -110,6 +110,45 @@ TEST(AttribuutWaarde, ReadingATypeOfNoKnownKindKeepsTheValueHeld) {
     EXPECT_EQ(std::get<std::string>(waarde.GetWaarde()), "oud");
 }
 
+TEST(AttribuutWaarde, KeepsItsTypeTextWhenTheTextItWasSetFromIsGone) {
+    kzlClass_AttribuutWaarde eerste;
+    kzlClass_AttribuutWaarde tweede;
+    {
+        std::string type = "eigen type";
+        eerste.SetDataType(type);
+        type = "ander type";
+        tweede.SetDataType(type);
+        type.assign(100, 'x');
+    }
+    EXPECT_EQ(eerste.GetDataType(), "eigen type");
+    EXPECT_EQ(tweede.GetDataType(), "ander type");
+    tweede.SetDataType(std::string("eigen type"));
+    EXPECT_EQ(&tweede.GetDataType(), &eerste.GetDataType());
+    eerste.SetDataType("double");
+    EXPECT_EQ(eerste.GetDataType(), "double");
+    EXPECT_EQ(tweede.GetDataType(), "eigen type");
+}
+
+TEST(AttribuutWaarde, CodeAndValueNeverDisturbEachOther) {
+    const std::vector<kzlClass_AttribuutWaarde::Waarde> waarden = {
+        std::monostate(), std::string("kort"), std::string(200, 'z'),
+        -99999.0,         std::int32_t(-1),    char(0x7F)};
+    const std::vector<std::int32_t> codes = {0, -1, 0x7FFFFFFF, 12345};
+    for (const auto& van : waarden)
+        for (const auto& naar : waarden)
+            for (const std::int32_t code : codes) {
+                kzlClass_AttribuutWaarde waarde(code, van);
+                waarde.SetWaarde(naar);
+                EXPECT_EQ(waarde.GetCode(), code);
+                EXPECT_EQ(waarde.GetWaarde(), naar);
+                waarde.SetCode(~code);
+                EXPECT_EQ(waarde.GetWaarde(), naar);
+                waarde.SetWaarde(van);
+                EXPECT_EQ(waarde.GetCode(), ~code);
+                EXPECT_EQ(waarde.GetWaarde(), van);
+            }
+}
+
 TEST(AttribuutWaarde, ACutShortRecordRaisesTheArchiveError) {
     const Bytes bytes = head + Bytes{0x06, 'd', 'o', 'u', 'b', 'l', 'e', 0, 0, 0};
     kzlClass_AttribuutWaarde waarde;
