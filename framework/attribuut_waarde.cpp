@@ -5,10 +5,12 @@
 #include "platform/large_pages.h"
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <new>
-#include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -32,24 +34,45 @@ Storage StorageOf(std::string_view dataType) {
     return Storage::none;
 }
 
-// One copy of each data type text, never freed: the known types without a
-// lock, any other text kept as it is first set.
-const std::string* GedeeldType(std::string_view dataType) {
-    static const auto* bekend = new std::array<std::string, 8>{
-        std::string(attribuut_type::text),         std::string(attribuut_type::real),
-        std::string(attribuut_type::unsignedLong), std::string(attribuut_type::signedLong),
-        std::string(attribuut_type::longInteger),  std::string(attribuut_type::integer),
-        std::string(attribuut_type::character),    std::string()};
-    for (const std::string& type : *bekend)
-        if (type == dataType)
-            return &type;
+// The data type texts by number, each kept once and never freed: 0 is the
+// empty text, 1 to 7 the known types, found without a lock; any other text
+// gets the next free number as it is first set.
+constexpr std::size_t aantalTypen = std::size_t(1) << 16;
+constexpr std::size_t aantalBekend = 8;
+
+const std::array<std::string, aantalBekend>& BekendeTypen() {
+    static const auto* bekend =
+        new std::array<std::string, aantalBekend>{std::string(),
+                                                  std::string(attribuut_type::text),
+                                                  std::string(attribuut_type::real),
+                                                  std::string(attribuut_type::unsignedLong),
+                                                  std::string(attribuut_type::signedLong),
+                                                  std::string(attribuut_type::longInteger),
+                                                  std::string(attribuut_type::integer),
+                                                  std::string(attribuut_type::character)};
+    return *bekend;
+}
+
+// Zero until set: it takes no memory for the numbers not used.
+std::array<std::atomic<const std::string*>, aantalTypen> andereTypen;
+
+std::uint16_t TypeNummer(std::string_view dataType) {
+    const auto& bekend = BekendeTypen();
+    for (std::size_t nummer = 0; nummer < aantalBekend; ++nummer)
+        if (bekend[nummer] == dataType)
+            return std::uint16_t(nummer);
     static auto* slot = new std::mutex;
-    static auto* andere = new std::set<std::string, std::less<>>;
+    static auto* nummers = new std::map<std::string, std::uint16_t, std::less<>>;
     const std::lock_guard<std::mutex> vast(*slot);
-    const auto gevonden = andere->find(dataType);
-    if (gevonden != andere->end())
-        return &*gevonden;
-    return &*andere->emplace(dataType).first;
+    const auto gevonden = nummers->find(dataType);
+    if (gevonden != nummers->end())
+        return gevonden->second;
+    const std::size_t nummer = aantalBekend + nummers->size();
+    if (nummer >= aantalTypen)
+        throw std::length_error("te veel verschillende datatypen");
+    const auto nieuw = nummers->emplace(dataType, std::uint16_t(nummer)).first;
+    andereTypen[nummer].store(&nieuw->first, std::memory_order_release);
+    return std::uint16_t(nummer);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -69,11 +92,12 @@ constexpr bool eigenBlokken = true;
 // Freed places are kept for the next values; the blocks stay.
 class Blokken {
 public:
-    static_assert(sizeof(void*) != 8 || sizeof(kzlClass_AttribuutWaarde) <= 80,
+    static_assert(sizeof(void*) != 8 || sizeof(kzlClass_AttribuutWaarde) <= 72,
                   "a value grew: a sounding holds hundreds of thousands of them");
+    // Only values live here: their own alignment is enough.
     static constexpr std::size_t plaats =
-        (sizeof(kzlClass_AttribuutWaarde) + alignof(std::max_align_t) - 1) /
-        alignof(std::max_align_t) * alignof(std::max_align_t);
+        (sizeof(kzlClass_AttribuutWaarde) + alignof(kzlClass_AttribuutWaarde) - 1) /
+        alignof(kzlClass_AttribuutWaarde) * alignof(kzlClass_AttribuutWaarde);
 
     void* Neem() {
         const std::lock_guard<std::mutex> slot(m_Slot);
@@ -139,10 +163,16 @@ void kzlClass_AttribuutWaarde::operator delete(void* waarde, std::size_t size) n
 }
 
 kzlClass_AttribuutWaarde::kzlClass_AttribuutWaarde(std::int32_t code, Waarde waarde)
-    : m_pDataType(GedeeldType({})), m_Waarde(std::move(waarde)), m_Code(code) {}
+    : m_Waarde(std::move(waarde)), m_Type(0), m_Code(code) {}
+
+const std::string& kzlClass_AttribuutWaarde::GetDataType() const {
+    if (m_Type < aantalBekend)
+        return BekendeTypen()[m_Type];
+    return *andereTypen[m_Type].load(std::memory_order_acquire);
+}
 
 void kzlClass_AttribuutWaarde::SetDataType(std::string_view dataType) {
-    m_pDataType = GedeeldType(dataType);
+    m_Type = TypeNummer(dataType);
 }
 
 std::string kzlClass_AttribuutWaarde::GetWaardeTekst() const {

@@ -129,7 +129,7 @@ TEST(AttribuutWaarde, KeepsItsTypeTextWhenTheTextItWasSetFromIsGone) {
     EXPECT_EQ(tweede.GetDataType(), "eigen type");
 }
 
-TEST(AttribuutWaarde, CodeAndValueNeverDisturbEachOther) {
+TEST(AttribuutWaarde, CodeTypeAndValueNeverDisturbEachOther) {
     const std::vector<kzlClass_AttribuutWaarde::Waarde> waarden = {
         std::monostate(), std::string("kort"), std::string(200, 'z'),
         -99999.0,         std::int32_t(-1),    char(0x7F)};
@@ -138,14 +138,18 @@ TEST(AttribuutWaarde, CodeAndValueNeverDisturbEachOther) {
         for (const auto& naar : waarden)
             for (const std::int32_t code : codes) {
                 kzlClass_AttribuutWaarde waarde(code, van);
+                waarde.SetDataType("signed long int");
                 waarde.SetWaarde(naar);
                 EXPECT_EQ(waarde.GetCode(), code);
                 EXPECT_EQ(waarde.GetWaarde(), naar);
+                EXPECT_EQ(waarde.GetDataType(), "signed long int");
                 waarde.SetCode(~code);
+                waarde.SetDataType("eigen type");
                 EXPECT_EQ(waarde.GetWaarde(), naar);
                 waarde.SetWaarde(van);
                 EXPECT_EQ(waarde.GetCode(), ~code);
                 EXPECT_EQ(waarde.GetWaarde(), van);
+                EXPECT_EQ(waarde.GetDataType(), "eigen type");
             }
 }
 
