@@ -11,6 +11,7 @@
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -87,6 +88,20 @@ constexpr bool eigenBlokken = true;
 constexpr bool eigenBlokken = true;
 #endif
 
+// A lock held for a few instructions, by one thread nearly always: taking it
+// costs one exchange and giving it back a plain store.
+class KorteSlot {
+public:
+    void lock() {
+        while (m_Bezet.exchange(true, std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    void unlock() { m_Bezet.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_Bezet{false};
+};
+
 // Places of one size in blocks of 2 MiB that the kernel may back with huge
 // pages, so that a large sounding does not fault in its values page by page.
 // Freed places are kept for the next values; the blocks stay.
@@ -100,7 +115,7 @@ public:
         alignof(kzlClass_AttribuutWaarde) * alignof(kzlClass_AttribuutWaarde);
 
     void* Neem() {
-        const std::lock_guard<std::mutex> slot(m_Slot);
+        const std::lock_guard<KorteSlot> slot(m_Slot);
         if (m_pVrij) {
             void* waarde = m_pVrij;
             m_pVrij = *static_cast<void**>(waarde);
@@ -114,7 +129,7 @@ public:
     }
 
     void Geef(void* waarde) {
-        const std::lock_guard<std::mutex> slot(m_Slot);
+        const std::lock_guard<KorteSlot> slot(m_Slot);
         *static_cast<void**>(waarde) = m_pVrij;
         m_pVrij = waarde;
     }
@@ -132,7 +147,7 @@ private:
         m_Eind = m_Volgende + blok;
     }
 
-    std::mutex m_Slot;
+    KorteSlot m_Slot;
     void* m_pVrij = nullptr;
     char* m_Volgende = nullptr;
     char* m_Eind = nullptr;

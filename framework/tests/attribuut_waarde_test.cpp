@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -151,6 +153,31 @@ TEST(AttribuutWaarde, CodeTypeAndValueNeverDisturbEachOther) {
                 EXPECT_EQ(waarde.GetWaarde(), van);
                 EXPECT_EQ(waarde.GetDataType(), "eigen type");
             }
+}
+
+TEST(AttribuutWaarde, ValuesMadeAndFreedOnSeveralThreadsKeepTheirOwnPlaces) {
+    constexpr int draden = 4;
+    constexpr int aantal = 20000;
+    std::vector<std::thread> werkers;
+    std::vector<int> fouten(draden, 0);
+    for (int draad = 0; draad < draden; ++draad)
+        werkers.emplace_back([draad, &fouten] {
+            std::vector<std::unique_ptr<kzlClass_AttribuutWaarde>> waarden;
+            for (int ronde = 0; ronde < 3; ++ronde) {
+                for (int i = 0; i < aantal; ++i)
+                    waarden.push_back(
+                        std::make_unique<kzlClass_AttribuutWaarde>(draad * aantal + i, double(i)));
+                for (int i = 0; i < aantal; ++i)
+                    if (waarden[std::size_t(i)]->GetCode() != draad * aantal + i ||
+                        waarden[std::size_t(i)]->GetWaarde() !=
+                            kzlClass_AttribuutWaarde::Waarde(double(i)))
+                        ++fouten[std::size_t(draad)];
+                waarden.clear();
+            }
+        });
+    for (std::thread& werker : werkers)
+        werker.join();
+    EXPECT_EQ(fouten, std::vector<int>(draden, 0));
 }
 
 TEST(AttribuutWaarde, ACutShortRecordRaisesTheArchiveError) {
