@@ -4,9 +4,14 @@
 #include "platform/archive.h"
 #include "platform/large_pages.h"
 
+#include <array>
+#include <atomic>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <new>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,6 +35,47 @@ Storage StorageOf(std::string_view dataType) {
     return Storage::none;
 }
 
+// The data type texts by number, each kept once and never freed: 0 is the
+// empty text, 1 to 7 the known types, found without a lock; any other text
+// gets the next free number as it is first set.
+constexpr std::size_t aantalTypen = std::size_t(1) << 16;
+constexpr std::size_t aantalBekend = 8;
+
+const std::array<std::string, aantalBekend>& BekendeTypen() {
+    static const auto* bekend =
+        new std::array<std::string, aantalBekend>{std::string(),
+                                                  std::string(attribuut_type::text),
+                                                  std::string(attribuut_type::real),
+                                                  std::string(attribuut_type::unsignedLong),
+                                                  std::string(attribuut_type::signedLong),
+                                                  std::string(attribuut_type::longInteger),
+                                                  std::string(attribuut_type::integer),
+                                                  std::string(attribuut_type::character)};
+    return *bekend;
+}
+
+// Zero until set: it takes no memory for the numbers not used.
+std::array<std::atomic<const std::string*>, aantalTypen> andereTypen;
+
+std::uint16_t TypeNummer(std::string_view dataType) {
+    const auto& bekend = BekendeTypen();
+    for (std::size_t nummer = 0; nummer < aantalBekend; ++nummer)
+        if (bekend[nummer] == dataType)
+            return std::uint16_t(nummer);
+    static auto* slot = new std::mutex;
+    static auto* nummers = new std::map<std::string, std::uint16_t, std::less<>>;
+    const std::lock_guard<std::mutex> vast(*slot);
+    const auto gevonden = nummers->find(dataType);
+    if (gevonden != nummers->end())
+        return gevonden->second;
+    const std::size_t nummer = aantalBekend + nummers->size();
+    if (nummer >= aantalTypen)
+        throw std::length_error("te veel verschillende datatypen");
+    const auto nieuw = nummers->emplace(dataType, std::uint16_t(nummer)).first;
+    andereTypen[nummer].store(&nieuw->first, std::memory_order_release);
+    return std::uint16_t(nummer);
+}
+
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool eigenBlokken = false; // the sanitizer checks each value on its own
 #elif defined(__has_feature)
@@ -42,17 +88,34 @@ constexpr bool eigenBlokken = true;
 constexpr bool eigenBlokken = true;
 #endif
 
+// A lock held for a few instructions, by one thread nearly always: taking it
+// costs one exchange and giving it back a plain store.
+class KorteSlot {
+public:
+    void lock() {
+        while (m_Bezet.exchange(true, std::memory_order_acquire))
+            std::this_thread::yield();
+    }
+    void unlock() { m_Bezet.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> m_Bezet{false};
+};
+
 // Places of one size in blocks of 2 MiB that the kernel may back with huge
 // pages, so that a large sounding does not fault in its values page by page.
 // Freed places are kept for the next values; the blocks stay.
 class Blokken {
 public:
+    static_assert(sizeof(void*) != 8 || sizeof(kzlClass_AttribuutWaarde) <= 72,
+                  "a value grew: a sounding holds hundreds of thousands of them");
+    // Only values live here: their own alignment is enough.
     static constexpr std::size_t plaats =
-        (sizeof(kzlClass_AttribuutWaarde) + alignof(std::max_align_t) - 1) /
-        alignof(std::max_align_t) * alignof(std::max_align_t);
+        (sizeof(kzlClass_AttribuutWaarde) + alignof(kzlClass_AttribuutWaarde) - 1) /
+        alignof(kzlClass_AttribuutWaarde) * alignof(kzlClass_AttribuutWaarde);
 
     void* Neem() {
-        const std::lock_guard<std::mutex> slot(m_Slot);
+        const std::lock_guard<KorteSlot> slot(m_Slot);
         if (m_pVrij) {
             void* waarde = m_pVrij;
             m_pVrij = *static_cast<void**>(waarde);
@@ -66,7 +129,7 @@ public:
     }
 
     void Geef(void* waarde) {
-        const std::lock_guard<std::mutex> slot(m_Slot);
+        const std::lock_guard<KorteSlot> slot(m_Slot);
         *static_cast<void**>(waarde) = m_pVrij;
         m_pVrij = waarde;
     }
@@ -84,7 +147,7 @@ private:
         m_Eind = m_Volgende + blok;
     }
 
-    std::mutex m_Slot;
+    KorteSlot m_Slot;
     void* m_pVrij = nullptr;
     char* m_Volgende = nullptr;
     char* m_Eind = nullptr;
@@ -115,10 +178,20 @@ void kzlClass_AttribuutWaarde::operator delete(void* waarde, std::size_t size) n
 }
 
 kzlClass_AttribuutWaarde::kzlClass_AttribuutWaarde(std::int32_t code, Waarde waarde)
-    : m_Code(code), m_Waarde(std::move(waarde)) {}
+    : m_Waarde(std::move(waarde)), m_Type(0), m_Code(code) {}
+
+const std::string& kzlClass_AttribuutWaarde::GetDataType() const {
+    if (m_Type < aantalBekend)
+        return BekendeTypen()[m_Type];
+    return *andereTypen[m_Type].load(std::memory_order_acquire);
+}
+
+void kzlClass_AttribuutWaarde::SetDataType(std::string_view dataType) {
+    m_Type = TypeNummer(dataType);
+}
 
 std::string kzlClass_AttribuutWaarde::GetWaardeTekst() const {
-    switch (StorageOf(m_DataType)) {
+    switch (StorageOf(GetDataType())) {
     case Storage::real:
         return DoubleToStr(Held<double>(), shownDecimals);
     case Storage::text:
@@ -130,17 +203,19 @@ std::string kzlClass_AttribuutWaarde::GetWaardeTekst() const {
 
 void kzlClass_AttribuutWaarde::Serialize(platform::Archive& archive) {
     if (archive.isStoring()) {
-        archive << VersionRecord(attribuutVersion) << m_Code << std::string_view(m_DataType);
+        archive << VersionRecord(attribuutVersion) << m_Code << std::string_view(GetDataType());
         StoreValue(archive);
         return;
     }
     std::string version;
-    archive >> version >> m_Code >> m_DataType;
+    std::string dataType;
+    archive >> version >> m_Code >> dataType;
+    SetDataType(dataType);
     LoadValue(archive);
 }
 
 void kzlClass_AttribuutWaarde::StoreValue(platform::Archive& archive) const {
-    switch (StorageOf(m_DataType)) {
+    switch (StorageOf(GetDataType())) {
     case Storage::text:
         archive << std::string_view(Held<std::string>());
         break;
@@ -159,7 +234,7 @@ void kzlClass_AttribuutWaarde::StoreValue(platform::Archive& archive) const {
 }
 
 void kzlClass_AttribuutWaarde::LoadValue(platform::Archive& archive) {
-    switch (StorageOf(m_DataType)) {
+    switch (StorageOf(GetDataType())) {
     case Storage::text: {
         std::string text;
         archive >> text;

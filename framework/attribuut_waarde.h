@@ -48,8 +48,10 @@ public:
 
     std::int32_t GetCode() const { return m_Code; }
     void SetCode(std::int32_t code) { m_Code = code; }
-    const std::string& GetDataType() const { return m_DataType; }
-    void SetDataType(std::string_view dataType) { m_DataType = dataType; }
+    const std::string& GetDataType() const;
+    // Values share one copy of each data type text; a program sees at most
+    // 65536 different ones (std::length_error after that).
+    void SetDataType(std::string_view dataType);
     const Waarde& GetWaarde() const { return m_Waarde; }
     void SetWaarde(Waarde waarde) { m_Waarde = std::move(waarde); }
 
@@ -67,9 +69,11 @@ private:
     void StoreValue(platform::Archive& archive) const;
     void LoadValue(platform::Archive& archive);
 
-    std::string m_DataType;
+    // Values come by the hundred thousand: the data type is the number of a
+    // shared text, and it and the code sit in the value's tail padding.
+    [[no_unique_address]] Waarde m_Waarde;
+    std::uint16_t m_Type;
     std::int32_t m_Code;
-    Waarde m_Waarde;
 };
 
 using kzlClass_AttribuutWaardeLijst = kzlClass_ObjectLijst<kzlClass_AttribuutWaarde>;

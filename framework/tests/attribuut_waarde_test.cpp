@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -108,6 +110,74 @@ TEST(AttribuutWaarde, ReadingATypeOfNoKnownKindKeepsTheValueHeld) {
     EXPECT_EQ(in.remaining(), 1u);
     EXPECT_EQ(waarde.GetDataType(), "float");
     EXPECT_EQ(std::get<std::string>(waarde.GetWaarde()), "oud");
+}
+
+TEST(AttribuutWaarde, KeepsItsTypeTextWhenTheTextItWasSetFromIsGone) {
+    kzlClass_AttribuutWaarde eerste;
+    kzlClass_AttribuutWaarde tweede;
+    {
+        std::string type = "eigen type";
+        eerste.SetDataType(type);
+        type = "ander type";
+        tweede.SetDataType(type);
+        type.assign(100, 'x');
+    }
+    EXPECT_EQ(eerste.GetDataType(), "eigen type");
+    EXPECT_EQ(tweede.GetDataType(), "ander type");
+    tweede.SetDataType(std::string("eigen type"));
+    EXPECT_EQ(&tweede.GetDataType(), &eerste.GetDataType());
+    eerste.SetDataType("double");
+    EXPECT_EQ(eerste.GetDataType(), "double");
+    EXPECT_EQ(tweede.GetDataType(), "eigen type");
+}
+
+TEST(AttribuutWaarde, CodeTypeAndValueNeverDisturbEachOther) {
+    const std::vector<kzlClass_AttribuutWaarde::Waarde> waarden = {
+        std::monostate(), std::string("kort"), std::string(200, 'z'),
+        -99999.0,         std::int32_t(-1),    char(0x7F)};
+    const std::vector<std::int32_t> codes = {0, -1, 0x7FFFFFFF, 12345};
+    for (const auto& van : waarden)
+        for (const auto& naar : waarden)
+            for (const std::int32_t code : codes) {
+                kzlClass_AttribuutWaarde waarde(code, van);
+                waarde.SetDataType("signed long int");
+                waarde.SetWaarde(naar);
+                EXPECT_EQ(waarde.GetCode(), code);
+                EXPECT_EQ(waarde.GetWaarde(), naar);
+                EXPECT_EQ(waarde.GetDataType(), "signed long int");
+                waarde.SetCode(~code);
+                waarde.SetDataType("eigen type");
+                EXPECT_EQ(waarde.GetWaarde(), naar);
+                waarde.SetWaarde(van);
+                EXPECT_EQ(waarde.GetCode(), ~code);
+                EXPECT_EQ(waarde.GetWaarde(), van);
+                EXPECT_EQ(waarde.GetDataType(), "eigen type");
+            }
+}
+
+TEST(AttribuutWaarde, ValuesMadeAndFreedOnSeveralThreadsKeepTheirOwnPlaces) {
+    constexpr int draden = 4;
+    constexpr int aantal = 20000;
+    std::vector<std::thread> werkers;
+    std::vector<int> fouten(draden, 0);
+    for (int draad = 0; draad < draden; ++draad)
+        werkers.emplace_back([draad, &fouten] {
+            std::vector<std::unique_ptr<kzlClass_AttribuutWaarde>> waarden;
+            for (int ronde = 0; ronde < 3; ++ronde) {
+                for (int i = 0; i < aantal; ++i)
+                    waarden.push_back(
+                        std::make_unique<kzlClass_AttribuutWaarde>(draad * aantal + i, double(i)));
+                for (int i = 0; i < aantal; ++i)
+                    if (waarden[std::size_t(i)]->GetCode() != draad * aantal + i ||
+                        waarden[std::size_t(i)]->GetWaarde() !=
+                            kzlClass_AttribuutWaarde::Waarde(double(i)))
+                        ++fouten[std::size_t(draad)];
+                waarden.clear();
+            }
+        });
+    for (std::thread& werker : werkers)
+        werker.join();
+    EXPECT_EQ(fouten, std::vector<int>(draden, 0));
 }
 
 TEST(AttribuutWaarde, ACutShortRecordRaisesTheArchiveError) {

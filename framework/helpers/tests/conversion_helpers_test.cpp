@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 TEST(IntToStr, WritesDecimalDigitsWithSign) {
     EXPECT_EQ("0", IntToStr(0));
@@ -65,6 +69,37 @@ TEST(DoubleToStr, WritesFixedPointWithAlwaysAPoint) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, DoubleToStr(c.value, c.decimals)) << c.value << " " << c.decimals;
+}
+
+TEST(AppendDoubleToStr, AppendsWhatDoubleToStrGives) {
+    std::mt19937_64 random(20261215);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.0005,
+                                  -0.0005,
+                                  0.001,
+                                  -99999.0,
+                                  99999999999999.0,
+                                  1e14,
+                                  1e20,
+                                  5e-324,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    // Readings of a few decimals, as a file gives them, and any other doubles.
+    const double scales[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e8};
+    for (int i = 0; i < 5000; ++i) {
+        const auto units = std::int64_t(random() % 2000000000) - 1000000000;
+        values.push_back(double(units) / scales[random() % std::size(scales)]);
+        values.push_back(std::bit_cast<double>(random()));
+    }
+    for (const double value : values)
+        for (int decimals = -1; decimals <= 15; ++decimals) {
+            std::string text = "CONUS=";
+            AppendDoubleToStr(text, value, decimals);
+            ASSERT_EQ(text, "CONUS=" + DoubleToStr(value, decimals)) << value << " " << decimals;
+        }
 }
 
 TEST(TimeToStr, WritesDayMonthYearAndTimeWithTwoDigits) {

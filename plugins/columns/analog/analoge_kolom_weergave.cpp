@@ -334,13 +334,13 @@ void kzlClass_AnalogeKolomWeergave::SetCurveInstellingen(const std::string& lijs
 
 void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve) const {
     const ProfielSchaal* schaal = Schaal();
-    const auto& rijen = m_pKolomData ? m_pKolomData->GetAttribuutWaarden().GetElements()
-                                     : std::vector<kzlClass_AttribuutWaarde*>{};
+    const std::size_t aantal = m_pKolomData ? m_pKolomData->GetAantalAttributen() : 0;
     // Without rows or with a last depth of 0 there is nothing to map.
-    if (!schaal || rijen.empty() || rijen.back()->GetCode() == 0)
+    if (!schaal || aantal == 0 ||
+        m_pKolomData->GetAttribuutWaarden().GetAt(aantal - 1)->GetCode() == 0)
         return;
     const std::int32_t r = m_pKolomData->GetGeprojecteerdMaaiveld();
-    const std::int32_t d = rijen.back()->GetCode();
+    const std::int32_t d = m_pKolomData->GetAttribuutWaarden().GetAt(aantal - 1)->GetCode();
     const double verticaal =
         double(schaal->DiepteNaarPapier(d - r) - schaal->DiepteNaarPapier(-r)) / d;
     const std::int32_t begin = schaal->PapierNaarDiepte(m_LayoutRect.top) + r;

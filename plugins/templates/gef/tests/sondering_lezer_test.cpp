@@ -1,6 +1,9 @@
 #include "plugins/templates/gef/sondering_lezer.h"
 
+#include "framework/helpers/conversion_helpers.h"
 #include "framework/kolom_data.h"
+#include "plugins/templates/common/append_code.h"
+#include "plugins/templates/gef/gef_reader.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "tools/testsupport/temporary_folder.h"
 
@@ -9,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-
+#include <random>
 #include <string>
 #include <vector>
 
@@ -245,6 +248,61 @@ TEST_F(SonderingLezerTest, AScanWithAVoidDepthIsLeftOut) {
     ASSERT_EQ(Read({write("s.gef", gefFile(records, "-9999 1\n1 2\n"))}), 0);
     EXPECT_EQ(Records(OnlyLocation()),
               (std::vector<std::pair<std::int32_t, std::string>>{{1000, "CONUS=2.000"}}));
+}
+
+// The scan texts are built item by item as AppendCode builds them, from the
+// values as the GEF reader gives them.
+TEST_F(SonderingLezerTest, ScanTextsAreTheCodeTextsOfTheValuesRead) {
+    const std::string records = "#TESTID= S1\n#COLUMN= 6\n"
+                                "#COLUMNINFO= 1, m, penetration length, 1\n"
+                                "#COLUMNINFO= 2, MPa, cone resistance, 2\n"
+                                "#COLUMNINFO= 3, MPa, pore pressure u2, 25\n"
+                                "#COLUMNINFO= 4, %, friction ratio, 4\n"
+                                "#COLUMNINFO= 5, -, Helling N-Z, 9\n"
+                                "#COLUMNINFO= 6, s, tijd x, 30\n"
+                                "#COLUMNVOID= 2, -9999\n#COLUMNVOID= 3, 999.9\n"
+                                "#LASTSCAN= 2000\n";
+    std::mt19937 random(51);
+    const auto number = [&] {
+        const int decimals = int(random() % 8);
+        std::string text = std::to_string(random() % 10000000);
+        if (decimals > 0) {
+            text.insert(0, std::size_t(std::max(0, decimals + 1 - int(text.size()))), '0');
+            text.insert(text.size() - std::size_t(decimals), ".");
+        }
+        return (random() % 3 == 0 ? "-" : "") + text;
+    };
+    std::string data;
+    for (int scan = 1; scan <= 2000; ++scan) {
+        data += std::to_string(scan) + ".5";
+        for (int column = 2; column <= 6; ++column)
+            data += " " +
+                    (random() % 10 == 0 ? std::string(column == 2 ? "-9999" : "999.9") : number());
+        data += "\n";
+    }
+    const std::string path = write("s.gef", gefFile(records, data));
+    ASSERT_EQ(Read({path}), 0);
+
+    gef_context gef;
+    ASSERT_TRUE(gef_read_file(gef, path));
+    std::vector<std::string> expected;
+    for (int scan = 1; scan <= gef_get_row_count(gef); ++scan) {
+        std::string text;
+        for (int column = 2; column <= 6; ++column) {
+            const double value = gef_get_value(gef, column, scan);
+            AppendCode(SonderingLezer::KanaalNaam(gef_get_column_quantity(gef, column),
+                                                  gef_get_column_name(gef, column).value_or("")),
+                       value == gef_get_column_void(gef, column) ? "-99999.000"
+                                                                 : DoubleToStr(value, 3),
+                       text, false);
+        }
+        expected.push_back(text);
+    }
+    std::vector<std::string> texts;
+    for (const auto& [depth, text] : Records(OnlyLocation()))
+        texts.push_back(text);
+    EXPECT_EQ(texts.size(), 2000u);
+    EXPECT_EQ(texts, expected);
 }
 
 TEST(SonderingKanaal, NamesChannelsByQuantityOrColumnName) {
