@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 
@@ -43,9 +41,14 @@ double StrToDouble(std::string_view text, platform::DecimalMark mark) {
 }
 
 std::string DoubleToStr(double value, int decimals) {
-    const platform::FixedDigits fixed = platform::fixedDigits(value, decimals);
     std::string text;
-    text.reserve(fixed.digits.size() + std::size_t(std::max(-fixed.point, 0)) + 3);
+    AppendDoubleToStr(text, value, decimals);
+    return text;
+}
+
+void AppendDoubleToStr(std::string& text, double value, int decimals) {
+    const platform::FixedDigits fixed = platform::fixedDigits(value, decimals);
+    text.reserve(text.size() + fixed.digits.size() + std::size_t(std::max(-fixed.point, 0)) + 3);
     if (fixed.negative)
         text += '-';
     if (fixed.point > 0) {
@@ -57,36 +60,6 @@ std::string DoubleToStr(double value, int decimals) {
         text += "0.";
         text.append(std::size_t(-fixed.point), '0');
         text += fixed.digits;
-    }
-    return text;
-}
-
-void AppendDoubleToStr(std::string& text, double value, int decimals) {
-    constexpr std::array<double, 14> scales{1e0, 1e1, 1e2, 1e3,  1e4,  1e5,  1e6,
-                                            1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13};
-    const double magnitude = std::fabs(value);
-    const double units = decimals >= 0 && decimals < int(scales.size())
-                             ? std::nearbyint(magnitude * scales[std::size_t(decimals)])
-                             : 0;
-    // The digits platform::fixedDigits takes for such a value: the units'.
-    if (!(units >= 1 && units < 1e14) || units / scales[std::size_t(decimals)] != magnitude) {
-        text += DoubleToStr(value, decimals);
-        return;
-    }
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, std::int64_t(units)).ptr;
-    const std::string_view all(digits, std::size_t(end - digits));
-    const int point = int(all.size()) - decimals;
-    if (std::signbit(value))
-        text += '-';
-    if (point > 0) {
-        text += all.substr(0, std::size_t(point));
-        text += '.';
-        text += all.substr(std::size_t(point));
-    } else {
-        text += "0.";
-        text.append(std::size_t(-point), '0');
-        text += all;
     }
 }
 

@@ -27,8 +27,7 @@ double StrToDouble(std::string_view text,
 
 // Fixed-point text that always holds a ".": 12 with 0 decimals gives "12.".
 std::string DoubleToStr(double value, int decimals);
-// DoubleToStr(value, decimals) appended to the text; a value that is a whole
-// number of units of its last decimal, as readings are, goes without a copy.
+// DoubleToStr(value, decimals) appended to the text.
 void AppendDoubleToStr(std::string& text, double value, int decimals);
 
 // "DD/MM/YYYY HH:MM:SS" of the moment in local time.

@@ -313,27 +313,15 @@ std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKo
                                      int scan, std::size_t lengte) {
     std::string tekst;
     tekst.reserve(lengte);
-    // A channel name never holds a line break, so no text holds the sub-layer
-    // marker: each item is appended as AppendCode would, without its search.
-    const bool direct = std::none_of(kolommen.begin(), kolommen.end(), [](const CurveKolom& k) {
-        return k.kanaal.find('\n') != std::string::npos;
-    });
+    std::string waardeTekst;
     for (const CurveKolom& kolom : kolommen) {
         const double waarde = gef_get_value(gef, kolom.kolom, scan);
-        if (!direct) {
-            AppendCode(kolom.kanaal, waarde == kolom.leeg ? voidTekst : DoubleToStr(waarde, 3),
-                       tekst, false);
-            continue;
-        }
-        // A number holds no blank or quote: it needs no quoting.
-        if (!tekst.empty() && tekst.back() != ' ')
-            tekst += ' ';
-        tekst += kolom.kanaal;
-        tekst += '=';
+        waardeTekst.clear();
         if (waarde == kolom.leeg)
-            tekst += voidTekst;
+            waardeTekst = voidTekst;
         else
-            AppendDoubleToStr(tekst, waarde, 3);
+            AppendDoubleToStr(waardeTekst, waarde, 3);
+        AppendCode(kolom.kanaal, waardeTekst, tekst, false);
     }
     return tekst;
 }
