@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 
 #include "framework/contracts/contract_calls.h"
 #include "framework/display_pattern.h"
@@ -212,7 +213,7 @@ std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::GetDiepteBereik() const 
     std::int32_t boven = -profiel_maten::HoogsteBovenkant(*punten.front());
     std::int32_t onder =
         profiel_maten::DiepsteOnderdiepte(*punten.front()) - punten.front()->GetMaaiveld();
-    for (const kzlClass_ProfielLocatie* punt : punten) {
+    for (const kzlClass_ProfielLocatie* punt : std::span(punten).subspan(1)) {
         boven = std::min(boven, -profiel_maten::HoogsteBovenkant(*punt));
         onder = std::max(onder, profiel_maten::DiepsteOnderdiepte(*punt) - punt->GetMaaiveld());
     }
