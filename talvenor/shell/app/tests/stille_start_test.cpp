@@ -27,6 +27,21 @@ const std::string lasBestand = std::string(SUITE_TEST_DATA_DIR) + "/2.0_sample_2
 const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
 const std::string lasVeleCurven = std::string(SUITE_TEST_DATA_DIR) + "/6038187_v1.2_short.las";
 
+// What a Python script with ezdxf gives for a drawing, which it finds as its
+// first argument.
+struct EzdxfUitkomst {
+    int code = -1;
+    std::string uitvoer;
+    std::string fouten;
+};
+EzdxfUitkomst VoerEzdxfUit(const char* script, const fs::path& dxf) {
+    QProcess ezdxf;
+    ezdxf.start("/usr/bin/python3", {"-c", script, QString::fromStdString(dxf.string())});
+    EXPECT_TRUE(ezdxf.waitForFinished(60000));
+    return {ezdxf.exitCode(), ezdxf.readAllStandardOutput().toStdString(),
+            ezdxf.readAllStandardError().toStdString()};
+}
+
 struct Uitkomst {
     int code = -1;
     QString stderrTekst;
@@ -78,14 +93,11 @@ protected:
     // Whether an independent reader audits the drawing without errors.
     void VerwachtSchoneAudit() {
         ASSERT_TRUE(fs::exists(home.file("p.dxf")));
-        QProcess ezdxf;
-        ezdxf.start("/usr/bin/python3", {"-c",
-                                         "import sys, ezdxf\n"
-                                         "auditor = ezdxf.readfile(sys.argv[1]).audit()\n"
-                                         "sys.exit(1 if auditor.has_errors else 0)",
-                                         Uitvoer()});
-        ASSERT_TRUE(ezdxf.waitForFinished(60000));
-        EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAllStandardError().toStdString();
+        const EzdxfUitkomst audit = VoerEzdxfUit("import sys, ezdxf\n"
+                                                 "auditor = ezdxf.readfile(sys.argv[1]).audit()\n"
+                                                 "sys.exit(1 if auditor.has_errors else 0)",
+                                                 home.file("p.dxf"));
+        EXPECT_EQ(audit.code, 0) << audit.fouten;
     }
 
     // The drawing's texts, and how many lines it holds.
@@ -186,23 +198,20 @@ TEST_F(StilleStartTest, AnUnreadableWellLogEndsWithAFailureStatusAndNoDrawing) {
 // Per curve colour with many lines: the share of its lines that stand on the
 // one vertical line holding most of them.
 std::map<std::string, double> GrootsteVerticaleAandelen(const fs::path& dxf) {
-    QProcess ezdxf;
-    ezdxf.start("/usr/bin/python3",
-                {"-c",
-                 "import sys, collections, ezdxf\n"
-                 "lines = collections.defaultdict(list)\n"
-                 "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('LINE'):\n"
-                 "    key = e.dxf.get('true_color', e.dxf.get('color', 256))\n"
-                 "    lines[key].append((round(e.dxf.start.x, 3), round(e.dxf.end.x, 3)))\n"
-                 "for key, xs in lines.items():\n"
-                 "    if len(xs) < 300: continue\n"
-                 "    upright = collections.Counter(a for a, b in xs if a == b)\n"
-                 "    most = max(upright.values()) if upright else 0\n"
-                 "    print(key, most / len(xs))\n",
-                 QString::fromStdString(dxf.string())});
-    EXPECT_TRUE(ezdxf.waitForFinished(60000));
+    const EzdxfUitkomst meting =
+        VoerEzdxfUit("import sys, collections, ezdxf\n"
+                     "lines = collections.defaultdict(list)\n"
+                     "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('LINE'):\n"
+                     "    key = e.dxf.get('true_color', e.dxf.get('color', 256))\n"
+                     "    lines[key].append((round(e.dxf.start.x, 3), round(e.dxf.end.x, 3)))\n"
+                     "for key, xs in lines.items():\n"
+                     "    if len(xs) < 300: continue\n"
+                     "    upright = collections.Counter(a for a, b in xs if a == b)\n"
+                     "    most = max(upright.values()) if upright else 0\n"
+                     "    print(key, most / len(xs))\n",
+                     dxf);
     std::map<std::string, double> aandelen;
-    std::istringstream uitvoer(ezdxf.readAllStandardOutput().toStdString());
+    std::istringstream uitvoer(meting.uitvoer);
     std::string kleur;
     double aandeel = 0;
     while (uitvoer >> kleur >> aandeel)
@@ -274,32 +283,29 @@ struct BuisMaten {
 };
 
 BuisMaten MeetBuis(const fs::path& dxf) {
-    QProcess ezdxf;
-    ezdxf.start("/usr/bin/python3",
-                {"-c",
-                 "import sys, ezdxf\n"
-                 "ms = ezdxf.readfile(sys.argv[1]).modelspace()\n"
-                 "solids = [[e.dxf.get(v).y for v in ('vtx0', 'vtx1', 'vtx2', 'vtx3')]\n"
-                 "          for e in ms.query('SOLID')]\n"
-                 "lines = [(e.dxf.start, e.dxf.end) for e in ms.query('LINE')]\n"
-                 "texts = [e for e in ms.query('TEXT') if e.dxf.text.lstrip('-').isdigit()]\n"
-                 "left = min(e.dxf.insert.x for e in texts)\n"
-                 "scale = sorted((int(e.dxf.text), e.dxf.insert.y) for e in texts\n"
-                 "               if e.dxf.insert.x < left + 500)\n"
-                 "meter = (scale[0][1] - scale[-1][1]) / (scale[-1][0] - scale[0][0])\n"
-                 "frame = max(max(a.y, b.y) for a, b in lines if a.x == b.x and\n"
-                 "            abs(a.y - b.y) > 10000)\n"
-                 "heads = min(e.dxf.insert.y for e in ms.query('TEXT')\n"
-                 "            if e.dxf.text in ('Filters', 'Lithologie'))\n"
-                 "print(max(map(max, solids)), min(map(min, solids)) + 3.5 * meter, meter,\n"
-                 "      frame, heads)\n",
-                 QString::fromStdString(dxf.string())});
-    EXPECT_TRUE(ezdxf.waitForFinished(60000));
+    const EzdxfUitkomst meting =
+        VoerEzdxfUit("import sys, ezdxf\n"
+                     "ms = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                     "solids = [[e.dxf.get(v).y for v in ('vtx0', 'vtx1', 'vtx2', 'vtx3')]\n"
+                     "          for e in ms.query('SOLID')]\n"
+                     "lines = [(e.dxf.start, e.dxf.end) for e in ms.query('LINE')]\n"
+                     "texts = [e for e in ms.query('TEXT') if e.dxf.text.lstrip('-').isdigit()]\n"
+                     "left = min(e.dxf.insert.x for e in texts)\n"
+                     "scale = sorted((int(e.dxf.text), e.dxf.insert.y) for e in texts\n"
+                     "               if e.dxf.insert.x < left + 500)\n"
+                     "meter = (scale[0][1] - scale[-1][1]) / (scale[-1][0] - scale[0][0])\n"
+                     "frame = max(max(a.y, b.y) for a, b in lines if a.x == b.x and\n"
+                     "            abs(a.y - b.y) > 10000)\n"
+                     "heads = min(e.dxf.insert.y for e in ms.query('TEXT')\n"
+                     "            if e.dxf.text in ('Filters', 'Lithologie'))\n"
+                     "print(max(map(max, solids)), min(map(min, solids)) + 3.5 * meter, meter,\n"
+                     "      frame, heads)\n",
+                     dxf);
     BuisMaten maten;
-    std::istringstream uitvoer(ezdxf.readAllStandardOutput().toStdString());
+    std::istringstream uitvoer(meting.uitvoer);
     uitvoer >> maten.buisTop >> maten.maaiveld >> maten.meter >> maten.achtergrondTop >>
         maten.kopOnder;
-    EXPECT_TRUE(uitvoer) << ezdxf.readAllStandardError().toStdString();
+    EXPECT_TRUE(uitvoer) << meting.fouten;
     return maten;
 }
 
