@@ -127,12 +127,17 @@ bool TcpSocket::waitFor(short events, Timeout timeout) const {
     }
 }
 
-void TcpSocket::send(std::string_view bytes) {
+void TcpSocket::send(std::string_view bytes, Timeout timeout) {
     if (!isOpen())
         throw SocketError(SocketError::Cause::closed, "Geen verbinding");
+    const Deadline deadline(timeout);
     while (!bytes.empty()) {
-        ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
+        if (timeout.count() >= 0 && !waitFor(POLLOUT, deadline.left()))
+            throw SocketError(SocketError::Cause::timedOut,
+                              "Antwoord niet afgenomen binnen de wachttijd");
+        ssize_t sent = ::send(descriptor_, bytes.data(), bytes.size(),
+                              MSG_NOSIGNAL | (timeout.count() >= 0 ? MSG_DONTWAIT : 0));
+        if (sent < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK))
             continue;
         if (sent < 0)
             fail(errno == EPIPE || errno == ECONNRESET ? SocketError::Cause::closed
@@ -147,13 +152,9 @@ std::string TcpSocket::receive(std::size_t length, Timeout timeout) {
         throw SocketError(SocketError::Cause::closed, "Geen verbinding");
     std::string bytes(length, '\0');
     std::size_t received = 0;
-    auto deadline = std::chrono::steady_clock::now() + timeout;
+    const Deadline deadline(timeout);
     while (received < length) {
-        Timeout left = timeout;
-        if (timeout.count() >= 0)
-            left = std::max(Timeout(0), std::chrono::duration_cast<Timeout>(
-                                            deadline - std::chrono::steady_clock::now()));
-        if (!waitFor(POLLIN, left))
+        if (!waitFor(POLLIN, deadline.left()))
             throw SocketError(SocketError::Cause::timedOut, "Geen antwoord binnen de wachttijd");
         ssize_t count = ::recv(descriptor_, bytes.data() + received, length - received, 0);
         if (count < 0 && errno == EINTR)
@@ -178,6 +179,18 @@ bool TcpSocket::hasPendingData() const {
 
 bool TcpSocket::waitForData(Timeout timeout) const {
     return isOpen() && waitFor(POLLIN, timeout);
+}
+
+bool TcpSocket::isClosedByPeer() const {
+    if (!isOpen())
+        return true;
+    pollfd wait{descriptor_, POLLRDHUP, 0};
+    return poll(&wait, 1, 0) > 0 && (wait.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+void TcpSocket::shutdown() const {
+    if (isOpen())
+        ::shutdown(descriptor_, SHUT_RDWR);
 }
 
 TcpListener::TcpListener(const std::string& address, std::uint16_t port) {

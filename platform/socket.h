@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +30,23 @@ using Timeout = std::chrono::milliseconds;
 // Wait as long as it takes.
 inline constexpr Timeout noTimeout{-1};
 
+// One time-out shared by several waits; noTimeout stays that.
+class Deadline {
+public:
+    explicit Deadline(Timeout timeout)
+        : timeout_(timeout), end_(std::chrono::steady_clock::now() + timeout) {}
+    Timeout left() const {
+        if (timeout_.count() < 0)
+            return timeout_;
+        return std::max(Timeout(0), std::chrono::duration_cast<Timeout>(
+                                        end_ - std::chrono::steady_clock::now()));
+    }
+
+private:
+    Timeout timeout_;
+    std::chrono::steady_clock::time_point end_;
+};
+
 // A blocking TCP connection. Every wait has a time-out; a failure throws
 // SocketError. Moving hands the descriptor over; the destructor closes it.
 class TcpSocket {
@@ -49,7 +67,9 @@ public:
     bool isOpen() const { return descriptor_ >= 0; }
     void close();
 
-    void send(std::string_view bytes);
+    // All of the bytes; throws timedOut when the peer has not taken them
+    // within the time-out.
+    void send(std::string_view bytes, Timeout timeout = noTimeout);
     // Exactly length bytes; throws timedOut when the time-out passes first and
     // closed when the peer ends the connection.
     std::string receive(std::size_t length, Timeout timeout);
@@ -57,6 +77,12 @@ public:
     bool hasPendingData() const;
     // True when bytes (or the peer's close) arrived within the time-out.
     bool waitForData(Timeout timeout) const;
+    // True when the peer has closed its end or the connection broke; unread
+    // bytes do not count. Never waits.
+    bool isClosedByPeer() const;
+    // Ends the connection for every wait on it, in any thread: they see it
+    // closed. The descriptor stays until close().
+    void shutdown() const;
 
 private:
     // False when the time-out passed.

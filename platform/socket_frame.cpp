@@ -20,15 +20,15 @@ std::uint32_t littleEndian(const std::string& bytes) {
 
 // One archive string; its prefix is read first, so a long frame is refused
 // before its text is.
-std::string receiveString(TcpSocket& socket, std::size_t maximumLength, Timeout timeout) {
-    std::string prefix = socket.receive(1, timeout);
+std::string receiveString(TcpSocket& socket, std::size_t maximumLength, const Deadline& deadline) {
+    std::string prefix = socket.receive(1, deadline.left());
     std::uint32_t length = std::uint8_t(prefix[0]);
     if (length == longMarker) {
-        std::string word = socket.receive(2, timeout);
+        std::string word = socket.receive(2, deadline.left());
         prefix += word;
         length = littleEndian(word);
         if (length == wideMarker) {
-            std::string wide = socket.receive(4, timeout);
+            std::string wide = socket.receive(4, deadline.left());
             prefix += wide;
             length = littleEndian(wide);
         }
@@ -36,7 +36,7 @@ std::string receiveString(TcpSocket& socket, std::size_t maximumLength, Timeout 
     if (length > maximumLength)
         throw FrameTooLong(length);
     // The archive decodes what came, so both ends share one reading of the prefix.
-    std::string whole = prefix + socket.receive(length, timeout);
+    std::string whole = prefix + socket.receive(length, deadline.left());
     Archive archive = Archive::loadFromBuffer(Archive::Bytes(whole.begin(), whole.end()));
     std::string text;
     try {
@@ -49,17 +49,19 @@ std::string receiveString(TcpSocket& socket, std::size_t maximumLength, Timeout 
 
 } // namespace
 
-void sendFrame(TcpSocket& socket, std::string_view text) {
+void sendFrame(TcpSocket& socket, std::string_view text, Timeout timeout) {
     Archive archive = Archive::storeToBuffer();
     archive << text;
     const Archive::Bytes& bytes = archive.buffer();
-    socket.send(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    socket.send(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                timeout);
 }
 
 std::string receiveFrame(TcpSocket& socket, std::size_t maximumLength, Timeout timeout) {
-    std::string text = receiveString(socket, maximumLength, timeout);
+    const Deadline deadline(timeout);
+    std::string text = receiveString(socket, maximumLength, deadline);
     while (socket.hasPendingData()) {
-        std::string more = receiveString(socket, maximumLength - text.size(), timeout);
+        std::string more = receiveString(socket, maximumLength - text.size(), deadline);
         text += more;
     }
     return text;

@@ -10,12 +10,14 @@ namespace platform {
 
 // Messages on a socket travel as archive strings: a 1-, 3- or 7-byte length
 // prefix and the Windows-1252 bytes.
-void sendFrame(TcpSocket& socket, std::string_view text);
+// The time-out is for the whole message to be taken.
+void sendFrame(TcpSocket& socket, std::string_view text, Timeout timeout = noTimeout);
 
 // One message: one archive string, joined with the strings that already wait
 // behind it. A length above maximumLength throws SocketError (tooLong) before
 // anything of the text is read; the connection is then out of step and must
-// be closed.
+// be closed. The time-out is for the whole message: a peer that sends it a
+// byte at a time does not get longer.
 std::string receiveFrame(TcpSocket& socket, std::size_t maximumLength, Timeout timeout);
 
 // The frame's length above maximumLength.

@@ -2,20 +2,36 @@
 
 #include <algorithm>
 
+void ConnectionTable::Entry::attach(const platform::TcpSocket* socket) {
+    std::lock_guard lock(socketMutex_);
+    socket_ = socket;
+}
+
+void ConnectionTable::Entry::askToEnd() {
+    ending_ = true;
+    std::lock_guard lock(socketMutex_);
+    if (socket_)
+        socket_->shutdown();
+}
+
 std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add() {
     std::lock_guard lock(mutex_);
     if (entries_.size() >= maximum_) {
-        auto longestIdle = entries_.end();
+        // Without a transaction before with one, then the longest idle first.
+        auto sooner = [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) {
+            if (a->isInTransaction() != b->isInTransaction())
+                return !a->isInTransaction();
+            return a->lastActivity() < b->lastActivity();
+        };
+        auto chosen = entries_.end();
         for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if ((*entry)->isWaiting() &&
-                (longestIdle == entries_.end() ||
-                 (*entry)->lastActivity() < (*longestIdle)->lastActivity()))
-                longestIdle = entry;
+            if ((*entry)->isWaiting() && (chosen == entries_.end() || sooner(*entry, *chosen)))
+                chosen = entry;
         }
-        if (longestIdle == entries_.end())
+        if (chosen == entries_.end())
             return nullptr;
-        (*longestIdle)->askToEnd();
-        entries_.erase(longestIdle);
+        (*chosen)->askToEnd();
+        entries_.erase(chosen);
     }
     entries_.push_back(std::make_shared<Entry>());
     return entries_.back();

@@ -7,9 +7,12 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/socket.h"
+
 // The server's open connections, each with the moment it last answered a
-// request. A full table makes room for a new connection by asking the one
-// that has waited longest for its next request to end.
+// request. A full table makes room for a new connection by ending one that
+// is not carrying out a request: the longest idle of those without an open
+// transaction, else the longest idle of all.
 class ConnectionTable {
 public:
     using Clock = std::chrono::steady_clock;
@@ -18,20 +21,30 @@ public:
     class Entry {
     public:
         Entry() { touch(); }
-        // Between requests; only then may the table ask it to end.
+        // Not carrying out a request (waiting for one, reading it or
+        // sending its reply); only then may the table end it.
         void setWaiting(bool waiting) { waiting_ = waiting; }
         bool isWaiting() const { return waiting_; }
+        void setInTransaction(bool inTransaction) { inTransaction_ = inTransaction; }
+        bool isInTransaction() const { return inTransaction_; }
         void touch() { lastActivity_ = Clock::now().time_since_epoch().count(); }
         Clock::time_point lastActivity() const {
             return Clock::time_point(Clock::duration(lastActivity_.load()));
         }
-        void askToEnd() { ending_ = true; }
+        // The socket a wait of the serving thread is woken on; null before it
+        // closes.
+        void attach(const platform::TcpSocket* socket);
+        // Wakes whatever wait the serving thread is in.
+        void askToEnd();
         bool isAskedToEnd() const { return ending_; }
 
     private:
         std::atomic<bool> waiting_ = true;
+        std::atomic<bool> inTransaction_ = false;
         std::atomic<bool> ending_ = false;
         std::atomic<Clock::rep> lastActivity_ = 0;
+        std::mutex socketMutex_;
+        const platform::TcpSocket* socket_ = nullptr;
     };
 
     explicit ConnectionTable(std::size_t maximum) : maximum_(maximum) {}

@@ -1,6 +1,7 @@
 #include "tools/velto-server/odbc_server.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/text.h"
 #include "tools/velto-server/connection_text.h"
@@ -17,6 +18,7 @@ constexpr const char* attributeNotRead = "Attribuut wordt door deze server niet 
 constexpr const char* infoTypeRefused = "Informatietype wordt door deze server niet gelezen: ";
 constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (bytes): ";
 constexpr const char* sqliteName = "SQLITE";
+constexpr const char* settingUpFailed = "Kan de gegevensbron niet veilig instellen";
 
 bool kindMatches(std::optional<ValueKind> kind, bool isText) {
     return kind && (*kind == ValueKind::text) == isText;
@@ -28,8 +30,10 @@ bool sameName(const std::string& a, const std::string& b) {
 
 } // namespace
 
-VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources, std::size_t maximumValue)
-    : dataSources_(std::move(dataSources)), maximumValue_(maximumValue) {}
+VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources, std::size_t maximumValue,
+                                 std::size_t sqliteMemory)
+    : dataSources_(std::move(dataSources)), maximumValue_(maximumValue),
+      sqliteMemory_(sqliteMemory) {}
 
 VeltoODBCServer::~VeltoODBCServer() {
     // Connections first, environments last; pending work is not committed.
@@ -102,9 +106,7 @@ void VeltoODBCServer::OnExecute() {
     } else if (function == "APIExecDirect") {
         result = execDirect();
     } else if (function == "APIEndTran") {
-        result = known(2, &handle) ? api_.APIEndTran(SQLSMALLINT(iGetParameter(1)), handle,
-                                                     SQLSMALLINT(iGetParameter(3)))
-                                   : SQL_INVALID_HANDLE;
+        result = endTransaction();
     } else if (function == "APINumResultCols") {
         SQLSMALLINT count = 0;
         result = known(1, &handle) ? api_.APINumResultCols(handle, &count) : SQL_INVALID_HANDLE;
@@ -114,13 +116,22 @@ void VeltoODBCServer::OnExecute() {
     } else if (function == "APIBindCol" || function == "APIBindParameter") {
         result = bind(function == "APIBindCol");
     } else if (function == "APIFetch") {
-        result = known(1, &handle) ? api_.APIFetch(handle) : SQL_INVALID_HANDLE;
+        if (known(1, &handle)) {
+            auto running = watching(handle);
+            result = api_.APIFetch(handle);
+        } else {
+            result = SQL_INVALID_HANDLE;
+        }
     } else if (function == "APIGetDiagRec") {
         result = getDiagRec();
     } else if (function == "APIGetData") {
         std::string value;
-        result = known(1, &handle) ? api_.APIGetData(handle, SQLUSMALLINT(iGetParameter(2)), &value)
-                                   : SQL_INVALID_HANDLE;
+        if (known(1, &handle)) {
+            auto running = watching(handle);
+            result = api_.APIGetData(handle, SQLUSMALLINT(iGetParameter(2)), &value);
+        } else {
+            result = SQL_INVALID_HANDLE;
+        }
         SetParameter(3, value);
     } else if (function == "APIGetText") {
         result = getText();
@@ -203,6 +214,9 @@ SQLRETURN VeltoODBCServer::disconnect() {
     for (SQLHANDLE statement : statements)
         forgetStatement(statement);
     sqliteConnections_.erase(connection);
+    dataSourceOf_.erase(connection);
+    autocommitOff_.erase(connection);
+    pendingWork_.erase(connection);
     return result;
 }
 
@@ -217,7 +231,32 @@ SQLRETURN VeltoODBCServer::execDirect() {
         if (!refusal.empty())
             return refuse(statement, refusal);
     }
-    return api_.APIExecDirect(statement, text);
+    auto running = watching(statement);
+    SQLRETURN result = api_.APIExecDirect(statement, text);
+    if (owner != connectionOf_.end() && autocommitOff_.count(owner->second))
+        pendingWork_.insert(owner->second);
+    return result;
+}
+
+SQLRETURN VeltoODBCServer::endTransaction() {
+    SQLHANDLE handle = SQL_NULL_HANDLE;
+    if (!known(2, &handle))
+        return SQL_INVALID_HANDLE;
+    auto type = SQLSMALLINT(iGetParameter(1));
+    SQLRETURN result = api_.APIEndTran(type, handle, SQLSMALLINT(iGetParameter(3)));
+    if (SQL_SUCCEEDED(result)) {
+        if (type == SQL_HANDLE_ENV)
+            pendingWork_.clear();
+        else
+            pendingWork_.erase(handle);
+    }
+    return result;
+}
+
+std::optional<StatementWatch::Running> VeltoODBCServer::watching(SQLHANDLE statement) {
+    if (!watch_)
+        return std::nullopt;
+    return watch_->watch(statement);
 }
 
 SQLRETURN VeltoODBCServer::getText() {
@@ -226,6 +265,7 @@ SQLRETURN VeltoODBCServer::getText() {
     SQLLEN indicator = SQL_NULL_DATA;
     SQLRETURN result = SQL_INVALID_HANDLE;
     if (known(1, &statement)) {
+        auto running = watching(statement);
         result = api_.APIGetText(statement, SQLUSMALLINT(iGetParameter(2)), &value, &indicator,
                                  maximumValue_);
         if (result == SQL_ERROR && indicator == SQL_NO_TOTAL)
@@ -248,11 +288,39 @@ SQLRETURN VeltoODBCServer::driverConnect() {
     std::string in = client.text;
     std::string out;
     SQLRETURN result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
-    if (SQL_SUCCEEDED(result) && isSqlite(connection))
+    if (SQL_SUCCEEDED(result) && isSqlite(connection)) {
+        if (!SQL_SUCCEEDED(setUpSqlite(connection))) {
+            api_.APIDisconnect(connection);
+            return refuse(connection, settingUpFailed);
+        }
         sqliteConnections_.insert(connection);
-    SetParameter(3, in);
-    SetParameter(4, out);
+    }
+    if (SQL_SUCCEEDED(result))
+        dataSourceOf_[connection] = client.dataSource;
+    // The driver's own text names the database's file on this machine.
+    SetParameter(3, client.text);
+    SetParameter(4, SQL_SUCCEEDED(result) ? client.text : std::string());
     return result;
+}
+
+// Schema objects may not call what a client may not (blob_export in an old
+// trigger, say), and SQLite's memory is held to the server's limit: the PRAGMA
+// only ever lowers it, and no client may run it.
+SQLRETURN VeltoODBCServer::setUpSqlite(SQLHANDLE connection) {
+    std::vector<std::string> statements = {"PRAGMA trusted_schema=OFF"};
+    if (sqliteMemory_ > 0)
+        statements.push_back("PRAGMA hard_heap_limit=" + std::to_string(sqliteMemory_));
+    for (const std::string& text : statements) {
+        SQLHANDLE statement = SQL_NULL_HANDLE;
+        SQLRETURN result = api_.APIAllocHandle(SQL_HANDLE_STMT, connection, &statement);
+        if (SQL_SUCCEEDED(result)) {
+            result = api_.APIExecDirect(statement, text);
+            api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
+        }
+        if (!SQL_SUCCEEDED(result))
+            return result;
+    }
+    return SQL_SUCCESS;
 }
 
 SQLRETURN VeltoODBCServer::getInfo() {
@@ -263,6 +331,12 @@ SQLRETURN VeltoODBCServer::getInfo() {
     bool isText = sGetParameter(4) == "TRUE";
     if (!kindMatches(InfoTypeKind(infoType), isText))
         return refuse(connection, infoTypeRefused + std::to_string(infoType));
+    auto dataSource = dataSourceOf_.find(connection);
+    if (dataSource != dataSourceOf_.end() &&
+        (infoType == SQL_SERVER_NAME || infoType == SQL_DATABASE_NAME)) {
+        SetParameter(3, dataSource->second);
+        return SQL_SUCCESS;
+    }
     if (isText) {
         std::string text;
         SQLRETURN result = api_.APIGetInfo(connection, infoType, &text, 1);
@@ -289,8 +363,17 @@ SQLRETURN VeltoODBCServer::setAttribute(bool environment) {
     std::string text = sGetParameter(3);
     void* value = isText ? static_cast<void*>(&text)
                          : reinterpret_cast<void*>(std::intptr_t(RapiNumber(text)));
-    return environment ? api_.APISetEnvAttr(handle, attribute, value, isText)
-                       : api_.APISetConnectAttr(handle, attribute, value, isText);
+    if (environment)
+        return api_.APISetEnvAttr(handle, attribute, value, isText);
+    SQLRETURN result = api_.APISetConnectAttr(handle, attribute, value, isText);
+    if (SQL_SUCCEEDED(result) && attribute == SQL_ATTR_AUTOCOMMIT) {
+        pendingWork_.erase(handle);
+        if (RapiNumber(text) == SQL_AUTOCOMMIT_OFF)
+            autocommitOff_.insert(handle);
+        else
+            autocommitOff_.erase(handle);
+    }
+    return result;
 }
 
 SQLRETURN VeltoODBCServer::getConnectAttr() {
@@ -377,6 +460,12 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
     // data, at most as long as the mirror.
     SQLLEN length = std::clamp<SQLLEN>(lGetParameter(bufferItem + 1), 1, SQLLEN(rapiBufferSize));
     auto* lengthIndicator = static_cast<SQLLEN*>(indicator->Variable());
+    // A length the client names is no more than the mirror holds, and a size no
+    // more than a value may be: the driver and the call layer allocate by them.
+    const long long columnSize = column ? 0 : RapiNumber(sGetParameter(6));
+    if (*lengthIndicator > SQLLEN(rapiBufferSize) || columnSize < 0 ||
+        std::uint64_t(columnSize) > maximumValue_)
+        return refuse(statement, valueTooLong + std::to_string(maximumValue_));
     auto number = SQLUSMALLINT(iGetParameter(2));
     for (void* variable : {buffer->Variable(), indicator->Variable()})
         boundTo_.emplace(variable, statement);
@@ -384,7 +473,7 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
         return api_.APIBindCol(statement, number, SQL_C_CHAR, buffer->Variable(), length,
                                lengthIndicator);
     return api_.APIBindParameter(statement, number, SQLSMALLINT(iGetParameter(3)), SQL_C_CHAR,
-                                 SQLSMALLINT(iGetParameter(5)), SQLULEN(lGetParameter(6)),
+                                 SQLSMALLINT(iGetParameter(5)), SQLULEN(columnSize),
                                  SQLSMALLINT(iGetParameter(7)), buffer->Variable(), length,
                                  lengthIndicator);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "tools/velto-server/statement_watch.h"
 #include "velto/odbc_api_wrapper.h"
 #include "velto/remote_server.h"
 
@@ -15,11 +18,18 @@
 // freed when the connection ends.
 class VeltoODBCServer : public kzlClass_RAPIServer {
 public:
-    // A text value longer than maximumValue bytes is refused.
-    VeltoODBCServer(std::vector<std::string> dataSources, std::size_t maximumValue);
+    // A text value longer than maximumValue bytes is refused. SQLite's memory,
+    // for the whole process, is held to sqliteMemory bytes (0: no limit).
+    VeltoODBCServer(std::vector<std::string> dataSources, std::size_t maximumValue,
+                    std::size_t sqliteMemory = 0);
     ~VeltoODBCServer() override;
 
     static std::string Version();
+
+    // Driver calls that run statements are watched from here on.
+    void WatchStatements(std::unique_ptr<StatementWatch> watch) { watch_ = std::move(watch); }
+    // Work done since the last commit or rollback of a connection without autocommit.
+    bool HasOpenTransaction() const { return !pendingWork_.empty(); }
 
 protected:
     void OnExecute() override;
@@ -35,6 +45,10 @@ private:
     void forgetStatement(SQLHANDLE statement);
     SQLRETURN disconnect();
     SQLRETURN execDirect();
+    SQLRETURN endTransaction();
+    SQLRETURN setUpSqlite(SQLHANDLE connection);
+    // Watches the call on statement while the result lives (nothing without a watch).
+    std::optional<StatementWatch::Running> watching(SQLHANDLE statement);
     SQLRETURN getText();
     SQLRETURN driverConnect();
     SQLRETURN getInfo();
@@ -58,6 +72,12 @@ private:
     std::set<SQLHANDLE> handles_;
     std::set<SQLHANDLE> freedEarly_;
     std::size_t maximumValue_;
+    std::size_t sqliteMemory_;
+    std::unique_ptr<StatementWatch> watch_;
+    // The data source each connection was connected to, told instead of its file.
+    std::map<SQLHANDLE, std::string> dataSourceOf_;
+    std::set<SQLHANDLE> autocommitOff_;
+    std::set<SQLHANDLE> pendingWork_;
     std::multimap<void*, SQLHANDLE> boundTo_;
     std::map<SQLHANDLE, SQLHANDLE> connectionOf_;
     // Connections on SQLite, whose statements are checked before they run.

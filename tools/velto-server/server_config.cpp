@@ -50,6 +50,12 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         numberOf(ini, "maximum-value", config.maximumValue, 1024, std::size_t(1) << 30);
     config.idleTimeout = std::chrono::seconds(
         numberOf(ini, "idle-timeout", std::size_t(config.idleTimeout.count()), 1, 7 * 86400));
+    config.requestTimeout = std::chrono::seconds(
+        numberOf(ini, "request-timeout", std::size_t(config.requestTimeout.count()), 1, 3600));
+    config.statementTimeout = std::chrono::seconds(
+        numberOf(ini, "statement-timeout", std::size_t(config.statementTimeout.count()), 1, 86400));
+    config.sqliteMemory = numberOf(ini, "sqlite-memory", config.sqliteMemory, std::size_t(1) << 20,
+                                   std::size_t(1) << 40);
     config.dataSources = ini.keys("datasources");
     std::optional<std::string> allowNetwork = ini.value(serverSection, "allow-network");
     config.allowNetwork = allowNetwork && platform::toUpper(*allowNetwork) == "YES";

@@ -18,6 +18,11 @@
 //   maximum-references=1000    variables mirrored per connection
 //   maximum-connections=16     when full, the longest-idle one makes room
 //   idle-timeout=600           seconds without a request before a close
+//   request-timeout=30         seconds for a whole request to arrive and for
+//                              a reply to be taken
+//   statement-timeout=300      seconds one driver call may run before it is
+//                              cancelled (so is a call whose client went)
+//   sqlite-memory=268435456    bytes SQLite may hold in the whole server
 //   [datasources]
 //   MAIN=                      the data sources served, one key each
 struct ServerConfig {
@@ -29,6 +34,9 @@ struct ServerConfig {
     std::size_t maximumReferences = 1000;
     std::size_t maximumConnections = 16;
     std::chrono::seconds idleTimeout{600};
+    std::chrono::seconds requestTimeout{30};
+    std::chrono::seconds statementTimeout{300};
+    std::size_t sqliteMemory = 256u * 1024u * 1024u;
     std::vector<std::string> dataSources;
 };
 

@@ -1,6 +1,8 @@
 #include "tools/velto-server/server_connection.h"
 
+#include <chrono>
 #include <iostream>
+#include <memory>
 
 #include "platform/socket_frame.h"
 #include "tools/velto-server/odbc_server.h"
@@ -36,19 +38,31 @@ bool waitForRequest(platform::TcpSocket& socket, const ServerConfig& config,
 
 void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
                      ConnectionTable::Entry& entry) {
-    VeltoODBCServer server(config.dataSources, config.maximumValue);
+    // Off the table's reach before the socket closes.
+    struct Attached {
+        Attached(ConnectionTable::Entry& entry, const platform::TcpSocket& socket) : entry(entry) {
+            entry.attach(&socket);
+        }
+        ~Attached() { entry.attach(nullptr); }
+        ConnectionTable::Entry& entry;
+    } attached(entry, socket);
+    VeltoODBCServer server(config.dataSources, config.maximumValue, config.sqliteMemory);
     server.SetMaximumReferences(config.maximumReferences);
     server.SetMaximumReply(config.maximumMessage);
-    const platform::Timeout restOfRequest =
-        std::chrono::duration_cast<platform::Timeout>(config.idleTimeout);
+    server.WatchStatements(std::make_unique<StatementWatch>(
+        config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));
+    const auto requestTimeout =
+        std::chrono::duration_cast<platform::Timeout>(config.requestTimeout);
     try {
         while (waitForRequest(socket, config, entry)) {
-            entry.setWaiting(false);
             std::string request =
-                platform::receiveFrame(socket, config.maximumMessage, restOfRequest);
-            platform::sendFrame(socket, server.ExecuteFunction(request));
+                platform::receiveFrame(socket, config.maximumMessage, requestTimeout);
+            entry.setWaiting(false);
+            const std::string reply = server.ExecuteFunction(request);
+            entry.setInTransaction(server.HasOpenTransaction());
             entry.touch();
             entry.setWaiting(true);
+            platform::sendFrame(socket, reply, requestTimeout);
         }
     } catch (const platform::SocketError& error) {
         if (error.cause() != platform::SocketError::Cause::closed)

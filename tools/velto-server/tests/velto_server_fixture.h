@@ -50,17 +50,16 @@ protected:
     }
 
     // A server with the test's configuration and the lines given for its
-    // [server] section; one started before is stopped.
+    // [server] section (before its own); one started before is stopped.
     void startServer(const std::string& serverLines) {
         signal(SIGKILL);
         port_.clear();
         std::filesystem::remove(scratch("port"));
-        const bool ownAddress = serverLines.find("address=") != std::string::npos;
+        // The first of two equal keys holds: the test's lines before the defaults.
         std::ofstream(scratch("server.ini"))
             << "[server]\n"
-            << (ownAddress ? "" : "address=127.0.0.1\n") << "maximum-message=" << maximumMessage
-            << "\nmaximum-value=" << maximumValue << "\n"
-            << serverLines << "\n[datasources]\nMAIN=\n";
+            << serverLines << "\naddress=127.0.0.1\nmaximum-message=" << maximumMessage
+            << "\nmaximum-value=" << maximumValue << "\n[datasources]\nMAIN=\n";
         server_.emplace(platform::Process::start({VELTO_SERVER_PROGRAM,
                                                   {scratch("server.ini").string(), "--port", "0",
                                                    "--port-file", scratch("port").string()},
@@ -126,6 +125,14 @@ protected:
         }
         on.CloseQuery(set);
         return result;
+    }
+
+    void expectStillServing() {
+        auto remote = manager(remoteName());
+        EXPECT_EQ(std::vector<std::string>{"2|"}, rows(*remote, "SELECT COUNT(*) FROM boring"));
+    }
+    void expectNoFile(const std::string& name) const {
+        EXPECT_FALSE(std::filesystem::exists(scratch(name))) << name;
     }
 
     // A query finds no server, and a statement says why.

@@ -3,6 +3,7 @@
 // the data sources served, and leaves the server serving the next client.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <string>
 #include <vector>
@@ -10,59 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "tools/velto-server/tests/velto_server_fixture.h"
-#include "velto/remote_text.h"
+#include "tools/velto-server/tests/wire_client.h"
 
 using namespace velto_server_test;
 
 namespace {
-
-constexpr const char* succeeded = "0";
-
-// A client speaking the frame protocol itself, without the call layer.
-class WireClient {
-public:
-    explicit WireClient(const std::string& port)
-        : socket_(platform::TcpSocket::connect("127.0.0.1", std::uint16_t(std::stoi(port)),
-                                               platform::Timeout(5000))) {}
-
-    // The reply's result and items: [0] the result, [n] item n.
-    std::vector<std::string> call(const std::string& function,
-                                  const std::vector<std::string>& items = {}) {
-        std::string request = function;
-        for (const std::string& item : items)
-            request += "\t" + item;
-        platform::sendFrame(socket_, request + "\t");
-        return RapiCutItems(platform::receiveFrame(socket_, 1u << 26, platform::Timeout(20000)));
-    }
-    std::string allocate(int type, const std::string& input) {
-        auto reply = call("APIAllocHandle", {std::to_string(type), input, " "});
-        EXPECT_EQ(succeeded, reply[0]);
-        return reply.at(3);
-    }
-    // An environment for ODBC 3 and a connection handle on it.
-    void open() {
-        environment = allocate(SQL_HANDLE_ENV, "0");
-        EXPECT_EQ(succeeded, call("APISetEnvAttr", {environment, "200", "3", "FALSE"})[0]);
-        connection = allocate(SQL_HANDLE_DBC, environment);
-    }
-    std::string connect(const std::string& text) {
-        return call("APIDriverConnect", {connection, "0", text, " ", "0"})[0];
-    }
-    // Connected to MAIN with a statement handle.
-    void openStatement() {
-        open();
-        ASSERT_EQ(succeeded, connect("DSN=MAIN"));
-        statement = allocate(SQL_HANDLE_STMT, connection);
-    }
-    std::string diagnostic(int type, const std::string& handle) {
-        return call("APIGetDiagRec", {std::to_string(type), handle, "1", " ", "0", " "}).at(6);
-    }
-
-    std::string environment, connection, statement;
-
-private:
-    platform::TcpSocket socket_;
-};
 
 class VeltoServerRefusalTest : public VeltoServerTest {
 protected:
@@ -73,13 +26,6 @@ protected:
     void TearDown() override {
         VeltoServerTest::TearDown();
         unsetenv("VELTO_PROBE_MARK");
-    }
-    void expectStillServing() {
-        auto remote = manager(remoteName());
-        EXPECT_EQ(std::vector<std::string>{"2|"}, rows(*remote, "SELECT COUNT(*) FROM boring"));
-    }
-    void expectNoFile(const std::string& name) {
-        EXPECT_FALSE(std::filesystem::exists(scratch(name))) << name;
     }
     // The text with <dir> for the scratch folder and <probe> for the marking library.
     std::string placed(std::string text) {
@@ -133,28 +79,117 @@ TEST_F(VeltoServerRefusalTest, AServedSourceConnectsWithUserPasswordAndBusyWait)
               client.connect(" dsn = main ; UID=geoloog;PWD={g=h};Timeout=5000;FKSupport=1;"));
 }
 
-TEST_F(VeltoServerRefusalTest, StatementsThatReachOtherFilesAreRefusedOnSqlite) {
+TEST_F(VeltoServerRefusalTest, StatementsThatReachPastTheServedDatabaseAreRefusedOnSqlite) {
+    std::ofstream(scratch("secret.txt")) << "topsecret";
     const std::string statements[] = {
-        "ATTACH DATABASE '<dir>attached.db' AS s", "attach/* */'<dir>attached.db' as s",
-        "VACUUM INTO '<dir>attached.db'",          "VACUUM main -- copy\n INTO '<dir>attached.db'",
-        "SELECT load_extension('<probe>')",        "SELECT \"load_extension\"('<probe>')",
+        "ATTACH DATABASE '<dir>attached.db' AS s",
+        "attach/* */'<dir>attached.db' as s",
+        "VACUUM INTO '<dir>attached.db'",
+        "VACUUM main -- copy\n INTO '<dir>attached.db'",
+        "SELECT load_extension('<probe>')",
+        "SELECT \"load_extension\"('<probe>')",
         "SELECT [LOAD_EXTENSION]('<probe>')",
+        "SELECT hex(blob_import('<dir>secret.txt'))",
+        "SELECT blob_export(x'41', '<dir>written.txt')",
+        "CREATE TRIGGER tb AFTER INSERT ON boring BEGIN "
+        "SELECT blob_export(new.naam, '<dir>by_trigger.txt'); END",
+        "SELECT fts3_tokenizer('evil', x'4141414141414141')",
+        "SELECT hex(fts3_tokenizer('simple'))",
+        "CREATE VIRTUAL TABLE temp.t USING fts3(tokenize=simple)",
+        "PRAGMA hard_heap_limit=1000",
+        "SELECT * FROM pragma_hard_heap_limit(1000)",
+        "PRAGMA trusted_schema=ON",
     };
     WireClient client(port_);
     client.openStatement();
     for (const std::string& statement : statements) {
-        EXPECT_NE(succeeded, client.call("APIExecDirect", {client.statement, placed(statement)})[0])
-            << statement;
+        auto reply = client.call("APIExecDirect", {client.statement, placed(statement)});
+        EXPECT_NE(succeeded, reply[0]) << statement;
         EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, client.statement)
                                          .find("wordt door deze server niet uitgevoerd"))
             << statement;
     }
+    EXPECT_EQ(succeeded,
+              client.call("APIExecDirect",
+                          {client.statement, "INSERT INTO boring VALUES (3, 'B3', NULL)"})[0]);
     expectNoFile("attached.db");
     expectNoFile("loaded");
+    expectNoFile("written.txt");
+    expectNoFile("by_trigger.txt");
     // Words in strings and comments are data.
-    EXPECT_EQ(succeeded, client.call("APIExecDirect", {client.statement,
-                                                       "SELECT 'attach' /* load_extension */"})[0]);
+    EXPECT_EQ(succeeded,
+              client.call("APIExecDirect",
+                          {client.statement, "SELECT 'attach' /* load_extension( */"})[0]);
+    EXPECT_EQ(succeeded, client.call("APIExecDirect",
+                                     {client.statement, "DELETE FROM boring WHERE id = 3"})[0]);
+    // A new connection still gets memory.
     expectStillServing();
+}
+
+TEST_F(VeltoServerRefusalTest, ATriggerAlreadyInTheDatabaseCannotCallWhatAClientMayNot) {
+    run(*local_, {placed("CREATE TRIGGER tb AFTER INSERT ON boring BEGIN "
+                         "SELECT blob_export(new.naam, '<dir>by_trigger.txt'); END")});
+    WireClient client(port_);
+    client.openStatement();
+    EXPECT_NE(succeeded,
+              client.call("APIExecDirect",
+                          {client.statement, "INSERT INTO boring VALUES (3, 'B3', NULL)"})[0]);
+    expectNoFile("by_trigger.txt");
+    expectStillServing();
+}
+
+TEST_F(VeltoServerRefusalTest, AQueryCannotTakeMoreMemoryThanTheServerAllows) {
+    ASSERT_NO_FATAL_FAILURE(startServer("sqlite-memory=67108864"));
+    WireClient client(port_);
+    client.openStatement();
+    auto reply =
+        client.call("APIExecDirect", {client.statement, "SELECT length(hex(zeroblob(200000000)))"});
+    if (reply[0] == succeeded)
+        reply = client.call("APIFetch", {client.statement});
+    EXPECT_NE(succeeded, reply[0]);
+    std::ifstream status("/proc/" + std::to_string(server_->id()) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            EXPECT_LT(std::stol(line.substr(6)), 400L * 1024) << line;
+        }
+    }
+    expectStillServing();
+}
+
+TEST_F(VeltoServerRefusalTest, ABoundLengthBeyondTheMirrorIsRefusedBeforeAnythingIsAllocated) {
+    WireClient client(port_);
+    client.openStatement();
+    const std::pair<std::string, std::string> cases[] = {
+        {"RAPI-RP:7:3:x", "RAPI-RP:8:0:1099511627776"},
+        {"RAPI-RP:9:3:x", "RAPI-RP:10:0:2000000000"},
+        {"RAPI-RP:11:3:x", "RAPI-RP:12:1:8193"},
+    };
+    for (const auto& [buffer, indicator] : cases) {
+        auto reply = client.call("APIBindParameter", {client.statement, "1", "1", "1", "12", "10",
+                                                      "0", buffer, "10", indicator});
+        EXPECT_NE(succeeded, reply[0]) << indicator;
+        EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, client.statement)
+                                         .find("Waarde groter dan de server toestaat"));
+    }
+    auto size =
+        client.call("APIBindParameter", {client.statement, "1", "1", "1", "12", "1099511627776",
+                                         "0", "RAPI-RP:13:3:x", "10", "RAPI-RP:14:0:1"});
+    EXPECT_NE(succeeded, size[0]);
+    expectStillServing();
+}
+
+TEST_F(VeltoServerRefusalTest, TheDataSourceNameStandsForTheServersFile) {
+    WireClient client(port_);
+    client.open();
+    auto connected =
+        client.call("APIDriverConnect", {client.connection, "0", "DSN=MAIN", " ", "0"});
+    ASSERT_EQ(succeeded, connected[0]);
+    EXPECT_EQ("DSN=MAIN", connected.at(4));
+    for (const char* infoType : {"13", "16", "2"}) {
+        auto reply = client.call("APIGetInfo", {client.connection, infoType, " ", "TRUE"});
+        EXPECT_EQ(succeeded, reply[0]) << infoType;
+        EXPECT_EQ("MAIN", reply.at(3)) << infoType;
+    }
 }
 
 TEST_F(VeltoServerRefusalTest, AttributesAndInfoTypesOutsideTheTablesAreRefused) {

@@ -1,0 +1,56 @@
+#include "tools/velto-server/statement_watch.h"
+
+#include <utility>
+
+namespace {
+
+// How often a running call is looked at: a cancel that came before the
+// driver began is given again.
+constexpr std::chrono::milliseconds tick{100};
+
+} // namespace
+
+StatementWatch::StatementWatch(std::chrono::milliseconds limit, std::function<bool()> clientGone)
+    : limit_(limit), clientGone_(std::move(clientGone)), thread_([this] { run(); }) {}
+
+StatementWatch::~StatementWatch() {
+    {
+        std::lock_guard lock(mutex_);
+        ending_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+}
+
+StatementWatch::Running StatementWatch::watch(SQLHANDLE statement) {
+    {
+        std::lock_guard lock(mutex_);
+        statement_ = statement;
+        deadline_ = std::chrono::steady_clock::now() + limit_;
+    }
+    changed_.notify_all();
+    return Running(this);
+}
+
+StatementWatch::Running::~Running() {
+    if (!watch_)
+        return;
+    std::lock_guard lock(watch_->mutex_);
+    watch_->statement_ = SQL_NULL_HANDLE;
+}
+
+void StatementWatch::run() {
+    std::unique_lock lock(mutex_);
+    while (!ending_) {
+        if (statement_ == SQL_NULL_HANDLE) {
+            changed_.wait(lock);
+            continue;
+        }
+        changed_.wait_for(lock, tick);
+        if (ending_ || statement_ == SQL_NULL_HANDLE)
+            continue;
+        // The call cannot end while the lock is held, so the handle stays valid.
+        if (std::chrono::steady_clock::now() >= deadline_ || (clientGone_ && clientGone_()))
+            SQLCancel(statement_);
+    }
+}

@@ -1,0 +1,126 @@
+// Clients that would hold a place of the server for ever: a request that
+// trickles in or stops half way, a reply never taken, a statement that never
+// ends or whose client went, and a full server that would end a connection
+// in the middle of its transaction.
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "tools/velto-server/tests/velto_server_fixture.h"
+#include "tools/velto-server/tests/wire_client.h"
+
+using namespace velto_server_test;
+
+namespace {
+
+constexpr const char* endless =
+    "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT count(*) FROM c";
+
+class VeltoServerHoldTest : public VeltoServerTest {
+protected:
+    // A new client is served within the time (the place it needs may still be held).
+    bool servedWithin(std::chrono::seconds time) {
+        const auto until = std::chrono::steady_clock::now() + time;
+        do {
+            auto remote = manager(remoteName());
+            if (rows(*remote, "SELECT COUNT(*) FROM boring") == std::vector<std::string>{"2|"})
+                return true;
+            std::this_thread::sleep_for(200ms);
+        } while (std::chrono::steady_clock::now() < until);
+        return false;
+    }
+    platform::TcpSocket connect() const {
+        return platform::TcpSocket::connect("127.0.0.1", std::uint16_t(std::stoi(port_)),
+                                            platform::Timeout(5000));
+    }
+    // True when the server closed the socket within the time.
+    static bool closedWithin(platform::TcpSocket& socket, std::chrono::seconds time) {
+        try {
+            socket.receive(1, time);
+        } catch (const platform::SocketError& error) {
+            return error.cause() == platform::SocketError::Cause::closed;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+TEST_F(VeltoServerHoldTest, ARequestMustArriveWholeWithinTheRequestTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(startServer("request-timeout=1"));
+    for (bool trickle : {false, true}) {
+        platform::TcpSocket socket = connect();
+        // A frame of 200 bytes, of which a few come.
+        socket.send(std::string(1, char(200)) + "API");
+        const auto start = std::chrono::steady_clock::now();
+        bool closed = false;
+        while (!closed && std::chrono::steady_clock::now() - start < 4s) {
+            if (trickle) {
+                try {
+                    socket.send("x");
+                } catch (const platform::SocketError&) {
+                    closed = true;
+                }
+            }
+            closed = closed || socket.isClosedByPeer();
+            std::this_thread::sleep_for(300ms);
+        }
+        EXPECT_TRUE(closed) << (trickle ? "a byte at a time" : "stopped half way");
+    }
+    expectStillServing();
+}
+
+TEST_F(VeltoServerHoldTest, AReplyNeverTakenHoldsNoPlace) {
+    ASSERT_NO_FATAL_FAILURE(
+        startServer("request-timeout=1\nmaximum-connections=1\nmaximum-message=33554432"));
+    platform::TcpSocket socket = connect();
+    // The reply echoes the request: more than the socket buffers hold.
+    platform::sendFrame(socket, "VeltoServerGetVersion\t" + std::string(16u << 20, 'x') + "\t");
+    EXPECT_TRUE(servedWithin(10s));
+}
+
+TEST_F(VeltoServerHoldTest, AStatementIsCancelledAtTheStatementTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(startServer("statement-timeout=1"));
+    WireClient client(port_);
+    client.openStatement();
+    const auto start = std::chrono::steady_clock::now();
+    auto reply = client.call("APIExecDirect", {client.statement, endless});
+    if (reply[0] == succeeded)
+        reply = client.call("APIFetch", {client.statement});
+    EXPECT_NE(succeeded, reply[0]);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    expectStillServing();
+}
+
+TEST_F(VeltoServerHoldTest, AStatementStopsWhenItsClientGoes) {
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=1"));
+    {
+        WireClient client(port_);
+        client.openStatement();
+        platform::sendFrame(client.socket(),
+                            "APIExecDirect\t" + client.statement + "\t" + endless + "\t");
+        std::this_thread::sleep_for(300ms);
+    }
+    EXPECT_TRUE(servedWithin(10s));
+}
+
+TEST_F(VeltoServerHoldTest, AFullServerEndsAConnectionWithoutATransactionFirst) {
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=2"));
+    WireClient writer(port_);
+    writer.openStatement();
+    ASSERT_EQ(succeeded,
+              writer.call("APISetConnectAttr", {writer.connection, "102", "0", "FALSE"})[0]);
+    ASSERT_EQ(succeeded,
+              writer.call("APIExecDirect",
+                          {writer.statement, "INSERT INTO boring VALUES (3, 'B3', NULL)"})[0]);
+    WireClient idle(port_);
+    idle.open();
+    // A third client makes room: the idle one goes, though it waited less long.
+    WireClient newcomer(port_);
+    newcomer.open();
+    EXPECT_THROW(idle.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError);
+    EXPECT_EQ(succeeded, writer.call("APIEndTran", {"2", writer.connection, "0"})[0]);
+    EXPECT_EQ(std::vector<std::string>{"3|"}, rows(*local_, "SELECT COUNT(*) FROM boring"));
+}
