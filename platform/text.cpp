@@ -44,6 +44,45 @@ char byteOf(char32_t c) {
     return '?';
 }
 
+// The length of the well-formed UTF-8 sequence at the text's start when it
+// is of a character Windows-1252 lacks, else 0. Text read from a UTF-8 file
+// keeps such characters in that form, so that it shows as written; a run of
+// Windows-1252 letters that happens to look like one is all but unknown.
+std::size_t foreignUtf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead >= 0xC4 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x100, 0x800, 0x10000};
+    const bool wellFormed = c >= smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+    return wellFormed && byteOf(c) == '?' ? length : 0;
+}
+
+// Applies the case mapping to every character, leaving those kept as UTF-8 be.
+template <typename Map> std::string mapCase(std::string_view text, Map map) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t length = foreignUtf8Length(text.substr(i))) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            out += map(text[i++]);
+        }
+    }
+    return out;
+}
+
 // Letters whose capital sits elsewhere than 0x20 below them.
 struct CasePair {
     unsigned char upper;
@@ -136,15 +175,11 @@ char toLower(char c) {
 }
 
 std::string toUpper(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return toUpper(c); });
-    return out;
+    return mapCase(text, [](char c) { return toUpper(c); });
 }
 
 std::string toLower(std::string_view text) {
-    std::string out(text);
-    std::transform(out.begin(), out.end(), out.begin(), [](char c) { return toLower(c); });
-    return out;
+    return mapCase(text, [](char c) { return toLower(c); });
 }
 
 NumberReading<std::int32_t> readInteger(std::string_view text) {
@@ -346,8 +381,14 @@ std::string formatFixed(double value, int decimals) {
 std::string windows1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char byte : text)
-        appendUtf8(out, codePointOf(byte));
+    for (std::size_t i = 0; i < text.size();) {
+        if (const std::size_t length = foreignUtf8Length(text.substr(i))) {
+            out.append(text.substr(i, length));
+            i += length;
+        } else {
+            appendUtf8(out, codePointOf(static_cast<unsigned char>(text[i++])));
+        }
+    }
     return out;
 }
 

@@ -47,6 +47,21 @@ TEST(Windows1252Text, ReplacesWhatItCannotHold) {
     EXPECT_EQ("?x", utf8ToWindows1252("\xC3x"));
 }
 
+// Text read from a UTF-8 file keeps the characters Windows-1252 lacks in
+// their UTF-8 form: they show as written and no case mapping breaks them.
+TEST(Windows1252Text, KeepsCharactersItLacksThatStandInUtf8) {
+    const std::string meter = "\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80";
+    EXPECT_EQ("\u043C\u0435\u0442\u0435\u0440 (\u00E9)", windows1252ToUtf8(meter + " (\xE9)"));
+    EXPECT_EQ("\u4E2D", windows1252ToUtf8("\xE4\xB8\xAD"));
+    // Characters it holds, overlong forms and broken sequences are its own bytes.
+    EXPECT_EQ("\u00C3\u00A9", windows1252ToUtf8("\xC3\xA9"));
+    EXPECT_EQ("\u00E0\u20AC\u2122", windows1252ToUtf8("\xE0\x80\x99"));
+    EXPECT_EQ("\u00D0x", windows1252ToUtf8("\xD0x"));
+    EXPECT_EQ("GR " + meter, toUpper("gr " + meter));
+    EXPECT_EQ("\xE4\xB8\xAD", toUpper("\xE4\xB8\xAD"));
+    EXPECT_EQ("\xC4", toUpper("\xE4"));
+}
+
 TEST(Windows1252Case, MapsEveryLetterPairAndNothingElse) {
     std::string upper, lower;
     for (int byte = 0; byte < 256; ++byte) {

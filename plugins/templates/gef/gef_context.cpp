@@ -1,5 +1,7 @@
 #include "plugins/templates/gef/gef_context.h"
 
+#include "platform/text.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -14,54 +16,73 @@ struct DiagnosticDescription {
 
 // What each diagnostic code says; the values of a diagnostic follow its text.
 constexpr DiagnosticDescription kDescriptions[] = {
-    {4, "unknown keyword"},
-    {5, "the file cannot be opened"},
-    {7, "column number out of range"},
-    {9, "the first line is not an accepted GEFID (release 1, version 0 or 1, update 0)"},
-    {11, "no record start '#' found"},
-    {12, "no keyword behind '#'"},
-    {13, "keyword without end"},
-    {14, "record without '='"},
-    {21, "row texts need a RECORDSEPARATOR"},
-    {22, "too little memory for the data"},
-    {23, "unknown REPORTDATAFORMAT letter"},
-    {24, "second GEFID record"},
-    {34, "more fields than the keyword has"},
-    {36, "index out of range"},
-    {37, "the header is not valid"},
-    {38, "scan number out of range"},
-    {43, "required keyword or field missing"},
-    {51, "month out of range"},
-    {52, "day out of range"},
-    {56, "more fields than the keyword has"},
-    {57, "scan frequency of 0 Hz"},
-    {58, "unsupported report conversion"},
-    {59, "year below 100"},
-    {60, "date does not exist"},
-    {1001, "the data block cannot be read"},
-    {1002, "unknown DATATYPE for binary data"},
-    {1003, "the data block is truncated"},
-    {1004, "the values do not fill the last row"},
-    {1005, "a value cannot be read"},
-    {1006, "wrong column separator"},
-    {1007, "wrong record separator"},
-    {1008, "row text too long"},
-    {1009, "the report has no penetration length or too few rows"},
-    {1010, "field cut to 1023 characters"},
-    {1011, "report release, version or update out of range"},
-    {1012, "a row has a missing or extra value"},
-    {2005, "report converted"},
+    {4, "onbekend sleutelwoord"},
+    {5, "het bestand kan niet worden geopend"},
+    {7, "kolomnummer buiten bereik"},
+    {9, "de eerste regel is geen geaccepteerde GEFID (release 1, versie 0 of 1, update 0)"},
+    {11, "geen recordbegin '#' gevonden"},
+    {12, "geen sleutelwoord achter '#'"},
+    {13, "sleutelwoord zonder einde"},
+    {14, "record zonder '='"},
+    {21, "rijteksten vragen om een RECORDSEPARATOR"},
+    {22, "te weinig geheugen voor de gegevens"},
+    {23, "onbekende letter in REPORTDATAFORMAT"},
+    {24, "tweede GEFID-record"},
+    {34, "meer velden dan het sleutelwoord heeft"},
+    {36, "index buiten bereik"},
+    {37, "de kop is niet geldig"},
+    {38, "scannummer buiten bereik"},
+    {43, "verplicht sleutelwoord of veld ontbreekt"},
+    {51, "maand buiten bereik"},
+    {52, "dag buiten bereik"},
+    {56, "meer velden dan het sleutelwoord heeft"},
+    {57, "scanfrequentie van 0 Hz"},
+    {58, "rapportconversie niet ondersteund"},
+    {59, "jaartal onder 100"},
+    {60, "datum bestaat niet"},
+    {1001, "het gegevensblok kan niet worden gelezen"},
+    {1002, "onbekend DATATYPE voor binaire gegevens"},
+    {1003, "het gegevensblok is afgebroken"},
+    {1004, "de waarden vullen de laatste rij niet"},
+    {1005, "een waarde kan niet worden gelezen"},
+    {1006, "verkeerd kolomscheidingsteken"},
+    {1007, "verkeerd recordscheidingsteken"},
+    {1008, "rijtekst te lang"},
+    {1009, "het rapport heeft geen sondeerlengte of te weinig rijen"},
+    {1010, "veld ingekort tot 1023 tekens"},
+    {1011, "release, versie of update van het rapport buiten bereik"},
+    {1012, "een rij heeft een ontbrekende of extra waarde"},
+    {kGefSkippedScans, "scans met een negatieve of lege sondeerlengte overgeslagen"},
+    {kGefVoidLikeValues, "waarden die op de lege waarde lijken gelden als leeg"},
+    {2005, "rapport geconverteerd"},
 };
 
-std::string_view description(int code) {
-    for (const auto& d : kDescriptions)
+// The severities as a user reads them.
+constexpr DiagnosticDescription kSeverities[] = {
+    {GEF_FATAL, "fataal"},
+    {GEF_ERROR, "fout"},
+    {GEF_WARNING, "waarschuwing"},
+    {GEF_NOTE, "opmerking"},
+    {GEF_CONVERSION_ERROR, "conversiefout"},
+    {GEF_CONVERSION_INFO, "conversie"},
+};
+
+template <std::size_t N>
+std::string_view lookUp(const DiagnosticDescription (&table)[N], int code,
+                        std::string_view otherwise) {
+    for (const auto& d : table)
         if (d.code == code)
             return d.text;
-    return "diagnostic";
+    return otherwise;
 }
 
+std::string_view description(int code) {
+    return lookUp(kDescriptions, code, "melding");
+}
+
+// Six decimals without the trailing zeros, whatever the process locale.
 std::string numberText(double value) {
-    auto text = std::to_string(value);
+    auto text = platform::formatFixed(value, 6);
     text.erase(text.find_last_not_of('0') + 1);
     if (!text.empty() && text.back() == '.')
         text.pop_back();
@@ -137,8 +158,11 @@ std::string_view gef_diagnostic_description(int code) {
 }
 
 std::string gef_diagnostic_text(const gef_diagnostic& diagnostic) {
-    std::string line = "GEF " + std::to_string(diagnostic.code) + " (severity " +
-                       std::to_string(diagnostic.severity) + "): ";
+    const std::string_view severity = lookUp(kSeverities, diagnostic.severity, {});
+    std::string line = "GEF " + std::to_string(diagnostic.code) + " (" +
+                       (severity.empty() ? "ernst " + std::to_string(diagnostic.severity)
+                                         : std::string(severity)) +
+                       "): ";
     line += description(diagnostic.code);
     if (!diagnostic.text.empty())
         line += ": " + diagnostic.text;

@@ -77,6 +77,12 @@ enum gef_severity : int {
     GEF_CONVERSION_INFO = 15,
 };
 
+// Diagnostics of the Sondix template's reading: scans left out for a
+// penetration length that is no measurement, and curve values taken as void
+// for looking like it.
+inline constexpr int kGefSkippedScans = 1013;
+inline constexpr int kGefVoidLikeValues = 1014;
+
 // White space as the C runtime sees it between numbers.
 inline constexpr std::string_view kGefWhiteSpace = " \t\n\v\f\r";
 

@@ -86,7 +86,7 @@ void reportMissing(gef_context& context, int code, int field, int severity, int 
     auto text = "#" + std::string(gef_keyword_name(code));
     if (index > 0)
         text += " " + std::to_string(index);
-    text += field == 0 ? " missing" : " lacks field " + std::to_string(field);
+    text += field == 0 ? " ontbreekt" : " mist veld " + std::to_string(field);
     gef_push_error(context, 43, 0, code, field, text, severity);
 }
 

@@ -212,7 +212,7 @@ void storeScanEntry(gef_context& context, const KeywordDefinition& definition,
     if (definition.code == GEF_SCANFREQUENCY) {
         const double frequency = record.number(1);
         if (frequency == 0) {
-            gef_push_error(context, 57, 0, 0, 0, "A scanfrequency of 0 Hz is silly. It is skipped.",
+            gef_push_error(context, 57, 0, 0, 0, "Een scanfrequentie van 0 Hz wordt overgeslagen.",
                            GEF_NOTE);
             return;
         }

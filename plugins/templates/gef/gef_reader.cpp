@@ -70,7 +70,7 @@ void reportMissingPositions(gef_context& context) {
             continue;
         const auto name = "#" + std::string(gef_keyword_name(keyword.code));
         gef_push_error(context, 43, 0, keyword.code, missing,
-                       name + (record ? " lacks field " + std::to_string(missing) : " missing"),
+                       name + (record ? " mist veld " + std::to_string(missing) : " ontbreekt"),
                        GEF_WARNING);
     }
     if (const auto* last = position(context, GEF_LASTSCAN)) {

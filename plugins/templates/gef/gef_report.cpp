@@ -34,8 +34,8 @@ int releaseNumber(gef_context& context, int code, const gef_record& record) {
         const double part = record.number(field);
         if (part < 0 || part > kMaxReleasePart) {
             gef_push_error(context, 1011, 0, code, part,
-                           "#" + std::string(gef_keyword_name(code)) + " field " +
-                               std::to_string(field) + " out of range 0..99",
+                           "#" + std::string(gef_keyword_name(code)) + " veld " +
+                               std::to_string(field) + " buiten bereik 0..99",
                            GEF_WARNING);
             return 0;
         }
@@ -69,8 +69,7 @@ void turnPositive(gef_context& context, int column, bool report) {
         for (int r = 0; r < rows; ++r)
             values[r] = -values[r];
         if (report)
-            gef_push_error(context, 2005, 0, 0, 0,
-                           "Information; Data succesfully converted into what GCR 1,1,0 demands.",
+            gef_push_error(context, 2005, 0, 0, 0, "Gegevens omgezet naar wat GCR 1,1,0 vraagt.",
                            GEF_CONVERSION_INFO);
         gef_refresh_min_max(context, column);
         if (hasVoid)
@@ -116,9 +115,7 @@ bool gef_convert(gef_context& context, int source, int destination) {
     if (source == kGefReport111)
         return true;
     char text[160];
-    std::snprintf(text, sizeof text,
-                  "Unsupported source for conversion: %d, %d, %d or unsupported destination: %d, "
-                  "%d, %d",
+    std::snprintf(text, sizeof text, "Conversie niet ondersteund: van %d, %d, %d naar %d, %d, %d",
                   source / 10000, source / 100 % 100, source % 100, destination / 10000,
                   destination / 100 % 100, destination % 100);
     gef_push_error(context, 58, 0, source, destination, text, GEF_CONVERSION_ERROR);

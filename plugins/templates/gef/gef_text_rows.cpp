@@ -272,9 +272,9 @@ bool gef_read_text_rows(gef_context& context, gef_source& source, int columns) {
     auto block = TextRows(context, source, columns).read();
     for (const auto& misfit : block.misfits)
         gef_push_error(context, 1012, 0, misfit.row, columns,
-                       "row " + std::to_string(misfit.row) + " has " +
-                           (misfit.extra ? "more" : "fewer") + " than " + std::to_string(columns) +
-                           " values; the row is left out",
+                       "rij " + std::to_string(misfit.row) + " heeft " +
+                           (misfit.extra ? "meer" : "minder") + " dan " + std::to_string(columns) +
+                           " waarden; de rij wordt overgeslagen",
                        GEF_ERROR);
     if (!failTextBlock(context, block))
         return false;

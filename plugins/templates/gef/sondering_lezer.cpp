@@ -2,10 +2,12 @@
 
 #include "framework/contracts/talvenor_template_interface.h"
 #include "framework/helpers/conversion_helpers.h"
+#include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "framework/object_reference_list.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
+#include "plugins/templates/gef/gef_data.h"
 #include "plugins/templates/gef/gef_reader.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -17,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -124,6 +127,55 @@ std::vector<std::string> Waarschuwingen(const std::string& pad, const gef_contex
     return regels;
 }
 
+// A value that only stands in for a missing one: the void value, or the void
+// with its sign turned, as writers get it wrong.
+bool LijktLeeg(double waarde, double leeg) {
+    return gef_is_void(leeg, waarde) || gef_is_void(-leeg, waarde);
+}
+
+// A penetration length that is no measurement: negative, void-like, or a
+// run of nines of a kilometre or more (999.999, 9999.99) that writers put
+// where nothing was measured.
+bool GeenSondeerlengte(double waarde, double leeg) {
+    if (waarde < 0 || LijktLeeg(waarde, leeg))
+        return true;
+    if (waarde < 999)
+        return false;
+    std::string cijfers = DoubleToStr(waarde, 3);
+    cijfers.erase(cijfers.find_last_not_of("0.") + 1);
+    return cijfers.find_first_not_of("9.") == std::string::npos;
+}
+
+// What a GEF report that is no cone-penetration test holds, for the refusal.
+constexpr std::pair<const char*, const char*> rapportSoorten[] = {
+    {"BORE", "boorbeschrijving"},   {"DISS", "dissipatietest"},      {"SIEVE", "zeefanalyse"},
+    {"WATER", "waterstandsmeting"}, {"PPT", "waterspanningsmeting"},
+};
+
+// Why a file that reads as GEF is no sounding: its report or procedure
+// code names another kind of report. Nothing for a sounding or a file
+// without either code.
+std::optional<std::string> GeenSondering(const gef_context& gef) {
+    for (const int sleutel : {GEF_REPORTCODE, GEF_PROCEDURECODE}) {
+        const gef_record* code = gef.find(sleutel);
+        if (!code || !code->has(1))
+            continue;
+        const std::string naam = code->text(1);
+        const std::string hoofdletters = ToUpper(naam);
+        if (hoofdletters.find("REPORT") == std::string::npos)
+            continue;
+        if (hoofdletters.find("CPT") != std::string::npos)
+            return std::nullopt;
+        std::string soort;
+        for (const auto& [kenmerk, omschrijving] : rapportSoorten)
+            if (hoofdletters.find(kenmerk) != std::string::npos)
+                soort = " (" + std::string(omschrijving) + ")";
+        return "het bestand is geen sondering (GEF-CPT-Report) maar een " + naam + soort +
+               "; de Sondix template leest alleen sonderingen.";
+    }
+    return std::nullopt;
+}
+
 std::string Weigering(const gef_context& gef) {
     const auto& diagnostieken = gef.diagnostics;
     const auto fataal =
@@ -178,6 +230,11 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
         m_pKader->Mislukt();
         return;
     }
+    if (const std::optional<std::string> anders = GeenSondering(gef)) {
+        m_NietIngelezen += pad + ": " + *anders + "\r\n";
+        m_pKader->Mislukt();
+        return;
+    }
 
     ZetTekst(ReadingFrame::veldActie, "Lezen locatie gegevens...");
     Verversen();
@@ -202,8 +259,6 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
 
     locatie->SetMaaiveld(maaiveld, true);
     locatie->SetKopgegevens(kopgegevens);
-    locatie->SetOnderdiepte(
-        Millimeters(gef_get_value(gef, DiepteKolom(gef), gef_get_last_scan(gef))));
     locatie->SetX(Millimeters(gef_get_x(gef)));
     locatie->SetY(Millimeters(gef_get_y(gef)));
     locatie->SetId(gef_get_test_id(gef).value_or(""));
@@ -211,7 +266,8 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
 
     ZetTekst(ReadingFrame::veldActie, "Lezen sondering curves...");
     Verversen();
-    LeesCurves(gef, *kolomData);
+    // The data decide where the column ends: at the deepest scan read.
+    locatie->SetOnderdiepte(LeesCurves(gef, *kolomData));
 
     for (const std::string& regel : Waarschuwingen(pad, gef))
         m_pKader->Ui().log(regel);
@@ -249,38 +305,50 @@ void SonderingLezer::VoegKopgegevenToe(const std::string& code, const std::strin
     Verversen();
 }
 
-void SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData) {
+std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData) {
     std::string eenheden;
     AppendCode("UNITS", "\"" + EenhedenTekst(gef) + "\"", eenheden, false);
     kolomData.SetKolomKopTekst(eenheden);
 
     const int diepteKolom = DiepteKolom(gef);
+    const double diepteLeeg = gef_get_column_void(gef, diepteKolom);
     const int scans = AantalScans(gef);
     const std::vector<CurveKolom> kolommen = CurveKolommen(gef);
     kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + std::size_t(scans));
     std::size_t lengte = 0;
+    std::int32_t diepste = 0;
+    Overgeslagen zonderLengte;
+    std::vector<Overgeslagen> lijktLeeg(kolommen.size());
     for (int scan = 1; scan <= scans; ++scan) {
         const double waarde = gef_get_value(gef, diepteKolom, scan);
-        // A scan without depth has no place in the column.
-        if (waarde == gef_get_column_void(gef, diepteKolom))
+        // A scan without depth has no place in the column; the declared void
+        // is no remark, a void-like or negative length is.
+        if (waarde == diepteLeeg)
             continue;
         const std::optional<std::int32_t> diepte = RondAf(waarde * 1000);
-        if (diepte) {
-            // The depth shown is only formatted when it is shown.
-            if (scan % scansPerVerversing == 1 || scan == scans) {
-                ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
-                Verversen();
-            }
-            std::string tekst = RijTekst(gef, kolommen, scan, lengte);
-            lengte = tekst.size();
-            auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::move(tekst));
-            waarde->SetDataType(kolomData.GetDataType());
-            kolomData.AddAttribuut(std::move(waarde));
+        if (!diepte || GeenSondeerlengte(waarde, diepteLeeg)) {
+            zonderLengte.Tel(scan, waarde);
+            continue;
         }
+        // The depth shown is only formatted when it is shown.
+        if (scan % scansPerVerversing == 1 || scan == scans) {
+            ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
+            Verversen();
+        }
+        std::string tekst = RijTekst(gef, kolommen, lijktLeeg, scan, lengte);
+        lengte = tekst.size();
+        auto record = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::move(tekst));
+        record->SetDataType(kolomData.GetDataType());
+        kolomData.AddAttribuut(std::move(record));
+        diepste = std::max(diepste, *diepte);
     }
+    zonderLengte.Meld(gef, kGefSkippedScans, diepteKolom);
+    for (std::size_t i = 0; i < kolommen.size(); ++i)
+        lijktLeeg[i].Meld(gef, kGefVoidLikeValues, kolommen[i].kolom);
     ZetTekst(ReadingFrame::veldActie, "");
     ZetTekst(ReadingFrame::veldDetail, "");
     Verversen();
+    return diepste;
 }
 
 std::string SonderingLezer::EenhedenTekst(gef_context& gef) const {
@@ -310,20 +378,41 @@ std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_contex
 }
 
 std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                                     int scan, std::size_t lengte) {
+                                     std::vector<Overgeslagen>& lijktLeeg, int scan,
+                                     std::size_t lengte) {
     std::string tekst;
     tekst.reserve(lengte);
     std::string waardeTekst;
-    for (const CurveKolom& kolom : kolommen) {
+    for (std::size_t i = 0; i < kolommen.size(); ++i) {
+        const CurveKolom& kolom = kolommen[i];
         const double waarde = gef_get_value(gef, kolom.kolom, scan);
         waardeTekst.clear();
-        if (waarde == kolom.leeg)
+        if (waarde == kolom.leeg) {
             waardeTekst = voidTekst;
-        else
+        } else if (LijktLeeg(waarde, kolom.leeg)) {
+            lijktLeeg[i].Tel(scan, waarde);
+            waardeTekst = voidTekst;
+        } else {
             AppendDoubleToStr(waardeTekst, waarde, 3);
+        }
         AppendCode(kolom.kanaal, waardeTekst, tekst, false);
     }
     return tekst;
+}
+
+void SonderingLezer::Overgeslagen::Tel(int scan, double waarde) {
+    if (aantal++ == 0) {
+        eersteScan = scan;
+        eersteWaarde = waarde;
+    }
+}
+
+void SonderingLezer::Overgeslagen::Meld(gef_context& gef, int code, int kolom) const {
+    if (aantal > 0)
+        gef_push_error(gef, code, kolom, eersteScan, eersteWaarde,
+                       std::to_string(aantal) + " keer in kolom " + std::to_string(kolom) +
+                           ", het eerst in scan " + std::to_string(eersteScan),
+                       GEF_WARNING);
 }
 
 std::string SonderingLezer::KanaalNaam(int grootheid, const std::string& kolomNaam) {

@@ -41,7 +41,8 @@ private:
     void LeesGEFBestand(const std::string& pad);
     std::string MaakKopgegevens(gef_context& gef);
     void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
-    void LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);
+    // Reads a record per scan; the deepest depth read, in millimetres.
+    std::int32_t LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);
     std::string EenhedenTekst(gef_context& gef) const;
     // A column that gives a curve: its number, channel code and void value.
     struct CurveKolom {
@@ -50,10 +51,19 @@ private:
         double leeg;
     };
     static std::vector<CurveKolom> CurveKolommen(gef_context& gef);
+    // Values left out of one column, counted for one warning.
+    struct Overgeslagen {
+        int aantal = 0;
+        int eersteScan = 0;
+        double eersteWaarde = 0;
+        void Tel(int scan, double waarde);
+        // The warning, when any were left out.
+        void Meld(gef_context& gef, int code, int kolom) const;
+    };
     // The text of a scan, code=value for each curve column; `lengte` is
-    // reserved for it.
-    static std::string RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen, int scan,
-                                std::size_t lengte);
+    // reserved for it. Void-like values are written as void and counted.
+    static std::string RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                                std::vector<Overgeslagen>& lijktLeeg, int scan, std::size_t lengte);
     void ZetTekst(int veld, const std::string& tekst);
     void Verversen();
 

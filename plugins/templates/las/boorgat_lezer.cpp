@@ -4,6 +4,7 @@
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
+#include "platform/text.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/las/las_file.h"
@@ -13,6 +14,7 @@
 #include "talvenor/document/locatie_kaart.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -88,6 +90,12 @@ std::vector<std::string> KolomNamen(const kzlClass_LASBestand& las) {
     return namen;
 }
 
+// How a message names a column: its mnemonic, or its place when it has none.
+std::string CurveNaam(const std::vector<std::string>& namen, std::size_t index) {
+    return namen[index].empty() ? "zonder naam (kolom " + std::to_string(index + 1) + ")"
+                                : namen[index];
+}
+
 // The curves of the file that no interpretation of the definition takes,
 // separated by commas; none for a definition without interpretations.
 std::string NietGetekendeCurven(const kzlClass_LASBestand& las,
@@ -95,19 +103,82 @@ std::string NietGetekendeCurven(const kzlClass_LASBestand& las,
     if (!definitie || definitie->GetDataInterpretaties().IsEmpty())
         return {};
     std::string curven;
-    for (const std::string& naam : KolomNamen(las)) {
+    const std::vector<std::string> namen = KolomNamen(las);
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        const std::string& naam = namen[i];
         if (IsDiepte(naam))
             continue;
         const auto& interpretaties = definitie->GetDataInterpretaties();
         const bool getekend =
+            !naam.empty() &&
             std::any_of(interpretaties.begin(), interpretaties.end(),
                         [&naam](const kzlClass_Datainterpretatie* interpretatie) {
                             return !TrimStr(interpretatie->BepaalEenheid(naam)).empty();
                         });
         if (!getekend)
-            curven += (curven.empty() ? "" : ", ") + naam;
+            curven += (curven.empty() ? "" : ", ") + CurveNaam(namen, i);
     }
     return curven;
+}
+
+// The value when the text is a number and nothing else; LAS data hold
+// numbers or the null value, so any other text is a missing value.
+std::optional<double> Getal(std::string_view tekst) {
+    const auto gelezen = platform::readNumber(tekst, platform::DecimalMark::pointOrComma);
+    if (tekst.empty() || gelezen.length != tekst.size())
+        return std::nullopt;
+    return gelezen.value;
+}
+
+// A depth of the data as a record code: whole millimetres, or the number as
+// it stands when its unit is empty.
+std::int32_t Diepte(const std::string& waarde, const std::string& eenheid) {
+    const std::optional<std::int32_t> mm = BoorgatLezer::Millimeters(waarde, eenheid);
+    return mm ? *mm : static_cast<std::int32_t>(StrToLong(waarde));
+}
+
+// STRT, STOP or STEP of the well section in millimetres (a value without unit
+// in metres); nothing when it is absent or no number.
+std::optional<std::int32_t> KopDiepte(const kzlClass_LASSectie& well, const char* mnemonic) {
+    const std::string waarde = TrimStr(well.ZoekWaarde(mnemonic));
+    if (!Getal(waarde))
+        return std::nullopt;
+    const std::string eenheid = well.ZoekEenheid(mnemonic);
+    return BoorgatLezer::Millimeters(waarde, TrimStr(eenheid).empty() ? "M" : eenheid);
+}
+
+std::string Meters(std::int32_t millimeters) {
+    return DoubleToStr(millimeters / 1000.0, 3);
+}
+
+// The end depth a file without data gives its location: the deeper of STRT
+// and STOP, whichever way the log runs.
+std::int32_t KopOnderdiepte(const kzlClass_LASBestand& las) {
+    const kzlClass_LASSectie& well = las.GetWellSectie();
+    return std::max({KopDiepte(well, "STRT").value_or(0), KopDiepte(well, "STOP").value_or(0),
+                     std::int32_t{0}});
+}
+
+// The warning when STRT and STOP do not span the depths of the data (by more
+// than half a step); the data decide where the column ends.
+std::optional<std::string> AfwijkendeKop(const kzlClass_LASBestand& las,
+                                         std::optional<std::int32_t> ondiepste,
+                                         std::optional<std::int32_t> diepste) {
+    const kzlClass_LASSectie& well = las.GetWellSectie();
+    const std::optional<std::int32_t> begin = KopDiepte(well, "STRT");
+    const std::optional<std::int32_t> einde = KopDiepte(well, "STOP");
+    if (!ondiepste || !diepste || !begin || !einde || !Factor(DiepteEenheid(las)))
+        return std::nullopt;
+    const std::int64_t marge =
+        1 + std::llabs(std::int64_t{KopDiepte(well, "STEP").value_or(0)}) / 2;
+    const auto [kopBoven, kopOnder] = std::minmax(*begin, *einde);
+    if (std::llabs(std::int64_t{kopBoven} - *ondiepste) <= marge &&
+        std::llabs(std::int64_t{kopOnder} - *diepste) <= marge)
+        return std::nullopt;
+    return "STRT " + TrimStr(well.ZoekWaarde("STRT")) + " en STOP " +
+           TrimStr(well.ZoekWaarde("STOP")) +
+           " in de kop wijken af van de diepten in de gegevens (" + Meters(*ondiepste) + " tot " +
+           Meters(*diepste) + " m); de kolom volgt de gegevens.";
 }
 
 std::string Regels(const std::vector<std::string>& meldingen) {
@@ -192,11 +263,6 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
         auto nieuw = std::make_unique<kzlClass_Locatie>();
         nieuw->SetMaaiveld(0, true);
         nieuw->SetKopgegevens(kopgegevens);
-        // A stop depth without a unit is in metres.
-        const std::string stopEenheid = well.ZoekEenheid("STOP");
-        nieuw->SetOnderdiepte(
-            Millimeters(well.ZoekWaarde("STOP"), stopEenheid.empty() ? "M" : stopEenheid)
-                .value_or(0));
         nieuw->SetX(Coordinaat(WellOfParameter(las, "X")));
         nieuw->SetY(Coordinaat(WellOfParameter(las, "Y")));
         nieuw->SetId(put);
@@ -217,9 +283,15 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
 
     kader.ZetTekst(ReadingFrame::veldActie, "Lezen boorgatmetingen...");
     kader.Verversen();
-    LeesMetingen(las, *kolomData);
+    const Metingen metingen = LeesMetingen(las, *kolomData);
+    // The data decide where the column ends, whichever way the log runs; a
+    // log joining a location deepens it as far as its data reach.
+    locatie->SetOnderdiepte(std::max(locatie->GetAbsoluteOnderdiepte(),
+                                     metingen.diepste.value_or(KopOnderdiepte(las))));
 
     std::vector<std::string> meldingen = las.GetMeldingen();
+    for (std::string& opmerking : Opmerkingen(las, metingen))
+        meldingen.push_back(std::move(opmerking));
     if (const std::string curven = NietGetekendeCurven(las, kader.Definitie(1)); !curven.empty())
         meldingen.push_back("Geen datainterpretatie tekent de curven: " + curven);
     if (!meldingen.empty())
@@ -269,7 +341,7 @@ void BoorgatLezer::VoegKopgegevenToe(const std::string& code, const std::string&
 std::string BoorgatLezer::EenhedenTekst(const kzlClass_LASBestand& las) const {
     std::string tekst;
     for (const std::string& naam : KolomNamen(las)) {
-        if (IsDiepte(naam))
+        if (IsDiepte(naam) || naam.empty())
             continue;
         if (!tekst.empty())
             tekst += ";";
@@ -278,13 +350,48 @@ std::string BoorgatLezer::EenhedenTekst(const kzlClass_LASBestand& las) const {
     return tekst;
 }
 
-void BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomData& kolomData) {
-    std::string diepte;
+BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las,
+                                                  kzlClass_KolomData& kolomData) {
+    const std::vector<std::string> namen = KolomNamen(las);
+    const std::string nullTekst = las.GetWellSectie().ZoekWaarde("NULL");
+    const double nullWaarde = TrimStr(nullTekst).empty() ? ontbrekend : StrToDouble(nullTekst);
+    const std::string diepteEenheid = DiepteEenheid(las);
+    Metingen metingen;
+    metingen.geenGetal.assign(namen.size(), 0);
+    metingen.voorbeeld.assign(namen.size(), {});
+    // A row without a depth column stands at the depth of the row before.
+    std::int32_t diepte = 0;
     int nummer = 0;
+    std::string tekst;
     for (const kzlClass_LASRij rij : las.GetData().GetRijen()) {
-        const std::string tekst = RijTekst(las, rij, diepte);
-        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(
-            static_cast<std::int32_t>(StrToLong(diepte)), tekst);
+        tekst.clear();
+        bool zonderDiepte = false;
+        std::size_t i = 0;
+        for (auto waarde = rij.begin(); waarde != rij.end() && i < namen.size(); ++waarde, ++i) {
+            const std::optional<double> getal = Getal(*waarde);
+            if (IsDiepte(namen[i])) {
+                zonderDiepte = !getal || *getal == nullWaarde;
+                if (!zonderDiepte) {
+                    diepte = Diepte(std::string(*waarde), diepteEenheid);
+                    m_pKader->ZetTekst(ReadingFrame::veldDiepte, LongToStr(diepte));
+                }
+                continue;
+            }
+            // A curve without a mnemonic has no code to be drawn by.
+            if (namen[i].empty())
+                continue;
+            if (!getal && metingen.geenGetal[i]++ == 0)
+                metingen.voorbeeld[i] = *waarde;
+            const double meting = !getal || *getal == nullWaarde ? ontbrekend : *getal;
+            AppendCode(namen[i], DoubleToStr(meting, 3), tekst, false);
+        }
+        if (zonderDiepte) {
+            ++metingen.zonderDiepte;
+            continue;
+        }
+        metingen.ondiepste = std::min(metingen.ondiepste.value_or(diepte), diepte);
+        metingen.diepste = std::max(metingen.diepste.value_or(diepte), diepte);
+        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(diepte, tekst);
         waarde->SetDataType(kolomData.GetDataType());
         kolomData.AddAttribuut(std::move(waarde));
         if (nummer++ % rijenPerVerversing == 0)
@@ -293,29 +400,25 @@ void BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomDa
     m_pKader->ZetTekst(ReadingFrame::veldActie, "");
     m_pKader->ZetTekst(ReadingFrame::veldDetail, "");
     m_pKader->Verversen();
+    return metingen;
 }
 
-std::string BoorgatLezer::RijTekst(const kzlClass_LASBestand& las, const kzlClass_LASRij& rij,
-                                   std::string& diepte) {
-    const std::string nullTekst = las.GetWellSectie().ZoekWaarde("NULL");
-    const double nullWaarde = TrimStr(nullTekst).empty() ? ontbrekend : StrToDouble(nullTekst);
-    const std::string dieptEenheid = DiepteEenheid(las);
-
-    std::string tekst;
+std::vector<std::string> BoorgatLezer::Opmerkingen(const kzlClass_LASBestand& las,
+                                                   const Metingen& metingen) const {
+    std::vector<std::string> opmerkingen;
     const std::vector<std::string> namen = KolomNamen(las);
-    std::size_t i = 0;
-    for (auto waarde = rij.begin(); waarde != rij.end() && i < namen.size(); ++waarde, ++i) {
-        const std::string tekstWaarde(*waarde);
-        if (IsDiepte(namen[i])) {
-            const std::optional<std::int32_t> mm = Millimeters(tekstWaarde, dieptEenheid);
-            diepte = mm ? LongToStr(*mm) : tekstWaarde;
-            m_pKader->ZetTekst(ReadingFrame::veldDiepte, diepte);
-            continue;
-        }
-        double getal = StrToDouble(tekstWaarde);
-        if (getal == nullWaarde)
-            getal = ontbrekend;
-        AppendCode(namen[i], DoubleToStr(getal, 3), tekst, false);
-    }
-    return tekst;
+    for (std::size_t i = 0; i < metingen.geenGetal.size(); ++i)
+        if (const int aantal = metingen.geenGetal[i]; aantal > 0)
+            opmerkingen.push_back("Curve " + CurveNaam(namen, i) + ": " + std::to_string(aantal) +
+                                  (aantal == 1 ? " waarde is geen getal en geldt"
+                                               : " waarden zijn geen getal en gelden") +
+                                  " als ontbrekend (zoals \"" + metingen.voorbeeld[i] + "\").");
+    if (metingen.zonderDiepte > 0)
+        opmerkingen.push_back(std::to_string(metingen.zonderDiepte) +
+                              (metingen.zonderDiepte == 1 ? " rij" : " rijen") +
+                              " zonder diepte (geen getal of de NULL-waarde) overgeslagen.");
+    if (const std::optional<std::string> kop =
+            AfwijkendeKop(las, metingen.ondiepste, metingen.diepste))
+        opmerkingen.push_back(*kop);
+    return opmerkingen;
 }

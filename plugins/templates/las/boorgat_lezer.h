@@ -45,9 +45,18 @@ private:
     std::string MaakKolomKopTekst(const kzlClass_LASBestand& las);
     void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
     std::string EenhedenTekst(const kzlClass_LASBestand& las) const;
-    void LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomData& kolomData);
-    std::string RijTekst(const kzlClass_LASBestand& las, const kzlClass_LASRij& rij,
-                         std::string& diepte);
+    // What the rows of one file gave: the depths they reach, in whole
+    // millimetres, and per column the values that were no number.
+    struct Metingen {
+        std::optional<std::int32_t> ondiepste;
+        std::optional<std::int32_t> diepste;
+        int zonderDiepte = 0;
+        std::vector<int> geenGetal;
+        std::vector<std::string> voorbeeld;
+    };
+    Metingen LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomData& kolomData);
+    std::vector<std::string> Opmerkingen(const kzlClass_LASBestand& las,
+                                         const Metingen& metingen) const;
 
     std::vector<std::string> m_Bestanden;
     ReadingFrame* m_pKader = nullptr;

@@ -87,13 +87,15 @@ kzlClass_LASRegel headerLine(std::string_view line) {
         }
         return regel;
     }
+    // As the LAS 2.0 standard has it: the mnemonic up to the first period,
+    // the unit from there up to the first blank (or the description's colon,
+    // which a unit never holds), the data up to that colon.
     regel.mnemonic = TrimStr(line.substr(0, dot));
-    auto rest = line.substr(dot + 1);
-    const auto unitEnd = std::min(rest.size(), rest.find_first_of(kWhiteSpace));
-    regel.unit = TrimStr(rest.substr(0, unitEnd));
-    rest = rest.substr(unitEnd);
+    const auto rest = line.substr(dot + 1);
     const auto split = descriptionColon(rest);
-    regel.value = TrimStr(rest.substr(0, split));
+    const auto unitEnd = std::min({rest.size(), rest.find_first_of(kWhiteSpace), split});
+    regel.unit = TrimStr(rest.substr(0, unitEnd));
+    regel.value = TrimStr(rest.substr(unitEnd, std::min(split, rest.size()) - unitEnd));
     if (split != std::string_view::npos)
         regel.description = TrimStr(rest.substr(split + 1));
     return regel;
@@ -141,6 +143,47 @@ void splitValues(std::string_view line, char delimiter, std::vector<std::string>
         while (!rest.empty() && isBlank(rest.front()))
             rest.remove_prefix(1);
     }
+}
+
+// The length of the well-formed UTF-8 sequence at the start of the text; 0
+// when there is none.
+std::size_t utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// A line written in UTF-8 (every byte beyond ASCII part of a well-formed
+// sequence) as the system's text; characters that Windows-1252 lacks keep
+// their UTF-8 form, in which messages show them as written. Any other line
+// is Windows-1252 already.
+std::string fromUtf8(std::string line) {
+    if (std::all_of(line.begin(), line.end(),
+                    [](char character) { return static_cast<unsigned char>(character) < 0x80; }))
+        return line;
+    std::string text;
+    for (std::size_t at = 0; at < line.size();) {
+        if (static_cast<unsigned char>(line[at]) < 0x80) {
+            text += line[at++];
+            continue;
+        }
+        const std::size_t length = utf8Length(std::string_view(line).substr(at));
+        if (length == 0)
+            return line;
+        const std::string sequence = line.substr(at, length);
+        const std::string windows1252 = platform::utf8ToWindows1252(sequence);
+        text += windows1252 == "?" ? sequence : windows1252;
+        at += length;
+    }
+    return text;
 }
 
 std::string withoutLineEnd(std::string line) {
@@ -194,6 +237,7 @@ private:
         const bool firstLine = ++m_lineNumber == 1;
         if (firstLine && line.rfind(kUtf8ByteOrderMark, 0) == 0)
             line.erase(0, kUtf8ByteOrderMark.size());
+        line = fromUtf8(std::move(line));
         // UTF-16 text holds a zero byte in every plain character; read byte
         // by byte it would look like a file without sections or values.
         if ((firstLine && (line.rfind(kUtf16LittleEndianMark, 0) == 0 ||

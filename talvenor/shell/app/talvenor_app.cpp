@@ -84,19 +84,27 @@ void ZonderRuntimeMapMelding(QtMsgType soort, const QMessageLogContext& context,
 }
 
 // The log of a silent start, which keeps the last box it was shown: the
-// reason an import gives for reading nothing.
+// reason an import gives for reading nothing. A warning or error (a
+// template's report) goes before the plain notice that follows it.
 class StilleMeldingen : public platform::LogMessageSink {
 public:
     using LogMessageSink::LogMessageSink;
     int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
              platform::Icon icon) override {
         m_Laatste = text;
+        if (icon == platform::Icon::Warning || icon == platform::Icon::Error)
+            m_LaatsteReden = text;
         return LogMessageSink::show(text, caption, buttons, icon);
     }
-    std::string NeemLaatste() { return std::exchange(m_Laatste, std::string()); }
+    std::string NeemLaatste() {
+        std::string reden = std::exchange(m_LaatsteReden, std::string());
+        std::string laatste = std::exchange(m_Laatste, std::string());
+        return reden.empty() ? laatste : reden;
+    }
 
 private:
     std::string m_Laatste;
+    std::string m_LaatsteReden;
 };
 
 } // namespace

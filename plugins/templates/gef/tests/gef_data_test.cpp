@@ -138,9 +138,10 @@ TEST_F(GefFile, RowWithAMissingOrExtraValueIsAnErrorAndShiftsNothing) {
         EXPECT_EQ(GEF_ERROR, d.severity);
         texts.push_back(d.text);
     }
-    EXPECT_EQ((std::vector<std::string>{"row 2 has fewer than 2 values; the row is left out",
-                                        "row 4 has more than 2 values; the row is left out"}),
-              texts);
+    EXPECT_EQ(
+        (std::vector<std::string>{"rij 2 heeft minder dan 2 waarden; de rij wordt overgeslagen",
+                                  "rij 4 heeft meer dan 2 waarden; de rij wordt overgeslagen"}),
+        texts);
 }
 
 TEST_F(GefFile, ColumnSeparatedRowsAreCheckedToo) {
@@ -315,7 +316,7 @@ TEST_F(GefFile, ConvertsReport100WithReversedDepth) {
     EXPECT_EQ("Maaiveld", context.find(GEF_MEASUREMENTTEXT, 9)->text(2));
     const auto* d = findDiagnostic(context, 2005);
     ASSERT_NE(nullptr, d);
-    EXPECT_EQ("Information; Data succesfully converted into what GCR 1,1,0 demands.", d->text);
+    EXPECT_EQ("Gegevens omgezet naar wat GCR 1,1,0 vraagt.", d->text);
 }
 
 TEST_F(GefFile, ReportCodeAloneOfRelease100IsNoReport) {

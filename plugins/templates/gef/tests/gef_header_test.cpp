@@ -239,7 +239,7 @@ TEST(GefKeywordStore, ScanFrequencyBecomesScanTimeAndZeroIsSkipped) {
     EXPECT_TRUE(context.scan_entries.empty());
     const auto* d = findDiagnostic(context, 57);
     ASSERT_NE(nullptr, d);
-    EXPECT_EQ("A scanfrequency of 0 Hz is silly. It is skipped.", d->text);
+    EXPECT_EQ("Een scanfrequentie van 0 Hz wordt overgeslagen.", d->text);
     EXPECT_EQ(GEF_NOTE, d->severity);
     gef_set_keyword(context, "SCANFREQUENCY", {"50"});
     gef_set_keyword(context, "SCANTIME", {"0.5", "3"});
@@ -295,7 +295,7 @@ TEST(GefDiagnostics, TextIsCutAtTabOrLineFeed) {
     gef_context context;
     gef_push_error(context, 57, 0, 1, 2, "first\tsecond", GEF_NOTE);
     EXPECT_EQ("first", context.diagnostics[0].text);
-    EXPECT_EQ("GEF 57 (severity 4): scan frequency of 0 Hz: first [1, 2]",
+    EXPECT_EQ("GEF 57 (opmerking): scanfrequentie van 0 Hz: first [1, 2]",
               gef_diagnostic_text(context.diagnostics[0]));
 }
 
@@ -362,7 +362,7 @@ TEST(GefHeaderCheck, MissingColumnInfoNamesTheColumn) {
     for (const auto& d : context.diagnostics)
         if (d.code == 43)
             texts.push_back(d.text);
-    EXPECT_EQ((std::vector<std::string>{"#COLUMNINFO 2 lacks field 3", "#COLUMNINFO 3 missing"}),
+    EXPECT_EQ((std::vector<std::string>{"#COLUMNINFO 2 mist veld 3", "#COLUMNINFO 3 ontbreekt"}),
               texts);
 }
 

@@ -114,13 +114,14 @@ TEST_F(SonderingLezerTest, ReadsSampleConeTestIntoOneSoundingLocation) {
     EXPECT_EQ(report.rfind(header, 0), 0u) << report;
     const std::string line = report.substr(header.size());
     EXPECT_EQ(line.find("\r\n"), line.size() - 2) << "one line: " << line;
-    const std::string kind = " x more fields than the keyword has), zie het logboek\r\n";
+    const std::string kind = " x meer velden dan het sleutelwoord heeft), zie het logboek\r\n";
     ASSERT_GT(line.size(), kind.size());
     EXPECT_EQ(line.substr(line.size() - kind.size()), kind) << line;
     EXPECT_EQ(line.substr(0, line.find(' ')), std::to_string(ui.logged.size())) << line;
     ASSERT_FALSE(ui.logged.empty());
     EXPECT_EQ(ui.logged.front(), sample("cpt.gef") +
-                                     ": GEF 56 (severity 3): more fields than the keyword has "
+                                     ": GEF 56 (waarschuwing): meer velden dan het sleutelwoord "
+                                     "heeft "
                                      "[101, 3]");
 }
 
@@ -132,8 +133,9 @@ TEST_F(SonderingLezerTest, ReadsEveryFileInTheOrderChosen) {
     EXPECT_EQ(locations[0]->GetX(), 116509000);
     EXPECT_EQ(locations[0]->GetY(), 469890000);
     EXPECT_EQ(locations[0]->GetMaaiveld(), -1630);
-    // The end depth is that of LASTSCAN, not of the last scan in the data.
-    EXPECT_EQ(locations[0]->GetAbsoluteOnderdiepte(), 10340);
+    // The data decide: the scans past LASTSCAN are drawn, and the column
+    // reaches the deepest of them.
+    EXPECT_EQ(locations[0]->GetAbsoluteOnderdiepte(), 10380);
     EXPECT_EQ(Records(*locations[0]).size(), 1039u);
     EXPECT_EQ(locations[1]->GetId(), "CPTU17.8 + 83BITE");
 }
@@ -163,16 +165,17 @@ TEST_F(SonderingLezerTest, FilesReadWithErrorsOrWarningsAreReported) {
     EXPECT_EQ(map.GetLocaties().GetCount(), 3u);
     EXPECT_EQ(report.rfind("De volgende GEF bestanden zijn ingelezen met fouten of waarschuwingen:"
                            "\r\n" +
-                               shortRow + ":\r\n    GEF 1012 (severity 2): ",
+                               shortRow + ":\r\n    GEF 1012 (fout): ",
                            0),
               0u)
         << report;
-    EXPECT_NE(report.find("row 2 has fewer than 2 values"), std::string::npos) << report;
+    EXPECT_NE(report.find("rij 2 heeft minder dan 2 waarden"), std::string::npos) << report;
     EXPECT_NE(report.find(noPosition + ":\r\n    1 waarschuwing ("), std::string::npos) << report;
     EXPECT_NE(std::find_if(ui.logged.begin(), ui.logged.end(),
                            [&](const std::string& line) {
-                               return line.rfind(noPosition + ": GEF 43 (severity 3): ", 0) == 0 &&
-                                      line.find("#XYID lacks field 1") != std::string::npos;
+                               return line.rfind(noPosition + ": GEF 43 (waarschuwing): ", 0) ==
+                                          0 &&
+                                      line.find("#XYID mist veld 1") != std::string::npos;
                            }),
               ui.logged.end());
     EXPECT_LT(report.find(shortRow), report.find(sample("cpt2.gef")));
@@ -180,6 +183,56 @@ TEST_F(SonderingLezerTest, FilesReadWithErrorsOrWarningsAreReported) {
     EXPECT_EQ(ui.reports, std::vector<std::string>{report});
     EXPECT_EQ(map.GetLocaties().GetElements()[2]->GetKopgegevens(),
               "XCO=0. YCO=0. OBJECT_TYPE=Sondering CS=? RV=NAP ");
+}
+
+// A penetration length below ground or one that stands in for a void is no
+// depth: the scan is left out with a warning, and the column ends at the
+// deepest scan read. A curve value of the void with its sign turned is void.
+TEST_F(SonderingLezerTest, NegativeAndVoidLikePenetrationLengthsAreLeftOutWithAWarning) {
+    const std::string columns = "#COLUMN= 2\n#COLUMNINFO= 1, m, penetration length, 1\n"
+                                "#COLUMNINFO= 2, MPa, cone resistance, 2\n"
+                                "#COLUMNVOID= 1, 999.999\n#COLUMNVOID= 2, 999.999\n";
+    const std::string file =
+        write("stray.gef", gefFile(columns + "#LASTSCAN= 7\n#ZID= 31000, 0\n#XYID= 31000, 1, 2\n",
+                                   "-999.999 1.0\n0.5 -999.999\n-0.2 3.0\n1.0 2.0\n9999.99 4.0\n"
+                                   "999.999 5.0\n1.5 6.0\n"));
+    ASSERT_EQ(Read({file}), 0);
+    const kzlClass_Locatie& location = OnlyLocation();
+    EXPECT_EQ(location.GetAbsoluteOnderdiepte(), 1500);
+    using Record = std::pair<std::int32_t, std::string>;
+    EXPECT_EQ(Records(location),
+              (std::vector<Record>{
+                  {500, "CONUS=-99999.000"}, {1000, "CONUS=2.000"}, {1500, "CONUS=6.000"}}));
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(ui.logged.begin(), ui.logged.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(logged("GEF 1013 (waarschuwing): scans met een negatieve of lege sondeerlengte "
+                       "overgeslagen: 3 keer in kolom 1, het eerst in scan 1"))
+        << testing::PrintToString(ui.logged);
+    EXPECT_TRUE(logged("GEF 1014 (waarschuwing): waarden die op de lege waarde lijken gelden als "
+                       "leeg: 1 keer in kolom 2, het eerst in scan 2"))
+        << testing::PrintToString(ui.logged);
+    EXPECT_NE(report.find(file + ":\r\n    2 waarschuwingen ("), std::string::npos) << report;
+}
+
+// A GEF borehole report is no sounding: it is refused, saying what it is.
+TEST_F(SonderingLezerTest, AGefFileOfAnotherKindOfTestIsRefusedSayingWhatItIs) {
+    EXPECT_EQ(Read({sample("example_bore.gef")}), ReadingFrame::statusFout);
+    EXPECT_TRUE(map.GetLocaties().IsEmpty());
+    EXPECT_NE(report.find(sample("example_bore.gef") +
+                          ": het bestand is geen sondering (GEF-CPT-Report) maar een "
+                          "GEF-BORE-Report (boorbeschrijving)"),
+              std::string::npos)
+        << report;
+    const std::string dissipation =
+        write("diss.gef", gefFile(twoColumns + "#PROCEDURECODE= GEF-DISS-Report, 1, 0, 0\n",
+                                  "0.5 1.0\n1.0 2.0\n"));
+    EXPECT_EQ(Read({dissipation, sample("cpt.gef")}), 0);
+    EXPECT_EQ(OnlyLocation().GetId(), "CPTU17.8 + 83BITE");
+    EXPECT_NE(report.find("maar een GEF-DISS-Report (dissipatietest)"), std::string::npos)
+        << report;
 }
 
 struct HeaderCase {

@@ -57,7 +57,7 @@ TEST_F(BoorgatLezerTest, SampleLogsBecomeBoreholeLocationsWithTheirMeasurements)
         std::string dump;
     };
     const Case cases[] = {
-        {"2.0_sample_2.0.las", "AAAAA_2 | 0 0 0 1669750 | OBJECT_TYPE=Boorgat BNR=AAAAA_2 \n"
+        {"2.0_sample_2.0.las", "AAAAA_2 | 0 0 0 1670000 | OBJECT_TYPE=Boorgat BNR=AAAAA_2 \n"
                                "  group BOORGATMETING\t\n"
                                "  BOORGATMETINGEN 1.1 0 | " +
                                    sampleUnits +
@@ -68,7 +68,7 @@ TEST_F(BoorgatLezerTest, SampleLogsBecomeBoreholeLocationsWithTheirMeasurements)
                                    "    1669750 " +
                                    sampleRow + "105.600\n"},
         {"sample_null.las",
-         "ANY ET AL OIL WELL #12 | 0 0 0 1660000 | OBJECT_TYPE=Boorgat BNR='ANY ET AL OIL WELL "
+         "ANY ET AL OIL WELL #12 | 0 0 0 1670000 | OBJECT_TYPE=Boorgat BNR='ANY ET AL OIL WELL "
          "#12' \n"
          "  group BOORGATMETING\t\n"
          "  BOORGATMETINGEN 1.1 0 | " +
@@ -80,9 +80,10 @@ TEST_F(BoorgatLezerTest, SampleLogsBecomeBoreholeLocationsWithTheirMeasurements)
              "    1669750 " +
              sampleRow + "-99999.000\n"},
         // The position stands in the parameter section; a northing in
-        // millimetres does not fit the location's 32 bits and stays 0.
+        // millimetres does not fit the location's 32 bits and stays 0. The
+        // shortened file's data end at 18 m, its STOP at 136.6 m.
         {"6038187_v1.2_short.las",
-         "Scorpio E1 | 560160000 0 0 136600 | XCO=0560160 YCO=6686430 OBJECT_TYPE=Boorgat "
+         "Scorpio E1 | 560160000 0 0 18000 | XCO=0560160 YCO=6686430 OBJECT_TYPE=Boorgat "
          "BNR='Scorpio E1' \n"
          "  group BOORGATMETING\t\n"
          "  BOORGATMETINGEN 1.1 0 | "
@@ -123,7 +124,7 @@ TEST_F(BoorgatLezerTest, PositionsAndDepthsFollowTheirUnits) {
                                    "X   .     12.9 :\nY   .     451234.5 :\n",
                                    "DEPT.ft  :\nGR  .API :\n", "10.0  -999.25\n10.5  55\n");
     ASSERT_EQ(Read({file}), 0);
-    EXPECT_EQ(Dump(map), "B'12 | 12900 451234500 0 30480 | XCO=12.9 YCO=451234.5 "
+    EXPECT_EQ(Dump(map), "B'12 | 12900 451234500 0 3200 | XCO=12.9 YCO=451234.5 "
                          "OBJECT_TYPE=Boorgat BNR=B12 \n"
                          "  group BOORGATMETING\t\n"
                          "  BOORGATMETINGEN 1.1 0 | UNITS=\"GR:API\" | 2\n"
@@ -164,6 +165,85 @@ TEST_F(BoorgatLezerTest, ADepthInAnUnknownUnitIsRefusedByName) {
     const std::string stop = Write("STOP.KM 1.0 :\nWELL. P2 :\n", "DEPT.M :\n", "1.0\n");
     EXPECT_EQ(Read({stop}), ReadingFrame::statusFout);
     EXPECT_NE(report.find("\"KM\" is onbekend"), std::string::npos) << report;
+}
+
+// Whichever way a log runs and whatever its header says, its column ends at
+// the deepest depth read; a header that disagrees with the data is a remark.
+TEST_F(BoorgatLezerTest, TheColumnEndsAtTheDeepestDepthReadWhicheverWayTheLogRuns) {
+    struct Case {
+        const char* name;
+        std::string well;
+        std::string data;
+        std::int32_t endDepth;
+        bool headerRemark;
+    };
+    const Case cases[] = {
+        {"downward", "STRT.M 900 :\nSTOP.M 901 :\nSTEP.M 0.5 :\n", "900 1\n900.5 2\n901 3\n",
+         901000, false},
+        {"upward", "STRT.M 901 :\nSTOP.M 900 :\nSTEP.M -0.5 :\n", "901 1\n900.5 2\n900 3\n", 901000,
+         false},
+        {"upward in feet", "STRT.FT 10 :\nSTOP.FT 9 :\nSTEP.FT -1 :\n", "10 1\n9 2\n", 3048, false},
+        {"without start and stop", "", "900 1\n901 3\n", 901000, false},
+        {"start equal to stop", "STRT.M 900 :\nSTOP.M 900 :\n", "900 1\n901 3\n", 901000, true},
+        {"stop short of the data", "STRT.M 900 :\nSTOP.M 900.5 :\nSTEP.M 0.5 :\n",
+         "900 1\n900.5 2\n901 3\n", 901000, true},
+        {"without data", "STRT.M 901 :\nSTOP.M 900 :\n", "", 901000, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        map.Leegmaken();
+        const std::string unit = std::string(test.name).ends_with("feet") ? "FT" : "M";
+        const std::string file =
+            Write(test.well + "WELL. P1 :\n", "DEPT." + unit + " :\nGR.API :\n", test.data);
+        ASSERT_EQ(Read({file}), 0);
+        EXPECT_EQ(map.GetLocaties().GetElements()[0]->GetAbsoluteOnderdiepte(), test.endDepth);
+        EXPECT_EQ(report.find("in de kop wijken af") != std::string::npos, test.headerRemark)
+            << report;
+    }
+}
+
+// A second log of the well deepens its location as far as its data reach.
+TEST_F(BoorgatLezerTest, ADeeperLogOfTheSameWellDeepensItsLocation) {
+    const std::string shallow = Write("WELL. P1 :\n", "DEPT.M :\nGR.API :\n", "10 1\n20 2\n");
+    const std::string deep = Write("WELL. P1 :\n", "DEPT.M :\nGR.API :\n", "30 1\n40 2\n");
+    ASSERT_EQ(Read({deep, shallow}), 0);
+    EXPECT_EQ(map.GetLocaties().GetElements()[0]->GetAbsoluteOnderdiepte(), 40000);
+    map.Leegmaken();
+    ASSERT_EQ(Read({shallow, deep}), 0);
+    EXPECT_EQ(map.GetLocaties().GetElements()[0]->GetAbsoluteOnderdiepte(), 40000);
+}
+
+// LAS data are numbers or the null value: any other text is a missing value,
+// counted per curve in the report; a row without a depth has no place.
+TEST_F(BoorgatLezerTest, TextInTheDataIsAMissingValueCountedPerCurve) {
+    const std::string file = Write("NULL. -999.25 :\nWELL. P1 :\n", "DEPT.M :\nGR.API :\nZONE. :\n",
+                                   "1.0 ERR Zand\n1.5 (null) 3\n2.0 -1.#IND0000 -\n"
+                                   "2.5 12,5 2012-01-01\nXX 5 6\n-999.25 7 8\n");
+    ASSERT_EQ(Read({file}), 0);
+    EXPECT_EQ(Dump(map), "P1 | 0 0 0 2500 | OBJECT_TYPE=Boorgat BNR=P1 \n"
+                         "  group BOORGATMETING\t\n"
+                         "  BOORGATMETINGEN 1.1 0 | UNITS=\"GR:API;ZONE:\" | 4\n"
+                         "    1000 GR=-99999.000 ZONE=-99999.000\n"
+                         "    1500 GR=-99999.000 ZONE=3.000\n"
+                         "    2000 GR=-99999.000 ZONE=-99999.000\n"
+                         "    2500 GR=12.500 ZONE=-99999.000\n");
+    for (const char* remark :
+         {"Curve GR: 3 waarden zijn geen getal en gelden als ontbrekend (zoals \"ERR\").",
+          "Curve ZONE: 3 waarden zijn geen getal en gelden als ontbrekend (zoals \"Zand\").",
+          "2 rijen zonder diepte (geen getal of de NULL-waarde) overgeslagen."})
+        EXPECT_NE(report.find(remark), std::string::npos) << remark << "\n" << report;
+}
+
+// A curve without a mnemonic has no code to be drawn by: its values and unit
+// stay out of the records (the log names it by its place).
+TEST_F(BoorgatLezerTest, ACurveWithoutAMnemonicStaysOutOfTheRecords) {
+    const std::string file =
+        Write("WELL. P1 :\n", "DEPT.M :\nGR.API :\n .ILM .OHMM :\n", "1.0 2 3\n");
+    ASSERT_EQ(Read({file}), 0);
+    EXPECT_EQ(Dump(map), "P1 | 0 0 0 1000 | OBJECT_TYPE=Boorgat BNR=P1 \n"
+                         "  group BOORGATMETING\t\n"
+                         "  BOORGATMETINGEN 1.1 0 | UNITS=\"GR:API\" | 1\n"
+                         "    1000 GR=2.000\n");
 }
 
 TEST_F(BoorgatLezerTest, ColumnHeaderTakesTheValuesItsDefinitionNames) {

@@ -51,6 +51,13 @@ TEST_F(LasFile, SplitsHeaderLines) {
         {"STRT.M 10.0", "STRT", "M", "10.0", ""},
         {"LOC : 12-34 W5M. NORTH", "LOC", "", "12-34 W5M. NORTH", ""},
         {"just text", "", "", "just text", ""},
+        // The LAS 2.0 line rule: the mnemonic up to the first period, the
+        // unit up to the first blank or the description's colon.
+        {"GR[0].gAPI: Gamma ray", "GR[0]", "gAPI", "", "Gamma ray"},
+        {"COND..MS/M   : Conductivity", "COND", ".MS/M", "", "Conductivity"},
+        {"I. RES.  : Induction", "I", "", "RES.", "Induction"},
+        {" .ILM .OHMM : Medium", "", "ILM", ".OHMM", "Medium"},
+        {"DEPT.[M]  : Depth", "DEPT", "[M]", "", "Depth"},
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(read(kVersion20 + "~WELL INFORMATION\n" + c.line + "\n")) << c.line;
@@ -61,6 +68,20 @@ TEST_F(LasFile, SplitsHeaderLines) {
         EXPECT_EQ(c.value, regel.GetValue()) << c.line;
         EXPECT_EQ(c.description, regel.GetOmschrijving()) << c.line;
     }
+}
+
+// A file written in UTF-8 reads as the system's text; what Windows-1252
+// lacks keeps its UTF-8 form, so that messages show it as written.
+TEST_F(LasFile, ReadsUtf8TextAsWritten) {
+    ASSERT_TRUE(read(kVersion20 + "~W\nWELL. Put \xC3\xA9\xC3\xA9n :\n~C\n"
+                                  "DEPT.\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80 :\n"
+                                  "GR.\xC2\xB5R/h :\n"));
+    EXPECT_EQ("Put \xE9\xE9n", las.GetWellSectie().ZoekWaarde("WELL"));
+    EXPECT_EQ("\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80", las.GetCurveSectie().ZoekEenheid("DEPT"));
+    EXPECT_EQ("\xB5R/h", las.GetCurveSectie().ZoekEenheid("GR"));
+    // A Windows-1252 line stays as it is.
+    ASSERT_TRUE(read(kVersion20 + "~W\nWELL. Put \xE9\xE9n :\n"));
+    EXPECT_EQ("Put \xE9\xE9n", las.GetWellSectie().ZoekWaarde("WELL"));
 }
 
 TEST_F(LasFile, ChoosesSectionsByTheLetterBehindTheTilde) {

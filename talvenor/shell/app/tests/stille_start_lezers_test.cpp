@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "talvenor/shell/app/tests/stille_start.h"
+
+namespace {
+
+using namespace stille_start;
+
+const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+const std::string boorRapport = std::string(SUITE_TEST_DATA_DIR) + "/example_bore.gef";
+
+// The silent start of the LAS and GEF readers on small files of their own.
+class StilleStartLezersTest : public StilleStartTest {
+protected:
+    Uitkomst Lees(const char* template_, const std::string& bestand) {
+        return Voer(
+            {"-s", Uitvoer(),
+             QString::fromStdString("standaard," + std::string(template_) + "," + bestand + ",x")});
+    }
+
+    // A log of gamma-ray readings every half metre between the depths, in the
+    // order given, with STRT and STOP as the header lines give them.
+    std::string SchrijfLog(const std::string& naam, double van, double tot,
+                           const std::string& kop) {
+        std::ostringstream las;
+        las << "~VERSION INFORMATION\n VERS. 2.0 : CWLS LOG ASCII STANDARD - VERSION 2.0\n"
+               " WRAP. NO : ONE LINE PER DEPTH STEP\n~WELL INFORMATION\n"
+            << kop << " NULL. -999.25 :\n WELL. TEST-1 : WELL\n"
+            << "~CURVE INFORMATION\n DEPT.M : DEPTH\n GR.GAPI : GAMMA RAY\n~A\n";
+        const double stap = van < tot ? 0.5 : -0.5;
+        for (int i = 0; i <= 200; ++i)
+            las << van + i * stap << ' ' << 75 + (i % 14) * 4 << '\n';
+        return home.write(naam, las.str()).string();
+    }
+
+    // The curve strokes of the drawing (short lines neither level nor
+    // upright): how many, and the share of the drawing's height they span.
+    std::pair<int, double> Curve() const {
+        const EzdxfUitkomst meting =
+            VoerEzdxfUit("import sys, ezdxf\n"
+                         "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+                         "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
+                         "H = max(ys) - min(ys)\n"
+                         "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+                         "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n"
+                         "cy = [p.y for e in c for p in (e.dxf.start, e.dxf.end)] or [0]\n"
+                         "print(len(c), (max(cy) - min(cy)) / H)\n",
+                         home.file("p.dxf"));
+        std::pair<int, double> curve{0, 0.0};
+        std::istringstream(meting.uitvoer) >> curve.first >> curve.second;
+        EXPECT_EQ(meting.code, 0) << meting.fouten;
+        return curve;
+    }
+};
+
+// A log whose depths decrease (STRT > STOP, as LAS 2.0 allows), or whose
+// header gives no STRT and STOP, is drawn over its data as the same log
+// read downward.
+TEST_F(StilleStartLezersTest, ALogIsDrawnOverItsDataWhicheverWayItsDepthsRun) {
+    const struct {
+        const char* naam;
+        double van;
+        double tot;
+        const char* kop;
+    } logs[] = {
+        {"af.las", 900, 1000, " STRT.M 900 :\n STOP.M 1000 :\n STEP.M 0.5 :\n"},
+        {"op.las", 1000, 900, " STRT.M 1000 :\n STOP.M 900 :\n STEP.M -0.5 :\n"},
+        {"zonder.las", 900, 1000, ""},
+        {"gelijk.las", 900, 1000, " STRT.M 900 :\n STOP.M 900 :\n"},
+    };
+    std::vector<double> spanningen;
+    for (const auto& log : logs) {
+        SCOPED_TRACE(log.naam);
+        const Uitkomst uitkomst = Lees("LAS", SchrijfLog(log.naam, log.van, log.tot, log.kop));
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const auto [streken, spanning] = Curve();
+        EXPECT_GE(streken, 100);
+        spanningen.push_back(spanning);
+        EXPECT_NEAR(spanning, spanningen.front(), 0.02);
+        fs::remove(home.file("p.dxf"));
+    }
+    EXPECT_GT(spanningen.front(), 0.05);
+}
+
+// A curve without a mnemonic is named in the log by its place.
+TEST_F(StilleStartLezersTest, TheLogNamesACurveWithoutAMnemonicThatNothingDraws) {
+    const std::string las =
+        home.write("naamloos.las", "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n WELL. P1 :\n"
+                                   "~C\n DEPT.M :\n GR.GAPI :\n .ILM .OHMM :\n~A\n"
+                                   "1.0 50 2\n1.5 60 3\n")
+            .string();
+    const Uitkomst uitkomst = Lees("LAS", las);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(Log().find("Geen datainterpretatie tekent de curven: zonder naam (kolom 3)"),
+              std::string::npos)
+        << Log();
+}
+
+// A depth unit written in UTF-8 is refused by its name as the user wrote it.
+TEST_F(StilleStartLezersTest, AUtf8UnitIsShownInTheRefusalAsWritten) {
+    const std::string meter = "\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80";
+    const std::string las = home.write("utf8.las", "~V\n VERS. 2.0 :\n~W\n WELL. P1 :\n~C\n DEPT." +
+                                                       meter + " :\n GR.GAPI :\n~A\n1.0 50\n")
+                                .string();
+    const Uitkomst uitkomst = Lees("LAS", las);
+    EXPECT_NE(uitkomst.code, 0);
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(fout.find("\"" + meter + "\" is onbekend"), std::string::npos) << fout;
+    EXPECT_NE(Log().find("\"" + meter + "\" is onbekend"), std::string::npos) << Log();
+}
+
+// The sample sounding with a first scan at -999.999 m (its void +999.999):
+// the scan is left out with a warning and the rest is drawn.
+TEST_F(StilleStartLezersTest, ASoundingWithAStrayNegativeDepthIsDrawnWithItsCurves) {
+    std::ifstream monster(gefBestand, std::ios::binary);
+    std::string kop;
+    std::string regel;
+    while (std::getline(monster, regel) && regel.rfind("#EOH", 0) != 0)
+        if (regel.rfind("#LASTSCAN", 0) != 0)
+            kop += regel + "\n";
+    std::string data = regel + "\n";
+    std::getline(monster, regel);
+    data += "-999.999" + regel.substr(regel.find(';')) + "\n" + regel + "\n";
+    while (std::getline(monster, regel))
+        data += regel + "\n";
+    const std::string gef = home.write("verdwaald.gef", kop + data).string();
+
+    const Uitkomst uitkomst = Lees("Sondix", gef);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const auto [streken, spanning] = Curve();
+    EXPECT_GT(streken, 1000);
+    EXPECT_GT(spanning, 0.3);
+    EXPECT_NE(Log().find("GEF 1013 (waarschuwing): scans met een negatieve of lege sondeerlengte "
+                         "overgeslagen: 1 keer in kolom 1, het eerst in scan 1"),
+              std::string::npos)
+        << Log();
+}
+
+// A GEF borehole report read as a sounding is refused, saying what it is.
+TEST_F(StilleStartLezersTest, AGefBoreholeReportIsRefusedSayingWhatItIs) {
+    const Uitkomst uitkomst = Lees("Sondix", boorRapport);
+    EXPECT_NE(uitkomst.code, 0);
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(fout.find("geen sondering (GEF-CPT-Report) maar een GEF-BORE-Report"),
+              std::string::npos)
+        << fout;
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+// The closing report of a sounding read with warnings speaks Dutch.
+TEST_F(StilleStartLezersTest, TheReportAfterReadingASoundingIsInDutch) {
+    const Uitkomst uitkomst = Lees("Sondix", gefBestand);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(Log().find("x meer velden dan het sleutelwoord heeft), zie het logboek"),
+              std::string::npos)
+        << Log();
+    EXPECT_EQ(Log().find("more fields"), std::string::npos) << Log();
+    EXPECT_EQ(Log().find("severity"), std::string::npos) << Log();
+}
+
+} // namespace
