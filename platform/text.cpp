@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -28,8 +29,13 @@ void appendUtf8(std::string& out, char32_t c) {
     } else if (c < 0x800) {
         out += char(0xC0 | (c >> 6));
         out += char(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
         out += char(0x80 | ((c >> 6) & 0x3F));
         out += char(0x80 | (c & 0x3F));
     }
@@ -42,6 +48,55 @@ char byteOf(char32_t c) {
         if (highControls[i] == c)
             return char(0x80 + i);
     return '?';
+}
+
+// A character outside Windows-1252 carried in the system's text: this byte
+// (unassigned in Windows-1252) and the code point in six hexadecimal digits.
+constexpr unsigned char carrier = 0x81;
+constexpr std::size_t carriedDigits = 6;
+
+bool fitsWindows1252(char32_t c) {
+    return c == U'?' || byteOf(c) != '?';
+}
+
+// The code point of a carried character whose digits start the text.
+std::optional<char32_t> carriedCharacter(std::string_view digits) {
+    if (digits.size() < carriedDigits)
+        return std::nullopt;
+    std::uint32_t value = 0;
+    const char* end = digits.data() + carriedDigits;
+    const auto [rest, error] = std::from_chars(digits.data(), end, value, 16);
+    if (error != std::errc() || rest != end || value > 0x10FFFF ||
+        (value >= 0xD800 && value <= 0xDFFF))
+        return std::nullopt;
+    return char32_t(value);
+}
+
+// Each character of the UTF-8 text in turn: its code point, or none for a
+// byte that begins no valid sequence.
+template <typename Visit> void eachCharacter(std::string_view text, Visit visit) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
+        if (length == 0 || i + length > text.size()) {
+            visit(std::optional<char32_t>());
+            ++i;
+            continue;
+        }
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        visit(valid ? std::optional(c) : std::nullopt);
+        i += valid ? length : 1;
+    }
 }
 
 // Letters whose capital sits elsewhere than 0x20 below them.
@@ -346,36 +401,53 @@ std::string formatFixed(double value, int decimals) {
 std::string windows1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char byte : text)
-        appendUtf8(out, codePointOf(byte));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const auto carried = byte == carrier ? carriedCharacter(text.substr(i + 1)) : std::nullopt;
+        appendUtf8(out, carried ? *carried : codePointOf(byte));
+        if (carried)
+            i += carriedDigits;
+    }
     return out;
 }
 
 std::string utf8ToWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-        if (length == 0 || i + length > text.size()) {
+    eachCharacter(text, [&out](std::optional<char32_t> c) { out += c ? byteOf(*c) : '?'; });
+    return out;
+}
+
+std::string utf8ToCarriedWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    eachCharacter(text, [&out](std::optional<char32_t> c) {
+        if (!c) {
             out += '?';
-            ++i;
-            continue;
+        } else if (fitsWindows1252(*c) && *c != char32_t(carrier)) {
+            out += byteOf(*c);
+        } else {
+            char digits[carriedDigits + 1];
+            std::snprintf(digits, sizeof digits, "%06X", unsigned(*c));
+            out += char(carrier);
+            out += digits;
         }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        out += valid ? byteOf(c) : '?';
-        i += valid ? length : 1;
-    }
+    });
+    return out;
+}
+
+std::vector<char32_t> charactersOutsideWindows1252(std::string_view utf8) {
+    std::vector<char32_t> found;
+    eachCharacter(utf8, [&found](std::optional<char32_t> c) {
+        if (c && !fitsWindows1252(*c) && std::find(found.begin(), found.end(), *c) == found.end())
+            found.push_back(*c);
+    });
+    return found;
+}
+
+std::string utf8Of(char32_t character) {
+    std::string out;
+    appendUtf8(out, character);
     return out;
 }
 

@@ -47,6 +47,29 @@ TEST(Windows1252Text, ReplacesWhatItCannotHold) {
     EXPECT_EQ("?x", utf8ToWindows1252("\xC3x"));
 }
 
+TEST(Windows1252Text, CarriesWhatItCannotHoldWhenAsked) {
+    const std::string utf8 = "\u0141\u00F3d\u017A \U0001F600 ?";
+    const std::string carried = utf8ToCarriedWindows1252(utf8);
+    EXPECT_EQ("\x81"
+              "000141\xF3"
+              "d\x81"
+              "00017A \x81"
+              "01F600 ?",
+              carried);
+    EXPECT_EQ(utf8, windows1252ToUtf8(carried));
+    EXPECT_EQ((std::vector<char32_t>{0x141, 0x17A, 0x1F600}),
+              charactersOutsideWindows1252(utf8 + "\u0141"));
+    // The carrier byte alone, or without six hex digits after it, is U+0081 as before.
+    EXPECT_EQ("\u0081"
+              "12",
+              windows1252ToUtf8("\x81"
+                                "12"));
+    EXPECT_EQ("\x81"
+              "000081",
+              utf8ToCarriedWindows1252("\u0081"));
+    EXPECT_EQ("\U0001F600", utf8Of(0x1F600));
+}
+
 TEST(Windows1252Case, MapsEveryLetterPairAndNothingElse) {
     std::string upper, lower;
     for (int byte = 0; byte < 256; ++byte) {
