@@ -46,7 +46,7 @@ std::filesystem::path toNativePath(std::string_view path) {
 }
 
 std::string toPathText(const std::filesystem::path& path) {
-    return utf8ToWindows1252(path.generic_string());
+    return utf8ToCarriedWindows1252(path.generic_string());
 }
 
 } // namespace platform

@@ -7,7 +7,9 @@
 namespace platform {
 
 // Path texts as the system keeps them: Windows-1252, with "\" or "/" between
-// folders. These split them as the callers need, accepting either separator.
+// folders, any other character carried as text.h says, so that every name
+// the system can hold goes through unchanged. These split them as the callers
+// need, accepting either separator.
 
 // Up to and including the last separator; empty when there is none.
 std::string folderOf(std::string_view path);
@@ -22,7 +24,8 @@ std::string stemOf(std::string_view path);
 // A native path from a path text: separators become "/", the bytes become
 // UTF-8. Drive letters are kept as they are.
 std::filesystem::path toNativePath(std::string_view path);
-// The path text of a native path: UTF-8 to Windows-1252, "/" separators.
+// The path text of a native path: UTF-8 to Windows-1252 with carried
+// characters, "/" separators.
 std::string toPathText(const std::filesystem::path& path);
 
 } // namespace platform

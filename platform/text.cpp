@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -28,8 +29,13 @@ void appendUtf8(std::string& out, char32_t c) {
     } else if (c < 0x800) {
         out += char(0xC0 | (c >> 6));
         out += char(0x80 | (c & 0x3F));
-    } else {
+    } else if (c < 0x10000) {
         out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
         out += char(0x80 | ((c >> 6) & 0x3F));
         out += char(0x80 | (c & 0x3F));
     }
@@ -42,6 +48,37 @@ char byteOf(char32_t c) {
         if (highControls[i] == c)
             return char(0x80 + i);
     return '?';
+}
+
+bool fitsWindows1252(char32_t c) {
+    return c == U'?' || byteOf(c) != '?';
+}
+
+// Each character of the UTF-8 text in turn: its code point, or none for a
+// byte that begins no valid sequence.
+template <typename Visit> void eachCharacter(std::string_view text, Visit visit) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
+        if (length == 0 || i + length > text.size()) {
+            visit(std::optional<char32_t>());
+            ++i;
+            continue;
+        }
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = valid && (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        visit(valid ? std::optional(c) : std::nullopt);
+        i += valid ? length : 1;
+    }
 }
 
 // The length of the well-formed UTF-8 sequence at the text's start when it
@@ -395,28 +432,38 @@ std::string windows1252ToUtf8(std::string_view text) {
 std::string utf8ToWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        int length = lead < 0x80           ? 1
-                     : (lead >> 5) == 0x6  ? 2
-                     : (lead >> 4) == 0xE  ? 3
-                     : (lead >> 3) == 0x1E ? 4
-                                           : 0;
-        if (length == 0 || i + length > text.size()) {
+    eachCharacter(text, [&out](std::optional<char32_t> c) { out += c ? byteOf(*c) : '?'; });
+    return out;
+}
+
+std::string utf8ToCarriedWindows1252(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    eachCharacter(text, [&out](std::optional<char32_t> c) {
+        if (!c)
             out += '?';
-            ++i;
-            continue;
-        }
-        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
-        bool valid = true;
-        for (int k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = valid && (next & 0xC0) == 0x80;
-            c = (c << 6) | (next & 0x3F);
-        }
-        out += valid ? byteOf(c) : '?';
-        i += valid ? length : 1;
-    }
+        else if (fitsWindows1252(*c))
+            out += byteOf(*c);
+        else if (const std::string utf8 = utf8Of(*c); foreignUtf8Length(utf8) == utf8.size())
+            out += utf8;
+        else
+            out += '?';
+    });
+    return out;
+}
+
+std::vector<char32_t> charactersOutsideWindows1252(std::string_view utf8) {
+    std::vector<char32_t> found;
+    eachCharacter(utf8, [&found](std::optional<char32_t> c) {
+        if (c && !fitsWindows1252(*c) && std::find(found.begin(), found.end(), *c) == found.end())
+            found.push_back(*c);
+    });
+    return found;
+}
+
+std::string utf8Of(char32_t character) {
+    std::string out;
+    appendUtf8(out, character);
     return out;
 }
 

@@ -4,13 +4,25 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 // The system's text is Windows-1252 bytes; these convert at the boundaries.
+// Where a character outside Windows-1252 must not be lost (a file name, a
+// message that shows a letter, text read from a UTF-8 file), the text carries
+// it as its own UTF-8 bytes; windows1252ToUtf8 reads that form back.
 std::string windows1252ToUtf8(std::string_view text);
 // Characters outside Windows-1252 (and invalid UTF-8) become "?".
 std::string utf8ToWindows1252(std::string_view text);
+// Characters outside Windows-1252 are carried; invalid UTF-8 and the C1
+// controls Windows-1252 lacks become "?".
+std::string utf8ToCarriedWindows1252(std::string_view text);
+// The characters of the UTF-8 text that Windows-1252 cannot hold, each once,
+// in order of appearance.
+std::vector<char32_t> charactersOutsideWindows1252(std::string_view utf8);
+// The UTF-8 bytes of one character.
+std::string utf8Of(char32_t character);
 
 // Case mapping of Windows-1252 letters, accented ones included; ß and µ have
 // no single-byte capital and stay, ÿ and Ÿ pair up.

@@ -1,10 +1,13 @@
 #include "delvo3/app/csv_table.h"
 
+#include "delvo3/app/unstorable_characters.h"
+
 #include "platform/paths.h"
 #include "platform/text.h"
 
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 namespace delvo3 {
 
@@ -110,14 +113,13 @@ bool IsUtf8(std::string_view tekst) {
     return true;
 }
 
-// The file's bytes as the system's Windows-1252 text: a file that starts with
-// the UTF-8 byte-order mark, or is valid UTF-8, is converted; any other is
-// taken as Windows-1252 already.
-std::string AlsSysteemTekst(std::string_view inhoud) {
+// The UTF-8 text of a file that starts with the UTF-8 byte-order mark, or is
+// valid UTF-8; none for any other, which is Windows-1252 already.
+std::optional<std::string_view> Utf8Tekst(std::string_view inhoud) {
     if (inhoud.starts_with(kUtf8Bom)) {
-        return platform::utf8ToWindows1252(inhoud.substr(kUtf8Bom.size()));
+        return inhoud.substr(kUtf8Bom.size());
     }
-    return IsUtf8(inhoud) ? platform::utf8ToWindows1252(inhoud) : std::string(inhoud);
+    return IsUtf8(inhoud) ? std::optional(inhoud) : std::nullopt;
 }
 
 } // namespace
@@ -136,7 +138,18 @@ bool cCSVTabel::Read(std::string* fout) {
 }
 
 bool cCSVTabel::Parse(const std::string& bytes, std::string* fout) {
-    const std::string inhoud = AlsSysteemTekst(bytes);
+    const std::optional<std::string_view> utf8 = Utf8Tekst(bytes);
+    if (utf8) {
+        const std::string melding =
+            OnbewaarbareTekensMelding("Het bestand '" + m_sPad + "'", *utf8);
+        if (!melding.empty()) {
+            if (fout != nullptr) {
+                *fout = melding + "\nKan bestand niet inlezen.";
+            }
+            return false;
+        }
+    }
+    const std::string inhoud = utf8 ? platform::utf8ToWindows1252(*utf8) : bytes;
     const std::string eerste = EersteRegelBuitenQuotes(inhoud);
     std::string gevonden;
     for (const char kandidaat : {';', ',', '\t'}) {

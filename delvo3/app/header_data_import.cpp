@@ -5,8 +5,11 @@
 #include "delvo3/description/description_method.h"
 #include "delvo3/description/header_data_value.h"
 #include "delvo3/model/data_file.h"
+#include "delvo3/model/storable_values.h"
 
 #include "framework/helpers/text_helpers.h"
+
+#include <algorithm>
 
 namespace delvo3 {
 
@@ -45,11 +48,24 @@ std::string Waarde(std::string waarde, int type) {
     if (type == kDatum) {
         return Datum(waarde);
     }
+    if (type == kDatumTijd) {
+        return SchrijfDatum(waarde);
+    }
     if (type == kVrijeTekst && waarde.size() >= 2 && waarde.front() == '\'' &&
         waarde.back() == '\'') {
         waarde = waarde.substr(1, waarde.size() - 2);
     }
     return QuoteKopWaarde(waarde, type);
+}
+
+std::vector<std::string> Regels(const std::string& tekst) {
+    std::vector<std::string> regels;
+    for (std::size_t begin = 0; begin < tekst.size();) {
+        const auto einde = std::min(tekst.find('\n', begin), tekst.size());
+        regels.push_back(tekst.substr(begin, einde - begin));
+        begin = einde + 1;
+    }
+    return regels;
 }
 
 } // namespace
@@ -104,6 +120,7 @@ std::vector<std::string> ImportSleutels(const cCSVTabel& tabel,
 KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
                                       const cBeschrijvingsMethode& methode) {
     KopImportVerslag verslag;
+    std::vector<std::pair<cBoring*, std::string>> nieuw;
     const int sleutelKolom = SleutelKolom(tabel, methode);
     for (int rij = 0; rij < tabel.GetAantalRijen(); ++rij) {
         const std::string sleutel = TrimStr(tabel.GetWaarde(rij, sleutelKolom));
@@ -119,15 +136,35 @@ KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
             if (k == sleutelKolom || waarde.empty()) {
                 continue;
             }
-            kop = methode.SetKenmerkWaarde(kop, code, Waarde(waarde, methode.GetKenmerkType(code)));
+            const std::string gezet = Waarde(waarde, methode.GetKenmerkType(code));
+            for (const std::string& regel : Regels(OnbewaarbareWaarden(
+                     methode, " " + methode.SetKenmerkWaarde(std::string(), code, gezet) + " "))) {
+                verslag.onbewaarbaar.push_back(sleutel + ": " + regel);
+            }
+            kop = methode.SetKenmerkWaarde(kop, code, gezet);
         }
-        object->SetKopGegevens(kop);
-        ++verslag.bijgewerkt;
+        if (kop != object->GetKopGegevens()) {
+            nieuw.emplace_back(object, kop);
+        }
+    }
+    if (verslag.onbewaarbaar.empty()) {
+        for (const auto& [object, kop] : nieuw) {
+            object->SetKopGegevens(kop);
+            ++verslag.bijgewerkt;
+        }
     }
     return verslag;
 }
 
 std::string VerslagTekst(const KopImportVerslag& verslag) {
+    if (!verslag.onbewaarbaar.empty()) {
+        std::string tekst =
+            "Er is niets ge\xEFmporteerd: het bestand kan deze waarden niet bewaren.";
+        for (const std::string& regel : verslag.onbewaarbaar) {
+            tekst += "\n" + regel;
+        }
+        return tekst;
+    }
     std::string tekst =
         "Kopgegevens bijgewerkt van " + std::to_string(verslag.bijgewerkt) + " object(en).";
     if (!verslag.overgeslagen.empty()) {

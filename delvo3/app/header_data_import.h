@@ -24,14 +24,16 @@ std::vector<std::string> ImportSleutels(const cCSVTabel& tabel,
                                         const cBeschrijvingsMethode& methode);
 
 struct KopImportVerslag {
-    int bijgewerkt = 0;
+    int bijgewerkt = 0;                    // objects whose header data changed
     std::vector<std::string> overgeslagen; // keys of rows without an object
+    std::vector<std::string> onbewaarbaar; // key ": " and what the file cannot keep
 };
 
 // Writes every non-empty value (trimmed) of each row into the header data of
 // its object, under the code as checked, quoted as the header-data text
-// needs; dates written with "-" or without separators get "/". The header
-// row must have passed ControleerKopRij.
+// needs; dates written with "-", as jjjj-mm-dd or without separators get "/".
+// A value the data file could not keep changes nothing at all. The header row
+// must have passed ControleerKopRij.
 KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
                                       const cBeschrijvingsMethode& methode);
 

@@ -46,10 +46,19 @@ std::string SchrijfDatum(const std::string& getypt) {
     std::string dag;
     std::string maand;
     std::string jaar;
-    if (!leesCijfers(getypt, positie, 2, dag) || !leesScheiding(getypt, positie) ||
-        !leesCijfers(getypt, positie, 2, maand) || !leesScheiding(getypt, positie) ||
-        !leesCijfers(getypt, positie, 4, jaar) || jaar.size() != 4 ||
-        (positie < getypt.size() && isCijfer(getypt[positie]))) {
+    // jjjj-mm-dd, else d-m-jjjj.
+    const bool iso = leesCijfers(getypt, positie, 4, jaar) && jaar.size() == 4 &&
+                     leesScheiding(getypt, positie) && leesCijfers(getypt, positie, 2, maand) &&
+                     leesScheiding(getypt, positie) && leesCijfers(getypt, positie, 2, dag);
+    if (!iso) {
+        positie = 0;
+        if (!leesCijfers(getypt, positie, 2, dag) || !leesScheiding(getypt, positie) ||
+            !leesCijfers(getypt, positie, 2, maand) || !leesScheiding(getypt, positie) ||
+            !leesCijfers(getypt, positie, 4, jaar) || jaar.size() != 4) {
+            return getypt;
+        }
+    }
+    if (positie < getypt.size() && isCijfer(getypt[positie])) {
         return getypt;
     }
     const auto tweeCijfers = [](const std::string& getal) {

@@ -6,8 +6,9 @@
 // date and time followed by "-uu:mm".
 namespace delvo3 {
 
-// A date typed as d-m-jjjj, dd-mm-jjjj or with slashes in the written form;
-// what follows the year stays as it is. Any other text is given back unchanged.
+// A date typed as d-m-jjjj, dd-mm-jjjj or jjjj-mm-dd (or with slashes) in the
+// written form; what follows the date stays as it is. Any other text is given
+// back unchanged.
 std::string SchrijfDatum(const std::string& getypt);
 
 // True when the value has the written form, with digits where the numbers stand.

@@ -47,6 +47,22 @@ std::string ordenGroep(const cKenmerk& groep, std::string token, std::string f) 
     return token + " " + zonderVoorloopWitruimte(f);
 }
 
+// Whether the text holds the assignment with exactly this value as a whole
+// item, outside quoted text (the mask has the quoted text blanked out).
+bool HeeftToekenning(const std::string& tekst, const std::string& masker,
+                     const std::string& toekenning, const std::string& waarde) {
+    for (auto p = masker.find(toekenning); p != std::string::npos;
+         p = masker.find(toekenning, p + 1)) {
+        const auto begin = p + toekenning.size();
+        const auto einde = begin + waarde.size();
+        if (tekst.compare(begin, waarde.size(), waarde) == 0 &&
+            (einde == tekst.size() || tekst[einde] == ' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 std::string cKenmerkSet::MaskeerQuotes(std::string tekst) {
@@ -137,8 +153,9 @@ std::string cKenmerkSet::SetKenmerkWaarde(std::string tekst, const std::string& 
     }
     const std::string toekenning = " " + code + "=";
     std::string resultaat;
-    const auto p = MaskeerQuotes(tekst).find(toekenning);
-    if (tekst.find(toekenning + waarde) != std::string::npos) {
+    const std::string masker = MaskeerQuotes(tekst);
+    const auto p = masker.find(toekenning);
+    if (HeeftToekenning(tekst, masker, toekenning, waarde)) {
         resultaat = tekst;
     } else if (!herhaalt && p != std::string::npos) {
         std::string na = tekst.substr(p + toekenning.size());

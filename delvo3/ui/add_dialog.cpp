@@ -1,5 +1,7 @@
 #include "delvo3/ui/add_dialog.h"
 
+#include "delvo3/ui/typed_characters.h"
+
 #include "framework/helpers/text_helpers.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
@@ -13,8 +15,9 @@
 
 namespace delvo3 {
 
-cToevoegenDlg::cToevoegenDlg(QWidget* parent)
-    : QDialog(parent), m_pWaarde(new QLineEdit), m_pVraag(new QLabel), m_pOptie(new QCheckBox) {
+cToevoegenDlg::cToevoegenDlg(platform::MessageSink& meldingen, QWidget* parent)
+    : QDialog(parent), m_Meldingen(meldingen), m_pWaarde(new QLineEdit), m_pVraag(new QLabel),
+      m_pOptie(new QCheckBox) {
     auto* layout = new QVBoxLayout(this);
     m_pVraag->setMinimumWidth(platform::ui::DialogUnits().horizontal(150));
     layout->addWidget(m_pVraag);
@@ -54,6 +57,9 @@ int cToevoegenDlg::DoModal() {
 }
 
 void cToevoegenDlg::accept() {
+    if (!IsBewaarbaarGetypt(m_pWaarde->text(), m_Meldingen)) {
+        return;
+    }
     m_nResultaat = 1;
     m_sWaarde = TrimStr(platform::ui::fromQString(m_pWaarde->text()));
     m_bOptie = m_pOptie->isChecked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message_sink.h"
+
 #include <QDialog>
 
 #include <string>
@@ -20,11 +22,11 @@ enum ToevoegenControl : int {
 // "Toevoegen": the small dialog in which a key or a name is typed, with an
 // optional check box ("Kopie invoegen" or "Diepte t.o.v. NAP"). The caller
 // sets the texts, shows it (again after a refused entry, with the text typed
-// last) and reads the outcome.
+// last) and reads the outcome. A text Delvo cannot keep is refused at once.
 class cToevoegenDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit cToevoegenDlg(QWidget* parent = nullptr);
+    explicit cToevoegenDlg(platform::MessageSink& meldingen, QWidget* parent = nullptr);
 
     void ToonKopieOptie() { m_bKopieOptie = true; }
     void ToonNapOptie(int* napOptie);
@@ -46,6 +48,7 @@ public:
     bool m_bOptie = false;
 
 private:
+    platform::MessageSink& m_Meldingen;
     QLineEdit* m_pWaarde;
     QLabel* m_pVraag;
     QCheckBox* m_pOptie;

@@ -639,7 +639,7 @@ cBestand* CDelvoDlg::GetCurrentFile() const {
 }
 
 std::string CDelvoDlg::TabText(int index) const {
-    return fromQString(m_pTabs->tabData(index).toString());
+    return platform::ui::pathTextFromQString(m_pTabs->tabData(index).toString());
 }
 
 cBoring* CDelvoDlg::GetCurrentObject() const {
@@ -903,7 +903,6 @@ void CDelvoDlg::AddTab(const std::string& pad) {
     }
     m_nOpenFiles = m_pTabs->count();
     UpdateMenuForSelection();
-    UpdateMenuState(true);
 }
 
 std::string CDelvoDlg::ChooseDescriptionMethod() {

@@ -10,12 +10,14 @@
 #include "delvo3/ui/delvo_dialog.h"
 #include "delvo3/ui/edit_header_data_dialog.h"
 #include "delvo3/ui/list_texts.h"
+#include "delvo3/ui/typed_characters.h"
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/ui/qt_text.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include <memory>
 
@@ -67,6 +69,9 @@ void CDelvoDlg::OnAddColumn() {
         }
         if (dialoog.DoModal() != QDialog::Accepted) {
             return;
+        }
+        if (!IsBewaarbaarGetypt(dialoog.Sleutel()->text(), m_Diensten.meldingen())) {
+            continue;
         }
         const std::string getypt = dialoog.m_sSleutel;
         const std::string naam = dialoog.m_sKolomgroep;
@@ -130,7 +135,8 @@ void CDelvoDlg::OnAddColumn() {
 void CDelvoDlg::OnRemoveColumn() {
     cKolomGroep* groep = GetCurrentColumnGroup();
     cKolom* kolom = GetCurrentColumn();
-    if (kolom != nullptr &&
+    // A fixed group's column goes with its group, which nothing adds back.
+    if (kolom != nullptr && groep->GetDefinitie()->m_bRepeterend &&
         m_Diensten.meldingen().show("Kolom verwijderen", std::string(ProgramTitle),
                                     platform::Buttons::YesNo,
                                     platform::Icon::Warning) == platform::AnswerYes) {
@@ -171,7 +177,7 @@ void CDelvoDlg::OnChangeColumnKey() {
     cKolomKenmerken* kolomSet = kolom->GetDefinitie();
     const std::string code = kolomSet->m_sSleutel;
     const std::string tekst1 = kolomSet->GetKenmerkTekst(code, 1);
-    cToevoegenDlg dialoog(this);
+    cToevoegenDlg dialoog(m_Diensten.meldingen(), this);
     dialoog.m_sTitel = "Wijzigen sleutel kolom";
     dialoog.m_sVraag = "Voer nieuw(e) " + tekst1 + " in :";
     dialoog.m_sWaarde = ZonderQuotes(kolom->GetSleutel(), kolom->m_bQuoteSleutel);

@@ -61,8 +61,12 @@ void CDelvoDlg::OnImportHeaderData() {
     if (overzicht.exec() != QDialog::Accepted) {
         return;
     }
-    bestand->m_bGewijzigd = true;
     const KopImportVerslag verslag = ImporteerKopGegevens(tabel, *bestand, *methode);
+    if (!verslag.onbewaarbaar.empty()) {
+        melding(VerslagTekst(verslag), platform::Icon::Error);
+        return;
+    }
+    bestand->m_bGewijzigd = true;
     if (verslag.bijgewerkt > 0) {
         bestand->StartDeferredSave();
     }

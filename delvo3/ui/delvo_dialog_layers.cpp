@@ -243,7 +243,7 @@ void CDelvoDlg::OnAddLayer() {
             verschuiving = StrToLong(ma);
         }
     }
-    cToevoegenDlg dialoog(this);
+    cToevoegenDlg dialoog(m_Diensten.meldingen(), this);
     dialoog.m_sTitel = "Toevoegen laag";
     dialoog.m_sVraag = "Voer " + tekst1 + " in :";
     if (verschuiving != 0) {
@@ -406,7 +406,7 @@ void CDelvoDlg::OnChangeLayerKey() {
         }
         return;
     }
-    cToevoegenDlg dialoog(this);
+    cToevoegenDlg dialoog(m_Diensten.meldingen(), this);
     dialoog.m_sTitel = "Wijzigen sleutel laag";
     dialoog.m_sVraag = "Voer nieuw(e) " + tekst1 + " in : ";
     dialoog.m_sWaarde = ZonderQuotes(oud, laag->m_bQuoteSleutel);

@@ -29,14 +29,15 @@ using platform::ui::toQString;
 
 namespace {
 
-// A quote would end the key's quoted text in every check of the record, and
-// a comma would split the composite key that names the record in the file.
+// A quote would end the key's quoted text in every check of the record, a
+// double quote would never match the same key read from a CSV file, and a
+// comma would split the composite key that names the record in the file.
 bool IsBruikbareSleutel(const std::string& getypt) {
-    return getypt.find_first_of("',") == std::string::npos;
+    return getypt.find_first_of("'\",") == std::string::npos;
 }
 
 std::string OnbruikbareSleutelMelding(const std::string& tekst1) {
-    return tekst1 + " mag geen aanhalingsteken (') of komma bevatten.";
+    return tekst1 + " mag geen aanhalingsteken (' of \") of komma bevatten.";
 }
 
 // The chosen set of default header data when it belongs to this method.
@@ -150,7 +151,7 @@ void CDelvoDlg::OnAddObject() {
     if (methode != nullptr) {
         const std::string code = methode->m_sSleutel;
         const std::string tekst1 = methode->GetKenmerkTekst(code, 1);
-        cToevoegenDlg dialoog(this);
+        cToevoegenDlg dialoog(m_Diensten.meldingen(), this);
         dialoog.m_sTitel = "Toevoegen object";
         dialoog.m_sVraag = "Voer " + tekst1 + " in :";
         while (dialoog.DoModal() == 1) {
@@ -266,7 +267,7 @@ void CDelvoDlg::OnChangeObjectKey() {
     cBestand* bestand = GetCurrentFile();
     const std::string code = methode->m_sSleutel;
     const std::string tekst1 = methode->GetKenmerkTekst(code, 1);
-    cToevoegenDlg dialoog(this);
+    cToevoegenDlg dialoog(m_Diensten.meldingen(), this);
     dialoog.m_sTitel = "Wijzigen sleutel object";
     dialoog.m_sVraag = "Voer nieuw(e) " + tekst1 + " in :";
     const std::string oud = object->GetSleutel();

@@ -7,10 +7,13 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
+#include "delvo3/model/storable_values.h"
 #include "delvo3/ui/find_attribute_dialog.h"
 #include "delvo3/ui/text_input_dialog.h"
+#include "delvo3/ui/typed_characters.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
 
@@ -316,6 +319,11 @@ std::string cEditKopGegevensDlg::ControleerRecord(std::string& tekst, int& statu
 }
 
 void cEditKopGegevensDlg::Controleer() {
+    // The text goes into the record only as the files can keep it.
+    if (!IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen)) {
+        m_bControleOk = false;
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string rapport;
     int status = 0;
@@ -417,8 +425,18 @@ bool cEditKopGegevensDlg::Sluit(int resultaat) {
     if (!m_bControleOk) {
         return false;
     }
-    m_nResultaat = resultaat;
     const std::string tekst = ZonderRegeleinden(GetTekst());
+    // A value the data file cannot keep would be shown as kept and lost on saving.
+    const std::string onbewaarbaar = OnbewaarbareWaarden(
+        *AttribuutSet(), m_bKenmerkgroepModus
+                             ? " " + m_pKenmerkGroep->GetCode() + "=[ " + tekst + " ] "
+                             : " " + tekst + " ");
+    if (!onbewaarbaar.empty()) {
+        m_Meldingen.show(onbewaarbaar + "Pas de waarde aan; er is niets bewaard.",
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        return false;
+    }
+    m_nResultaat = resultaat;
     if (m_bSubLaagModus) {
         m_sSubLaag = tekst;
     } else {
@@ -510,7 +528,7 @@ void cEditKopGegevensDlg::VoegWaardeIn(const std::string& gegevenCode,
     if (waarde.empty() || waarde.front() != '<') {
         VoegToe(" " + code + "=" + waarde);
     } else if (waarde == kFreeText) {
-        cTekstInvoerDlg invoer(this);
+        cTekstInvoerDlg invoer(m_Meldingen, this);
         invoer.m_sLabel = AttribuutSet()->GetKenmerkNaam(code) + " :";
         if (invoer.DoModal() == QDialog::Accepted) {
             VoegToe(" " + code + "='" + ReplaceStr(invoer.m_sTekst, "'", " ") + "'");
@@ -622,7 +640,9 @@ void cEditKopGegevensDlg::OnZoekInfo() {
 
 void cEditKopGegevensDlg::OnTekstGetypt(int caret) {
     m_bGewijzigd = true;
-    if (!m_bDirecteControle) {
+    // The live check writes the text back, which would lose what the files cannot keep.
+    if (!m_bDirecteControle ||
+        !platform::charactersOutsideWindows1252(m_pTekst->toPlainText().toStdString()).empty()) {
         return;
     }
     m_Controle.m_sTekst = GetTekst();

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     const QStringList argumenten = QApplication::arguments();
     std::optional<std::string> argument;
     if (argumenten.size() > 1) {
-        argument = platform::ui::fromQString(argumenten.at(1));
+        argument = platform::ui::pathTextFromQString(argumenten.at(1));
     }
     std::error_code fout;
     const std::string iniPad =

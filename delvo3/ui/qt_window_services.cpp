@@ -41,7 +41,7 @@ std::vector<std::string> QtWindowServices::kiesOpenen(const std::string& titel,
         platform::ui::nameFilters(filter).join(";;"));
     std::vector<std::string> paden;
     for (const QString& pad : gekozen) {
-        paden.push_back(platform::ui::fromQString(pad));
+        paden.push_back(platform::ui::pathTextFromQString(pad));
     }
     return paden;
 }

@@ -196,7 +196,7 @@ void cInstellingenDlg::NaarControls() {
 }
 
 bool cInstellingenDlg::NaarWaarden() {
-    m_sStandaardBestandsNaam = fromQString(m_pBestandsNaam->text());
+    m_sStandaardBestandsNaam = platform::ui::pathTextFromQString(m_pBestandsNaam->text());
     m_bAutomatischeBackup = static_cast<QCheckBox*>(Control(IDC_INST_BACKUP))->isChecked();
     const int interval = m_pInterval->value();
     if (interval < kMinBackupInterval || interval > kMaxBackupInterval) {
@@ -319,7 +319,7 @@ void cInstellingenDlg::OnAddSet() {
     keuze.exec();
     const cBeschrijvingsMethode* gekozen = m_pInstellingen->FindMethod(keuze.m_sMethode);
     if (!keuze.m_sMethode.empty()) {
-        cToevoegenDlg naam(this);
+        cToevoegenDlg naam(m_Meldingen, this);
         naam.m_sTitel = "Naam invoeren";
         naam.m_sVraag = "Voer naam in:";
         naam.m_sWaarde = "standaard kopgegevens 1";
@@ -368,7 +368,7 @@ void cInstellingenDlg::OnRenameSet() {
     if (set == nullptr) {
         return;
     }
-    cToevoegenDlg naam(this);
+    cToevoegenDlg naam(m_Meldingen, this);
     naam.m_sTitel = "Naam invoeren";
     naam.m_sVraag = "Voer nieuwe naam in:";
     naam.m_sWaarde = set->m_sNaam;

@@ -1,5 +1,7 @@
 #include "delvo3/ui/text_input_dialog.h"
 
+#include "delvo3/ui/typed_characters.h"
+
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
 
@@ -11,8 +13,9 @@
 
 namespace delvo3 {
 
-cTekstInvoerDlg::cTekstInvoerDlg(QWidget* parent)
-    : QDialog(parent), m_pLabel(new QLineEdit), m_pTekst(new QPlainTextEdit) {
+cTekstInvoerDlg::cTekstInvoerDlg(platform::MessageSink& meldingen, QWidget* parent)
+    : QDialog(parent), m_Meldingen(meldingen), m_pLabel(new QLineEdit),
+      m_pTekst(new QPlainTextEdit) {
     setWindowTitle("Tekst invoer dialoog");
     auto* layout = new QVBoxLayout(this);
     m_pLabel->setReadOnly(true);
@@ -39,6 +42,9 @@ int cTekstInvoerDlg::DoModal() {
 }
 
 void cTekstInvoerDlg::accept() {
+    if (!IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen)) {
+        return;
+    }
     m_sTekst = platform::ui::fromQString(m_pTekst->toPlainText());
     QDialog::accept();
 }

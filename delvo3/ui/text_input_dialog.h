@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message_sink.h"
+
 #include <QDialog>
 
 #include <string>
@@ -13,8 +15,9 @@ namespace delvo3 {
 class cTekstInvoerDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit cTekstInvoerDlg(QWidget* parent = nullptr);
-    // Shows the texts, runs the dialog and takes the text back on OK.
+    explicit cTekstInvoerDlg(platform::MessageSink& meldingen, QWidget* parent = nullptr);
+    // Shows the texts, runs the dialog and takes the text back on OK; a text
+    // Delvo cannot keep is refused and the dialog stays.
     int DoModal();
     void accept() override;
 
@@ -22,6 +25,7 @@ public:
     std::string m_sTekst;
 
 private:
+    platform::MessageSink& m_Meldingen;
     QLineEdit* m_pLabel;
     QPlainTextEdit* m_pTekst;
 };

@@ -38,6 +38,17 @@ TEST(PathText, TurnsBackslashesAndWindows1252IntoANativePathAndBack) {
     EXPECT_EQ("templates/sbb5/caf\xE9.xml", toPathText(fs::path("templates/sbb5/caf\u00E9.xml")));
 }
 
+TEST(PathText, KeepsLettersBeyondWindows1252) {
+    for (const char* naam :
+         {"\u0141\u00F3d\u017A/Boring-\u0142 test.xml", "a\U0001F600b.xml", "x\u0081y.xml"}) {
+        EXPECT_EQ(fs::path(naam), toNativePath(toPathText(fs::path(naam)))) << naam;
+    }
+    EXPECT_EQ("\xC5\x81\xF3"
+              "d.xml",
+              toPathText(fs::path("\u0141\u00F3d.xml")));
+    EXPECT_EQ("d.xml", fileNameOf(toPathText(fs::path("\u0141\u00F3/d.xml"))));
+}
+
 class FileStatus : public testsupport::TemporaryFolderTest {};
 
 TEST_F(FileStatus, TellsFilesFoldersAndAbsence) {

@@ -62,6 +62,19 @@ TEST(Windows1252Text, KeepsCharactersItLacksThatStandInUtf8) {
     EXPECT_EQ("\xC4", toUpper("\xE4"));
 }
 
+TEST(Windows1252Text, CarriesWhatItCannotHoldWhenAsked) {
+    const std::string utf8 = "\u0141\u00F3d\u017A \U0001F600 ?";
+    const std::string carried = utf8ToCarriedWindows1252(utf8);
+    EXPECT_EQ("\xC5\x81\xF3"
+              "d\xC5\xBA \xF0\x9F\x98\x80 ?",
+              carried);
+    EXPECT_EQ(utf8, windows1252ToUtf8(carried));
+    EXPECT_EQ((std::vector<char32_t>{0x141, 0x17A, 0x1F600}),
+              charactersOutsideWindows1252(utf8 + "\u0141"));
+    EXPECT_EQ("\x81", utf8ToCarriedWindows1252("\u0081"));
+    EXPECT_EQ("\U0001F600", utf8Of(0x1F600));
+}
+
 TEST(Windows1252Case, MapsEveryLetterPairAndNothingElse) {
     std::string upper, lower;
     for (int byte = 0; byte < 256; ++byte) {

@@ -12,4 +12,8 @@ std::string fromQString(const QString& text) {
     return utf8ToWindows1252(text.toStdString());
 }
 
+std::string pathTextFromQString(const QString& path) {
+    return utf8ToCarriedWindows1252(path.toStdString());
+}
+
 } // namespace platform::ui

@@ -56,7 +56,13 @@ TEST_F(HeaderDataText, SetKenmerkWaardePutsOneAssignmentIn) {
     } gevallen[] = {
         {"A=1 B=2", "B", "3", "A=1 B=3 "},
         {"A=1 R=2", "R", "3", "A=1 R=2 R=3"},
-        {"A=12", "A", "1", "A=12"},
+        // A value is a whole item: a longer one, or one in quoted text, is no match.
+        {"A=12", "A", "1", "A=1 "},
+        {"A=123456", "A", "12345", "A=12345 "},
+        {"T=' A=1' A=2", "A", "1", "T=' A=1' A=1 "},
+        {"R=12", "R", "1", "R=12 R=1"},
+        {"R=1 R=2", "R", "1", "R=1 R=2"},
+        {"T='ab' A=1", "T", "'a'", "T='a'  A=1"},
         {"A=1 B=2", "B", "2", "A=1 B=2"},
         {"", "G.a", "1", "G=[a=1]"},
         {" G=[ a=1 ]", "G.b", "2", " G=[ a=1  b=2]"},

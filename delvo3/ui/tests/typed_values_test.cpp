@@ -1,13 +1,8 @@
 // What a geologist types through the windows is what the file keeps.
-#include "delvo3/ui/column_group_choice_dialog.h"
-#include "delvo3/ui/edit_header_data_dialog.h"
 #include "delvo3/ui/header_data_import_dialog.h"
-#include "delvo3/ui/tests/main_dialog_fixture.h"
+#include "delvo3/ui/tests/typed_session.h"
 
 #include "framework/helpers/text_helpers.h"
-#include "platform/ui/testing/modal_script.h"
-
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -17,93 +12,6 @@ namespace delvo3 {
 namespace {
 
 using namespace delvo3::test;
-using platform::ui::toQString;
-using platform::ui::testing::ModalScript;
-
-// Types the text into the header-data edit and leaves it with OK; an empty
-// text cancels. The dialog's messages go to the list when one is given.
-ModalScript::Action Vul(const std::string& tekst, std::vector<std::string>* meldingen = nullptr) {
-    return [tekst, meldingen](QWidget* modal) {
-        auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
-        ASSERT_NE(dialoog, nullptr);
-        if (tekst.empty()) {
-            EXPECT_TRUE(dialoog->Annuleer());
-            return;
-        }
-        dialoog->SetTekst(tekst);
-        EXPECT_TRUE(dialoog->Sluit(1));
-        if (meldingen != nullptr) {
-            *meldingen = dialoog->GetMeldingen();
-        }
-    };
-}
-
-std::string Samen(const std::vector<std::string>& regels) {
-    std::string tekst;
-    for (const std::string& regel : regels) {
-        tekst += regel + "\n";
-    }
-    return tekst;
-}
-
-class TypedValues : public MainDialog {
-protected:
-    void Object(CDelvoDlg& venster, const std::string& sleutel, const std::string& kop) {
-        ModalScript script;
-        script.act(Typ(sleutel)).act(Vul(kop));
-        venster.OnAddObject();
-    }
-
-    // Adds a column to the repeating group and leaves its edit.
-    void Kolom(CDelvoDlg& venster, const std::string& groep, const std::string& sleutel,
-               const std::string& kop) {
-        ModalScript script;
-        script.act([groep, sleutel](QWidget* modal) {
-            auto* dialoog = qobject_cast<cKolomgroepKeuzeDlg*>(modal);
-            ASSERT_NE(dialoog, nullptr);
-            dialoog->Lijst()->setCurrentIndex(dialoog->Lijst()->findText(toQString(groep)));
-            dialoog->Sleutel()->setText(toQString(sleutel));
-            dialoog->accept();
-        });
-        script.act(Vul(kop));
-        venster.OnAddColumn();
-    }
-
-    // Selects the column of the group; the key only in a repeating group.
-    static void KiesKolom(CDelvoDlg& venster, const std::string& groep,
-                          const std::string& sleutel = "") {
-        auto& kolommen = *static_cast<QComboBox*>(venster.Control(IDC_COLUMN_LIST));
-        for (int k = 0; k < kolommen.count(); ++k) {
-            kolommen.setCurrentIndex(k);
-            if (venster.GetCurrentColumnGroup()->GetSleutel() == groep &&
-                (sleutel.empty() || venster.GetCurrentColumn()->GetSleutel() == sleutel)) {
-                return;
-            }
-        }
-        ADD_FAILURE() << "no column " << groep << " " << sleutel;
-    }
-
-    // Adds a layer at the depth as typed and types its header data; the
-    // warning for a layer above the deepest is answered with yes.
-    void Laag(CDelvoDlg& venster, const std::string& diepte, const std::string& kop,
-              bool hoger = false) {
-        ModalScript script;
-        script.act(Typ(diepte)).act(Vul(kop));
-        if (hoger) {
-            diensten.m_Meldingen.script(platform::AnswerYes);
-        }
-        venster.OnAddLayer();
-    }
-
-    void Heropen(CDelvoDlg& venster, const std::string& pad) {
-        venster.OnFileSave();
-        venster.OnFileClose();
-        ASSERT_EQ(venster.GetOpenFileCount(), 0);
-        diensten.m_Openen.push_back({pad});
-        venster.OnFileOpen();
-        ASSERT_EQ(venster.GetOpenFileCount(), 1);
-    }
-};
 
 TEST_F(TypedValues, FixedGroupKeepsItsLayersWhenTheFirstHasNoData) {
     auto venster = Start();
@@ -206,12 +114,23 @@ TEST_F(TypedValues, DashDatesAreDatesAndOtherTextNeverReachesTheFile) {
     EXPECT_NE(kop.find("DAT=14/12/2026"), std::string::npos) << kop;
     EXPECT_NE(kop.find("STRT=01/02/2020-08:30"), std::string::npos) << kop;
 
-    // A text that is no date gets the date message and leaves the file's date alone.
+    // A text that is no date gets the date message, OK refuses it and the
+    // file's date stays.
     std::vector<std::string> meldingen;
     ModalScript script;
-    script.act(Vul("DAT=14-1x-2026 STRT=01/02/2020-08:30", &meldingen));
+    script.act([&meldingen](QWidget* modal) {
+        auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        dialoog->SetTekst("DAT=14-1x-2026 STRT=01/02/2020-08:30");
+        EXPECT_FALSE(dialoog->Sluit(1));
+        meldingen = dialoog->GetMeldingen();
+        EXPECT_TRUE(dialoog->Annuleer());
+    });
+    diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OnEditHeaderData();
     EXPECT_NE(Samen(meldingen).find("Datumwaarde"), std::string::npos) << Samen(meldingen);
+    EXPECT_NE(Meldingen().back().find(" van DAT is geen datum"), std::string::npos)
+        << Meldingen().back();
     venster->OnFileSave();
     EXPECT_EQ(testsupport::TemporaryFolder::read(pad), xml);
 }
@@ -314,19 +233,23 @@ TEST_F(TypedValues, ObjectKeyWithAQuoteOrCommaIsRefused) {
     auto venster = Start();
     NieuwBestand(*venster, "sleutel.xml");
     ModalScript script;
-    script.act(Typ("b'1")).act(Typ("b,1")).act(Typ("b38e0001")).act(Vul(""));
-    diensten.m_Meldingen.script(platform::AnswerOk);
-    diensten.m_Meldingen.script(platform::AnswerOk);
+    script.act(Typ("b'1")).act(Typ("b,1")).act(Typ("B38E0001\"")).act(Typ("b38e0001")).act(Vul(""));
+    for (int keer = 0; keer < 3; ++keer) {
+        diensten.m_Meldingen.script(platform::AnswerOk);
+    }
     venster->OnAddObject();
-    const std::string melding = "het boornummer mag geen aanhalingsteken (') of komma bevatten.";
-    EXPECT_EQ(Meldingen(), (std::vector<std::string>{melding, melding}));
+    const std::string melding =
+        "het boornummer mag geen aanhalingsteken (' of \") of komma bevatten.";
+    EXPECT_EQ(Meldingen(), (std::vector<std::string>{melding, melding, melding}));
     EXPECT_EQ(venster->GetCurrentFile()->m_Kinderen.GetCount(), 1);
 
     ModalScript nieuw;
-    nieuw.act(Typ("b38e'2")).act(Typ("b38e0002"));
+    nieuw.act(Typ("b38e'2")).act(Typ("b38e\"2")).act(Typ("b38e0002"));
+    diensten.m_Meldingen.script(platform::AnswerOk);
     diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OnChangeObjectKey();
     EXPECT_EQ(Meldingen().back(), melding);
+    EXPECT_EQ(Meldingen().size(), 5U);
     EXPECT_NE(venster->GetCurrentFile()->FindBoring("'B38E0002'"), nullptr);
 }
 

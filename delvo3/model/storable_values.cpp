@@ -1,0 +1,49 @@
+#include "delvo3/model/storable_values.h"
+
+#include "delvo3/description/attribute_set.h"
+#include "delvo3/description/date_value.h"
+#include "delvo3/model/xpath_text.h"
+
+#include <vector>
+
+namespace delvo3 {
+
+namespace {
+
+int TypeVan(const cKenmerk& kenmerk) {
+    return kenmerk.GetWaardeType() != nullptr ? kenmerk.GetWaardeType()->m_nType : -1;
+}
+
+// The values of the attribute in the text, looked for as the XML file's
+// writer looks for them; a group's members in each of its values.
+void Controleer(const cKenmerk& kenmerk, const std::string& tekst, std::string& regels) {
+    const int type = TypeVan(kenmerk);
+    const bool datum = type == kDatum || type == kDatumTijd;
+    if (kenmerk.GetXPath().empty() || (!datum && kenmerk.m_Leden.GetCount() == 0)) {
+        return;
+    }
+    std::vector<std::string> waarden;
+    sExtractWaarden(tekst, kenmerk.GetCode(), waarden);
+    for (const std::string& waarde : waarden) {
+        for (int l = 1; l <= kenmerk.m_Leden.GetCount(); ++l) {
+            Controleer(*kenmerk.m_Leden.GetAt(l), waarde, regels);
+        }
+        if (datum && !waarde.empty() && !IsGeschrevenDatum(waarde, type == kDatumTijd)) {
+            regels += "De waarde \"" + waarde + "\" van " + kenmerk.GetCode() + " is geen " +
+                      (type == kDatum ? "datum (dd/mm/jjjj)" : "datum en tijd (dd/mm/jjjj-uu:mm)") +
+                      " en kan niet in het bestand bewaard worden.\n";
+        }
+    }
+}
+
+} // namespace
+
+std::string OnbewaarbareWaarden(const cKenmerkSet& set, const std::string& tekst) {
+    std::string regels;
+    for (int k = 1; k <= set.m_Kinderen.GetCount(); ++k) {
+        Controleer(*set.m_Kinderen.GetAt(k), tekst, regels);
+    }
+    return regels;
+}
+
+} // namespace delvo3
