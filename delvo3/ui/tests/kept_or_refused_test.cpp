@@ -186,9 +186,10 @@ TEST_F(KeptOrRefused, LettersOutsideWindows1252AreRefusedWithTheLettersShown) {
             ASSERT_NE(dialoog, nullptr);
             auto* tekst = static_cast<QPlainTextEdit*>(dialoog->Control(IDC_KOP_TEKST));
             tekst->setPlainText(QString::fromUtf8(getypt));
+            dialoog->VoegWaardeIn("XCO", "155000");
             EXPECT_FALSE(dialoog->Sluit(1));
             // The typed text stays for the user to mend.
-            EXPECT_EQ(tekst->toPlainText(), QString::fromUtf8(getypt));
+            EXPECT_EQ(tekst->toPlainText(), QString::fromUtf8(getypt) + " XCO=155000");
             EXPECT_TRUE(dialoog->Annuleer());
         });
         diensten.m_Meldingen.script(platform::AnswerOk);
