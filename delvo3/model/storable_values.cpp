@@ -26,7 +26,7 @@ void Controleer(const cKenmerk& kenmerk, const std::string& tekst, std::string& 
     sExtractWaarden(tekst, kenmerk.GetCode(), waarden);
     for (const std::string& waarde : waarden) {
         for (int l = 1; l <= kenmerk.m_Leden.GetCount(); ++l) {
-            Controleer(*kenmerk.m_Leden.GetAt(l), waarde, regels);
+            Controleer(*kenmerk.m_Leden.GetAt(l), " " + waarde, regels);
         }
         if (datum && !waarde.empty() && !IsGeschrevenDatum(waarde, type == kDatumTijd)) {
             regels += "De waarde \"" + waarde + "\" van " + kenmerk.GetCode() + " is geen " +

@@ -632,8 +632,9 @@ void cXMLBestand::WriteKopGegevens(const xml::Node& record, const cKenmerk& kenm
             node = BuildXPath(record, xpath, 1);
         }
         MoveToFront(record, xpath, 0);
+        // A group put in by its member's dotted code has no blank after "=[".
         for (int k = kenmerk.m_Leden.GetCount(); k >= 1; --k) {
-            WriteKenmerkWaarde(node, *kenmerk.m_Leden.GetAt(k), waarden[i]);
+            WriteKenmerkWaarde(node, *kenmerk.m_Leden.GetAt(k), " " + waarden[i]);
         }
     }
 }

@@ -488,7 +488,10 @@ bool cEditKopGegevensDlg::Annuleer() {
 }
 
 void cEditKopGegevensDlg::VoegToe(const std::string& deel) {
-    SetTekst(GetTekst() + deel);
+    // Added to the text as it stands, so that nothing typed is lost on the way.
+    m_bProgrammaWijziging = true;
+    m_pTekst->setPlainText(m_pTekst->toPlainText() + toQString(deel));
+    m_bProgrammaWijziging = false;
 }
 
 void cEditKopGegevensDlg::OnDubbelklikKenmerk() {
@@ -545,7 +548,8 @@ void cEditKopGegevensDlg::OpenGroep(const std::string& code, const std::string& 
         return;
     }
     const cKenmerk* groep = AttribuutSet()->ZoekKenmerk(code);
-    if (groep == nullptr) {
+    // The text is rewritten when the group comes back.
+    if (groep == nullptr || !IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen)) {
         return;
     }
     cEditKopGegevensDlg dialoog(m_pMethode, m_Meldingen, this);
@@ -601,7 +605,7 @@ void cEditKopGegevensDlg::OnDubbelklikMelding(int rij) {
     cursor.setPosition(static_cast<int>(plek + hint.size()), QTextCursor::KeepAnchor);
     m_pTekst->setTextCursor(cursor);
     const auto groep = hint.find("=[");
-    if (groep == std::string::npos) {
+    if (groep == std::string::npos || !IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen)) {
         return;
     }
     SetTekst(tekst.substr(0, plek) + " " +

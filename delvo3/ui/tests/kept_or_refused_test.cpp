@@ -137,8 +137,10 @@ TEST_F(KeptOrRefused, ImportSetsWholeValuesAndCountsOnlyChangedObjects) {
     for (const auto& [sleutel, kop] : objecten) {
         Object(*venster, sleutel, kop);
     }
+    // A group member by its dotted code, into an object without the group yet.
     Importeer(*venster, "xco.csv",
-              "BNR;XCO\r\nB38E0001;12345\r\nB38E0002;1\r\nB38E0003;1\r\nB38E0004;155000\r\n");
+              "BNR;XCO;PRJ.PNR\r\nB38E0001;12345;7\r\nB38E0002;1\r\nB38E0003;1\r\n"
+              "B38E0004;155000\r\n");
     EXPECT_EQ(LaatsteMelding(), "Kopgegevens bijgewerkt van 3 object(en).");
     Heropen(*venster, pad);
     const std::vector<std::pair<std::string, std::string>> verwacht{{"B38E0001", " XCO=12345 "},
@@ -150,6 +152,8 @@ TEST_F(KeptOrRefused, ImportSetsWholeValuesAndCountsOnlyChangedObjects) {
         EXPECT_NE(kop.find(toekenning), std::string::npos) << sleutel << ":" << kop;
     }
     EXPECT_NE(Kop(*venster, "B38E0003").find("OPM=' XCO=1'"), std::string::npos);
+    EXPECT_NE(Kop(*venster, "B38E0001").find("PNR=7"), std::string::npos)
+        << Kop(*venster, "B38E0001");
 }
 
 TEST_F(KeptOrRefused, LettersOutsideWindows1252AreRefusedWithTheLettersShown) {
@@ -182,9 +186,10 @@ TEST_F(KeptOrRefused, LettersOutsideWindows1252AreRefusedWithTheLettersShown) {
             ASSERT_NE(dialoog, nullptr);
             auto* tekst = static_cast<QPlainTextEdit*>(dialoog->Control(IDC_KOP_TEKST));
             tekst->setPlainText(QString::fromUtf8(getypt));
+            dialoog->VoegWaardeIn("XCO", "155000");
             EXPECT_FALSE(dialoog->Sluit(1));
             // The typed text stays for the user to mend.
-            EXPECT_EQ(tekst->toPlainText(), QString::fromUtf8(getypt));
+            EXPECT_EQ(tekst->toPlainText(), QString::fromUtf8(getypt) + " XCO=155000");
             EXPECT_TRUE(dialoog->Annuleer());
         });
         diensten.m_Meldingen.script(platform::AnswerOk);
