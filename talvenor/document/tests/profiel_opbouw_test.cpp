@@ -206,6 +206,38 @@ TEST_F(ProfielOpbouw, AGroundLevelAboveTheDatumStandsInsideTheBackground) {
     EXPECT_GE(record.bottom, Onder(achtergrond));
 }
 
+// The automatic scale fills the background with the location, from its top
+// down to its end depth, wherever its ground stands against the datum: a
+// sounding of 27.7 m gets no depth axis to 44 m.
+TEST_F(ProfielOpbouw, TheAutomaticYScaleEndsTheDeepestDataAtTheBackgroundsBottom) {
+    const struct {
+        const char* naam;
+        std::int32_t maaiveld;
+        std::int32_t onderdiepte;
+    } gevallen[] = {
+        {"maaiveld 16.3 m boven 0", 16300, 27700},
+        {"maaiveld 1.25 m boven 0", 1250, 3500},
+        {"maaiveld op 0", 0, 27700},
+        {"maaiveld onder 0", -8150, 27700},
+    };
+    Zet(INI_X_SCALE_AUTOMATIC, 0);
+    kzlClass_ProfielLocatie* vorige = nullptr;
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        if (vorige)
+            Profiel().GetProfiellijn()->GetProfielLocaties().Release(vorige);
+        vorige = &PuntMetLocatie(Profiel(), 0, 0, geval.maaiveld, geval.onderdiepte);
+
+        Profiel().Herbereken();
+
+        const platform::Rect achtergrond = Achtergrond();
+        const std::int32_t onder = Profiel().DiepteNaarPapier(geval.onderdiepte - geval.maaiveld);
+        EXPECT_GE(onder, Onder(achtergrond));
+        EXPECT_LE(onder,
+                  Onder(achtergrond) + 500 + Boven(achtergrond) / 100 - Onder(achtergrond) / 100);
+    }
+}
+
 struct BovenkantGeval {
     const char* naam;
     // The column data's own level and the codes of its values.
