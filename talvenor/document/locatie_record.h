@@ -126,6 +126,8 @@ private:
     // y: the running top of what has been drawn above the record.
     void DrawColumnHeaders(std::int32_t& y);
     void DrawObjectnummer(std::int32_t y);
+    // The object number's font, smaller where the text would rise above the sheet.
+    platform::LogicalFont ObjectnummerOpBlad(platform::DeviceContext* target, std::int32_t y) const;
 
     std::int32_t m_ReservedA = 0;
     bool m_bWeergeven = true;
