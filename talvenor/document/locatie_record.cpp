@@ -30,6 +30,8 @@ constexpr std::int32_t textGap = 100;
 // An upward angled text starts above its point by 0.745 of its width and
 // runs up from there at 40 degrees, another 0.643 of its width.
 constexpr double schuinOmhoogStijging = 0.745 + 0.643;
+// A turned object number smaller than this share of its size is written level.
+constexpr double kleinsteObjectnummer = 0.6;
 // Room kept free on either side of a column heading, and the turn of one
 // that stands upright.
 constexpr std::int32_t kolomkopMarge = 20;
@@ -482,11 +484,12 @@ void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
     }
 }
 
-platform::LogicalFont kzlClass_LocatieRecord::ObjectnummerOpBlad(platform::DeviceContext* target,
-                                                                 std::int32_t y) const {
+kzlClass_LocatieRecord::ObjectnummerPlaatsing
+kzlClass_LocatieRecord::ObjectnummerOpBlad(platform::DeviceContext* target, std::int32_t y) const {
+    ObjectnummerPlaatsing plaatsing{m_ObjectnummerFont, m_ObjectnummerOrientatie};
     const kzlClass_ProfielTekening* blad = m_pProfiel ? m_pProfiel->GetTekening() : nullptr;
     if (!blad)
-        return m_ObjectnummerFont;
+        return plaatsing;
     const platform::Rect& rand = blad->getBoundRect();
     const std::int64_t ruimte = std::int64_t(std::max(rand.top, rand.bottom)) - y;
     const platform::Size extent = [&] {
@@ -494,34 +497,40 @@ platform::LogicalFont kzlClass_LocatieRecord::ObjectnummerOpBlad(platform::Devic
         return target->textExtent(m_Objectnummer);
     }();
     // How far above y the text reaches, as each orientation places it.
-    std::int64_t hoogte = 0;
-    switch (m_ObjectnummerOrientatie) {
-    case orientatieVerticaal:
-        // It starts its own width above its point and runs up from there.
-        hoogte = std::int64_t(textGap) + 2 * std::int64_t(extent.cx) + 10;
-        break;
-    case orientatieHorizontaal:
-        hoogte = std::int64_t(textGap) + extent.cy;
-        break;
-    case orientatieSchuinOmhoog:
-        hoogte = std::llround(schuinOmhoogStijging * extent.cx) + extent.cy;
-        break;
-    default:
-        break;
-    }
-    if (hoogte <= ruimte || hoogte <= 0)
-        return m_ObjectnummerFont;
-    return Verkleind(m_ObjectnummerFont,
-                     double(std::max<std::int64_t>(ruimte, 1)) / double(hoogte));
+    const auto hoogte = [&](std::int32_t orientatie) -> std::int64_t {
+        switch (orientatie) {
+        case orientatieVerticaal:
+            // It starts its own width above its point and runs up from there.
+            return std::int64_t(textGap) + 2 * std::int64_t(extent.cx) + 10;
+        case orientatieHorizontaal:
+            return std::int64_t(textGap) + extent.cy;
+        case orientatieSchuinOmhoog:
+            return std::llround(schuinOmhoogStijging * extent.cx) + extent.cy;
+        default:
+            return 0;
+        }
+    };
+    if (hoogte(plaatsing.orientatie) <= ruimte)
+        return plaatsing;
+    // Too little room to stand turned and readable: level, and smaller still
+    // when even that does not fit.
+    if (double(ruimte) / double(hoogte(plaatsing.orientatie)) < kleinsteObjectnummer)
+        plaatsing.orientatie = orientatieHorizontaal;
+    const std::int64_t nodig = hoogte(plaatsing.orientatie);
+    if (nodig > ruimte)
+        plaatsing.font = Verkleind(m_ObjectnummerFont,
+                                   double(std::max<std::int64_t>(ruimte, 1)) / double(nodig));
+    return plaatsing;
 }
 
 void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
     platform::DeviceContext* target = DrawingDC();
-    // A long name over a tall heading keeps to the sheet in a smaller font.
-    const platform::LogicalFont font = ObjectnummerOpBlad(target, y);
+    // A long name over a tall heading keeps to the sheet.
+    const ObjectnummerPlaatsing plaatsing = ObjectnummerOpBlad(target, y);
+    const platform::LogicalFont& font = plaatsing.font;
     const SelectedFont selected(target, DrawingFont(font));
     const std::int32_t middle = (m_BoundRect.left + m_BoundRect.right) / 2;
-    switch (m_ObjectnummerOrientatie) {
+    switch (plaatsing.orientatie) {
     case orientatieVerticaal:
         DrawTextVertical(target, m_Objectnummer, font, middle, y + textGap);
         break;

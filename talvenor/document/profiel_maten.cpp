@@ -82,7 +82,9 @@ YSchaalWaarde AutomatischeYSchaal(std::int64_t bovenkant, std::int64_t diepste,
     const std::int64_t ruimte =
         std::max<std::int64_t>((vastNiveau ? *vastNiveau : boven) - laagste, 1);
     const std::int64_t code = std::max<std::int64_t>(bovenkant, 0) + diepste;
-    return {NaarInt(code * 1000), NaarInt(std::max<std::int64_t>(hoogte, 0) * 100 / ruimte)};
+    // Rounded up: the content never reaches past the room.
+    return {NaarInt(code * 1000),
+            NaarInt((std::max<std::int64_t>(hoogte, 0) * 100 + ruimte - 1) / ruimte)};
 }
 
 std::int32_t InhoudOnderkant(std::int32_t boven, std::int32_t onder, std::int32_t bovenWereld,

@@ -45,7 +45,7 @@ struct YSchaalWaarde {
     std::int32_t schaal;
 };
 
-// The automatic y scale: the content from height `bovenkant` down to depth
+// The automatic y scale, rounded up: the content from height `bovenkant` down to depth
 // `diepste` below the datum fits the background with 500 and `onderband`
 // (what the columns draw below their data) to spare at its bottom. A
 // reference level with a place of its own (`vastNiveau`) holds the datum

@@ -58,8 +58,8 @@ TEST(ProfielMaten, AutomaticYScaleFitsTheContentBetweenItsDatumAndTheBottom) {
     } gevallen[] = {
         {"a datum of its own holds the depth below it", -3000, 13500, 2000, 0, 100},
         {"a ground 16.3 m above the datum and 27.7 m deep fills the background", 16300, 11400,
-         std::nullopt, 0, 291},
-        {"ground below the datum", -8150, 35850, std::nullopt, 0, 291},
+         std::nullopt, 0, 292},
+        {"ground below the datum", -8150, 35850, std::nullopt, 0, 292},
         {"the scales of curves below the data are spared", 0, 9000, std::nullopt, 500, 100},
         {"a reference level that leaves no room still gives a scale", 0, 7, -11500, 0, 700},
     };

@@ -186,7 +186,7 @@ TEST_F(ProfielOpbouw, TheAutomaticYScaleFitsTheDeepestRangeBelowTheReferenceLeve
     const std::int32_t ruimte = std::abs(Onder(achtergrond) - Boven(achtergrond) + 500);
     const kzlClass_AttribuutWaarde& waarde = YSchaalWaarde();
     EXPECT_EQ(waarde.GetCode(), 20000 * 1000);
-    EXPECT_EQ(Getal(waarde), 20000 * 100 / ruimte);
+    EXPECT_EQ(Getal(waarde), (20000 * 100 + ruimte - 1) / ruimte);
     EXPECT_EQ(waarde.GetDataType(), "unsigned long int");
 }
 
@@ -233,8 +233,8 @@ TEST_F(ProfielOpbouw, TheAutomaticYScaleEndsTheDeepestDataAtTheBackgroundsBottom
         const platform::Rect achtergrond = Achtergrond();
         const std::int32_t onder = Profiel().DiepteNaarPapier(geval.onderdiepte - geval.maaiveld);
         EXPECT_GE(onder, Onder(achtergrond));
-        EXPECT_LE(onder,
-                  Onder(achtergrond) + 500 + Boven(achtergrond) / 100 - Onder(achtergrond) / 100);
+        // 500 above it, and a whole scale value's rounding: at most a twentieth.
+        EXPECT_LE(onder, Onder(achtergrond) + 500 + (Boven(achtergrond) - Onder(achtergrond)) / 20);
     }
 }
 
