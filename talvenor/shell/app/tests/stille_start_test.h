@@ -1,0 +1,135 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStringList>
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/temporary_folder.h"
+
+// The silent start run as a batch job runs it, and its drawing read by ezdxf.
+namespace stille_start {
+
+namespace fs = std::filesystem;
+
+inline const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+inline const std::string gefBestand2 = std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef";
+inline const std::string lasBestand = std::string(SUITE_TEST_DATA_DIR) + "/2.0_sample_2.0.las";
+inline const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
+inline const std::string lasVeleCurven =
+    std::string(SUITE_TEST_DATA_DIR) + "/6038187_v1.2_short.las";
+
+// What a Python script with ezdxf gives for a drawing, which it finds as its
+// first argument.
+struct EzdxfUitkomst {
+    int code = -1;
+    std::string uitvoer;
+    std::string fouten;
+};
+inline EzdxfUitkomst VoerEzdxfUit(const char* script, const fs::path& dxf) {
+    QProcess ezdxf;
+    ezdxf.start("/usr/bin/python3", {"-c", script, QString::fromStdString(dxf.string())});
+    EXPECT_TRUE(ezdxf.waitForFinished(60000));
+    return {ezdxf.exitCode(), ezdxf.readAllStandardOutput().toStdString(),
+            ezdxf.readAllStandardError().toStdString()};
+}
+
+struct Uitkomst {
+    int code = -1;
+    QString stderrTekst;
+};
+
+// Runs the program silently without a display, in a home folder of its own.
+class StilleStartTest : public ::testing::Test {
+protected:
+    Uitkomst Voer(const QStringList& argumenten) {
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.remove("DISPLAY");
+        omgeving.remove("WAYLAND_DISPLAY");
+        omgeving.remove("QT_QPA_PLATFORM");
+        // As a batch job often runs: Qt must not complain of it on stderr.
+        omgeving.remove("XDG_RUNTIME_DIR");
+        const auto zet = [&](const char* naam, const fs::path& pad) {
+            omgeving.insert(naam, QString::fromStdString(pad.string()));
+        };
+        zet("HOME", home.path());
+        zet("XDG_CONFIG_HOME", home.file("config"));
+        zet("XDG_DATA_HOME", home.file("data"));
+        zet("XDG_STATE_HOME", home.file("state"));
+        zet("VARNHOLT_PLUGIN_REGISTRY", SUITE_PLUGIN_REGISTRY);
+        for (const auto& [naam, waarde] : extra)
+            omgeving.insert(naam, waarde);
+        QProcess talvenor;
+        talvenor.setProcessEnvironment(omgeving);
+        talvenor.start(TALVENOR_PROGRAM, argumenten);
+        EXPECT_TRUE(talvenor.waitForFinished(120000));
+        Uitkomst uitkomst;
+        uitkomst.code = talvenor.exitStatus() == QProcess::NormalExit ? talvenor.exitCode() : -1;
+        uitkomst.stderrTekst = QString::fromUtf8(talvenor.readAllStandardError());
+        return uitkomst;
+    }
+    QString Uitvoer() const { return QString::fromStdString(home.file("p.dxf").string()); }
+    std::string Log() const {
+        const fs::path log = home.file("state/Varnholt/talvenor.log");
+        return fs::exists(log) ? testsupport::TemporaryFolder::read(log) : std::string();
+    }
+    // Talvenor's program databases as the settings store names them.
+    void ZetProgrammaDatabase(const std::string& secondary) {
+        fs::create_directories(home.file("config/Varnholt"));
+        home.write("config/Varnholt/Talvenor.ini",
+                   "[Settings\\Talvenor program database]\nPrimary DSN=talvenor_main\n"
+                   "Secondary DSN=" +
+                       secondary + "\n");
+    }
+
+    // Whether an independent reader audits the drawing without errors.
+    void VerwachtSchoneAudit() {
+        ASSERT_TRUE(fs::exists(home.file("p.dxf")));
+        const EzdxfUitkomst audit = VoerEzdxfUit("import sys, ezdxf\n"
+                                                 "auditor = ezdxf.readfile(sys.argv[1]).audit()\n"
+                                                 "sys.exit(1 if auditor.has_errors else 0)",
+                                                 home.file("p.dxf"));
+        EXPECT_EQ(audit.code, 0) << audit.fouten;
+    }
+
+    // The drawing's texts, and how many lines it holds.
+    struct Tekening {
+        std::vector<std::string> teksten;
+        int lijnen = 0;
+    };
+    Tekening LeesTekening() const {
+        std::istringstream dxf(testsupport::TemporaryFolder::read(home.file("p.dxf")));
+        Tekening tekening;
+        std::string code;
+        std::string waarde;
+        while (std::getline(dxf, code) && std::getline(dxf, waarde)) {
+            const auto zonderRand = [](std::string t) {
+                t.erase(0, t.find_first_not_of(" \r"));
+                t.erase(t.find_last_not_of(" \r") + 1);
+                return t;
+            };
+            code = zonderRand(code);
+            waarde = zonderRand(waarde);
+            if (code == "1")
+                tekening.teksten.push_back(waarde);
+            else if (code == "0" && waarde == "LINE")
+                ++tekening.lijnen;
+        }
+        return tekening;
+    }
+
+    testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
+    testsupport::TemporaryFolder home;
+    std::vector<std::pair<QString, QString>> extra;
+};
+
+} // namespace stille_start
