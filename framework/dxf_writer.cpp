@@ -169,7 +169,8 @@ void kzlClass_DXFWriter::AddSolid(int x, int y, std::int64_t width, std::int64_t
 }
 
 void kzlClass_DXFWriter::AddText(int x, int y, std::string_view text) {
-    AddTextAt(x, y, text, 0, platform::text_align::top);
+    // A turned font turns the text in the drawing too.
+    AddTextAt(x, y, text, target().font().escapement, platform::text_align::top);
 }
 
 void kzlClass_DXFWriter::AddTextAt(int x, int y, std::string_view text, std::int32_t escapement,

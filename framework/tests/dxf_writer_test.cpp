@@ -218,6 +218,18 @@ TEST_F(DxfWriterTest, UprightTextIsRecordedTurnedFromItsBottom) {
     EXPECT_EQ(dc.callsOf(platform::DrawingCall::Kind::extTextOut).size(), 1u);
 }
 
+// Turned texts (column headings, object numbers) keep their turn in the drawing.
+TEST_F(DxfWriterTest, TextInATurnedFontIsRecordedTurned) {
+    dc.setCharacterCell(platform::Size{10, 20});
+    platform::LogicalFont schuin;
+    schuin.height = 20;
+    schuin.escapement = 400;
+    dc.selectFont(schuin);
+    writer.textOut({100, 200}, "B1");
+    ASSERT_EQ(saved().size(), 1u);
+    EXPECT_DOUBLE_EQ(dxf_group(entity(0), 50)->real, 40);
+}
+
 TEST_F(DxfWriterTest, SavingAnEmptyWriterWritesTheEmptyFile) {
     ASSERT_TRUE(writer.Save());
     EXPECT_EQ(

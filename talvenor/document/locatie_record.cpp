@@ -1,6 +1,7 @@
 #include "talvenor/document/locatie_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "framework/helpers/font_text.h"
@@ -9,11 +10,13 @@
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/interpretatie_koppeling.h"
+#include "talvenor/document/kolomkop_passing.h"
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_maten.h"
+#include "talvenor/document/profiel_tekening.h"
 #include "talvenor/document/profiellijn.h"
 #include "talvenor/document/rorudoz_engine.h"
 
@@ -24,6 +27,15 @@ constexpr const char* versie2 = "VERSION=2";
 constexpr const char* versie3 = "VERSION=3";
 constexpr std::size_t reservedBytes = 16;
 constexpr std::int32_t textGap = 100;
+// An upward angled text starts above its point by 0.745 of its width and
+// runs up from there at 40 degrees, another 0.643 of its width.
+constexpr double schuinOmhoogStijging = 0.745 + 0.643;
+// A turned object number smaller than this share of its size is written level.
+constexpr double kleinsteObjectnummer = 0.6;
+// Room kept free on either side of a column heading, and the turn of one
+// that stands upright.
+constexpr std::int32_t kolomkopMarge = 20;
+constexpr std::int32_t rechtopEscapement = 900;
 // ClearColumns leaves the record this wide, so that the erase pass covers its place.
 constexpr std::int32_t clearedWidth = 100;
 constexpr std::int32_t kolomkopHoogte = 10;
@@ -423,7 +435,6 @@ void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
     platform::DeviceContext* target = DrawingDC();
     const SelectedFont selected(target, DrawingFont(m_KolomkopFont));
     const std::int32_t top = m_BoundRect.top;
-    bool first = true;
     for (const kzlClass_KolomWeergave* kolom : m_Kolommen) {
         const std::string tekst = kolomKopTekst(*kolom);
         const platform::Rect& k = kolom->getBoundRect();
@@ -434,10 +445,29 @@ void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
             covered = DrawTextVertical(target, tekst, m_KolomkopFont, x, top + textGap);
             break;
         case orientatieHorizontaal: {
-            const platform::Size extent = target->textExtent(tekst);
-            TextOut(x - extent.cx / 2, top + extent.cy + textGap, tekst);
-            if (first)
-                y += extent.cy + textGap;
+            // A heading wider than its column is wrapped, made smaller or
+            // turned, so that it stays over its own column.
+            const KolomkopPassing passing =
+                PasKolomkop(*target, tekst, m_KolomkopFont, k.right - k.left - 2 * kolomkopMarge);
+            if (passing.rechtop) {
+                // Upright from just above the column, centred over it.
+                platform::LogicalFont rechtop = DrawingFont(passing.font);
+                rechtop.escapement = rechtop.orientation = rechtopEscapement;
+                const SelectedFont kop(target, rechtop);
+                const platform::Size maat = target->textExtent(tekst);
+                TextOut(x - maat.cy / 2, top + textGap, tekst);
+                y = std::max(y, top + textGap + maat.cx + textGap);
+                break;
+            }
+            const SelectedFont kop(target, DrawingFont(passing.font));
+            const std::int32_t regelHoogte = target->textExtent(tekst).cy;
+            std::int32_t regelTop =
+                top + textGap + regelHoogte * std::int32_t(passing.regels.size());
+            for (const std::string& regel : passing.regels) {
+                TextOut(x - target->textExtent(regel).cx / 2, regelTop, regel);
+                regelTop -= regelHoogte;
+            }
+            y = std::max(y, top + textGap + regelHoogte * std::int32_t(passing.regels.size()));
             break;
         }
         case orientatieSchuinOmhoog:
@@ -451,17 +481,58 @@ void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
         }
         if (m_KolomkopOrientatie != orientatieHorizontaal && covered.top > y)
             y = covered.top + textGap;
-        first = false;
     }
+}
+
+kzlClass_LocatieRecord::ObjectnummerPlaatsing
+kzlClass_LocatieRecord::ObjectnummerOpBlad(platform::DeviceContext* target, std::int32_t y) const {
+    ObjectnummerPlaatsing plaatsing{m_ObjectnummerFont, m_ObjectnummerOrientatie};
+    const kzlClass_ProfielTekening* blad = m_pProfiel ? m_pProfiel->GetTekening() : nullptr;
+    if (!blad)
+        return plaatsing;
+    const platform::Rect& rand = blad->getBoundRect();
+    const std::int64_t ruimte = std::int64_t(std::max(rand.top, rand.bottom)) - y;
+    const platform::Size extent = [&] {
+        const SelectedFont gemeten(target, DrawingFont(m_ObjectnummerFont));
+        return target->textExtent(m_Objectnummer);
+    }();
+    // How far above y the text reaches, as each orientation places it.
+    const auto hoogte = [&](std::int32_t orientatie) -> std::int64_t {
+        switch (orientatie) {
+        case orientatieVerticaal:
+            // It starts its own width above its point and runs up from there.
+            return std::int64_t(textGap) + 2 * std::int64_t(extent.cx) + 10;
+        case orientatieHorizontaal:
+            return std::int64_t(textGap) + extent.cy;
+        case orientatieSchuinOmhoog:
+            return std::llround(schuinOmhoogStijging * extent.cx) + extent.cy;
+        default:
+            return 0;
+        }
+    };
+    if (hoogte(plaatsing.orientatie) <= ruimte)
+        return plaatsing;
+    // Too little room to stand turned and readable: level, and smaller still
+    // when even that does not fit.
+    if (double(ruimte) / double(hoogte(plaatsing.orientatie)) < kleinsteObjectnummer)
+        plaatsing.orientatie = orientatieHorizontaal;
+    const std::int64_t nodig = hoogte(plaatsing.orientatie);
+    if (nodig > ruimte)
+        plaatsing.font = Verkleind(m_ObjectnummerFont,
+                                   double(std::max<std::int64_t>(ruimte, 1)) / double(nodig));
+    return plaatsing;
 }
 
 void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
     platform::DeviceContext* target = DrawingDC();
-    const SelectedFont selected(target, DrawingFont(m_ObjectnummerFont));
+    // A long name over a tall heading keeps to the sheet.
+    const ObjectnummerPlaatsing plaatsing = ObjectnummerOpBlad(target, y);
+    const platform::LogicalFont& font = plaatsing.font;
+    const SelectedFont selected(target, DrawingFont(font));
     const std::int32_t middle = (m_BoundRect.left + m_BoundRect.right) / 2;
-    switch (m_ObjectnummerOrientatie) {
+    switch (plaatsing.orientatie) {
     case orientatieVerticaal:
-        DrawTextVertical(target, m_Objectnummer, m_ObjectnummerFont, middle, y + textGap);
+        DrawTextVertical(target, m_Objectnummer, font, middle, y + textGap);
         break;
     case orientatieHorizontaal: {
         const platform::Size extent = target->textExtent(m_Objectnummer);
@@ -469,10 +540,10 @@ void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
         break;
     }
     case orientatieSchuinOmhoog:
-        DrawTextAngledUp(target, m_Objectnummer, m_ObjectnummerFont, middle, y);
+        DrawTextAngledUp(target, m_Objectnummer, font, middle, y);
         break;
     case orientatieSchuinOmlaag:
-        DrawTextAngledDown(target, m_Objectnummer, m_ObjectnummerFont, middle, y + textGap);
+        DrawTextAngledDown(target, m_Objectnummer, font, middle, y + textGap);
         break;
     default:
         break;

@@ -126,6 +126,13 @@ private:
     // y: the running top of what has been drawn above the record.
     void DrawColumnHeaders(std::int32_t& y);
     void DrawObjectnummer(std::int32_t y);
+    // The object number's font and orientation: level or smaller where the
+    // text would rise above the sheet.
+    struct ObjectnummerPlaatsing {
+        platform::LogicalFont font;
+        std::int32_t orientatie;
+    };
+    ObjectnummerPlaatsing ObjectnummerOpBlad(platform::DeviceContext* target, std::int32_t y) const;
 
     std::int32_t m_ReservedA = 0;
     bool m_bWeergeven = true;

@@ -454,38 +454,47 @@ std::int32_t kzlClass_Profiel::GetYSchaalVoorNul() const {
     return 0;
 }
 
-void kzlClass_Profiel::BerekenReferentieniveau() {
-    bool forceerNap = GetParameter(INI_FORCE_NAP) != 0;
+kzlClass_Profiel::ReferentieBereik kzlClass_Profiel::BepaalReferentieBereik() const {
+    ReferentieBereik bereik;
+    bereik.forceerNap = GetParameter(INI_FORCE_NAP) != 0;
     const bool forceerMaaiveld = GetParameter(INI_FORCE_MAAIVELD) != 0;
     const std::int32_t keuze = GetParameter(INI_WIZ_YSCHAALINSTELLING_KEUZE);
-    std::int32_t a = 0;
-    std::int32_t b = 0;
     if (keuze == vasteDieptenKeuze1 || keuze == vasteDieptenKeuze2) {
-        a = GetParameter(INI_MIN_DEPTH);
-        b = GetParameter(INI_MAX_DEPTH);
-        forceerNap = false;
+        bereik.a = GetParameter(INI_MIN_DEPTH);
+        bereik.b = GetParameter(INI_MAX_DEPTH);
+        bereik.forceerNap = false;
     } else if (!m_pProfiellijn->GetProfielLocaties().IsEmpty()) {
         // Without profile locations the heights are an empty range: a and b stay 0.
         const auto [boven, onder] = GetDiepteBereik();
-        a = -boven;
-        b = -onder;
+        bereik.a = -boven;
+        bereik.b = -onder;
         if (forceerMaaiveld) {
-            a = std::max(a, m_LaagsteHoogte);
-            b = std::min(b, m_HoogsteHoogte);
+            bereik.a = std::max(bereik.a, m_LaagsteHoogte);
+            bereik.b = std::min(bereik.b, m_HoogsteHoogte);
         }
     }
+    return bereik;
+}
 
+std::int32_t kzlClass_Profiel::VastReferentieniveau() const {
+    const platform::Rect achtergrond = GetAchtergrondRect();
+    return achtergrond.top + (achtergrond.bottom - achtergrond.top) / 20;
+}
+
+void kzlClass_Profiel::BerekenReferentieniveau() {
+    const ReferentieBereik bereik = BepaalReferentieBereik();
+    const std::int32_t a = bereik.a;
+    const std::int32_t b = bereik.b;
     const platform::Rect achtergrond = GetAchtergrondRect();
     const std::int32_t schaal = GetYSchaalVoorNul();
     const std::int32_t opSchaal =
         schaal == 0 ? achtergrond.top
                     : static_cast<std::int32_t>(achtergrond.top - std::int64_t(a) * 100 / schaal);
-    bool totRechts = forceerNap;
+    bool totRechts = bereik.forceerNap;
     std::int32_t niveau = opSchaal;
-    if (a <= 0 && b < 0) {
-        if (forceerNap)
-            niveau = achtergrond.top + (achtergrond.bottom - achtergrond.top) / 20;
-    } else if (b < 0) {
+    if (bereik.VastePlaats()) {
+        niveau = VastReferentieniveau();
+    } else if (a > 0 && b < 0) {
         totRechts = true;
     }
     m_Referentieniveau = niveau;

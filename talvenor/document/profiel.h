@@ -229,6 +229,20 @@ private:
     // A legend engine for a loose column (column data only) on a new empty
     // location object; the profile keeps both until its loose columns go.
     kzlClass_RorudozEngine* NieuweLosseEngine();
+    // What places the reference level: a the height at the background's
+    // top, b the height of the lowest content (or the template's fixed
+    // depths), and whether INI_FORCE_NAP counts.
+    struct ReferentieBereik {
+        std::int32_t a = 0;
+        std::int32_t b = 0;
+        bool forceerNap = false;
+        // All content at or below the datum with INI_FORCE_NAP: the level
+        // keeps its place near the top whatever the scale.
+        bool VastePlaats() const { return a <= 0 && b < 0 && forceerNap; }
+    };
+    ReferentieBereik BepaalReferentieBereik() const;
+    // The level of VastePlaats: a twentieth of the background's height below its top.
+    std::int32_t VastReferentieniveau() const;
     // The depth scale held by the Y-scale column data; none without that data.
     std::optional<std::int32_t> GetYSchaalWaarde() const;
     // The depth scale for depth 0: the first value with a code of at least 0,

@@ -71,17 +71,20 @@ std::int32_t AutomatischeXSchaal(std::int32_t lijnLengte, const platform::Rect& 
     return schaal == 0 ? 1 : std::int32_t(schaal);
 }
 
-YSchaalWaarde AutomatischeYSchaal(std::int64_t hoogsteMaaiveld, std::int64_t diepsteBereik,
-                                  std::int32_t referentieniveau,
-                                  const platform::Rect& achtergrond) {
-    const std::int64_t top = std::max<std::int64_t>(hoogsteMaaiveld, 0);
+YSchaalWaarde AutomatischeYSchaal(std::int64_t bovenkant, std::int64_t diepste,
+                                  std::optional<std::int32_t> vastNiveau,
+                                  const platform::Rect& achtergrond, std::int32_t onderband) {
     const std::int64_t boven = std::max(achtergrond.top, achtergrond.bottom);
     const std::int64_t onder = std::min(achtergrond.top, achtergrond.bottom);
-    std::int64_t ruimte = referentieniveau - boven + std::llabs(onder - boven + ySchaalOndermarge);
-    if (ruimte == 0) {
-        ruimte = 1;
-    }
-    return {NaarInt((top + diepsteBereik) * 1000), NaarInt((top + diepsteBereik) * 100 / ruimte)};
+    const std::int64_t laagste = onder + ySchaalOndermarge + std::max(onderband, 0);
+    const std::int64_t hoogte = vastNiveau ? diepste : bovenkant + diepste;
+    // Room too small to hold anything still gives a scale.
+    const std::int64_t ruimte =
+        std::max<std::int64_t>((vastNiveau ? *vastNiveau : boven) - laagste, 1);
+    const std::int64_t code = std::max<std::int64_t>(bovenkant, 0) + diepste;
+    // Rounded up: the content never reaches past the room.
+    return {NaarInt(code * 1000),
+            NaarInt((std::max<std::int64_t>(hoogte, 0) * 100 + ruimte - 1) / ruimte)};
 }
 
 std::int32_t InhoudOnderkant(std::int32_t boven, std::int32_t onder, std::int32_t bovenWereld,

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/geometry.h"
 
@@ -44,11 +45,15 @@ struct YSchaalWaarde {
     std::int32_t schaal;
 };
 
-// The automatic y scale: the highest ground level (at least 0) plus the
-// deepest reach below ground, over the room from the reference level down
-// the background and 500 below it.
-YSchaalWaarde AutomatischeYSchaal(std::int64_t hoogsteMaaiveld, std::int64_t diepsteBereik,
-                                  std::int32_t referentieniveau, const platform::Rect& achtergrond);
+// The automatic y scale, rounded up: the content from height `bovenkant` down to depth
+// `diepste` below the datum fits the background with 500 and `onderband`
+// (what the columns draw below their data) to spare at its bottom. A
+// reference level with a place of its own (`vastNiveau`) holds the datum
+// there, and the content is measured from it; otherwise the datum follows
+// the scale and the content's top stands at the background's top.
+YSchaalWaarde AutomatischeYSchaal(std::int64_t bovenkant, std::int64_t diepste,
+                                  std::optional<std::int32_t> vastNiveau,
+                                  const platform::Rect& achtergrond, std::int32_t onderband);
 
 // The lower edge of the content rectangle: a nineteenth of the content's
 // height below its lowest point, unless the content spans height 0, then

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "framework/attribuut_waarde.h"
 #include "framework/contracts/kolom_weergave_interface.h"
@@ -126,6 +127,10 @@ public:
     static void LosseKolommenBijwerken(kzlClass_Profiel& profiel);
     static void AutomatischeXSchaal(kzlClass_Profiel& profiel);
     static void AutomatischeYSchaal(kzlClass_Profiel& profiel);
+    // How far the records' columns draw below their data (the scales of curves).
+    static std::int32_t Onderband(const kzlClass_Profiel& profiel);
+    // The paper y of a record's data bottom, kept inside the background.
+    static std::int32_t DataOnder(const kzlClass_Profiel& profiel, const Plaats& plaats);
     static void LocatieInhoudBijwerken(kzlClass_Profiel& profiel);
     static Plaats BepaalPlaats(const kzlClass_Profiel& profiel,
                                const kzlClass_ProfielLocatie& punt);
@@ -226,8 +231,15 @@ void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
                                                 punt->GetMaaiveld());
         }
         if (kzlClass_KolomData* data = profiel.ZoekKolomData(ySchaalNaam)) {
-            const profiel_maten::YSchaalWaarde waarde = profiel_maten::AutomatischeYSchaal(
-                top, bereik, profiel.m_Referentieniveau, achtergrond);
+            // The datum stands where the reference level puts it: at its own
+            // place, or where the content's top meets the background's top.
+            const ReferentieBereik referentie = profiel.BepaalReferentieBereik();
+            const std::optional<std::int32_t> vastNiveau =
+                referentie.VastePlaats() ? std::optional(profiel.VastReferentieniveau())
+                                         : std::nullopt;
+            const profiel_maten::YSchaalWaarde waarde =
+                profiel_maten::AutomatischeYSchaal(vastNiveau ? top : referentie.a, bereik,
+                                                   vastNiveau, achtergrond, Onderband(profiel));
             ZetYSchaalWaarde(*data, waarde.code, waarde.schaal);
         }
         // The reference level depends on the scale: the records are placed
@@ -242,6 +254,25 @@ void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
         kolom->setBoundRect({rect.left, Boven(achtergrond), rect.right, Onder(achtergrond)});
         kolom->SetStatus(0);
     }
+}
+
+std::int32_t kzlClass_Profiel::Opbouw::Onderband(const kzlClass_Profiel& profiel) {
+    std::int32_t band = 0;
+    for (const kzlClass_LocatieRecord* record : *profiel.m_pLocatieRecords) {
+        if (const kzlClass_ProfielLocatie* punt = record->GetLocatie()) {
+            const std::int64_t onder = DataOnder(profiel, BepaalPlaats(profiel, *punt));
+            band = std::max(band, profiel_maten::NaarInt(onder - record->GetBoundRect().bottom));
+        }
+    }
+    return band;
+}
+
+std::int32_t kzlClass_Profiel::Opbouw::DataOnder(const kzlClass_Profiel& profiel,
+                                                 const Plaats& plaats) {
+    const platform::Rect achtergrond = profiel.GetAchtergrondRect();
+    return Afgekapt(profiel.DiepteNaarPapier(
+                        profiel_maten::NaarInt(std::int64_t(plaats.onderdiepte) - plaats.maaiveld)),
+                    Boven(achtergrond), Onder(achtergrond));
 }
 
 void kzlClass_Profiel::Opbouw::LocatieInhoudBijwerken(kzlClass_Profiel& profiel) {
@@ -370,9 +401,7 @@ bool kzlClass_Profiel::Opbouw::RecordBijwerken(kzlClass_Profiel& profiel,
     const std::int32_t breedte = record.GetBoundRect().width();
     const std::int32_t top = Afgekapt(profiel.DiepteNaarPapier(-plaats.maaiveld),
                                       Boven(achtergrond), Onder(achtergrond));
-    const std::int32_t bottom = Afgekapt(profiel.DiepteNaarPapier(profiel_maten::NaarInt(
-                                             std::int64_t(plaats.onderdiepte) - plaats.maaiveld)),
-                                         Boven(achtergrond), Onder(achtergrond));
+    const std::int32_t bottom = DataOnder(profiel, plaats);
     record.SetBoundRect({plaats.onder.x, top,
                          profiel_maten::NaarInt(std::int64_t(plaats.onder.x) + breedte), bottom});
     record.Herbereken(profiel.m_bBijwerken);

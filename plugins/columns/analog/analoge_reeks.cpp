@@ -4,6 +4,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
+#include "plugins/columns/analog/analoge_bereik.h"
 #include "plugins/columns/analog/analoge_waarden.h"
 #include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/rorudoz_sleutel.h"
@@ -197,26 +198,28 @@ void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
 }
 
 void kzlClass_AnalogeReeks::ResetBereik() {
-    bool eerste = true;
+    std::vector<double> waarden;
     if (m_pKolomData) {
+        waarden.reserve(m_pKolomData->GetAantalAttributen());
         for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
             m_LaatsteDiepte = rij->GetCode();
             const double waarde = Waarde(*rij);
             // A missing value never seeds or widens the range.
-            if (!HeeftWaarde(waarde))
-                continue;
-            if (eerste) {
-                m_Hoogste = m_Laagste = waarde;
-                eerste = false;
-            }
-            m_Hoogste = std::max(m_Hoogste, waarde);
-            m_Laagste = std::min(m_Laagste, waarde);
+            if (HeeftWaarde(waarde) && std::isfinite(waarde))
+                waarden.push_back(waarde);
         }
+    }
+    const bool heeftWaarden = !waarden.empty();
+    if (heeftWaarden) {
+        // Spikes stay out of the range; the curve clips them at its edge.
+        const analoge_bereik::Bereik bereik = analoge_bereik::KernBereik(std::move(waarden));
+        m_Laagste = bereik.laagste;
+        m_Hoogste = bereik.hoogste;
     }
     if (m_bBeginGegeven)
         m_Laagste = m_BeginWaarde;
     if (m_bSchaalNaarData && m_bAbsoluut)
-        SchaalNaarData(!eerste);
+        SchaalNaarData(heeftWaarden);
     BerekenRelatieveFactor();
 }
 

@@ -280,6 +280,8 @@ void kzlClass_YSchaalWeergave::Draw(platform::DeviceContext* dc, const Selection
         if (m_Instellingen.dwarslijnen) {
             startLokaal(dwarslijnKleur, 1);
             for (const auto& streep : m_Strepen) {
+                if (!BinnenBereik(streep->GetY()))
+                    continue;
                 MoveTo(m_LayoutRect.left + schaalBreedte, streep->GetY());
                 LineTo(m_LayoutRect.right - schaalBreedte, streep->GetY());
             }
@@ -288,6 +290,10 @@ void kzlClass_YSchaalWeergave::Draw(platform::DeviceContext* dc, const Selection
     }
     if (patroon != &lokaal)
         lokaal.EndDraw(dc, selection);
+}
+
+bool kzlClass_YSchaalWeergave::BinnenBereik(std::int32_t y) const {
+    return y >= m_LayoutRect.bottom && y <= m_LayoutRect.top;
 }
 
 void kzlClass_YSchaalWeergave::TekenSchaal(bool links, platform::Size eenheidMaat,
@@ -300,8 +306,7 @@ void kzlClass_YSchaalWeergave::TekenSchaal(bool links, platform::Size eenheidMaa
     MoveTo(as, r.top + tekstMarge - hoogte / 2);
     LineTo(as, r.bottom);
     for (const auto& streep : m_Strepen) {
-        const std::int32_t y = streep->GetY();
-        if (y < r.bottom || y > r.top)
+        if (!BinnenBereik(streep->GetY()))
             continue;
         if (links)
             streep->SetZijde(r.left, as, true);

@@ -342,12 +342,20 @@ std::int32_t kzlClass_TekstKolomWeergave::LayoutTeksten(std::int32_t left, std::
     if (!m_bToonTeksten)
         return 0;
     std::int32_t y = m_bToonKop ? m_VolledigRect.top : m_BoundRect.top;
+    // Each text starts at the top of its own layer, or lower where the text
+    // above reaches further down; without a profile they follow each other.
+    const ProfielSchaal* schaal = m_pKolomData ? Schaal() : nullptr;
+    std::int32_t laagTop =
+        schaal ? schaal->DiepteNaarPapier(-m_pKolomData->GetGeprojecteerdMaaiveld()) : y;
     for (kzlClass_TekstLaagWeergave* laag : m_Lagen) {
         // A DXF export records the texts only through the drawing target.
         laag->SetDXF(m_bDXF);
-        y = laag->Draw(m_pDC, nullptr, left, right, y, pass, this);
+        y = laag->Draw(m_pDC, nullptr, left, right, std::min(y, laagTop), pass, this);
+        if (schaal)
+            laagTop = schaal->DiepteNaarPapier(laag->GetNiveau());
     }
-    return y;
+    // The column frames its layers and its texts.
+    return std::min(y, laagTop);
 }
 
 void kzlClass_TekstKolomWeergave::Draw(platform::DeviceContext* dc,

@@ -9,6 +9,8 @@
 #include "talvenor/document/tests/stub_plugin_test.h"
 #include "tools/testsupport/archive_bytes.h"
 
+#include <tuple>
+
 namespace {
 
 using platform::Archive;
@@ -238,6 +240,38 @@ TEST_F(LocatieRecordTest, HorizontalHeadersStandLevelAndTheObjectNumberAboveTheF
     EXPECT_EQ(dc.callsOf(Kind::textOut).front().state.font.height, 200);
     EXPECT_EQ(dc.callsOf(Kind::textOut).back().state.font.height, 320);
     EXPECT_EQ(dc.font(), platform::LogicalFont()) << "the fonts are released";
+}
+
+// Headings wider than their columns (900, 700 and 500 wide) keep over their
+// own: wrapped at a space, in a smaller font, or turned upright; the object
+// number stands above the highest.
+TEST_F(LocatieRecordTest, HorizontalHeadersWiderThanTheirColumnsKeepOverTheirOwn) {
+    w.lithologie.SetKolomKopTekst("Zand en klei");
+    w.monsters.SetKolomKopTekst("Monsters");
+    w.sondeerkolom.SetKolomKopTekst("Lithostratigrafie");
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    BouwDrieKolommen(record);
+    record.BouwObjectnummer();
+    record.SetKolomkopWeergeven(true);
+    record.SetKolomkopOrientatie(2);
+    record.SetObjectnummerWeergeven(true);
+    record.SetObjectnummerOrientatie(2);
+    platform::RecordingDeviceContext dc;
+
+    record.Draw(&dc, nullptr);
+    // Header cells 200 high and 100 wide per character; smaller 160 by 80.
+    std::vector<std::tuple<platform::Point, std::string, std::int32_t, std::int32_t>> texts;
+    for (const auto& call : dc.callsOf(Kind::textOut))
+        texts.emplace_back(call.points.front(), call.text, call.state.font.height,
+                           call.state.font.escapement);
+    EXPECT_EQ(texts,
+              (std::vector<std::tuple<platform::Point, std::string, std::int32_t, std::int32_t>>{
+                  {{1450 - 350, 5100 + 400}, "Zand en", 200, 0},
+                  {{1450 - 200, 5100 + 200}, "klei", 200, 0},
+                  {{2250 - 320, 5100 + 160}, "Monsters", 160, 0},
+                  {{2850 - 100, 5100}, "Lithostratigrafie", 200, 900},
+                  {{2050 - 160, 5100 + 1700 + 100 + 320 + 100}, "B1", 320, 0},
+              }));
 }
 
 TEST_F(LocatieRecordTest, TextsAreDrawnOnlyWhenTheRecordAndTheTextKindAreShown) {

@@ -37,22 +37,39 @@ TEST(ProfielMaten, AutomaticXScaleDividesTheLineOverTheRoomLeft) {
 
 TEST(ProfielMaten, AutomaticYScaleReadsTheBackgroundEitherWayUp) {
     const platform::Rect omgekeerd{1000, -12000, 11000, -2000};
-    const YSchaalWaarde waarde = AutomatischeYSchaal(0, 13500, 2000, achtergrond);
+    const YSchaalWaarde waarde = AutomatischeYSchaal(0, 13500, 2000, achtergrond, 0);
     // Room: the reference level 2000 down to the top at -2000, then the
     // background 10000 high less 500.
     EXPECT_EQ(waarde.code, 13500000);
     EXPECT_EQ(waarde.schaal, 100);
-    const YSchaalWaarde gelijk = AutomatischeYSchaal(0, 13500, 2000, omgekeerd);
+    const YSchaalWaarde gelijk = AutomatischeYSchaal(0, 13500, 2000, omgekeerd, 0);
     EXPECT_EQ(gelijk.code, waarde.code);
     EXPECT_EQ(gelijk.schaal, waarde.schaal);
 }
 
-TEST(ProfielMaten, AutomaticYScaleCountsGroundBelowZeroAsZeroAndNeverDividesByZero) {
-    EXPECT_EQ(AutomatischeYSchaal(-3000, 13500, 2000, achtergrond).schaal, 100);
-    EXPECT_EQ(AutomatischeYSchaal(1000, 12500, 2000, achtergrond).schaal, 100);
-    // A reference level that cancels the room out.
-    const YSchaalWaarde geenRuimte = AutomatischeYSchaal(0, 7, -11500, achtergrond);
-    EXPECT_EQ(geenRuimte.schaal, 700);
+TEST(ProfielMaten, AutomaticYScaleFitsTheContentBetweenItsDatumAndTheBottom) {
+    const struct {
+        const char* naam;
+        std::int64_t bovenkant;
+        std::int64_t diepste;
+        std::optional<std::int32_t> vastNiveau;
+        std::int32_t onderband;
+        std::int32_t schaal;
+    } gevallen[] = {
+        {"a datum of its own holds the depth below it", -3000, 13500, 2000, 0, 100},
+        {"a ground 16.3 m above the datum and 27.7 m deep fills the background", 16300, 11400,
+         std::nullopt, 0, 292},
+        {"ground below the datum", -8150, 35850, std::nullopt, 0, 292},
+        {"the scales of curves below the data are spared", 0, 9000, std::nullopt, 500, 100},
+        {"a reference level that leaves no room still gives a scale", 0, 7, -11500, 0, 700},
+    };
+    for (const auto& geval : gevallen) {
+        EXPECT_EQ(AutomatischeYSchaal(geval.bovenkant, geval.diepste, geval.vastNiveau, achtergrond,
+                                      geval.onderband)
+                      .schaal,
+                  geval.schaal)
+            << geval.naam;
+    }
 }
 
 TEST(ProfielMaten, ContentLeavesRoomBelowUnlessItSpansHeightZero) {

@@ -186,7 +186,7 @@ TEST_F(ProfielOpbouw, TheAutomaticYScaleFitsTheDeepestRangeBelowTheReferenceLeve
     const std::int32_t ruimte = std::abs(Onder(achtergrond) - Boven(achtergrond) + 500);
     const kzlClass_AttribuutWaarde& waarde = YSchaalWaarde();
     EXPECT_EQ(waarde.GetCode(), 20000 * 1000);
-    EXPECT_EQ(Getal(waarde), 20000 * 100 / ruimte);
+    EXPECT_EQ(Getal(waarde), (20000 * 100 + ruimte - 1) / ruimte);
     EXPECT_EQ(waarde.GetDataType(), "unsigned long int");
 }
 
@@ -204,6 +204,38 @@ TEST_F(ProfielOpbouw, AGroundLevelAboveTheDatumStandsInsideTheBackground) {
     EXPECT_LE(record.top, Boven(achtergrond));
     EXPECT_GE(record.top, Boven(achtergrond) - 100);
     EXPECT_GE(record.bottom, Onder(achtergrond));
+}
+
+// The automatic scale fills the background with the location, from its top
+// down to its end depth, wherever its ground stands against the datum: a
+// sounding of 27.7 m gets no depth axis to 44 m.
+TEST_F(ProfielOpbouw, TheAutomaticYScaleEndsTheDeepestDataAtTheBackgroundsBottom) {
+    const struct {
+        const char* naam;
+        std::int32_t maaiveld;
+        std::int32_t onderdiepte;
+    } gevallen[] = {
+        {"maaiveld 16.3 m boven 0", 16300, 27700},
+        {"maaiveld 1.25 m boven 0", 1250, 3500},
+        {"maaiveld op 0", 0, 27700},
+        {"maaiveld onder 0", -8150, 27700},
+    };
+    Zet(INI_X_SCALE_AUTOMATIC, 0);
+    kzlClass_ProfielLocatie* vorige = nullptr;
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        if (vorige)
+            Profiel().GetProfiellijn()->GetProfielLocaties().Release(vorige);
+        vorige = &PuntMetLocatie(Profiel(), 0, 0, geval.maaiveld, geval.onderdiepte);
+
+        Profiel().Herbereken();
+
+        const platform::Rect achtergrond = Achtergrond();
+        const std::int32_t onder = Profiel().DiepteNaarPapier(geval.onderdiepte - geval.maaiveld);
+        EXPECT_GE(onder, Onder(achtergrond));
+        // 500 above it, and a whole scale value's rounding: at most a twentieth.
+        EXPECT_LE(onder, Onder(achtergrond) + 500 + (Boven(achtergrond) - Onder(achtergrond)) / 20);
+    }
 }
 
 struct BovenkantGeval {

@@ -487,3 +487,22 @@ TEST(AnalogeKolom, ACurveWithoutAScaleSettingTakesWholeStepsThatHoldItsData) {
     EXPECT_DOUBLE_EQ(given.Curve("CONUS").GetFactor(), 1);
     EXPECT_DOUBLE_EQ(given.Curve("CONUS").GetLaagste(), -56);
 }
+
+// A gamma-ray log with a few readings of -2324: its scale holds the curve of
+// 10 to 169 in whole steps, and the spikes end on the column's left edge.
+TEST(AnalogeKolom, AnAutomaticScaleHoldsTheBulkOfTheReadingsAndClipsTheSpikes) {
+    std::vector<std::pair<std::int32_t, std::string>> rows;
+    for (int i = 0; i < 200; ++i)
+        rows.push_back({1000 + 10 * i, "CONUS=1 PLKL=" + std::to_string(10 + (i * 37) % 160)});
+    for (const int spike : {40, 41, 150})
+        rows[spike].second = "CONUS=1 PLKL=-2324";
+    Column column(rows);
+    std::string onlyConus = "CONUS\t1\tLINKS\t\tMIDDEN";
+    column.component.setObj(kzlClass_AnalogeKolomWeergave::curveInstellingen, &onlyConus);
+    column.Refresh();
+    const kzlClass_AnalogeReeks& plkl = column.Curve("PLKL");
+    EXPECT_DOUBLE_EQ(plkl.GetLaagste(), 0);
+    EXPECT_DOUBLE_EQ(plkl.EindWaarde(), 200);
+    EXPECT_EQ(plkl.X(-2324), 0);
+    EXPECT_NEAR(plkl.X(169), 1690, 1);
+}

@@ -250,6 +250,24 @@ TEST(YSchaalWeergave, DrawsTicksInsideTheRangeWithTheirLabels) {
     EXPECT_EQ(last.points[1].x, layout.right - 1500);
 }
 
+// Ticks are made a little beyond the range; their cross lines are not drawn
+// there, off the drawing area.
+TEST(YSchaalWeergave, DrawsCrossLinesOnlyInsideTheRange) {
+    Scale scale;
+    scale.Rebuild();
+    platform::RecordingDeviceContext dc;
+    scale.component.Draw(&dc, nullptr);
+    int dwars = 0;
+    for (const auto& lijn : dc.callsOf(platform::DrawingCall::Kind::lineTo)) {
+        if (lijn.points[0].y != lijn.points[1].y)
+            continue;
+        ++dwars;
+        EXPECT_LE(lijn.points[0].y, layout.top);
+        EXPECT_GE(lijn.points[0].y, layout.bottom);
+    }
+    EXPECT_GT(dwars, 10);
+}
+
 TEST(YSchaalWeergave, DrawsNothingWhileSuppressed) {
     Scale scale;
     scale.Rebuild();

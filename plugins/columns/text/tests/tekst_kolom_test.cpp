@@ -171,22 +171,26 @@ TEST(TekstKolom, BuildsNumberedEntriesWithUnitLevelAndThickness) {
     EXPECT_EQ(column.display().GetObjectList()->GetCount(), 3u);
 }
 
-TEST(TekstKolom, LaysTheEntriesOutBelowEachOtherAndEndsAtTheLowestText) {
-    Column column({{1000, "A=x"}, {2000, "A=y"}, {3000, "A=z"}});
+// Each text starts at its own layer (the layers end at 1, 1.15, 1.25 and 2 m),
+// or below the text above where that runs past its layer; a hidden entry
+// takes no room. The column ends at the lower of its last layer and text.
+TEST(TekstKolom, StartsEachTextAtItsOwnLayerBelowTheTextAbove) {
+    Column column({{1000, "A=x"}, {1150, "A=y"}, {1250, "A=v"}, {2000, "A=z"}});
     column.Build();
-    column.Entry(1).SetZichtbaar(false);
+    column.Entry(2).SetZichtbaar(false);
     platform::RecordingDeviceContext dc = column.Draw();
-    const kzlClass_TekstLaagWeergave& first = column.Entry(0);
-    const kzlClass_TekstLaagWeergave& third = column.Entry(2);
-    EXPECT_EQ(first.getBoundRect().top, 0);
-    EXPECT_LT(first.getBoundRect().bottom, 0);
-    // The hidden entry takes no room.
-    EXPECT_EQ(third.getBoundRect().top, first.getBoundRect().bottom);
-    EXPECT_EQ(column.display().getBoundRect().bottom, third.getBoundRect().bottom);
+    EXPECT_EQ(column.Entry(0).getBoundRect().top, 0);
+    EXPECT_EQ(column.Entry(1).getBoundRect().top, -1000);
+    // The second text runs past its thin layer and the hidden one below it.
+    const std::int32_t tweedeOnder = column.Entry(1).getBoundRect().bottom;
+    ASSERT_LT(tweedeOnder, -1250);
+    EXPECT_EQ(column.Entry(3).getBoundRect().top, tweedeOnder);
+    EXPECT_EQ(column.display().getBoundRect().bottom,
+              std::min(column.Entry(3).getBoundRect().bottom, -2000));
     std::vector<std::string> texts;
     for (const platform::DrawingCall& call : dc.callsOf(Kind::drawText))
         texts.push_back(call.text);
-    EXPECT_EQ(texts, (std::vector<std::string>{"1", "x", "3", "z"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"1", "x", "2", "y", "4", "z"}));
 }
 
 TEST(TekstKolom, WithTextsHiddenKeepsItsRectangleAndDrawsOnlyItsFrame) {

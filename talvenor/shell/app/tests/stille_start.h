@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -20,6 +21,13 @@
 namespace stille_start {
 
 namespace fs = std::filesystem;
+
+inline const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+inline const std::string gefBestand2 = std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef";
+inline const std::string lasBestand = std::string(SUITE_TEST_DATA_DIR) + "/2.0_sample_2.0.las";
+inline const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
+inline const std::string lasVeleCurven =
+    std::string(SUITE_TEST_DATA_DIR) + "/6038187_v1.2_short.las";
 
 // What a Python script with ezdxf gives for a drawing, which it finds as its
 // first argument.

@@ -12,7 +12,6 @@ namespace {
 
 using namespace stille_start;
 
-const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
 const std::string boorRapport = std::string(SUITE_TEST_DATA_DIR) + "/example_bore.gef";
 
 // The silent start of the LAS and GEF readers on small files of their own.

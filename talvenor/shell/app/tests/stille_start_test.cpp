@@ -21,12 +21,6 @@ namespace {
 
 using namespace stille_start;
 
-const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
-const std::string gefBestand2 = std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef";
-const std::string lasBestand = std::string(SUITE_TEST_DATA_DIR) + "/2.0_sample_2.0.las";
-const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
-const std::string lasVeleCurven = std::string(SUITE_TEST_DATA_DIR) + "/6038187_v1.2_short.las";
-
 TEST_F(StilleStartTest, AMissingInputFileEndsWithOneClearLineAndAFailureStatus) {
     const Uitkomst uitkomst =
         Voer({"-s", Uitvoer(),
