@@ -3,6 +3,7 @@
 #include "delvo3/app/default_header_data.h"
 
 #include "platform/message_sink.h"
+#include "platform/progress.h"
 
 #include <array>
 #include <cstdint>
@@ -14,7 +15,6 @@ namespace delvo3 {
 
 class cBeschrijvingsMethode;
 class cBestand;
-class cDLVBestand;
 class cXMLBestand;
 class DeferredSaveScheduler;
 
@@ -71,14 +71,15 @@ public:
     bool OpenFile(const std::string& pad, const std::string& methodeNaam);
     // The XML form of a loaded text data file, saved once under the given
     // name (the caller chose one that replaces nothing unasked).
-    std::unique_ptr<cXMLBestand> ConvertToXml(cDLVBestand& tekstBestand,
+    std::unique_ptr<cXMLBestand> ConvertToXml(const cBestand& tekstBestand,
                                               cBeschrijvingsMethode* methode,
                                               const std::string& xmlNaam);
     cBeschrijvingsMethode* FindMethodOfFile(const std::string& pad);
     bool CloseFile(const std::string& pad);
     bool SaveFile(const std::string& pad);
     // Saves the open file under the new name, in the text format when that
-    // name ends in ".dlv"; a failure leaves the file open as it was.
+    // name ends in ".dlv", else in XML; a failure leaves the file open as it
+    // was. The old name's work copy goes.
     bool SaveFileAs(const std::string& nieuwPad, const std::string& oudPad);
     cBestand* GetFile(const std::string& pad);
     bool IsFileClosed(const std::string& pad);
@@ -87,6 +88,9 @@ public:
     std::string GetLaatstGeopend() const;
     // Where the open files schedule their work copies (the window's timer).
     void SetUitstel(DeferredSaveScheduler* planner) { m_pPlanner = planner; }
+    // Where opening, converting and saving files tell how far they are; the
+    // open files too.
+    void SetVoortgang(platform::Progress* voortgang);
 
     // "[prefix|]code[$substitution]": the prefix and the message of the code.
     std::string GetErrorText(const std::string& tekst);
@@ -130,10 +134,16 @@ private:
     // Writes the file's records in the text format under the path and puts
     // that file in its place; a failure leaves the file as it was.
     bool BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std::string& pad);
+    // The same in XML, from the template, for a text-format file.
+    bool BewaarAlsXml(std::unique_ptr<cBestand>& bestand, const std::string& pad);
+    // False (code 1.001.26) when the user does not accept what converting the
+    // text-format file to XML leaves out.
+    bool MagOmzetten(const cBestand& tekstBestand);
     std::vector<std::unique_ptr<cBestand>>::iterator Zoek(const std::string& pad);
 
     platform::MessageSink& m_Meldingen;
     DeferredSaveScheduler* m_pPlanner = nullptr;
+    platform::Progress* m_pVoortgang = nullptr;
     std::string m_sIniPad;
     std::string m_sOpenBestanden;
     // Every method path the file lists, loaded or not, so that a method that

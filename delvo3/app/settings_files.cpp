@@ -7,6 +7,7 @@
 #include "delvo3/model/dlv_file.h"
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
+#include "delvo3/model/progress_steps.h"
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 #include "delvo3/model/xml_file.h"
@@ -35,6 +36,7 @@ constexpr std::string_view kFoutLegeMethodeNaam = "1.001.12";
 constexpr std::string_view kFoutNietTeLezen = "1.001.25";
 constexpr std::string_view kOmzettenAfgebroken = "1.001.26";
 constexpr std::string_view kFoutNietOpgeslagen = "1.001.27";
+constexpr std::string_view kBezigMetOmzetten = "Bezig met omzetten naar XML...";
 
 enum class Formaat { Tekst, Xml, Anders };
 
@@ -60,7 +62,7 @@ Formaat FormaatVan(const std::string& pad) {
 // What converting the text file to the method's XML form would leave out:
 // groups the method does not define, and the further columns of a group that
 // holds one column only.
-std::string OmzetVerlies(cDLVBestand& bestand, cBeschrijvingsMethode& methode) {
+std::string OmzetVerlies(const cBestand& bestand, cBeschrijvingsMethode& methode) {
     std::string verlies;
     for (int b = 1; b <= bestand.m_Kinderen.GetCount(); ++b) {
         const cBoring* boring = bestand.m_Kinderen.GetAt(b);
@@ -109,6 +111,19 @@ std::string XmlNaam(const std::string& pad, platform::MessageSink& meldingen) {
 
 } // namespace
 
+bool cInstellingen::MagOmzetten(const cBestand& tekstBestand) {
+    const std::string verlies = OmzetVerlies(tekstBestand, *tekstBestand.GetBeschrijvingsMethode());
+    if (!verlies.empty() &&
+        m_Meldingen.show("Bij het omzetten van " + tekstBestand.GetBestandsNaam() +
+                             " naar XML gaat het volgende verloren:\n\n" + verlies,
+                         std::string(ProgramTitle), platform::Buttons::OkCancel,
+                         platform::Icon::Warning) != platform::AnswerOk) {
+        m_sFoutCode = kOmzettenAfgebroken;
+        return false;
+    }
+    return true;
+}
+
 void cInstellingen::BeginOperatie(const std::string& details) {
     m_sFoutCode.clear();
     m_nStatus = 0;
@@ -152,6 +167,7 @@ bool cInstellingen::NewDataFile(const std::string& pad, const std::string& metho
         return false;
     }
     auto bestand = std::make_unique<cXMLBestand>(pad, methode, m_sXmlTemplate, m_Meldingen);
+    bestand->SetVoortgang(m_pVoortgang);
     m_nStatus = bestand->m_nStatus;
     if (m_nStatus != 0) {
         m_sFoutCode = kFoutNieuwXml;
@@ -183,18 +199,13 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
     if (formaat == Formaat::Tekst) {
         cDLVBestand tekstBestand(pad, methode);
         tekstBestand.LaatWerkbestandenStaan();
+        tekstBestand.SetVoortgang(m_pVoortgang);
         tekstBestand.Load();
         m_nStatus = tekstBestand.m_nStatus;
         if (m_nStatus != 0) {
             return false;
         }
-        const std::string verlies = OmzetVerlies(tekstBestand, *methode);
-        if (!verlies.empty() &&
-            m_Meldingen.show("Bij het omzetten van " + pad +
-                                 " naar XML gaat het volgende verloren:\n\n" + verlies,
-                             std::string(ProgramTitle), platform::Buttons::OkCancel,
-                             platform::Icon::Warning) != platform::AnswerOk) {
-            m_sFoutCode = kOmzettenAfgebroken;
+        if (!MagOmzetten(tekstBestand)) {
             return false;
         }
         const std::string naam = XmlNaam(pad.substr(0, pad.size() - 3) + "XML", m_Meldingen);
@@ -218,15 +229,20 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
     }
     const std::string naam = formaat == Formaat::Xml ? pad : pad + ".xml";
     auto bestand = std::make_unique<cXMLBestand>(naam, methode, "", m_Meldingen);
+    bestand->SetVoortgang(m_pVoortgang);
     bestand->Load();
     m_nStatus = bestand->m_nStatus;
     if (m_nStatus != 0) {
+        // The XML form has shown why it could not read the file.
+        m_bFoutGemeld = true;
         return false;
     }
     // A work copy is opened under its data file's name, so that its tab, the
     // list of open files and saving all use that one name; until it is saved
     // it holds changes.
     const std::string canoniek = bestand->GetBestandsNaam();
+    // A save killed before this run left its temporary file; nothing else would remove it.
+    VerwijderAchtergelatenBestanden(canoniek);
     bestand->m_bGewijzigd = canoniek != naam;
     bestand->SetUitstel(m_pPlanner, &m_Meldingen);
     m_Bestanden.push_back(std::move(bestand));
@@ -235,12 +251,16 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
     return true;
 }
 
-std::unique_ptr<cXMLBestand> cInstellingen::ConvertToXml(cDLVBestand& tekstBestand,
+std::unique_ptr<cXMLBestand> cInstellingen::ConvertToXml(const cBestand& tekstBestand,
                                                          cBeschrijvingsMethode* methode,
                                                          const std::string& xmlNaam) {
     auto xml = std::make_unique<cXMLBestand>(xmlNaam, methode, m_sXmlTemplate, m_Meldingen);
-    xml->Save();
+    xml->SetVoortgang(m_pVoortgang);
+    // The records go into the template's document; the caller saves it.
+    xml->BeginMetTemplate();
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetOmzetten, tekstBestand.m_Kinderen.GetCount());
     for (int b = 1; b <= tekstBestand.m_Kinderen.GetCount(); ++b) {
+        stappen.Stap();
         const cBoring* oudeBoring = tekstBestand.m_Kinderen.GetAt(b);
         const std::string boringSleutel = oudeBoring->GetSleutel();
         auto* boring = new cBoring(boringSleutel, methode);
@@ -352,8 +372,14 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
         m_sFoutCode = kFoutNietOpen;
         return false;
     }
-    if (FormaatVan(nieuwPad) == Formaat::Tekst && FormaatVan(oudPad) != Formaat::Tekst) {
+    const bool naarTekst = FormaatVan(nieuwPad) == Formaat::Tekst;
+    const bool vanTekst = FormaatVan(oudPad) == Formaat::Tekst;
+    if (naarTekst && !vanTekst) {
         if (!BewaarAlsTekst(*gevonden, nieuwPad)) {
+            return false;
+        }
+    } else if (!naarTekst && vanTekst) {
+        if (!BewaarAlsXml(*gevonden, nieuwPad)) {
             return false;
         }
     } else {
@@ -374,6 +400,8 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
             return false;
         }
     }
+    // The old name's work copy would otherwise wait for that file to be opened again.
+    VerwijderWerkbestanden(oudPad);
     RemoveOpenFile(oudPad);
     AddOpenFile(nieuwPad);
     AddRecentFile(nieuwPad);
@@ -394,6 +422,7 @@ void VerplaatsBoringen(cBestand& van, cBestand& naar) {
 
 bool cInstellingen::BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std::string& pad) {
     auto tekst = std::make_unique<cDLVBestand>(pad, bestand->GetBeschrijvingsMethode());
+    tekst->SetVoortgang(m_pVoortgang);
     VerplaatsBoringen(*bestand, *tekst);
     if (!Bewaar(*tekst)) {
         VerplaatsBoringen(*tekst, *bestand);
@@ -402,6 +431,33 @@ bool cInstellingen::BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std
     tekst->SetUitstel(m_pPlanner, &m_Meldingen);
     bestand = std::move(tekst);
     return true;
+}
+
+bool cInstellingen::BewaarAlsXml(std::unique_ptr<cBestand>& bestand, const std::string& pad) {
+    if (!MagOmzetten(*bestand)) {
+        return false;
+    }
+    std::unique_ptr<cXMLBestand> xml;
+    try {
+        xml = ConvertToXml(*bestand, bestand->GetBeschrijvingsMethode(), pad);
+    } catch (const platform::xml::Error& fout) {
+        m_sFoutCode = kFoutNieuwXml;
+        m_sDetails = pad + "\n" + fout.what();
+        return false;
+    }
+    if (!Bewaar(*xml)) {
+        return false;
+    }
+    xml->SetUitstel(m_pPlanner, &m_Meldingen);
+    bestand = std::move(xml);
+    return true;
+}
+
+void cInstellingen::SetVoortgang(platform::Progress* voortgang) {
+    m_pVoortgang = voortgang;
+    for (const auto& bestand : m_Bestanden) {
+        bestand->SetVoortgang(voortgang);
+    }
 }
 
 cBestand* cInstellingen::GetFile(const std::string& pad) {

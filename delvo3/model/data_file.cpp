@@ -2,12 +2,43 @@
 
 #include "delvo3/model/program_title.h"
 
+#include "platform/atomic_file.h"
 #include "platform/paths.h"
 
 #include <filesystem>
 #include <system_error>
 
 namespace delvo3 {
+
+namespace {
+
+void verwijder(const std::string& pad) {
+    std::error_code fout;
+    std::filesystem::remove(platform::toNativePath(pad), fout);
+}
+
+std::string werk(const std::string& naam) {
+    return naam + std::string(kWerkExtensie);
+}
+
+std::string reserve(const std::string& naam) {
+    return naam + std::string(kReserveExtensie);
+}
+
+} // namespace
+
+void VerwijderAchtergelatenBestanden(const std::string& naam) {
+    for (const std::string& pad : {naam, reserve(naam), werk(naam), reserve(werk(naam))}) {
+        platform::removeStaleTemporaryFiles(platform::toNativePath(pad));
+    }
+}
+
+void VerwijderWerkbestanden(const std::string& naam) {
+    verwijder(werk(naam));
+    verwijder(reserve(werk(naam)));
+    platform::removeStaleTemporaryFiles(platform::toNativePath(werk(naam)));
+    platform::removeStaleTemporaryFiles(platform::toNativePath(reserve(werk(naam))));
+}
 
 cBestand::cBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode)
     : m_sBestandsNaam(std::move(bestandsNaam)), m_pBeschrijvingsMethode(methode) {}
@@ -20,11 +51,9 @@ cBestand::~cBestand() {
     if (!m_bWerkbestandenOpruimen) {
         return;
     }
-    std::error_code fout;
-    std::filesystem::remove(platform::toNativePath(m_sBestandsNaam + std::string(kWerkExtensie)),
-                            fout);
-    std::filesystem::remove(platform::toNativePath(m_sBestandsNaam + std::string(kReserveExtensie)),
-                            fout);
+    verwijder(werk(m_sBestandsNaam));
+    verwijder(reserve(m_sBestandsNaam));
+    VerwijderAchtergelatenBestanden(m_sBestandsNaam);
 }
 
 void cBestand::SetUitstel(DeferredSaveScheduler* planner, platform::MessageSink* meldingen) {

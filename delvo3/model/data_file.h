@@ -5,6 +5,7 @@
 #include "delvo3/model/record_base.h"
 
 #include "platform/message_sink.h"
+#include "platform/progress.h"
 
 #include <chrono>
 #include <cstdint>
@@ -25,6 +26,13 @@ inline constexpr std::chrono::milliseconds kUitstelWerkbestand{2000};
 
 inline constexpr std::string_view kWerkExtensie = ".WERK";
 inline constexpr std::string_view kReserveExtensie = ".BAK";
+
+// Removes the temporary files that killed saves of the data file of that
+// name, of its work copy and of their backups left behind.
+void VerwijderAchtergelatenBestanden(const std::string& naam);
+// Removes the work copy of the data file of that name, with the copy kept
+// while it is written and what killed saves of them left.
+void VerwijderWerkbestanden(const std::string& naam);
 
 // One open data file with its boreholes, bound to a description method. The
 // formats derive from it. A work copy is written on request, two seconds
@@ -52,6 +60,8 @@ public:
     // Where deferred saves are scheduled and their failures reported; either may be none.
     void SetUitstel(DeferredSaveScheduler* planner, platform::MessageSink* meldingen);
     bool IsWerkbestandGepland() const { return m_uitgesteld.has_value(); }
+    // Where loading and saving tell how far they are; may be none.
+    void SetVoortgang(platform::Progress* voortgang) { m_pVoortgang = voortgang; }
 
     std::string GetBestandsNaam() const { return m_sBestandsNaam; }
     int SetBestandsNaam(std::string naam);
@@ -75,6 +85,7 @@ protected:
 
     std::string m_sBestandsNaam;
     cBeschrijvingsMethode* m_pBeschrijvingsMethode;
+    platform::Progress* m_pVoortgang = nullptr;
 
 private:
     void SchrijfWerkbestand();

@@ -19,6 +19,9 @@ public:
     virtual Handle schedule(std::chrono::milliseconds delay, std::function<void()> task) = 0;
     // A task that has not run yet never will.
     virtual void cancel(Handle handle) = 0;
+    // While held, tasks that come due wait: the records are being read or
+    // written. Schedulers that run tasks only when told need not hold.
+    virtual void setHeld(bool /*held*/) {}
 };
 
 // A scheduler whose time moves only when told: for tests and silent runs.

@@ -5,6 +5,7 @@
 #include "delvo3/model/column.h"
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
+#include "delvo3/model/progress_steps.h"
 #include "delvo3/model/record_status.h"
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
@@ -341,7 +342,9 @@ bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand) {
         m_pBeschrijvingsMethode != nullptr ? m_pBeschrijvingsMethode->GetNaam() : std::string();
     schrijver.Write(std::string(werkbestand ? kWerkKop : kKop) + std::string(kMethodeRegel) + naam +
                     "\n" + std::string(kEindeAlgemeen));
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, m_Kinderen.GetCount());
     for (int k = 1; k <= m_Kinderen.GetCount(); ++k) {
+        stappen.Stap();
         schrijfBoring(schrijver, *m_Kinderen.GetAt(k), werkbestand);
     }
     return schrijver.Close();

@@ -8,6 +8,7 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
+#include "delvo3/model/progress_steps.h"
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 #include "delvo3/model/xpath_text.h"
@@ -288,7 +289,10 @@ void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode*
     if (methode == nullptr) {
         return;
     }
-    for (const xml::Node& node : selecteer(document, methode->GetKenmerkXPath(kRecordCode))) {
+    const xml::NodeList nodes = selecteer(document, methode->GetKenmerkXPath(kRecordCode));
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetLaden, static_cast<int>(nodes.size()));
+    for (const xml::Node& node : nodes) {
+        stappen.Stap();
         cBoring* geplaatst =
             voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
         geplaatst->m_sKopGegevens += ReadRecordKopGegevens(node, *methode, true);
@@ -438,7 +442,8 @@ std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk
 
 // ---- writing ----
 
-void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode* methode) {
+void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode* methode,
+                                VoortgangStappen& stappen) {
     if (methode == nullptr) {
         return;
     }
@@ -452,6 +457,7 @@ void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode
         if (boring == nullptr) {
             continue;
         }
+        stappen.Stap();
         geschreven = true;
         for (int index = methode->m_KolomGroepen.GetCount(); index >= 1; --index) {
             cKolomGroepKenmerken* definitie =
@@ -687,16 +693,11 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
     m_RecordPlekken.clear();
+    // Each borehole, then the document.
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, m_Kinderen.GetCount() + 1);
     try {
-        // Only a document never loaded takes the template: a loaded one,
-        // however empty of text, is the user's file.
-        if (m_Kinderen.GetCount() == 0 && m_Document.node().children().empty() &&
-            !m_Document.load(platform::toNativePath(m_sTemplatePad))) {
-            m_Meldingen.show("Kon template file '" + m_sTemplatePad + "' niet inlezen!",
-                             std::string(ProgramTitle), platform::Buttons::Ok,
-                             platform::Icon::Warning);
-        }
-        WriteBoringen(m_Document.node(), m_pBeschrijvingsMethode);
+        BeginMetTemplate();
+        WriteBoringen(m_Document.node(), m_pBeschrijvingsMethode, stappen);
         const xml::NodeList bovenste = m_Document.node().children();
         if (bovenste.size() > 2 && m_pBeschrijvingsMethode != nullptr) {
             const std::string methodeNaam = m_pBeschrijvingsMethode->GetNaam();
@@ -721,6 +722,16 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
         m_bGewijzigd = false;
     }
     return 1;
+}
+
+void cXMLBestand::BeginMetTemplate() {
+    // Only a document never loaded takes the template: a loaded one, however
+    // empty of text, is the user's file.
+    if (m_Kinderen.GetCount() == 0 && m_Document.node().children().empty() &&
+        !m_Document.load(platform::toNativePath(m_sTemplatePad))) {
+        m_Meldingen.show("Kon template file '" + m_sTemplatePad + "' niet inlezen!",
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
+    }
 }
 
 int cXMLBestand::Save() {

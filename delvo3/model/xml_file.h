@@ -17,6 +17,7 @@ class cKenmerkSet;
 class cKolom;
 class cKolomGroepKenmerken;
 class cLaagKenmerken;
+class VoortgangStappen;
 
 // A key in single quotes for free text (value type 6), else unchanged.
 std::string sQuoteWaarde(const std::string& waarde, int type);
@@ -55,6 +56,10 @@ public:
     // place and writes the document to the file; 1 when written, 0 (after a
     // box) when not. Saving to anything but a work copy clears the changed flag.
     int SaveToFile(const std::string& naam);
+
+    // A new file's document: the template, unless the document was loaded
+    // or has records (a box when the template cannot be read).
+    void BeginMetTemplate();
 
     // Loads the document and reads the binding comment only; always 0.
     int LoadFile();
@@ -119,7 +124,8 @@ private:
     // document, walking from the last definition to the first so that moves
     // to the front leave the method's order. A record node without an
     // in-memory record is left as it is.
-    void WriteBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode);
+    void WriteBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode,
+                       VoortgangStappen& stappen);
     void WriteKolomGroepen(const platform::xml::Node& boringNode, cKolomGroepKenmerken* definitie,
                            cBoring* boring);
     void WriteKolommen(const platform::xml::Node& groepNode, cKolomGroepKenmerken* definitie,

@@ -44,7 +44,8 @@ cKolomgroepKeuzeDlg::cKolomgroepKeuzeDlg(QWidget* parent)
 }
 
 int cKolomgroepKeuzeDlg::DoModal() {
-    const QSignalBlocker blokkeer(m_pLijst);
+    // Filling the list must not update the prompt; choosing in it must.
+    QSignalBlocker blokkeer(m_pLijst);
     m_pLijst->clear();
     m_pSleutel->setText(toQString(m_sSleutel));
     if (m_pBoring != nullptr && m_pBoring->GetBeschrijvingsMethode() != nullptr) {
@@ -70,6 +71,7 @@ int cKolomgroepKeuzeDlg::DoModal() {
             m_sKolomgroep.clear();
         }
     }
+    blokkeer.unblock();
     m_sKolomgroep = fromQString(m_pLijst->currentText());
     UpdatePrompt();
     m_pSleutel->setFocus();

@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -66,12 +67,39 @@ bool EindigtOp(const std::string& tekst, std::string_view einde) {
 
 QLabel* Kader(const QString& tekst) {
     auto* label = new QLabel(tekst);
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setMinimumHeight(platform::ui::DialogUnits().vertical(24));
     return label;
 }
+
+// A header text in a sunken box of fixed height, in which a longer text
+// scrolls, so the lists below keep their room at any window size. The box
+// shows and hides with its text.
+class KopKader : public QScrollArea {
+public:
+    KopKader(QLabel* tekst, int hoogte) {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(true);
+        setWidget(tekst);
+        setFixedHeight(platform::ui::DialogUnits().vertical(hoogte) + 2 * frameWidth());
+        tekst->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object == widget() && event->type() == QEvent::ShowToParent) {
+            show();
+        } else if (object == widget() && event->type() == QEvent::HideToParent) {
+            hide();
+        }
+        return QScrollArea::eventFilter(object, event);
+    }
+};
+
+// Dialog units of the header boxes: four lines of the object's, three of the others.
+constexpr int kObjectKopHoogte = 32;
+constexpr int kKopHoogte = 24;
 
 // The small buttons beside the header texts that edit them.
 QPushButton* KleineKnop(const QString& tekst) {
@@ -83,7 +111,11 @@ QPushButton* KleineKnop(const QString& tekst) {
 } // namespace
 
 CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* parent)
-    : QDialog(parent), m_sIniPath(std::move(iniPad)), m_Diensten(diensten) {
+    : QDialog(parent), m_sIniPath(std::move(iniPad)), m_Diensten(diensten),
+      m_BestandVoortgang([this](bool bezig) {
+          m_bBezig = bezig;
+          m_Diensten.planner().setHeld(bezig);
+      }) {
     setWindowTitle("Delvo 2007");
     setWindowIcon(QIcon(MaakPlaatje(IDB_ICOON)));
     BuildControls();
@@ -100,6 +132,8 @@ CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* pare
 
 CDelvoDlg::~CDelvoDlg() {
     if (m_pInstellingen != nullptr) {
+        // The files outlive the progress window; their last work copies go unreported.
+        m_pInstellingen->SetVoortgang(nullptr);
         std::error_code fout;
         std::filesystem::remove(platform::toNativePath(m_pInstellingen->GetIniPath() +
                                                        std::string(kIniReserveExtensie)),
@@ -237,7 +271,7 @@ void CDelvoDlg::BuildControls() {
 
     m_pObjectKop = Kader("Object kopgegevens");
     auto* objectBewerken = KleineKnop("&A");
-    raster->addWidget(m_pObjectKop, 1, 1);
+    raster->addWidget(new KopKader(m_pObjectKop, kObjectKopHoogte), 1, 1);
     raster->addWidget(objectBewerken, 1, 2, Qt::AlignTop | Qt::AlignLeft);
 
     m_pKolommen = new QComboBox;
@@ -251,12 +285,12 @@ void CDelvoDlg::BuildControls() {
 
     m_pGroepKop = Kader("Kolomgroep kopgegevens");
     auto* groepBewerken = KleineKnop("&G");
-    raster->addWidget(m_pGroepKop, 3, 1);
+    raster->addWidget(new KopKader(m_pGroepKop, kKopHoogte), 3, 1);
     raster->addWidget(groepBewerken, 3, 2, Qt::AlignTop | Qt::AlignLeft);
 
     m_pKolomKop = Kader("Kolom kopgegevens");
     auto* kolomBewerken = KleineKnop("&I");
-    raster->addWidget(m_pKolomKop, 4, 1);
+    raster->addWidget(new KopKader(m_pKolomKop, kKopHoogte), 4, 1);
     raster->addWidget(kolomBewerken, 4, 2, Qt::AlignTop | Qt::AlignLeft);
 
     // The column keeps its layers in depth order; the list shows that order.
@@ -361,6 +395,7 @@ void CDelvoDlg::Startup() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_pInstellingen = std::make_unique<cInstellingen>(m_sIniPath, m_Diensten.meldingen());
     m_pInstellingen->SetUitstel(&m_Diensten.planner());
+    m_pInstellingen->SetVoortgang(&m_BestandVoortgang);
     QApplication::restoreOverrideCursor();
     const std::string iniPad = m_pInstellingen->GetIniPath();
     if (platform::fileExists(platform::toNativePath(iniPad)) &&
@@ -463,6 +498,10 @@ bool CDelvoDlg::IsAutosaveActive() const {
 }
 
 void CDelvoDlg::OnAutosave() {
+    // A file is being saved or read: this tick is left out.
+    if (m_bBezig) {
+        return;
+    }
     if (m_bBewerkingOpen) {
         m_bAutosaveWacht = true;
         return;

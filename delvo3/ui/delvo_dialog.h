@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delvo3/ui/file_progress.h"
 #include "delvo3/ui/progress_dialog.h"
 #include "delvo3/ui/window_services.h"
 
@@ -228,6 +229,7 @@ public:
     std::string GetModulePathParameter() const;
     bool AnyFileChanged() const;
     cVoortgangDlg& GetSplash() { return m_dlgVoortgang; }
+    cBestandVoortgang& GetBestandVoortgang() { return m_BestandVoortgang; }
 
     int GetOpenFileCount() const { return m_nOpenFiles; }
     bool IsAutosaveActive() const;
@@ -299,6 +301,9 @@ private:
     std::map<int, QAction*> m_Commands;
     QMenu* m_pBestandMenu = nullptr;
     cVoortgangDlg m_dlgVoortgang;
+    cBestandVoortgang m_BestandVoortgang;
+    // A file is being opened or saved; the window handles events but no commands.
+    bool m_bBezig = false;
     // Ends (and is waited for) before the splash it steps goes.
     std::jthread m_SplashThread;
 };

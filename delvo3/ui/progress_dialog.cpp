@@ -24,7 +24,7 @@ constexpr std::chrono::milliseconds kSplashPauze{100};
 
 cVoortgangDlg::cVoortgangDlg()
     : QDialog(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_pBalk(new QProgressBar) {
+      m_pBalk(new QProgressBar), m_pActie(new QLabel("Bezig met laden...")) {
     auto* kader = new QFrame;
     kader->setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* buiten = new QVBoxLayout(this);
@@ -32,7 +32,7 @@ cVoortgangDlg::cVoortgangDlg()
     buiten->addWidget(kader);
     auto* layout = new QVBoxLayout(kader);
     layout->addWidget(new cProgrammaPaneel);
-    layout->addWidget(new QLabel("Bezig met laden..."));
+    layout->addWidget(m_pActie);
     m_pBalk->setTextVisible(false);
     layout->addWidget(m_pBalk);
     setCursor(Qt::WaitCursor);
@@ -69,6 +69,16 @@ void cVoortgangDlg::Step() {
         m_pBalk->setValue(m_nTotaal);
         hide();
     }
+    Refresh();
+}
+
+void cVoortgangDlg::SetActie(const QString& tekst) {
+    m_pActie->setText(tekst);
+}
+
+void cVoortgangDlg::SetPositie(int positie) {
+    m_nPositie = positie;
+    m_pBalk->setValue(m_nPositie);
     Refresh();
 }
 

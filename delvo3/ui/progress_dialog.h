@@ -4,6 +4,7 @@
 
 #include <stop_token>
 
+class QLabel;
 class QProgressBar;
 
 namespace delvo3 {
@@ -26,6 +27,9 @@ public:
     void Step();
     // Paints the window at once.
     void Refresh();
+    // The text above the bar.
+    void SetActie(const QString& tekst);
+    void SetPositie(int positie);
 
     int GetTotal() const { return m_nTotaal; }
     int GetPosition() const { return m_nPositie; }
@@ -33,6 +37,7 @@ public:
 
 private:
     QProgressBar* m_pBalk;
+    QLabel* m_pActie;
     int m_nTotaal = 0;
     int m_nPositie = 0;
 };

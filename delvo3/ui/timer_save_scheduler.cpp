@@ -4,6 +4,12 @@
 
 namespace delvo3 {
 
+namespace {
+
+constexpr std::chrono::milliseconds kWachtBijVasthouden{200};
+
+} // namespace
+
 TimerSaveScheduler::TimerSaveScheduler() = default;
 TimerSaveScheduler::~TimerSaveScheduler() = default;
 
@@ -13,6 +19,10 @@ DeferredSaveScheduler::Handle TimerSaveScheduler::schedule(std::chrono::millisec
     auto timer = std::make_unique<QTimer>();
     timer->setSingleShot(true);
     QObject::connect(timer.get(), &QTimer::timeout, [this, handle, task = std::move(task)] {
+        if (m_bVastgehouden) {
+            m_timers.at(handle)->start(kWachtBijVasthouden);
+            return;
+        }
         // The timer goes before the task runs, so the task may schedule anew.
         auto klaar = m_timers.extract(handle);
         klaar.mapped().release()->deleteLater();

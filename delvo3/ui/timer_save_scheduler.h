@@ -19,9 +19,11 @@ public:
     ~TimerSaveScheduler() override;
     Handle schedule(std::chrono::milliseconds delay, std::function<void()> task) override;
     void cancel(Handle handle) override;
+    void setHeld(bool held) override { m_bVastgehouden = held; }
 
 private:
     Handle m_volgende = 1;
+    bool m_bVastgehouden = false;
     std::map<Handle, std::unique_ptr<QTimer>> m_timers;
 };
 

@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <clocale>
 #include <cstdlib>
@@ -84,6 +85,46 @@ inline std::vector<std::string> Teksten(const QListWidget& lijst) {
         teksten.push_back(lijst.item(i)->text().toStdString());
     }
     return teksten;
+}
+
+// Every record of the file with its key and texts, blanks between values
+// made single (reading puts two), sorted: what reopening must give back.
+inline std::vector<std::string> Inhoud(const cBestand& bestand) {
+    const auto tekst = [](const std::string& kop) {
+        std::string enkel;
+        for (const char c : kop) {
+            if (c != ' ' || (!enkel.empty() && enkel.back() != ' ')) {
+                enkel += c;
+            }
+        }
+        while (!enkel.empty() && enkel.back() == ' ') {
+            enkel.pop_back();
+        }
+        return enkel;
+    };
+    std::vector<std::string> regels;
+    for (int b = 1; b <= bestand.m_Kinderen.GetCount(); ++b) {
+        const cBoring* object = bestand.m_Kinderen.GetAt(b);
+        regels.push_back(object->GetSleutel() + "|" + tekst(object->GetKopGegevens()));
+        for (int g = 1; g <= object->m_Kinderen.GetCount(); ++g) {
+            const cKolomGroep* groep = object->m_Kinderen.GetAt(g);
+            const std::string groepSleutel = object->GetSleutel() + "|" + groep->GetSleutel();
+            regels.push_back(groepSleutel + "|" + tekst(groep->GetKopGegevens()));
+            for (int k = 1; k <= groep->GetAantalKolommen(); ++k) {
+                const cKolom* kolom = groep->GetKolom(k);
+                const std::string kolomSleutel = groepSleutel + "|" + kolom->GetSleutel();
+                regels.push_back(kolomSleutel + "|" + tekst(kolom->GetKopGegevens()));
+                for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
+                    const cLaag* laag = kolom->GetLaag(l);
+                    regels.push_back(kolomSleutel + "|" + laag->GetSleutel() + "|" +
+                                     tekst(laag->GetKopGegevens()) + "|" +
+                                     tekst(laag->GetSubLaagGegevens()));
+                }
+            }
+        }
+    }
+    std::sort(regels.begin(), regels.end());
+    return regels;
 }
 
 // A session in a folder laid out as an installation: the shipped files with

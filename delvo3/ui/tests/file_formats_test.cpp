@@ -1,0 +1,119 @@
+// Saving under another name and format, reopening, and what saves leave beside a file.
+#include "delvo3/ui/tests/main_dialog_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace delvo3 {
+namespace {
+
+using namespace delvo3::test;
+
+class FileFormats : public MainDialog {
+protected:
+    // A borehole as the record commands make it, a sub-layer included.
+    std::vector<std::string> Vul(CDelvoDlg& venster) {
+        cBestand& bestand = *venster.GetCurrentFile();
+        VulBestand(bestand);
+        cKolom& kolom = *bestand.m_Kinderen.GetAt(1)->FindKolomGroep("Lithologie")->GetKolom(1);
+        kolom.GetLaag(1)->SetSubLaagGegevens("  GS=K");
+        venster.UpdateMenuForSelection();
+        return Inhoud(bestand);
+    }
+
+    void SlaOpAls(CDelvoDlg& venster, const std::string& pad) {
+        diensten.m_Opslaan.push_back(pad);
+        venster.OnFileSaveAs();
+        ASSERT_EQ(venster.GetCurrentFile()->GetBestandsNaam(), pad);
+    }
+
+    void Heropen(CDelvoDlg& venster, const std::string& pad) {
+        venster.OnFileCloseAll();
+        ASSERT_EQ(venster.GetOpenFileCount(), 0);
+        diensten.m_Openen.push_back({pad});
+        venster.OnFileOpen();
+        ASSERT_EQ(venster.GetOpenFileCount(), 1) << Meldingen().size();
+    }
+
+    // What a save killed with the program leaves: a temporary file from before this run.
+    fs::path Achtergelaten(const std::string& naam) {
+        const fs::path pad = map.write(naam, "half geschreven");
+        fs::last_write_time(pad, fs::last_write_time(pad) - std::chrono::hours(1));
+        return pad;
+    }
+};
+
+TEST_F(FileFormats, SaveAsConvertsBetweenTextAndXmlBothWays) {
+    auto venster = Start();
+    NieuwBestand(*venster, "heen.xml");
+    const std::vector<std::string> getypt = Vul(*venster);
+    ASSERT_EQ(getypt.size(), 9U);
+
+    const std::string dlv = (map.path() / "tekst.dlv").string();
+    SlaOpAls(*venster, dlv);
+    EXPECT_TRUE(testsupport::TemporaryFolder::read(dlv).starts_with("DELVO 3.3 bestand"));
+    const std::string xml = (map.path() / "terug.xml").string();
+    SlaOpAls(*venster, xml);
+    EXPECT_TRUE(testsupport::TemporaryFolder::read(xml).starts_with("<?xml"));
+    EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
+
+    Heropen(*venster, xml);
+    EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
+    // The text file opens as the XML file made of it.
+    Heropen(*venster, dlv);
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), (map.path() / "tekst.XML").string());
+    EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
+    EXPECT_TRUE(Meldingen().empty()) << Meldingen().front();
+}
+
+TEST_F(FileFormats, SaveAsRemovesTheOldNamesWorkCopy) {
+    auto venster = Start();
+    const std::string oud = NieuwBestand(*venster, "oud.xml");
+    Vul(*venster);
+    venster->OnAutosave();
+    diensten.m_Klok.advance(std::chrono::seconds(3));
+    ASSERT_TRUE(fs::exists(oud + ".WERK"));
+    const fs::path gedood = Achtergelaten(".oud.xml.WERK.123456.tmp");
+    // A save of another program running now keeps its file.
+    const fs::path lopend = map.write(".oud.xml.WERK.654321.tmp", "wordt geschreven");
+
+    SlaOpAls(*venster, (map.path() / "nieuw.xml").string());
+    EXPECT_FALSE(fs::exists(oud + ".WERK"));
+    EXPECT_FALSE(fs::exists(gedood));
+    EXPECT_TRUE(fs::exists(lopend));
+    EXPECT_TRUE(fs::exists(oud));
+}
+
+TEST_F(FileFormats, OpeningRemovesWhatAKilledWorkCopySaveLeft) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "gedood.xml");
+    Vul(*venster);
+    venster->OnFileSave();
+    venster->OnFileClose();
+    const fs::path werk = Achtergelaten(".gedood.xml.WERK.987654321.tmp");
+    const fs::path reserve = Achtergelaten(".gedood.xml.WERK.BAK.42.tmp");
+    Heropen(*venster, pad);
+    EXPECT_FALSE(fs::exists(werk));
+    EXPECT_FALSE(fs::exists(reserve));
+}
+
+TEST_F(FileFormats, BoreholeWithoutIdentificationIsReportedOnce) {
+    auto venster = Start();
+    const std::string pad =
+        map.write("zonder_id.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                   "<!--Delvo VDT: " +
+                                       kMethodeNaam +
+                                       "-->\n"
+                                       "<set><pointSurvey><borehole><baseDepth>2</baseDepth>"
+                                       "</borehole></pointSurvey></set>\n")
+            .string();
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OpenDataFile(pad);
+    ASSERT_EQ(Meldingen().size(), 1U) << Meldingen().back();
+    EXPECT_NE(Meldingen()[0].find("identification"), std::string::npos) << Meldingen()[0];
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+}
+
+} // namespace
+} // namespace delvo3

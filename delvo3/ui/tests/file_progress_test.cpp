@@ -1,0 +1,52 @@
+// Opening and saving a file that takes a while: the progress window shows and
+// the windows go on being painted.
+#include "delvo3/ui/tests/main_dialog_fixture.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace delvo3 {
+namespace {
+
+using namespace delvo3::test;
+
+TEST_F(MainDialog, OpeningAndSavingShowProgressAndHandleEvents) {
+    std::string boringen;
+    for (const char* sleutel : {"B38E0001", "B38E0002", "B38E0003"}) {
+        boringen += std::string("<pointSurvey><borehole><identification>") + sleutel +
+                    "</identification><lithoDescr kind=\"VELD\"><lithoInterval><baseDepth>1"
+                    "</baseDepth><soilType>Z</soilType></lithoInterval></lithoDescr></borehole>"
+                    "</pointSurvey>\n";
+    }
+    const std::string pad =
+        map.write("groot.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                               "<!--Delvo VDT: " +
+                                   kMethodeNaam + "-->\n<set>\n" + boringen + "</set>\n")
+            .string();
+    auto venster = Start();
+    // Every file takes long enough here.
+    venster->GetBestandVoortgang().SetToonNa(std::chrono::milliseconds(0));
+    const cVoortgangDlg& voortgang = venster->GetBestandVoortgang().Venster();
+    // An event posted before the command is handled while it runs.
+    std::vector<bool> getoond;
+    const auto kijk = [&] {
+        QTimer::singleShot(0, venster.get(), [&] { getoond.push_back(voortgang.isVisible()); });
+    };
+
+    kijk();
+    venster->OpenDataFile(pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_EQ(venster->GetCurrentFile()->m_Kinderen.GetCount(), 3);
+    EXPECT_EQ(getoond, std::vector<bool>{true});
+    EXPECT_FALSE(voortgang.isVisible());
+
+    kijk();
+    venster->OnFileSave();
+    EXPECT_EQ(getoond, (std::vector<bool>{true, true}));
+    EXPECT_FALSE(voortgang.isVisible());
+    EXPECT_TRUE(Meldingen().empty());
+}
+
+} // namespace
+} // namespace delvo3
