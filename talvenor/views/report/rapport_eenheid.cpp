@@ -1,21 +1,64 @@
 #include "talvenor/views/report/rapport_eenheid.h"
 
-#include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
 #include "talvenor/document/boorstaat_item.h"
 #include "talvenor/document/datadefinitie.h"
 
 #include <cstddef>
+#include <cstdlib>
+
+namespace {
+
+// The decimals that keep the centimetres in the unit of the multiplier.
+int CentimeterDecimalen(double mul) {
+    if (mul == 1.0)
+        return 0;
+    if (mul == 0.1)
+        return 1;
+    if (mul == 0.01)
+        return 2;
+    return -1;
+}
+
+} // namespace
+
+bool IsEenheid(double mul) {
+    return CentimeterDecimalen(mul) >= 0;
+}
+
+std::string EenheidGetal(std::int32_t millimeters, double mul) {
+    int decimalen = CentimeterDecimalen(mul);
+    if (decimalen < 0)
+        return std::to_string(millimeters);
+    long long waarde = std::llabs(static_cast<long long>(millimeters));
+    if (waarde % 10 == 0)
+        waarde /= 10;
+    else
+        ++decimalen;
+    long long deler = 1;
+    for (int i = 0; i < decimalen; ++i)
+        deler *= 10;
+    std::string tekst = (millimeters < 0 ? "-" : "") + std::to_string(waarde / deler);
+    if (decimalen > 0) {
+        const std::string breuk = std::to_string(waarde % deler);
+        tekst += "." + std::string(std::size_t(decimalen) - breuk.size(), '0') + breuk;
+    }
+    return tekst;
+}
 
 std::string PasEenheidToe(const std::string& waarde, const kzlClass_BoorstaatObject& item) {
-    if (!item.HasMul())
+    // A value the data do not hold stays away rather than printing 0.
+    if (!item.HasMul() || TrimStr(waarde).empty())
         return waarde;
-    const int n = StrToInt(waarde) / 10;
-    std::string r = std::to_string(static_cast<long long>(n * item.GetMul()));
-    if (!waarde.empty() && r[0] != waarde[0] && r != "0") {
-        const std::size_t k = item.GetMul() == 0.1 ? 2 : item.GetMul() == 0.01 ? 3 : 1;
-        r = waarde.substr(0, waarde.size() > k ? waarde.size() - k : 0);
+    const std::int32_t getal = platform::readInteger(waarde).value;
+    if (IsEenheid(item.GetMul())) {
+        const std::string tekst = EenheidGetal(getal, item.GetMul());
+        return TrimStr(waarde).rfind('+', 0) == 0 ? "+" + tekst : tekst;
     }
+    std::string r = std::to_string(static_cast<long long>((getal / 10) * item.GetMul()));
+    if (!waarde.empty() && r[0] != waarde[0] && r != "0")
+        r = waarde.substr(0, waarde.size() - 1);
     return r;
 }
 

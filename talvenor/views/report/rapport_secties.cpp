@@ -59,6 +59,15 @@ int UnitIndex(double mul) {
     return -1;
 }
 
+// A layer's depth in the entry's unit: centimetres, decimetres and metres
+// with the decimals the depth holds; another multiplier as a whole number of
+// the depth in centimetres times the multiplier.
+std::string DiepteTekst(std::int32_t millimeters, double mul) {
+    if (IsEenheid(mul))
+        return EenheidGetal(millimeters, mul);
+    return std::to_string(static_cast<std::int32_t>((millimeters / 10) * mul));
+}
+
 } // namespace
 
 std::int32_t RapportOpmaak::MaakRijen(kzlClass_RapportPagina& sectie,
@@ -259,7 +268,7 @@ std::int32_t RapportOpmaak::MaakLagen(std::int32_t y, kzlClass_KolomData& kolom)
     std::int32_t kolomTop = kopBodem;
     std::int32_t r = y;
     std::int32_t huidig = kopBodem;
-    std::int32_t vorige[3] = {0, 0, 0};
+    std::string vorige[3] = {DiepteTekst(0, 1.0), DiepteTekst(0, 0.1), DiepteTekst(0, 0.01)};
     bool eerste = true;
 
     const auto& lagen = kolom.GetAttribuutWaarden();
@@ -279,20 +288,20 @@ std::int32_t RapportOpmaak::MaakLagen(std::int32_t y, kzlClass_KolomData& kolom)
                 verhoog(Tekst(sectie, lx, rijTop, rx, ObjectWaarde(definitie, tekst, *object),
                               kzlClass_RapportTekst::rechts));
             } else if (const auto* diepte = dynamic_cast<const kzlClass_BoorstaatDiepte*>(item)) {
-                const auto v = static_cast<std::int32_t>((laag.GetCode() / 10) * diepte->GetMul());
+                const std::string v = DiepteTekst(laag.GetCode(), diepte->GetMul());
                 const int eenheid = UnitIndex(diepte->GetMul());
                 std::string t;
                 if (eenheid >= 0) {
-                    t = std::to_string(vorige[eenheid]) + " -";
+                    t = vorige[eenheid] + " -";
                     vorige[eenheid] = v;
                 }
                 if (laag.GetCode() == 0)
                     t.clear();
                 const std::int32_t breedte = rx - lx;
-                const auto len = static_cast<std::int32_t>((t + " " + std::to_string(v)).size());
+                const auto len = static_cast<std::int32_t>((t + " " + v).size());
                 verhoog(Tekst(sectie, lx, rijTop, rx + breedte / len - breedte / 2, t,
                               kzlClass_RapportTekst::rechts));
-                verhoog(Tekst(sectie, lx, rijTop, rx, laag.GetCode() == 0 ? "" : std::to_string(v),
+                verhoog(Tekst(sectie, lx, rijTop, rx, laag.GetCode() == 0 ? "" : v,
                               kzlClass_RapportTekst::rechts));
             } else if (const auto* omschrijving =
                            dynamic_cast<const kzlClass_BoorstaatOmschrijving*>(item)) {
@@ -356,7 +365,9 @@ std::int32_t RapportOpmaak::MaakLaagKop(std::int32_t y, kzlClass_KolomData& kolo
                 const std::int32_t code =
                     lagen.GetCount() > 0 ? lagen.GetAt(lagen.GetCount() - 1)->GetCode() : 0;
                 const std::string m =
-                    std::to_string(static_cast<std::int32_t>(code * diepte->GetMul()));
+                    IsEenheid(diepte->GetMul())
+                        ? EenheidGetal(code, diepte->GetMul())
+                        : std::to_string(static_cast<std::int32_t>(code * diepte->GetMul()));
                 w = std::max(150, breedte(m + " - " + m));
             } else if (const auto* object = dynamic_cast<const kzlClass_BoorstaatObject*>(item)) {
                 w = 150;

@@ -39,6 +39,14 @@ platform::Size PasHoogte(std::int32_t clientHoogte, std::int32_t paginas, platfo
     return {Grens(cx), Grens(cy)};
 }
 
+platform::Size PasPagina(platform::Size printbaar, const ZoomPapier& papier,
+                         platform::Size totaal) {
+    const double schaal = std::min(double(std::max(printbaar.cx, 1)) / std::max(papier.breedte, 1),
+                                   double(std::max(printbaar.cy, 1)) / std::max(papier.hoogte, 1));
+    return {std::max(1, std::int32_t(totaal.cx * schaal)),
+            std::max(1, std::int32_t(totaal.cy * schaal))};
+}
+
 std::optional<platform::Size> In(platform::Size extent) {
     if (std::max(extent.cx, extent.cy) > grootste / 2)
         return std::nullopt;

@@ -37,6 +37,9 @@ inline constexpr std::int32_t grootste = 1 << 22;
 platform::Size PasBreedte(std::int32_t clientBreedte, platform::Size totaal);
 // One page about as high as the client area.
 platform::Size PasHoogte(std::int32_t clientHoogte, std::int32_t paginas, platform::Size totaal);
+// The extent that shows one whole page in a printable area (device units),
+// as large as it fits.
+platform::Size PasPagina(platform::Size printbaar, const ZoomPapier& papier, platform::Size totaal);
 // None when the step would leave the bounds.
 std::optional<platform::Size> In(platform::Size extent);
 std::optional<platform::Size> Uit(platform::Size extent);

@@ -162,10 +162,9 @@ bool CZoomingView::Druk(QPrinter& printer) {
         return false;
     platform::PainterDeviceContext dc(schilder, true);
     const platform::Size bewaard = m_sizeViewport;
-    const std::int32_t breedte = printer.pageLayout().paintRectPixels(printer.resolution()).width();
-    const double hoogte =
-        m_sizeTotaal.cx > 0 ? double(breedte) / m_sizeTotaal.cx * m_sizeTotaal.cy : breedte;
-    m_sizeViewport = {std::max(1, breedte), std::max(1, std::int32_t(hoogte))};
+    const QRect printbaar = printer.pageLayout().paintRectPixels(printer.resolution());
+    m_sizeViewport =
+        zoom_extent::PasPagina({printbaar.width(), printbaar.height()}, m_Papier, m_sizeTotaal);
     const int eerste = printer.fromPage() > 0 ? printer.fromPage() : 1;
     const int laatste =
         printer.toPage() > 0 ? std::min(printer.toPage(), m_Papier.aantal) : m_Papier.aantal;

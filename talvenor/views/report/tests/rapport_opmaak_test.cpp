@@ -39,10 +39,16 @@ TEST(RapportEenheid, ConvertsValuesAndLabelsToTheEntrysUnit) {
         const char* verwacht;
         const char* label;
     };
+    // Centimetres, decimetres and metres keep the centimetres the data hold,
+    // and millimetres when they hold them.
     for (const Geval& geval :
-         {Geval{"1250", 0.01, "1", "D (m)"}, Geval{"1250", 0.1, "12", "D (dm)"},
-          Geval{"1250", 1.0, "125", "D (cm)"}, Geval{"+120", 1.0, "+12", "D (cm)"},
-          Geval{"5", 0.01, "0", "D (m)"}, Geval{"abc", 0.5, "0", "D"}}) {
+         {Geval{"1250", 0.01, "1.25", "D (m)"}, Geval{"1250", 0.1, "12.5", "D (dm)"},
+          Geval{"1250", 1.0, "125", "D (cm)"}, Geval{"3500", 0.01, "3.50", "D (m)"},
+          Geval{"800", 0.01, "0.80", "D (m)"}, Geval{"1255", 0.01, "1.255", "D (m)"},
+          Geval{"5", 0.01, "0.005", "D (m)"}, Geval{"-50", 0.01, "-0.05", "D (m)"},
+          Geval{"+120", 1.0, "+12", "D (cm)"}, Geval{"", 0.01, "", "D (m)"},
+          Geval{"1250", 0.8, "100", "D"}, Geval{"+120", 0.5, "+12", "D"},
+          Geval{"abc", 0.5, "0", "D"}}) {
         kzlClass_BoorstaatObject item;
         item.SetMul(geval.mul);
         EXPECT_EQ(PasEenheidToe(geval.waarde, item), geval.verwacht) << geval.waarde;
@@ -70,12 +76,28 @@ TEST_F(RapportOpmaakTest, LaysOutOneBoreholeOnOnePageWithHeaderPointsAndLayerTab
     // Header, footer (the id centred for want of a footer text), points,
     // group title and the table.
     const std::vector<std::string> verwacht = {
-        "Boorstaat",  "B1",   "1 / 1",      "B1",          "Boringnummer", ": B1",
-        "Diepte (m)", ": 1",  "Lithologie", "Diepte (cm)", "\nGrondsoort", "0 -",
-        "50",         "Zand", "50 -",       "120",         "Zand"};
+        "Boorstaat",  "B1",     "1 / 1",      "B1",          "Boringnummer", ": B1",
+        "Diepte (m)", ": 1.25", "Lithologie", "Diepte (cm)", "\nGrondsoort", "0 -",
+        "50",         "Zand",   "50 -",       "120",         "Zand"};
     EXPECT_EQ(PaginaTeksten(1), verwacht);
     // The footer's closing line lies 150 above the paper's edge.
     EXPECT_EQ(LaagstePunt(*opmaak.GetPagina(1)), 6675 - 150);
+}
+
+// A geologist reads the depths in metres to the centimetre the data hold.
+TEST_F(RapportOpmaakTest, PrintsLayerDepthsInMetresWithTheirCentimetres) {
+    std::string xml = TemplateXml("<object>BORINGNR</object>", "");
+    const std::string centimeters = "<diepte mul='1'/>";
+    xml.replace(xml.find(centimeters), centimeters.size(), "<diepte mul='0.0100000'/>");
+    templ.FromXML(xml, nullptr);
+    opmaak.Opmaak(dc, {Boring("B1", {800, 3500})});
+    ASSERT_EQ(opmaak.GetAantalPaginas(), 1u);
+    const std::vector<std::string> teksten = PaginaTeksten(1);
+    const std::vector<std::string> tabel(std::find(teksten.begin(), teksten.end(), "Diepte (m)"),
+                                         teksten.end());
+    const std::vector<std::string> verwacht = {"Diepte (m)", "\nGrondsoort", "0.00 -", "0.80",
+                                               "Zand",       "0.80 -",       "3.50",   "Zand"};
+    EXPECT_EQ(tabel, verwacht);
 }
 
 TEST_F(RapportOpmaakTest, BreaksALayerTableRepeatingItsHeadingAndClosingTheOldPage) {

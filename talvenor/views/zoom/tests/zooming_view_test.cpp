@@ -27,6 +27,22 @@ TEST(ZoomPapier, PagesStandBelowEachOther) {
     EXPECT_EQ(papier.Pagina(2), (platform::Rect{100, 5050, 4900, 9950}));
 }
 
+// On landscape paper a portrait page is printed whole, as high as the paper.
+TEST(ZoomExtent, APrintedPageFitsThePrintableAreaWhole) {
+    ZoomPapier papier;
+    papier.aantal = 1;
+    const platform::Size totaal = papier.TotaleGrootte();
+    for (const platform::Size printbaar :
+         {platform::Size{4800, 6675}, platform::Size{6600, 4700}, platform::Size{2400, 6675}}) {
+        const platform::Size extent = zoom_extent::PasPagina(printbaar, papier, totaal);
+        const double breedte = double(extent.cx) / totaal.cx * papier.breedte;
+        const double hoogte = double(extent.cy) / totaal.cy * papier.hoogte;
+        EXPECT_LE(breedte, printbaar.cx);
+        EXPECT_LE(hoogte, printbaar.cy);
+        EXPECT_GE(std::max(breedte / printbaar.cx, hoogte / printbaar.cy), 0.99);
+    }
+}
+
 TEST(ZoomExtent, FitsAndZoomsWithinBounds) {
     EXPECT_EQ(zoom_extent::PasBreedte(1020, {4950, 10200}).cx, 1000);
     platform::Size extent{1000, 2061};
@@ -62,6 +78,8 @@ protected:
         font.setFaceName("DejaVu Sans");
         const platform::LogicalFont oud = dc.selectFont(font);
         dc.textOut({linksBoven.x + 400, linksBoven.y + 400}, "Pagina " + std::to_string(pagina));
+        dc.textOut({linksBoven.x + 400, linksBoven.y + m_Papier.hoogte - 400},
+                   "Voet " + std::to_string(pagina));
         dc.selectFont(oud);
     }
 };
@@ -87,18 +105,23 @@ TEST_F(ZoomingViewTest, ZoomsWithinBoundsAndPrintsEveryPage) {
     QApplication::processEvents();
     saveScreenshot(view, "zooming_view");
 
-    const testsupport::TemporaryFolder map;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(QString::fromStdString((map.path() / "z.pdf").string()));
-    ASSERT_TRUE(view.Druk(printer));
-    ASSERT_EQ(testsupport::runProgram({PDFTOTEXT_COMMAND, "-raw", (map.path() / "z.pdf").string(),
-                                       (map.path() / "z.txt").string()}),
-              0);
-    std::ifstream bestand(map.path() / "z.txt");
-    std::ostringstream tekst;
-    tekst << bestand.rdbuf();
-    EXPECT_EQ(tekst.str(), "Pagina 1\n\fPagina 2\n\f");
+    // Whole pages on paper of either orientation.
+    for (const auto orientatie : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const testsupport::TemporaryFolder map;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageOrientation(orientatie);
+        printer.setOutputFileName(QString::fromStdString((map.path() / "z.pdf").string()));
+        ASSERT_TRUE(view.Druk(printer));
+        ASSERT_EQ(
+            testsupport::runProgram({PDFTOTEXT_COMMAND, "-raw", (map.path() / "z.pdf").string(),
+                                     (map.path() / "z.txt").string()}),
+            0);
+        std::ifstream bestand(map.path() / "z.txt");
+        std::ostringstream tekst;
+        tekst << bestand.rdbuf();
+        EXPECT_EQ(tekst.str(), "Pagina 1\nVoet 1\n\fPagina 2\nVoet 2\n\f") << orientatie;
+    }
 }
 
 } // namespace
