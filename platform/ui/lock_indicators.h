@@ -24,6 +24,7 @@ KeyboardLocks readKeyboardLocks(const std::filesystem::path& ledFolder = "/sys/c
 // while its lock is on and blank otherwise, at a fixed width. They follow
 // the lock keys and the application's activation.
 class LockIndicators : public QWidget {
+    Q_OBJECT
 public:
     explicit LockIndicators(QWidget* parent = nullptr,
                             std::filesystem::path ledFolder = "/sys/class/leds");

@@ -16,10 +16,11 @@ void CTalvenorDoc::VerwijderLocatie(kzlClass_Locatie& locatie) {
         return;
     kzlClass_Profiel* profiel = m_pProfielRoot ? m_pProfielRoot->GetProfiel() : nullptr;
     const bool opLijn = MaakLosVanProfiellijn(m_pLocatieKaart->GetProfiellijn(), locatie);
-    if (opLijn && profiel) {
+    // A location of "Overige locaties" is selected by itself.
+    if (profiel && (opLijn || profiel->GetGeselecteerdObject() == &locatie))
         profiel->SelecteerObject(nullptr, false);
+    if (opLijn && profiel)
         profiel->VerwijderLocatieRecords();
-    }
     if (m_pEnkeleKaart && MaakLosVanProfiellijn(m_pEnkeleKaart->GetProfiellijn(), locatie))
         RuimEnkeleLocatieOp();
     m_pLocatieKaart->GetLocaties().Release(&locatie);
@@ -27,6 +28,8 @@ void CTalvenorDoc::VerwijderLocatie(kzlClass_Locatie& locatie) {
         profiel->SetBijwerken();
         profiel->BijwerkenKolommen();
     }
+    // The explorer's items point at the locations.
+    m_Services.Host().ZetVerkennerDocument(this);
     SetModifiedFlag();
     UpdateAllViews(talvenor_doc_hint::nieuwProfiel);
 }

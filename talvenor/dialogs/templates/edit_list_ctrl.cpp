@@ -20,6 +20,12 @@ cEditListCtrl::cEditListCtrl(QWidget* parent) : QTableWidget(parent) {
     horizontalHeader()->setHighlightSections(false);
 }
 
+cEditListCtrl::~cEditListCtrl() {
+    // Left to the widgets' own teardown, an open edit field would get a
+    // focus-out and store its text into this half-destroyed list.
+    delete m_pEdit.data();
+}
+
 std::string cEditListCtrl::GetItemText(int row, int column) const {
     const QTableWidgetItem* cel = item(row, column);
     return cel ? platform::ui::fromQString(cel->text()) : std::string();

@@ -17,6 +17,7 @@ public:
     static constexpr int minimaleBreedte = 5;
 
     explicit cEditListCtrl(QWidget* parent = nullptr);
+    ~cEditListCtrl() override;
 
     // Whether a click edits a cell (on by default).
     void SetBewerkbaar(bool bewerkbaar) { m_bBewerkbaar = bewerkbaar; }

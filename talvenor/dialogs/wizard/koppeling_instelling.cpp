@@ -84,7 +84,7 @@ std::optional<std::string> KoppelInterpretatie(kzlClass_DocIni& instellingen,
 }
 
 bool OntkoppelInterpretatie(kzlClass_Profiel& profiel, const std::string& definitie,
-                            const std::string& interpretatie) {
+                            const std::string& interpretatie, KoppelingStand* stand) {
     kzlClass_DocIni::Regels regels;
     profiel.GetDocIni().GetLijst(DEF_INTERPRET_KOPPELING, regels);
     const std::string regel = ToUpper(definitie + "\t" + interpretatie);
@@ -100,8 +100,11 @@ bool OntkoppelInterpretatie(kzlClass_Profiel& profiel, const std::string& defini
             if (deel->GetDatainterpretatie() &&
                 ToUpper(deel->GetDatainterpretatie()->GetNaam()) == ToUpper(interpretatie))
                 weg.push_back(deel);
-        for (kzlClass_InterpretatieKoppeling* deel : weg)
-            koppeling->RemoveKoppeling(deel);
+        for (kzlClass_InterpretatieKoppeling* deel : weg) {
+            std::unique_ptr<kzlClass_InterpretatieKoppeling> los = koppeling->RemoveKoppeling(deel);
+            if (stand)
+                stand->Bewaar(std::move(los));
+        }
     }
     return true;
 }
@@ -149,16 +152,24 @@ bool VerplaatsKolom(const KoppelingKolom& kolom, bool omhoog) {
     return true;
 }
 
-KoppelingStand::KoppelingStand(kzlClass_Profiel& profiel) : m_Profiel(profiel) {
+KoppelingStand::KoppelingStand(kzlClass_Profiel& profiel)
+    : m_Profiel(profiel), m_VolgendeId(profiel.GetKoppelingen().GetNextId()) {
     for (kzlClass_DefinitieKoppeling* koppeling : profiel.GetKoppelingen()) {
+        auto& lijst = koppeling->GetInterpretatieKoppelingen();
         std::vector<Deel> delen;
-        for (const kzlClass_InterpretatieKoppeling* deel : koppeling->GetInterpretatieKoppelingen())
-            delen.emplace_back(deel->GetDatainterpretatie(), deel->GetRorudoz(),
-                               deel->GetKolomBreedte());
-        m_Koppelingen.emplace_back(koppeling, std::move(delen));
+        for (kzlClass_InterpretatieKoppeling* deel : lijst)
+            delen.push_back({deel, deel->GetKolomBreedte()});
+        m_Koppelingen.push_back({koppeling, std::move(delen), lijst.GetNextId()});
     }
     profiel.GetDocIni().GetLijst(DEF_INTERPRET_KOPPELING, m_Definities);
     profiel.GetDocIni().GetLijst(INTERPRET_RORUDOZ_KOPPELING, m_Legendas);
+}
+
+KoppelingStand::~KoppelingStand() = default;
+
+void KoppelingStand::Bewaar(std::unique_ptr<kzlClass_InterpretatieKoppeling> koppeling) {
+    if (koppeling)
+        m_Bewaard.push_back(std::move(koppeling));
 }
 
 void KoppelingStand::Herstel() {
@@ -166,16 +177,36 @@ void KoppelingStand::Herstel() {
     std::vector<kzlClass_DefinitieKoppeling*> nieuw;
     for (kzlClass_DefinitieKoppeling* koppeling : lijst)
         if (std::none_of(m_Koppelingen.begin(), m_Koppelingen.end(),
-                         [koppeling](const auto& oud) { return oud.first == koppeling; }))
+                         [koppeling](const Definitie& oud) { return oud.koppeling == koppeling; }))
             nieuw.push_back(koppeling);
     for (kzlClass_DefinitieKoppeling* koppeling : nieuw)
         lijst.Release(koppeling);
-    for (const auto& [koppeling, delen] : m_Koppelingen) {
-        koppeling->GetInterpretatieKoppelingen().RemoveAll();
-        for (const auto& [interpretatie, legenda, breedte] : delen)
-            koppeling->GetInterpretatieKoppelingen().Add(
-                std::make_unique<kzlClass_InterpretatieKoppeling>(interpretatie, legenda, breedte));
-    }
+    lijst.SetNextId(m_VolgendeId);
+    for (const Definitie& definitie : m_Koppelingen)
+        Herstel(definitie, m_Bewaard);
     m_Profiel.GetDocIni().SetLijst(DEF_INTERPRET_KOPPELING, m_Definities);
     m_Profiel.GetDocIni().SetLijst(INTERPRET_RORUDOZ_KOPPELING, m_Legendas);
+}
+
+// The definition link's own interpretation links back in their order, with
+// their ids and widths; links the pages added stay with the rest until the
+// stand ends.
+void KoppelingStand::Herstel(const Definitie& definitie, LosseKoppelingen& bewaard) {
+    auto& lijst = definitie.koppeling->GetInterpretatieKoppelingen();
+    while (!lijst.IsEmpty())
+        bewaard.push_back(lijst.Release(lijst.GetAt(0)));
+    const bool ids = lijst.GetKeepIds();
+    lijst.SetKeepIds(true);
+    for (const Deel& deel : definitie.delen) {
+        const auto oud = std::find_if(bewaard.begin(), bewaard.end(), [&deel](const auto& los) {
+            return los.get() == deel.koppeling;
+        });
+        if (oud == bewaard.end())
+            continue;
+        (*oud)->SetKolomBreedte(deel.breedte);
+        lijst.Add(std::move(*oud));
+        bewaard.erase(oud);
+    }
+    lijst.SetKeepIds(ids);
+    lijst.SetNextId(definitie.volgendeId);
 }

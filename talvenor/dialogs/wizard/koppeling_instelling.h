@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 class kzlClass_Datadefinitie;
@@ -13,6 +14,7 @@ class kzlClass_DocIni;
 class kzlClass_InterpretatieKoppeling;
 class kzlClass_Profiel;
 class kzlClass_Rorudoz;
+class KoppelingStand;
 
 // What the data-interpretation and legend pages do to a profile: links of
 // data definitions to interpretations (list 1000 of its settings) and of
@@ -32,8 +34,9 @@ std::optional<std::string> KoppelInterpretatie(kzlClass_DocIni& instellingen,
                                                const kzlClass_Datainterpretatie& interpretatie);
 // Removes the line of list 1000 (case ignored) and the profile's links of
 // that interpretation under that definition; false when there is no such line.
+// The links taken out go to the stand when one is given, else they are freed.
 bool OntkoppelInterpretatie(kzlClass_Profiel& profiel, const std::string& definitie,
-                            const std::string& interpretatie);
+                            const std::string& interpretatie, KoppelingStand* stand = nullptr);
 
 // The registry's legends for the interpretation's criterion, by name.
 std::vector<kzlClass_Rorudoz*> Legendas(kzlClass_Definities& definities,
@@ -50,16 +53,33 @@ std::vector<KoppelingKolom> Kolommen(kzlClass_Profiel& profiel);
 bool VerplaatsKolom(const KoppelingKolom& kolom, bool omhoog);
 
 // The profile's links and lists 1000 and 1001 as they were, put back when
-// the user cancels the pages.
+// the user cancels the pages. The profile's legend engines point at the
+// interpretation links, so the very objects go back: links the pages take
+// out are kept here until the stand ends.
 class KoppelingStand {
 public:
     explicit KoppelingStand(kzlClass_Profiel& profiel);
+    ~KoppelingStand();
+    void Bewaar(std::unique_ptr<kzlClass_InterpretatieKoppeling> koppeling);
     void Herstel();
 
 private:
-    using Deel = std::tuple<kzlClass_Datainterpretatie*, kzlClass_Rorudoz*, long>;
+    struct Deel {
+        kzlClass_InterpretatieKoppeling* koppeling;
+        long breedte;
+    };
+    struct Definitie {
+        kzlClass_DefinitieKoppeling* koppeling;
+        std::vector<Deel> delen;
+        std::uint32_t volgendeId;
+    };
+    using LosseKoppelingen = std::vector<std::unique_ptr<kzlClass_InterpretatieKoppeling>>;
+    static void Herstel(const Definitie& definitie, LosseKoppelingen& bewaard);
+
     kzlClass_Profiel& m_Profiel;
-    std::vector<std::pair<kzlClass_DefinitieKoppeling*, std::vector<Deel>>> m_Koppelingen;
+    std::vector<Definitie> m_Koppelingen;
+    std::uint32_t m_VolgendeId;
+    LosseKoppelingen m_Bewaard;
     std::vector<std::string> m_Definities;
     std::vector<std::string> m_Legendas;
 };

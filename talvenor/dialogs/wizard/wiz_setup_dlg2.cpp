@@ -149,6 +149,6 @@ void wiz_SetupDlg2::OnOntkoppel() {
         return;
     const int index = m_pKoppelingen->indexOfTopLevelItem(rij);
     OntkoppelInterpretatie(*m_pProfiel, platform::ui::fromQString(rij->text(1)),
-                           platform::ui::fromQString(rij->text(0)));
+                           platform::ui::fromQString(rij->text(0)), m_pKoppelingStand);
     VulKoppelingen(index);
 }

@@ -4,6 +4,7 @@
 
 #include "talvenor/dialogs/wizard/wiz_pagina.h"
 
+class KoppelingStand;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
@@ -28,6 +29,8 @@ public:
     explicit wiz_SetupDlg2(QWidget* parent = nullptr);
 
     void SetProfiel(kzlClass_Profiel* profiel) { m_pProfiel = profiel; }
+    // Keeps the links the page takes out, for a cancel.
+    void SetKoppelingStand(KoppelingStand* stand) { m_pKoppelingStand = stand; }
 
     void OnDefinitieGekozen();
     void OnInterpretatieGekozen();
@@ -51,6 +54,7 @@ private:
     QTreeWidget* m_pKoppelingen;
 
     kzlClass_Profiel* m_pProfiel = nullptr;
+    KoppelingStand* m_pKoppelingStand = nullptr;
     std::vector<kzlClass_Datadefinitie*> m_Definities;
     kzlClass_Datadefinitie* m_pDefinitie = nullptr;
     kzlClass_Datainterpretatie* m_pInterpretatie = nullptr;

@@ -154,8 +154,11 @@ void wiz_SetupDlg21::OnKoppel() {
 }
 
 void wiz_SetupDlg21::OnOntkoppel() {
-    if (m_pDefinitieKoppeling && m_pInterpretatieKoppeling)
-        m_pDefinitieKoppeling->RemoveKoppeling(m_pInterpretatieKoppeling);
+    if (m_pDefinitieKoppeling && m_pInterpretatieKoppeling) {
+        auto los = m_pDefinitieKoppeling->RemoveKoppeling(m_pInterpretatieKoppeling);
+        if (m_pKoppelingStand)
+            m_pKoppelingStand->Bewaar(std::move(los));
+    }
     OnKoppelingGekozen();
     VulKolommen(0);
 }

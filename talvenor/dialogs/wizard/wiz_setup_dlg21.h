@@ -30,6 +30,8 @@ public:
     explicit wiz_SetupDlg21(QWidget* parent = nullptr);
 
     void SetProfiel(kzlClass_Profiel* profiel) { m_pProfiel = profiel; }
+    // Keeps the links the page takes out, for a cancel.
+    void SetKoppelingStand(KoppelingStand* stand) { m_pKoppelingStand = stand; }
 
     void OnKoppelingGekozen();
     void OnKoppel();
@@ -56,6 +58,7 @@ private:
     QLineEdit* m_pBreedte;
 
     kzlClass_Profiel* m_pProfiel = nullptr;
+    KoppelingStand* m_pKoppelingStand = nullptr;
     kzlClass_DefinitieKoppeling* m_pDefinitieKoppeling = nullptr;
     kzlClass_InterpretatieKoppeling* m_pInterpretatieKoppeling = nullptr;
     kzlClass_Datainterpretatie* m_pInterpretatie = nullptr;

@@ -131,8 +131,11 @@ bool wiz_SetupWizzard::PreparePages() {
             pagina->hide();
     }
     m_bWisselen = false;
-    if (m_Opdracht.profiel && m_Paginas.koppelingen)
+    if (m_Opdracht.profiel && m_Paginas.koppelingen) {
         m_pKoppelingStand = std::make_unique<KoppelingStand>(*m_Opdracht.profiel);
+        m_pInterpretatie->SetKoppelingStand(m_pKoppelingStand.get());
+        m_pLegenda->SetKoppelingStand(m_pKoppelingStand.get());
+    }
     return m_Paginas.Tonen();
 }
 

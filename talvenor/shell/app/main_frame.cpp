@@ -100,6 +100,7 @@ CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving)
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setViewMode(QMdiArea::SubWindowView);
     setCentralWidget(m_pMdiArea);
+    m_pMdiArea->viewport()->installEventFilter(this);
     m_pRecenteLijst =
         std::make_unique<platform::ui::RecentFiles>(*m_Omgeving.instellingen, editMode ? 0 : 4);
     MaakMenus();
@@ -555,10 +556,15 @@ CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& 
     auto frame =
         std::make_unique<CChildFrame>(std::make_unique<CTalvenorDoc>(*m_pServices), omgeving);
     m_pNieuwFrame = frame.get();
+    CTalvenorDoc* vorige = m_pActiefDocument;
     const bool gemaakt = vul(frame->GetDocument());
     m_pNieuwFrame = nullptr;
-    if (!gemaakt)
+    if (!gemaakt) {
+        // The new document made itself active before it was cancelled.
+        m_pActiefDocument = nullptr;
+        ZetActiefDocument(vorige);
         return nullptr;
+    }
 
     CTalvenorDoc& doc = frame->GetDocument();
     if (doc.GetTitle().empty())
@@ -579,17 +585,36 @@ CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& 
     return toegevoegd;
 }
 
+namespace {
+
+// Shrunk and moved as far as needed to lie wholly inside the workspace.
+void HoudBinnen(QMdiSubWindow& venster, const QSize& ruimte, QPoint plaats) {
+    const QSize grootte = venster.size().boundedTo(ruimte);
+    venster.setGeometry(std::clamp(plaats.x(), 0, std::max(0, ruimte.width() - grootte.width())),
+                        std::clamp(plaats.y(), 0, std::max(0, ruimte.height() - grootte.height())),
+                        grootte.width(), grootte.height());
+}
+
+} // namespace
+
 void CMainFrame::PlaatsKindVenster(QMdiSubWindow& venster) {
     // The panels a new document shows narrow the workspace once laid out.
     if (QLayout* indeling = layout())
         indeling->activate();
+    // The frame's panes and tabs shorten their texts rather than widen it.
+    venster.setMinimumSize(0, 0);
     const QSize ruimte = m_pMdiArea->viewport()->size();
-    const QSize grootte = ruimte * 0.9;
-    // Cascaded from the top left, always wholly inside the workspace.
+    venster.resize(ruimte * 0.9);
+    // Cascaded from the top left.
     const int stap = 24 * int(m_pMdiArea->subWindowList().size() - 1);
-    venster.setGeometry(std::clamp(stap, 0, std::max(0, ruimte.width() - grootte.width())),
-                        std::clamp(stap, 0, std::max(0, ruimte.height() - grootte.height())),
-                        grootte.width(), grootte.height());
+    HoudBinnen(venster, ruimte, {stap, stap});
+}
+
+void CMainFrame::HoudKindVenstersBinnen() {
+    const QSize ruimte = m_pMdiArea->viewport()->size();
+    for (QMdiSubWindow* venster : m_pMdiArea->subWindowList())
+        if (!venster->isMaximized() && !venster->isMinimized())
+            HoudBinnen(*venster, ruimte, venster->pos());
 }
 
 bool CMainFrame::NieuwDocument() {
@@ -994,6 +1019,8 @@ void CMainFrame::OnSelectieGewijzigd(std::uintptr_t profiel, std::intptr_t soort
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_pMdiArea->viewport() && event->type() == QEvent::Resize)
+        HoudKindVenstersBinnen();
     auto* venster = qobject_cast<QMdiSubWindow*>(watched);
     if (venster && event->type() == QEvent::Close) {
         auto* frame = qobject_cast<CChildFrame*>(venster->widget());

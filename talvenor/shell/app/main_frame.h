@@ -163,6 +163,8 @@ private:
     CChildFrame* MaakDocument(const std::function<bool(CTalvenorDoc&)>& vul);
     // A new child window: nine tenths of the workspace, inside it.
     void PlaatsKindVenster(QMdiSubWindow& venster);
+    // When the workspace shrinks, the child windows that are not maximised follow.
+    void HoudKindVenstersBinnen();
     CChildFrame* ChildFrameVan(const CTalvenorDoc* document) const;
     // Asks to save a modified document; false when the user cancels.
     bool MagSluiten(CChildFrame& frame);

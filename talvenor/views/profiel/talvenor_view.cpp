@@ -953,7 +953,6 @@ void CTalvenorView::keyPressEvent(QKeyEvent* event) {
     QScrollBar* horizontaal = horizontalScrollBar();
     QScrollBar* verticaal = verticalScrollBar();
     const int stap = int(m_nSchaalModus * 0.001 * 25 + 10);
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
     switch (event->key()) {
     case Qt::Key_PageUp:
         verticaal->setValue(verticaal->value() - verticaal->pageStep());
@@ -962,8 +961,7 @@ void CTalvenorView::keyPressEvent(QKeyEvent* event) {
         verticaal->setValue(verticaal->value() + verticaal->pageStep());
         return;
     case Qt::Key_Plus:
-        if (!keypad)
-            break;
+        // The main keyboard's + (with Shift on most layouts) as well as the keypad's.
         OnCommand(vc::zoomIn);
         return;
     case Qt::Key_Minus:

@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QTreeWidget>
 
+#include "platform/ui/dialog_result.h"
 #include "platform/ui/lock_indicators.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
+#include "talvenor/shell/panels/profiel_verkenner.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 
 namespace {
@@ -65,6 +69,69 @@ TEST_F(TalvenorVensterTest, TheSingleLocationTabBuildsItsProfileWithoutQuestions
         Frame().GetCommando(talvenor_commando::tabProfiel)->trigger();
         QApplication::processEvents();
     }
+}
+
+// A small main window: a profile window made in it, and one made before it
+// shrank, lie wholly inside the workspace, their tabs, status bar and
+// scrollbars within reach.
+TEST_F(TalvenorVensterTest, AProfileWindowNeverExceedsASmallWorkspace) {
+    Start();
+    CChildFrame* eerste = MaakProfiel();
+    ASSERT_TRUE(eerste);
+    Frame().resize(800, 600);
+    QApplication::processEvents();
+    CChildFrame* tweede = MaakProfiel();
+    ASSERT_TRUE(tweede);
+    QTest::qWait(300);
+    for (CChildFrame* frame : {eerste, tweede}) {
+        auto* venster = qobject_cast<QMdiSubWindow*>(frame->parentWidget());
+        ASSERT_TRUE(venster);
+        EXPECT_FALSE(venster->isMaximized());
+        const QRect ruimte = venster->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(ruimte.contains(venster->geometry()))
+            << venster->width() << "x" << venster->height() << " in " << ruimte.width() << "x"
+            << ruimte.height();
+        const QStatusBar* balk = frame->findChild<QStatusBar*>();
+        ASSERT_TRUE(balk);
+        EXPECT_TRUE(venster->rect().contains(QRect(balk->mapTo(venster, QPoint()), balk->size())));
+    }
+    saveScreenshot(Frame(), "talvenor_klein_hoofdvenster");
+}
+
+// Annuleer in "Selecteer gebruikerstemplate" leaves the profile that was
+// active, in the explorer too.
+TEST_F(TalvenorVensterTest, ACancelledNewProfileLeavesTheExplorerOnTheActiveProfile) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    dlg_ProfielVerkenner& verkenner = Frame().GetVerkenner();
+    const int rijen =
+        verkenner.GetProfielWortel()->childCount() + verkenner.GetOverigeWortel()->childCount();
+    ASSERT_GT(rijen, 0);
+    // The Sondix template, its file, its reading window and its warnings.
+    platform::ui::testing::ModalScript script;
+    script.answer(platform::ui::DialogOk)
+        .act([](QWidget* venster) {
+            auto* bestanden = qobject_cast<QFileDialog*>(venster);
+            ASSERT_TRUE(bestanden);
+            bestanden->selectFile(QString::fromStdString(gefBestand));
+            static_cast<QDialog*>(bestanden)->accept();
+        })
+        .act([](QWidget*) {})
+        .answer(platform::AnswerOk)
+        .answer(platform::ui::DialogCancel);
+    Frame().GetCommando(talvenor_commando::nieuw)->trigger();
+    QApplication::processEvents();
+    ASSERT_FALSE(script.shown().empty());
+    EXPECT_EQ(script.shown().back(), "Selecteer gebruikerstemplate");
+    EXPECT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_EQ(verkenner.GetDocument(), &frame->GetDocument());
+    EXPECT_EQ(verkenner.GetProfielWortel()->childCount() +
+                  verkenner.GetOverigeWortel()->childCount(),
+              rijen);
+    // The commands act on it still.
+    Frame().UpdateCommandos();
+    EXPECT_TRUE(Frame().GetCommando(talvenor_commando::opslaan)->isEnabled());
 }
 
 } // namespace

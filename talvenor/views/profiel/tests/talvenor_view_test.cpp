@@ -385,7 +385,7 @@ std::int32_t OpgeslagenSchaal() {
     return modus;
 }
 
-TEST_F(TalvenorViewTest, KeypadPlusAndMinusStepTheZoomAndTheStatusBarFollows) {
+TEST_F(TalvenorViewTest, PlusAndMinusStepTheZoomAndTheStatusBarFollows) {
     ToonProfiel();
     view->ZetSchaalModus(100);
     EXPECT_EQ(frame.panes[status_pane::schaal], "Schaal: x= 100% y= 100%");
@@ -397,9 +397,9 @@ TEST_F(TalvenorViewTest, KeypadPlusAndMinusStepTheZoomAndTheStatusBarFollows) {
     EXPECT_EQ(view->GetSchaalModus(), 75);
     EXPECT_EQ(frame.panes[status_pane::schaal], "Schaal: x=  75% y=  75%");
     EXPECT_EQ(OpgeslagenSchaal(), 75);
-    // The plus key of the main keyboard does not zoom.
-    QTest::keyClick(view.get(), Qt::Key_Plus);
-    EXPECT_EQ(view->GetSchaalModus(), 75);
+    // The menu's "+" is also the main keyboard's, typed with Shift.
+    QTest::keyClick(view.get(), Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(view->GetSchaalModus(), 100);
 }
 
 TEST_F(TalvenorViewTest, ScaleCommandsAndTheirChecks) {
