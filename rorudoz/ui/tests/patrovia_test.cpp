@@ -98,7 +98,7 @@ TEST_F(PatroviaTest, TheTrayIconsWindowsAnswerWhileLegendaRuns) {
     QTimer::singleShot(0, &main, [&] {
         diagnostics->trigger();
         ASSERT_TRUE(tray.GetDiagnosticsSheet());
-        QTest::qWaitForWindowExposed(tray.GetDiagnosticsSheet());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(tray.GetDiagnosticsSheet()));
         mainTakesClicks = SheetTakesClicks(*tray.GetDiagnosticsSheet());
         about->trigger();
         aboutShown = tray.GetAboutDialog() && tray.GetAboutDialog()->isVisible();
