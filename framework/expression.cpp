@@ -25,6 +25,27 @@ std::string_view upToZero(std::string_view text) {
     return text.substr(0, text.find('\0'));
 }
 
+// The text with the inside of every closed "text" literal and every 'c'
+// character literal turned into plain operand characters: brackets and
+// operators in a literal are text, not structure.
+std::string maskLiterals(std::string_view text) {
+    std::string masked(text);
+    for (std::size_t start = 0; start < masked.size(); ++start) {
+        std::size_t end = std::string::npos;
+        if (masked[start] == doubleQuote)
+            end = masked.find(doubleQuote, start + 1);
+        else if (masked[start] == singleQuote && start + 2 < masked.size() &&
+                 masked[start + 2] == singleQuote)
+            end = start + 2;
+        if (end == std::string::npos)
+            continue;
+        std::fill(masked.begin() + std::ptrdiff_t(start) + 1, masked.begin() + std::ptrdiff_t(end),
+                  'x');
+        start = end;
+    }
+    return masked;
+}
+
 bool isOperatorOrBracket(char character) {
     const int kind = kzlClass_Expressie::GetTekenSoort(character);
     return kind >= 1 && kind <= 4;
@@ -245,8 +266,8 @@ long double kzlClass_Expressie::Evaluate() const {
     return BerekenNode(BouwBoom(postfix).get());
 }
 
-bool kzlClass_Expressie::IsGeldig(std::string_view expressie) const {
-    expressie = upToZero(expressie);
+bool kzlClass_Expressie::IsGeldig(std::string_view text) const {
+    const std::string expressie = maskLiterals(upToZero(text));
     if (std::count(expressie.begin(), expressie.end(), '(') !=
         std::count(expressie.begin(), expressie.end(), ')'))
         return false;

@@ -98,7 +98,12 @@ TEST(Expression, ChecksSyntax) {
         {"+1", false},
         {"1+", false},
         {"\"a\"=\"b\"", true},
-        {"(\"(\"=\"x\")", false},
+        // Brackets and operators in a literal are text.
+        {"(\"(\"=\"x\")", true},
+        {"FORM=\"a)b\"", true},
+        {"(FORM=\"a(b\")", true},
+        {"(GD='(')&(GD=\"x|)\")", true},
+        {"(FORM=\"a\"))", false},
         {"((1))", true},
     };
     kzlClass_Expressie evaluator;

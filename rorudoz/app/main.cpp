@@ -40,6 +40,6 @@ int main(int argc, char* argv[]) {
     HelpRouter help(context, HelpRouter::ShippedFolder(), opstart.GetHelpBestand());
     application.installEventFilter(&help);
     CPatroviaDlg dialog(context);
-    dialog.exec();
+    dialog.Run();
     return 0;
 }

@@ -68,8 +68,18 @@ std::string kzlClass_DatainterpretatieTabel::CheckUpdate(
                            criteriumID, kolomweergaveID);
 }
 
-std::string kzlClass_DatainterpretatieTabel::CheckDelete(long) {
-    return validCodeList;
+std::string kzlClass_DatainterpretatieTabel::CheckDelete(long datainterpretatieID) {
+    return Fail(validCodeList, !DeleteRefusal(datainterpretatieID).empty());
+}
+
+std::string kzlClass_DatainterpretatieTabel::DeleteRefusal(long datainterpretatieID) const {
+    // Profile templates link definitions to interpretations and
+    // interpretations to legends by the interpretation's name.
+    const std::string naam =
+        FirstText("SELECT datainterpretatie.naam WHERE " + keyFilter(datainterpretatieID));
+    return Refusal("de datainterpretatie", {},
+                   LinkingTemplates(naam, {{"DEF_INTERPRET_KOPPELING", "waarde2"},
+                                           {"INTERPRET_RORUDOZ_KOPPELING", "waarde1"}}));
 }
 
 int kzlClass_DatainterpretatieTabel::Load(long datainterpretatieID, long& datadefinitieID,
@@ -136,6 +146,8 @@ int kzlClass_DatainterpretatieTabel::Update(long datainterpretatieID, const std:
 }
 
 int kzlClass_DatainterpretatieTabel::Delete(long datainterpretatieID) {
+    if (RefuseDelete(DeleteRefusal(datainterpretatieID)))
+        return 0;
     return Write({"DELETE FROM data_criteriumeenheid WHERE " + keyFilter(datainterpretatieID),
                   "DELETE FROM datainterpretatie WHERE " + keyFilter(datainterpretatieID)});
 }

@@ -25,6 +25,7 @@ public:
                             const std::string& omschrijving, long datadefinitieID, long criteriumID,
                             long kolomweergaveID);
     std::string CheckDelete(long datainterpretatieID);
+    std::string DeleteRefusal(long datainterpretatieID) const override;
 
     int Load(long datainterpretatieID, long& datadefinitieID, std::string& datadefinitieNaam,
              long& criteriumID, std::string& criteriumNaam, std::string& componentNaam,
@@ -36,6 +37,7 @@ public:
     int Update(long datainterpretatieID, const std::string& naam, const std::string& kolomkoptekst,
                long kolombreedte, const std::string& omschrijving, long datadefinitieID,
                long criteriumID, long kolomweergaveID);
-    // Deletes the interpretation with its unit conditions.
+    // Deletes the interpretation with its unit conditions; refused while a
+    // profile template links it.
     int Delete(long datainterpretatieID);
 };

@@ -28,14 +28,57 @@ std::string kzlClass_LogischeTabel::DeleteRefusal(long) const {
 }
 
 std::string kzlClass_LogischeTabel::Refusal(const std::string& subject,
-                                            const std::vector<Use>& uses) const {
+                                            const std::vector<Use>& uses,
+                                            const std::vector<std::string>& templates) const {
     std::string users;
     for (const Use& use : uses)
         if (Exists(use.query))
             users += (users.empty() ? "" : " en ") + use.user;
+    if (!templates.empty()) {
+        std::string names;
+        for (const std::string& name : templates)
+            names += (names.empty() ? "'" : ", '") + name + "'";
+        users +=
+            (users.empty() ? "" : " en ") +
+            std::string(templates.size() == 1 ? "het profieltemplate " : "de profieltemplates ") +
+            names;
+    }
     if (users.empty())
         return {};
     return "Kan niet verwijderen: " + subject + " wordt nog gebruikt door " + users + ".";
+}
+
+std::vector<std::string>
+kzlClass_LogischeTabel::LinkingTemplates(const std::string& name,
+                                         const std::vector<TemplateLink>& links) const {
+    std::vector<std::string> templates;
+    if (name.empty())
+        return templates;
+    // A local database keeps the parameters under negated ids: the list is
+    // known by its code.
+    std::string lines;
+    for (const TemplateLink& link : links)
+        lines += std::string(lines.empty() ? "" : " OR ") + "(" +
+                 AddToFilter("", "ref_parameter.parameter_code", std::string(link.listCode)) +
+                 " AND lower(parameter." + link.column + ") = lower(" + ToODBCStr(name) + "))";
+    kzlClass_EmptyRecordset* rows = manager_->Query(
+        "SELECT DISTINCT template.naam FROM template, parameter, ref_parameter WHERE "
+        "parameter.templateID = template.templateID AND "
+        "parameter.parameterID = ref_parameter.parameterID AND (" +
+            lines + ") ORDER BY template.naam",
+        manager_->IsConnected(), nullptr, 1);
+    if (!rows)
+        return templates;
+    for (; !rows->IsEOF(); rows->MoveNext())
+        templates.push_back(rows->sGetNextMember());
+    manager_->CloseQuery(rows);
+    return templates;
+}
+
+std::string kzlClass_LogischeTabel::FirstText(const std::string& query) const {
+    std::string text;
+    ReadFirstRow(query, [&](kzlClass_EmptyRecordset& row) { text = row.sGetNextMember(); });
+    return text;
 }
 
 bool kzlClass_LogischeTabel::Exists(const std::string& query) const {

@@ -66,8 +66,24 @@ protected:
         std::string user;
     };
     // "Kan niet verwijderen: <subject> wordt nog gebruikt door ..." with the
-    // users whose query finds a row; empty when none does.
-    std::string Refusal(const std::string& subject, const std::vector<Use>& uses) const;
+    // users whose query finds a row and the profile templates named;
+    // empty when there are none.
+    std::string Refusal(const std::string& subject, const std::vector<Use>& uses,
+                        const std::vector<std::string>& templates = {}) const;
+
+    // A link list of the profile templates (a ref_parameter code) and the
+    // column of its lines that holds the linked name.
+    struct TemplateLink {
+        const char* listCode;
+        const char* column;
+    };
+    // The profile templates whose link lines name the text, case ignored,
+    // in order of their names.
+    std::vector<std::string> LinkingTemplates(const std::string& name,
+                                              const std::vector<TemplateLink>& links) const;
+    // The text of the first column of the easy-SQL query's first row on the
+    // main database; empty without a row.
+    std::string FirstText(const std::string& query) const;
 
     // Refuses a delete while other rows refer to the row: shows the refusal
     // and gives true; false for an empty one.

@@ -58,7 +58,11 @@ std::string kzlClass_RorudozTabel::CheckDelete(long rorudozID) {
 }
 
 std::string kzlClass_RorudozTabel::DeleteRefusal(long rorudozID) const {
-    return Refusal("de legenda", {{usedByDataDefinitionsQuery(rorudozID), "een datadefinitie"}});
+    // A profile template links an interpretation to a legend by the legend's name.
+    const std::string naam =
+        FirstText("SELECT rorudoz.naam WHERE " + AddToFilter("", "rorudoz.rorudozID", rorudozID));
+    return Refusal("de legenda", {{usedByDataDefinitionsQuery(rorudozID), "een datadefinitie"}},
+                   LinkingTemplates(naam, {{"INTERPRET_RORUDOZ_KOPPELING", "waarde2"}}));
 }
 
 int kzlClass_RorudozTabel::Load(long rorudozID, long& criteriumID, std::string& criteriumNaam,

@@ -2,9 +2,11 @@
 
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 
@@ -12,17 +14,31 @@
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/tabel_sql_grid.h"
+#include "rorudoz/ui/window_modal.h"
 #include "talvenor/shell/programma_database.h"
 
 namespace {
 
-QLabel* informationLabel(QWidget* parent) {
+// The descriptions of the rows take up to six lines of their own; a long
+// one wraps into the line left over.
+constexpr int listInformationLines = 7;
+constexpr int gridInformationLines = 5;
+// Rows the grid shows at the opening size, and the opening size itself.
+constexpr int gridRowsShown = 10;
+constexpr QSize openingSize(900, 800);
+
+QLabel* informationLabel(QWidget* parent, int lines) {
     auto* label = new QLabel(parent);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFrameShape(QFrame::StyledPanel);
-    label->setMinimumHeight(72);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for the whole text whatever the width: the lists and the grid
+    // give way, never the text.
+    const QMargins margins = label->contentsMargins();
+    label->setMinimumHeight(lines * label->fontMetrics().lineSpacing() + margins.top() +
+                            margins.bottom() + 2 * label->margin() + 4);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     return label;
 }
 
@@ -47,7 +63,7 @@ void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& 
         level.list = new IdList(box);
         level.list->setMinimumSize(220, 140);
         column->addWidget(level.list, 1);
-        level.information = informationLabel(box);
+        level.information = informationLabel(box, listInformationLines);
         column->addWidget(level.information);
         auto* buttons = new QHBoxLayout;
         const std::string texts[3] = {spec.newText, spec.changeText, spec.deleteText};
@@ -70,10 +86,12 @@ void BrowserDialog::Build(const std::vector<LevelSpec>& levels, const GridSpec& 
     auto* column = new QVBoxLayout(box);
     gridArea_ = new QHBoxLayout;
     grid_ = new CTabelSQLGrid(box);
-    grid_->setMinimumSize(360, 180);
+    grid_->setMinimumSize(360, grid_->horizontalHeader()->sizeHint().height() +
+                                   gridRowsShown * grid_->verticalHeader()->defaultSectionSize() +
+                                   2 * grid_->frameWidth());
     gridArea_->addWidget(grid_, 1);
     column->addLayout(gridArea_, 1);
-    gridInformation_ = informationLabel(box);
+    gridInformation_ = informationLabel(box, gridInformationLines);
     grid_->Configure(&context_.database, &context_.tables, grid.kind, grid.keyColumns,
                      gridInformation_);
     grid_->SetInitialLayout(grid.columns, grid.hiddenColumns, grid.headings);
@@ -117,8 +135,16 @@ int BrowserDialog::DoModalEdit() {
     ok_->setText("&OK");
     cancel_->hide();
     FillFirstList();
-    exec();
+    resize(OpeningSize());
+    RunWindowModal(*this);
     return 1;
+}
+
+QSize BrowserDialog::OpeningSize() const {
+    QSize size = sizeHint().expandedTo(minimumSizeHint()).expandedTo(openingSize);
+    if (const QScreen* shown = screen())
+        size = size.boundedTo(shown->availableSize());
+    return size;
 }
 
 QPushButton* BrowserDialog::AddLevelButton(int level, const std::string& text) {

@@ -23,8 +23,10 @@ class QPushButton;
 class BrowserDialog : public QDialog {
     Q_OBJECT
 public:
-    // Runs the browser in edit mode; always 1.
+    // Runs the browser in edit mode, at its opening size; always 1.
     int DoModalEdit();
+    // Room for the information texts and a useful number of grid rows.
+    QSize OpeningSize() const;
 
     int LevelCount() const { return int(levels_.size()); }
     IdList& List(int level) const;

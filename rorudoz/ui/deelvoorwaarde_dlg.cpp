@@ -14,6 +14,7 @@
 #include "rorudoz/ui/condition_text.h"
 #include "rorudoz/ui/typed_text.h"
 #include "rorudoz/ui/unit_value_picker.h"
+#include "rorudoz/ui/window_modal.h"
 #include "talvenor/shell/programma_database.h"
 #include "velto/empty_recordset.h"
 #include "velto/sql_text.h"
@@ -86,7 +87,7 @@ CDeelvoorwaardeDlg::CDeelvoorwaardeDlg(const LegendaContext& context, QWidget* p
 }
 
 void CDeelvoorwaardeDlg::accept() {
-    if (TypedTextFits(context_, *this))
+    if (TypedTextFits(*this))
         QDialog::accept();
 }
 
@@ -105,7 +106,7 @@ bool CDeelvoorwaardeDlg::Run(const std::string& text, std::string* result, long 
     databaseIndex_ = databaseIndex;
     condition_->setText(platform::ui::toQString(text));
     picker_->FillUnits(datadefinitieID, databaseIndex);
-    if (exec() != QDialog::Accepted)
+    if (RunWindowModal(*this) != QDialog::Accepted)
         return false;
     *result = platform::ui::fromQString(condition_->text());
     return true;
@@ -182,6 +183,10 @@ bool CDeelvoorwaardeDlg::CheckComparison(const std::string& comparison) {
                                    "SELECT waardenlijst.waarde WHERE " +
                                        AddToFilter("", "waardenlijst.typeID", leftTypeID),
                                    0);
+        // Codes are of type char; without a list of their values any text is
+        // one, and Talvenor compares it as a text.
+        if (values.empty() && leftType == "char")
+            return true;
         if (values.empty()) {
             context_.Say("FOUT: Rechteroperande " + right + " is niet van het type " + leftType);
             return false;

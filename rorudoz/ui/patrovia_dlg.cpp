@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include "rorudoz/ui/eenheidsvoorwaarden_dlg.h"
 #include "rorudoz/ui/tekstomschrijving_dlg.h"
 #include "rorudoz/ui/weergavepatronen_dlg.h"
+#include "rorudoz/ui/window_modal.h"
 
 namespace {
 
@@ -65,11 +68,16 @@ CPatroviaDlg::CPatroviaDlg(const LegendaContext& context, QWidget* parent)
         title += " (EDIT MAIN DATABASE MODE)";
     setWindowTitle(title);
     auto* layout = new QGridLayout(this);
+    picture_ = new QLabel(this);
+    picture_->setPixmap(ProgramPicture());
     auto* data = new QLabel("------ DATA-ENGINE ------", this);
     auto* display = new QLabel("------ WEERGAVE-ENGINE ------", this);
     for (QLabel* label : {data, display})
         label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(data, 0, 0, 1, 3);
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture_, 0, Qt::AlignLeft | Qt::AlignTop);
+    top->addWidget(data, 1);
+    layout->addLayout(top, 0, 0, 1, 3);
     layout->addWidget(display, 2, 0, 1, 3);
     for (const ButtonSpec& spec : buttonSpecs) {
         auto* button = new QToolButton(this);
@@ -100,6 +108,31 @@ CPatroviaDlg::CPatroviaDlg(const LegendaContext& context, QWidget* parent)
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+QPixmap CPatroviaDlg::ProgramPicture() {
+    // A borehole column: sand, clay, peat and gravel under the surface.
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const struct {
+        int top, bottom;
+        QColor colour;
+        Qt::BrushStyle hatch;
+    } layers[] = {{8, 22, QColor(240, 220, 120), Qt::Dense6Pattern},
+                  {22, 36, QColor(150, 190, 110), Qt::HorPattern},
+                  {36, 46, QColor(120, 80, 40), Qt::BDiagPattern},
+                  {46, 60, QColor(200, 120, 60), Qt::Dense5Pattern}};
+    for (const auto& layer : layers) {
+        const QRect band(20, layer.top, 24, layer.bottom - layer.top);
+        painter.fillRect(band, layer.colour);
+        painter.fillRect(band, QBrush(Qt::black, layer.hatch));
+    }
+    painter.setPen(QPen(QColor(60, 120, 40), 2));
+    painter.drawLine(4, 8, 60, 8);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(QRect(20, 8, 24, 52));
+    return pixmap;
+}
+
 QIcon CPatroviaDlg::ProgramIcon() {
     return patternIcon();
 }
@@ -109,6 +142,14 @@ QIcon CPatroviaDlg::BrowserIcon(Browser browser) {
         if (spec.browser == browser && spec.icon != QStyle::SP_CustomBase)
             return QApplication::style()->standardIcon(spec.icon);
     return patternIcon();
+}
+
+int CPatroviaDlg::Run() {
+    QEventLoop running;
+    connect(this, &QDialog::finished, &running, &QEventLoop::quit);
+    show();
+    running.exec();
+    return result();
 }
 
 void CPatroviaDlg::OpenBrowser(Browser browser) {
@@ -135,5 +176,5 @@ void CPatroviaDlg::OpenBrowser(Browser browser) {
 
 void CPatroviaDlg::ShowAbout() {
     CAboutDlg about(this);
-    about.exec();
+    RunWindowModal(about);
 }

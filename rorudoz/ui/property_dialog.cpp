@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "rorudoz/ui/typed_text.h"
+#include "rorudoz/ui/window_modal.h"
 
 PropertyDialog::PropertyDialog(const LegendaContext& context, const std::string& titlePrefix,
                                QWidget* parent)
@@ -37,13 +38,13 @@ bool PropertyDialog::Run(Mode mode) {
     Prepare();
     if (mode == View)
         MakeReadOnly();
-    const bool accepted = exec() == QDialog::Accepted;
+    const bool accepted = RunWindowModal(*this) == QDialog::Accepted;
     mode_ = Idle;
     return accepted;
 }
 
 void PropertyDialog::accept() {
-    if (mode_ == View || (TypedTextFits(context_, *this) && Write()))
+    if (mode_ == View || (TypedTextFits(*this) && Write()))
         QDialog::accept();
 }
 

@@ -277,6 +277,9 @@ OwnSignature CRorudozEenheidWeergaveDlg::Signature() const {
 void CRorudozEenheidWeergaveDlg::UpdatePreview() {
     if (IsOwnSignature())
         preview_->ShowOwnSignature(Signature(), orientation_);
+    else if (progId_->Selected().id == 0)
+        // No component chosen yet: nothing to show, and nothing wrong.
+        preview_->ShowNothing();
     else
         preview_->ShowComponent(platform::ui::fromQString(progId_->currentText()),
                                 platform::ui::fromQString(key_->currentText()));

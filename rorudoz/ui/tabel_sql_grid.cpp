@@ -26,6 +26,9 @@ CTabelSQLGrid::CTabelSQLGrid(QWidget* parent) : QTableView(parent) {
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setStretchLastSection(true);
     verticalHeader()->hide();
+    // Rows of the font's height, as the lists beside the grid show them.
+    verticalHeader()->setMinimumSectionSize(fontMetrics().height());
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (current.isValid())

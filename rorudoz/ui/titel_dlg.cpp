@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "rorudoz/ui/typed_text.h"
+#include "rorudoz/ui/window_modal.h"
 
 CTitelDlg::CTitelDlg(QWidget* parent, const LegendaContext* context)
     : QDialog(parent), context_(context) {
@@ -31,7 +32,7 @@ CTitelDlg::CTitelDlg(QWidget* parent, const LegendaContext* context)
 }
 
 void CTitelDlg::accept() {
-    if (!context_ || TypedTextFits(*context_, *this))
+    if (!context_ || TypedTextFits(*this))
         QDialog::accept();
 }
 
@@ -44,7 +45,7 @@ std::string CTitelDlg::AskTitle(const std::string& caption, const std::string& l
     cancel_->setText(platform::ui::toQString(cancelText));
     cancel_->setVisible(!cancelText.empty());
     edit_->setText(platform::ui::toQString(defaultText));
-    const bool accepted = exec() == QDialog::Accepted;
+    const bool accepted = RunWindowModal(*this) == QDialog::Accepted;
     if (cancelText.empty())
         return accepted ? platform::ui::fromQString(edit_->text()) : defaultText;
     return accepted ? platform::ui::fromQString(edit_->text()) : std::string();

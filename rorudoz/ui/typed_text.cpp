@@ -4,19 +4,18 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/ui/qt_text.h"
-#include "rorudoz/ui/legenda_context.h"
+#include "rorudoz/ui/window_modal.h"
 
 namespace {
 
-std::string codePoint(char32_t character) {
-    char text[16];
-    std::snprintf(text, sizeof text, "U+%04X", unsigned(character));
-    return text;
+QString letterAndCodePoint(char32_t character) {
+    return QString::fromUcs4(&character, 1) +
+           QString(" (U+%1)").arg(uint(character), 4, 16, QChar('0')).toUpper();
 }
 
 // How the window names the field: its label, else its frame's title.
@@ -46,32 +45,32 @@ QString typedText(const QWidget& field) {
 
 } // namespace
 
-std::vector<std::string> UnstorableCharacters(const QString& text) {
-    std::vector<std::string> found;
+std::vector<QString> UnstorableCharacters(const QString& text) {
+    std::vector<QString> found;
     for (char32_t character : text.toUcs4()) {
         if (character == U'?' || platform::ui::fromQString(QString::fromUcs4(&character, 1)) != "?")
             continue;
-        const std::string name = codePoint(character);
+        const QString name = letterAndCodePoint(character);
         if (std::find(found.begin(), found.end(), name) == found.end())
             found.push_back(name);
     }
     return found;
 }
 
-bool TypedTextFits(const LegendaContext& context, const QWidget& window) {
+bool TypedTextFits(QWidget& window) {
     for (const QWidget* field : window.findChildren<QWidget*>()) {
         const auto characters = UnstorableCharacters(typedText(*field));
         if (characters.empty())
             continue;
-        std::string list;
-        for (const std::string& character : characters)
-            list += (list.empty() ? "" : ", ") + character;
+        QStringList list(characters.begin(), characters.end());
         const std::string name = fieldName(window, *field);
-        context.Say((name.empty() ? std::string("De tekst") : "'" + name + "'") +
-                        " bevat tekens die de programma database (Windows-1252) niet kan "
-                        "opslaan: " +
-                        list + ".\nPas de tekst aan; er is niets opgeslagen.",
-                    platform::Buttons::Ok, platform::Icon::Warning);
+        const QString text =
+            (name.empty() ? QString("De tekst") : "'" + platform::ui::toQString(name) + "'") +
+            " bevat tekens die de programma database (Windows-1252) niet kan opslaan: " +
+            list.join(", ") + ".\nPas de tekst aan; er is niets opgeslagen.";
+        QMessageBox box(QMessageBox::Warning, "rorudoz", text, QMessageBox::Ok, &window);
+        box.setTextFormat(Qt::PlainText);
+        RunWindowModal(box);
         return false;
     }
     return true;

@@ -14,6 +14,7 @@
 #include "rorudoz/ui/tabel_sql_grid.h"
 #include "rorudoz/ui/titel_dlg.h"
 #include "rorudoz/ui/typed_text.h"
+#include "rorudoz/ui/window_modal.h"
 #include "talvenor/shell/programma_database.h"
 #include "velto/sql_text.h"
 
@@ -83,7 +84,7 @@ bool CWaardenlijstDlg::ToonWaardenlijst(long typeID, long databaseIndex) {
     databaseIndex_ = databaseIndex;
     FillLists();
     FillValues();
-    exec();
+    RunWindowModal(*this);
     return true;
 }
 
@@ -152,7 +153,7 @@ bool CWaardenlijstDlg::CurrentValue(std::string& value, std::string& description
 bool CWaardenlijstDlg::AskFitting(WndEditNameValue& prompt) const {
     // The prompt opens again with what was typed until it fits or is cancelled.
     while (prompt.DoModal() == 1)
-        if (TypedTextFits(context_, prompt))
+        if (TypedTextFits(prompt))
             return true;
     return false;
 }

@@ -169,3 +169,48 @@ TEST_F(EenheidsvoorwaardenTest, TheCheckNamesWhatIsWrong) {
 }
 
 } // namespace
+
+namespace {
+
+using ShippedConditionTest = LegendaTest;
+
+// A copy of a shipped condition, and literals holding brackets, pass the
+// check of the sub-condition editor opened from the browser.
+TEST_F(ShippedConditionTest, CopiesOfShippedConditionsAndBracketsInLiteralsPassTheCheck) {
+    CEenheidsvoorwaardenDlg browser(*context);
+    browser.FillFirstList();
+    const auto select = [&browser](int level, const char* name) {
+        const auto found = browser.List(level).findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        browser.List(level).setCurrentItem(found[0]);
+    };
+    select(0, "Sbb5 lithostratigrafie");
+    select(1, "Lithostratigrafie");
+    ASSERT_GT(browser.Grid().Rows().rowCount(), 0);
+    browser.Grid().GoToRow(0);
+    std::vector<std::string> failed;
+    ModalScript script;
+    script.act([](QWidget* modal) {
+        auto* dialog = qobject_cast<CEenheidsvoorwaardeDlg*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->subConditions_->setCurrentRow(0);
+        dialog->ChangeSubCondition();
+        dialog->reject();
+    });
+    script.act([&failed](QWidget* modal) {
+        auto* editor = qobject_cast<CDeelvoorwaardeDlg*>(modal);
+        ASSERT_TRUE(editor);
+        for (const char* condition : {"FORM=\"BX\"", "(FORM=\"BX\")", "FORM=\"a)b\"",
+                                      "FORM=\"a(b\"", "(FORM = \"a(b\") | (FORM=\"NA\")"}) {
+            editor->condition_->setText(condition);
+            if (!editor->Controleer())
+                failed.push_back(condition);
+        }
+        editor->reject();
+    });
+    browser.RunGridCommand(BrowserDialog::Change);
+    EXPECT_TRUE(failed.empty()) << failed.front();
+    EXPECT_TRUE(messages.boxes().empty()) << messages.boxes().front().text;
+}
+
+} // namespace

@@ -235,12 +235,12 @@ TEST_F(FirstStartDatabaseTest, TextOutsideWindows1252IsRefusedNamingItsCharacter
     browser.FillFirstList();
     SelectNamed(browser, 0, "Sbb5 lithologie");
     const long legends = number("SELECT count(*) FROM rorudoz");
-    messages.script(platform::AnswerOk);
     ModalScript script;
-    script.act([this, legends](QWidget* modal) {
+    script.act([this, legends, &script](QWidget* modal) {
         auto* dialog = qobject_cast<CRorudozDlg*>(modal);
         ASSERT_TRUE(dialog);
         dialog->naam_->setText(QString::fromUtf8("Noord' leg\u00ebnda \u0142\u00f3d\u017a"));
+        script.answer(platform::AnswerOk);
         dialog->accept();
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(number("SELECT count(*) FROM rorudoz"), legends);
@@ -249,10 +249,11 @@ TEST_F(FirstStartDatabaseTest, TextOutsideWindows1252IsRefusedNamingItsCharacter
         dialog->accept();
     });
     browser.RunLevelCommand(1, BrowserDialog::New);
-    ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].text,
-              "'Naam (*)' bevat tekens die de programma database (Windows-1252) niet kan "
-              "opslaan: U+0142, U+017A.\nPas de tekst aan; er is niets opgeslagen.");
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_EQ(script.shown()[1],
+              "rorudoz: 'Naam (*)' bevat tekens die de programma database (Windows-1252) niet "
+              "kan opslaan: \u0142 (U+0142), \u017A (U+017A).\nPas de tekst aan; er is niets "
+              "opgeslagen.");
     EXPECT_EQ(number("SELECT count(*) FROM rorudoz"), legends + 1);
     EXPECT_EQ(value("SELECT naam FROM rorudoz WHERE rorudozID > 0"), "Noord' leg\xEBnda");
 }

@@ -2,15 +2,19 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "rorudoz/ui/colour_button.h"
 #include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/pattern_preview.h"
 #include "rorudoz/ui/rorudoz_dlg.h"
+#include "rorudoz/ui/rorudoz_eenheid_weergave_dlg.h"
 #include "rorudoz/ui/tabel_sql_grid.h"
 #include "rorudoz/ui/tests/legenda_fixture.h"
 #include "rorudoz/ui/weergavepatronen_dlg.h"
@@ -215,6 +219,46 @@ TEST_F(WeergavepatronenTest, AFailedInsertKeepsTheDialogOpenWithWhatWasTyped) {
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].text, "Er zit een fout in de ingevoede data");
     EXPECT_EQ(number("SELECT count(*) FROM rorudoz WHERE criteriumID = 3"), 1);
+}
+
+// "Weergavepatroon toevoegen..." as a user goes through it: a unit, the
+// background colour from its colour dialog, a look at the component option
+// before any component is chosen, and the own signature stored.
+TEST_F(WeergavepatronenTest, TheAddPatternSessionStoresTheChosenBackground) {
+    run("INSERT INTO criteriumeenheid (criteriumeenheidID, criteriumID, criteriumeenheid, naam) "
+        "VALUES (500, 2, 'XX', 'Proef')");
+    Select(0, "NEN 5104 grondsoort");
+    Select(1, "NEN 5104");
+    std::string componentErrors;
+    ModalScript script;
+    script.act([&script, &componentErrors](QWidget* modal) {
+        auto* dialog = qobject_cast<CRorudozEenheidWeergaveDlg*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Talvenor - Weergavepatroon toevoegen...");
+        ASSERT_EQ(dialog->eenheid_->count(), 1);
+        dialog->eenheid_->setCurrentIndex(0);
+        script.act([](QWidget* colours) {
+            auto* chooser = qobject_cast<QColorDialog*>(colours);
+            ASSERT_TRUE(chooser);
+            chooser->setCurrentColor(QColor(10, 200, 30));
+            chooser->accept();
+        });
+        dialog->backgroundColour_->click();
+        testing::internal::CaptureStderr();
+        dialog->component_->click();
+        dialog->grab();
+        componentErrors = testing::internal::GetCapturedStderr();
+        dialog->own_->click();
+        dialog->grab();
+        dialog->accept();
+    });
+    browser->RunGridCommand(BrowserDialog::New);
+    EXPECT_EQ(componentErrors, "");
+    EXPECT_EQ(value("SELECT weergavepatroon.achtergrondkleur FROM weergavepatroon, "
+                    "rorudoz_eenheid_weergave WHERE weergavepatroon.weergavepatroonID = "
+                    "rorudoz_eenheid_weergave.weergavepatroonID AND "
+                    "rorudoz_eenheid_weergave.criteriumeenheidID = 500"),
+              "010200030");
 }
 
 } // namespace

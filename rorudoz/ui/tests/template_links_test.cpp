@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "rorudoz/ui/eenheidsvoorwaarden_dlg.h"
+#include "rorudoz/ui/id_list.h"
+#include "rorudoz/ui/tests/legenda_fixture.h"
+#include "rorudoz/ui/weergavepatronen_dlg.h"
+
+namespace {
+
+// A user's legend of two units of the Lithostratigrafie criterion, which a
+// user's copy of the shipped profile template "standaard" links in place of
+// the shipped legend, written in capitals as a profile's settings keep it.
+class TemplateLinksTest : public LegendaTest {
+protected:
+    void SetUp() override {
+        LegendaTest::SetUp();
+        run("INSERT INTO rorudoz (rorudozID, criteriumID, naam, omschrijving, is_vast, versienr) "
+            "VALUES (50, 3, 'Eigen strat', 'Eigen kleuren', 0, 1)");
+        for (int unit : {30, 31})
+            run("INSERT INTO rorudoz_eenheid_weergave (rorudozID, criteriumeenheidID, "
+                "weergavepatroonID) VALUES (50, " +
+                std::to_string(unit) + ", " + std::to_string(unit) + ")");
+        run("INSERT INTO template (templateID, boorstaattemplateID, naam, omschrijving) "
+            "SELECT 9, boorstaattemplateID, 'Mijn profiel', omschrijving FROM template WHERE "
+            "templateID = 1");
+        run("INSERT INTO parameter (templateID, parameterID, sequencenr, waarde1, waarde2) "
+            "SELECT 9, parameterID, sequencenr, upper(waarde1), upper(waarde2) FROM parameter "
+            "WHERE templateID = 1");
+        run("UPDATE parameter SET waarde2 = 'EIGEN STRAT' WHERE templateID = 9 AND parameterID = "
+            "1001 AND waarde1 = 'LITHOSTRATIGRAFIE'");
+    }
+
+    static void Select(BrowserDialog& browser, int level, const char* name) {
+        const auto found = browser.List(level).findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name;
+        browser.List(level).setCurrentItem(found[0]);
+    }
+    void ExpectRefusal(const std::string& text) {
+        ASSERT_EQ(messages.boxes().size(), 1u);
+        EXPECT_EQ(messages.boxes()[0].text, text);
+        EXPECT_EQ(messages.boxes()[0].icon, platform::Icon::Warning);
+    }
+};
+
+TEST_F(TemplateLinksTest, ALegendThatATemplateLinksIsNotDeleted) {
+    CWeergavepatronenDlg browser(*context);
+    browser.FillFirstList();
+    Select(browser, 0, "Lithostratigrafie");
+    Select(browser, 1, "Eigen strat");
+    messages.script(platform::AnswerOk);
+    browser.RunLevelCommand(1, BrowserDialog::Delete);
+    ExpectRefusal("Kan niet verwijderen: de legenda wordt nog gebruikt door het profieltemplate "
+                  "'Mijn profiel'.");
+    EXPECT_EQ(number("SELECT count(*) FROM rorudoz WHERE rorudozID = 50"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM rorudoz_eenheid_weergave WHERE rorudozID = 50"), 2);
+}
+
+TEST_F(TemplateLinksTest, AnUnlinkedLegendIsDeletedAfterTheQuestion) {
+    run("DELETE FROM parameter WHERE templateID = 9");
+    run("DELETE FROM template WHERE templateID = 9");
+    CWeergavepatronenDlg browser(*context);
+    browser.FillFirstList();
+    Select(browser, 0, "Lithostratigrafie");
+    Select(browser, 1, "Eigen strat");
+    messages.script(platform::AnswerYes);
+    browser.RunLevelCommand(1, BrowserDialog::Delete);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].icon, platform::Icon::Question);
+    EXPECT_EQ(number("SELECT count(*) FROM rorudoz WHERE rorudozID = 50"), 0);
+}
+
+TEST_F(TemplateLinksTest, AnInterpretationThatATemplateLinksIsNotDeleted) {
+    CEenheidsvoorwaardenDlg browser(*context);
+    browser.FillFirstList();
+    Select(browser, 0, "Sbb5 lithostratigrafie");
+    Select(browser, 1, "Lithostratigrafie");
+    messages.script(platform::AnswerOk);
+    browser.RunLevelCommand(1, BrowserDialog::Delete);
+    ExpectRefusal("Kan niet verwijderen: de datainterpretatie wordt nog gebruikt door de "
+                  "profieltemplates 'Mijn profiel', 'standaard', 'standaard lite'.");
+    EXPECT_EQ(number("SELECT count(*) FROM datainterpretatie WHERE datainterpretatieID = 5"), 1);
+    EXPECT_EQ(number("SELECT count(*) FROM data_criteriumeenheid WHERE datainterpretatieID = 5"),
+              9);
+}
+
+} // namespace
