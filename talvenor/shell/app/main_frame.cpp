@@ -427,30 +427,34 @@ std::optional<CTalvenorView::CommandoStatus> CMainFrame::ViewCommandoStatus(int 
     return std::nullopt;
 }
 
-std::function<bool(QPrinter&)> CMainFrame::ActieveAfdruk() const {
+std::optional<CMainFrame::Afdruk> CMainFrame::ActieveAfdruk() const {
     if (CTalvenorView* view = GetActieveView())
-        return [view](QPrinter& printer) { return ProfielAfdruk(*view).Druk(printer); };
-    if (CZoomingView* pagina = GetActieveZoomingView())
-        return [pagina](QPrinter& printer) { return pagina->Druk(printer); };
-    return {};
+        return Afdruk{AfdrukPapier::Soort::profiel, QPageLayout::Landscape,
+                      [view](QPrinter& printer) { return ProfielAfdruk(*view).Druk(printer); }};
+    if (CZoomingView* pagina = GetActieveZoomingView()) {
+        const ZoomPapier& papier = pagina->GetPapier();
+        return Afdruk{AfdrukPapier::Soort::paginas,
+                      papier.breedte > papier.hoogte ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait,
+                      [pagina](QPrinter& printer) { return pagina->Druk(printer); }};
+    }
+    return std::nullopt;
 }
 
 QPrinter& CMainFrame::GetPrinter() {
-    if (!m_pPrinter) {
-        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_pPrinter->setPageOrientation(QPageLayout::Landscape);
-    }
-    return *m_pPrinter;
+    return m_Afdruk.GetPrinter();
 }
 
 void CMainFrame::OnAfdrukken() {
     const auto afdruk = ActieveAfdruk();
     if (!afdruk)
         return;
-    QPrintDialog dialoog(&GetPrinter(), this);
+    QPrinter& printer = m_Afdruk.VoorSoort(afdruk->soort, afdruk->orientatie);
+    QPrintDialog dialoog(&printer, this);
     if (dialoog.exec() != QDialog::Accepted)
         return;
-    if (!afdruk(GetPrinter()))
+    m_Afdruk.Bewaar(afdruk->soort);
+    if (!afdruk->druk(printer))
         m_Omgeving.meldingen->show(GetActieveView() ? "Het profiel kon niet afgedrukt worden."
                                                     : "Het rapport kon niet afgedrukt worden.",
                                    titel, platform::Buttons::Ok, platform::Icon::Error);
@@ -460,14 +464,20 @@ void CMainFrame::OnAfdrukvoorbeeld() {
     const auto afdruk = ActieveAfdruk();
     if (!afdruk)
         return;
-    QPrintPreviewDialog voorbeeld(&GetPrinter(), this);
+    QPrintPreviewDialog voorbeeld(&m_Afdruk.VoorSoort(afdruk->soort, afdruk->orientatie), this);
     connect(&voorbeeld, &QPrintPreviewDialog::paintRequested, this,
-            [&afdruk](QPrinter* printer) { afdruk(*printer); });
+            [&afdruk](QPrinter* printer) { afdruk->druk(*printer); });
     voorbeeld.exec();
+    m_Afdruk.Bewaar(afdruk->soort);
 }
 
 void CMainFrame::OnPrinterInstellingen() {
-    QPageSetupDialog(&GetPrinter(), this).exec();
+    const auto afdruk = ActieveAfdruk();
+    const AfdrukPapier::Soort soort = afdruk ? afdruk->soort : AfdrukPapier::Soort::profiel;
+    QPageSetupDialog dialoog(
+        &m_Afdruk.VoorSoort(soort, afdruk ? afdruk->orientatie : QPageLayout::Landscape), this);
+    if (dialoog.exec() == QDialog::Accepted)
+        m_Afdruk.Bewaar(soort);
 }
 
 QAction* CMainFrame::GetCommando(int id) const {
@@ -482,7 +492,7 @@ void CMainFrame::UpdateCommandos() {
     m_Commandos[c::openen]->setEnabled(!editMode);
     for (int id : {c::sluiten, c::opslaan, c::opslaanAls})
         m_Commandos[id]->setEnabled(frame != nullptr);
-    const bool afdrukbaar = static_cast<bool>(ActieveAfdruk());
+    const bool afdrukbaar = ActieveAfdruk().has_value();
     for (int id : {c::afdrukken, c::afdrukvoorbeeld})
         m_Commandos[id]->setEnabled(afdrukbaar);
     m_Commandos[c::profielVerkenner]->setChecked(m_bVerkennerZichtbaar);

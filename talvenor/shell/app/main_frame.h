@@ -15,6 +15,7 @@
 #include "talvenor/document/main_window_messages.h"
 #include "talvenor/document/talvenor_doc_host.h"
 #include "talvenor/document/talvenor_services.h"
+#include "talvenor/shell/app/afdruk_papier.h"
 #include "talvenor/shell/app/start_opties.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 
@@ -150,8 +151,14 @@ private:
     void OnViewCommando(int id);
     // The state of a Beeld command for the view shown; none when it has no such command.
     std::optional<CTalvenorView::CommandoStatus> ViewCommandoStatus(int id) const;
-    // Prints the view shown; empty when the view shown does not print.
-    std::function<bool(QPrinter&)> ActieveAfdruk() const;
+    // The view shown as it prints: on which kind of paper, first in which
+    // orientation, and how; none when the view shown does not print.
+    struct Afdruk {
+        AfdrukPapier::Soort soort;
+        QPageLayout::Orientation orientatie;
+        std::function<bool(QPrinter&)> druk;
+    };
+    std::optional<Afdruk> ActieveAfdruk() const;
     void MaakPanelen();
     void OnProfielVerkenner();
     void OnAfdrukken();
@@ -202,7 +209,7 @@ private:
     // The last profile-template choice, whose copy the document took.
     std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
     int m_nWachten = 0;
-    std::unique_ptr<QPrinter> m_pPrinter;
+    AfdrukPapier m_Afdruk;
     dlg_ProfielVerkenner* m_pVerkenner = nullptr;
     QDockWidget* m_pVerkennerBalk = nullptr;
     bool m_bVerkennerZichtbaar = false;

@@ -305,6 +305,9 @@ void CTalvenorView::HerberekenSchaal() {
 }
 
 void CTalvenorView::ToonSchaal() {
+    // The status bar is the frame's: a hidden tab leaves the shown view's texts.
+    if (!isVisible())
+        return;
     m_Frame.SetStatusTekst(status_pane::schaal, SchaalTekst(m_nZoom));
 }
 

@@ -474,6 +474,8 @@ TEST_F(TalvenorViewTest, AScaleOf250SurvivesSaveAndReopen) {
     TestFrame anderFrame;
     CTalvenorView ander(gelezen, anderFrame);
     ander.resize(600, 400);
+    // Only a view shown writes the frame's status bar.
+    ander.show();
     ander.OnInitialUpdate();
     ander.OnTimer(CTalvenorView::timerNieuwProfiel);
     EXPECT_EQ(ander.GetSchaalModus(), 250);

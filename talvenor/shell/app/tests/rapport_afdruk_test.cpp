@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/talvenor_commandos.h"
+#include "talvenor/shell/app/tests/talvenor_venster_test.h"
+#include "tools/testsupport/run_program.h"
+#include "tools/testsupport/temporary_folder.h"
+
+namespace {
+
+namespace c = talvenor_commando;
+using platform::ui::testing::ModalScript;
+
+const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
+
+// A page of a PDF as poppler reads it: its size in points and the text that
+// lies on it.
+struct PdfPagina {
+    double breedte = 0;
+    double hoogte = 0;
+    std::string tekst;
+};
+
+std::vector<PdfPagina> LeesPdf(const testsupport::TemporaryFolder& map,
+                               const std::filesystem::path& pdf) {
+    const std::string tekst = map.file("pdf.txt").string();
+    const std::string kaders = map.file("pdf.html").string();
+    if (testsupport::runProgram({PDFTOTEXT_COMMAND, "-raw", pdf.string(), tekst}) != 0 ||
+        testsupport::runProgram({PDFTOTEXT_COMMAND, "-bbox", pdf.string(), kaders}) != 0)
+        return {};
+    std::vector<PdfPagina> paginas;
+    static const QRegularExpression pagina(
+        QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    auto gevonden = pagina.globalMatch(
+        QString::fromStdString(testsupport::TemporaryFolder::read(map.file("pdf.html"))));
+    while (gevonden.hasNext()) {
+        const auto maat = gevonden.next();
+        paginas.push_back({maat.captured(1).toDouble(), maat.captured(2).toDouble(), {}});
+    }
+    const QStringList teksten =
+        QString::fromStdString(testsupport::TemporaryFolder::read(map.file("pdf.txt"))).split('\f');
+    for (std::size_t i = 0; i < paginas.size() && i < std::size_t(teksten.size()); ++i)
+        paginas[i].tekst = teksten[qsizetype(i)].toStdString();
+    return paginas;
+}
+
+class RapportAfdrukTest : public TalvenorVensterTest {
+protected:
+    void Kies(int commando) {
+        Frame().UpdateCommandos();
+        QAction* actie = Frame().GetCommando(commando);
+        ASSERT_TRUE(actie);
+        ASSERT_TRUE(actie->isEnabled()) << actie->text().toStdString();
+        actie->trigger();
+        QApplication::processEvents();
+    }
+
+    // The sample borehole, read by the XML template, selected in the profile.
+    CChildFrame* MaakBoring() {
+        ModalScript script;
+        script.act([](QWidget*) {}).answer(platform::AnswerOk);
+        CChildFrame* frame = Frame().NieuwProfielMetStarttekst("standaard,XML.TalvenorTemplate.1," +
+                                                               boringBestand + ",x");
+        if (frame)
+            frame->GetDocument().GetProfielRoot()->GetProfiel()->SelecteerEerste();
+        QApplication::processEvents();
+        return frame;
+    }
+
+    // Bestand > Afdrukken... to a PDF file.
+    std::vector<PdfPagina> DrukAf(const std::string& naam) {
+        const std::filesystem::path pdf = folder.file(naam);
+        QPrinter& printer = Frame().GetPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(pdf.string()));
+        ModalScript script;
+        script.answer(platform::AnswerOk);
+        Kies(c::afdrukken);
+        return LeesPdf(folder, pdf);
+    }
+};
+
+// The report's portrait page is printed whole on portrait paper, also after
+// the profile printed on landscape paper: header, every section, the footer
+// with its page number; the depths in metres to the centimetre.
+TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInCentimetres) {
+    Start();
+    ASSERT_TRUE(MaakBoring());
+    const std::vector<PdfPagina> profiel = DrukAf("profiel.pdf");
+    ASSERT_FALSE(profiel.empty());
+    EXPECT_GT(profiel[0].breedte, profiel[0].hoogte);
+
+    Kies(c::tabRapport);
+    const std::vector<PdfPagina> rapport = DrukAf("rapport.pdf");
+    ASSERT_EQ(rapport.size(), 1u);
+    EXPECT_LT(rapport[0].breedte, rapport[0].hoogte);
+    for (const char* tekst :
+         {"Boorstaat", "B38E0123", "Maaiveld (m) : 1.25", "Einddiepte (m) : 3.50",
+          "0.00\n-\n0.80 Grondsoort: Z", "0.80\n-\n3.50 Grondsoort: V", "M1 0.20 0.60 GER",
+          "Boormethoden", "1.20\n-\n3.50 Boormethode: PULS", "1 / 1"})
+        EXPECT_NE(rapport[0].tekst.find(tekst), std::string::npos) << tekst << "\n"
+                                                                   << rapport[0].tekst;
+
+    // The preview shows the report on the same paper.
+    ModalScript voorbeeld;
+    voorbeeld.act([this](QWidget* venster) {
+        EXPECT_TRUE(qobject_cast<QPrintPreviewDialog*>(venster));
+        EXPECT_EQ(Frame().GetPrinter().pageLayout().orientation(), QPageLayout::Portrait);
+        static_cast<QDialog*>(venster)->reject();
+    });
+    Kies(c::afdrukvoorbeeld);
+}
+
+} // namespace
