@@ -365,6 +365,9 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
     AdoptEngines(engines);
     m_bHerberekenen = true;
     kzlClass_WeergavePatroon* globaal = m_pProfiel ? m_pProfiel->GetGlobaalPatroon() : nullptr;
+    // The record draws with the profile's pattern as a record made new does;
+    // its flag says so, read with its graphical part.
+    AttachGlobalPatern(globaal);
     for (kzlClass_KolomWeergave* kolom : m_Kolommen) {
         kolom->SetProfiel(m_pProfiel);
         kolom->AttachGlobalPatern(globaal);

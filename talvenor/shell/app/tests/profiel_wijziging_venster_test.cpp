@@ -7,6 +7,8 @@
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "platform/ui/testing/modal_script.h"
@@ -31,6 +33,20 @@ namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
 using Samenstellen = dlg_ProfiellijnSamenstellen;
 using platform::ui::testing::ModalScript;
+
+// What goes to std::clog while it lives.
+class LogOpvang {
+public:
+    LogOpvang() : m_pOud(std::clog.rdbuf(m_Tekst.rdbuf())) {}
+    ~LogOpvang() { std::clog.rdbuf(m_pOud); }
+    LogOpvang(const LogOpvang&) = delete;
+    LogOpvang& operator=(const LogOpvang&) = delete;
+    std::string Tekst() const { return m_Tekst.str(); }
+
+private:
+    std::ostringstream m_Tekst;
+    std::streambuf* m_pOud;
+};
 
 // Dialogs that change the profile's objects, driven from the menus: what
 // the windows and the profile still hold stays valid.
@@ -87,9 +103,15 @@ TEST_F(ProfielWijzigingTest, CancelledProfileSettingsLeaveTheSavedProfileAsItWas
     ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
     app.reset();
 
-    Start({"-o", bestand.string()});
-    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
-    QTest::qWait(300);
+    {
+        // Drawing problems go to the log; the records read draw with the
+        // profile's pattern.
+        const LogOpvang log;
+        Start({"-o", bestand.string()});
+        ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+        QTest::qWait(300);
+        EXPECT_EQ(log.Tekst().find("weergavepatroon == NULL"), std::string::npos) << log.Tekst();
+    }
     Opslaan();
     const std::string voor = testsupport::TemporaryFolder::read(bestand);
     ModalScript script;
