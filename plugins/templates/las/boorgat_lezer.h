@@ -8,7 +8,6 @@
 
 class kzlClass_KolomData;
 class kzlClass_LASBestand;
-class kzlClass_LASRij;
 
 // The reading behind the LAS template's reading window, one file per step:
 // every chosen LAS file gives one column data "boorgatmetingen" with a record
