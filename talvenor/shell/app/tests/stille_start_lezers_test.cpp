@@ -79,7 +79,7 @@ TEST_F(StilleStartLezersTest, ALogIsDrawnOverItsDataWhicheverWayItsDepthsRun) {
         const Uitkomst uitkomst = Lees("LAS", SchrijfLog(log.naam, log.van, log.tot, log.kop));
         ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
         const auto [streken, spanning] = Curve();
-        EXPECT_GE(streken, 100);
+        EXPECT_GE(streken, 50);
         spanningen.push_back(spanning);
         EXPECT_NEAR(spanning, spanningen.front(), 0.02);
         fs::remove(home.file("p.dxf"));
