@@ -105,8 +105,10 @@ std::size_t foreignUtf8Length(std::string_view text) {
     return wellFormed && byteOf(c) == '?' ? length : 0;
 }
 
-// Applies the case mapping to every character, leaving those kept as UTF-8 be.
-template <typename Map> std::string mapCase(std::string_view text, Map map) {
+// Passes each byte to the append function, but copies the characters kept as
+// UTF-8 as they stand.
+template <typename Append>
+std::string eachByteKeepingForeignUtf8(std::string_view text, Append append) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -114,10 +116,15 @@ template <typename Map> std::string mapCase(std::string_view text, Map map) {
             out.append(text.substr(i, length));
             i += length;
         } else {
-            out += map(text[i++]);
+            append(out, text[i++]);
         }
     }
     return out;
+}
+
+// Applies the case mapping to every character, leaving those kept as UTF-8 be.
+template <typename Map> std::string mapCase(std::string_view text, Map map) {
+    return eachByteKeepingForeignUtf8(text, [&map](std::string& out, char c) { out += map(c); });
 }
 
 // Letters whose capital sits elsewhere than 0x20 below them.
@@ -416,17 +423,9 @@ std::string formatFixed(double value, int decimals) {
 }
 
 std::string windows1252ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (const std::size_t length = foreignUtf8Length(text.substr(i))) {
-            out.append(text.substr(i, length));
-            i += length;
-        } else {
-            appendUtf8(out, codePointOf(static_cast<unsigned char>(text[i++])));
-        }
-    }
-    return out;
+    return eachByteKeepingForeignUtf8(text, [](std::string& out, char c) {
+        appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+    });
 }
 
 std::string utf8ToWindows1252(std::string_view text) {

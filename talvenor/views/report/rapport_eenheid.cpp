@@ -8,10 +8,7 @@
 #include <cstddef>
 #include <cstdlib>
 
-namespace {
-
-// The decimals that keep the centimetres in the unit of the multiplier.
-int CentimeterDecimalen(double mul) {
+int EenheidIndex(double mul) {
     if (mul == 1.0)
         return 0;
     if (mul == 0.1)
@@ -21,14 +18,12 @@ int CentimeterDecimalen(double mul) {
     return -1;
 }
 
-} // namespace
-
 bool IsEenheid(double mul) {
-    return CentimeterDecimalen(mul) >= 0;
+    return EenheidIndex(mul) >= 0;
 }
 
 std::string EenheidGetal(std::int32_t millimeters, double mul) {
-    int decimalen = CentimeterDecimalen(mul);
+    int decimalen = EenheidIndex(mul);
     if (decimalen < 0)
         return std::to_string(millimeters);
     long long waarde = std::llabs(static_cast<long long>(millimeters));

@@ -6,6 +6,10 @@
 class kzlClass_BoorstaatObject;
 class kzlClass_Datadefinitie;
 
+// 0, 1 or 2 for a multiplier of 1.0 (cm), 0.1 (dm) or 0.01 (m), which are
+// also the decimals that keep the centimetres in that unit; else -1.
+int EenheidIndex(double mul);
+
 // Millimetres in a unit with multiplier 1.0 (cm), 0.1 (dm) or 0.01 (m),
 // with the decimals that keep the centimetres ("3.50" m), one more when the
 // value holds millimetres ("1.255" m); false for another multiplier.

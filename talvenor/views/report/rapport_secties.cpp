@@ -49,16 +49,6 @@ std::vector<std::string> Delen(const std::string& waarde, int aantal) {
     return delen;
 }
 
-int UnitIndex(double mul) {
-    if (mul == 1.0)
-        return 0;
-    if (mul == 0.1)
-        return 1;
-    if (mul == 0.01)
-        return 2;
-    return -1;
-}
-
 // A layer's depth in the entry's unit: centimetres, decimetres and metres
 // with the decimals the depth holds; another multiplier as a whole number of
 // the depth in centimetres times the multiplier.
@@ -289,7 +279,7 @@ std::int32_t RapportOpmaak::MaakLagen(std::int32_t y, kzlClass_KolomData& kolom)
                               kzlClass_RapportTekst::rechts));
             } else if (const auto* diepte = dynamic_cast<const kzlClass_BoorstaatDiepte*>(item)) {
                 const std::string v = DiepteTekst(laag.GetCode(), diepte->GetMul());
-                const int eenheid = UnitIndex(diepte->GetMul());
+                const int eenheid = EenheidIndex(diepte->GetMul());
                 std::string t;
                 if (eenheid >= 0) {
                     t = vorige[eenheid] + " -";
