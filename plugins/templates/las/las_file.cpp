@@ -162,28 +162,21 @@ std::size_t utf8Length(std::string_view text) {
 }
 
 // A line written in UTF-8 (every byte beyond ASCII part of a well-formed
-// sequence) as the system's text; characters that Windows-1252 lacks keep
-// their UTF-8 form, in which messages show them as written. Any other line
-// is Windows-1252 already.
+// sequence) as the system's text, in which characters that Windows-1252 lacks
+// keep their UTF-8 form and messages show them as written. Any other line is
+// Windows-1252 already.
 std::string fromUtf8(std::string line) {
-    if (std::all_of(line.begin(), line.end(),
-                    [](char character) { return static_cast<unsigned char>(character) < 0x80; }))
-        return line;
-    std::string text;
     for (std::size_t at = 0; at < line.size();) {
         if (static_cast<unsigned char>(line[at]) < 0x80) {
-            text += line[at++];
+            ++at;
             continue;
         }
         const std::size_t length = utf8Length(std::string_view(line).substr(at));
         if (length == 0)
             return line;
-        const std::string sequence = line.substr(at, length);
-        const std::string windows1252 = platform::utf8ToWindows1252(sequence);
-        text += windows1252 == "?" ? sequence : windows1252;
         at += length;
     }
-    return text;
+    return platform::utf8ToCarriedWindows1252(line);
 }
 
 std::string withoutLineEnd(std::string line) {
