@@ -59,11 +59,7 @@ std::vector<PdfPagina> LeesPdf(const testsupport::TemporaryFolder& map,
 class RapportAfdrukTest : public TalvenorVensterTest {
 protected:
     void Kies(int commando) {
-        Frame().UpdateCommandos();
-        QAction* actie = Frame().GetCommando(commando);
-        ASSERT_TRUE(actie);
-        ASSERT_TRUE(actie->isEnabled()) << actie->text().toStdString();
-        actie->trigger();
+        KiesCommando(commando);
         QApplication::processEvents();
     }
 

@@ -16,21 +16,13 @@ namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
 using platform::ui::testing::ModalScript;
 
-void Kies(CMainFrame& frame, int commando) {
-    frame.UpdateCommandos();
-    QAction* actie = frame.GetCommando(commando);
-    ASSERT_TRUE(actie);
-    ASSERT_TRUE(actie->isEnabled()) << actie->text().toStdString();
-    actie->trigger();
-}
-
 // The profile views redraw a new profile line behind the report tab; the
 // status bar keeps the texts of the report shown.
 TEST_F(TalvenorVensterTest, TheReportTabKeepsItsScaleTextWhenTheProfileLineChanges) {
     Start();
     CChildFrame* frame = MaakProfiel();
     ASSERT_TRUE(frame);
-    Kies(Frame(), c::tabRapport);
+    KiesCommando(c::tabRapport);
     QApplication::processEvents();
     EXPECT_EQ(frame->GetStatusTekst(0).toStdString(), "Schaal: niet beschikbaar");
 
@@ -43,7 +35,7 @@ TEST_F(TalvenorVensterTest, TheReportTabKeepsItsScaleTextWhenTheProfileLineChang
         dialoog->GetKnop(Dlg::allesNaarProfielId).click();
         dialoog->GetKnop(Dlg::okId).click();
     });
-    Kies(Frame(), d::profiellijnSamenstellen);
+    KiesCommando(d::profiellijnSamenstellen);
     // After the views' timers of a new profile and of a resize.
     QTest::qWait(800);
     EXPECT_EQ(frame->GetStatusTekst(0).toStdString(), "Schaal: niet beschikbaar");

@@ -25,14 +25,6 @@ namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
 using platform::ui::testing::ModalScript;
 
-void Kies(CMainFrame& frame, int commando) {
-    frame.UpdateCommandos();
-    QAction* actie = frame.GetCommando(commando);
-    ASSERT_TRUE(actie);
-    ASSERT_TRUE(actie->isEnabled()) << actie->text().toStdString();
-    actie->trigger();
-}
-
 // The report shows the borehole selected in the profile; the borehole then
 // leaves the document through "Profiellijn samenstellen...".
 TEST_F(TalvenorVensterTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheReport) {
@@ -42,7 +34,7 @@ TEST_F(TalvenorVensterTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheRepo
     kzlClass_Profiel& profiel = *frame->GetDocument().GetProfielRoot()->GetProfiel();
     profiel.SelecteerEerste();
     QApplication::processEvents();
-    Kies(Frame(), c::tabRapport);
+    KiesCommando(c::tabRapport);
     QApplication::processEvents();
     const CRapportView& rapport = frame->GetRapportView();
     ASSERT_GE(rapport.GetOpmaak().GetAantalPaginas(), 1u);
@@ -60,7 +52,7 @@ TEST_F(TalvenorVensterTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheRepo
             dialoog->GetKnop(Dlg::okId).click();
         })
         .answer(platform::AnswerYes);
-    Kies(Frame(), d::profiellijnSamenstellen);
+    KiesCommando(d::profiellijnSamenstellen);
     QApplication::processEvents();
     EXPECT_EQ(script.unusedSteps(), 0u);
     EXPECT_EQ(rapport.GetOpmaak().GetAantalPaginas(), 0u);
@@ -70,7 +62,7 @@ TEST_F(TalvenorVensterTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheRepo
 
     ModalScript instellingen;
     instellingen.answer(platform::AnswerOk);
-    Kies(Frame(), d::rapportInstellingen);
+    KiesCommando(d::rapportInstellingen);
     EXPECT_EQ(rapport.GetOpmaak().GetAantalPaginas(), 0u);
 }
 
@@ -88,17 +80,17 @@ TEST_F(TalvenorVensterTest, SettingsChangedFromTheMenusMarkTheDocumentModified) 
         CChildFrame* frame = MaakProfiel();
         ASSERT_TRUE(frame);
         ASSERT_TRUE(frame->GetDocument().OnSaveDocument(folder.file("profiel.tlv")));
-        Kies(Frame(), geval.tab);
+        KiesCommando(geval.tab);
         {
             ModalScript script;
             script.answer(platform::AnswerOk);
-            Kies(Frame(), geval.commando);
+            KiesCommando(geval.commando);
         }
         EXPECT_TRUE(frame->GetDocument().IsModified());
 
         ModalScript script;
         script.answer(platform::AnswerNo);
-        Kies(Frame(), c::sluiten);
+        KiesCommando(c::sluiten);
         QApplication::processEvents();
         ASSERT_EQ(script.shown().size(), 1u);
         EXPECT_NE(script.shown()[0].find("Wijzigingen opslaan in"), std::string::npos);
@@ -114,7 +106,7 @@ TEST_F(TalvenorVensterTest, TheReportTabIsPrintedZoomedAndFittedFromTheMenus) {
     ASSERT_TRUE(frame);
     frame->GetDocument().GetProfielRoot()->GetProfiel()->SelecteerEerste();
     QApplication::processEvents();
-    Kies(Frame(), c::tabRapport);
+    KiesCommando(c::tabRapport);
     QApplication::processEvents();
     CRapportView& rapport = frame->GetRapportView();
     ASSERT_GE(rapport.GetOpmaak().GetAantalPaginas(), 1u);
@@ -123,14 +115,14 @@ TEST_F(TalvenorVensterTest, TheReportTabIsPrintedZoomedAndFittedFromTheMenus) {
     for (int id : {v::kladModus, v::detailModus, v::breedte, v::exporteerDxf})
         EXPECT_FALSE(Frame().GetCommando(id)->isEnabled()) << id;
     const platform::Size breed = rapport.GetViewport();
-    Kies(Frame(), v::zoomUit);
+    KiesCommando(v::zoomUit);
     EXPECT_EQ(rapport.GetViewport().cx, breed.cx / 2);
-    Kies(Frame(), v::zoomIn);
-    Kies(Frame(), v::zoomIn);
+    KiesCommando(v::zoomIn);
+    KiesCommando(v::zoomIn);
     EXPECT_EQ(rapport.GetViewport().cx, breed.cx / 2 * 4);
-    Kies(Frame(), CZoomingView::pasBreedte);
+    KiesCommando(CZoomingView::pasBreedte);
     EXPECT_EQ(rapport.GetViewport().cx, rapport.viewport()->width() - 20);
-    Kies(Frame(), CZoomingView::pasHoogte);
+    KiesCommando(CZoomingView::pasHoogte);
     EXPECT_LT(rapport.GetViewport().cy, breed.cy);
 
     const std::filesystem::path pdf = folder.file("rapport.pdf");
@@ -140,12 +132,12 @@ TEST_F(TalvenorVensterTest, TheReportTabIsPrintedZoomedAndFittedFromTheMenus) {
     {
         ModalScript script;
         script.answer(platform::AnswerOk);
-        Kies(Frame(), c::afdrukken);
+        KiesCommando(c::afdrukken);
     }
     EXPECT_GT(std::filesystem::file_size(pdf), 0u);
     ModalScript voorbeeld;
     voorbeeld.answer(platform::AnswerCancel);
-    Kies(Frame(), c::afdrukvoorbeeld);
+    KiesCommando(c::afdrukvoorbeeld);
 }
 
 TEST_F(TalvenorVensterTest, TheReportCommandsPromptInTheStatusBar) {

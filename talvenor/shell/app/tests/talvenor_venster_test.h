@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -42,6 +43,15 @@ protected:
         return *app;
     }
     CMainFrame& Frame() { return *app->GetMainFrame(); }
+
+    // Chooses a command as the menu would, once its state is brought up to date.
+    void KiesCommando(int commando) {
+        Frame().UpdateCommandos();
+        QAction* actie = Frame().GetCommando(commando);
+        ASSERT_TRUE(actie);
+        ASSERT_TRUE(actie->isEnabled()) << actie->text().toStdString();
+        actie->trigger();
+    }
 
     // The Sondix template's reading window closes itself; its report of
     // files read with warnings is answered. The setup wizard follows and is
