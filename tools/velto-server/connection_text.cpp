@@ -47,7 +47,8 @@ ClientConnectionText refused(const std::string& why) {
 
 } // namespace
 
-ClientConnectionText ReadClientConnectionText(const std::string& text) {
+ClientConnectionText ReadClientConnectionText(const std::string& text,
+                                              std::chrono::milliseconds longestLockWait) {
     std::map<std::string, std::string> items;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -78,7 +79,8 @@ ClientConnectionText ReadClientConnectionText(const std::string& text) {
     if (items.count("PWD"))
         result.text += ";PWD=" + items["PWD"];
     if (items.count("TIMEOUT"))
-        result.text += ";Timeout=" + items["TIMEOUT"];
+        result.text += ";Timeout=" + std::to_string(std::min<long long>(
+                                         std::stoll(items["TIMEOUT"]), longestLockWait.count()));
     if (items.count("FKSUPPORT"))
         result.text += ";FKSupport=1";
     return result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
 // A client's connection text, reduced to what a served data source may be
@@ -8,6 +9,8 @@
 // adds itself; references cannot be switched off. Anything else (a driver, a
 // file, a library, a trace file) is refused before a driver sees it; values
 // may not hold ";" or braces inside, so the driver reads the items as we do.
+// A Timeout beyond longestLockWait is cut to it, so no lock wait a client asks
+// for outlasts what the server lets a call run.
 struct ClientConnectionText {
     std::string dataSource;
     // The text the driver gets, rebuilt from the accepted items.
@@ -16,4 +19,5 @@ struct ClientConnectionText {
     std::string refusal;
 };
 
-ClientConnectionText ReadClientConnectionText(const std::string& text);
+ClientConnectionText ReadClientConnectionText(const std::string& text,
+                                              std::chrono::milliseconds longestLockWait);

@@ -280,7 +280,10 @@ SQLRETURN VeltoODBCServer::driverConnect() {
     SQLHANDLE connection = SQL_NULL_HANDLE;
     if (!known(1, &connection))
         return SQL_INVALID_HANDLE;
-    ClientConnectionText client = ReadClientConnectionText(sGetParameter(3));
+    // A lock wait ends within the time a watched call may run, also in a
+    // call that is not watched (a commit).
+    ClientConnectionText client = ReadClientConnectionText(
+        sGetParameter(3), watch_ ? watch_->Limit() : std::chrono::milliseconds::max());
     if (!client.refusal.empty())
         return refuse(connection, client.refusal);
     if (client.dataSource.empty() || !allowed(client.dataSource))

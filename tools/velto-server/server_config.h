@@ -21,7 +21,8 @@
 //   request-timeout=30         seconds for a whole request to arrive and for
 //                              a reply to be taken
 //   statement-timeout=300      seconds one driver call may run before it is
-//                              cancelled (so is a call whose client went)
+//                              cancelled (so is a call whose client went);
+//                              a client's lock wait is cut to it
 //   sqlite-memory=268435456    bytes SQLite may hold in the whole server
 //   [datasources]
 //   MAIN=                      the data sources served, one key each

@@ -19,6 +19,8 @@ public:
     StatementWatch(const StatementWatch&) = delete;
     StatementWatch& operator=(const StatementWatch&) = delete;
 
+    std::chrono::milliseconds Limit() const { return limit_; }
+
     // The call on statement is watched while the returned object lives.
     class Running {
     public:

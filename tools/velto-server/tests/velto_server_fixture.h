@@ -2,22 +2,15 @@
 
 #include <chrono>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
-#include "platform/process.h"
 #include "platform/socket.h"
 #include "platform/socket_frame.h"
 #include "tools/testsupport/odbc_environment.h"
+#include "tools/velto-server/tests/velto_server_process.h"
 #include "velto/database.h"
 #include "velto/empty_recordset.h"
 #include "velto/remote_socket_client.h"
@@ -52,53 +45,17 @@ protected:
     // A server with the test's configuration and the lines given for its
     // [server] section (before its own); one started before is stopped.
     void startServer(const std::string& serverLines) {
-        signal(SIGKILL);
-        port_.clear();
-        std::filesystem::remove(scratch("port"));
-        // The first of two equal keys holds: the test's lines before the defaults.
-        std::ofstream(scratch("server.ini"))
-            << "[server]\n"
-            << serverLines << "\naddress=127.0.0.1\nmaximum-message=" << maximumMessage
-            << "\nmaximum-value=" << maximumValue << "\n[datasources]\nMAIN=\n";
-        server_.emplace(platform::Process::start({VELTO_SERVER_PROGRAM,
-                                                  {scratch("server.ini").string(), "--port", "0",
-                                                   "--port-file", scratch("port").string()},
-                                                  {}}));
-        for (int tries = 0; tries < 200 && port_.empty(); ++tries) {
-            std::this_thread::sleep_for(50ms);
-            std::ifstream in(scratch("port"));
-            std::getline(in, port_);
-        }
-        ASSERT_FALSE(port_.empty()) << "server did not start";
+        server_.start(scratch(""),
+                      serverLines + "\nmaximum-message=" + std::to_string(maximumMessage) +
+                          "\nmaximum-value=" + std::to_string(maximumValue),
+                      {"MAIN"});
+        port_ = server_.port();
     }
 
-    // kill only asks: the server may still answer a request until it has stopped.
-    void waitUntilStopped() const {
-        const std::string stat = "/proc/" + std::to_string(server_->id()) + "/stat";
-        for (int i = 0; i < 500; ++i) {
-            std::ifstream in(stat);
-            std::string text((std::istreambuf_iterator<char>(in)), {});
-            const auto close = text.rfind(')');
-            if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T')
-                return;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    void signal(int number) {
-        if (!server_)
-            return;
-        ::kill(server_->id(), number);
-        if (number == SIGSTOP)
-            waitUntilStopped();
-        if (number == SIGKILL) {
-            server_->wait();
-            server_.reset();
-        }
-    }
+    void signal(int number) { server_.signal(number); }
 
     std::string remoteName(const std::string& dataSource = "MAIN") const {
-        return dataSource + "@127.0.0.1:" + port_;
+        return server_.remoteName(dataSource);
     }
     std::unique_ptr<kzlClass_SetManager> manager(const std::string& dataSource) const {
         return std::make_unique<kzlClass_SetManager>(dataSource, nullptr, 0, 15, 0,
@@ -145,7 +102,7 @@ protected:
     }
 
     std::string port_;
-    std::optional<platform::Process> server_;
+    VeltoServerProcess server_;
     std::unique_ptr<kzlClass_SetManager> local_;
 };
 

@@ -94,6 +94,29 @@ TEST_F(VeltoServerHoldTest, AStatementIsCancelledAtTheStatementTimeOut) {
     expectStillServing();
 }
 
+TEST_F(VeltoServerHoldTest, ALockWaitTheClientAsksForEndsAtTheStatementTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(startServer("statement-timeout=1"));
+    // A reader in its transaction keeps the file, so the writer's commit waits.
+    WireClient reader(port_);
+    reader.openStatement();
+    ASSERT_EQ(succeeded,
+              reader.call("APISetConnectAttr", {reader.connection, "102", "0", "FALSE"})[0]);
+    ASSERT_EQ(succeeded,
+              reader.call("APIExecDirect", {reader.statement, "SELECT COUNT(*) FROM boring"})[0]);
+    WireClient writer(port_);
+    writer.open();
+    ASSERT_EQ(succeeded, writer.connect("DSN=MAIN;Timeout=600000"));
+    writer.statement = writer.allocate(SQL_HANDLE_STMT, writer.connection);
+    ASSERT_EQ(succeeded,
+              writer.call("APISetConnectAttr", {writer.connection, "102", "0", "FALSE"})[0]);
+    ASSERT_EQ(succeeded,
+              writer.call("APIExecDirect",
+                          {writer.statement, "INSERT INTO boring VALUES (3, 'B3', NULL)"})[0]);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_NE(succeeded, writer.call("APIEndTran", {"2", writer.connection, "0"})[0]);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+}
+
 TEST_F(VeltoServerHoldTest, AStatementStopsWhenItsClientGoes) {
     ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=1"));
     {

@@ -147,7 +147,7 @@ TEST_F(VeltoServerRefusalTest, AQueryCannotTakeMoreMemoryThanTheServerAllows) {
     if (reply[0] == succeeded)
         reply = client.call("APIFetch", {client.statement});
     EXPECT_NE(succeeded, reply[0]);
-    std::ifstream status("/proc/" + std::to_string(server_->id()) + "/status");
+    std::ifstream status("/proc/" + std::to_string(server_.id()) + "/status");
     for (std::string line; std::getline(status, line);) {
         if (line.rfind("VmHWM:", 0) == 0) {
             EXPECT_LT(std::stol(line.substr(6)), 400L * 1024) << line;

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/process.h"
+
+namespace velto_server_test {
+
+// The velto-server program on a free loopback port, serving the data sources
+// of the ODBC configuration in the environment that it is given; killed when
+// the object goes.
+class VeltoServerProcess {
+public:
+    VeltoServerProcess() = default;
+    VeltoServerProcess(const VeltoServerProcess&) = delete;
+    VeltoServerProcess& operator=(const VeltoServerProcess&) = delete;
+    ~VeltoServerProcess() { signal(SIGKILL); }
+
+    // Starts the server, a running one stopped first, with its files in
+    // folder and the lines given for its [server] section (before its own).
+    void start(const std::filesystem::path& folder, const std::string& serverLines,
+               const std::vector<std::string>& dataSources) {
+        using namespace std::chrono_literals;
+        signal(SIGKILL);
+        port_.clear();
+        const std::filesystem::path portFile = folder / "port";
+        const std::filesystem::path config = folder / "server.ini";
+        std::filesystem::remove(portFile);
+        {
+            // The first of two equal keys holds: the caller's lines before the defaults.
+            std::ofstream out(config);
+            out << "[server]\n" << serverLines << "\naddress=127.0.0.1\n[datasources]\n";
+            for (const std::string& name : dataSources)
+                out << name << "=\n";
+        }
+        process_.emplace(platform::Process::start(
+            {VELTO_SERVER_PROGRAM,
+             {config.string(), "--port", "0", "--port-file", portFile.string()},
+             {}}));
+        for (int tries = 0; tries < 200 && port_.empty(); ++tries) {
+            std::this_thread::sleep_for(50ms);
+            std::ifstream in(portFile);
+            std::getline(in, port_);
+        }
+        ASSERT_FALSE(port_.empty()) << "server did not start";
+    }
+
+    // SIGSTOP returns once the server has stopped, SIGKILL once it is gone.
+    void signal(int number) {
+        if (!process_)
+            return;
+        ::kill(process_->id(), number);
+        if (number == SIGSTOP)
+            waitUntilStopped();
+        if (number == SIGKILL) {
+            process_->wait();
+            process_.reset();
+        }
+    }
+
+    pid_t id() const { return process_->id(); }
+    const std::string& port() const { return port_; }
+    // The data source as a client names it on this server.
+    std::string remoteName(const std::string& dataSource) const {
+        return dataSource + "@127.0.0.1:" + port_;
+    }
+
+private:
+    // kill only asks: the server may still answer a request until it has stopped.
+    void waitUntilStopped() const {
+        const std::string stat = "/proc/" + std::to_string(process_->id()) + "/stat";
+        for (int i = 0; i < 500; ++i) {
+            std::ifstream in(stat);
+            std::string text((std::istreambuf_iterator<char>(in)), {});
+            const auto close = text.rfind(')');
+            if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'T')
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    std::optional<platform::Process> process_;
+    std::string port_;
+};
+
+} // namespace velto_server_test
