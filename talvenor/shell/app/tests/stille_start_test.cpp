@@ -363,6 +363,24 @@ TEST_F(StilleStartTest, NeverShowsOrLogsTheProgramDatabasePassword) {
     }
 }
 
+// A first start broken off after the central database was made, with the
+// local one half-written beside it.
+TEST_F(StilleStartTest, AfterAnInterruptedFirstStartMakesTheMissingDatabaseAndDraws) {
+    const fs::path map = home.file("data/Varnholt");
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, home.file("eerder").string()}), 0);
+    fs::create_directories(map);
+    fs::copy_file(home.file("eerder/talvenor_main.db"), map / "talvenor_main.db");
+    home.write("data/Varnholt/talvenor_user.db.partial", "SQLite format 3");
+    const std::string centraal = testsupport::TemporaryFolder::read(map / "talvenor_main.db");
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+    EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(testsupport::TemporaryFolder::read(map / "talvenor_main.db"), centraal);
+    EXPECT_TRUE(fs::exists(map / "talvenor_user.db"));
+    EXPECT_FALSE(fs::exists(map / "talvenor_user.db.partial"));
+    EXPECT_TRUE(fs::exists(home.file("p.dxf")));
+}
+
 // Another program holds the database locked for longer than the start waits.
 TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwnMessage) {
     const fs::path map = home.file("db");
