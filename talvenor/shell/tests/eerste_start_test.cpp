@@ -60,7 +60,8 @@ TEST_P(EersteStartTest, MakesOnlyTheMissingDatabaseAndKeepsTheOther) {
 
     ASSERT_TRUE(eersteStart.Voer(instellingen, map())) << eersteStart.Fout();
 
-    EXPECT_EQ(TemporaryFolder::read(map() / geval.aanwezig), bewaard);
+    EXPECT_TRUE(TemporaryFolder::read(map() / geval.aanwezig) == bewaard)
+        << geval.aanwezig << " was changed";
     const fs::path centraal = map() / EersteStart::centraalBestand;
     const fs::path lokaal = map() / EersteStart::lokaalBestand;
     EXPECT_EQ(Waarde(centraal, "database_version"), "1.80");

@@ -395,7 +395,8 @@ TEST_F(StilleStartTest, AfterAnInterruptedFirstStartMakesTheMissingDatabaseAndDr
     const Uitkomst uitkomst =
         Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
     EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    EXPECT_EQ(testsupport::TemporaryFolder::read(map / "talvenor_main.db"), centraal);
+    EXPECT_TRUE(testsupport::TemporaryFolder::read(map / "talvenor_main.db") == centraal)
+        << "the central database was changed";
     EXPECT_TRUE(fs::exists(map / "talvenor_user.db"));
     EXPECT_FALSE(fs::exists(map / "talvenor_user.db.partial"));
     EXPECT_TRUE(fs::exists(home.file("p.dxf")));
