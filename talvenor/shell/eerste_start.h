@@ -9,7 +9,8 @@
 // settings store, a central and a local program database are made from the
 // shipped definitions (the create command of the program-database folder)
 // in the user's data folder, and recorded as the two data sources with
-// AutoSync on. Databases made before are used again, never overwritten.
+// AutoSync on. Databases made before are used again, never overwritten; when
+// an interrupted start left only one of them, only the other one is made.
 class EersteStart {
 public:
     // The create command of the shipped definitions.
@@ -21,10 +22,10 @@ public:
     // The create command beside an installed program (share/varnholt/programdb/).
     static std::filesystem::path GeinstalleerdCreateCommando();
 
-    // Makes the databases in `map` when needed and writes the data sources
-    // into the store, whose file only its user may then read (a data source
-    // may hold a password); false with Fout() when that failed, and then
-    // nothing is recorded.
+    // Makes the missing databases in `map` and writes the data sources into
+    // the store, whose file only its user may then read (a data source may
+    // hold a password); false with Fout() when that failed, and then nothing
+    // is recorded.
     bool Voer(platform::SettingsStore& instellingen, const std::filesystem::path& map);
     const std::string& Fout() const { return m_Fout; }
 
@@ -32,6 +33,10 @@ public:
     static constexpr const char* lokaalBestand = "talvenor_user.db";
 
 private:
+    // The create command makes a pair in a folder of its own inside `map`;
+    // of that pair only the missing files move into `map`.
+    bool MaakOntbrekende(const std::filesystem::path& map);
+
     std::filesystem::path m_CreateCommand;
     std::string m_Fout;
 };

@@ -62,6 +62,18 @@ std::string NietGelezenInvoer(const std::string& profielTekst) {
            invoer.rest + "\") is niet gelezen";
 }
 
+bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer) {
+    std::string rest = StartTekst::Ontleed(profielTekst).invoertekst;
+    while (!rest.empty()) {
+        const std::string veld = TrimStr(sGetNextPart(rest, ","));
+        std::error_code fout;
+        if (IsBestand(veld) && std::filesystem::equivalent(platform::toNativePath(veld),
+                                                           platform::toNativePath(uitvoer), fout))
+            return true;
+    }
+    return false;
+}
+
 std::string InvoerFout(const std::string& profielTekst, const std::string& laatsteMelding) {
     const Invoer invoer = DeelInvoer(profielTekst);
     const std::string naam = "de invoer \"" + invoer.eerste + "\"";

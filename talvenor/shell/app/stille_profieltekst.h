@@ -15,6 +15,9 @@ std::string OnbekendeTemplate(kzlClass_Definities& definities, const std::string
 // A file template reads the one file before the input's first comma; more
 // files, or more fields after it, are left unread.
 std::string NietGelezenInvoer(const std::string& profielTekst);
+// Whether the output names a file of the input, by any path: the drawing
+// would replace it.
+bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer);
 // Why nothing was made of the input: the reason the import gave (its last
 // message), else that the file it names does not exist.
 std::string InvoerFout(const std::string& profielTekst, const std::string& laatsteMelding);

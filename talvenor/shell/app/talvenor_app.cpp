@@ -56,13 +56,17 @@ std::filesystem::path StateMap() {
     return std::filesystem::path(home ? home : "") / ".local" / "state" / "Varnholt";
 }
 
-// The system's reason why the output cannot be written, found by making its
-// temporary file (and removing it again); empty when it can be.
+// Why the output cannot be written, found by making its temporary file (and
+// removing it again); empty when it can be. A pipe or device is refused: the
+// drawing would take its place instead of going into it.
 std::string SchrijfFout(const std::string& uitvoer) {
     const std::filesystem::path pad = platform::toNativePath(uitvoer);
     std::error_code fout;
-    if (std::filesystem::is_directory(pad, fout))
+    const std::filesystem::file_status soort = std::filesystem::status(pad, fout);
+    if (std::filesystem::is_directory(soort))
         return std::strerror(EISDIR);
+    if (std::filesystem::exists(soort) && !std::filesystem::is_regular_file(soort))
+        return "het is geen gewoon bestand";
     try {
         platform::AtomicFile proef(pad);
     } catch (const platform::FileError& weigering) {
@@ -272,6 +276,8 @@ int CTalvenorApp::VoerStil() {
     if (const std::string reden = SchrijfFout(uitvoer); !reden.empty())
         return StilFout(stilExportFout, nietGeschreven + ": " + reden);
     const std::string& profielTekst = m_Opties.m_strProfielTekst;
+    if (stille_profieltekst::IsInvoer(profielTekst, uitvoer))
+        return StilFout(stilExportFout, nietGeschreven + ": het is ook de invoer");
     const std::string geenProfiel = "er is geen profiel gemaakt: ";
     if (const std::string onbekend =
             stille_profieltekst::OnbekendeTemplate(m_pOpstart->GetDefinities(), profielTekst);

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
@@ -270,6 +272,9 @@ class SlechteStilleStartTest : public StilleStartTest,
 TEST_P(SlechteStilleStartTest, EndsWithItsStatusAndOneLineThatSaysWhatFailed) {
     const SlechteStart& start = GetParam();
     fs::create_directories(home.file("map.dxf"));
+    ASSERT_EQ(::mkfifo(home.file("pijp.dxf").c_str(), 0600), 0);
+    // A sounding under a drawing's name, read as the input.
+    fs::copy_file(gefBestand, home.file("invoer.dxf"));
     const auto vervang = [this](std::string tekst) {
         for (const auto& [naam, waarde] :
              {std::pair<std::string, std::string>{"OUT", Uitvoer().toStdString()},
@@ -290,6 +295,11 @@ TEST_P(SlechteStilleStartTest, EndsWithItsStatusAndOneLineThatSaysWhatFailed) {
     EXPECT_NE(fout.find(regel), std::string::npos) << fout;
     EXPECT_EQ(Log().find(regel) != std::string::npos, start.gelogd) << Log();
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+    EXPECT_TRUE(fs::is_directory(home.file("map.dxf")));
+    EXPECT_TRUE(fs::is_fifo(home.file("pijp.dxf")));
+    EXPECT_TRUE(testsupport::TemporaryFolder::read(home.file("invoer.dxf")) ==
+                testsupport::TemporaryFolder::read(gefBestand))
+        << "the input was overwritten";
 }
 
 const SlechteStart slechteStarts[] = {
@@ -324,6 +334,16 @@ const SlechteStart slechteStarts[] = {
      {"-s", "HOME/map.dxf", "standaard,Sondix,GEF,x"},
      3,
      "kon niet geschreven worden: Is a directory",
+     true},
+    {"OutputIsAFifo",
+     {"-s", "HOME/pijp.dxf", "standaard,Sondix,GEF,x"},
+     3,
+     "HOME/pijp.dxf kon niet geschreven worden: het is geen gewoon bestand",
+     true},
+    {"OutputIsTheInput",
+     {"-s", "HOME/invoer.dxf", "standaard,Sondix,HOME/invoer.dxf,x"},
+     3,
+     "HOME/invoer.dxf kon niet geschreven worden: het is ook de invoer",
      true},
 };
 
@@ -361,6 +381,25 @@ TEST_F(StilleStartTest, NeverShowsOrLogsTheProgramDatabasePassword) {
         EXPECT_NE(Log().find("Kan geen verbinding maken"), std::string::npos) << Log();
         EXPECT_EQ(Log().find("s3cr3t"), std::string::npos) << Log();
     }
+}
+
+// A first start broken off after the central database was made, with the
+// local one half-written beside it.
+TEST_F(StilleStartTest, AfterAnInterruptedFirstStartMakesTheMissingDatabaseAndDraws) {
+    const fs::path map = home.file("data/Varnholt");
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, home.file("eerder").string()}), 0);
+    fs::create_directories(map);
+    fs::copy_file(home.file("eerder/talvenor_main.db"), map / "talvenor_main.db");
+    home.write("data/Varnholt/talvenor_user.db.partial", "SQLite format 3");
+    const std::string centraal = testsupport::TemporaryFolder::read(map / "talvenor_main.db");
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+    EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_TRUE(testsupport::TemporaryFolder::read(map / "talvenor_main.db") == centraal)
+        << "the central database was changed";
+    EXPECT_TRUE(fs::exists(map / "talvenor_user.db"));
+    EXPECT_FALSE(fs::exists(map / "talvenor_user.db.partial"));
+    EXPECT_TRUE(fs::exists(home.file("p.dxf")));
 }
 
 // Another program holds the database locked for longer than the start waits.

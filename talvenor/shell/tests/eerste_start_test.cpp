@@ -1,0 +1,92 @@
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/settings_store.h"
+#include "talvenor/shell/eerste_start.h"
+#include "talvenor/shell/program_database_settings.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/run_program.h"
+#include "tools/testsupport/temporary_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::OdbcEnvironment;
+using testsupport::OdbcSession;
+using testsupport::TemporaryFolder;
+
+std::string Waarde(const fs::path& database, const std::string& parameter) {
+    return OdbcSession(OdbcEnvironment::sqliteConnectionString(database))
+        .value("SELECT waarde FROM s_database WHERE parameter = '" + parameter + "'");
+}
+
+// What an interrupted first start left in the data folder.
+struct Onderbroken {
+    const char* naam;
+    const char* aanwezig;
+    const char* ontbrekend;
+};
+
+void PrintTo(const Onderbroken& geval, std::ostream* uit) {
+    *uit << geval.naam;
+}
+
+class EersteStartTest : public testsupport::OdbcTest,
+                        public ::testing::WithParamInterface<Onderbroken> {
+protected:
+    fs::path map() const { return scratch("Varnholt"); }
+
+    EersteStart eersteStart{PROGRAMDB_CREATE_COMMAND};
+    platform::IniSettingsStore instellingen{scratch("Talvenor.ini")};
+};
+
+// The database that is there is kept as it is (the local one holds the
+// user's own definitions); only the other one is made, beside whatever the
+// interrupted create left half-written.
+TEST_P(EersteStartTest, MakesOnlyTheMissingDatabaseAndKeepsTheOther) {
+    const Onderbroken& geval = GetParam();
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("eerder").string()}), 0);
+    fs::create_directories(map());
+    fs::copy_file(scratch("eerder") / geval.aanwezig, map() / geval.aanwezig);
+    const std::string half = std::string(geval.ontbrekend) + ".partial";
+    fs::copy_file(scratch("eerder") / geval.aanwezig, map() / half);
+    const std::string bewaard = TemporaryFolder::read(map() / geval.aanwezig);
+
+    ASSERT_TRUE(eersteStart.Voer(instellingen, map())) << eersteStart.Fout();
+
+    EXPECT_TRUE(TemporaryFolder::read(map() / geval.aanwezig) == bewaard)
+        << geval.aanwezig << " was changed";
+    const fs::path centraal = map() / EersteStart::centraalBestand;
+    const fs::path lokaal = map() / EersteStart::lokaalBestand;
+    EXPECT_EQ(Waarde(centraal, "database_version"), "1.80");
+    EXPECT_EQ(Waarde(lokaal, "database_version"), "1.80");
+    EXPECT_EQ(Waarde(centraal, "sync_databaseID"), "");
+    // Not recorded as synchronised with the central database it did not come
+    // from: the next synchronisation brings the two in line.
+    EXPECT_NE(Waarde(lokaal, "sync_databaseID"), "");
+    EXPECT_NE(Waarde(lokaal, "sync_databaseID"), Waarde(centraal, "databaseID"));
+    std::vector<std::string> namen;
+    for (const auto& entry : fs::directory_iterator(map()))
+        namen.push_back(entry.path().filename().string());
+    std::sort(namen.begin(), namen.end());
+    EXPECT_EQ(namen,
+              (std::vector<std::string>{EersteStart::centraalBestand, EersteStart::lokaalBestand}));
+    EXPECT_EQ(instellingen.text(programDatabaseSection, primaryDsnKey), centraal.string());
+    EXPECT_EQ(instellingen.text(programDatabaseSection, secondaryDsnKey), lokaal.string());
+}
+
+const Onderbroken onderbroken[] = {
+    {"OnlyTheCentral", EersteStart::centraalBestand, EersteStart::lokaalBestand},
+    {"OnlyTheLocal", EersteStart::lokaalBestand, EersteStart::centraalBestand},
+};
+
+INSTANTIATE_TEST_SUITE_P(Gevallen, EersteStartTest, ::testing::ValuesIn(onderbroken),
+                         [](const auto& info) { return std::string(info.param.naam); });
+
+} // namespace
