@@ -80,5 +80,20 @@ TEST_F(MainDialog, OpeningShowsProgressWhileTheFileIsRead) {
     EXPECT_TRUE(Meldingen().empty());
 }
 
+TEST_F(MainDialog, OpeningAFileWhoseEndIsDamagedTellsItOnce) {
+    // The method is named in the head, so the damage is found by the load.
+    const std::string pad =
+        map.write("kapot.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " +
+                                   kMethodeNaam + "-->\n<set>\n<pointSurvey><bore")
+            .string();
+    auto venster = Start();
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OpenDataFile(pad);
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+    ASSERT_EQ(Meldingen().size(), 1u);
+    EXPECT_TRUE(Meldingen()[0].starts_with("Kon xml-file " + pad + " niet inlezen."))
+        << Meldingen()[0];
+}
+
 } // namespace
 } // namespace delvo3
