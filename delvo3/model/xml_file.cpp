@@ -45,10 +45,10 @@ const std::string kRecordCode = "0";
 const std::string kSubLaagCode = "1";
 
 constexpr std::string_view kWerkXml = ".XML.WERK";
+constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
 
 // Steps of each half of a load: reading the file, building the records.
 constexpr int kLaadStappen = 500;
-constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
 
 // The parts of a date or date-time value: the XPath suffix, the width and
 // what stands for a missing node.
