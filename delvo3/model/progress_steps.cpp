@@ -1,5 +1,7 @@
 #include "delvo3/model/progress_steps.h"
 
+#include <algorithm>
+
 namespace delvo3 {
 
 VoortgangStappen::VoortgangStappen(platform::Progress* voortgang, std::string_view actie,
@@ -12,7 +14,11 @@ VoortgangStappen::VoortgangStappen(platform::Progress* voortgang, std::string_vi
 }
 
 VoortgangStappen::~VoortgangStappen() {
-    while (m_nGezet < m_nStappen) {
+    Tot(m_nStappen);
+}
+
+void VoortgangStappen::Tot(int positie) {
+    while (m_nGezet < std::min(positie, m_nStappen)) {
         Stap();
     }
 }

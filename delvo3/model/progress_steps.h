@@ -21,6 +21,8 @@ public:
     ~VoortgangStappen();
 
     void Stap();
+    // Steps on up to the position.
+    void Tot(int positie);
 
 private:
     platform::Progress* m_pVoortgang;

@@ -47,6 +47,9 @@ const std::string kSubLaagCode = "1";
 constexpr std::string_view kWerkXml = ".XML.WERK";
 constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
 
+// Steps of each half of a load: reading the file, building the records.
+constexpr int kLaadStappen = 500;
+
 // The parts of a date or date-time value: the XPath suffix, the width and
 // what stands for a missing node.
 struct DatumDeel {
@@ -179,6 +182,16 @@ bool isNumeriek(int type) {
     return type >= kGeheel && type <= kDecimaalPositief;
 }
 
+// The binding comment names the description method; 1 with the name when the
+// node is one.
+int BindingNaam(xml::NodeKind soort, const std::string& tekst, std::string& naam) {
+    if (soort != xml::NodeKind::Comment || !tekst.starts_with(kBindingPrefix)) {
+        return 0;
+    }
+    naam = tekst.substr(kBindingPrefix.size());
+    return 1;
+}
+
 } // namespace
 
 std::string sQuoteWaarde(const std::string& waarde, int type) {
@@ -194,20 +207,23 @@ cXMLBestand::~cXMLBestand() {
     FinishDeferredSave();
 }
 
-bool cXMLBestand::LaadDocument() {
+bool cXMLBestand::LaadDocument(const xml::LoadProgress& voortgang) {
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
     m_RecordPlekken.clear();
-    if (m_Document.load(platform::toNativePath(m_sBestandsNaam))) {
+    if (m_Document.load(platform::toNativePath(m_sBestandsNaam), voortgang)) {
         return true;
     }
-    m_Meldingen.show("Kon xml-file " + m_sBestandsNaam + " niet inlezen.\n\n(" +
-                         m_Document.parseError().reason +
+    MeldNietIngelezen(m_Document.parseError());
+    return false;
+}
+
+void cXMLBestand::MeldNietIngelezen(const xml::ParseError& fout) {
+    m_Meldingen.show("Kon xml-file " + m_sBestandsNaam + " niet inlezen.\n\n(" + fout.reason +
                          ")\n\nControleer of de xml-file geldig is.",
                      std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
     m_nStatus = 1;
     m_bOk = false;
-    return false;
 }
 
 template <class Stap> void cXMLBestand::Lees(Stap stap) {
@@ -228,19 +244,30 @@ template <class Stap> void cXMLBestand::Lees(Stap stap) {
 
 int cXMLBestand::LoadFile() {
     Lees([this] {
-        if (LaadDocument()) {
-            ReadBeschrijvingsMethodeNaam(m_sBeschrijvingsMethodeNaam);
+        std::vector<xml::LeadingNode> bovenste;
+        xml::ParseError fout;
+        if (!xml::Document::readLeadingNodes(platform::toNativePath(m_sBestandsNaam), 2, bovenste,
+                                             fout)) {
+            MeldNietIngelezen(fout);
+        } else if (bovenste.size() == 2) {
+            BindingNaam(bovenste[1].kind, bovenste[1].value, m_sBeschrijvingsMethodeNaam);
         }
     });
     return 0;
 }
 
 int cXMLBestand::Load() {
-    Lees([this] {
-        if (!LaadDocument()) {
+    // Reading the file and building the records take about as long: half of
+    // the steps each.
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetLaden, 2 * kLaadStappen);
+    Lees([this, &stappen] {
+        const auto gelezen = [&stappen](std::uint64_t deel, std::uint64_t geheel) {
+            stappen.Tot(static_cast<int>(kLaadStappen * deel / std::max<std::uint64_t>(geheel, 1)));
+        };
+        if (!LaadDocument(gelezen)) {
             return;
         }
-        ReadBoringen(m_Document.node(), m_pBeschrijvingsMethode);
+        ReadBoringen(m_Document.node(), m_pBeschrijvingsMethode, stappen);
         if (eindigtOp(m_sBestandsNaam, kWerkXml)) {
             m_sBestandsNaam.resize(m_sBestandsNaam.size() - kWerkExtensie.size());
         } else if (eindigtOp(m_sBestandsNaam, kWerkXmlReserve)) {
@@ -253,15 +280,10 @@ int cXMLBestand::Load() {
 
 int cXMLBestand::ReadBeschrijvingsMethodeNaam(std::string& naam) const {
     const xml::NodeList bovenste = m_Document.node().children();
-    if (bovenste.size() < 2 || bovenste[1].kind() != xml::NodeKind::Comment) {
+    if (bovenste.size() < 2) {
         return 0;
     }
-    const std::string tekst = waardeVan(bovenste[1]);
-    if (!tekst.starts_with(kBindingPrefix)) {
-        return 0;
-    }
-    naam = tekst.substr(kBindingPrefix.size());
-    return 1;
+    return BindingNaam(bovenste[1].kind(), waardeVan(bovenste[1]), naam);
 }
 
 int cXMLBestand::CheckXPath(const std::string& xpath, int report) const {
@@ -285,14 +307,16 @@ int cXMLBestand::CheckXPath(const std::string& xpath, int report) const {
     return 0;
 }
 
-void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode* methode) {
+void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode* methode,
+                               VoortgangStappen& stappen) {
     if (methode == nullptr) {
         return;
     }
     const xml::NodeList nodes = selecteer(document, methode->GetKenmerkXPath(kRecordCode));
-    VoortgangStappen stappen(m_pVoortgang, kBezigMetLaden, static_cast<int>(nodes.size()));
+    std::size_t gelezen = 0;
     for (const xml::Node& node : nodes) {
-        stappen.Stap();
+        ++gelezen;
+        stappen.Tot(kLaadStappen + static_cast<int>(kLaadStappen * gelezen / nodes.size()));
         cBoring* geplaatst =
             voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
         geplaatst->m_sKopGegevens += ReadRecordKopGegevens(node, *methode, true);

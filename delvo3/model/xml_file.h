@@ -61,7 +61,8 @@ public:
     // or has records (a box when the template cannot be read).
     void BeginMetTemplate();
 
-    // Loads the document and reads the binding comment only; always 0.
+    // Reads the binding comment only, from the head of the file, without
+    // loading the document; always 0.
     int LoadFile();
     std::string GetBeschrijvingsMethodeNaam() const { return m_sBeschrijvingsMethodeNaam; }
     // 1 with the name when the document's second top-level node is the
@@ -102,12 +103,15 @@ public:
 
 private:
     // False (status 1, user told) when the file could not be parsed.
-    bool LaadDocument();
+    bool LaadDocument(const platform::xml::LoadProgress& voortgang);
+    void MeldNietIngelezen(const platform::xml::ParseError& fout);
     // Runs a reading step; a DOM failure or any other error ends it with a
     // box and status 1, keeping what was read before.
     template <class Stap> void Lees(Stap stap);
 
-    void ReadBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode);
+    // The second half of a load's steps.
+    void ReadBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode,
+                      VoortgangStappen& stappen);
     void ReadKolomGroepen(const platform::xml::Node& boringNode, cKolomGroepKenmerken* definitie,
                           cBoring* boring);
     void ReadKolommen(const platform::xml::Node& groepNode, cKolomGroepKenmerken* definitie,

@@ -40,12 +40,20 @@ void sExtractWaarden(const std::string& tekst, const std::string& code,
     if (tekst != gemaskeerd) {
         masker = cKenmerkSet::MaskeerQuotes(tekst);
         toekenningen.clear();
+        // A text that begins with a name is read as if a blank stood in front,
+        // as it does once the text is in canonical form.
+        const auto naamVanaf = [](std::size_t naam) {
+            const auto einde = masker.find_first_of(" =", naam);
+            if (einde != std::string::npos && masker[einde] == '=') {
+                toekenningen.push_back({naam, einde - naam});
+            }
+        };
+        if (!masker.starts_with(' ')) {
+            naamVanaf(0);
+        }
         for (auto blank = masker.find(' '); blank != std::string::npos;
              blank = masker.find(' ', blank + 1)) {
-            const auto einde = masker.find_first_of(" =", blank + 1);
-            if (einde != std::string::npos && masker[einde] == '=') {
-                toekenningen.push_back({blank + 1, einde - blank - 1});
-            }
+            naamVanaf(blank + 1);
         }
         gemaskeerd = tekst;
     }
@@ -62,6 +70,9 @@ void sExtractWaarden(const std::string& tekst, const std::string& code,
         return;
     }
     const std::string patroon = " " + code + "=";
+    if (masker.starts_with(patroon.substr(1))) {
+        voegToe(patroon.size() - 1);
+    }
     for (auto plek = masker.find(patroon); plek != std::string::npos;
          plek = masker.find(patroon, plek + patroon.size())) {
         voegToe(plek + patroon.size());

@@ -9,7 +9,7 @@ namespace delvo3 {
 
 // Every value of the code in the text, in text order, read as LeesKopWaarde
 // reads it; " code=" inside a quoted value does not count. A code at the very
-// start is not found.
+// start counts as if a blank stood in front.
 void sExtractWaarden(const std::string& tekst, const std::string& code,
                      std::vector<std::string>& waarden);
 // The last step with its leading "/"; the XPath keeps what stood before it.

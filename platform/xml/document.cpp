@@ -1,13 +1,16 @@
 #include "platform/xml/document.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <exception>
 #include <fstream>
-#include <iterator>
+#include <optional>
 #include <utility>
 
 #include <libxml/parser.h>
 #include <libxml/valid.h>
+#include <libxml/xmlreader.h>
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
@@ -50,6 +53,12 @@ std::uint32_t codeOfErrno(int error) {
     }
 }
 
+std::string systemLine(std::string_view found) {
+    if (!found.empty() && found.back() == '\r')
+        found.remove_suffix(1);
+    return tree::toSystem(reinterpret_cast<const xmlChar*>(std::string(found).c_str()));
+}
+
 std::string lineOf(std::string_view text, int line) {
     std::size_t start = 0;
     for (int current = 1; current < line; ++current) {
@@ -59,10 +68,17 @@ std::string lineOf(std::string_view text, int line) {
         ++start;
     }
     std::size_t end = text.find('\n', start);
-    std::string_view found = text.substr(start, end == std::string_view::npos ? end : end - start);
-    if (!found.empty() && found.back() == '\r')
-        found.remove_suffix(1);
-    return tree::toSystem(reinterpret_cast<const xmlChar*>(std::string(found).c_str()));
+    return systemLine(text.substr(start, end == std::string_view::npos ? end : end - start));
+}
+
+std::string lineOf(const std::filesystem::path& file, int line) {
+    std::ifstream in(file, std::ios::binary);
+    std::string found;
+    for (int current = 0; current < std::max(line, 1); ++current) {
+        if (!std::getline(in, found))
+            return {};
+    }
+    return systemLine(found);
 }
 
 std::string withoutLineEnd(const char* message) {
@@ -83,24 +99,29 @@ struct FirstError {
     FirstError(const FirstError&) = delete;
     FirstError& operator=(const FirstError&) = delete;
 
+    void take(const xmlError* raised) {
+        if (!taken && raised != nullptr && raised->level >= XML_ERR_ERROR)
+            taken = xmlCopyError(const_cast<xmlErrorPtr>(raised), &error) == 0;
+    }
     static void capture(void* data, xmlErrorPtr raised) {
         auto context = static_cast<xmlParserCtxtPtr>(data);
-        auto& first = *static_cast<FirstError*>(context->_private);
-        if (!first.taken && raised != nullptr && raised->level >= XML_ERR_ERROR)
-            first.taken = xmlCopyError(raised, &first.error) == 0;
+        static_cast<FirstError*>(context->_private)->take(raised);
+    }
+    static void captureFromReader(void* data, xmlErrorPtr raised) {
+        static_cast<FirstError*>(data)->take(raised);
     }
 };
 
-ParseError parseErrorOf(xmlParserCtxtPtr context, const FirstError& first, std::string_view input) {
+// Without a source line; the caller knows where the text is.
+ParseError parseErrorOf(const FirstError& first, const xmlError* fallback) {
     ParseError error;
-    const xmlError* last = first.taken ? &first.error : xmlCtxtGetLastError(context);
+    const xmlError* last = first.taken ? &first.error : fallback;
     const int code = last != nullptr ? last->code : XML_ERR_INTERNAL_ERROR;
     error.code = static_cast<std::int32_t>(parseErrorBase + (code & parseErrorCodeMask));
     error.reason = last != nullptr ? tree::toSystem(BAD_CAST withoutLineEnd(last->message).c_str())
                                    : "The document could not be parsed.";
     error.line = last != nullptr ? last->line : 0;
     error.position = last != nullptr ? last->int2 : 0;
-    error.sourceText = lineOf(input, error.line);
     return error;
 }
 
@@ -153,6 +174,71 @@ void addDeclarationNode(xmlDocPtr doc) {
 struct ContextDeleter {
     void operator()(xmlParserCtxtPtr context) const { xmlFreeParserCtxt(context); }
     void operator()(xmlValidCtxtPtr context) const { xmlFreeValidCtxt(context); }
+    void operator()(xmlTextReaderPtr reader) const { xmlFreeTextReader(reader); }
+};
+
+// Why a file cannot be opened for reading, if it cannot.
+std::optional<ParseError> unreadable(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::status(file, error);
+    if (error == std::errc::permission_denied)
+        return fileError(accessDenied, meaningOf(accessDenied));
+    // Folders have nothing to read; devices and pipes could block for ever.
+    if (!std::filesystem::is_regular_file(status))
+        return fileError(objectNotFound, meaningOf(objectNotFound));
+    return std::nullopt;
+}
+
+// A file the parser reads block by block, telling the progress after each.
+// Nothing may be thrown through the parser, so a failure of the progress is
+// kept until the parser is done.
+class FileInput {
+public:
+    FileInput(const std::filesystem::path& file, const LoadProgress& progress)
+        : in_(file, std::ios::binary), progress_(progress) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(file, error);
+        size_ = error ? 0 : size;
+    }
+
+    std::optional<ParseError> openError() const {
+        if (in_)
+            return std::nullopt;
+        const std::uint32_t code = errno == EACCES ? accessDenied : objectNotFound;
+        return fileError(code, meaningOf(code));
+    }
+    bool failed() const { return failed_; }
+    void rethrow() const {
+        if (thrown_)
+            std::rethrow_exception(thrown_);
+    }
+
+    static int readBlock(void* context, char* buffer, int length) {
+        auto& input = *static_cast<FileInput*>(context);
+        input.in_.read(buffer, length);
+        if (input.in_.bad()) {
+            input.failed_ = true;
+            return -1;
+        }
+        input.read_ += static_cast<std::uint64_t>(input.in_.gcount());
+        try {
+            if (input.progress_)
+                input.progress_(input.read_, std::max(input.size_, input.read_));
+        } catch (...) {
+            input.thrown_ = std::current_exception();
+            input.failed_ = true;
+            return -1;
+        }
+        return static_cast<int>(input.in_.gcount());
+    }
+
+private:
+    std::ifstream in_;
+    const LoadProgress& progress_;
+    std::uint64_t size_ = 0;
+    std::uint64_t read_ = 0;
+    bool failed_ = false;
+    std::exception_ptr thrown_;
 };
 
 } // namespace
@@ -167,19 +253,52 @@ struct Document::Content {
     Content(const Content&) = delete;
     Content& operator=(const Content&) = delete;
 
-    bool parse(std::string_view input, const char* url, const char* forcedEncoding) {
-        if (input.size() > std::size_t(INT_MAX))
-            return fail(fileError(outOfMemory, meaningOf(outOfMemory)));
+    static std::unique_ptr<xmlParserCtxt, ContextDeleter> newContext(FirstError& first) {
         std::unique_ptr<xmlParserCtxt, ContextDeleter> context(xmlNewParserCtxt());
         if (!context)
             throw Error(outOfMemory, "Out of memory");
-        FirstError first;
         context->_private = &first;
         context->sax->serror = &FirstError::capture;
-        xmlDocPtr parsed = xmlCtxtReadMemory(context.get(), input.data(), int(input.size()), url,
-                                             forcedEncoding, parseOptions);
-        if (parsed == nullptr)
-            return fail(parseErrorOf(context.get(), first, input));
+        return context;
+    }
+
+    bool parse(std::string_view input, const char* forcedEncoding) {
+        if (input.size() > std::size_t(INT_MAX))
+            return fail(fileError(outOfMemory, meaningOf(outOfMemory)));
+        FirstError first;
+        auto context = newContext(first);
+        xmlDocPtr parsed = xmlCtxtReadMemory(context.get(), input.data(), int(input.size()),
+                                             nullptr, forcedEncoding, parseOptions);
+        if (parsed == nullptr) {
+            ParseError error = parseErrorOf(first, xmlCtxtGetLastError(context.get()));
+            error.sourceText = lineOf(input, error.line);
+            return fail(std::move(error));
+        }
+        return take(parsed, forcedEncoding);
+    }
+
+    bool parse(const std::filesystem::path& file, const LoadProgress& progress) {
+        FileInput input(file, progress);
+        if (auto error = input.openError())
+            return fail(std::move(*error));
+        FirstError first;
+        auto context = newContext(first);
+        xmlDocPtr parsed = xmlCtxtReadIO(context.get(), &FileInput::readBlock, nullptr, &input,
+                                         file.c_str(), nullptr, parseOptions);
+        if (input.failed()) {
+            xmlFreeDoc(parsed);
+            input.rethrow();
+            return fail(fileError(unspecifiedFailure, meaningOf(unspecifiedFailure)));
+        }
+        if (parsed == nullptr) {
+            ParseError error = parseErrorOf(first, xmlCtxtGetLastError(context.get()));
+            error.sourceText = lineOf(file, error.line);
+            return fail(std::move(error));
+        }
+        return take(parsed, nullptr);
+    }
+
+    bool take(xmlDocPtr parsed, const char* forcedEncoding) {
         tree::freeDocument(doc);
         doc = tree::manage(parsed);
         parseError = {};
@@ -205,29 +324,77 @@ Document::~Document() = default;
 Document::Document(Document&&) noexcept = default;
 Document& Document::operator=(Document&&) noexcept = default;
 
-bool Document::load(const std::filesystem::path& file) {
+bool Document::load(const std::filesystem::path& file, const LoadProgress& progress) {
     removeStaleTemporaryFiles(file);
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (error == std::errc::permission_denied)
-        return content_->fail(fileError(accessDenied, meaningOf(accessDenied)));
-    // Folders have nothing to read; devices and pipes could block for ever.
-    if (!std::filesystem::is_regular_file(status))
-        return content_->fail(fileError(objectNotFound, meaningOf(objectNotFound)));
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        const std::uint32_t code = errno == EACCES ? accessDenied : objectNotFound;
-        return content_->fail(fileError(code, meaningOf(code)));
-    }
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return content_->fail(fileError(unspecifiedFailure, meaningOf(unspecifiedFailure)));
-    return content_->parse(bytes, file.c_str(), nullptr);
+    if (auto error = unreadable(file))
+        return content_->fail(std::move(*error));
+    return content_->parse(file, progress);
 }
 
 bool Document::loadXml(std::string_view text) {
     // The text is ours, so its own declaration cannot tell its encoding.
-    return content_->parse(tree::toUtf8(text), nullptr, defaultEncoding);
+    return content_->parse(tree::toUtf8(text), defaultEncoding);
+}
+
+bool Document::readLeadingNodes(const std::filesystem::path& file, std::size_t count,
+                                std::vector<LeadingNode>& nodes, ParseError& error) {
+    nodes.clear();
+    if (auto unread = unreadable(file)) {
+        error = std::move(*unread);
+        return false;
+    }
+    const LoadProgress none;
+    FileInput input(file, none);
+    if (auto unopened = input.openError()) {
+        error = std::move(*unopened);
+        return false;
+    }
+    std::unique_ptr<xmlTextReader, ContextDeleter> reader(xmlReaderForIO(
+        &FileInput::readBlock, nullptr, &input, file.c_str(), nullptr, parseOptions));
+    if (!reader)
+        throw Error(outOfMemory, "Out of memory");
+    FirstError first;
+    xmlTextReaderSetStructuredErrorHandler(reader.get(), &FirstError::captureFromReader, &first);
+    bool started = false;
+    int result = 1;
+    while (nodes.size() < count && (result = xmlTextReaderRead(reader.get())) == 1) {
+        // The declaration is read with the first node; libxml2 keeps -1 without one.
+        if (!started && xmlTextReaderStandalone(reader.get()) != -1)
+            nodes.push_back({NodeKind::ProcessingInstruction, declarationTarget});
+        started = true;
+        if (nodes.size() >= count || xmlTextReaderDepth(reader.get()) != 0)
+            continue;
+        switch (xmlTextReaderNodeType(reader.get())) {
+        case XML_READER_TYPE_ELEMENT:
+            nodes.push_back(
+                {NodeKind::Element, tree::toSystem(xmlTextReaderConstName(reader.get()))});
+            break;
+        case XML_READER_TYPE_COMMENT:
+            nodes.push_back(
+                {NodeKind::Comment, tree::toSystem(xmlTextReaderConstValue(reader.get()))});
+            break;
+        case XML_READER_TYPE_PROCESSING_INSTRUCTION:
+            nodes.push_back({NodeKind::ProcessingInstruction,
+                             tree::toSystem(xmlTextReaderConstValue(reader.get()))});
+            break;
+        case XML_READER_TYPE_DOCUMENT_TYPE:
+            nodes.push_back(
+                {NodeKind::DocumentType, tree::toSystem(xmlTextReaderConstName(reader.get()))});
+            break;
+        default:
+            break;
+        }
+    }
+    if (result != -1)
+        return true;
+    nodes.clear();
+    if (input.failed()) {
+        error = fileError(unspecifiedFailure, meaningOf(unspecifiedFailure));
+        return false;
+    }
+    error = parseErrorOf(first, nullptr);
+    error.sourceText = lineOf(file, error.line);
+    return false;
 }
 
 const ParseError& Document::parseError() const {

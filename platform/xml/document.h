@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/xml/node.h"
 
@@ -19,6 +21,16 @@ struct ParseError {
     std::string sourceText;
 };
 
+// One top-level node as a loaded document lists it: a comment's or a
+// processing instruction's text, an element's name.
+struct LeadingNode {
+    NodeKind kind = NodeKind::Other;
+    std::string value;
+};
+
+// How much of a file has been read: bytes read, bytes in the file.
+using LoadProgress = std::function<void(std::uint64_t read, std::uint64_t size)>;
+
 // An XML document in memory. Parsing never touches the network, loads no DTD
 // and expands no entities; whitespace-only text is dropped. An XML declaration
 // is kept as the first top-level node (a processing instruction "xml").
@@ -30,10 +42,19 @@ public:
     Document& operator=(Document&&) noexcept;
 
     // Replace the content; on failure the document is empty and parseError()
-    // tells why. Nodes of the earlier content become invalid.
-    bool load(const std::filesystem::path& file);
+    // tells why. Nodes of the earlier content become invalid. The file is
+    // parsed as it is read, in blocks, each followed by the progress.
+    bool load(const std::filesystem::path& file, const LoadProgress& progress = {});
     bool loadXml(std::string_view text);
     const ParseError& parseError() const;
+
+    // The first top-level nodes of a file, at most count, as node().children()
+    // lists them once loaded (a declaration first), without building the
+    // document: reading stops once they are known, so of a large file only
+    // the head is read. False, with the reason, when the file cannot be
+    // parsed that far.
+    static bool readLeadingNodes(const std::filesystem::path& file, std::size_t count,
+                                 std::vector<LeadingNode>& nodes, ParseError& error);
 
     // Checks the document against the DTD inside it (outside DTDs are never
     // loaded); without one it is not valid. A failure is recorded as parseError().

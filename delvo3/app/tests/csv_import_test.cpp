@@ -1,8 +1,11 @@
 #include "delvo3/app/csv_table.h"
 #include "delvo3/app/header_data_import.h"
+#include "delvo3/description/description_method.h"
 #include "delvo3/model/data_file.h"
 #include "delvo3/model/tests/method_text.h"
+#include "delvo3/model/xml_file.h"
 
+#include "platform/recording_message_sink.h"
 #include "tools/testsupport/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -157,6 +160,36 @@ TEST_F(HeaderDataImport, FreeTextWithBlankAndQuoteIsQuotedForTheReader) {
     ImporteerKopGegevens(Tabel("NR;OM\nB1;\"it's a; test\"\n"), tekstBestand, *tekstMethode);
     const std::string kop = tekstBestand.FindBoring("'B1'")->GetKopGegevens();
     EXPECT_NE(kop.find("OM='it''s a; test'"), std::string::npos) << kop;
+}
+
+class HeaderDataImportSaved : public testsupport::TemporaryFolderTest {};
+
+TEST_F(HeaderDataImportSaved, ValuesImportedIntoAnEmptyHeaderAreSaved) {
+    // An object read without header data has an empty text; the import then
+    // puts its first value at the very start.
+    platform::RecordingMessageSink meldingen;
+    cBeschrijvingsMethode methode(SUITE_METHODS_DIR "/boorbeschrijving.abm", meldingen);
+    const std::string pad =
+        folder()
+            .write("b.xml", "<?xml version=\"1.0\"?>\n<!--Delvo VDT: Boorbeschrijving NEN 5104-->\n"
+                            "<set><pointSurvey><borehole><identification>B1</identification>"
+                            "</borehole></pointSurvey></set>\n")
+            .string();
+    {
+        cXMLBestand bestand(pad, &methode, "", meldingen);
+        bestand.Load();
+        cCSVTabel tabel("x.csv");
+        ASSERT_TRUE(tabel.Parse("BNR;XCO;YCO\nB1;155000;463000\n", nullptr));
+        ASSERT_EQ(ImporteerKopGegevens(tabel, bestand, methode).bijgewerkt, 1);
+        ASSERT_EQ(bestand.Save(), 1);
+    }
+    cXMLBestand bestand(pad, &methode, "", meldingen);
+    bestand.Load();
+    ASSERT_EQ(bestand.m_Kinderen.GetCount(), 1);
+    const std::string kop = bestand.m_Kinderen.GetAt(1)->GetKopGegevens();
+    EXPECT_NE(kop.find("XCO=155000"), std::string::npos) << kop;
+    EXPECT_NE(kop.find("YCO=463000"), std::string::npos) << kop;
+    EXPECT_TRUE(meldingen.boxes().empty());
 }
 
 } // namespace

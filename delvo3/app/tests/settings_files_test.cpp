@@ -62,6 +62,38 @@ TEST_F(SettingsFiles, OpeningATextFileConvertsItToXml) {
     EXPECT_EQ(instellingen->GetRecentFile(1), pad("b1.XML"));
 }
 
+TEST_F(SettingsFiles, TextsWithoutLeadingBlankSurviveConversionToXml) {
+    // One blank between the key and the data, as another program may write it,
+    // leaves every text without a blank in front.
+    folder().write("b2.dlv", "DELVO 3.3 bestand\n\n[ALGEMEEN]\n"
+                             "\t[BESCHRIJVINGSMETHODE] Boorbeschrijving NEN 5104\n"
+                             "[EINDE ALGEMEEN]\n\n"
+                             "[BOORNUMMER] 'B1'\n[KOPGEGEVENS] CONSISTENTIE=1 BNR='B1' XCO=155000\n"
+                             "\t[KOLOMGROEP] Lithologie\n\t\t[KOPGEGEVENS] CONSISTENTIE=1 \n"
+                             "\t\t[KOLOM] VELD\n\t\t\t[KOPGEGEVENS] CONSISTENTIE=1 LBS=VELD\n"
+                             "\t\t\t[LAAG] 0.8\n"
+                             "\t\t\t\t[KOPGEGEVENS] CONSISTENTIE=1 LDO=0.8 GS=Z\n"
+                             "\t\t\t\t[SUBLAAG] CONSISTENTIE=1 LDO=0.8 GS=K\n"
+                             "\t\t\t[EINDE LAAG] 0.8\n"
+                             "\t\t[EINDE KOLOM] VELD\n\t[EINDE KOLOMGROEP] Lithologie\n"
+                             "[EINDE BOORNUMMER] 'B1'\n");
+    EXPECT_FALSE(instellingen->OpenFile(pad("b2.dlv"), ""));
+    ASSERT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b2.XML"));
+    ASSERT_TRUE(instellingen->OpenFile(pad("b2.XML"), kMethodeNaam));
+    const cBoring* boring = instellingen->GetFile(pad("b2.XML"))->FindBoring("'B1'");
+    ASSERT_NE(boring, nullptr);
+    EXPECT_NE(boring->GetKopGegevens().find("XCO=155000"), std::string::npos)
+        << boring->GetKopGegevens();
+    const cKolom* kolom = boring->FindKolomGroep("Lithologie")->FindKolom("VELD", true);
+    ASSERT_NE(kolom, nullptr);
+    ASSERT_EQ(kolom->GetAantalLagen(), 1);
+    EXPECT_NE(kolom->GetLaag(1)->GetKopGegevens().find("GS=Z"), std::string::npos)
+        << kolom->GetLaag(1)->GetKopGegevens();
+    EXPECT_NE(kolom->GetLaag(1)->GetSubLaagGegevens().find("GS=K"), std::string::npos)
+        << kolom->GetLaag(1)->GetSubLaagGegevens();
+    EXPECT_TRUE(meldingen.boxes().empty());
+}
+
 TEST_F(SettingsFiles, ConvertingLeavesTheTextFilesOwnCopiesAlone) {
     const std::string tekst = dlv("b1.dlv");
     folder().write("b1.dlv.BAK", "vorige versie");

@@ -1,4 +1,5 @@
-// Loading and saving tell their progress one borehole at a time, and finish it.
+// Loading tells its progress while the file is read and one borehole at a time,
+// saving one borehole at a time; both finish it.
 #include "delvo3/description/description_method.h"
 #include "delvo3/model/dlv_file.h"
 #include "delvo3/model/xml_file.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace delvo3 {
@@ -27,13 +29,36 @@ protected:
     platform::RecordingProgress voortgang;
 };
 
-TEST_F(ProgressSteps, XmlLoadAndSaveStepThroughEveryBorehole) {
+// The boreholes read at each step.
+class BoringenPerStap : public platform::Progress {
+public:
+    explicit BoringenPerStap(const cBestand& bestand) : m_Bestand(bestand) {}
+    void setSteps(int stappen) override { m_nStappen = stappen; }
+    void setAction(const std::string&) override {}
+    void step() override { m_Aantallen.push_back(m_Bestand.m_Kinderen.GetCount()); }
+
+    const cBestand& m_Bestand;
+    int m_nStappen = 0;
+    std::vector<int> m_Aantallen;
+};
+
+TEST_F(ProgressSteps, XmlLoadStepsWhileReadingTheFileAndThroughEveryBorehole) {
     cXMLBestand bestand(folder().file("b.xml").string(), &methode, "", meldingen);
-    bestand.SetVoortgang(&voortgang);
+    BoringenPerStap stappen(bestand);
+    bestand.SetVoortgang(&stappen);
     bestand.Load();
     ASSERT_EQ(bestand.m_Kinderen.GetCount(), 2);
-    EXPECT_EQ(voortgang.trace(),
-              (std::vector<std::string>{"action Bezig met laden...", "steps 2", "step", "step"}));
+    ASSERT_EQ(static_cast<int>(stappen.m_Aantallen.size()), stappen.m_nStappen);
+    EXPECT_GT(std::count(stappen.m_Aantallen.begin(), stappen.m_Aantallen.end(), 0),
+              stappen.m_nStappen / 2)
+        << "reading the file takes the first half, then the first borehole its share";
+    EXPECT_EQ(stappen.m_Aantallen.back(), 1) << "the last step comes before the last borehole";
+}
+
+TEST_F(ProgressSteps, XmlSaveStepsThroughEveryBorehole) {
+    cXMLBestand bestand(folder().file("b.xml").string(), &methode, "", meldingen);
+    bestand.Load();
+    bestand.SetVoortgang(&voortgang);
     ASSERT_EQ(bestand.Save(), 1);
     EXPECT_EQ(voortgang.actions().back(), "Bezig met opslaan...");
     EXPECT_EQ(voortgang.steps(), 3);

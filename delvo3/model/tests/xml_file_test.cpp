@@ -315,6 +315,22 @@ TEST_F(XmlFile, LoadFileOfTheFixtureNamesItsMethodAndBuildsNoRecords) {
     EXPECT_EQ(probe.m_Kinderen.GetCount(), 0);
 }
 
+TEST_F(XmlFile, LoadFileReadsOnlyTheHeadOfALargeFile) {
+    // A few megabytes of boreholes whose end is cut off: only the head is read,
+    // so the name is found and nothing is reported.
+    std::string inhoud = "<?xml version=\"1.0\"?>\n<!--Delvo VDT: Standaard-->\n<set>\n";
+    for (int b = 0; b < 40000; ++b) {
+        inhoud += "<pointSurvey><borehole><identification>B" + std::to_string(b) +
+                  "</identification></borehole></pointSurvey>\n";
+    }
+    folder().write("groot.xml", inhoud + "<pointSurvey><bore");
+    cXMLBestand probe(pad("groot.xml"), nullptr, "", meldingen);
+    probe.LoadFile();
+    EXPECT_EQ(probe.m_nStatus, 0);
+    EXPECT_EQ(probe.GetBeschrijvingsMethodeNaam(), "Standaard");
+    EXPECT_TRUE(meldingen.boxes().empty());
+}
+
 TEST_F(XmlFile, LoadFileOfADamagedFileSetsTheStatus) {
     meldingen.script(platform::AnswerOk);
     folder().write("p.xml", "<a>");

@@ -172,7 +172,10 @@ TEST(XPathText, ExtractsEveryValueOfACode) {
     const Case cases[] = {
         {" A=1 B='x y' A=[m=2]", "A", {"1", "m=2"}},
         {" A=1 B='x y' A=[m=2]", "B", {"x y"}},
-        {"A=1 AB=2", "A", {}},
+        {"A=1 AB=2", "A", {"1"}},
+        {"A=1 AB=2", "AB", {"2"}},
+        {"A B=3", "A B", {"3"}},
+        {"'x A=1' A=2", "A", {"2"}},
         {" A='open", "A", {""}},
         {" A=", "A", {""}},
         {" G=[ m=5 ]", "G", {" m=5 "}},

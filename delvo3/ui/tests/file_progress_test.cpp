@@ -48,5 +48,52 @@ TEST_F(MainDialog, OpeningAndSavingShowProgressAndHandleEvents) {
     EXPECT_TRUE(Meldingen().empty());
 }
 
+TEST_F(MainDialog, OpeningShowsProgressWhileTheFileIsRead) {
+    // One borehole: were the records the only steps, the window would go at
+    // once and nothing would be handled before the file is open.
+    std::string overige;
+    for (int i = 0; i < 20000; ++i) {
+        overige += "<bijlage>regel " + std::to_string(i) + "</bijlage>\n";
+    }
+    const std::string pad =
+        map.write("een.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " + kMethodeNaam +
+                      "-->\n<set>\n<pointSurvey><borehole><identification>B1"
+                      "</identification></borehole>" +
+                      overige + "</pointSurvey>\n</set>\n")
+            .string();
+    auto venster = Start();
+    venster->GetBestandVoortgang().SetToonNa(std::chrono::milliseconds(0));
+    const cVoortgangDlg& voortgang = venster->GetBestandVoortgang().Venster();
+    std::vector<int> positie;
+    QTimer::singleShot(0, venster.get(), [&] {
+        if (voortgang.isVisible()) {
+            positie.push_back(voortgang.GetPosition());
+        }
+    });
+
+    venster->OpenDataFile(pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    ASSERT_EQ(positie.size(), 1u) << "handled while the window showed";
+    EXPECT_LT(positie[0], voortgang.GetTotal() / 2) << "while the file was read";
+    EXPECT_FALSE(voortgang.isVisible());
+    EXPECT_TRUE(Meldingen().empty());
+}
+
+TEST_F(MainDialog, OpeningAFileWhoseEndIsDamagedTellsItOnce) {
+    // The method is named in the head, so the damage is found by the load.
+    const std::string pad =
+        map.write("kapot.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " +
+                                   kMethodeNaam + "-->\n<set>\n<pointSurvey><bore")
+            .string();
+    auto venster = Start();
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OpenDataFile(pad);
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+    ASSERT_EQ(Meldingen().size(), 1u);
+    EXPECT_TRUE(Meldingen()[0].starts_with("Kon xml-file " + pad + " niet inlezen."))
+        << Meldingen()[0];
+}
+
 } // namespace
 } // namespace delvo3

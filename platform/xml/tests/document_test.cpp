@@ -346,3 +346,77 @@ TEST_F(XmlDocumentFile, AFailedWriteKeepsTheOldFile) {
     EXPECT_EQ(1, std::distance(std::filesystem::directory_iterator(folder().path()),
                                std::filesystem::directory_iterator()));
 }
+
+TEST_F(XmlDocumentFile, ReadsTheLeadingNodesAsALoadedDocumentListsThem) {
+    const std::string texts[] = {
+        "<?xml version=\"1.0\"?>\n<!--Delvo VDT: A-->\n<root><a/></root>",
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?><!--\xE9--><root/>",
+        "<root><!--inside--></root><!--after-->",
+        "<!DOCTYPE root [<!ELEMENT root EMPTY>]><?pi x?><root/>",
+        "<root/>",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        const auto file = folder().write("head.xml", text);
+        Document document;
+        ASSERT_TRUE(document.load(file));
+        const NodeList children = document.node().children();
+        std::vector<LeadingNode> nodes;
+        ParseError error;
+        ASSERT_TRUE(Document::readLeadingNodes(file, 2, nodes, error)) << error.reason;
+        ASSERT_EQ(nodes.size(), std::min<std::size_t>(2, children.size()));
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            EXPECT_EQ(nodes[i].kind, children[i].kind()) << i;
+            if (children[i].kind() == NodeKind::Comment) {
+                EXPECT_EQ(nodes[i].value, children[i].value()) << i;
+            }
+        }
+    }
+}
+
+TEST_F(XmlDocumentFile, ReadsTheLeadingNodesWithoutParsingTheRest) {
+    std::string text = "<?xml version=\"1.0\"?>\n<!--naam-->\n<set>\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "<boring nr=\"" + std::to_string(i) + "\"/>\n";
+    const auto file = folder().write("tail.xml", text + "<kapot");
+    std::vector<LeadingNode> nodes;
+    ParseError error;
+    ASSERT_TRUE(Document::readLeadingNodes(file, 2, nodes, error)) << error.reason;
+    ASSERT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(nodes[1].kind, NodeKind::Comment);
+    EXPECT_EQ(nodes[1].value, "naam");
+
+    const auto head = folder().write("head.xml", "<?xml version=\"1.0\"?>\n<!--naam\n<set/>");
+    EXPECT_FALSE(Document::readLeadingNodes(head, 2, nodes, error));
+    EXPECT_TRUE(nodes.empty());
+    EXPECT_LT(error.code, 0);
+    EXPECT_FALSE(error.reason.empty());
+    EXPECT_FALSE(Document::readLeadingNodes(folder().file("missing.xml"), 2, nodes, error));
+    EXPECT_EQ(std::int32_t(objectNotFound), error.code);
+}
+
+TEST_F(XmlDocumentFile, LoadTellsHowMuchOfTheFileItHasRead) {
+    std::string text = "<set>\n";
+    for (int i = 0; i < 20000; ++i)
+        text += "<boring nr=\"" + std::to_string(i) + "\"/>\n";
+    const auto file = folder().write("big.xml", text + "</set>\n");
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> told;
+    Document document;
+    ASSERT_TRUE(document.load(
+        file, [&told](std::uint64_t read, std::uint64_t size) { told.emplace_back(read, size); }));
+    EXPECT_EQ(document.documentElement().children().size(), 20000u);
+    ASSERT_GT(told.size(), 10u) << "told in blocks, not once at the end";
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_EQ(told.back(),
+              std::make_pair(std::uint64_t(text.size() + 7), std::uint64_t(text.size() + 7)));
+
+    // A failing progress ends the load and reaches the caller.
+    EXPECT_THROW(
+        document.load(file, [](std::uint64_t, std::uint64_t) { throw std::runtime_error("x"); }),
+        std::runtime_error);
+
+    const auto damaged = folder().write("damaged.xml", "<a>\n  <b></a>\n");
+    EXPECT_FALSE(document.load(damaged, [](std::uint64_t, std::uint64_t) {}));
+    EXPECT_EQ(2, document.parseError().line);
+    EXPECT_EQ("  <b></a>", document.parseError().sourceText);
+}
