@@ -85,6 +85,20 @@ std::vector<std::string> Velden(std::string regel, int aantal) {
     return velden;
 }
 
+// Why a line of the template's list 1001 made no link: the program database
+// lacks its interpretation or legend (renamed, or deleted by an older version).
+std::string WeggelatenKoppeling(const std::string& templateNaam, const std::string& interpretatie,
+                                const std::string& legenda, bool interpretatieBestaat,
+                                bool legendaBestaat) {
+    const char* ontbreekt = !interpretatieBestaat && !legendaBestaat
+                                ? "de datainterpretatie en de legenda bestaan"
+                            : !interpretatieBestaat ? "de datainterpretatie bestaat"
+                                                    : "de legenda bestaat";
+    return "profiel template \"" + templateNaam + "\": de koppeling van datainterpretatie \"" +
+           interpretatie + "\" aan legenda \"" + legenda + "\" is weggelaten, want " + ontbreekt +
+           " niet in de programma database";
+}
+
 } // namespace
 
 // What one read of the file builds; the template's context made by init is
@@ -682,6 +696,7 @@ void CTalvenorDoc::KoppelingenUitTemplate() {
     kzlClass_DocIni::Regels legendaRegels;
     profiel.GetDocIni().GetLijst(DEF_INTERPRET_KOPPELING, definitieRegels);
     profiel.GetDocIni().GetLijst(INTERPRET_RORUDOZ_KOPPELING, legendaRegels);
+    m_WeggelatenKoppelingen.clear();
 
     for (const std::string& regel : legendaRegels) {
         const std::vector<std::string> velden = Velden(regel + "\t\t\t", 3);
@@ -692,9 +707,20 @@ void CTalvenorDoc::KoppelingenUitTemplate() {
         const auto interpretatie =
             std::find_if(interpretaties.begin(), interpretaties.end(),
                          [&](const auto* i) { return ToUpper(i->GetNaam()) == interpretatieNaam; });
-        if (interpretatie == interpretaties.end())
-            continue;
         const auto& legendas = definities->GetRorudozLijst().GetElements();
+        const bool interpretatieBestaat = interpretatie != interpretaties.end();
+        const bool legendaBestaat =
+            std::any_of(legendas.begin(), legendas.end(),
+                        [&](const auto* r) { return ToUpper(r->GetNaam()) == legendaNaam; });
+        if (!interpretatieBestaat || !legendaBestaat) {
+            const std::string melding =
+                WeggelatenKoppeling(profiel.GetDocIni().GetNaam(), TrimStr(velden[0]),
+                                    TrimStr(velden[1]), interpretatieBestaat, legendaBestaat);
+            if (std::find(m_WeggelatenKoppelingen.begin(), m_WeggelatenKoppelingen.end(),
+                          melding) == m_WeggelatenKoppelingen.end())
+                m_WeggelatenKoppelingen.push_back(melding);
+            continue;
+        }
         const auto legenda = std::find_if(legendas.begin(), legendas.end(), [&](const auto* r) {
             return ToUpper(r->GetNaam()) == legendaNaam &&
                    r->GetCriterium() == (*interpretatie)->GetCriterium();
@@ -730,6 +756,13 @@ void CTalvenorDoc::KoppelingenUitTemplate() {
             velden[2].empty() ? (*interpretatie)->GetKolomBreedte() : StrToLong(velden[2]);
         koppeling->GetInterpretatieKoppelingen().Add(
             std::make_unique<kzlClass_InterpretatieKoppeling>(*interpretatie, *legenda, breedte));
+    }
+    // A silent start names them in its closing lines.
+    if (!m_WeggelatenKoppelingen.empty() && !m_Services.Host().IsStil()) {
+        std::string tekst;
+        for (const std::string& melding : m_WeggelatenKoppelingen)
+            tekst += (tekst.empty() ? "" : "\n") + melding;
+        Melding(tekst, captionNieuwProfiel, platform::Icon::Warning);
     }
 }
 

@@ -127,7 +127,15 @@ public:
     void BouwEnkeleLocatie(kzlClass_Locatie& locatie);
     void RuimEnkeleLocatieOp();
     // The profile's definition links from the template lists 1000 and 1001.
+    // A line whose interpretation or legend the program database lacks is
+    // left out and named: in a box, or for a silent start in
+    // GetWeggelatenKoppelingen.
     void KoppelingenUitTemplate();
+    // One line per link the last KoppelingenUitTemplate left out, naming the
+    // template, the link and what is missing.
+    const std::vector<std::string>& GetWeggelatenKoppelingen() const {
+        return m_WeggelatenKoppelingen;
+    }
     // "Huidige instellingen bewaren...": lists 1000 and 1001 from the
     // profile's links, handed to the main frame with the settings.
     void InstellingenBewaren();
@@ -181,6 +189,7 @@ private:
     kzlClass_Template* m_pTemplate = nullptr;
     std::unique_ptr<kzlClass_ProfielRoot> m_pEnkeleRoot;
     std::unique_ptr<kzlClass_LocatieKaart> m_pEnkeleKaart;
+    std::vector<std::string> m_WeggelatenKoppelingen;
     bool m_bNieuw = true;
     bool m_bGeladen = false;
     bool m_bModified = false;

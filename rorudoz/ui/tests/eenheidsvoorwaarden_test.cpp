@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "platform/recording_message_sink.h"
 #include "rorudoz/ui/deelvoorwaarde_dlg.h"
 #include "rorudoz/ui/eenheidsvoorwaarde_dlg.h"
 #include "rorudoz/ui/eenheidsvoorwaarden_dlg.h"
@@ -203,13 +204,18 @@ TEST_F(ShippedConditionTest, CopiesOfShippedConditionsAndBracketsInLiteralsPassT
         for (const char* condition : {"FORM=\"BX\"", "(FORM=\"BX\")", "FORM=\"a)b\"",
                                       "FORM=\"a(b\"", "(FORM = \"a(b\") | (FORM=\"NA\")"}) {
             editor->condition_->setText(condition);
-            if (!editor->Controleer())
-                failed.push_back(condition);
+            // A box the check shows is a refusal; it must not escape into Qt.
+            try {
+                if (!editor->Controleer())
+                    failed.push_back(condition);
+            } catch (const platform::UnscriptedMessage& box) {
+                failed.push_back(condition + std::string(": ") + box.what());
+            }
         }
         editor->reject();
     });
     browser.RunGridCommand(BrowserDialog::Change);
-    EXPECT_TRUE(failed.empty()) << failed.front();
+    EXPECT_EQ(failed, std::vector<std::string>{});
     EXPECT_TRUE(messages.boxes().empty()) << messages.boxes().front().text;
 }
 

@@ -89,17 +89,20 @@ TEST_F(PatroviaTest, TheTrayIconsWindowsAnswerWhileLegendaRuns) {
     CPatroviaDlg main(*context);
     bool mainTakesClicks = false, browserTakesClicks = false, aboutShown = false;
     ModalScript script;
+    // Every window is closed again whatever the tray does, so that a
+    // blocked tray fails the expectations below instead of the run.
     script.act([&](QWidget* modal) {
         diagnostics->trigger();
-        ASSERT_TRUE(tray.GetDiagnosticsSheet());
-        browserTakesClicks = SheetTakesClicks(*tray.GetDiagnosticsSheet());
+        browserTakesClicks =
+            tray.GetDiagnosticsSheet() && SheetTakesClicks(*tray.GetDiagnosticsSheet());
         qobject_cast<QDialog*>(modal)->accept();
     });
     QTimer::singleShot(0, &main, [&] {
         diagnostics->trigger();
-        ASSERT_TRUE(tray.GetDiagnosticsSheet());
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(tray.GetDiagnosticsSheet()));
-        mainTakesClicks = SheetTakesClicks(*tray.GetDiagnosticsSheet());
+        if (kzlClass_DiagnosticsSheet* sheet = tray.GetDiagnosticsSheet()) {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+            mainTakesClicks = SheetTakesClicks(*sheet);
+        }
         about->trigger();
         aboutShown = tray.GetAboutDialog() && tray.GetAboutDialog()->isVisible();
         about->trigger();

@@ -796,6 +796,59 @@ TEST_F(TalvenorDocTest, DefinitionLinksComeFromTheTemplateListsAndGoBackIntoThem
                                         "CONUSWEERSTAND\tSBB\t800"}));
 }
 
+// A legend or interpretation renamed, or deleted by an older version, since
+// the template linked it: the link is left out and one box names each such
+// line with what is missing.
+TEST_F(TalvenorDocTest, TemplateLinksToMissingLegendsOrInterpretationsAreNamed) {
+    kzlClass_Criterium lithologie;
+    lithologie.SetNaam("LITHOLOGIE");
+    auto interpretatie = std::make_unique<kzlClass_Datainterpretatie>();
+    interpretatie->SetNaam("GRONDSOORT");
+    interpretatie->SetCriterium(&lithologie);
+    host->definities.GetDataInterpretaties().Add(
+        Definitie("BORING")->AddDataInterpretatie(std::move(interpretatie)));
+    auto legenda = std::make_unique<kzlClass_Rorudoz>();
+    legenda->SetNaam("NEN");
+    legenda->SetCriterium(&lithologie);
+    host->definities.GetRorudozLijst().Add(std::move(legenda));
+
+    for (const bool stil : {false, true}) {
+        SCOPED_TRACE(stil ? "silent" : "with windows");
+        auto doc = NieuwProfiel();
+        kzlClass_Profiel& profiel = *doc->GetProfielRoot()->GetProfiel();
+        profiel.GetKoppelingen().RemoveAll();
+        profiel.GetDocIni().SetLijst(DEF_INTERPRET_KOPPELING,
+                                     {"BORING\tGRONDSOORT", "BORING\tKLEUR"});
+        profiel.GetDocIni().SetLijst(INTERPRET_RORUDOZ_KOPPELING,
+                                     {"Grondsoort\tNen\t1200", "Grondsoort\tNen oud\t100",
+                                      "Kleur\tNEN", "Kleur\tKleuren\t", "Kleur\tNEN"});
+        host->meldingen.clear();
+        host->stil = stil;
+        doc->KoppelingenUitTemplate();
+        ASSERT_EQ(profiel.GetKoppelingen().GetCount(), 1u);
+        EXPECT_EQ(profiel.GetKoppelingen().GetAt(0)->GetInterpretatieKoppelingen().GetCount(), 1u);
+
+        const std::string begin =
+            "profiel template \"Standaard\": de koppeling van datainterpretatie ";
+        const Calls weggelaten{
+            begin + "\"Grondsoort\" aan legenda \"Nen oud\" is weggelaten, want de legenda "
+                    "bestaat niet in de programma database",
+            begin + "\"Kleur\" aan legenda \"NEN\" is weggelaten, want de datainterpretatie "
+                    "bestaat niet in de programma database",
+            begin + "\"Kleur\" aan legenda \"Kleuren\" is weggelaten, want de datainterpretatie "
+                    "en de legenda bestaan niet in de programma database"};
+        if (stil) {
+            // The closing lines of the silent start name them (its own test).
+            EXPECT_TRUE(host->meldingen.empty());
+            continue;
+        }
+        ASSERT_EQ(host->meldingen.size(), 1u);
+        EXPECT_EQ(host->meldingen[0], weggelaten[0] + "\n" + weggelaten[1] + "\n" + weggelaten[2]);
+        EXPECT_EQ(host->captions[0], "Nieuw Profiel");
+        EXPECT_EQ(host->iconen[0], platform::Icon::Warning);
+    }
+}
+
 TEST_F(TalvenorDocTest, TheOneLocationProfileShowsTheLocationFittedToTheWidth) {
     auto doc = NieuwProfiel();
     kzlClass_Locatie& b3 = *doc->GetLocatieKaart()->ZoekLocatie("B3");

@@ -24,6 +24,7 @@
 #include "quorvin/wnd_progress_bar.h"
 #include "talvenor/dialogs/dialog_document_repair.h"
 #include "talvenor/document/definities.h"
+#include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/child_frame.h"
 #include "talvenor/shell/app/help_context.h"
 #include "talvenor/shell/app/main_frame.h"
@@ -292,9 +293,12 @@ int CTalvenorApp::VoerStil() {
         m_pMainFrame.get(), &CMainFrame::stilleExportKlaar, &wachten,
         [&wachten](bool gelukt) { wachten.exit(gelukt ? stilGelukt : stilExportFout); });
     m_NeemLaatsteMelding();
-    if (!m_pMainFrame->NieuwProfielMetStarttekst(profielTekst))
+    const CChildFrame* profiel = m_pMainFrame->NieuwProfielMetStarttekst(profielTekst);
+    if (!profiel)
         return StilFout(stilProfielFout, geenProfiel + stille_profieltekst::InvoerFout(
                                                            profielTekst, m_NeemLaatsteMelding()));
+    for (const std::string& koppeling : profiel->GetDocument().GetWeggelatenKoppelingen())
+        StilleRegel(koppeling);
     QTimer::singleShot(stilleWachttijd, &wachten, [&wachten] { wachten.exit(-1); });
     const int uitkomst = wachten.exec();
     if (uitkomst == stilGelukt)

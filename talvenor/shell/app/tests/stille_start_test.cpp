@@ -227,6 +227,47 @@ TEST_F(StilleStartTest, ATubeTopAboveTheGroundLevelIsDrawnInsideTheDrawingArea) 
     EXPECT_LT(maten.buisTop, maten.kopOnder);
 }
 
+// A program database in which the sounding's legend or interpretation that
+// the template "standaard" links was renamed: the profile is drawn without
+// that link, and the closing line and the log name it.
+TEST_F(StilleStartTest, ATemplateLinkToAMissingLegendOrInterpretationIsNamed) {
+    const struct {
+        const char* naam;
+        const char* hernoem;
+        const char* ontbreekt;
+    } gevallen[] = {
+        {"legend", "UPDATE rorudoz SET naam = 'Sondering oud' WHERE naam = 'Sonderingcurve'",
+         "de legenda bestaat"},
+        {"interpretation",
+         "UPDATE datainterpretatie SET naam = 'Sondering oud' WHERE naam = 'Sonderingcurve'",
+         "de datainterpretatie bestaat"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const fs::path map = home.file(geval.naam);
+        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, map.string()}), 0);
+        for (const char* bestand : {"talvenor_main.db", "talvenor_user.db"})
+            testsupport::OdbcSession(
+                testsupport::OdbcEnvironment::sqliteConnectionString(map / bestand))
+                .execute(geval.hernoem);
+        ZetProgrammaDatabase((map / "talvenor_user.db").string());
+        const Uitkomst uitkomst = Voer(
+            {"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(uitkomst.code, 0) << fout;
+        EXPECT_TRUE(fs::exists(home.file("p.dxf")));
+        const std::string regel = "profiel template \"standaard\": de koppeling van "
+                                  "datainterpretatie \"Sonderingcurve\" aan legenda "
+                                  "\"Sonderingcurve\" is weggelaten, want " +
+                                  std::string(geval.ontbreekt) + " niet in de programma database";
+        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+        EXPECT_NE(fout.find(regel), std::string::npos) << fout;
+        EXPECT_NE(Log().find(regel), std::string::npos) << Log();
+        fs::remove(home.file("p.dxf"));
+        fs::remove(home.file("state/Varnholt/talvenor.log"));
+    }
+}
+
 // Qt takes the process locale from the environment; the drawing's numbers
 // must not follow it.
 TEST_F(StilleStartTest, ADrawingMadeUnderADutchLocaleHasTheBytesOfOneMadeUnderC) {
