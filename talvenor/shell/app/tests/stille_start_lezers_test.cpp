@@ -133,6 +133,25 @@ TEST_F(StilleStartLezersTest, AUtf8UnitIsShownInTheRefusalAsWritten) {
     EXPECT_NE(Log().find("\"" + meter + "\" is onbekend"), std::string::npos) << Log();
 }
 
+// A curve unit written in UTF-8 stands in the drawing's scale as written.
+TEST_F(StilleStartLezersTest, AUtf8CurveUnitIsDrawnAsWritten) {
+    const std::string meter = "\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80";
+    const std::string las =
+        home.write("utf8_curve.las", "~V\n VERS. 2.0 :\n~W\n WELL. P1 :\n~C\n DEPT.M :\n GR." +
+                                         meter + " :\n~A\n1.0 50\n1.5 60\n2.0 55\n")
+            .string();
+    const Uitkomst uitkomst = Lees("LAS", las);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const EzdxfUitkomst teksten =
+        VoerEzdxfUit("import sys, ezdxf\n"
+                     "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
+                     "    t = ezdxf.decode_dxf_unicode(e.dxf.text)\n"
+                     "    sys.stdout.buffer.write(t.encode('utf-8') + b'\\n')\n",
+                     home.file("p.dxf"));
+    ASSERT_EQ(teksten.code, 0) << teksten.fouten;
+    EXPECT_NE(teksten.uitvoer.find("GR (" + meter + ")"), std::string::npos) << teksten.uitvoer;
+}
+
 // The sample sounding with a first scan at -999.999 m (its void +999.999):
 // the scan is left out with a warning and the rest is drawn.
 TEST_F(StilleStartLezersTest, ASoundingWithAStrayNegativeDepthIsDrawnWithItsCurves) {
