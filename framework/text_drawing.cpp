@@ -11,7 +11,6 @@ constexpr double cosineOf40 =
     -0.6669380616522619; // 40 taken in radians, as the layout always had it
 constexpr double sineOf40 = 0.7451131604793488;
 constexpr int fontScale = 20;
-constexpr int blockMargin = 20;
 constexpr int blockTopMargin = 10;
 constexpr int twipsPerInch = 1440;
 constexpr std::int32_t boldFrom = 700;
@@ -75,7 +74,8 @@ long DrawTextBlock(platform::DeviceContext* dc, int x1, int x2, int y, std::stri
     if (!dc) {
         return y;
     }
-    platform::Rect rect{x1 + blockMargin, y + blockTopMargin, x2 - blockMargin, y - blockTopMargin};
+    platform::Rect rect{x1 + textBlockMargin, y + blockTopMargin, x2 - textBlockMargin,
+                        y - blockTopMargin};
     const std::uint32_t format =
         platform::draw_text::wordBreak | (alignment == 2   ? platform::draw_text::center
                                           : alignment == 3 ? platform::draw_text::right
@@ -84,7 +84,7 @@ long DrawTextBlock(platform::DeviceContext* dc, int x1, int x2, int y, std::stri
     const long bottom = rect.bottom;
     if (draw) {
         dc->setBackgroundMode(platform::BackgroundMode::transparent);
-        rect.right = x2 - blockMargin;
+        rect.right = x2 - textBlockMargin;
         dc->drawText(text, rect, format);
     }
     return bottom;

@@ -27,9 +27,12 @@ platform::Rect DrawTextAngledUp(platform::DeviceContext* dc, std::string_view te
 platform::Rect DrawTextAngledDown(platform::DeviceContext* dc, std::string_view text,
                                   const platform::LogicalFont& font, int x, int y);
 
-// Wraps the text between x1 + 20 and x2 − 20 from y + 10 downwards, aligned
-// centred (2), right (3) or left (otherwise); draws it when asked. The bottom
-// of the text block.
+// The room DrawTextBlock leaves free at either side of its text.
+constexpr int textBlockMargin = 20;
+
+// Wraps the text between x1 + textBlockMargin and x2 − textBlockMargin from
+// y + 10 downwards, aligned centred (2), right (3) or left (otherwise); draws
+// it when asked. The bottom of the text block.
 long DrawTextBlock(platform::DeviceContext* dc, int x1, int x2, int y, std::string_view text,
                    bool draw, int alignment);
 

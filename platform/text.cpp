@@ -105,21 +105,30 @@ std::size_t foreignUtf8Length(std::string_view text) {
     return wellFormed && byteOf(c) == '?' ? length : 0;
 }
 
-// Passes each byte to the append function, but copies the characters kept as
-// UTF-8 as they stand.
-template <typename Append>
-std::string eachByteKeepingForeignUtf8(std::string_view text, Append append) {
+// Passes each byte to the append function, and each character kept as UTF-8
+// to the carried function as its UTF-8 bytes.
+template <typename Append, typename AppendCarried>
+std::string eachByteOrCarriedCharacter(std::string_view text, Append append,
+                                       AppendCarried appendCarried) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         if (const std::size_t length = foreignUtf8Length(text.substr(i))) {
-            out.append(text.substr(i, length));
+            appendCarried(out, text.substr(i, length));
             i += length;
         } else {
             append(out, text[i++]);
         }
     }
     return out;
+}
+
+// Passes each byte to the append function, but copies the characters kept as
+// UTF-8 as they stand.
+template <typename Append>
+std::string eachByteKeepingForeignUtf8(std::string_view text, Append append) {
+    return eachByteOrCarriedCharacter(
+        text, append, [](std::string& out, std::string_view utf8) { out.append(utf8); });
 }
 
 // Applies the case mapping to every character, leaving those kept as UTF-8 be.
@@ -464,6 +473,15 @@ std::string utf8Of(char32_t character) {
     std::string out;
     appendUtf8(out, character);
     return out;
+}
+
+std::string replaceCarriedCharacters(std::string_view text,
+                                     const std::function<std::string(char32_t)>& replacement) {
+    return eachByteOrCarriedCharacter(
+        text, [](std::string& out, char c) { out += c; },
+        [&replacement](std::string& out, std::string_view utf8) {
+            eachCharacter(utf8, [&](std::optional<char32_t> c) { out += replacement(*c); });
+        });
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ std::string utf8ToCarriedWindows1252(std::string_view text);
 std::vector<char32_t> charactersOutsideWindows1252(std::string_view utf8);
 // The UTF-8 bytes of one character.
 std::string utf8Of(char32_t character);
+// The text with each character it carries as UTF-8 written as the function
+// gives it, its Windows-1252 bytes as they stand.
+std::string replaceCarriedCharacters(std::string_view text,
+                                     const std::function<std::string(char32_t)>& replacement);
 
 // Case mapping of Windows-1252 letters, accented ones included; ß and µ have
 // no single-byte capital and stay, ÿ and Ÿ pair up.

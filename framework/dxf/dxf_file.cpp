@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -93,6 +94,29 @@ bool writeCode(DxfFile& file, int code) {
     return writeAlignedLine(file, code, 3);
 }
 
+// Versions 10 and 11 keep text in the drawing's code page, Windows-1252. A
+// letter it lacks, which the text carries as UTF-8, is written as the escape
+// readers turn back into it: "\U+" and four hexadecimal digits. The escape
+// reaches no further than 0xFFFF.
+std::string inCodePage(std::string_view text) {
+    return platform::replaceCarriedCharacters(text, [](char32_t c) -> std::string {
+        if (c > 0xFFFF) {
+            return "?";
+        }
+        constexpr char digits[] = "0123456789ABCDEF";
+        std::string escape = "\\U+";
+        for (int shift = 12; shift >= 0; shift -= 4) {
+            escape += digits[(c >> shift) & 0xF];
+        }
+        return escape;
+    });
+}
+
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 // A line end inside a text would end the value early and shift every group after it.
 std::string oneLine(std::string_view text) {
     std::string line(text);
@@ -101,7 +125,7 @@ std::string oneLine(std::string_view text) {
     return line;
 }
 
-bool writeText(DxfFile& file, int code, std::string_view text) {
+bool writeCodePageText(DxfFile& file, int code, std::string_view text) {
     if (!writeCode(file, code)) {
         return false;
     }
@@ -110,6 +134,11 @@ bool writeText(DxfFile& file, int code, std::string_view text) {
     }
     const bool plain = text.find_first_of("\r\n") == std::string_view::npos;
     return (plain ? emit(file, text) : emit(file, oneLine(text))) && emit(file, "\r\n");
+}
+
+bool writeText(DxfFile& file, int code, std::string_view text) {
+    return isAscii(text) ? writeCodePageText(file, code, text)
+                         : writeCodePageText(file, code, inCodePage(text));
 }
 
 bool writeInteger(DxfFile& file, int code, std::int32_t value) {

@@ -73,6 +73,10 @@ TEST(Windows1252Text, CarriesWhatItCannotHoldWhenAsked) {
               charactersOutsideWindows1252(utf8 + "\u0141"));
     EXPECT_EQ("\x81", utf8ToCarriedWindows1252("\u0081"));
     EXPECT_EQ("\U0001F600", utf8Of(0x1F600));
+    const auto codePoint = [](char32_t c) { return "<" + std::to_string(std::uint32_t(c)) + ">"; };
+    EXPECT_EQ("<321>\xF3"
+              "d<378> <128512> ?",
+              replaceCarriedCharacters(carried, codePoint));
 }
 
 TEST(Windows1252Case, MapsEveryLetterPairAndNothingElse) {

@@ -108,6 +108,14 @@ TEST_F(DxfFileTest, TextWithLineEndsStaysOneValue) {
     EXPECT_NE(entityOf(std::move(text)).find("  1\r\nklei  zand\r\n"), std::string::npos);
 }
 
+// A letter outside Windows-1252, carried as UTF-8, is written as the escape
+// readers of this version know; a Windows-1252 letter stays a byte.
+TEST_F(DxfFileTest, TextWritesLettersOutsideTheCodePageAsEscapes) {
+    auto text = dxf_new_text(nullptr, {0, 0, 0}, 1, "\xD0\xBC\xE9\xE4\xB8\xAD \xF0\x9F\x98\x80");
+    EXPECT_NE(entityOf(std::move(text)).find("  1\r\n\\U+043C\xE9\\U+4E2D ?\r\n"),
+              std::string::npos);
+}
+
 TEST_F(DxfFileTest, SolidOfThreeCornersRepeatsTheThird) {
     EXPECT_EQ(
         entityOf(dxf_new_solid(nullptr, {0, 0, 0}, {10, 0, 0}, {0, 5, 0})),

@@ -334,13 +334,18 @@ void kzlClass_AnalogeKolomWeergave::SetCurveInstellingen(const std::string& lijs
 
 void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve) const {
     const ProfielSchaal* schaal = Schaal();
-    const std::size_t aantal = m_pKolomData ? m_pKolomData->GetAantalAttributen() : 0;
-    // Without rows or with a last depth of 0 there is nothing to map.
-    if (!schaal || aantal == 0 ||
-        m_pKolomData->GetAttribuutWaarden().GetAt(aantal - 1)->GetCode() == 0)
+    if (!schaal || !m_pKolomData || m_pKolomData->GetAantalAttributen() == 0)
+        return;
+    // The deepest row, wherever it stands: a log may run upward.
+    const auto& rijen = m_pKolomData->GetAttribuutWaarden().GetElements();
+    const std::int32_t d =
+        (*std::max_element(rijen.begin(), rijen.end(), [](const auto* a, const auto* b) {
+            return a->GetCode() < b->GetCode();
+        }))->GetCode();
+    // With a deepest depth of 0 there is nothing to map.
+    if (d == 0)
         return;
     const std::int32_t r = m_pKolomData->GetGeprojecteerdMaaiveld();
-    const std::int32_t d = m_pKolomData->GetAttribuutWaarden().GetAt(aantal - 1)->GetCode();
     const double verticaal =
         double(schaal->DiepteNaarPapier(d - r) - schaal->DiepteNaarPapier(-r)) / d;
     const std::int32_t begin = schaal->PapierNaarDiepte(m_LayoutRect.top) + r;

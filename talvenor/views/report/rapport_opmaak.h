@@ -84,6 +84,12 @@ private:
     std::int32_t MaakLagen(std::int32_t y, kzlClass_KolomData& kolom);
     std::int32_t MaakLaagKop(std::int32_t y, kzlClass_KolomData& kolom,
                              kzlClass_RapportPagina& sectie, bool berekenBreedtes);
+    // Widens columns, from the room left at the right, so that every title
+    // stands on one line: a title reaching past its box would run into the
+    // next title on its line, or wrap onto the other title line.
+    void VerbreedVoorTitels(const kzlClass_BoorstaatItemLijst& lijst,
+                            const kzlClass_Datadefinitie* definitie,
+                            std::vector<std::int32_t>& breedtes, std::int32_t& rest);
     void SluitLaagTabel(std::int32_t top, std::int32_t bodem, kzlClass_KolomData& kolom,
                         kzlClass_RapportPagina& pagina);
 

@@ -3,6 +3,7 @@
 #include "talvenor/views/report/rapport_opmaak.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "framework/text_drawing.h"
 #include "platform/text.h"
 #include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/data_object.h"
@@ -56,6 +57,23 @@ std::string DiepteTekst(std::int32_t millimeters, double mul) {
     if (IsEenheid(mul))
         return EenheidGetal(millimeters, mul);
     return std::to_string(static_cast<std::int32_t>((millimeters / 10) * mul));
+}
+
+// The title of a layer table's column.
+std::string LaagKopTitel(const kzlClass_BoorstaatItem& item,
+                         const kzlClass_Datadefinitie* definitie) {
+    if (const auto* diepte = dynamic_cast<const kzlClass_BoorstaatDiepte*>(&item))
+        return std::string("Diepte (") +
+               (diepte->GetMul() == 0.1    ? "dm"
+                : diepte->GetMul() == 0.01 ? "m"
+                                           : "cm") +
+               ")";
+    if (const auto* object = dynamic_cast<const kzlClass_BoorstaatObject*>(&item)) {
+        const kzlClass_DataObject* dataObject =
+            definitie ? definitie->ZoekDataObject(object->GetNaam()) : nullptr;
+        return dataObject ? EenheidTekst(dataObject->GetOmschrijving(), *object) : "";
+    }
+    return "Omschrijving";
 }
 
 } // namespace
@@ -347,9 +365,8 @@ std::int32_t RapportOpmaak::MaakLaagKop(std::int32_t y, kzlClass_KolomData& kolo
     };
 
     if (berekenBreedtes) {
-        std::int32_t x = xl;
-        std::int32_t rest = xr - xl;
-        for (kzlClass_BoorstaatItem* item : *lijst) {
+        std::vector<std::int32_t> breedtes;
+        for (const kzlClass_BoorstaatItem* item : *lijst) {
             std::int32_t w = 0;
             if (const auto* diepte = dynamic_cast<const kzlClass_BoorstaatDiepte*>(item)) {
                 const std::int32_t code =
@@ -369,10 +386,18 @@ std::int32_t RapportOpmaak::MaakLaagKop(std::int32_t y, kzlClass_KolomData& kolo
                     w = std::max(w, breedte("Z" + waarde));
                 }
             }
-            item->SetLinksX(x);
-            item->SetRechtsX(x + w);
-            x += w;
+            breedtes.push_back(w);
+        }
+        std::int32_t rest = xr - xl;
+        for (const std::int32_t w : breedtes)
             rest -= w;
+        VerbreedVoorTitels(*lijst, definitie, breedtes, rest);
+
+        std::int32_t x = xl;
+        for (std::size_t i = 0; i < lijst->GetCount(); ++i) {
+            lijst->GetAt(i)->SetLinksX(x);
+            lijst->GetAt(i)->SetRechtsX(x + breedtes[i]);
+            x += breedtes[i];
         }
         bool verbreed = false;
         for (kzlClass_BoorstaatItem* item : *lijst) {
@@ -389,20 +414,7 @@ std::int32_t RapportOpmaak::MaakLaagKop(std::int32_t y, kzlClass_KolomData& kolo
     std::int32_t b = y;
     for (std::size_t i = 0; i < lijst->GetCount(); ++i) {
         const kzlClass_BoorstaatItem* item = lijst->GetAt(i);
-        std::string titel;
-        if (const auto* diepte = dynamic_cast<const kzlClass_BoorstaatDiepte*>(item)) {
-            titel = std::string("Diepte (") +
-                    (diepte->GetMul() == 0.1    ? "dm"
-                     : diepte->GetMul() == 0.01 ? "m"
-                                                : "cm") +
-                    ")";
-        } else if (const auto* object = dynamic_cast<const kzlClass_BoorstaatObject*>(item)) {
-            if (const kzlClass_DataObject* dataObject =
-                    definitie ? definitie->ZoekDataObject(object->GetNaam()) : nullptr)
-                titel = EenheidTekst(dataObject->GetOmschrijving(), *object);
-        } else {
-            titel = "Omschrijving";
-        }
+        std::string titel = LaagKopTitel(*item, definitie);
         if ((i + 1) % 2 == 0)
             titel = "\n" + titel;
         const std::int32_t rechts =
@@ -416,6 +428,35 @@ std::int32_t RapportOpmaak::MaakLaagKop(std::int32_t y, kzlClass_KolomData& kolo
     Lijn(sectie, xl, y, xl, b);
     Lijn(sectie, xr, y, xr, b);
     return b;
+}
+
+void RapportOpmaak::VerbreedVoorTitels(const kzlClass_BoorstaatItemLijst& lijst,
+                                       const kzlClass_Datadefinitie* definitie,
+                                       std::vector<std::int32_t>& breedtes, std::int32_t& rest) {
+    const std::size_t aantal = breedtes.size();
+    const auto omschrijving =
+        std::find_if(lijst.begin(), lijst.end(), [](const kzlClass_BoorstaatItem* item) {
+            return item->GetSoort() == kzlClass_BoorstaatItem::soortOmschrijving;
+        });
+    const auto eersteOmschrijving = static_cast<std::size_t>(omschrijving - lijst.begin());
+    for (std::size_t i = 0; i < aantal; ++i) {
+        // A title stands over its own column and the next, the last over its
+        // own; the first description column takes the room left at the end.
+        const std::size_t tot = std::min(i + 1, aantal - 1);
+        std::int32_t vak = 0;
+        for (std::size_t k = i; k <= tot; ++k)
+            vak += breedtes[k] + (k == eersteOmschrijving ? std::max(rest, 0) : 0);
+        // The text block's margins, and a "Z" to spare for the paper's own
+        // measure of the letters.
+        const std::int32_t nodig =
+            std::abs(m_pDC->textExtent("Z" + LaagKopTitel(*lijst.GetAt(i), definitie)).cx) +
+            2 * textBlockMargin;
+        const std::int32_t erbij = std::min(nodig - vak, std::max(rest, 0));
+        if (erbij <= 0)
+            continue;
+        breedtes[i] += erbij;
+        rest -= erbij;
+    }
 }
 
 void RapportOpmaak::SluitLaagTabel(std::int32_t top, std::int32_t bodem, kzlClass_KolomData& kolom,

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,12 +26,22 @@ using platform::ui::testing::ModalScript;
 
 const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
 
-// A page of a PDF as poppler reads it: its size in points and the text that
-// lies on it.
+// A word of a PDF page and its box, in points.
+struct PdfWoord {
+    std::string tekst;
+    double links = 0;
+    double boven = 0;
+    double rechts = 0;
+    double onder = 0;
+};
+
+// A page of a PDF as poppler reads it: its size in points, the text that
+// lies on it and its words.
 struct PdfPagina {
     double breedte = 0;
     double hoogte = 0;
     std::string tekst;
+    std::vector<PdfWoord> woorden;
 };
 
 std::vector<PdfPagina> LeesPdf(const testsupport::TemporaryFolder& map,
@@ -43,11 +54,26 @@ std::vector<PdfPagina> LeesPdf(const testsupport::TemporaryFolder& map,
     std::vector<PdfPagina> paginas;
     static const QRegularExpression pagina(
         QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
-    auto gevonden = pagina.globalMatch(
-        QString::fromStdString(testsupport::TemporaryFolder::read(map.file("pdf.html"))));
+    static const QRegularExpression woord(
+        QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                       "xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    const QString html =
+        QString::fromStdString(testsupport::TemporaryFolder::read(map.file("pdf.html")));
+    auto gevonden = pagina.globalMatch(html);
     while (gevonden.hasNext()) {
         const auto maat = gevonden.next();
-        paginas.push_back({maat.captured(1).toDouble(), maat.captured(2).toDouble(), {}});
+        paginas.push_back({maat.captured(1).toDouble(), maat.captured(2).toDouble(), {}, {}});
+    }
+    std::size_t paginaNummer = 0;
+    auto woorden = woord.globalMatch(html);
+    while (woorden.hasNext()) {
+        const auto w = woorden.next();
+        if (w.captured(0) == QStringLiteral("<page "))
+            ++paginaNummer;
+        else if (paginaNummer > 0 && paginaNummer <= paginas.size())
+            paginas[paginaNummer - 1].woorden.push_back(
+                {w.captured(5).toStdString(), w.captured(1).toDouble(), w.captured(2).toDouble(),
+                 w.captured(3).toDouble(), w.captured(4).toDouble()});
     }
     const QStringList teksten =
         QString::fromStdString(testsupport::TemporaryFolder::read(map.file("pdf.txt"))).split('\f');
@@ -108,6 +134,19 @@ TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInC
           "Boormethoden", "1.20\n-\n3.50 Boormethode: PULS", "1 / 1"})
         EXPECT_NE(rapport[0].tekst.find(tekst), std::string::npos) << tekst << "\n"
                                                                    << rapport[0].tekst;
+
+    // No word runs into another: the titles of the samples' table are wider
+    // than its columns of short values.
+    const std::vector<PdfWoord>& woorden = rapport[0].woorden;
+    ASSERT_FALSE(woorden.empty());
+    for (std::size_t i = 0; i < woorden.size(); ++i)
+        for (std::size_t j = i + 1; j < woorden.size(); ++j) {
+            const PdfWoord& a = woorden[i];
+            const PdfWoord& b = woorden[j];
+            const double breed = std::min(a.rechts, b.rechts) - std::max(a.links, b.links);
+            const double hoog = std::min(a.onder, b.onder) - std::max(a.boven, b.boven);
+            EXPECT_FALSE(breed > 0.5 && hoog > 0.5) << a.tekst << " over " << b.tekst;
+        }
 
     // The preview shows the report on the same paper.
     ModalScript voorbeeld;

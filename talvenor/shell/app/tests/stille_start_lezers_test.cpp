@@ -23,8 +23,10 @@ protected:
              QString::fromStdString("standaard," + std::string(template_) + "," + bestand + ",x")});
     }
 
-    // A log of gamma-ray readings every half metre between the depths, in the
-    // order given, with STRT and STOP as the header lines give them.
+    // A log of 201 gamma-ray readings evenly spaced between the depths, in
+    // the order given, with STRT and STOP as the header lines give them.
+    // Neighbouring readings alternate, so that no two strokes line up and
+    // merge: every reading after the first ends a stroke of its own.
     std::string SchrijfLog(const std::string& naam, double van, double tot,
                            const std::string& kop) {
         std::ostringstream las;
@@ -32,15 +34,21 @@ protected:
                " WRAP. NO : ONE LINE PER DEPTH STEP\n~WELL INFORMATION\n"
             << kop << " NULL. -999.25 :\n WELL. TEST-1 : WELL\n"
             << "~CURVE INFORMATION\n DEPT.M : DEPTH\n GR.GAPI : GAMMA RAY\n~A\n";
-        const double stap = van < tot ? 0.5 : -0.5;
         for (int i = 0; i <= 200; ++i)
-            las << van + i * stap << ' ' << 75 + (i % 14) * 4 << '\n';
+            las << van + i * (tot - van) / 200 << ' ' << 75 + (i % 2) * 40 << '\n';
         return home.write(naam, las.str()).string();
     }
 
     // The curve strokes of the drawing (short lines neither level nor
-    // upright): how many, and the share of the drawing's height they span.
-    std::pair<int, double> Curve() const {
+    // upright): how many, the share of the drawing's height they span, and
+    // their lowest and highest y.
+    struct Streken {
+        int aantal = 0;
+        double spanning = 0;
+        double onder = 0;
+        double boven = 0;
+    };
+    Streken Curve() const {
         const EzdxfUitkomst meting =
             VoerEzdxfUit("import sys, ezdxf\n"
                          "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
@@ -49,42 +57,53 @@ protected:
                          "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
                          "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n"
                          "cy = [p.y for e in c for p in (e.dxf.start, e.dxf.end)] or [0]\n"
-                         "print(len(c), (max(cy) - min(cy)) / H)\n",
+                         "print(len(c), (max(cy) - min(cy)) / H, min(cy), max(cy))\n",
                          home.file("p.dxf"));
-        std::pair<int, double> curve{0, 0.0};
-        std::istringstream(meting.uitvoer) >> curve.first >> curve.second;
+        Streken streken;
+        std::istringstream(meting.uitvoer) >> streken.aantal >> streken.spanning >> streken.onder >>
+            streken.boven;
         EXPECT_EQ(meting.code, 0) << meting.fouten;
-        return curve;
+        return streken;
     }
 };
 
-// A log whose depths decrease (STRT > STOP, as LAS 2.0 allows), or whose
-// header gives no STRT and STOP, is drawn over its data as the same log
-// read downward.
+// A log whose depths decrease (STRT > STOP, as LAS 2.0 allows), up to ground
+// level or not, or whose header gives no STRT and STOP, is drawn with every
+// reading where the same log read downward draws it.
 TEST_F(StilleStartLezersTest, ALogIsDrawnOverItsDataWhicheverWayItsDepthsRun) {
-    const struct {
+    struct Log {
         const char* naam;
         double van;
         double tot;
         const char* kop;
-    } logs[] = {
-        {"af.las", 900, 1000, " STRT.M 900 :\n STOP.M 1000 :\n STEP.M 0.5 :\n"},
-        {"op.las", 1000, 900, " STRT.M 1000 :\n STOP.M 900 :\n STEP.M -0.5 :\n"},
-        {"zonder.las", 900, 1000, ""},
-        {"gelijk.las", 900, 1000, " STRT.M 900 :\n STOP.M 900 :\n"},
     };
-    std::vector<double> spanningen;
-    for (const auto& log : logs) {
-        SCOPED_TRACE(log.naam);
-        const Uitkomst uitkomst = Lees("LAS", SchrijfLog(log.naam, log.van, log.tot, log.kop));
-        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-        const auto [streken, spanning] = Curve();
-        EXPECT_GE(streken, 50);
-        spanningen.push_back(spanning);
-        EXPECT_NEAR(spanning, spanningen.front(), 0.02);
-        fs::remove(home.file("p.dxf"));
+    // Logs over the same depths; the first of each runs downward.
+    const std::vector<std::vector<Log>> groepen = {
+        {{"af.las", 900, 1000, " STRT.M 900 :\n STOP.M 1000 :\n STEP.M 0.5 :\n"},
+         {"op.las", 1000, 900, " STRT.M 1000 :\n STOP.M 900 :\n STEP.M -0.5 :\n"},
+         {"zonder.las", 900, 1000, ""},
+         {"gelijk.las", 900, 1000, " STRT.M 900 :\n STOP.M 900 :\n"}},
+        {{"af_maaiveld.las", 0, 100, " STRT.M 0 :\n STOP.M 100 :\n STEP.M 0.5 :\n"},
+         {"op_maaiveld.las", 100, 0, " STRT.M 100 :\n STOP.M 0 :\n STEP.M -0.5 :\n"}},
+        {{"af_lang.las", 10, 1000, " STRT.M 10 :\n STOP.M 1000 :\n STEP.M 4.95 :\n"},
+         {"op_lang.las", 1000, 10, " STRT.M 1000 :\n STOP.M 10 :\n STEP.M -4.95 :\n"}},
+    };
+    for (const auto& groep : groepen) {
+        Streken af;
+        for (const Log& log : groep) {
+            SCOPED_TRACE(log.naam);
+            const Uitkomst uitkomst = Lees("LAS", SchrijfLog(log.naam, log.van, log.tot, log.kop));
+            ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+            const Streken streken = Curve();
+            EXPECT_EQ(streken.aantal, 200);
+            EXPECT_GT(streken.spanning, 0.05);
+            if (&log == &groep.front())
+                af = streken;
+            EXPECT_EQ(streken.onder, af.onder);
+            EXPECT_EQ(streken.boven, af.boven);
+            fs::remove(home.file("p.dxf"));
+        }
     }
-    EXPECT_GT(spanningen.front(), 0.05);
 }
 
 // A curve without a mnemonic is named in the log by its place.
@@ -114,6 +133,25 @@ TEST_F(StilleStartLezersTest, AUtf8UnitIsShownInTheRefusalAsWritten) {
     EXPECT_NE(Log().find("\"" + meter + "\" is onbekend"), std::string::npos) << Log();
 }
 
+// A curve unit written in UTF-8 stands in the drawing's scale as written.
+TEST_F(StilleStartLezersTest, AUtf8CurveUnitIsDrawnAsWritten) {
+    const std::string meter = "\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80";
+    const std::string las =
+        home.write("utf8_curve.las", "~V\n VERS. 2.0 :\n~W\n WELL. P1 :\n~C\n DEPT.M :\n GR." +
+                                         meter + " :\n~A\n1.0 50\n1.5 60\n2.0 55\n")
+            .string();
+    const Uitkomst uitkomst = Lees("LAS", las);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const EzdxfUitkomst teksten =
+        VoerEzdxfUit("import sys, ezdxf\n"
+                     "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
+                     "    t = ezdxf.decode_dxf_unicode(e.dxf.text)\n"
+                     "    sys.stdout.buffer.write(t.encode('utf-8') + b'\\n')\n",
+                     home.file("p.dxf"));
+    ASSERT_EQ(teksten.code, 0) << teksten.fouten;
+    EXPECT_NE(teksten.uitvoer.find("GR (" + meter + ")"), std::string::npos) << teksten.uitvoer;
+}
+
 // The sample sounding with a first scan at -999.999 m (its void +999.999):
 // the scan is left out with a warning and the rest is drawn.
 TEST_F(StilleStartLezersTest, ASoundingWithAStrayNegativeDepthIsDrawnWithItsCurves) {
@@ -132,9 +170,9 @@ TEST_F(StilleStartLezersTest, ASoundingWithAStrayNegativeDepthIsDrawnWithItsCurv
 
     const Uitkomst uitkomst = Lees("Sondix", gef);
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    const auto [streken, spanning] = Curve();
-    EXPECT_GT(streken, 1000);
-    EXPECT_GT(spanning, 0.3);
+    const Streken streken = Curve();
+    EXPECT_GT(streken.aantal, 1000);
+    EXPECT_GT(streken.spanning, 0.3);
     EXPECT_NE(Log().find("GEF 1013 (waarschuwing): scans met een negatieve of lege sondeerlengte "
                          "overgeslagen: 1 keer in kolom 1, het eerst in scan 1"),
               std::string::npos)
