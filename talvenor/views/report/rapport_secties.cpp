@@ -375,7 +375,13 @@ std::int32_t RapportOpmaak::MaakLaagKop(std::int32_t y, kzlClass_KolomData& kolo
                     IsEenheid(diepte->GetMul())
                         ? EenheidGetal(code, diepte->GetMul())
                         : std::to_string(static_cast<std::int32_t>(code * diepte->GetMul()));
-                w = std::max(150, breedte(m + " - " + m));
+                // The upper depth and its dash end at w / 2 + w / len from the
+                // left (see the rows above): the width holds them on one line,
+                // with the margins and a "Z" to spare, clear of the lower depth.
+                const auto len = static_cast<std::int32_t>((m + " - " + m).size());
+                const std::int32_t boven = breedte("Z" + m + " -") + 2 * textBlockMargin;
+                w = std::max(
+                    {150, breedte(m + " - " + m), (boven * 2 * len + len + 1) / (len + 2)});
             } else if (const auto* object = dynamic_cast<const kzlClass_BoorstaatObject*>(item)) {
                 w = 150;
                 for (const kzlClass_AttribuutWaarde* laag : lagen) {

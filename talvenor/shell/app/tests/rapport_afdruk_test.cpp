@@ -116,7 +116,8 @@ protected:
 
 // The report's portrait page is printed whole on portrait paper, also after
 // the profile printed on landscape paper: header, every section, the footer
-// with its page number; the depths in metres to the centimetre.
+// with its page number; the depths in metres to the centimetre, a layer's
+// upper and lower depth on one line.
 TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInCentimetres) {
     Start();
     ASSERT_TRUE(MaakBoring());
@@ -130,8 +131,8 @@ TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInC
     EXPECT_LT(rapport[0].breedte, rapport[0].hoogte);
     for (const char* tekst :
          {"Boorstaat", "B38E0123", "Maaiveld (m) : 1.25", "Einddiepte (m) : 3.50",
-          "0.00\n-\n0.80 Grondsoort: Z", "0.80\n-\n3.50 Grondsoort: V", "M1 0.20 0.60 GER",
-          "Boormethoden", "1.20\n-\n3.50 Boormethode: PULS", "1 / 1"})
+          "0.00 - 0.80 Grondsoort: Z", "0.80 - 3.50 Grondsoort: V", "M1 0.20 0.60 GER",
+          "Boormethoden", "1.20 - 3.50 Boormethode: PULS", "1 / 1"})
         EXPECT_NE(rapport[0].tekst.find(tekst), std::string::npos) << tekst << "\n"
                                                                    << rapport[0].tekst;
 
