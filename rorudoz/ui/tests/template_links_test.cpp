@@ -35,6 +35,15 @@ protected:
         ASSERT_EQ(found.size(), 1) << name;
         browser.List(level).setCurrentItem(found[0]);
     }
+    // Selects the second level's item under the first level's and presses
+    // its Verwijderen, answering the box that follows.
+    void Delete(BrowserDialog& browser, const char* first, const char* second, int answer) {
+        browser.FillFirstList();
+        Select(browser, 0, first);
+        Select(browser, 1, second);
+        messages.script(answer);
+        browser.RunLevelCommand(1, BrowserDialog::Delete);
+    }
     void ExpectRefusal(const std::string& text) {
         ASSERT_EQ(messages.boxes().size(), 1u);
         EXPECT_EQ(messages.boxes()[0].text, text);
@@ -44,11 +53,7 @@ protected:
 
 TEST_F(TemplateLinksTest, ALegendThatATemplateLinksIsNotDeleted) {
     CWeergavepatronenDlg browser(*context);
-    browser.FillFirstList();
-    Select(browser, 0, "Lithostratigrafie");
-    Select(browser, 1, "Eigen strat");
-    messages.script(platform::AnswerOk);
-    browser.RunLevelCommand(1, BrowserDialog::Delete);
+    Delete(browser, "Lithostratigrafie", "Eigen strat", platform::AnswerOk);
     ExpectRefusal("Kan niet verwijderen: de legenda wordt nog gebruikt door het profieltemplate "
                   "'Mijn profiel'.");
     EXPECT_EQ(number("SELECT count(*) FROM rorudoz WHERE rorudozID = 50"), 1);
@@ -59,11 +64,7 @@ TEST_F(TemplateLinksTest, AnUnlinkedLegendIsDeletedAfterTheQuestion) {
     run("DELETE FROM parameter WHERE templateID = 9");
     run("DELETE FROM template WHERE templateID = 9");
     CWeergavepatronenDlg browser(*context);
-    browser.FillFirstList();
-    Select(browser, 0, "Lithostratigrafie");
-    Select(browser, 1, "Eigen strat");
-    messages.script(platform::AnswerYes);
-    browser.RunLevelCommand(1, BrowserDialog::Delete);
+    Delete(browser, "Lithostratigrafie", "Eigen strat", platform::AnswerYes);
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].icon, platform::Icon::Question);
     EXPECT_EQ(number("SELECT count(*) FROM rorudoz WHERE rorudozID = 50"), 0);
@@ -71,11 +72,7 @@ TEST_F(TemplateLinksTest, AnUnlinkedLegendIsDeletedAfterTheQuestion) {
 
 TEST_F(TemplateLinksTest, AnInterpretationThatATemplateLinksIsNotDeleted) {
     CEenheidsvoorwaardenDlg browser(*context);
-    browser.FillFirstList();
-    Select(browser, 0, "Sbb5 lithostratigrafie");
-    Select(browser, 1, "Lithostratigrafie");
-    messages.script(platform::AnswerOk);
-    browser.RunLevelCommand(1, BrowserDialog::Delete);
+    Delete(browser, "Sbb5 lithostratigrafie", "Lithostratigrafie", platform::AnswerOk);
     ExpectRefusal("Kan niet verwijderen: de datainterpretatie wordt nog gebruikt door de "
                   "profieltemplates 'Mijn profiel', 'standaard', 'standaard lite'.");
     EXPECT_EQ(number("SELECT count(*) FROM datainterpretatie WHERE datainterpretatieID = 5"), 1);
