@@ -8,12 +8,19 @@
 
 namespace platform {
 
-FileReader::FileReader(const std::filesystem::path& file)
-    : file_(file), stream_(file, std::ios::binary) {
+FileReader::FileReader(const std::filesystem::path& file) : file_(file) {
     removeStaleTemporaryFiles(file);
+    // A pipe or device is never opened: the open or the reading could wait for ever.
     std::error_code error;
-    if (!stream_ || std::filesystem::is_directory(file, error)) {
-        const int reason = stream_ ? EISDIR : errno;
+    const auto status = std::filesystem::status(file, error);
+    if (std::filesystem::is_directory(status))
+        throw FileError("Cannot read " + file.string() + ": " + std::strerror(EISDIR), file,
+                        EISDIR);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        throw FileError("Cannot read " + file.string() + ": not a regular file", file);
+    stream_.open(file, std::ios::binary);
+    if (!stream_) {
+        const int reason = errno;
         throw FileError("Cannot read " + file.string() + ": " + std::strerror(reason), file,
                         reason);
     }

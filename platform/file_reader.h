@@ -11,7 +11,8 @@ namespace platform {
 // need not hold a large file whole.
 class FileReader {
 public:
-    // Opens the file; throws FileError when it cannot be opened or is a folder.
+    // Opens the file; throws FileError when it cannot be opened or is no regular
+    // file (a folder, a pipe, a device).
     explicit FileReader(const std::filesystem::path& file);
 
     // Appends up to count further bytes to bytes; the number appended, 0 at

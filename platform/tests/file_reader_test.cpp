@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include <sys/stat.h>
+
 #include "tools/testsupport/temporary_folder.h"
 
 using namespace platform;
+namespace fs = std::filesystem;
 
 class FileReaderTest : public testsupport::TemporaryFolderTest {};
 
@@ -19,13 +24,27 @@ TEST_F(FileReaderTest, AppendsThePiecesAskedForUpToTheEnd) {
     EXPECT_EQ("kept#GEFID= 1, 1, 0\r\n#EOH=\r\n", bytes);
 }
 
+// A pipe without a writer would block the open for ever: it is refused unopened.
 TEST_F(FileReaderTest, NamesTheFileAndTheReasonWhenItCannotBeOpened) {
-    const auto missing = folder().file("missing.gef");
-    try {
-        FileReader reader(missing);
-        FAIL() << "opened a missing file";
-    } catch (const FileError& error) {
-        EXPECT_EQ("Cannot read " + missing.string() + ": No such file or directory",
-                  std::string(error.what()));
+    ASSERT_EQ(::mkfifo(folder().file("pipe.gef").c_str(), 0600), 0);
+    fs::create_directory(folder().file("folder.gef"));
+    fs::create_symlink("/dev/zero", folder().file("zero.gef"));
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"missing.gef", "No such file or directory"},
+        {"folder.gef", "Is a directory"},
+        {"pipe.gef", "not a regular file"},
+        {"zero.gef", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const auto file = folder().file(c.name);
+        try {
+            FileReader reader(file);
+            ADD_FAILURE() << "opened " << c.name;
+        } catch (const FileError& error) {
+            EXPECT_EQ("Cannot read " + file.string() + ": " + c.reason, std::string(error.what()));
+        }
     }
 }

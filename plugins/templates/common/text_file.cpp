@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 kzlClass_TextFile::kzlClass_TextFile(std::string fileName) : m_fileName(std::move(fileName)) {}
@@ -10,8 +12,12 @@ kzlClass_TextFile::~kzlClass_TextFile() = default;
 
 bool kzlClass_TextFile::Open() {
     Close();
-    m_stream = std::make_unique<std::ifstream>(platform::toNativePath(m_fileName),
-                                               std::ios::in | std::ios::binary);
+    // A pipe or device is not opened: reading it could wait for ever.
+    const std::filesystem::path path = platform::toNativePath(m_fileName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    m_stream = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
     return m_stream->is_open();
 }
 

@@ -22,7 +22,8 @@ public:
     kzlClass_TextFile& operator=(const kzlClass_TextFile&) = delete;
 
     // Closes a stream still open and opens the file again from its start for
-    // reading; never creates it. False when the file cannot be opened.
+    // reading; never creates it. False when the file cannot be opened or is no
+    // regular file (a folder, a pipe, a device).
     bool Open();
 
     // Up to and including the delimiter, keeping only bytes from blank upward

@@ -1,7 +1,11 @@
 #include "talvenor/shell/app/stille_profieltekst.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/paths.h"
@@ -29,6 +33,11 @@ Invoer DeelInvoer(const std::string& profielTekst) {
 bool IsBestand(const std::string& pad) {
     std::error_code fout;
     return !pad.empty() && std::filesystem::is_regular_file(platform::toNativePath(pad), fout);
+}
+
+// 0, or why the path cannot be looked at (ENOENT: nothing there).
+int Onbereikbaar(const std::string& pad, struct stat& status) {
+    return ::stat(platform::toNativePath(pad).c_str(), &status) == 0 ? 0 : errno;
 }
 
 std::string EenRegel(std::string tekst) {
@@ -62,6 +71,23 @@ std::string NietGelezenInvoer(const std::string& profielTekst) {
            invoer.rest + "\") is niet gelezen";
 }
 
+std::string OnleesbareInvoer(const std::string& profielTekst) {
+    const Invoer invoer = DeelInvoer(profielTekst);
+    if (invoer.eerste.empty())
+        return "";
+    const std::string naam = "de invoer \"" + invoer.eerste + "\"";
+    struct stat status {};
+    if (const int reden = Onbereikbaar(invoer.eerste, status); reden == ENOENT)
+        return "";
+    else if (reden != 0)
+        return naam + " kan niet bereikt worden: " + std::strerror(reden);
+    if (S_ISDIR(status.st_mode))
+        return naam + " is niet ingelezen: het is een map";
+    if (!S_ISREG(status.st_mode))
+        return naam + " is niet ingelezen: het is geen gewoon bestand";
+    return "";
+}
+
 bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer) {
     std::string rest = StartTekst::Ontleed(profielTekst).invoertekst;
     while (!rest.empty()) {
@@ -82,7 +108,11 @@ std::string InvoerFout(const std::string& profielTekst, const std::string& laats
     if (invoer.eerste.empty())
         return "er is geen invoer gegeven";
     if (!IsBestand(invoer.eerste))
-        return naam + " bestaat niet of is geen bestand";
+        return naam + " bestaat niet";
+    // A file template takes its file from before the input's first comma.
+    if (StartTekst::Ontleed(profielTekst).invoertekst.find(',') == std::string::npos)
+        return naam + " is niet ingelezen: na de bestandsnaam ontbreekt een komma (\"" +
+               invoer.eerste + ",x\")";
     return naam + " is niet ingelezen";
 }
 

@@ -15,11 +15,16 @@ std::string OnbekendeTemplate(kzlClass_Definities& definities, const std::string
 // A file template reads the one file before the input's first comma; more
 // files, or more fields after it, are left unread.
 std::string NietGelezenInvoer(const std::string& profielTekst);
+// Why the file the input names cannot be read at all: it is a folder, a pipe
+// or a device (reading a pipe could wait for ever), or the path cannot be
+// followed. Empty for a regular file and for a name that is not there.
+std::string OnleesbareInvoer(const std::string& profielTekst);
 // Whether the output names a file of the input, by any path: the drawing
 // would replace it.
 bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer);
 // Why nothing was made of the input: the reason the import gave (its last
-// message), else that the file it names does not exist.
+// message), else that the file it names does not exist or that the comma
+// which makes a file template read it is missing.
 std::string InvoerFout(const std::string& profielTekst, const std::string& laatsteMelding);
 
 } // namespace stille_profieltekst

@@ -88,28 +88,30 @@ void ZonderRuntimeMapMelding(QtMsgType soort, const QMessageLogContext& context,
         vorigeQtMeldingen(soort, context, tekst);
 }
 
-// The log of a silent start, which keeps the last box it was shown: the
-// reason an import gives for reading nothing. A warning or error (a
-// template's report) goes before the plain notice that follows it.
+// The log of a silent start, which keeps what its boxes said: the reason an
+// import gives for reading nothing. The first warning or error (a parser's
+// own reason, then a template's report) goes before the summaries and plain
+// notices that follow it; without one, the last box counts.
 class StilleMeldingen : public platform::LogMessageSink {
 public:
     using LogMessageSink::LogMessageSink;
     int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
              platform::Icon icon) override {
         m_Laatste = text;
-        if (icon == platform::Icon::Warning || icon == platform::Icon::Error)
-            m_LaatsteReden = text;
+        if ((icon == platform::Icon::Warning || icon == platform::Icon::Error) &&
+            m_EersteReden.empty())
+            m_EersteReden = text;
         return LogMessageSink::show(text, caption, buttons, icon);
     }
-    std::string NeemLaatste() {
-        std::string reden = std::exchange(m_LaatsteReden, std::string());
+    std::string NeemReden() {
+        std::string reden = std::exchange(m_EersteReden, std::string());
         std::string laatste = std::exchange(m_Laatste, std::string());
         return reden.empty() ? laatste : reden;
     }
 
 private:
     std::string m_Laatste;
-    std::string m_LaatsteReden;
+    std::string m_EersteReden;
 };
 
 } // namespace
@@ -149,9 +151,7 @@ bool CTalvenorApp::InitInstance() {
         std::filesystem::create_directories(m_Omgeving.logBestand.parent_path(), fout);
         m_Log.open(m_Omgeving.logBestand, std::ios::app);
         auto stilleMeldingen = std::make_unique<StilleMeldingen>(m_Log);
-        m_NeemLaatsteMelding = [meldingen = stilleMeldingen.get()] {
-            return meldingen->NeemLaatste();
-        };
+        m_NeemInvoerReden = [meldingen = stilleMeldingen.get()] { return meldingen->NeemReden(); };
         m_pMeldingen = std::move(stilleMeldingen);
     } else {
         m_pMeldingen = std::make_unique<platform::ui::MessageBoxSink>();
@@ -284,6 +284,9 @@ int CTalvenorApp::VoerStil() {
             stille_profieltekst::OnbekendeTemplate(m_pOpstart->GetDefinities(), profielTekst);
         !onbekend.empty())
         return StilFout(stilProfielFout, geenProfiel + onbekend);
+    if (const std::string onleesbaar = stille_profieltekst::OnleesbareInvoer(profielTekst);
+        !onleesbaar.empty())
+        return StilFout(stilProfielFout, geenProfiel + onleesbaar);
     if (const std::string rest = stille_profieltekst::NietGelezenInvoer(profielTekst);
         !rest.empty())
         StilleRegel(rest);
@@ -292,11 +295,11 @@ int CTalvenorApp::VoerStil() {
     QObject::connect(
         m_pMainFrame.get(), &CMainFrame::stilleExportKlaar, &wachten,
         [&wachten](bool gelukt) { wachten.exit(gelukt ? stilGelukt : stilExportFout); });
-    m_NeemLaatsteMelding();
+    m_NeemInvoerReden();
     const CChildFrame* profiel = m_pMainFrame->NieuwProfielMetStarttekst(profielTekst);
     if (!profiel)
         return StilFout(stilProfielFout, geenProfiel + stille_profieltekst::InvoerFout(
-                                                           profielTekst, m_NeemLaatsteMelding()));
+                                                           profielTekst, m_NeemInvoerReden()));
     for (const std::string& koppeling : profiel->GetDocument().GetWeggelatenKoppelingen())
         StilleRegel(koppeling);
     QTimer::singleShot(stilleWachttijd, &wachten, [&wachten] { wachten.exit(-1); });

@@ -77,8 +77,9 @@ private:
     TalvenorStartOpties m_Opties;
     Omgeving m_Omgeving;
     std::ofstream m_Log;
-    // A silent start's last box since the previous call; empty otherwise.
-    std::function<std::string()> m_NeemLaatsteMelding = [] { return std::string(); };
+    // Why a silent start's import read nothing: its first warning since the
+    // previous call, else its last box; empty otherwise.
+    std::function<std::string()> m_NeemInvoerReden = [] { return std::string(); };
     // Before everything that holds parts of it, so it goes last.
     TalvenorServices m_Services;
     std::unique_ptr<platform::MessageSink> m_pMeldingen;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include <sys/stat.h>
+
 namespace {
 
 using TextFileTest = testsupport::TemporaryFolderTest;
@@ -73,6 +75,18 @@ TEST_F(TextFileTest, OpenOfMissingFileFailsAndCreatesNothing) {
     EXPECT_TRUE(file.IsEOF());
     EXPECT_EQ("", file.ReadUntilRaw('\n'));
     EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+// A pipe without a writer would block the open for ever.
+TEST_F(TextFileTest, OpenRefusesAFolderAPipeAndADevice) {
+    ASSERT_EQ(::mkfifo(folder().file("pipe.las").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder().file("folder.las"));
+    std::filesystem::create_symlink("/dev/zero", folder().file("zero.las"));
+    for (const char* name : {"pipe.las", "folder.las", "zero.las"}) {
+        kzlClass_TextFile file(folder().file(name).string());
+        EXPECT_FALSE(file.Open()) << name;
+        EXPECT_TRUE(file.IsEOF()) << name;
+    }
 }
 
 TEST_F(TextFileTest, NulDelimiterReadsNothing) {

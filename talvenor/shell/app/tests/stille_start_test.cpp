@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "tools/testsupport/odbc_environment.h"
@@ -314,12 +315,15 @@ TEST_P(SlechteStilleStartTest, EndsWithItsStatusAndOneLineThatSaysWhatFailed) {
     const SlechteStart& start = GetParam();
     fs::create_directories(home.file("map.dxf"));
     ASSERT_EQ(::mkfifo(home.file("pijp.dxf").c_str(), 0600), 0);
+    // Nobody writes into it: a start that opens it waits for ever.
+    ASSERT_EQ(::mkfifo(home.file("pijp.gef").c_str(), 0600), 0);
     // A sounding under a drawing's name, read as the input.
     fs::copy_file(gefBestand, home.file("invoer.dxf"));
     const auto vervang = [this](std::string tekst) {
         for (const auto& [naam, waarde] :
              {std::pair<std::string, std::string>{"OUT", Uitvoer().toStdString()},
               {"GEF", gefBestand},
+              {"PUTLOG", lasBestand},
               {"HOME", home.path().string()}})
             for (std::size_t at = tekst.find(naam); at != std::string::npos; at = tekst.find(naam))
                 tekst.replace(at, naam.size(), waarde);
@@ -386,10 +390,62 @@ const SlechteStart slechteStarts[] = {
      3,
      "HOME/invoer.dxf kon niet geschreven worden: het is ook de invoer",
      true},
+    {"InputIsAFifo",
+     {"-s", "OUT", "standaard,Sondix,HOME/pijp.gef,x"},
+     2,
+     "de invoer \"HOME/pijp.gef\" is niet ingelezen: het is geen gewoon bestand",
+     true},
+    {"InputIsAFolder",
+     {"-s", "OUT", "standaard,LAS,HOME/map.dxf,x"},
+     2,
+     "de invoer \"HOME/map.dxf\" is niet ingelezen: het is een map",
+     true},
+    {"InputBelowAFile",
+     {"-s", "OUT", "standaard,Sondix,HOME/invoer.dxf/cpt.gef,x"},
+     2,
+     "de invoer \"HOME/invoer.dxf/cpt.gef\" kan niet bereikt worden: Not a directory",
+     true},
+    {"InputWithoutTheCommaAfterIt",
+     {"-s", "OUT", "standaard,Sondix,GEF"},
+     2,
+     "is niet ingelezen: na de bestandsnaam ontbreekt een komma (\"GEF,x\")",
+     true},
+    {"WellLogGivenToTheSoundingTemplate",
+     {"-s", "OUT", "standaard,Sondix,PUTLOG,x"},
+     2,
+     "de eerste regel is geen geaccepteerde",
+     true},
+    {"SoundingGivenToTheWellLogTemplate",
+     {"-s", "OUT", "standaard,LAS,GEF,x"},
+     2,
+     "is geen LAS-bestand: er staat geen sectie",
+     true},
+    {"SoundingGivenToTheXmlTemplate",
+     {"-s", "OUT", "standaard,XML,GEF,x"},
+     2,
+     "is niet ingelezen: Kon XML niet inlezen!  Parse Error",
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Gevallen, SlechteStilleStartTest, ::testing::ValuesIn(slechteStarts),
                          [](const auto& info) { return std::string(info.param.naam); });
+
+// Only a user without the right to enter the folder sees this; root may enter any.
+TEST_F(StilleStartTest, AnInputInAFolderThatCannotBeEnteredIsSaidToBeOutOfReach) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root enters every folder";
+    fs::create_directories(home.file("dicht"));
+    fs::copy_file(gefBestand, home.file("dicht/cpt.gef"));
+    fs::permissions(home.file("dicht"), fs::perms::none);
+    const Uitkomst uitkomst = Voer(
+        {"-s", Uitvoer(),
+         QString::fromStdString("standaard,Sondix," + home.file("dicht/cpt.gef").string() + ",x")});
+    fs::permissions(home.file("dicht"), fs::perms::owner_all);
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 2) << fout;
+    EXPECT_NE(fout.find("cpt.gef\" kan niet bereikt worden: Permission denied"), std::string::npos)
+        << fout;
+}
 
 TEST_F(StilleStartTest, SaysThatTheInputBeyondItsOneFileWasNotRead) {
     const std::string tweede = home.write("tweede.gef", "#GEFID= 1, 1, 0\n").string();
