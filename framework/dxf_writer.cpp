@@ -87,7 +87,8 @@ const std::array<kzlClass_DXFWriter::PaletteColour, paletteSize + 1>& palette() 
 
 kzlClass_DXFWriter::kzlClass_DXFWriter(std::string fileName, platform::DeviceContext& deviceContext)
     : platform::ForwardingDeviceContext(deviceContext), m_FileName(std::move(fileName)),
-      m_pFile(dxf_open(platform::toNativePath(m_FileName), DXF_WRITE | DXF_ASCII)),
+      m_pFile(dxf_open(platform::toNativePath(m_FileName), DXF_WRITE | DXF_ASCII,
+                       &m_WriteFailure)),
       m_AngleStep(std::numbers::pi / 18) {}
 
 kzlClass_DXFWriter::~kzlClass_DXFWriter() = default;
@@ -231,7 +232,7 @@ void kzlClass_DXFWriter::AddEllipse(int left, int top, int right, int bottom) {
 
 bool kzlClass_DXFWriter::WriteDXF() {
     // A file that did not close is not in place: that is a failure too.
-    const bool closed = m_pFile && dxf_close(std::move(m_pFile));
+    const bool closed = m_pFile && dxf_close(std::move(m_pFile), &m_WriteFailure);
     return closed && !m_bEntityFailed;
 }
 

@@ -27,6 +27,9 @@ public:
     bool WriteDXF();
 
     const std::string& GetFileName() const { return m_FileName; }
+    // Why the file could not be opened or written, as the system put it;
+    // empty when nothing failed or no reason is known.
+    const std::string& GetWriteFailure() const { return m_WriteFailure; }
     // The number of entities recorded.
     std::size_t GetEntityCount() const { return m_EntityCount; }
 
@@ -71,6 +74,7 @@ private:
     void Write(DxfEntity& entity, int colour);
 
     std::string m_FileName;
+    std::string m_WriteFailure;
     std::unique_ptr<DxfFile> m_pFile;   // none once saved or when it could not be opened
     std::unique_ptr<DxfEntity> m_pLine; // the LINE written last, filled in again for the next
     std::size_t m_EntityCount = 0;

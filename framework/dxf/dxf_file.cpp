@@ -29,14 +29,19 @@ bool isBinary(const DxfFile& file) {
     return (file.mode & DXF_BINARY) != 0;
 }
 
+std::string reasonOf(const platform::FileError& error) {
+    return error.error() != 0 ? std::strerror(error.error()) : error.what();
+}
+
 void flush(DxfFile& file) {
     if (file.writeFailed || file.buffer.empty()) {
         return;
     }
     try {
         file.output->write(file.buffer);
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& error) {
         file.writeFailed = true;
+        file.failure = reasonOf(error);
     }
     file.buffer.clear();
 }
@@ -350,7 +355,8 @@ std::string dxf_format_real(double value, int code, int precision) {
     return std::string(formatReal(text, value, code, precision));
 }
 
-std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mode) {
+std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mode,
+                                  std::string* failure) {
     auto file = std::make_unique<DxfFile>();
     file->mode = mode;
     if (mode == DXF_READ) {
@@ -373,7 +379,10 @@ std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mo
     }
     try {
         file->output = std::make_unique<platform::AtomicFile>(path);
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& error) {
+        if (failure) {
+            *failure = reasonOf(error);
+        }
         return nullptr;
     }
     if (isBinary(*file) && !emit(*file, DXF_BINARY_SENTINEL)) {
@@ -382,7 +391,7 @@ std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mo
     return file;
 }
 
-bool dxf_close(std::unique_ptr<DxfFile> file) {
+bool dxf_close(std::unique_ptr<DxfFile> file, std::string* failure) {
     if (!file) {
         return false;
     }
@@ -398,11 +407,17 @@ bool dxf_close(std::unique_ptr<DxfFile> file) {
     written = written && writeText(*file, 0, "EOF");
     flush(*file);
     if (!written || file->writeFailed) {
+        if (failure) {
+            *failure = file->failure;
+        }
         return false;
     }
     try {
         file->output->commit();
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& error) {
+        if (failure) {
+            *failure = reasonOf(error);
+        }
         return false;
     }
     return true;

@@ -79,6 +79,8 @@ struct DxfFile {
     std::string buffer;
     long written = 0;
     bool writeFailed = false;
+    // Why the first write failed, as the system put it.
+    std::string failure;
     std::FILE* input = nullptr;
 };
 
@@ -93,12 +95,15 @@ double dxf_fine_tolerance();
 
 // Opens for reading (DXF_READ: binary when the file starts with the sentinel)
 // or for writing (DXF_WRITE with DXF_ASCII or DXF_BINARY); none for another
-// mode or a file that cannot be opened.
-std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mode);
+// mode or a file that cannot be opened, and then the system's reason in
+// failure when one is given and known.
+std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mode,
+                                  std::string* failure = nullptr);
 // Completes a file being written (empty sections and EOF) and closes it; true
-// when everything was written and the file is in place. A file being written
-// that is dropped without closing leaves the target as it was.
-bool dxf_close(std::unique_ptr<DxfFile> file);
+// when everything was written and the file is in place, else the system's
+// reason of the failed write in failure when one is given and known. A file
+// being written that is dropped without closing leaves the target as it was.
+bool dxf_close(std::unique_ptr<DxfFile> file, std::string* failure = nullptr);
 
 bool dxf_set_precision(DxfFile& file, int precision);
 bool dxf_set_version(DxfFile& file, int version);

@@ -192,9 +192,10 @@ void CChildFrame::ActiveerView(int index) {
         m_pRapportView->OnActivateView();
 }
 
-void CChildFrame::StilleExportKlaar(const std::string& bestand, bool gelukt) {
+void CChildFrame::StilleExportKlaar(const std::string& bestand, bool gelukt,
+                                    const std::string& reden) {
     if (m_Omgeving.exportKlaar)
-        m_Omgeving.exportKlaar(bestand, gelukt);
+        m_Omgeving.exportKlaar(bestand, gelukt, reden);
 }
 
 bool CChildFrame::eventFilter(QObject* watched, QEvent* event) {

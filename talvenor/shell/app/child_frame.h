@@ -31,7 +31,8 @@ struct ChildFrameOmgeving {
     // A view of the document was activated.
     std::function<void(CTalvenorDoc&)> activeer;
     // The silent start's drawing was written (or not).
-    std::function<void(const std::string& bestand, bool gelukt)> exportKlaar;
+    std::function<void(const std::string& bestand, bool gelukt, const std::string& reden)>
+        exportKlaar;
 };
 
 // The frame of one open profile document: its five views on tabs and its
@@ -92,7 +93,8 @@ public:
     void ZetActiefDocument(CTalvenorDoc& document) override;
     // Sends the hint to every view of the document.
     void UpdateAllViews(std::intptr_t hint, kzlClass_Object* object = nullptr) override;
-    void StilleExportKlaar(const std::string& bestand, bool gelukt) override;
+    void StilleExportKlaar(const std::string& bestand, bool gelukt,
+                           const std::string& reden) override;
 
     QString GetStatusTekst(int pane) const;
     // The mouse left the views: no position is shown.

@@ -558,8 +558,8 @@ CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& 
     omgeving.stilleUitvoer = m_Omgeving.opties->m_strSilentOutput;
     omgeving.instellingen = m_Omgeving.instellingen;
     omgeving.activeer = [this](CTalvenorDoc& document) { ZetActiefDocument(&document); };
-    omgeving.exportKlaar = [this](const std::string&, bool gelukt) {
-        emit stilleExportKlaar(gelukt);
+    omgeving.exportKlaar = [this](const std::string&, bool gelukt, const std::string& reden) {
+        emit stilleExportKlaar(gelukt, QString::fromStdString(reden));
     };
     // The frame and its views exist while the document is made, so that
     // they see its notifications.

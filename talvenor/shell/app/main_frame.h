@@ -135,7 +135,8 @@ public:
 
 signals:
     // The profile view wrote the silent start's drawing, or failed to.
-    void stilleExportKlaar(bool gelukt);
+    // reden: why the drawing could not be written, as the system put it.
+    void stilleExportKlaar(bool gelukt, const QString& reden);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -292,9 +292,12 @@ int CTalvenorApp::VoerStil() {
         StilleRegel(rest);
     // The profile view writes the drawing once the profile is drawn.
     QEventLoop wachten;
-    QObject::connect(
-        m_pMainFrame.get(), &CMainFrame::stilleExportKlaar, &wachten,
-        [&wachten](bool gelukt) { wachten.exit(gelukt ? stilGelukt : stilExportFout); });
+    std::string exportFout;
+    QObject::connect(m_pMainFrame.get(), &CMainFrame::stilleExportKlaar, &wachten,
+                     [&wachten, &exportFout](bool gelukt, const QString& reden) {
+                         exportFout = reden.toStdString();
+                         wachten.exit(gelukt ? stilGelukt : stilExportFout);
+                     });
     m_NeemInvoerReden();
     const CChildFrame* profiel = m_pMainFrame->NieuwProfielMetStarttekst(profielTekst);
     if (!profiel)
@@ -308,6 +311,6 @@ int CTalvenorApp::VoerStil() {
         return stilGelukt;
     if (uitkomst < 0)
         return StilFout(stilExportFout, uitvoer + " is niet op tijd geschreven");
-    const std::string reden = SchrijfFout(uitvoer);
+    const std::string reden = exportFout.empty() ? SchrijfFout(uitvoer) : exportFout;
     return StilFout(stilExportFout, reden.empty() ? nietGeschreven : nietGeschreven + ": " + reden);
 }

@@ -290,7 +290,7 @@ void CTalvenorView::StilleExport() {
     m_nDetailModus = 1;
     ZetDetailModus(m_nDetailModus);
     const bool gelukt = ExportDXF(*bestand);
-    m_Frame.StilleExportKlaar(*bestand, gelukt);
+    m_Frame.StilleExportKlaar(*bestand, gelukt, m_DxfFout);
 }
 
 // --- scale and mapping ---
@@ -434,7 +434,9 @@ bool CTalvenorView::ExportDXF(const std::string& bestand) {
     for (kzlClass_GrafischeComponent* object : Tekenlijst())
         if (object)
             object->SetDXF(false);
-    return writer.Save();
+    const bool bewaard = writer.Save();
+    m_DxfFout = bewaard ? std::string() : writer.GetWriteFailure();
+    return bewaard;
 }
 
 // --- printing ---
@@ -878,10 +880,12 @@ void CTalvenorView::OnExporteerDXF() {
     if (!bestand)
         return;
     if (!ExportDXF(*bestand))
-        platform::ui::showMessageBox(this,
-                                     "Het DXF bestand " + *bestand +
-                                         " kon niet geschreven worden; er is niets bewaard.",
-                                     dxfTitel, platform::Buttons::Ok, platform::Icon::Error);
+        platform::ui::showMessageBox(
+            this,
+            "Het DXF bestand " + *bestand + " kon niet geschreven worden" +
+                (m_DxfFout.empty() ? std::string() : " (" + m_DxfFout + ")") +
+                "; er is niets bewaard.",
+            dxfTitel, platform::Buttons::Ok, platform::Icon::Error);
 }
 
 QAction* CTalvenorView::KiesUitMenu(QMenu& menu, platform::Point apparaat) {

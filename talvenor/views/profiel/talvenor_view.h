@@ -232,6 +232,8 @@ private:
     bool m_bWachtOpProfiel = true;
     bool m_bViewEnabled = true;
     bool m_bStilGeexporteerd = false;
+    // Why the last DXF export failed, as the system put it; empty otherwise.
+    std::string m_DxfFout;
     std::int32_t m_nSchaalModus = 100;
     std::int32_t m_nZoom = 100;
     ViewMarges m_Marges;

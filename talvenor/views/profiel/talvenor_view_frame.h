@@ -34,7 +34,9 @@ public:
     virtual void ZetActiefDocument(CTalvenorDoc& document) { (void)document; }
     // Sends the hint to every view of the document, the sender included.
     virtual void UpdateAllViews(std::intptr_t hint, kzlClass_Object* object) = 0;
-    // After the silent start's DXF export: the file and whether it was written.
-    // A failed write makes the silent run fail.
-    virtual void StilleExportKlaar(const std::string& bestand, bool gelukt) = 0;
+    // After the silent start's DXF export: the file, whether it was written
+    // and, when not, the system's reason (empty when none is known). A failed
+    // write makes the silent run fail.
+    virtual void StilleExportKlaar(const std::string& bestand, bool gelukt,
+                                   const std::string& reden) = 0;
 };

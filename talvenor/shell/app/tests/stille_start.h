@@ -6,11 +6,15 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
 #include "tools/testsupport/odbc_environment.h"
@@ -71,6 +75,13 @@ protected:
             omgeving.insert(naam, waarde);
         QProcess talvenor;
         talvenor.setProcessEnvironment(omgeving);
+        if (bestandsLimiet)
+            // As a full disk: a write past the limit fails (with SIGXFSZ ignored).
+            talvenor.setChildProcessModifier([limiet = *bestandsLimiet] {
+                const rlimit grens{limiet, limiet};
+                ::setrlimit(RLIMIT_FSIZE, &grens);
+                ::signal(SIGXFSZ, SIG_IGN);
+            });
         talvenor.start(TALVENOR_PROGRAM, argumenten);
         EXPECT_TRUE(talvenor.waitForFinished(120000));
         Uitkomst uitkomst;
@@ -131,6 +142,8 @@ protected:
     testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
     testsupport::TemporaryFolder home;
     std::vector<std::pair<QString, QString>> extra;
+    // The largest file the program may write, in bytes; none: no limit.
+    std::optional<rlim_t> bestandsLimiet;
 };
 
 } // namespace stille_start

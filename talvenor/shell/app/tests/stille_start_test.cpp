@@ -430,6 +430,24 @@ const SlechteStart slechteStarts[] = {
 INSTANTIATE_TEST_SUITE_P(Gevallen, SlechteStilleStartTest, ::testing::ValuesIn(slechteStarts),
                          [](const auto& info) { return std::string(info.param.naam); });
 
+// The system's reason reaches the line, and nothing is left behind.
+TEST_F(StilleStartTest, AFullDiskEndsWithTheSystemsReasonAndLeavesNothing) {
+    const QStringList argumenten = {
+        "-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"};
+    ASSERT_EQ(Voer(argumenten).code, 0) << "the first start makes the program databases";
+    fs::remove(home.file("p.dxf"));
+    bestandsLimiet = 64 * 1024;
+    const Uitkomst uitkomst = Voer(argumenten);
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 3) << fout;
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_NE(fout.find("p.dxf kon niet geschreven worden: File too large"), std::string::npos)
+        << fout;
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+    for (const auto& bestand : fs::directory_iterator(home.path()))
+        EXPECT_EQ(bestand.path().extension(), fs::path()) << bestand.path();
+}
+
 // Only a user without the right to enter the folder sees this; root may enter any.
 TEST_F(StilleStartTest, AnInputInAFolderThatCannotBeEnteredIsSaidToBeOutOfReach) {
     if (::geteuid() == 0)

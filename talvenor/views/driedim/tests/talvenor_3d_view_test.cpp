@@ -27,7 +27,7 @@ public:
     bool IsStil() const override { return false; }
     std::string GetStilleUitvoer() const override { return {}; }
     void UpdateAllViews(std::intptr_t hint, kzlClass_Object*) override { hints.push_back(hint); }
-    void StilleExportKlaar(const std::string&, bool) override {}
+    void StilleExportKlaar(const std::string&, bool, const std::string&) override {}
 
     std::map<int, std::string> panes;
     std::vector<std::intptr_t> hints;

@@ -131,7 +131,8 @@ public:
         if (view)
             view->OnUpdate(hint, object);
     }
-    void StilleExportKlaar(const std::string& bestand, bool gelukt) override {
+    void StilleExportKlaar(const std::string& bestand, bool gelukt,
+                           const std::string& /*reden*/) override {
         exports.emplace_back(bestand, gelukt);
     }
 

@@ -617,7 +617,9 @@ TEST_F(SilentExportTest, TheExportCommandProposesTheTitleAndSaysWhenItFails) {
     script.answer(platform::AnswerOk);
     view->OnCommand(vc::exporteerDxf);
     ASSERT_EQ(script.shown().size(), 1u);
-    EXPECT_NE(script.shown()[0].find("kon niet geschreven worden"), std::string::npos);
+    EXPECT_NE(script.shown()[0].find("kon niet geschreven worden (No such file or directory)"),
+              std::string::npos)
+        << script.shown()[0];
     EXPECT_FALSE(std::filesystem::exists(Pad("geen-map")));
     // No half file beside the good one either.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(map.path()),
