@@ -1,13 +1,17 @@
 #include "komvell/data_source.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <utility>
 #include <vector>
 
 #include <odbcinst.h>
+
+#include "komvell/regular_file.h"
 
 namespace komvell {
 namespace {
@@ -47,28 +51,36 @@ std::filesystem::path odbcIniOf(DataSourceScope scope) {
     return std::filesystem::path(home ? home : "") / ".odbc.ini";
 }
 
-// The installer writes only into an odbc.ini that exists.
-bool ensureOdbcIni(DataSourceScope scope, std::string& error) {
-    const auto file = odbcIniOf(scope);
-    if (std::filesystem::exists(file))
-        return true;
-    if (std::ofstream(file, std::ios::app))
-        return true;
-    error = "cannot create " + file.string();
-    return false;
-}
-
 } // namespace
 
 DataSourceScope scopeOfThisProcess() {
     return geteuid() == 0 ? DataSourceScope::System : DataSourceScope::User;
 }
 
+bool prepareOdbcIni(DataSourceScope scope, std::string& error) {
+    const auto file = odbcIniOf(scope);
+    std::error_code lookFailure;
+    const bool exists = std::filesystem::exists(file, lookFailure);
+    if (exists || lookFailure) {
+        if (const std::string problem = regularFileProblem(file); !problem.empty()) {
+            error = file.string() + " " + problem;
+            return false;
+        }
+    }
+    // Opened for appending, so that an existing file stays as it is.
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor < 0) {
+        error = (exists ? "cannot write " : "cannot create ") + file.string() + ": " +
+                std::strerror(errno);
+        return false;
+    }
+    ::close(descriptor);
+    return true;
+}
+
 bool AddDataSource(const std::string& name, const std::string& description,
                    const std::filesystem::path& database, DataSourceScope scope,
                    std::string& error) {
-    if (!ensureOdbcIni(scope, error))
-        return false;
     ConfigMode mode(scope);
     if (!SQLWriteDSNToIni(name.c_str(), sqliteDriverName)) {
         error = "data source " + name + ": " + installerError();

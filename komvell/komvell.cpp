@@ -4,6 +4,7 @@
 
 #include "komvell/argument_check.h"
 #include "komvell/komvell_arguments.h"
+#include "komvell/regular_file.h"
 #include "komvell/root_path.h"
 #include "platform/password_mask.h"
 #include "platform/paths.h"
@@ -36,13 +37,17 @@ bool registerDatabases(const std::string& folder, DataSourceScope scope, std::os
     };
     bool complete = true;
     for (const auto& [name, file] : databases)
-        if (!std::filesystem::is_regular_file(below(folder, file))) {
-            errors << "komvell: " << below(folder, file).string() << " does not exist\n";
+        if (const std::string problem = regularFileProblem(below(folder, file)); !problem.empty()) {
+            errors << "komvell: " << below(folder, file).string() << " " << problem << "\n";
             complete = false;
         }
     if (!complete)
         return false;
     std::string error;
+    if (!prepareOdbcIni(scope, error)) {
+        errors << "komvell: " << error << "\n";
+        return false;
+    }
     bool registered = true;
     for (const auto& [name, file] : databases)
         if (!AddDataSource(name, "", below(folder, file), scope, error)) {

@@ -1,6 +1,7 @@
 #include "komvell/root_path.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "komvell/regular_file.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/text_file.h"
@@ -9,6 +10,10 @@ namespace komvell {
 
 bool ReplaceRootPath(const std::filesystem::path& file, const std::string& rootFolder,
                      std::string& error) {
+    if (const std::string problem = regularFileProblem(file); !problem.empty()) {
+        error = file.string() + " " + problem;
+        return false;
+    }
     try {
         const std::string bytes = platform::readFile(file);
         const std::string_view text(bytes);

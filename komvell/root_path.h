@@ -12,8 +12,10 @@ inline constexpr const char* rootPathPlaceholder = "#ROOTPATH#";
 // Replaces every placeholder in every line of the file by the root folder
 // (Windows-1252 text, as the file holds it) and replaces the file atomically.
 // Every line keeps its own line break (CR LF or LF); a last line without one
-// gets the break of the line before it (LF when there is none). Returns false, with the reason in
-// error, when the file cannot be read or replaced; it then stays as it was.
+// gets the break of the line before it (LF when there is none). Returns false,
+// with the reason in error, when the file is no regular file (or link to one),
+// which is then never opened, or cannot be read or replaced; it then stays as
+// it was.
 bool ReplaceRootPath(const std::filesystem::path& file, const std::string& rootFolder,
                      std::string& error);
 

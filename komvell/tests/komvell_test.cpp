@@ -1,8 +1,15 @@
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
-#include <unistd.h>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +22,7 @@
 
 namespace {
 
+using komvell::DataSourceScope;
 using testsupport::TemporaryFolder;
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
@@ -46,9 +54,54 @@ protected:
         return "PATH=\"" + path + "\" DELVO=\"" + delvo + "\" TALVENOR=\"1\" DATABASES=\"" +
                databases + "\"";
     }
+    struct Outcome {
+        int status;
+        std::string errors;
+    };
+    // Runs Komvell in a child process, so that a run that hangs or never ends
+    // fails the test after five seconds (status -1) instead of holding it up.
+    static Outcome runInChild(const std::function<int(std::ostream&)>& run) {
+        int messages[2];
+        if (pipe(messages) != 0)
+            return {-1, "no pipe"};
+        const pid_t child = fork();
+        if (child == 0) {
+            std::ostringstream errors;
+            const int status = run(errors);
+            const std::string text = errors.str();
+            const bool written =
+                write(messages[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+            std::_Exit(written ? status : 4);
+        }
+        close(messages[1]);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int status = 0;
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                close(messages[0]);
+                return {-1, "killed after five seconds"};
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::string errors;
+        char buffer[4096];
+        for (ssize_t count; (count = read(messages[0], buffer, sizeof buffer)) > 0;)
+            errors.append(buffer, static_cast<std::size_t>(count));
+        close(messages[0]);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, errors};
+    }
+    Outcome runInChild(const char* delvo, DataSourceScope scope) const {
+        const std::string line = commandLine(delvo, "1");
+        return runInChild(
+            [&](std::ostream& errors) { return komvell::runKomvell(line, scope, errors); });
+    }
+
     std::string systemIni() const { return iniText(scratch("odbc.ini")); }
     std::string userIni() const { return iniText(scratch("user.ini")); }
     const std::string& root() const { return root_; }
+    std::string initialisationFile() const { return root_ + komvell::delvoInitialisationFile; }
 
 private:
     static std::string iniText(const std::filesystem::path& file) {
@@ -218,6 +271,156 @@ TEST_F(KomvellInstallation, TheDriverDoesNotCreateAMissingDatabase) {
     std::string messages;
     EXPECT_NE(local.Open("ODBC;DSN=talvenor_user", &messages, 0), 1);
     EXPECT_FALSE(std::filesystem::exists(root() + komvell::localDatabaseFile));
+}
+
+void makeFifo(const std::filesystem::path& file) {
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+}
+void makeFolder(const std::filesystem::path& file) {
+    std::filesystem::create_directory(file);
+}
+void linkToZeroDevice(const std::filesystem::path& file) {
+    std::filesystem::create_symlink("/dev/zero", file);
+}
+
+std::filesystem::file_type typeOf(const std::filesystem::path& file) {
+    return std::filesystem::symlink_status(file).type();
+}
+
+// A FIFO without a writer would block the read forever and the zero device
+// never ends; neither may be opened.
+TEST_F(KomvellInstallation, AnInitialisationFileThatIsNoRegularFileIsRefusedUnopened) {
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        std::string reason;
+    } cases[] = {
+        {"FIFO", makeFifo, "is not a regular file (a FIFO)"},
+        {"link to /dev/zero", linkToZeroDevice, "is not a regular file (a device)"},
+        {"folder", makeFolder, "is not a regular file (a folder)"},
+    };
+    for (const auto& refused : cases) {
+        std::filesystem::remove(initialisationFile());
+        refused.make(initialisationFile());
+        const auto type = typeOf(initialisationFile());
+
+        const Outcome outcome = runInChild("1", DataSourceScope::System);
+
+        EXPECT_EQ(outcome.status, 1) << refused.name << ": " << outcome.errors;
+        EXPECT_EQ(outcome.errors, "komvell: " + initialisationFile() + " " + refused.reason + "\n")
+            << refused.name;
+        EXPECT_EQ(typeOf(initialisationFile()), type) << refused.name;
+        EXPECT_EQ(occurrences(systemIni(), "[talvenor_user]"), 1u) << refused.name;
+    }
+}
+
+TEST_F(KomvellInstallation, AnInitialisationFileThatLinksToARegularFileIsRewrittenThroughTheLink) {
+    const std::string target = root() + "Delvo/bin/DELVO3.ORIG";
+    std::filesystem::rename(initialisationFile(), target);
+    std::filesystem::create_symlink(target, initialisationFile());
+
+    const Outcome outcome = runInChild("1", DataSourceScope::System);
+
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(TemporaryFolder::read(target), "[PADEN]\nMETHODE=" + root() + "Delvo/methode.abm\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(initialisationFile()));
+}
+
+TEST_F(KomvellInstallation, ADatabaseThatIsNoRegularFileIsNamedAsSuchAndNothingIsRegistered) {
+    const struct {
+        const char* name;
+        void (*make)(const std::filesystem::path&);
+        std::string reason;
+    } cases[] = {
+        {"folder", makeFolder, "is not a regular file (a folder)"},
+        {"FIFO", makeFifo, "is not a regular file (a FIFO)"},
+    };
+    const std::string database = root() + komvell::centralDatabaseFile;
+    for (const auto& refused : cases) {
+        std::filesystem::remove(database);
+        refused.make(database);
+
+        const Outcome outcome = runInChild("0", DataSourceScope::System);
+
+        EXPECT_EQ(outcome.status, 1) << refused.name;
+        EXPECT_EQ(outcome.errors, "komvell: " + database + " " + refused.reason + "\n")
+            << refused.name;
+        EXPECT_EQ(systemIni(), "") << refused.name;
+    }
+}
+
+// Each failure is named once, with its reason; Delvo3's initialisation file
+// is rewritten all the same.
+TEST_F(KomvellInstallation, AnOdbcIniThatCannotBeWrittenIsNamedOnceWithItsReason) {
+    const struct {
+        const char* name;
+        DataSourceScope scope;
+        std::string folder;
+        void (*make)(const std::filesystem::path&);
+        std::string beforePath;
+        std::string afterPath;
+    } cases[] = {
+        {"system, missing folder", DataSourceScope::System, "ontbreekt", nullptr, "cannot create ",
+         ": No such file or directory"},
+        {"user, missing folder", DataSourceScope::User, "ontbreekt", nullptr, "cannot create ",
+         ": No such file or directory"},
+        {"system, a folder", DataSourceScope::System, "systeem", makeFolder, "",
+         " is not a regular file (a folder)"},
+        {"user, a folder", DataSourceScope::User, "gebruiker", makeFolder, "",
+         " is not a regular file (a folder)"},
+        {"system, a FIFO", DataSourceScope::System, "fifo", makeFifo, "",
+         " is not a regular file (a FIFO)"},
+        {"system, too long a name", DataSourceScope::System, std::string(300, 'n'), nullptr, "",
+         " cannot be read (File name too long)"},
+    };
+    for (const auto& failing : cases) {
+        std::ofstream(initialisationFile(), std::ios::binary) << "METHODE=#ROOTPATH#\n";
+        const auto folder = scratch(failing.folder);
+        const auto odbcIni = folder / "odbc.ini";
+        if (failing.make) {
+            std::filesystem::create_directory(folder);
+            failing.make(odbcIni);
+        }
+        if (failing.scope == DataSourceScope::System)
+            setenv("ODBCSYSINI", folder.c_str(), 1);
+        else
+            setenv("ODBCINI", odbcIni.c_str(), 1);
+
+        const Outcome outcome = runInChild("1", failing.scope);
+
+        EXPECT_EQ(outcome.status, 1) << failing.name;
+        EXPECT_EQ(outcome.errors,
+                  "komvell: " + failing.beforePath + odbcIni.string() + failing.afterPath + "\n")
+            << failing.name;
+        EXPECT_EQ(TemporaryFolder::read(initialisationFile()), "METHODE=" + root() + "\n")
+            << failing.name;
+    }
+}
+
+// Root may write any file, so the run drops to an ordinary user first.
+TEST_F(KomvellInstallation, AReadOnlyOdbcIniIsNamedOnceWithItsReason) {
+    constexpr uid_t nobody = 65534;
+    const auto odbcIni = scratch("alleen-lezen.ini");
+    std::ofstream(odbcIni) << "[elders]\nDriver=SQLite3\n";
+    std::filesystem::permissions(odbcIni, std::filesystem::perms::owner_read |
+                                              std::filesystem::perms::group_read |
+                                              std::filesystem::perms::others_read);
+    std::filesystem::permissions(
+        odbc().folder(), std::filesystem::perms::group_exec | std::filesystem::perms::others_exec,
+        std::filesystem::perm_options::add);
+    setenv("ODBCINI", odbcIni.c_str(), 1);
+    const std::string line = commandLine("0", "1");
+
+    const Outcome outcome = runInChild([&](std::ostream& errors) {
+        if (geteuid() == 0 && (setgid(nobody) != 0 || setuid(nobody) != 0))
+            return 3;
+        return komvell::runKomvell(line, DataSourceScope::User, errors);
+    });
+
+    EXPECT_EQ(outcome.status, 1) << outcome.errors;
+    EXPECT_EQ(outcome.errors,
+              "komvell: cannot write " + odbcIni.string() + ": Permission denied\n");
+    EXPECT_EQ(TemporaryFolder::read(odbcIni), "[elders]\nDriver=SQLite3\n");
 }
 
 } // namespace
