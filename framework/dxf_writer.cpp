@@ -87,8 +87,7 @@ const std::array<kzlClass_DXFWriter::PaletteColour, paletteSize + 1>& palette() 
 
 kzlClass_DXFWriter::kzlClass_DXFWriter(std::string fileName, platform::DeviceContext& deviceContext)
     : platform::ForwardingDeviceContext(deviceContext), m_FileName(std::move(fileName)),
-      m_pFile(dxf_open(platform::toNativePath(m_FileName), DXF_WRITE | DXF_ASCII,
-                       &m_WriteFailure)),
+      m_pFile(dxf_open(platform::toNativePath(m_FileName), DXF_WRITE | DXF_ASCII, &m_WriteFailure)),
       m_AngleStep(std::numbers::pi / 18) {}
 
 kzlClass_DXFWriter::~kzlClass_DXFWriter() = default;

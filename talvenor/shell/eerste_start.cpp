@@ -1,13 +1,17 @@
 #include "talvenor/shell/eerste_start.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/process.h"
 #include "platform/text.h"
@@ -53,6 +57,72 @@ int VerplaatsZonderVervangen(const fs::path& van, const fs::path& naar) {
     return errno;
 }
 
+// The data folder held for one start at a time; other starts wait.
+class MapSlot {
+public:
+    explicit MapSlot(const fs::path& map)
+        : m_Descriptor(::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        if (m_Descriptor >= 0)
+            while (::flock(m_Descriptor, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~MapSlot() {
+        if (m_Descriptor >= 0)
+            ::close(m_Descriptor);
+    }
+    MapSlot(const MapSlot&) = delete;
+    MapSlot& operator=(const MapSlot&) = delete;
+
+    // Syncs the folder, so that what moved in stays after a crash.
+    void Vastleggen() const {
+        if (m_Descriptor >= 0)
+            ::fsync(m_Descriptor);
+    }
+
+private:
+    int m_Descriptor;
+};
+
+// Names the databases while they move into the data folder. A start broken
+// off then leaves it, with the databases it names made by that start only.
+constexpr const char* verplaatsLijst = ".eerste-start-verplaatst";
+
+bool SchrijfLijst(const fs::path& bestand, const std::vector<std::string>& namen) {
+    std::string tekst;
+    for (const std::string& naam : namen)
+        tekst += naam + "\n";
+    const int descriptor = ::open(bestand.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    const bool geschreven =
+        ::write(descriptor, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size()) &&
+        ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && geschreven;
+}
+
+// What an earlier start broke off leaves: its working folders, the half
+// files of a create run in the data folder itself, and the databases it was
+// moving in (the user's own are never named there).
+void RuimOnderbrokenStartOp(const fs::path& map, const std::vector<std::string>& namen) {
+    std::error_code fout;
+    for (fs::directory_iterator item(map, fout), einde; !fout && item != einde;
+         item.increment(fout)) {
+        std::error_code genegeerd;
+        if (item->path().filename().string().rfind(".eerste-start-", 0) == 0 &&
+            item->is_directory(genegeerd))
+            fs::remove_all(item->path(), genegeerd);
+    }
+    for (const std::string& naam : namen)
+        for (const char* rest : {".partial", ".partial-journal"})
+            fs::remove(map / (naam + rest), fout);
+    std::ifstream lijst(map / verplaatsLijst);
+    for (std::string naam; std::getline(lijst, naam);)
+        if (std::find(namen.begin(), namen.end(), naam) != namen.end())
+            fs::remove(map / naam, fout);
+    lijst.close();
+    fs::remove(map / verplaatsLijst, fout);
+}
+
 } // namespace
 
 EersteStart::EersteStart(fs::path createCommand) : m_CreateCommand(std::move(createCommand)) {}
@@ -74,17 +144,20 @@ fs::path EersteStart::GeinstalleerdCreateCommando() {
 // identity as synchronised, so the next synchronisation brings its copies in
 // line with the central database that is there.
 bool EersteStart::MaakOntbrekende(const fs::path& map) {
-    std::vector<std::string> ontbrekend;
+    const std::vector<std::string> namen = {centraalBestand, lokaalBestand};
     std::error_code fout;
-    for (const char* naam : {centraalBestand, lokaalBestand})
+    fs::create_directories(map, fout);
+    const MapSlot slot(map);
+    RuimOnderbrokenStartOp(map, namen);
+    std::vector<std::string> ontbrekend;
+    for (const std::string& naam : namen)
         if (!fs::exists(map / naam, fout))
-            ontbrekend.emplace_back(naam);
+            ontbrekend.push_back(naam);
     if (ontbrekend.empty())
         return true;
 
     const std::string nietGemaakt = "De programma database kon niet gemaakt worden in " +
                                     Tekst(map) + " (" + Tekst(m_CreateCommand) + ").";
-    fs::create_directories(map, fout);
     const WerkMap werk(map);
     if (werk.Pad().empty()) {
         m_Fout = nietGemaakt;
@@ -102,17 +175,21 @@ bool EersteStart::MaakOntbrekende(const fs::path& map) {
         m_Fout = nietGemaakt;
         return false;
     }
-    for (const std::string& naam : ontbrekend) {
-        // Left by a create that was interrupted in this folder.
-        fs::remove(map / (naam + ".partial"), fout);
-        // EEXIST: another start made it meanwhile, and that one is used.
-        if (const int reden = VerplaatsZonderVervangen(werk.Pad() / naam, map / naam);
-            reden != 0 && reden != EEXIST) {
+    if (!SchrijfLijst(map / verplaatsLijst, ontbrekend)) {
+        m_Fout = nietGemaakt;
+        return false;
+    }
+    slot.Vastleggen();
+    for (const std::string& naam : ontbrekend)
+        if (const int reden = VerplaatsZonderVervangen(werk.Pad() / naam, map / naam); reden != 0) {
             m_Fout = "De programma database " + Tekst(map / naam) +
                      " kon niet gemaakt worden: " + std::strerror(reden) + ".";
+            RuimOnderbrokenStartOp(map, namen);
             return false;
         }
-    }
+    slot.Vastleggen();
+    fs::remove(map / verplaatsLijst, fout);
+    slot.Vastleggen();
     return true;
 }
 

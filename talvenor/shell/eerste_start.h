@@ -9,8 +9,10 @@
 // settings store, a central and a local program database are made from the
 // shipped definitions (the create command of the program-database folder)
 // in the user's data folder, and recorded as the two data sources with
-// AutoSync on. Databases made before are used again, never overwritten; when
-// an interrupted start left only one of them, only the other one is made.
+// AutoSync on. Databases made before are used again, never overwritten; of a
+// pair that an interrupted start was moving in, what it moved is removed and
+// made again; when only one database is there otherwise (a user's own), only
+// the other one is made. One start at a time works in the folder.
 class EersteStart {
 public:
     // The create command of the shipped definitions.
@@ -34,7 +36,8 @@ public:
 
 private:
     // The create command makes a pair in a folder of its own inside `map`;
-    // of that pair only the missing files move into `map`.
+    // of that pair only the missing files move into `map`, named in a list
+    // there until both have moved.
     bool MaakOntbrekende(const std::filesystem::path& map);
 
     std::filesystem::path m_CreateCommand;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -37,14 +38,19 @@ void PrintTo(const Onderbroken& geval, std::ostream* uit) {
     *uit << geval.naam;
 }
 
-class EersteStartTest : public testsupport::OdbcTest,
-                        public ::testing::WithParamInterface<Onderbroken> {
+class EersteStartVerplaatsing : public testsupport::OdbcTest {
 protected:
     fs::path map() const { return scratch("Varnholt"); }
+    static void Schrijf(const fs::path& bestand, const std::string& tekst) {
+        std::ofstream(bestand, std::ios::binary) << tekst;
+    }
 
     EersteStart eersteStart{PROGRAMDB_CREATE_COMMAND};
     platform::IniSettingsStore instellingen{scratch("Talvenor.ini")};
 };
+
+class EersteStartTest : public EersteStartVerplaatsing,
+                        public ::testing::WithParamInterface<Onderbroken> {};
 
 // The database that is there is kept as it is (the local one holds the
 // user's own definitions); only the other one is made, beside whatever the
@@ -79,6 +85,51 @@ TEST_P(EersteStartTest, MakesOnlyTheMissingDatabaseAndKeepsTheOther) {
               (std::vector<std::string>{EersteStart::centraalBestand, EersteStart::lokaalBestand}));
     EXPECT_EQ(instellingen.text(programDatabaseSection, primaryDsnKey), centraal.string());
     EXPECT_EQ(instellingen.text(programDatabaseSection, secondaryDsnKey), lokaal.string());
+}
+
+// A start broken off while it moved its pair in: what it moved is made again
+// with the rest, so the pair belongs together; a database it did not move
+// (the user's) stays. Its working folder and half files go too.
+TEST_F(EersteStartVerplaatsing, APairThatAnInterruptedStartWasMovingInIsMadeAgain) {
+    const struct {
+        const char* naam;
+        std::vector<std::string> verplaatst;
+        bool centraalBlijft;
+    } gevallen[] = {
+        {"both were moving", {EersteStart::centraalBestand, EersteStart::lokaalBestand}, false},
+        {"only the local one was moving", {EersteStart::lokaalBestand}, true},
+    };
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("eerder").string()}), 0);
+    const fs::path centraal = map() / EersteStart::centraalBestand;
+    const fs::path lokaal = map() / EersteStart::lokaalBestand;
+    for (const auto& geval : gevallen) {
+        fs::remove_all(map());
+        fs::create_directories(map() / ".eerste-start-k4pUt9");
+        fs::copy_file(scratch("eerder") / EersteStart::centraalBestand, centraal);
+        fs::copy_file(scratch("eerder") / EersteStart::centraalBestand,
+                      map() / ".eerste-start-k4pUt9" / EersteStart::lokaalBestand);
+        Schrijf(map() / "talvenor_user.db.partial-journal", "half");
+        std::string lijst;
+        for (const std::string& naam : geval.verplaatst)
+            lijst += naam + "\n";
+        Schrijf(map() / ".eerste-start-verplaatst", lijst);
+        const std::string eerder = Waarde(centraal, "databaseID");
+
+        ASSERT_TRUE(eersteStart.Voer(instellingen, map())) << geval.naam << eersteStart.Fout();
+
+        EXPECT_EQ(Waarde(centraal, "databaseID") == eerder, geval.centraalBlijft) << geval.naam;
+        if (!geval.centraalBlijft)
+            EXPECT_EQ(Waarde(lokaal, "sync_databaseID"), Waarde(centraal, "databaseID"))
+                << geval.naam;
+        EXPECT_EQ(Waarde(lokaal, "database_version"), "1.80") << geval.naam;
+        std::vector<std::string> namen;
+        for (const auto& entry : fs::directory_iterator(map()))
+            namen.push_back(entry.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        EXPECT_EQ(namen, (std::vector<std::string>{EersteStart::centraalBestand,
+                                                   EersteStart::lokaalBestand}))
+            << geval.naam;
+    }
 }
 
 const Onderbroken onderbroken[] = {

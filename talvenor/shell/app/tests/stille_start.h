@@ -57,6 +57,15 @@ struct Uitkomst {
 class StilleStartTest : public ::testing::Test {
 protected:
     Uitkomst Voer(const QStringList& argumenten) {
+        QProcess talvenor;
+        Start(talvenor, argumenten);
+        EXPECT_TRUE(talvenor.waitForFinished(120000));
+        Uitkomst uitkomst;
+        uitkomst.code = talvenor.exitStatus() == QProcess::NormalExit ? talvenor.exitCode() : -1;
+        uitkomst.stderrTekst = QString::fromUtf8(talvenor.readAllStandardError());
+        return uitkomst;
+    }
+    void Start(QProcess& talvenor, const QStringList& argumenten) {
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
         omgeving.remove("DISPLAY");
         omgeving.remove("WAYLAND_DISPLAY");
@@ -73,7 +82,6 @@ protected:
         zet("VARNHOLT_PLUGIN_REGISTRY", SUITE_PLUGIN_REGISTRY);
         for (const auto& [naam, waarde] : extra)
             omgeving.insert(naam, waarde);
-        QProcess talvenor;
         talvenor.setProcessEnvironment(omgeving);
         if (bestandsLimiet)
             // As a full disk: a write past the limit fails (with SIGXFSZ ignored).
@@ -83,11 +91,6 @@ protected:
                 ::signal(SIGXFSZ, SIG_IGN);
             });
         talvenor.start(TALVENOR_PROGRAM, argumenten);
-        EXPECT_TRUE(talvenor.waitForFinished(120000));
-        Uitkomst uitkomst;
-        uitkomst.code = talvenor.exitStatus() == QProcess::NormalExit ? talvenor.exitCode() : -1;
-        uitkomst.stderrTekst = QString::fromUtf8(talvenor.readAllStandardError());
-        return uitkomst;
     }
     QString Uitvoer() const { return QString::fromStdString(home.file("p.dxf").string()); }
     std::string Log() const {

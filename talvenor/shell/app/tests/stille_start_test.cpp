@@ -517,6 +517,36 @@ TEST_F(StilleStartTest, AfterAnInterruptedFirstStartMakesTheMissingDatabaseAndDr
     EXPECT_TRUE(fs::exists(home.file("p.dxf")));
 }
 
+// A batch job's time-out kills the first start at any moment; the next start
+// finds a whole pair, made again where the first was broken off.
+TEST_F(StilleStartTest, AFirstStartKilledAtAnyMomentIsFollowedByOneThatDraws) {
+    const QStringList argumenten = {
+        "-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"};
+    const fs::path map = home.file("data/Varnholt");
+    for (const int na : {100, 250, 400, 550, 700, 850, 1000, 1300}) {
+        fs::remove_all(home.file("data"));
+        fs::remove_all(home.file("config"));
+        QProcess eerste;
+        Start(eerste, argumenten);
+        ASSERT_TRUE(eerste.waitForStarted());
+        if (!eerste.waitForFinished(na)) {
+            eerste.kill();
+            eerste.waitForFinished();
+        }
+        fs::remove(home.file("p.dxf"));
+        const Uitkomst uitkomst = Voer(argumenten);
+        EXPECT_EQ(uitkomst.code, 0)
+            << "killed after " << na << " ms: " << uitkomst.stderrTekst.toStdString();
+        EXPECT_TRUE(fs::exists(home.file("p.dxf"))) << na;
+        std::vector<std::string> namen;
+        for (const auto& item : fs::directory_iterator(map))
+            namen.push_back(item.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        EXPECT_EQ(namen, (std::vector<std::string>{"talvenor_main.db", "talvenor_user.db"}))
+            << "killed after " << na << " ms";
+    }
+}
+
 // Another program holds the database locked for longer than the start waits.
 TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwnMessage) {
     const fs::path map = home.file("db");
