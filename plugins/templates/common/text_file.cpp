@@ -2,6 +2,8 @@
 
 #include "platform/paths.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -14,10 +16,17 @@ bool kzlClass_TextFile::Open() {
     Close();
     // A pipe or device is not opened: reading it could wait for ever.
     const std::filesystem::path path = platform::toNativePath(m_fileName);
+    m_openError.clear();
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
+    const auto status = std::filesystem::status(path, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        m_openError =
+            std::filesystem::is_directory(status) ? std::strerror(EISDIR) : "not a regular file";
         return false;
+    }
     m_stream = std::make_unique<std::ifstream>(path, std::ios::in | std::ios::binary);
+    if (!m_stream->is_open())
+        m_openError = std::strerror(errno);
     return m_stream->is_open();
 }
 

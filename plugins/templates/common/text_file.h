@@ -25,6 +25,9 @@ public:
     // reading; never creates it. False when the file cannot be opened or is no
     // regular file (a folder, a pipe, a device).
     bool Open();
+    // Why the last Open failed: the system's reason, or that the path names
+    // no regular file; empty after a good one.
+    const std::string& OpenError() const { return m_openError; }
 
     // Up to and including the delimiter, keeping only bytes from blank upward
     // (control characters, a line-feed delimiter included, are dropped).
@@ -45,6 +48,7 @@ private:
     bool HasData();
 
     std::string m_fileName;
+    std::string m_openError;
     std::unique_ptr<std::ifstream> m_stream;
     std::vector<char> m_block;
     std::size_t m_position = 0;

@@ -369,7 +369,8 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
     *this = kzlClass_LASBestand();
     kzlClass_TextFile file(path);
     if (!file.Open()) {
-        m_meldingen.push_back("Het LAS-bestand '" + path + "' kan niet worden geopend.");
+        m_meldingen.push_back("Het LAS-bestand '" + path +
+                              "' kan niet worden geopend: " + file.OpenError() + ".");
         return false;
     }
     std::error_code sizeError;

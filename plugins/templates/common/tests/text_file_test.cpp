@@ -82,10 +82,20 @@ TEST_F(TextFileTest, OpenRefusesAFolderAPipeAndADevice) {
     ASSERT_EQ(::mkfifo(folder().file("pipe.las").c_str(), 0600), 0);
     std::filesystem::create_directory(folder().file("folder.las"));
     std::filesystem::create_symlink("/dev/zero", folder().file("zero.las"));
-    for (const char* name : {"pipe.las", "folder.las", "zero.las"}) {
-        kzlClass_TextFile file(folder().file(name).string());
-        EXPECT_FALSE(file.Open()) << name;
-        EXPECT_TRUE(file.IsEOF()) << name;
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"pipe.las", "not a regular file"},
+        {"folder.las", "Is a directory"},
+        {"zero.las", "not a regular file"},
+        {"missing.las", "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        kzlClass_TextFile file(folder().file(c.name).string());
+        EXPECT_FALSE(file.Open()) << c.name;
+        EXPECT_EQ(file.OpenError(), c.reason);
+        EXPECT_TRUE(file.IsEOF()) << c.name;
     }
 }
 

@@ -277,7 +277,8 @@ TEST_F(LasFile, FileWithoutSectionsIsNoLasFile) {
 TEST_F(LasFile, MissingFileIsReported) {
     const auto path = folder().file("missing.las").string();
     EXPECT_FALSE(las.Lees(path));
-    EXPECT_EQ((std::vector<std::string>{"Het LAS-bestand '" + path + "' kan niet worden geopend."}),
+    EXPECT_EQ((std::vector<std::string>{"Het LAS-bestand '" + path +
+                                        "' kan niet worden geopend: No such file or directory."}),
               las.GetMeldingen());
 }
 
