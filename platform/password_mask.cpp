@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::array<std::string_view, 2> passwordKeys = {"PWD", "PASSWORD"};
 constexpr std::string_view mask = "****";
+// Where an unbraced value ends.
+constexpr const char* itemEnds = ";\r\n\t";
+// What a text built around a value may put right after it: "(PWD=****)."
+constexpr std::string_view closingMarks = ")]}>'\",.:";
 
 bool startsWithNoCase(const std::string& text, size_t at, std::string_view key) {
     if (text.size() - at < key.size())
@@ -22,6 +26,10 @@ bool startsWithNoCase(const std::string& text, size_t at, std::string_view key) 
 
 bool isBlank(char character) {
     return character == ' ' || character == '\t';
+}
+
+bool isNameCharacter(char character) {
+    return std::isalnum(static_cast<unsigned char>(character)) || character == '_';
 }
 
 // Where the value of a key item starting at `at` begins: after the key, blanks,
@@ -40,32 +48,62 @@ size_t valueStart(const std::string& text, size_t at, std::string_view key) {
     return position;
 }
 
-// A key counts only at the start of an item, not inside another key's name.
+// A key counts only as a name of its own, not inside another name ("MYPWD").
 bool startsItem(const std::string& text, size_t at) {
-    return at == 0 || text[at - 1] == ';' || std::isspace(static_cast<unsigned char>(text[at - 1]));
+    return at == 0 || !isNameCharacter(text[at - 1]);
 }
 
-// End of a value: a braced value runs to its closing brace ("}}" is a brace
-// inside it), a value masked before to the end of its mask (so a text built
-// around a masked value keeps its words), any other value to the next ";" or
-// line end.
-size_t valueEnd(const std::string& text, size_t start) {
-    if (text.compare(start, mask.size(), mask) == 0 &&
-        (start + mask.size() == text.size() || isBlank(text[start + mask.size()])))
-        return start + mask.size();
-    if (start < text.size() && text[start] == '{') {
-        for (size_t i = start + 1; i < text.size(); ++i) {
-            if (text[i] != '}')
-                continue;
-            if (i + 1 < text.size() && text[i + 1] == '}')
-                ++i;
-            else
-                return i + 1;
-        }
-        return text.size();
-    }
-    size_t end = text.find_first_of(";\r\n\t", start);
+size_t itemEnd(const std::string& text, size_t from) {
+    size_t end = text.find_first_of(itemEnds, from);
     return end == std::string::npos ? text.size() : end;
+}
+
+// Where the closing brace of a braced value starting at `start` stands ("}}"
+// is a brace inside it); npos when it is not closed.
+size_t closingBrace(const std::string& text, size_t start) {
+    for (size_t i = start + 1; i < text.size(); ++i) {
+        if (text[i] != '}')
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == '}')
+            ++i;
+        else
+            return i;
+    }
+    return std::string::npos;
+}
+
+// A value that stops before its item ends (after its brace or a mask) ends there when only closing
+// marks stand between it and a blank or the item's end, as in a text built around it; anything else
+// up to the item's end may belong to the password and goes with it.
+size_t endAfter(const std::string& text, size_t stop) {
+    size_t next = stop;
+    while (next < text.size() && closingMarks.find(text[next]) != std::string_view::npos)
+        ++next;
+    if (next == text.size() || isBlank(text[next]) || itemEnd(text, next) == next)
+        return stop;
+    return itemEnd(text, stop);
+}
+
+// End of a value: a braced value runs to its closing brace (an unclosed one to
+// the end of the text), a value masked before to the end of its mask, a quoted
+// one to the end of the item its closing quote stands in, any other value to
+// the item's end.
+size_t valueEnd(const std::string& text, size_t start) {
+    if (text.compare(start, mask.size(), mask) == 0)
+        return endAfter(text, start + mask.size());
+    if (start == text.size())
+        return start;
+    const char first = text[start];
+    if (first == '{') {
+        const size_t close = closingBrace(text, start);
+        return close == std::string::npos ? text.size() : endAfter(text, close + 1);
+    }
+    if (first == '"' || first == '\'') {
+        const size_t close = text.find(first, start + 1);
+        if (close != std::string::npos)
+            return itemEnd(text, close + 1);
+    }
+    return itemEnd(text, start);
 }
 
 } // namespace

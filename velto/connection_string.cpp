@@ -1,5 +1,8 @@
 #include "velto/connection_string.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "framework/helpers/text_helpers.h"
 
 namespace {
@@ -7,8 +10,33 @@ namespace {
 constexpr const char* dsnPrefix = "ODBC;DSN=";
 constexpr const char* sqliteDriverPrefix = "DRIVER=SQLite3;Database=";
 
+constexpr const char* keyMarks = "[]{}(),;?*=!@/\\~";
+
 bool needsBraces(const std::string& value) {
     return value.find_first_of(";={}") != std::string::npos;
+}
+
+// The value of a braced item from its opening brace at `start` ("}}" is a
+// brace inside it) and where the item ends after it; nothing when the brace
+// is not closed or more than blanks follow it.
+std::optional<std::pair<std::string, size_t>> bracedValue(const std::string& text, size_t start) {
+    std::string value;
+    for (size_t i = start + 1; i < text.size(); ++i) {
+        if (text[i] != '}') {
+            value += text[i];
+            continue;
+        }
+        if (i + 1 < text.size() && text[i + 1] == '}') {
+            value += '}';
+            ++i;
+            continue;
+        }
+        const size_t end = std::min(text.find(';', i + 1), text.size());
+        if (!TrimStr(text.substr(i + 1, end - i - 1)).empty())
+            return std::nullopt;
+        return std::make_pair(value, end);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -56,4 +84,36 @@ std::string DSNToConnectionString(const std::string& text) {
 
 std::string SQLiteFileConnectionString(const std::string& path) {
     return sqliteDriverPrefix + ConnectionStringValue(path);
+}
+
+std::optional<std::vector<ConnectionTextItem>> ReadConnectionTextItems(const std::string& text) {
+    std::vector<ConnectionTextItem> items;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t equals = text.find('=', start);
+        const size_t itemEnd = std::min(text.find(';', start), text.size());
+        if (equals > itemEnd) {
+            if (!TrimStr(text.substr(start, itemEnd - start)).empty())
+                return std::nullopt;
+            start = itemEnd + 1;
+            continue;
+        }
+        ConnectionTextItem item;
+        item.key = TrimStr(text.substr(start, equals - start));
+        if (item.key.empty() || item.key.find_first_of(keyMarks) != std::string::npos)
+            return std::nullopt;
+        const size_t valueStart = text.find_first_not_of(" \t", equals + 1);
+        if (valueStart != std::string::npos && text[valueStart] == '{') {
+            const auto braced = bracedValue(text, valueStart);
+            if (!braced)
+                return std::nullopt;
+            item.value = braced->first;
+            start = braced->second + 1;
+        } else {
+            item.value = TrimStr(text.substr(equals + 1, itemEnd - equals - 1));
+            start = itemEnd + 1;
+        }
+        items.push_back(std::move(item));
+    }
+    return items;
 }

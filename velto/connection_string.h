@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 // The data-source notation users type: name, user@name or
 // user/password@name.
@@ -23,3 +25,15 @@ std::string ConnectionStringValue(const std::string& value);
 
 // The connection text of a SQLite database file.
 std::string SQLiteFileConnectionString(const std::string& path);
+
+// One KEY=value item of an ODBC connection text; a braced value is given
+// without its braces.
+struct ConnectionTextItem {
+    std::string key;
+    std::string value;
+};
+// The items of an ODBC connection text ("DSN=a;UID=u;PWD={x;y}"), keys and
+// values trimmed; nothing when a part is no KEY=value item (a key holds none
+// of the marks ODBC forbids in keys, nor a path's "/", "\\" or "~") or a
+// braced value is left open or followed by more than blanks.
+std::optional<std::vector<ConnectionTextItem>> ReadConnectionTextItems(const std::string& text);

@@ -41,9 +41,11 @@ void kzlClass_LoggingSetManager::LogConnectionError(const std::string& message) 
 }
 
 int kzlClass_LoggingSetManager::ConnectSource(const ProgramDatabaseSource& source) {
+    connectError_.clear();
     // The SQLite driver would make a missing file of a data source anew, empty.
     if (const std::optional<std::string> missingFile = source.MissingSQLiteFile()) {
-        LogConnectionError(missingFileMessage + *missingFile);
+        connectError_ = missingFileMessage + *missingFile;
+        LogConnectionError(connectError_);
         return 0;
     }
     SetNewConnectionString(source.ConnectionString(), 1, "");
@@ -78,8 +80,11 @@ kzlClass_Database* kzlClass_LoggingSetManager::_ConnectDB(const std::string& con
         _Log("Connection\tDSN=" + name + "\tStatus=Open\tMessage=" + logValue(message) +
              "\tTime=" + time + "\tDBMS=" + database->GiveDBMSName() + " " +
              database->GiveDBMSVersion() + "\tTransactions=" + transactions + "\n");
+        connectError_.clear();
     } else {
         LogConnectionError(message);
+        const std::string reason = database->GetLastError().message;
+        connectError_ = platform::maskPasswords(reason.empty() ? message : reason);
     }
     if (errorText)
         *errorText = message;

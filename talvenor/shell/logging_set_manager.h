@@ -19,10 +19,16 @@ public:
     // Connects a program-database source as ProgramDatabaseSource reads it;
     // a missing database file is a failed connection. 1 when it is open.
     int ConnectSource(const ProgramDatabaseSource& source);
+    // Why the last connection did not open: the driver's reason, passwords
+    // masked; empty when it opened.
+    const std::string& GetConnectError() const { return connectError_; }
 
 protected:
     // The log line of a connection that did not open.
     void LogConnectionError(const std::string& message);
     kzlClass_Database* _ConnectDB(const std::string& connectionString, const std::string& dsn,
                                   std::string* errorText) override;
+
+private:
+    std::string connectError_;
 };

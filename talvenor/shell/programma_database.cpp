@@ -4,6 +4,7 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "talvenor/shell/programma_database_lock.h"
 #include "talvenor/shell/programma_database_source.h"
 #include "talvenor/shell/schema_upgrade.h"
 
@@ -15,8 +16,6 @@ constexpr const char* identityQuery =
 constexpr const char* identitySeparator = ";";
 constexpr const char* readOnlyAccessMode = "Read Only";
 constexpr long mainDatabaseOnly = 1;
-// Reads the schema, so it waits for, and fails on, a file another program holds locked.
-constexpr const char* sqliteReadProbe = "SELECT count(*) FROM sqlite_master";
 
 std::string identityStatement(const std::string& identity) {
     return "UPDATE s_database SET waarde = '" + identity + "' WHERE parameter = 'databaseID'";
@@ -45,7 +44,16 @@ kzlClass_ProgrammaDatabase::~kzlClass_ProgrammaDatabase() = default;
 
 void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
     const ProgramDatabaseSource source(localSource);
+    connectionError_ = WaitUntilReadable(source);
+    if (!connectionError_.empty()) {
+        if (messages_)
+            messages_->show("De secundaire programma database (" + source.Shown() +
+                                ") kan niet gelezen worden:\n" + connectionError_,
+                            "", platform::Buttons::Ok, platform::Icon::Error);
+        return;
+    }
     if (!ConnectSource(source)) {
+        connectionError_ = GetConnectError();
         if (messages_)
             messages_->show("Kan geen verbinding maken met de\nsecundaire programma database (" +
                                 source.Shown() + ")",
@@ -54,19 +62,6 @@ void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
         return;
     }
     kzlClass_Database* database = GiveDatabaselink();
-    // Connected is not yet readable: a locked file would fail every read
-    // after it, each after its own wait.
-    std::string unreadable;
-    if (database->GiveDBType() == DBType_SQLite &&
-        !database->ExecuteSQL(sqliteReadProbe, &unreadable, 0)) {
-        readError_ = TrimStr(unreadable);
-        if (messages_)
-            messages_->show("De secundaire programma database (" + source.Shown() +
-                                ") kan niet gelezen worden:\n" + readError_,
-                            "", platform::Buttons::Ok, platform::Icon::Error);
-        Exit();
-        return;
-    }
     database->SetCloneDBProperties(1, 1, 1);
     readOnly_ =
         database->GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 1) == readOnlyAccessMode ? 1

@@ -37,9 +37,9 @@ public:
     std::string GetDatabaseID() const { return identity_; }
     std::string GetDatabaseVersion() const { return version_; }
     const std::string& GetCentralSource() const { return centralSource_; }
-    // Why a database that connected could not be read (locked by another
-    // program); empty otherwise.
-    const std::string& GetReadError() const { return readError_; }
+    // Why the database could not be connected or read (locked by another
+    // program): the driver's reason, passwords masked; empty otherwise.
+    const std::string& GetConnectionError() const { return connectionError_; }
 
     // Adds the new identity as the transaction's last statement, so that it
     // is committed or rolled back with the rest.
@@ -77,7 +77,7 @@ private:
     std::string identity_;
     std::string version_;
     int isConnected_ = 0;
-    std::string readError_;
+    std::string connectionError_;
     std::string centralSource_;
     int readOnly_ = 1;
     platform::MessageSink* messages_ = nullptr;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/password_mask.h"
@@ -21,12 +25,35 @@ constexpr const char* passwordMask = "****";
 // leave an empty database that counts as connected.
 constexpr const char* existingFileOnly = ";NoCreat=1";
 constexpr const char* driverKey = "Driver";
+// One of these names what a connection text connects to.
+constexpr const char* sourceKeys[] = {"DSN", "DRIVER", "FILEDSN"};
+constexpr const char* dsnKey = "DSN";
 constexpr const char* databaseKey = "Database";
 constexpr const char* sqliteDriverWord = "sqlite";
 // Seconds the SQLite driver waits for a file another program holds locked;
 // unset: the library's own short wait.
 constexpr const char* lockWaitVariable = "VARNHOLT_DATABASE_WAIT";
 constexpr int maximumLockWait = 3600;
+// The library's wait when the connection text sets none.
+constexpr std::chrono::milliseconds libraryLockWait{5000};
+// Long enough for the driver to take it as set (0 is its own long default).
+constexpr long long quickLockWait = 1;
+
+// The value of a connection text's item (key in capitals); empty without it.
+std::string itemValue(const std::vector<ConnectionTextItem>& items, const std::string& key) {
+    for (const ConnectionTextItem& item : items) {
+        if (platform::toUpper(item.key) == key)
+            return item.value;
+    }
+    return "";
+}
+
+bool namesSource(const std::vector<ConnectionTextItem>& items) {
+    return std::any_of(items.begin(), items.end(), [](const ConnectionTextItem& item) {
+        const std::string key = platform::toUpper(item.key);
+        return std::find(std::begin(sourceKeys), std::end(sourceKeys), key) != std::end(sourceKeys);
+    });
+}
 
 bool endsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() &&
@@ -52,24 +79,42 @@ std::string expandHome(const std::string& path) {
     return platform::toPathText(home) + path.substr(1);
 }
 
-// ";Timeout=" with the wait the environment asks for, in milliseconds.
-std::string lockWait() {
+// Seconds VARNHOLT_DATABASE_WAIT asks for; nothing when unset or no number.
+std::optional<int> askedLockWait() {
     const char* text = std::getenv(lockWaitVariable);
     if (!text)
-        return "";
+        return std::nullopt;
     const std::string_view seconds(text);
     int value = -1;
     const auto [end, error] =
         std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
     if (error != std::errc() || end != seconds.data() + seconds.size() || value < 0)
-        return "";
-    return ";Timeout=" + std::to_string(std::min(value, maximumLockWait) * 1000);
+        return std::nullopt;
+    return std::min(value, maximumLockWait);
+}
+
+std::string timeoutItem(long long milliseconds) {
+    return ";Timeout=" + std::to_string(milliseconds);
+}
+
+// ";Timeout=" with the wait the environment asks for, in milliseconds.
+std::string lockWait() {
+    const std::optional<int> seconds = askedLockWait();
+    return seconds ? timeoutItem(std::chrono::milliseconds(std::chrono::seconds(*seconds)).count())
+                   : "";
 }
 
 } // namespace
 
-ProgramDatabaseSource::ProgramDatabaseSource(const std::string& text)
-    : text_(text), isFile_(namesFile(TrimStr(text))) {
+ProgramDatabaseSource::ProgramDatabaseSource(const std::string& text) : text_(text) {
+    // Read first: its values may hold a "/", "@" or a file's name.
+    if (const auto items = ReadConnectionTextItems(text); items && namesSource(*items)) {
+        isConnectionText_ = true;
+        name_ = itemValue(*items, dsnKey);
+        driver_ = itemValue(*items, platform::toUpper(driverKey));
+        return;
+    }
+    isFile_ = namesFile(TrimStr(text));
     if (isFile_) {
         path_ = expandHome(ReplaceStr(TrimStr(text), "\\", "/"));
         return;
@@ -80,16 +125,42 @@ ProgramDatabaseSource::ProgramDatabaseSource(const std::string& text)
 }
 
 std::string ProgramDatabaseSource::ConnectionString() const {
+    return connectionString(lockWait());
+}
+
+std::string ProgramDatabaseSource::QuickConnectionString() const {
+    return connectionString(timeoutItem(quickLockWait));
+}
+
+std::chrono::milliseconds ProgramDatabaseSource::LockWait() const {
+    const std::optional<int> seconds = askedLockWait();
+    return seconds ? std::chrono::milliseconds(std::chrono::seconds(*seconds)) : libraryLockWait;
+}
+
+bool ProgramDatabaseSource::IsSQLite() const {
+    return isFile_ || IsSQLiteDataSource();
+}
+
+std::string ProgramDatabaseSource::connectionString(const std::string& wait) const {
     if (isFile_)
-        return SQLiteFileConnectionString(path_) + existingFileOnly + lockWait();
+        return SQLiteFileConnectionString(path_) + existingFileOnly + wait;
+    if (isConnectionText_) {
+        std::string connection = TrimStr(text_);
+        while (!connection.empty() && connection.back() == ';')
+            connection.pop_back();
+        // Items the text gives itself come first, so they count.
+        return IsSQLiteDataSource() ? connection + existingFileOnly + wait : connection;
+    }
     if (!readable_)
         return "";
-    return DSNToConnectionString(text_) + (IsSQLiteDataSource() ? lockWait() : "");
+    return DSNToConnectionString(text_) + (IsSQLiteDataSource() ? wait : "");
 }
 
 std::string ProgramDatabaseSource::Shown() const {
     if (isFile_)
         return text_;
+    if (isConnectionText_)
+        return platform::maskPasswords(text_);
     if (!readable_)
         return passwordMask;
     const DataSourceText parts = SplitDataSourceText(text_);
@@ -99,13 +170,16 @@ std::string ProgramDatabaseSource::Shown() const {
 }
 
 bool ProgramDatabaseSource::IsSQLiteDataSource() const {
-    return !isFile_ && readable_ &&
-           platform::toLower(DataSourceSetting(name_, driverKey)).find(sqliteDriverWord) !=
-               std::string::npos;
+    if (isFile_ || !readable_)
+        return false;
+    const std::string driver =
+        isConnectionText_ && !driver_.empty() ? driver_ : DataSourceSetting(name_, driverKey);
+    return platform::toLower(driver).find(sqliteDriverWord) != std::string::npos;
 }
 
 std::optional<std::string> ProgramDatabaseSource::MissingSQLiteFile() const {
-    if (!IsSQLiteDataSource())
+    // A connection text is refused by the driver itself (NoCreat).
+    if (isConnectionText_ || !IsSQLiteDataSource())
         return std::nullopt;
     const std::string database = DataSourceSetting(name_, databaseKey);
     std::error_code error;

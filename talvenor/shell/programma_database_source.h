@@ -1,12 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
-// A program-database source as the user gives it: the path of a SQLite file
-// when it starts with "/" or "~" or ends in ".db" or ".sqlite", otherwise an
-// ODBC data source, optionally with "user@" or "user/password@" in front of
-// its name.
+// A program-database source as the user gives it: a full ODBC connection
+// text (KEY=value items, one of them DSN, DRIVER or FILEDSN), else the path
+// of a SQLite file when it starts with "/" or "~" or ends in ".db" or
+// ".sqlite", otherwise an ODBC data source, optionally with "user@" or
+// "user/password@" in front of its name.
 class ProgramDatabaseSource {
 public:
     explicit ProgramDatabaseSource(const std::string& text);
@@ -17,24 +19,39 @@ public:
     bool IsReadable() const { return readable_; }
     // The file path ("\" read as "/", a leading "~" as the home folder).
     const std::string& FilePath() const { return path_; }
-    // The data-source name, trimmed.
+    // The data-source name, trimmed (of a connection text: its DSN item).
     const std::string& DataSourceName() const { return name_; }
-    // What the driver is given; a file must exist already. Empty when the
-    // text is not readable. For SQLite, VARNHOLT_DATABASE_WAIT (seconds) sets
-    // how long a locked file is waited for.
+    // What the driver is given; a file must exist already (a connection text
+    // goes as it stands). Empty when the text is not readable. For SQLite,
+    // VARNHOLT_DATABASE_WAIT (seconds) sets how long a locked file is waited
+    // for.
     std::string ConnectionString() const;
+    // The same with a wait of a millisecond for a locked SQLite file, for
+    // trying whether it can be read yet.
+    std::string QuickConnectionString() const;
+    // A SQLite file, or a data source or connection text of the SQLite driver.
+    bool IsSQLite() const;
+    // How long a locked SQLite database is waited for: VARNHOLT_DATABASE_WAIT
+    // seconds, else the library's five.
+    std::chrono::milliseconds LockWait() const;
     // The text as a message may show it: without its password.
     std::string Shown() const;
-    // For a data source of the SQLite driver whose database file does not
-    // exist (the driver would make an empty one): that file's name, as the
-    // data source gives it. Nothing for any other source.
+    // For a data-source name of the SQLite driver whose database file does
+    // not exist (the driver would make an empty one): that file's name, as
+    // the data source gives it. Nothing for any other source.
     std::optional<std::string> MissingSQLiteFile() const;
 
 private:
-    // A data source whose driver is the SQLite driver.
+    // A data source or connection text whose driver is the SQLite driver.
     bool IsSQLiteDataSource() const;
+    // The connection text with `lockWait` (";Timeout=...", or empty for the
+    // library's) after a SQLite database.
+    std::string connectionString(const std::string& lockWait) const;
 
     std::string text_;
+    bool isConnectionText_ = false;
+    // The DRIVER item of a connection text.
+    std::string driver_;
     bool isFile_ = false;
     bool readable_ = true;
     std::string path_;

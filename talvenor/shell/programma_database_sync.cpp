@@ -5,6 +5,7 @@
 
 #include "framework/helpers/text_helpers.h"
 #include "talvenor/shell/programma_database.h"
+#include "talvenor/shell/programma_database_lock.h"
 #include "velto/sql_text.h"
 
 namespace {
@@ -232,7 +233,9 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
     kzlClass_LoggingSetManager central("", nullptr, 1, maximumCentralQueries,
                                        GetErrorsInMessageboxes(), GetLogFile(), 0);
     central.SetMessageSink(GetMessageSink());
-    if (!central.ConnectSource(ProgramDatabaseSource(centralSource_))) {
+    const ProgramDatabaseSource source(centralSource_);
+    // Locked, it is waited for once, as the local database is.
+    if (!WaitUntilReadable(source).empty() || !central.ConnectSource(source)) {
         messages_->show("Kan geen verbinding maken met de centrale database!\r\n\r\nDe lokale "
                         "database kan nu niet gesynchroniseerd worden.",
                         "", platform::Buttons::Ok, platform::Icon::Warning);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 TEST(DSNToConnectionString, ReadsUserPasswordAndName) {
     struct Case {
         const char* text;
@@ -40,4 +45,40 @@ TEST(SQLiteFileConnectionString, NamesTheDriverAndTheFile) {
               SQLiteFileConnectionString("/data/programma.db"));
     EXPECT_EQ("DRIVER=SQLite3;Database={/data/a;DRIVER=x.db}",
               SQLiteFileConnectionString("/data/a;DRIVER=x.db"));
+}
+
+TEST(ReadConnectionTextItems, ReadsKeyValueItemsAndRefusesOtherTexts) {
+    using Items = std::vector<std::pair<std::string, std::string>>;
+    struct Case {
+        const char* text;
+        std::optional<Items> items;
+    } cases[] = {
+        {"DSN=NOPE;UID=u;PWD=secret", Items{{"DSN", "NOPE"}, {"UID", "u"}, {"PWD", "secret"}}},
+        {" Driver = SQLite3 ; Database=/x/y.db;",
+         Items{{"Driver", "SQLite3"}, {"Database", "/x/y.db"}}},
+        {"DSN=a;PWD={ge;he}}im} ;UID=u", Items{{"DSN", "a"}, {"PWD", "ge;he}im"}, {"UID", "u"}}},
+        {"Driver={PostgreSQL Unicode};Servername=/var/run/postgresql;PWD=a=b",
+         Items{{"Driver", "PostgreSQL Unicode"},
+               {"Servername", "/var/run/postgresql"},
+               {"PWD", "a=b"}}},
+        {"DSN=a;;", Items{{"DSN", "a"}}},
+        {"DSN=a;PWD={open", std::nullopt},
+        {"DSN=a;PWD={x}y", std::nullopt},
+        {"talvenor_user", std::nullopt},
+        {"jan/geheim@talvenor_user", std::nullopt},
+        {"jan/a=b@talvenor_user", std::nullopt},
+        {"/data/a=b.db", std::nullopt},
+        {"DSN=a;x", std::nullopt},
+        {"=a", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const auto items = ReadConnectionTextItems(c.text);
+        ASSERT_EQ(items.has_value(), c.items.has_value()) << c.text;
+        if (!items)
+            continue;
+        Items read;
+        for (const ConnectionTextItem& item : *items)
+            read.emplace_back(item.key, item.value);
+        EXPECT_EQ(read, *c.items) << c.text;
+    }
 }

@@ -1,6 +1,5 @@
 #include "talvenor/shell/app/talvenor_opstart.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "framework/framework_services.h"
@@ -49,14 +48,20 @@ void VoegToe(std::string& fouten, const std::string& tekst) {
     fouten += tekst;
 }
 
-// The driver's reason, in one line, after the not-connected text.
+// The driver's reason, in one line, after the not-connected text: its line
+// ends, tabs and runs of blanks become one blank.
 std::string LeesFout(const std::string& fout) {
-    if (fout.empty())
-        return "";
-    std::string regel = fout;
-    std::replace_if(
-        regel.begin(), regel.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    return " (" + regel + ")";
+    std::string regel;
+    for (char c : fout) {
+        const bool wit = c == ' ' || c == '\t' || c == '\r' || c == '\n';
+        if (!wit)
+            regel += c;
+        else if (!regel.empty() && regel.back() != ' ')
+            regel += ' ';
+    }
+    while (!regel.empty() && regel.back() == ' ')
+        regel.pop_back();
+    return regel.empty() ? "" : " (" + regel + ")";
 }
 
 } // namespace
@@ -110,7 +115,7 @@ std::string TalvenorOpstart::Voer(const Keuzes& keuzes, platform::Progress& voor
     if (!m_pProgrammaDatabase->IsConnected() && m_DatabaseFout.empty())
         m_DatabaseFout = "De programma database " +
                          ProgramDatabaseSource(m_strSecondaryDSN).Shown() + " is niet verbonden" +
-                         LeesFout(m_pProgrammaDatabase->GetReadError()) + ".";
+                         LeesFout(m_pProgrammaDatabase->GetConnectionError()) + ".";
 
     if (synchroniseren) {
         voortgang.setAction("Synchroniseren met centrale database");

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -208,6 +210,33 @@ TEST_F(SyncTest, NeverShowsOrLogsTheCentralPassword) {
         EXPECT_EQ(box.text.find("geheim"), std::string::npos) << box.text;
     EXPECT_NE(log().find("PWD=****"), std::string::npos) << log();
     EXPECT_EQ(log().find("geheim"), std::string::npos) << log();
+}
+
+// Another program holds the central database locked for longer than the wait.
+TEST_F(SyncTest, ALockedCentralDatabaseIsWaitedForOnceAndLeftAlone) {
+    OdbcSession main = central();
+    synctest::changeCentral(main);
+    OdbcSession holder = central();
+    holder.execute("BEGIN EXCLUSIVE");
+    holder.execute("UPDATE s_database SET waarde = waarde WHERE parameter = 'databaseID'");
+    const char* previousWait = std::getenv("VARNHOLT_DATABASE_WAIT");
+    const std::string previous = previousWait ? previousWait : "";
+    setenv("VARNHOLT_DATABASE_WAIT", "1", 1);
+    messages.script(platform::AnswerOk);
+    const auto begin = std::chrono::steady_clock::now();
+    synchronise();
+    const auto duration = std::chrono::steady_clock::now() - begin;
+    if (previousWait)
+        setenv("VARNHOLT_DATABASE_WAIT", previous.c_str(), 1);
+    else
+        unsetenv("VARNHOLT_DATABASE_WAIT");
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text, "Kan geen verbinding maken met de centrale database!\r\n"
+                                        "\r\nDe lokale database kan nu niet gesynchroniseerd "
+                                        "worden.");
+    EXPECT_GE(duration, std::chrono::seconds(1));
+    EXPECT_LT(duration, std::chrono::seconds(2));
+    EXPECT_EQ(barsMade, 0);
 }
 
 TEST_F(SyncTest, WithoutAnyoneToAskNothingChanges) {

@@ -9,6 +9,7 @@
 
 #include "platform/recording_message_sink.h"
 #include "talvenor/shell/programma_database.h"
+#include "talvenor/shell/programma_database_source.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
 #include "tools/testsupport/run_program.h"
@@ -276,6 +277,11 @@ TEST(ProgramDatabaseConnectionString, TellsFilesFromDataSources) {
         {"jan@firma.nl/geheim@talvenor_user", "ODBC;DSN=talvenor_user;UID=jan@firma.nl;PWD=geheim"},
         {"jan@talvenor/2", "ODBC;DSN=talvenor/2;UID=jan"},
         {"jan/geheim", ""},
+        {"DSN=NOPE;UID=u;PWD=secret", "DSN=NOPE;UID=u;PWD=secret"},
+        {" Driver=SQLite3;Database=/x/y.db;PWD=secret; ",
+         "Driver=SQLite3;Database=/x/y.db;PWD=secret;NoCreat=1"},
+        {"Driver={PostgreSQL Unicode};Servername=/var/run/postgresql;UID=u;PWD={a/b@c}",
+         "Driver={PostgreSQL Unicode};Servername=/var/run/postgresql;UID=u;PWD={a/b@c}"},
     };
     const char* home = std::getenv("HOME");
     const std::string previousHome = home ? home : "";
@@ -286,6 +292,25 @@ TEST(ProgramDatabaseConnectionString, TellsFilesFromDataSources) {
         setenv("HOME", previousHome.c_str(), 1);
     else
         unsetenv("HOME");
+}
+
+// A connection text is shown as given, with only its password masked.
+TEST(ProgramDatabaseSource, ShowsEverySourceWithoutItsPassword) {
+    struct Case {
+        std::string source;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Driver=SQLite3;Database=/x/y.db;PWD=secret", "Driver=SQLite3;Database=/x/y.db;PWD=****"},
+        {"Driver={PostgreSQL Unicode};Host=/var/run/postgresql;UID=u;PWD={se;cret}",
+         "Driver={PostgreSQL Unicode};Host=/var/run/postgresql;UID=u;PWD=****"},
+        {"DSN=NOPE;UID=u;PWD=secret", "DSN=NOPE;UID=u;PWD=****"},
+        {"jan/geheim@talvenor_user", "jan/****@talvenor_user"},
+        {"jan/geheim", "****"},
+        {"/data/talvenor_user.db", "/data/talvenor_user.db"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ProgramDatabaseSource(c.source).Shown(), c.shown) << c.source;
 }
 
 } // namespace

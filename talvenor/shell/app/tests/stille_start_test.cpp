@@ -4,6 +4,7 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -558,9 +559,13 @@ TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwn
     ASSERT_TRUE(slot.waitForStarted());
     slot.write("BEGIN EXCLUSIVE;\nSELECT 'dicht';\n");
     ASSERT_TRUE(slot.waitForReadyRead(10000));
-    extra = {{"VARNHOLT_DATABASE_WAIT", "1"}};
+    // Long enough to tell one wait from the start-up around it.
+    constexpr int wachtSeconden = 3;
+    extra = {{"VARNHOLT_DATABASE_WAIT", QString::number(wachtSeconden)}};
+    const auto begin = std::chrono::steady_clock::now();
     const Uitkomst uitkomst =
         Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+    const auto duur = std::chrono::steady_clock::now() - begin;
     slot.closeWriteChannel();
     slot.waitForFinished();
     const std::string fout = uitkomst.stderrTekst.toStdString();
@@ -569,6 +574,60 @@ TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwn
     EXPECT_NE(fout.find("database is locked"), std::string::npos) << fout;
     EXPECT_EQ(Log().find("Geen join conditie"), std::string::npos) << Log();
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+    // One wait, not one per step of the connection.
+    EXPECT_GE(duur, std::chrono::seconds(wachtSeconden));
+    EXPECT_LT(duur, std::chrono::seconds(2 * wachtSeconden));
+}
+
+// A full connection text is read as one, whatever "/" its values hold.
+TEST_F(StilleStartTest, AConnectionTextWithASlashConnectsAndDraws) {
+    const fs::path map = home.file("db");
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, map.string()}), 0);
+    ZetProgrammaDatabase("Driver=SQLite3;Database=" + (map / "talvenor_user.db").string());
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+    EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_TRUE(fs::exists(home.file("p.dxf")));
+}
+
+// A source that does not connect is named with only its password masked, and
+// the line tells the driver's reason; no password reaches stderr or the log.
+TEST_F(StilleStartTest, AFailedConnectionTellsTheDriversReasonWithoutThePassword) {
+    fs::create_directories(home.file("weg"));
+    const std::string bestand = home.file("weg/talvenor_user.db").string();
+    const std::string socketMap = home.file("pg").string();
+    struct Geval {
+        std::string bron;
+        std::string getoond;
+        std::string reden;
+    };
+    const Geval gevallen[] = {
+        {"DSN=NOPE;UID=u;PWD={s3cr3tD;x}", "DSN=NOPE;UID=u;PWD=****", "Data source name not found"},
+        {"Driver=SQLite3;Database=" + bestand + ";PWD=s3cr3tS",
+         "Driver=SQLite3;Database=" + bestand + ";PWD=****", "connect failed"},
+        {"Driver={PostgreSQL Unicode};Servername=" + socketMap + ";Database=x;UID=u;PWD=s3cr3tH",
+         "Driver={PostgreSQL Unicode};Servername=" + socketMap + ";Database=x;UID=u;PWD=****",
+         socketMap},
+    };
+    for (const Geval& geval : gevallen) {
+        ZetProgrammaDatabase(geval.bron);
+        const Uitkomst uitkomst = Voer(
+            {"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        const std::string log = Log();
+        EXPECT_EQ(uitkomst.code, 1) << fout;
+        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+        const std::string regel = "De programma database " + geval.getoond + " is niet verbonden (";
+        const size_t regelBegin = fout.find(regel);
+        ASSERT_NE(regelBegin, std::string::npos) << fout;
+        EXPECT_NE(fout.find(geval.reden, regelBegin + regel.size()), std::string::npos) << fout;
+        EXPECT_EQ(fout.find('\t'), std::string::npos) << fout;
+        // The box's text, masked once more by the log, keeps its ")".
+        EXPECT_NE(log.find("(" + geval.getoond + ")"), std::string::npos) << log;
+        EXPECT_EQ(fout.find("s3cr3t"), std::string::npos) << fout;
+        EXPECT_EQ(log.find("s3cr3t"), std::string::npos) << log;
+        EXPECT_FALSE(fs::exists(bestand));
+    }
 }
 
 } // namespace
