@@ -18,6 +18,8 @@
 #include "platform/xml/error.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace delvo3 {
 
@@ -57,6 +59,12 @@ Formaat FormaatVan(const std::string& pad) {
         }
     }
     return Formaat::Anders;
+}
+
+bool IsZelfdeBestand(const std::string& pad, const std::string& ander) {
+    std::error_code fout;
+    return !ander.empty() && std::filesystem::equivalent(platform::toNativePath(pad),
+                                                         platform::toNativePath(ander), fout);
 }
 
 // What converting the text file to the method's XML form would leave out:
@@ -471,7 +479,29 @@ std::string cInstellingen::GetLaatstGeopend() const {
 }
 
 bool cInstellingen::IsFileClosed(const std::string& pad) {
-    return GetFile(pad) == nullptr;
+    return GetFile(pad) == nullptr &&
+           std::none_of(m_Bestanden.begin(), m_Bestanden.end(), [&pad](const auto& bestand) {
+               return IsZelfdeBestand(pad, bestand->GetBestandsNaam());
+           });
+}
+
+std::string cInstellingen::GetProgrammaBestand(const std::string& pad) const {
+    for (const std::string& methode : m_MethodePaden) {
+        if (IsZelfdeBestand(pad, methode)) {
+            return "beschrijvingsmethode";
+        }
+    }
+    const std::pair<const std::string&, const char*> bestanden[] = {
+        {m_sXmlTemplate, "XML template"},
+        {m_sIniPad, "initialisatiebestand"},
+        {m_sFoutenBestand, "foutenbestand"},
+    };
+    for (const auto& [bestand, soort] : bestanden) {
+        if (IsZelfdeBestand(pad, bestand)) {
+            return soort;
+        }
+    }
+    return {};
 }
 
 } // namespace delvo3
