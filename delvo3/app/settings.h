@@ -145,6 +145,8 @@ private:
     // text-format file to XML leaves out.
     bool MagOmzetten(const cBestand& tekstBestand);
     std::vector<std::unique_ptr<cBestand>>::iterator Zoek(const std::string& pad);
+    // Whether an open file is that file, by this or any other name.
+    bool IsGeopend(const std::string& pad) const;
 
     platform::MessageSink& m_Meldingen;
     DeferredSaveScheduler* m_pPlanner = nullptr;

@@ -92,20 +92,24 @@ std::string OmzetVerlies(const cBestand& bestand, cBeschrijvingsMethode& methode
 }
 
 // The path itself, or when a file of that name exists and the user does not
-// want it replaced, the first free "name (n).XML" beside it; empty on Cancel.
-std::string XmlNaam(const std::string& pad, platform::MessageSink& meldingen) {
+// want it replaced, or it may not be replaced at all, the first free
+// "name (n).XML" beside it; empty on Cancel.
+std::string XmlNaam(const std::string& pad, bool vervangbaar, platform::MessageSink& meldingen) {
     if (!platform::fileExists(platform::toNativePath(pad))) {
         return pad;
     }
-    const int antwoord = meldingen.show(
-        "Het bestand " + pad +
-            " bestaat al.\n\nWilt u het overschrijven? Bij 'Nee' wordt een nieuwe naam gekozen.",
-        std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
-    if (antwoord == platform::AnswerYes) {
-        return pad;
-    }
-    if (antwoord != platform::AnswerNo) {
-        return {};
+    if (vervangbaar) {
+        const int antwoord = meldingen.show(
+            "Het bestand " + pad +
+                " bestaat al.\n\nWilt u het overschrijven? Bij 'Nee' wordt een nieuwe naam "
+                "gekozen.",
+            std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
+        if (antwoord == platform::AnswerYes) {
+            return pad;
+        }
+        if (antwoord != platform::AnswerNo) {
+            return {};
+        }
     }
     const std::string stam = pad.substr(0, pad.size() - 4);
     for (int n = 2;; ++n) {
@@ -216,7 +220,11 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
         if (!MagOmzetten(tekstBestand)) {
             return false;
         }
-        const std::string naam = XmlNaam(pad.substr(0, pad.size() - 3) + "XML", m_Meldingen);
+        const std::string xmlPad = pad.substr(0, pad.size() - 3) + "XML";
+        // An open file, or one read here, would be replaced behind its reader's back.
+        const bool vervangbaar = !IsGeopend(xmlPad) && !IsZelfdeBestand(xmlPad, pad) &&
+                                 GetProgrammaBestand(xmlPad).empty();
+        const std::string naam = XmlNaam(xmlPad, vervangbaar, m_Meldingen);
         if (naam.empty()) {
             m_sFoutCode = kOmzettenAfgebroken;
             return false;
@@ -479,10 +487,15 @@ std::string cInstellingen::GetLaatstGeopend() const {
 }
 
 bool cInstellingen::IsFileClosed(const std::string& pad) {
-    return GetFile(pad) == nullptr &&
-           std::none_of(m_Bestanden.begin(), m_Bestanden.end(), [&pad](const auto& bestand) {
-               return IsZelfdeBestand(pad, bestand->GetBestandsNaam());
-           });
+    BeginOperatie("");
+    return !IsGeopend(pad);
+}
+
+bool cInstellingen::IsGeopend(const std::string& pad) const {
+    return std::any_of(m_Bestanden.begin(), m_Bestanden.end(), [&pad](const auto& bestand) {
+        return bestand->GetBestandsNaam() == pad ||
+               IsZelfdeBestand(pad, bestand->GetBestandsNaam());
+    });
 }
 
 std::string cInstellingen::GetProgrammaBestand(const std::string& pad) const {

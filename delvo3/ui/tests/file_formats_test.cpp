@@ -145,6 +145,30 @@ TEST_F(FileFormats, ANewFileIsNotMadeOverTheTemplateItStartsFrom) {
     EXPECT_EQ(testsupport::TemporaryFolder::read(templatePad), template_);
 }
 
+// Opening a text file writes its XML form beside it; that name may be an open
+// file's, which is then not offered for replacing: the next free name is used.
+TEST_F(FileFormats, ConvertingATextFileReplacesNoOpenFile) {
+    auto venster = Start();
+    NieuwBestand(*venster, "tekst.xml");
+    const std::vector<std::string> getypt = Vul(*venster);
+    const std::string dlv = (map.path() / "tekst.dlv").string();
+    SlaOpAls(*venster, dlv);
+    const std::string xml = (map.path() / "tekst.XML").string();
+    SlaOpAls(*venster, xml);
+    const std::string opgeslagen = testsupport::TemporaryFolder::read(xml);
+
+    // Were the question asked, Ja would replace the open file.
+    diensten.m_Meldingen.script(platform::AnswerYes);
+    diensten.m_Openen.push_back({dlv});
+    venster->OnFileOpen();
+    EXPECT_TRUE(Meldingen().empty()) << Meldingen().front();
+    EXPECT_EQ(testsupport::TemporaryFolder::read(xml), opgeslagen);
+    ASSERT_EQ(venster->GetOpenFileCount(), 2);
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(),
+              (map.path() / "tekst (2).XML").string());
+    EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
+}
+
 TEST_F(FileFormats, OpeningRemovesWhatAKilledWorkCopySaveLeft) {
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "gedood.xml");
