@@ -12,7 +12,9 @@ namespace platform {
 // file stays as it was; an uncommitted temporary file is removed, and so are
 // stale ones of earlier saves (removeStaleTemporaryFiles).
 // A target that is a symbolic link is written through the link; a read-only
-// target (see isReadOnly) is refused, as writing it in place would be.
+// target (see isReadOnly) is refused, as writing it in place would be, and so
+// is one that is not a regular file (a folder, pipe, device or socket, also
+// behind a link), which the rename would replace instead of writing into.
 // Failures throw FileError.
 class AtomicFile {
 public:

@@ -82,7 +82,12 @@ public:
     // was. The old name's work copy goes.
     bool SaveFileAs(const std::string& nieuwPad, const std::string& oudPad);
     cBestand* GetFile(const std::string& pad);
+    // False when an open file is that file, by this or any other name.
     bool IsFileClosed(const std::string& pad);
+    // What Delvo reads the file as, by whatever name: "beschrijvingsmethode",
+    // "XML template", "initialisatiebestand" or "foutenbestand"; empty for
+    // any other file. A data file saved there would take its place.
+    std::string GetProgrammaBestand(const std::string& pad) const;
     int GetAantalBestanden() const { return static_cast<int>(m_Bestanden.size()); }
     // The name under which the newest open file is kept; empty when none is open.
     std::string GetLaatstGeopend() const;
@@ -140,6 +145,8 @@ private:
     // text-format file to XML leaves out.
     bool MagOmzetten(const cBestand& tekstBestand);
     std::vector<std::unique_ptr<cBestand>>::iterator Zoek(const std::string& pad);
+    // Whether an open file is that file, by this or any other name.
+    bool IsGeopend(const std::string& pad) const;
 
     platform::MessageSink& m_Meldingen;
     DeferredSaveScheduler* m_pPlanner = nullptr;

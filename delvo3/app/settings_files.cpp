@@ -18,6 +18,8 @@
 #include "platform/xml/error.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace delvo3 {
 
@@ -59,6 +61,12 @@ Formaat FormaatVan(const std::string& pad) {
     return Formaat::Anders;
 }
 
+bool IsZelfdeBestand(const std::string& pad, const std::string& ander) {
+    std::error_code fout;
+    return !ander.empty() && std::filesystem::equivalent(platform::toNativePath(pad),
+                                                         platform::toNativePath(ander), fout);
+}
+
 // What converting the text file to the method's XML form would leave out:
 // groups the method does not define, and the further columns of a group that
 // holds one column only.
@@ -84,20 +92,24 @@ std::string OmzetVerlies(const cBestand& bestand, cBeschrijvingsMethode& methode
 }
 
 // The path itself, or when a file of that name exists and the user does not
-// want it replaced, the first free "name (n).XML" beside it; empty on Cancel.
-std::string XmlNaam(const std::string& pad, platform::MessageSink& meldingen) {
+// want it replaced, or it may not be replaced at all, the first free
+// "name (n).XML" beside it; empty on Cancel.
+std::string XmlNaam(const std::string& pad, bool vervangbaar, platform::MessageSink& meldingen) {
     if (!platform::fileExists(platform::toNativePath(pad))) {
         return pad;
     }
-    const int antwoord = meldingen.show(
-        "Het bestand " + pad +
-            " bestaat al.\n\nWilt u het overschrijven? Bij 'Nee' wordt een nieuwe naam gekozen.",
-        std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
-    if (antwoord == platform::AnswerYes) {
-        return pad;
-    }
-    if (antwoord != platform::AnswerNo) {
-        return {};
+    if (vervangbaar) {
+        const int antwoord = meldingen.show(
+            "Het bestand " + pad +
+                " bestaat al.\n\nWilt u het overschrijven? Bij 'Nee' wordt een nieuwe naam "
+                "gekozen.",
+            std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
+        if (antwoord == platform::AnswerYes) {
+            return pad;
+        }
+        if (antwoord != platform::AnswerNo) {
+            return {};
+        }
     }
     const std::string stam = pad.substr(0, pad.size() - 4);
     for (int n = 2;; ++n) {
@@ -208,7 +220,11 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
         if (!MagOmzetten(tekstBestand)) {
             return false;
         }
-        const std::string naam = XmlNaam(pad.substr(0, pad.size() - 3) + "XML", m_Meldingen);
+        const std::string xmlPad = pad.substr(0, pad.size() - 3) + "XML";
+        // An open file, or one read here, would be replaced behind its reader's back.
+        const bool vervangbaar = !IsGeopend(xmlPad) && !IsZelfdeBestand(xmlPad, pad) &&
+                                 GetProgrammaBestand(xmlPad).empty();
+        const std::string naam = XmlNaam(xmlPad, vervangbaar, m_Meldingen);
         if (naam.empty()) {
             m_sFoutCode = kOmzettenAfgebroken;
             return false;
@@ -471,7 +487,34 @@ std::string cInstellingen::GetLaatstGeopend() const {
 }
 
 bool cInstellingen::IsFileClosed(const std::string& pad) {
-    return GetFile(pad) == nullptr;
+    BeginOperatie("");
+    return !IsGeopend(pad);
+}
+
+bool cInstellingen::IsGeopend(const std::string& pad) const {
+    return std::any_of(m_Bestanden.begin(), m_Bestanden.end(), [&pad](const auto& bestand) {
+        return bestand->GetBestandsNaam() == pad ||
+               IsZelfdeBestand(pad, bestand->GetBestandsNaam());
+    });
+}
+
+std::string cInstellingen::GetProgrammaBestand(const std::string& pad) const {
+    for (const std::string& methode : m_MethodePaden) {
+        if (IsZelfdeBestand(pad, methode)) {
+            return "beschrijvingsmethode";
+        }
+    }
+    const std::pair<const std::string&, const char*> bestanden[] = {
+        {m_sXmlTemplate, "XML template"},
+        {m_sIniPad, "initialisatiebestand"},
+        {m_sFoutenBestand, "foutenbestand"},
+    };
+    for (const auto& [bestand, soort] : bestanden) {
+        if (IsZelfdeBestand(pad, bestand)) {
+            return soort;
+        }
+    }
+    return {};
 }
 
 } // namespace delvo3

@@ -8,7 +8,9 @@
 #include "platform/paths.h"
 #include "platform/text_file.h"
 
+#include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -18,6 +20,12 @@ bool isVersleutelbaar(const std::string& regel) {
 }
 
 int versleutel(const std::string& bron, const std::string& doel) {
+    std::error_code fout;
+    if (std::filesystem::equivalent(platform::toNativePath(bron), platform::toNativePath(doel),
+                                    fout)) {
+        std::cerr << doel << " is " << bron << " itself: the plain method would be lost\n";
+        return 1;
+    }
     const auto regels = platform::readTextLines(platform::toNativePath(bron));
     const std::string sleutel(delvo3::kMethodeSleutel);
     const std::string marker(delvo3::kMethodeMarker);

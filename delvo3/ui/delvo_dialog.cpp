@@ -929,6 +929,22 @@ void CDelvoDlg::ToonMelding(const std::string& code, const std::string& titel,
                                 icoon);
 }
 
+bool CDelvoDlg::WeigerNaam(const std::string& pad) {
+    if (!m_pInstellingen->IsFileClosed(pad)) {
+        ToonMelding("1.900.3", "1.900.3", platform::Icon::Information);
+        return true;
+    }
+    const std::string soort = m_pInstellingen->GetProgrammaBestand(pad);
+    if (soort.empty()) {
+        return false;
+    }
+    m_Diensten.meldingen().show(
+        "Het bestand '" + pad + "' wordt door " + std::string(ProgramTitle) + " gelezen als " +
+            soort + " en kan niet worden overschreven. Kies een andere naam.",
+        std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Information);
+    return true;
+}
+
 void CDelvoDlg::AddTab(const std::string& pad) {
     if (m_nOpenFiles == 0) {
         UpdateMenuState(true);
@@ -972,8 +988,7 @@ void CDelvoDlg::OnFileNew() {
             return;
         }
         const std::string pad = *gekozen;
-        if (!m_pInstellingen->IsFileClosed(pad)) {
-            ToonMelding("1.900.3", "1.900.3", platform::Icon::Information);
+        if (WeigerNaam(pad)) {
             continue;
         }
         if (CheckPad(pad, kPadMapBestaat) <= 0) {
@@ -1133,8 +1148,7 @@ void CDelvoDlg::OnFileSaveAs() {
         if (!gekozen) {
             return;
         }
-        if (!m_pInstellingen->IsFileClosed(*gekozen)) {
-            ToonMelding("1.900.3", "1.900.3", platform::Icon::Information);
+        if (WeigerNaam(*gekozen)) {
             continue;
         }
         if (CheckPad(*gekozen, kPadMapBestaat) <= 0) {

@@ -251,6 +251,9 @@ private:
     void Show(std::initializer_list<int> ids, bool zichtbaar);
     void ToonFout(const std::string& titel);
     void ToonMelding(const std::string& code, const std::string& titel, platform::Icon icoon);
+    // True, after saying so, when the name chosen for a new or saved file is
+    // an open file's or one Delvo reads itself.
+    bool WeigerNaam(const std::string& pad);
     void AddTab(const std::string& pad);
     std::string TabText(int index) const;
     void StartAutosave();

@@ -3,11 +3,18 @@
 #include "platform/file_error.h"
 #include "platform/file_reader.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -48,13 +55,45 @@ TEST_F(AtomicReplace, AWriterThatFailsMidwayKeepsTheOldFile) {
     EXPECT_EQ(1u, entries());
 }
 
-TEST_F(AtomicReplace, ATargetThatCannotBeReplacedKeepsItAndThrows) {
+TEST_F(AtomicReplace, AFolderIsRefusedWithTheSystemsReason) {
     const auto target = folder().path() / "map";
     fs::create_directory(target);
     folder().write("map/inhoud.txt", "keep");
-    EXPECT_THROW(replaceFile(target, std::string_view("new")), FileError);
-    EXPECT_EQ("keep", testsupport::TemporaryFolder::read(target / "inhoud.txt"));
-    EXPECT_EQ(1u, entries());
+    const auto link = folder().file("link");
+    fs::create_directory_symlink(target, link);
+    for (const auto& path : {target, link}) {
+        try {
+            replaceFile(path, std::string_view("new"));
+            ADD_FAILURE() << path << " was replaced";
+        } catch (const FileError& error) {
+            EXPECT_EQ(EISDIR, error.error()) << error.what();
+            EXPECT_NE(std::string::npos, std::string(error.what()).find(std::strerror(EISDIR)))
+                << error.what();
+        }
+        EXPECT_EQ("keep", testsupport::TemporaryFolder::read(target / "inhoud.txt"));
+        EXPECT_EQ(2u, entries());
+    }
+}
+
+// Renamed over, a pipe or device would become a plain file: a reader of the
+// pipe gets nothing, and a device node of the system is gone.
+TEST_F(AtomicReplace, RefusesATargetThatIsNotARegularFile) {
+    const auto pipe = folder().file("uitvoer.dxf");
+    ASSERT_EQ(0, ::mkfifo(pipe.c_str(), 0600)) << std::strerror(errno);
+    const auto link = folder().file("link.dxf");
+    fs::create_symlink(pipe, link);
+    for (const auto& path : {pipe, link}) {
+        try {
+            replaceFile(path, std::string_view("new"));
+            ADD_FAILURE() << path << " was replaced";
+        } catch (const FileError& error) {
+            const std::string message = error.what();
+            EXPECT_NE(std::string::npos, message.find(path.string())) << message;
+            EXPECT_NE(std::string::npos, message.find("not a regular file")) << message;
+        }
+        EXPECT_TRUE(fs::is_fifo(pipe)) << path;
+        EXPECT_EQ(2u, entries()) << path;
+    }
 }
 
 TEST_F(AtomicReplace, RefusesAReadOnlyFile) {
@@ -85,6 +124,38 @@ TEST_F(AtomicReplace, KeepsThePermissionsOfTheOldFile) {
     replaceFile(file, std::string_view("new"));
     EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
               fs::status(file).permissions());
+}
+
+// RLIMIT_FSIZE stands in for a full disk; the child reports what it saw in
+// its exit status.
+TEST_F(AtomicReplace, AFailingWriteKeepsTheSystemsReasonAndTheOldFile) {
+    const auto file = folder().write("groot.xml", "old");
+    enum : int { keptReason = 10, lostReason, noError, otherError };
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1024, 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            replaceFile(file, std::string(4096, 'x'));
+        } catch (const FileError& error) {
+            const bool kept =
+                error.error() == EFBIG &&
+                std::string(error.what()).find(std::strerror(EFBIG)) != std::string::npos &&
+                std::string(error.what()).find(file.string()) != std::string::npos;
+            ::_exit(kept ? keptReason : lostReason);
+        } catch (...) {
+            ::_exit(otherError);
+        }
+        ::_exit(noError);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(keptReason, WEXITSTATUS(status));
+    EXPECT_EQ("old", testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1u, entries());
 }
 
 TEST_F(AtomicReplace, WritesThroughASymbolicLink) {

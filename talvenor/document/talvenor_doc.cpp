@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 
 #include "framework/display_pattern.h"
 #include "framework/framework_messages.h"
@@ -57,6 +58,9 @@ constexpr const char* meldingGeenTemplate =
     "De template waarmee het gekozen profiel is aangemaakt bestaat niet.\n(";
 constexpr const char* meldingNietGelezen = "Het bestand kon niet ingelezen worden:\n";
 constexpr const char* meldingNietOpgeslagen = "Het bestand kon niet opgeslagen worden:\n";
+constexpr const char* meldingGeenProfiel =
+    "Dit bestand bestaat al en is geen profiel document (.tlv), maar bijvoorbeeld een "
+    "invoerbestand van het profiel; het wordt niet overschreven.";
 constexpr const char* meldingAnderSysteem =
     "Deze locaties liggen in een ander coordinatensysteem dan het profiel en staan niet op de "
     "profiellijn:";
@@ -66,6 +70,22 @@ constexpr const char* enkeleLocatieTemplate = "STANDAARD";
 constexpr const char* enkeleLocatieNaam = "O";
 // Template parameter 5: fit the profile to the paper's width.
 constexpr std::int32_t schaalPassendInBreedte = 102;
+
+bool HeeftDocumentExtensie(const std::filesystem::path& pad) {
+    const std::string naam = ToUpper(pad.string());
+    const std::string ext = CTalvenorDoc::extensie;
+    return naam.size() >= ext.size() &&
+           naam.compare(naam.size() - ext.size(), ext.size(), ext) == 0;
+}
+
+// An existing file that, behind any link, is not named as a profile document:
+// the GEF, LAS or XML file a profile was read from, or any other file that
+// is no profile.
+bool IsAnderBestand(const std::filesystem::path& pad) {
+    std::error_code fout;
+    return std::filesystem::is_regular_file(pad, fout) &&
+           !HeeftDocumentExtensie(std::filesystem::weakly_canonical(pad, fout));
+}
 
 // A refusal of the file, shown to the user; the read stops without an
 // archive error of its own.
@@ -407,9 +427,7 @@ void CTalvenorDoc::LocatiesToevoegen() {
 // --- open, save, close ---
 
 bool CTalvenorDoc::OnOpenDocument(const std::filesystem::path& pad) {
-    const std::string naam = ToUpper(pad.string());
-    const std::string ext = extensie;
-    if (naam.size() < ext.size() || naam.compare(naam.size() - ext.size(), ext.size(), ext) != 0)
+    if (!HeeftDocumentExtensie(pad))
         return false;
     const bool wasNieuw = m_bNieuw;
     m_bNieuw = false;
@@ -432,6 +450,14 @@ bool CTalvenorDoc::OnOpenDocument(const std::filesystem::path& pad) {
 }
 
 bool CTalvenorDoc::OnSaveDocument(const std::filesystem::path& pad) {
+    std::error_code onvergelijkbaar;
+    const bool eigenBestand = !m_Bestandsnaam.empty() &&
+                              std::filesystem::equivalent(pad, m_Bestandsnaam, onvergelijkbaar);
+    if (!eigenBestand && IsAnderBestand(pad)) {
+        Melding(meldingNietOpgeslagen + pad.string() + "\n" + meldingGeenProfiel, std::string(),
+                platform::Icon::Error);
+        return false;
+    }
     try {
         platform::Archive archive = platform::Archive::storeToBuffer();
         Serialize(archive);

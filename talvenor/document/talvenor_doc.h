@@ -71,7 +71,10 @@ public:
     // that cannot be read leaves the document as it was.
     bool OnOpenDocument(const std::filesystem::path& pad);
     // Writes a temporary file beside the target and renames it over the
-    // target; a failed save keeps the old file.
+    // target; a failed save keeps the old file. An existing file that is not
+    // named as a profile document, behind any link (the GEF or LAS file the
+    // profile was read from), is refused with a box, unless it is the
+    // document's own file.
     bool OnSaveDocument(const std::filesystem::path& pad);
     void OnCloseDocument();
     // The profile document file. Reading builds the whole document apart and

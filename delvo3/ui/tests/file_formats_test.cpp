@@ -85,6 +85,90 @@ TEST_F(FileFormats, SaveAsRemovesTheOldNamesWorkCopy) {
     EXPECT_TRUE(fs::exists(oud));
 }
 
+// Every name the save dialog can be given for a file Delvo already has open
+// or reads itself: refused with a box, the dialog again, nothing written.
+TEST_F(FileFormats, SaveAsReplacesNoOpenFileAndNoFileDelvoReadsByAnyName) {
+    auto venster = Start();
+    NieuwBestand(*venster, "ander.xml");
+    const std::string pad = NieuwBestand(*venster, "huidig.xml");
+    Vul(*venster);
+    const fs::path delvo = map.path() / "Delvo";
+    const fs::path link = map.path() / "instellingen.xml";
+    fs::create_symlink(iniPad, link);
+    const struct {
+        std::string doel;
+        std::string melding;
+    } cases[] = {
+        {(map.path() / "." / "ander.xml").string(), "Er is al een bestand met deze naam geopend"},
+        {(delvo / "methods/boorbeschrijving.abm").string(), "beschrijvingsmethode"},
+        {(delvo / "bin/../bin/template.xml").string(), "XML template"},
+        {link.string(), "initialisatiebestand"},
+        {(delvo / "bin/DELVO3.ERR").string(), "foutenbestand"},
+    };
+    std::map<std::string, std::string> voor;
+    for (const auto& c : cases) {
+        voor[c.doel] = testsupport::TemporaryFolder::read(c.doel);
+    }
+    for (const auto& c : cases) {
+        const std::size_t eerder = Meldingen().size();
+        diensten.m_Opslaan.push_back(c.doel);
+        diensten.m_Opslaan.push_back(std::nullopt);
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        venster->OnFileSaveAs();
+        ASSERT_EQ(Meldingen().size(), eerder + 1) << c.doel;
+        EXPECT_NE(Meldingen().back().find(c.melding), std::string::npos) << Meldingen().back();
+        EXPECT_TRUE(diensten.m_Opslaan.empty()) << c.doel << ": the dialog is shown again";
+        EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), pad);
+        EXPECT_TRUE(venster->GetCurrentFile()->m_bGewijzigd);
+        for (const auto& [doel, inhoud] : voor) {
+            EXPECT_EQ(testsupport::TemporaryFolder::read(doel), inhoud) << c.doel << " " << doel;
+        }
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(venster->GetOpenFileCount(), 2);
+    EXPECT_NE(venster->GetInstellingen()->FindMethod(kMethodeNaam), nullptr);
+}
+
+TEST_F(FileFormats, ANewFileIsNotMadeOverTheTemplateItStartsFrom) {
+    auto venster = Start();
+    const fs::path templatePad = map.path() / "Delvo/bin/template.xml";
+    const std::string template_ = testsupport::TemporaryFolder::read(templatePad);
+    diensten.m_Methoden.push_back(kMethodeNaam);
+    diensten.m_Opslaan.push_back(templatePad.string());
+    diensten.m_Opslaan.push_back(std::nullopt);
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnFileNew();
+    ASSERT_EQ(Meldingen().size(), 1U);
+    EXPECT_NE(Meldingen()[0].find("XML template"), std::string::npos) << Meldingen()[0];
+    EXPECT_TRUE(diensten.m_Opslaan.empty()) << "the dialog is shown again";
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(templatePad), template_);
+}
+
+// Opening a text file writes its XML form beside it; that name may be an open
+// file's, which is then not offered for replacing: the next free name is used.
+TEST_F(FileFormats, ConvertingATextFileReplacesNoOpenFile) {
+    auto venster = Start();
+    NieuwBestand(*venster, "tekst.xml");
+    const std::vector<std::string> getypt = Vul(*venster);
+    const std::string dlv = (map.path() / "tekst.dlv").string();
+    SlaOpAls(*venster, dlv);
+    const std::string xml = (map.path() / "tekst.XML").string();
+    SlaOpAls(*venster, xml);
+    const std::string opgeslagen = testsupport::TemporaryFolder::read(xml);
+
+    // Were the question asked, Ja would replace the open file.
+    diensten.m_Meldingen.script(platform::AnswerYes);
+    diensten.m_Openen.push_back({dlv});
+    venster->OnFileOpen();
+    EXPECT_TRUE(Meldingen().empty()) << Meldingen().front();
+    EXPECT_EQ(testsupport::TemporaryFolder::read(xml), opgeslagen);
+    ASSERT_EQ(venster->GetOpenFileCount(), 2);
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(),
+              (map.path() / "tekst (2).XML").string());
+    EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
+}
+
 TEST_F(FileFormats, OpeningRemovesWhatAKilledWorkCopySaveLeft) {
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "gedood.xml");

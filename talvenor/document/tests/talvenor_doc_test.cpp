@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "talvenor/document/criterium.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
@@ -644,6 +646,53 @@ TEST_F(TalvenorDocTest, AFailedSaveKeepsTheOldFile) {
     EXPECT_NE(nieuw, "oude inhoud");
     EXPECT_FALSE(doc->IsModified());
     EXPECT_EQ(doc->GetBestandsnaam(), pad);
+}
+
+// A profile's input (a GEF or LAS file) is chosen in the template's own file
+// dialog; any existing file that is not a profile document may be one, by
+// whatever name or link the save dialog is given.
+TEST_F(TalvenorDocTest, SaveAsNeverReplacesAFileThatIsNotAProfileDocument) {
+    const std::string gef = "#GEFID= 1, 1, 0\r\n#EOH=\r\n0.0 0.5\r\n";
+    const auto invoer = folder.write("S1.gef", gef);
+    const auto link = folder.file("S1.tlv");
+    std::filesystem::create_symlink(invoer, link);
+    const auto pijp = folder.file("pijp.tlv");
+    ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+    const struct {
+        std::filesystem::path pad;
+        std::string reden;
+    } cases[] = {
+        {invoer, "geen profiel document"},
+        {folder.path() / "." / "S1.gef", "geen profiel document"},
+        {link, "geen profiel document"},
+        {pijp, "not a regular file"},
+    };
+    auto doc = NieuwProfiel();
+    for (const auto& c : cases) {
+        host->meldingen.clear();
+        EXPECT_FALSE(doc->OnSaveDocument(c.pad)) << c.pad;
+        ASSERT_EQ(host->meldingen.size(), 1u) << c.pad;
+        const std::string& melding = host->meldingen.front();
+        EXPECT_EQ(melding.rfind("Het bestand kon niet opgeslagen worden:\n" + c.pad.string(), 0),
+                  0u)
+            << melding;
+        EXPECT_NE(melding.find(c.reden), std::string::npos) << melding;
+        EXPECT_EQ(testsupport::TemporaryFolder::read(invoer), gef) << c.pad;
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_TRUE(std::filesystem::is_fifo(pijp));
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_TRUE(doc->GetBestandsnaam().empty());
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()),
+                            std::filesystem::directory_iterator()),
+              3)
+        << "no temporary file is left";
+
+    // Its own file, saved under another name than a profile's, it replaces.
+    const auto eigen = folder.file("profiel.bewaard");
+    ASSERT_TRUE(doc->OnSaveDocument(eigen));
+    doc->SetModifiedFlag();
+    EXPECT_TRUE(doc->OnSaveDocument(eigen)) << testing::PrintToString(host->meldingen);
 }
 
 TEST_F(TalvenorDocTest, TheSettingsWizardRunsOnlyWhenTheTemplateLetsTheLookChange) {
