@@ -7,7 +7,9 @@
 #include <system_error>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/file_status.h"
 
@@ -36,6 +38,15 @@ public:
 
     posix_spawnattr_t attributes_;
     posix_spawn_file_actions_t actions_;
+};
+
+// Closes the copy of a shared descriptor once the program has its own.
+struct SharedCopy {
+    int descriptor;
+    ~SharedCopy() {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
 };
 
 int exitCodeOf(int status) {
@@ -81,7 +92,16 @@ Process Process::start(const Command& command) {
     sigfillset(&signals);
     posix_spawnattr_setsigdefault(&setup.attributes_, &signals);
     posix_spawnattr_setflags(&setup.attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_addclosefrom_np(&setup.actions_, 3);
+    // A copy above 3, so that the copy to 3 comes without close-on-exec.
+    const int shared = command.sharedDescriptor < 0
+                           ? -1
+                           : ::fcntl(command.sharedDescriptor, F_DUPFD_CLOEXEC, 4);
+    if (command.sharedDescriptor >= 0 && shared < 0)
+        throw ProcessError("Cannot start " + command.program + ": " + std::strerror(errno), errno);
+    const SharedCopy sharedCopy{shared};
+    if (shared >= 0)
+        posix_spawn_file_actions_adddup2(&setup.actions_, shared, 3);
+    posix_spawn_file_actions_addclosefrom_np(&setup.actions_, shared >= 0 ? 4 : 3);
     if (!command.workingFolder.empty())
         posix_spawn_file_actions_addchdir_np(&setup.actions_, command.workingFolder.c_str());
 

@@ -28,6 +28,10 @@ struct Command {
     std::string program;
     std::vector<std::string> arguments;
     std::filesystem::path workingFolder;
+    // An open descriptor of ours that the program and whatever it starts get
+    // as descriptor 3, such as a lock that must last while any of them runs;
+    // -1: none.
+    int sharedDescriptor = -1;
 };
 
 // A started program. Dropping one that was not waited for leaves it running;

@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "tools/testsupport/temporary_folder.h"
@@ -37,6 +41,29 @@ TEST_F(StartedProgram, IsNotStartedThroughAShell) {
 TEST_F(StartedProgram, GivesItsExitCodeOrTheSignalThatEndedIt) {
     EXPECT_EQ(3, run({"/bin/sh", {"-c", "exit 3"}, {}}));
     EXPECT_EQ(128 + 9, run({"/bin/sh", {"-c", "kill -9 $$"}, {}}));
+}
+
+// A lock shared with the program lasts while the program, or anything it
+// started, still runs, even when we let go of it ourselves.
+TEST_F(StartedProgram, HoldsASharedLockAsLongAsItRuns) {
+    const fs::path file = folder().write("slot", "");
+    const auto lockNow = [&file] {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const bool locked = ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+        ::close(descriptor);
+        return locked;
+    };
+    const int ours = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(0, ::flock(ours, LOCK_EX));
+    Command command{"/bin/sh", {"-c", "sleep 1 & exec 3>&-; wait"}, {}};
+    command.sharedDescriptor = ours;
+    Process program = Process::start(command);
+    ::close(ours);
+    EXPECT_FALSE(lockNow()) << "the lock went with our descriptor";
+    EXPECT_EQ(0, program.wait());
+    EXPECT_TRUE(lockNow());
+    // Without sharing, the program holds nothing of ours.
+    EXPECT_EQ(0, run({"/bin/sh", {"-c", "test ! -e /proc/self/fd/3"}, {}}));
 }
 
 TEST_F(StartedProgram, StartsInItsWorkingFolder) {

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -25,12 +27,14 @@ std::string Tekst(const fs::path& pad) {
     return platform::utf8ToWindows1252(pad.string());
 }
 
+constexpr const char* werkMapBegin = ".eerste-start-";
+
 // A fresh folder inside another one, removed with its contents when the
 // object goes; inside it so that its files move out by a rename.
 class WerkMap {
 public:
     explicit WerkMap(const fs::path& in) {
-        std::string patroon = (in / ".eerste-start-XXXXXX").string();
+        std::string patroon = (in / (std::string(werkMapBegin) + "XXXXXX")).string();
         if (::mkdtemp(patroon.data()))
             m_Pad = patroon;
     }
@@ -57,14 +61,24 @@ int VerplaatsZonderVervangen(const fs::path& van, const fs::path& naar) {
     return errno;
 }
 
-// The data folder held for one start at a time; other starts wait.
+// How long a start waits for another one making the databases.
+constexpr auto slotWachttijd = std::chrono::seconds(60);
+
+// The data folder held for one start at a time; other starts wait. The
+// create command shares the hold, so that a start killed meanwhile keeps it
+// until what it started has ended too.
 class MapSlot {
 public:
     explicit MapSlot(const fs::path& map)
         : m_Descriptor(::open(map.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (m_Descriptor >= 0)
-            while (::flock(m_Descriptor, LOCK_EX) != 0 && errno == EINTR) {
-            }
+        const auto einde = std::chrono::steady_clock::now() + slotWachttijd;
+        while (m_Descriptor >= 0 && !m_bVast) {
+            m_bVast = ::flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0;
+            if (m_bVast || (errno != EWOULDBLOCK && errno != EINTR) ||
+                std::chrono::steady_clock::now() >= einde)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
     }
     ~MapSlot() {
         if (m_Descriptor >= 0)
@@ -72,6 +86,9 @@ public:
     }
     MapSlot(const MapSlot&) = delete;
     MapSlot& operator=(const MapSlot&) = delete;
+
+    bool IsVast() const { return m_bVast; }
+    int Descriptor() const { return m_Descriptor; }
 
     // Syncs the folder, so that what moved in stays after a crash.
     void Vastleggen() const {
@@ -81,6 +98,7 @@ public:
 
 private:
     int m_Descriptor;
+    bool m_bVast = false;
 };
 
 // Names the databases while they move into the data folder. A start broken
@@ -105,13 +123,16 @@ bool SchrijfLijst(const fs::path& bestand, const std::vector<std::string>& namen
 // moving in (the user's own are never named there).
 void RuimOnderbrokenStartOp(const fs::path& map, const std::vector<std::string>& namen) {
     std::error_code fout;
+    std::vector<fs::path> werkMappen;
     for (fs::directory_iterator item(map, fout), einde; !fout && item != einde;
          item.increment(fout)) {
         std::error_code genegeerd;
-        if (item->path().filename().string().rfind(".eerste-start-", 0) == 0 &&
+        if (item->path().filename().string().rfind(werkMapBegin, 0) == 0 &&
             item->is_directory(genegeerd))
-            fs::remove_all(item->path(), genegeerd);
+            werkMappen.push_back(item->path());
     }
+    for (const fs::path& werk : werkMappen)
+        fs::remove_all(werk, fout);
     for (const std::string& naam : namen)
         for (const char* rest : {".partial", ".partial-journal"})
             fs::remove(map / (naam + rest), fout);
@@ -148,6 +169,11 @@ bool EersteStart::MaakOntbrekende(const fs::path& map) {
     std::error_code fout;
     fs::create_directories(map, fout);
     const MapSlot slot(map);
+    if (!slot.IsVast()) {
+        m_Fout = "De programma database kon niet gemaakt worden: de map " + Tekst(map) +
+                 " is bezet door een andere start.";
+        return false;
+    }
     RuimOnderbrokenStartOp(map, namen);
     std::vector<std::string> ontbrekend;
     for (const std::string& naam : namen)
@@ -165,7 +191,8 @@ bool EersteStart::MaakOntbrekende(const fs::path& map) {
     }
     int code = -1;
     try {
-        code = platform::run({"bash", {m_CreateCommand.string(), werk.Pad().string()}, {}});
+        code = platform::run(
+            {"bash", {m_CreateCommand.string(), werk.Pad().string()}, {}, slot.Descriptor()});
     } catch (const platform::ProcessError& startFout) {
         m_Fout =
             "De programma database kon niet gemaakt worden: " + std::string(startFout.what()) + ".";
