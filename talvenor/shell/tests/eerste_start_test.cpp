@@ -118,9 +118,10 @@ TEST_F(EersteStartVerplaatsing, APairThatAnInterruptedStartWasMovingInIsMadeAgai
         ASSERT_TRUE(eersteStart.Voer(instellingen, map())) << geval.naam << eersteStart.Fout();
 
         EXPECT_EQ(Waarde(centraal, "databaseID") == eerder, geval.centraalBlijft) << geval.naam;
-        if (!geval.centraalBlijft)
+        if (!geval.centraalBlijft) {
             EXPECT_EQ(Waarde(lokaal, "sync_databaseID"), Waarde(centraal, "databaseID"))
                 << geval.naam;
+        }
         EXPECT_EQ(Waarde(lokaal, "database_version"), "1.80") << geval.naam;
         std::vector<std::string> namen;
         for (const auto& entry : fs::directory_iterator(map()))
