@@ -41,17 +41,6 @@ FileError errorFor(const char* what, const fs::path& path, int error) {
                      path, error);
 }
 
-// Renamed over, a pipe, device or socket would become a plain file instead of
-// receiving the bytes, and a folder cannot be replaced.
-void refuseUnlessRegular(const fs::path& given, const fs::path& target) {
-    struct stat status {};
-    if (::stat(target.c_str(), &status) != 0 || S_ISREG(status.st_mode))
-        return;
-    if (S_ISDIR(status.st_mode))
-        throw errorFor("replace", given, EISDIR);
-    throw FileError("Cannot replace " + given.string() + ": not a regular file", given);
-}
-
 fs::path resolvedTarget(const fs::path& target) {
     std::error_code error;
     if (fs::is_symlink(target, error))
@@ -101,7 +90,8 @@ void removeStaleTemporaryFiles(const fs::path& target) {
 }
 
 AtomicFile::AtomicFile(const fs::path& target) : target_(resolvedTarget(target)) {
-    refuseUnlessRegular(target, target_);
+    if (auto refusal = notRegularFile(target, "replace"))
+        throw *refusal;
     removeStaleTemporaryFiles(target_);
     // The rename would go past the read-only mark, which is there to protect the file.
     if (isReadOnly(target_))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -15,6 +16,8 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
     int error() const { return error_; }
+    // The system's reason when there is one, else the whole message.
+    std::string reason() const { return error_ != 0 ? std::strerror(error_) : what(); }
 
 private:
     std::filesystem::path path_;

@@ -2,6 +2,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/file_status.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,20 +11,15 @@ namespace platform {
 
 FileReader::FileReader(const std::filesystem::path& file) : file_(file) {
     removeStaleTemporaryFiles(file);
-    // A pipe or device is never opened: the open or the reading could wait for ever.
-    std::error_code error;
-    const auto status = std::filesystem::status(file, error);
-    if (std::filesystem::is_directory(status))
-        throw FileError("Cannot read " + file.string() + ": " + std::strerror(EISDIR), file,
-                        EISDIR);
-    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        throw FileError("Cannot read " + file.string() + ": not a regular file", file);
+    if (auto refusal = notRegularFile(file, "read"))
+        throw *refusal;
     stream_.open(file, std::ios::binary);
     if (!stream_) {
         const int reason = errno;
         throw FileError("Cannot read " + file.string() + ": " + std::strerror(reason), file,
                         reason);
     }
+    std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     size_ = error ? 0 : size;
 }

@@ -1,5 +1,7 @@
 #include "platform/file_status.h"
 
+#include <cerrno>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +23,17 @@ bool isReadOnly(const std::filesystem::path& path) {
         return false;
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
            ::access(path.c_str(), W_OK) != 0;
+}
+
+std::optional<FileError> notRegularFile(const std::filesystem::path& path,
+                                        const std::string& action) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode))
+        return std::nullopt;
+    const std::string start = "Cannot " + action + " " + path.string() + ": ";
+    if (S_ISDIR(status.st_mode))
+        return FileError(start + std::strerror(EISDIR), path, EISDIR);
+    return FileError(start + "not a regular file", path);
 }
 
 } // namespace platform

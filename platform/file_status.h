@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/file_error.h"
 
 namespace platform {
 
@@ -12,5 +16,13 @@ bool folderExists(const std::filesystem::path& path);
 // bit is set (the read-only mark, which holds even for root) or the system
 // refuses us write access.
 bool isReadOnly(const std::filesystem::path& path);
+
+// An existing path (behind any link) that is no regular file, as the failure
+// to `action` it ("Cannot read …"): EISDIR for a folder, "not a regular file"
+// for a pipe, device or socket, which are never opened or replaced (an open
+// or a read could wait for ever; a rename would put a plain file in place).
+// None for a regular file or a path that is not there.
+std::optional<FileError> notRegularFile(const std::filesystem::path& path,
+                                        const std::string& action);
 
 } // namespace platform

@@ -93,9 +93,8 @@ Process Process::start(const Command& command) {
     posix_spawnattr_setsigdefault(&setup.attributes_, &signals);
     posix_spawnattr_setflags(&setup.attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
     // A copy above 3, so that the copy to 3 comes without close-on-exec.
-    const int shared = command.sharedDescriptor < 0
-                           ? -1
-                           : ::fcntl(command.sharedDescriptor, F_DUPFD_CLOEXEC, 4);
+    const int shared =
+        command.sharedDescriptor < 0 ? -1 : ::fcntl(command.sharedDescriptor, F_DUPFD_CLOEXEC, 4);
     if (command.sharedDescriptor >= 0 && shared < 0)
         throw ProcessError("Cannot start " + command.program + ": " + std::strerror(errno), errno);
     const SharedCopy sharedCopy{shared};

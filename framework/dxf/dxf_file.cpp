@@ -29,10 +29,6 @@ bool isBinary(const DxfFile& file) {
     return (file.mode & DXF_BINARY) != 0;
 }
 
-std::string reasonOf(const platform::FileError& error) {
-    return error.error() != 0 ? std::strerror(error.error()) : error.what();
-}
-
 void flush(DxfFile& file) {
     if (file.writeFailed || file.buffer.empty()) {
         return;
@@ -41,7 +37,7 @@ void flush(DxfFile& file) {
         file.output->write(file.buffer);
     } catch (const platform::FileError& error) {
         file.writeFailed = true;
-        file.failure = reasonOf(error);
+        file.failure = error.reason();
     }
     file.buffer.clear();
 }
@@ -381,7 +377,7 @@ std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mo
         file->output = std::make_unique<platform::AtomicFile>(path);
     } catch (const platform::FileError& error) {
         if (failure) {
-            *failure = reasonOf(error);
+            *failure = error.reason();
         }
         return nullptr;
     }
@@ -416,7 +412,7 @@ bool dxf_close(std::unique_ptr<DxfFile> file, std::string* failure) {
         file->output->commit();
     } catch (const platform::FileError& error) {
         if (failure) {
-            *failure = reasonOf(error);
+            *failure = error.reason();
         }
         return false;
     }

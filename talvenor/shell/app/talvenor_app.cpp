@@ -71,7 +71,7 @@ std::string SchrijfFout(const std::string& uitvoer) {
     try {
         platform::AtomicFile proef(pad);
     } catch (const platform::FileError& weigering) {
-        return weigering.error() ? std::strerror(weigering.error()) : weigering.what();
+        return weigering.reason();
     }
     return "";
 }
