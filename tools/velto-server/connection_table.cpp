@@ -14,27 +14,36 @@ void ConnectionTable::Entry::askToEnd() {
         socket_->shutdown();
 }
 
-std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add() {
+std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add(bool outOfDescriptors) {
     std::lock_guard lock(mutex_);
-    if (entries_.size() >= maximum_) {
-        // Without a transaction before with one, then the longest idle first.
-        auto sooner = [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) {
-            if (a->isInTransaction() != b->isInTransaction())
-                return !a->isInTransaction();
-            return a->lastActivity() < b->lastActivity();
-        };
-        auto chosen = entries_.end();
-        for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-            if ((*entry)->isWaiting() && (chosen == entries_.end() || sooner(*entry, *chosen)))
-                chosen = entry;
-        }
-        if (chosen == entries_.end())
-            return nullptr;
-        (*chosen)->askToEnd();
-        entries_.erase(chosen);
-    }
+    if ((outOfDescriptors || entries_.size() >= maximum_) && !endOne())
+        return nullptr;
     entries_.push_back(std::make_shared<Entry>());
     return entries_.back();
+}
+
+bool ConnectionTable::makeRoom() {
+    std::lock_guard lock(mutex_);
+    return endOne();
+}
+
+bool ConnectionTable::endOne() {
+    // Without a transaction before with one, then the longest idle first.
+    auto sooner = [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) {
+        if (a->isInTransaction() != b->isInTransaction())
+            return !a->isInTransaction();
+        return a->lastActivity() < b->lastActivity();
+    };
+    auto chosen = entries_.end();
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if ((*entry)->isWaiting() && (chosen == entries_.end() || sooner(*entry, *chosen)))
+            chosen = entry;
+    }
+    if (chosen == entries_.end())
+        return false;
+    (*chosen)->askToEnd();
+    entries_.erase(chosen);
+    return true;
 }
 
 void ConnectionTable::remove(const std::shared_ptr<Entry>& entry) {

@@ -49,11 +49,16 @@ public:
 
     explicit ConnectionTable(std::size_t maximum) : maximum_(maximum) {}
 
-    // A place for a new connection, or null when every place is busy with a request.
-    std::shared_ptr<Entry> add();
+    // A place for a new connection, or null when every place is busy with a
+    // request. Out of descriptors, a connection makes room as in a full table.
+    std::shared_ptr<Entry> add(bool outOfDescriptors = false);
     void remove(const std::shared_ptr<Entry>& entry);
+    // Ends the connection a full table would end; false when all are busy.
+    bool makeRoom();
 
 private:
+    bool endOne();
+
     std::mutex mutex_;
     std::size_t maximum_;
     std::vector<std::shared_ptr<Entry>> entries_;

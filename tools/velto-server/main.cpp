@@ -16,6 +16,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/socket.h"
+#include "tools/velto-server/descriptor_reserve.h"
 #include "tools/velto-server/server_config.h"
 #include "tools/velto-server/server_connection.h"
 
@@ -24,6 +25,20 @@ namespace {
 int usage() {
     std::cerr << "Gebruik: velto-server CONFIG [--port N] [--port-file BESTAND]" << std::endl;
     return 2;
+}
+
+// The newcomer takes the reserved descriptor. When even that fails, a
+// connection makes room for the next try.
+platform::TcpSocket acceptOnReserve(platform::TcpListener& listener, DescriptorReserve& reserve,
+                                    ConnectionTable& connections) {
+    reserve.release();
+    try {
+        return listener.accept();
+    } catch (const platform::SocketError& error) {
+        std::cerr << "velto-server: " << error.what() << std::endl;
+        connections.makeRoom();
+        return platform::TcpSocket();
+    }
 }
 
 } // namespace
@@ -64,17 +79,24 @@ int main(int argc, char** argv) {
                          "de gegevensbronnen gebruiken. Gebruik een SSH-tunnel of VPN."
                       << std::endl;
         ConnectionTable connections(config.maximumConnections);
+        DescriptorReserve reserve;
         for (;;) {
+            reserve.restore();
             platform::TcpSocket socket;
+            bool outOfDescriptors = false;
             try {
                 socket = listener.accept();
             } catch (const platform::SocketError& error) {
-                // Out of descriptors, say: the connections that are open go on.
                 std::cerr << "velto-server: " << error.what() << std::endl;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                continue;
+                outOfDescriptors = IsOutOfDescriptors(error);
+                if (outOfDescriptors)
+                    socket = acceptOnReserve(listener, reserve, connections);
+                if (!socket.isOpen()) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    continue;
+                }
             }
-            std::shared_ptr<ConnectionTable::Entry> entry = connections.add();
+            std::shared_ptr<ConnectionTable::Entry> entry = connections.add(outOfDescriptors);
             if (!entry) {
                 std::cerr << "velto-server: te veel verbindingen, nieuwe geweigerd" << std::endl;
                 continue;

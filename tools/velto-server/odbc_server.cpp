@@ -17,6 +17,8 @@ constexpr const char* attributeRefused = "Attribuut wordt door deze server niet 
 constexpr const char* attributeNotRead = "Attribuut wordt door deze server niet gelezen: ";
 constexpr const char* infoTypeRefused = "Informatietype wordt door deze server niet gelezen: ";
 constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (bytes): ";
+constexpr const char* tooManyStatements = "Meer statements dan de server per client toestaat: ";
+constexpr const char* tooManyConnections = "Meer connecties dan de server per client toestaat: ";
 constexpr const char* sqliteName = "SQLITE";
 constexpr const char* settingUpFailed = "Kan de gegevensbron niet veilig instellen";
 
@@ -50,9 +52,15 @@ std::string VeltoODBCServer::Version() {
     return "velto-server 1.0";
 }
 
+bool VeltoODBCServer::HasOpenTransaction() const {
+    return !pendingWork_.empty() ||
+           std::any_of(sqliteDatabaseOf_.begin(), sqliteDatabaseOf_.end(),
+                       [](const auto& open) { return !IsSqliteAutocommit(open.second); });
+}
+
 bool VeltoODBCServer::known(int number, SQLHANDLE* handle) const {
-    *handle = RemoteHandle(sGetParameter(number));
-    return handles_.count(*handle) > 0;
+    *handle = numbers_.find(sGetParameter(number));
+    return *handle != SQL_NULL_HANDLE;
 }
 
 bool VeltoODBCServer::isSqlite(SQLHANDLE connection) {
@@ -146,24 +154,28 @@ SQLRETURN VeltoODBCServer::allocHandle() {
         return SQL_INVALID_HANDLE;
     if (type != SQL_HANDLE_ENV && type != SQL_HANDLE_DBC && type != SQL_HANDLE_STMT)
         return SQL_ERROR;
+    SetParameter(3, 0L);
+    // A statement freed with a released variable counts until the client frees it.
+    if (type == SQL_HANDLE_STMT && connectionOf_.size() + freedEarly_.size() >= maximumStatements_)
+        return refuse(input, tooManyStatements + std::to_string(maximumStatements_));
+    if (type != SQL_HANDLE_STMT && openHandles_.size() >= maximumConnections_)
+        return refuse(input, tooManyConnections + std::to_string(maximumConnections_));
     SQLHANDLE output = SQL_NULL_HANDLE;
     SQLRETURN result = api_.APIAllocHandle(type, input, &output);
     if (SQL_SUCCEEDED(result)) {
-        handles_.insert(output);
-        freedEarly_.erase(output);
+        SetParameter(3, numbers_.add(output));
         if (type == SQL_HANDLE_STMT)
             connectionOf_[output] = input;
         else
             openHandles_.emplace_back(type, output);
     }
-    SetParameter(3, RemoteHandleText(output));
     return result;
 }
 
 SQLRETURN VeltoODBCServer::freeHandle() {
     SQLHANDLE handle = SQL_NULL_HANDLE;
     auto type = SQLSMALLINT(iGetParameter(1));
-    if (type == SQL_HANDLE_STMT && freedEarly_.erase(RemoteHandle(sGetParameter(2))))
+    if (type == SQL_HANDLE_STMT && freedEarly_.erase(sGetParameter(2)))
         return SQL_SUCCESS;
     if (!known(2, &handle))
         return SQL_INVALID_HANDLE;
@@ -171,7 +183,7 @@ SQLRETURN VeltoODBCServer::freeHandle() {
         return freeStatement(handle);
     SQLRETURN result = api_.APIFreeHandle(type, handle);
     if (SQL_SUCCEEDED(result)) {
-        handles_.erase(handle);
+        numbers_.remove(handle);
         std::erase_if(openHandles_, [&](const auto& open) { return open.second == handle; });
     }
     return result;
@@ -184,7 +196,7 @@ SQLRETURN VeltoODBCServer::freeStatement(SQLHANDLE statement) {
 }
 
 void VeltoODBCServer::forgetStatement(SQLHANDLE statement) {
-    handles_.erase(statement);
+    numbers_.remove(statement);
     connectionOf_.erase(statement);
     std::erase_if(boundTo_, [&](const auto& bound) { return bound.second == statement; });
 }
@@ -194,8 +206,8 @@ void VeltoODBCServer::OnReleasePointer(void* storage) {
     for (auto bound = boundTo_.find(storage); bound != boundTo_.end();
          bound = boundTo_.find(storage)) {
         SQLHANDLE statement = bound->second;
+        freedEarly_.insert(numbers_.numberOf(statement));
         freeStatement(statement);
-        freedEarly_.insert(statement);
     }
 }
 
@@ -214,6 +226,7 @@ SQLRETURN VeltoODBCServer::disconnect() {
     for (SQLHANDLE statement : statements)
         forgetStatement(statement);
     sqliteConnections_.erase(connection);
+    sqliteDatabaseOf_.erase(connection);
     dataSourceOf_.erase(connection);
     autocommitOff_.erase(connection);
     pendingWork_.erase(connection);
@@ -290,6 +303,7 @@ SQLRETURN VeltoODBCServer::driverConnect() {
         return refuse(connection, notServed + client.dataSource);
     std::string in = client.text;
     std::string out;
+    SqliteDatabaseCapture opened;
     SQLRETURN result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
     if (SQL_SUCCEEDED(result) && isSqlite(connection)) {
         if (!SQL_SUCCEEDED(setUpSqlite(connection))) {
@@ -297,6 +311,8 @@ SQLRETURN VeltoODBCServer::driverConnect() {
             return refuse(connection, settingUpFailed);
         }
         sqliteConnections_.insert(connection);
+        if (opened.database())
+            sqliteDatabaseOf_[connection] = opened.database();
     }
     if (SQL_SUCCEEDED(result))
         dataSourceOf_[connection] = client.dataSource;
@@ -466,8 +482,9 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
     // A length the client names is no more than the mirror holds, and a size no
     // more than a value may be: the driver and the call layer allocate by them.
     const long long columnSize = column ? 0 : RapiNumber(sGetParameter(6));
-    if (*lengthIndicator > SQLLEN(rapiBufferSize) || columnSize < 0 ||
-        std::uint64_t(columnSize) > maximumValue_)
+    if (*lengthIndicator > SQLLEN(rapiBufferSize))
+        return refuse(statement, valueTooLong + std::to_string(rapiBufferSize));
+    if (columnSize < 0 || std::uint64_t(columnSize) > maximumValue_)
         return refuse(statement, valueTooLong + std::to_string(maximumValue_));
     auto number = SQLUSMALLINT(iGetParameter(2));
     for (void* variable : {buffer->Variable(), indicator->Variable()})

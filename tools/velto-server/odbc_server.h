@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/velto-server/handle_numbers.h"
+#include "tools/velto-server/sqlite_database_capture.h"
 #include "tools/velto-server/statement_watch.h"
 #include "velto/odbc_api_wrapper.h"
 #include "velto/remote_server.h"
@@ -26,10 +28,17 @@ public:
 
     static std::string Version();
 
+    // Allocations beyond these are refused: statement handles, and environment
+    // and connection handles together.
+    void SetMaximumHandles(std::size_t statements, std::size_t connections) {
+        maximumStatements_ = statements;
+        maximumConnections_ = connections;
+    }
     // Driver calls that run statements are watched from here on.
     void WatchStatements(std::unique_ptr<StatementWatch> watch) { watch_ = std::move(watch); }
-    // Work done since the last commit or rollback of a connection without autocommit.
-    bool HasOpenTransaction() const { return !pendingWork_.empty(); }
+    // Work done since the last commit or rollback of a connection without
+    // autocommit, or a transaction SQLite holds open, however it was begun.
+    bool HasOpenTransaction() const;
 
 protected:
     void OnExecute() override;
@@ -69,9 +78,12 @@ private:
 
     kzlClass_ODBCAPIWrapper api_;
     std::vector<std::string> dataSources_;
-    std::set<SQLHANDLE> handles_;
-    std::set<SQLHANDLE> freedEarly_;
+    HandleNumbers numbers_;
+    // Numbers of statements freed with a released variable.
+    std::set<std::string> freedEarly_;
     std::size_t maximumValue_;
+    std::size_t maximumStatements_ = 1000;
+    std::size_t maximumConnections_ = 16;
     std::size_t sqliteMemory_;
     std::unique_ptr<StatementWatch> watch_;
     // The data source each connection was connected to, told instead of its file.
@@ -82,6 +94,8 @@ private:
     std::map<SQLHANDLE, SQLHANDLE> connectionOf_;
     // Connections on SQLite, whose statements are checked before they run.
     std::set<SQLHANDLE> sqliteConnections_;
+    // Their databases, asked whether a transaction is open.
+    std::map<SQLHANDLE, sqlite3*> sqliteDatabaseOf_;
     std::vector<std::pair<SQLSMALLINT, SQLHANDLE>> openHandles_;
     SQLHANDLE refusedHandle_ = SQL_NULL_HANDLE;
     std::string refusal_;

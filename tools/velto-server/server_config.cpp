@@ -46,6 +46,10 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         numberOf(ini, "maximum-references", config.maximumReferences, 1, 1000000);
     config.maximumConnections =
         numberOf(ini, "maximum-connections", config.maximumConnections, 1, 1000);
+    config.maximumStatements =
+        numberOf(ini, "maximum-statements", config.maximumStatements, 1, 1000000);
+    config.maximumConnectionHandles =
+        numberOf(ini, "maximum-connection-handles", config.maximumConnectionHandles, 2, 10000);
     config.maximumValue =
         numberOf(ini, "maximum-value", config.maximumValue, 1024, std::size_t(1) << 30);
     config.idleTimeout = std::chrono::seconds(

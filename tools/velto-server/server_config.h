@@ -17,6 +17,10 @@
 //   maximum-value=8388608      longest text value read for a client in bytes
 //   maximum-references=1000    variables mirrored per connection
 //   maximum-connections=16     when full, the longest-idle one makes room
+//   maximum-statements=1000    statement handles one connection may hold
+//   maximum-connection-handles=16
+//                              environment and connection handles one
+//                              connection may hold, together
 //   idle-timeout=600           seconds without a request before a close
 //   request-timeout=30         seconds for a whole request to arrive and for
 //                              a reply to be taken
@@ -34,6 +38,8 @@ struct ServerConfig {
     std::size_t maximumValue = 8u * 1024u * 1024u;
     std::size_t maximumReferences = 1000;
     std::size_t maximumConnections = 16;
+    std::size_t maximumStatements = 1000;
+    std::size_t maximumConnectionHandles = 16;
     std::chrono::seconds idleTimeout{600};
     std::chrono::seconds requestTimeout{30};
     std::chrono::seconds statementTimeout{300};

@@ -49,6 +49,7 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
     VeltoODBCServer server(config.dataSources, config.maximumValue, config.sqliteMemory);
     server.SetMaximumReferences(config.maximumReferences);
     server.SetMaximumReply(config.maximumMessage);
+    server.SetMaximumHandles(config.maximumStatements, config.maximumConnectionHandles);
     server.WatchStatements(std::make_unique<StatementWatch>(
         config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));
     const auto requestTimeout =

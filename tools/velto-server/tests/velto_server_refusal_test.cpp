@@ -159,22 +159,23 @@ TEST_F(VeltoServerRefusalTest, AQueryCannotTakeMoreMemoryThanTheServerAllows) {
 TEST_F(VeltoServerRefusalTest, ABoundLengthBeyondTheMirrorIsRefusedBeforeAnythingIsAllocated) {
     WireClient client(port_);
     client.openStatement();
-    const std::pair<std::string, std::string> cases[] = {
-        {"RAPI-RP:7:3:x", "RAPI-RP:8:0:1099511627776"},
-        {"RAPI-RP:9:3:x", "RAPI-RP:10:0:2000000000"},
-        {"RAPI-RP:11:3:x", "RAPI-RP:12:1:8193"},
+    // Buffer, indicator, column size and the limit the refusal names: the
+    // mirror's size for an indicator, the longest value for a size.
+    const std::string mirror = "8192", longest = std::to_string(maximumValue);
+    const std::string cases[][4] = {
+        {"RAPI-RP:7:3:x", "RAPI-RP:8:0:1099511627776", "10", mirror},
+        {"RAPI-RP:9:3:x", "RAPI-RP:10:0:2000000000", "10", mirror},
+        {"RAPI-RP:11:3:x", "RAPI-RP:12:1:8193", "10", mirror},
+        {"RAPI-RP:13:3:x", "RAPI-RP:14:0:1", "1099511627776", longest},
     };
-    for (const auto& [buffer, indicator] : cases) {
-        auto reply = client.call("APIBindParameter", {client.statement, "1", "1", "1", "12", "10",
+    for (const auto& [buffer, indicator, size, limit] : cases) {
+        auto reply = client.call("APIBindParameter", {client.statement, "1", "1", "1", "12", size,
                                                       "0", buffer, "10", indicator});
         EXPECT_NE(succeeded, reply[0]) << indicator;
-        EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, client.statement)
-                                         .find("Waarde groter dan de server toestaat"));
+        EXPECT_EQ("Waarde groter dan de server toestaat (bytes): " + limit,
+                  client.diagnostic(SQL_HANDLE_STMT, client.statement))
+            << indicator << " " << size;
     }
-    auto size =
-        client.call("APIBindParameter", {client.statement, "1", "1", "1", "12", "1099511627776",
-                                         "0", "RAPI-RP:13:3:x", "10", "RAPI-RP:14:0:1"});
-    EXPECT_NE(succeeded, size[0]);
     expectStillServing();
 }
 

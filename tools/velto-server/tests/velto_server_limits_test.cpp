@@ -1,0 +1,168 @@
+// What one client may hold of the server: its handles are bounded and come
+// back as numbers that tell nothing of the server's memory, its descriptors
+// leave room for newcomers, and its transaction, however begun, outlasts an
+// idle client when the server is full.
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <sys/resource.h>
+
+#include <gtest/gtest.h>
+
+#include "tools/velto-server/tests/velto_server_fixture.h"
+#include "tools/velto-server/tests/wire_client.h"
+
+using namespace velto_server_test;
+
+namespace {
+
+constexpr int enoughTries = 200;
+
+class VeltoServerLimitsTest : public VeltoServerTest {
+protected:
+    // Handles of the type on input until the server refuses one; how many it gave.
+    static int allocateUntilRefused(WireClient& client, int type, const std::string& input) {
+        int count = 0;
+        while (count < enoughTries &&
+               client.call("APIAllocHandle", {std::to_string(type), input, " "})[0] == succeeded)
+            ++count;
+        return count;
+    }
+    // Connection handles on the client's environment, each connected to MAIN,
+    // until one is refused or fails to connect.
+    static void connectUntilRefused(WireClient& client) {
+        for (int count = 0; count < enoughTries; ++count) {
+            auto reply = client.call("APIAllocHandle", {"2", client.environment, " "});
+            if (reply[0] != succeeded)
+                return;
+            client.connection = reply.at(3);
+            if (client.connect("DSN=MAIN") != succeeded)
+                return;
+        }
+    }
+    std::size_t openDescriptors() const {
+        const std::filesystem::path folder = "/proc/" + std::to_string(server_.id()) + "/fd";
+        return std::size_t(std::distance(std::filesystem::directory_iterator(folder), {}));
+    }
+    // The server may open no more than this many descriptors from now on.
+    void limitDescriptors(std::size_t more) const {
+        rlimit limit{};
+        ASSERT_EQ(0, prlimit(server_.id(), RLIMIT_NOFILE, nullptr, &limit));
+        limit.rlim_cur = openDescriptors() + more;
+        ASSERT_EQ(0, prlimit(server_.id(), RLIMIT_NOFILE, &limit, nullptr));
+    }
+    bool servedWithin(std::chrono::seconds time) {
+        const auto until = std::chrono::steady_clock::now() + time;
+        do {
+            auto remote = manager(remoteName());
+            if (rows(*remote, "SELECT COUNT(*) FROM boring") == std::vector<std::string>{"2|"})
+                return true;
+            std::this_thread::sleep_for(200ms);
+        } while (std::chrono::steady_clock::now() < until);
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(VeltoServerLimitsTest, HandlesBeyondTheClientsBoundAreRefusedWithTheBound) {
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-statements=20\nmaximum-connection-handles=6"));
+    WireClient client(port_);
+    client.openStatement();
+    // The statement made, nineteen more, then the bound.
+    EXPECT_EQ(19, allocateUntilRefused(client, SQL_HANDLE_STMT, client.connection));
+    EXPECT_EQ("Meer statements dan de server per client toestaat: 20",
+              client.diagnostic(SQL_HANDLE_DBC, client.connection));
+    ASSERT_EQ(succeeded, client.call("APIFreeHandle", {"3", client.statement})[0]);
+    EXPECT_EQ(1, allocateUntilRefused(client, SQL_HANDLE_STMT, client.connection));
+    // An environment and a connection made, four more, then none of either kind.
+    EXPECT_EQ(4, allocateUntilRefused(client, SQL_HANDLE_DBC, client.environment));
+    EXPECT_EQ("Meer connecties dan de server per client toestaat: 6",
+              client.diagnostic(SQL_HANDLE_ENV, client.environment));
+    EXPECT_EQ(0, allocateUntilRefused(client, SQL_HANDLE_ENV, "0"));
+    expectStillServing();
+}
+
+TEST_F(VeltoServerLimitsTest, HandleNumbersTellNothingOfTheServersMemory) {
+    WireClient client(port_);
+    client.openStatement();
+    std::ifstream maps("/proc/" + std::to_string(server_.id()) + "/maps");
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> mapped;
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream range(line);
+        std::uint64_t start = 0, end = 0;
+        char dash = 0;
+        range >> std::hex >> start >> dash >> end;
+        mapped.emplace_back(start, end);
+    }
+    ASSERT_FALSE(mapped.empty());
+    for (const std::string& handle : {client.environment, client.connection, client.statement}) {
+        const std::uint64_t value = std::stoull(handle);
+        for (const auto& [start, end] : mapped)
+            EXPECT_FALSE(value >= start && value < end) << handle << " lies in the server's memory";
+    }
+    // A number of another kind, or one never given, is no handle.
+    EXPECT_EQ(std::to_string(SQL_INVALID_HANDLE),
+              client.call("APIExecDirect", {client.connection, "SELECT 1"})[0]);
+    EXPECT_EQ(std::to_string(SQL_INVALID_HANDLE),
+              client.call("APIExecDirect", {"999999", "SELECT 1"})[0]);
+    EXPECT_EQ(succeeded, client.call("APIExecDirect", {client.statement, "SELECT 1"})[0]);
+}
+
+TEST_F(VeltoServerLimitsTest, OneClientCannotTakeEveryDescriptor) {
+    ASSERT_NO_FATAL_FAILURE(limitDescriptors(40));
+    WireClient greedy(port_);
+    greedy.open();
+    connectUntilRefused(greedy);
+    EXPECT_EQ("Meer connecties dan de server per client toestaat: 16",
+              greedy.diagnostic(SQL_HANDLE_ENV, greedy.environment));
+    EXPECT_TRUE(servedWithin(10s));
+}
+
+TEST_F(VeltoServerLimitsTest, OutOfDescriptorsAnIdleClientMakesRoom) {
+    ASSERT_NO_FATAL_FAILURE(limitDescriptors(24));
+    WireClient first(port_);
+    first.open();
+    connectUntilRefused(first);
+    // The second runs out of descriptors: a connect fails with the driver's error.
+    WireClient second(port_);
+    second.open();
+    connectUntilRefused(second);
+    EXPECT_TRUE(servedWithin(10s));
+    EXPECT_THROW(first.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError);
+}
+
+TEST_F(VeltoServerLimitsTest, ATransactionBegunInSqlOutlastsAnIdleClient) {
+    const std::pair<std::string, std::string> transactions[] = {
+        {"BEGIN", "COMMIT"},
+        {"SAVEPOINT s", "RELEASE s"},
+    };
+    for (const auto& [begin, end] : transactions) {
+        ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=2"));
+        WireClient writer(port_);
+        writer.openStatement();
+        ASSERT_EQ(succeeded, writer.call("APIExecDirect", {writer.statement, begin})[0]);
+        ASSERT_EQ(succeeded,
+                  writer.call("APIExecDirect",
+                              {writer.statement, "INSERT INTO boring VALUES (3, 'B3', NULL)"})[0]);
+        WireClient idle(port_);
+        idle.open();
+        // A third client makes room: the idle one goes, though it waited less long.
+        WireClient newcomer(port_);
+        newcomer.open();
+        EXPECT_THROW(idle.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError) << begin;
+        try {
+            EXPECT_EQ(succeeded, writer.call("APIExecDirect", {writer.statement, end})[0]);
+        } catch (const platform::SocketError& error) {
+            ADD_FAILURE() << begin << ": the writer was ended: " << error.what();
+        }
+        EXPECT_EQ(std::vector<std::string>{"3|"}, rows(*local_, "SELECT COUNT(*) FROM boring"))
+            << begin;
+        run(*local_, {"DELETE FROM boring WHERE id = 3"});
+    }
+}
