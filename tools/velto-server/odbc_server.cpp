@@ -7,6 +7,7 @@
 #include "tools/velto-server/connection_text.h"
 #include "tools/velto-server/sqlite_statement_check.h"
 #include "tools/velto-server/value_kinds.h"
+#include "velto/remote_text.h"
 #include "velto/remote_value.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* attributeRefused = "Attribuut wordt door deze server niet 
 constexpr const char* attributeNotRead = "Attribuut wordt door deze server niet gelezen: ";
 constexpr const char* infoTypeRefused = "Informatietype wordt door deze server niet gelezen: ";
 constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (bytes): ";
+constexpr const char* requestTooLong = "Verzoek groter dan de server toestaat (bytes): ";
 constexpr const char* tooManyStatements = "Meer statements dan de server per client toestaat: ";
 constexpr const char* tooManyConnections = "Meer connecties dan de server per client toestaat: ";
 constexpr const char* sqliteName = "SQLITE";
@@ -56,6 +58,22 @@ bool VeltoODBCServer::HasOpenTransaction() const {
     return !pendingWork_.empty() ||
            std::any_of(sqliteDatabaseOf_.begin(), sqliteDatabaseOf_.end(),
                        [](const auto& open) { return !IsSqliteAutocommit(open.second); });
+}
+
+std::string VeltoODBCServer::RefuseTooLong(const std::string& head, std::size_t maximum) {
+    std::vector<std::string> items = RapiCutItems(head);
+    // APIFreeHandle, APIEndTran and APIGetDiagRec name the handle second.
+    const std::size_t at =
+        items.size() > 2 && (items[0] == "APIFreeHandle" || items[0] == "APIEndTran" ||
+                             items[0] == "APIGetDiagRec")
+            ? 2
+            : 1;
+    if (items.size() > at) {
+        SQLHANDLE handle = numbers_.find(items[at]);
+        if (handle != SQL_NULL_HANDLE)
+            refuse(handle, requestTooLong + std::to_string(maximum));
+    }
+    return std::to_string(SQL_ERROR) + "\t";
 }
 
 bool VeltoODBCServer::known(int number, SQLHANDLE* handle) const {

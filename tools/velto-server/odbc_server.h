@@ -34,6 +34,9 @@ public:
         maximumStatements_ = statements;
         maximumConnections_ = connections;
     }
+    // The reply to a request longer than maximum bytes, of which only the head
+    // was kept: the result -1, and a diagnostic on the handle it names first.
+    std::string RefuseTooLong(const std::string& head, std::size_t maximum);
     // Driver calls that run statements are watched from here on.
     void WatchStatements(std::unique_ptr<StatementWatch> watch) { watch_ = std::move(watch); }
     // Work done since the last commit or rollback of a connection without

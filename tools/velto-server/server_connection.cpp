@@ -1,5 +1,6 @@
 #include "tools/velto-server/server_connection.h"
 
+#include <algorithm>
 #include <chrono>
 #include <iostream>
 #include <memory>
@@ -34,6 +35,23 @@ bool waitForRequest(platform::TcpSocket& socket, const ServerConfig& config,
     }
 }
 
+// Reads and drops the text of a request too long to take, within the time;
+// keeps its head, which names the function and its first items.
+std::string dropRequest(platform::TcpSocket& socket, std::size_t length,
+                        platform::Timeout timeout) {
+    constexpr std::size_t headLength = 256;
+    constexpr std::size_t pieceLength = 65536;
+    const platform::Deadline deadline(timeout);
+    std::string head;
+    while (length > 0) {
+        const std::string piece = socket.receive(std::min(length, pieceLength), deadline.left());
+        length -= piece.size();
+        if (head.size() < headLength)
+            head += piece.substr(0, headLength - head.size());
+    }
+    return head;
+}
+
 } // namespace
 
 void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
@@ -56,10 +74,17 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
         std::chrono::duration_cast<platform::Timeout>(config.requestTimeout);
     try {
         while (waitForRequest(socket, config, entry)) {
-            std::string request =
-                platform::receiveFrame(socket, config.maximumMessage, requestTimeout);
+            std::string request;
+            std::size_t tooLong = 0;
+            try {
+                request = platform::receiveFrame(socket, config.maximumMessage, requestTimeout);
+            } catch (const platform::FrameTooLong& error) {
+                tooLong = error.length();
+                request = dropRequest(socket, tooLong, requestTimeout);
+            }
             entry.setWaiting(false);
-            const std::string reply = server.ExecuteFunction(request);
+            const std::string reply = tooLong ? server.RefuseTooLong(request, config.maximumMessage)
+                                              : server.ExecuteFunction(request);
             entry.setInTransaction(server.HasOpenTransaction());
             entry.touch();
             entry.setWaiting(true);

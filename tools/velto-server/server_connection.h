@@ -6,7 +6,8 @@
 
 // Answers one client's requests until it goes away, stays silent for the idle
 // time-out, or the table asks its place for a newcomer. A request longer than
-// the configured maximum, or a broken stream, ends the connection too, each
-// with a line on stderr; the client's open work is then rolled back.
+// the configured maximum is read past and refused; a broken stream ends the
+// connection too, with a line on stderr; the client's open work is then
+// rolled back.
 void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
                      ConnectionTable::Entry& entry);

@@ -166,3 +166,13 @@ TEST_F(VeltoServerLimitsTest, ATransactionBegunInSqlOutlastsAnIdleClient) {
         run(*local_, {"DELETE FROM boring WHERE id = 3"});
     }
 }
+
+TEST_F(VeltoServerLimitsTest, ARequestBeyondTheBoundIsRefusedAndTheClientGoesOn) {
+    WireClient client(port_);
+    client.openStatement();
+    const std::string longText = "SELECT '" + std::string(maximumMessage, 'x') + "'";
+    EXPECT_EQ("-1", client.call("APIExecDirect", {client.statement, longText})[0]);
+    EXPECT_EQ("Verzoek groter dan de server toestaat (bytes): " + std::to_string(maximumMessage),
+              client.diagnostic(SQL_HANDLE_STMT, client.statement));
+    EXPECT_EQ(succeeded, client.call("APIExecDirect", {client.statement, "SELECT 1"})[0]);
+}
