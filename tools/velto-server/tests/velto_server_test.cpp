@@ -73,16 +73,11 @@ TEST_F(VeltoServerTest, AServerThatDoesNotAnswerIsGivenUpAfterTheTimeOut) {
     signal(SIGCONT);
 }
 
-TEST_F(VeltoServerTest, AnOversizedRequestClosesOnlyItsOwnConnection) {
+TEST_F(VeltoServerTest, AnOversizedRequestIsRefusedOnItsOwnConnectionOnly) {
     platform::TcpSocket socket = platform::TcpSocket::connect(
         "127.0.0.1", std::uint16_t(std::stoi(port_)), platform::Timeout(5000));
     platform::sendFrame(socket, std::string(maximumMessage + 1, 'x'));
-    try {
-        platform::receiveFrame(socket, maximumMessage, platform::Timeout(5000));
-        FAIL() << "the server answered";
-    } catch (const platform::SocketError& error) {
-        EXPECT_EQ(platform::SocketError::Cause::closed, error.cause()) << error.what();
-    }
+    EXPECT_EQ("-1\t", platform::receiveFrame(socket, maximumMessage, platform::Timeout(5000)));
     auto remote = manager(remoteName());
     EXPECT_EQ(1, remote->IsDatabaseConnectionOpen());
 }
