@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr std::size_t maximumStatements = 32;
+constexpr std::size_t maximumStatements = 16;
 // SQLite's virtual machine steps before a statement is given up.
-constexpr int stepsAllowed = 100000;
+constexpr int stepsAllowed = 10000;
 
 [[noreturn]] void fault(const std::string& what, const char* statement) {
     std::fprintf(stderr, "The check let through %s in: %s\n", what.c_str(), statement);

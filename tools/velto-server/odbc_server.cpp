@@ -5,6 +5,7 @@
 
 #include "platform/text.h"
 #include "tools/velto-server/connection_text.h"
+#include "tools/velto-server/sqlite_guard.h"
 #include "tools/velto-server/sqlite_statement_check.h"
 #include "tools/velto-server/value_kinds.h"
 #include "velto/remote_text.h"
@@ -37,7 +38,9 @@ bool sameName(const std::string& a, const std::string& b) {
 VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources, std::size_t maximumValue,
                                  std::size_t sqliteMemory)
     : dataSources_(std::move(dataSources)), maximumValue_(maximumValue),
-      sqliteMemory_(sqliteMemory) {}
+      sqliteMemory_(sqliteMemory) {
+    GuardSqliteConnections();
+}
 
 VeltoODBCServer::~VeltoODBCServer() {
     // Connections first, environments last; pending work is not committed.
@@ -258,7 +261,9 @@ SQLRETURN VeltoODBCServer::execDirect() {
     const std::string text = sGetParameter(2);
     auto owner = connectionOf_.find(statement);
     if (owner != connectionOf_.end() && sqliteConnections_.count(owner->second)) {
-        std::string refusal = RefusedOnServedSqlite(text);
+        auto checking = watching(SQL_NULL_HANDLE);
+        std::string refusal =
+            RefusedOnServedSqlite(text, [&] { return checking && checking->overdue(); });
         if (!refusal.empty())
             return refuse(statement, refusal);
     }
@@ -322,6 +327,8 @@ SQLRETURN VeltoODBCServer::driverConnect() {
     std::string in = client.text;
     std::string out;
     SqliteDatabaseCapture opened;
+    // The driver's statements while it connects, and the setting up, are the server's.
+    ServerOwnSqliteWork own;
     SQLRETURN result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
     if (SQL_SUCCEEDED(result) && isSqlite(connection)) {
         if (!SQL_SUCCEEDED(setUpSqlite(connection))) {

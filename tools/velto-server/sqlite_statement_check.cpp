@@ -1,49 +1,23 @@
 #include "tools/velto-server/sqlite_statement_check.h"
 
 #include <algorithm>
-#include <optional>
+#include <deque>
 #include <set>
 #include <vector>
 
+#include "tools/velto-server/sqlite_allowed.h"
 #include "tools/velto-server/sqlite_tokens.h"
 
 namespace {
 
 using Kind = SqliteToken::Kind;
-using Tokens = std::vector<SqliteToken>;
 using Names = std::set<std::string, std::less<>>;
 
-constexpr const char* notCarriedOut = " wordt door deze server niet uitgevoerd";
-
-// SQLite's core functions that touch nothing outside the database.
-const Names& allowedFunctions() {
-    static const Names names = {
-        // scalar
-        "ABS", "CHANGES", "CHAR", "COALESCE", "CONCAT", "CONCAT_WS", "FORMAT", "GLOB", "HEX",
-        "IFNULL", "IIF", "INSTR", "LAST_INSERT_ROWID", "LENGTH", "LIKE", "LIKELIHOOD", "LIKELY",
-        "LOWER", "LTRIM", "MAX", "MIN", "NULLIF", "OCTET_LENGTH", "PRINTF", "QUOTE", "RANDOM",
-        "RANDOMBLOB", "REPLACE", "ROUND", "RTRIM", "SIGN", "SOUNDEX", "SQLITE_SOURCE_ID",
-        "SQLITE_VERSION", "SUBSTR", "SUBSTRING", "TOTAL_CHANGES", "TRIM", "TYPEOF", "UNHEX",
-        "UNICODE", "UNLIKELY", "UPPER", "ZEROBLOB",
-        // aggregate and window
-        "AVG", "COUNT", "GROUP_CONCAT", "STRING_AGG", "SUM", "TOTAL", "ROW_NUMBER", "RANK",
-        "DENSE_RANK", "PERCENT_RANK", "CUME_DIST", "NTILE", "LAG", "LEAD", "FIRST_VALUE",
-        "LAST_VALUE", "NTH_VALUE",
-        // date and time
-        "DATE", "TIME", "DATETIME", "JULIANDAY", "UNIXEPOCH", "STRFTIME", "TIMEDIFF",
-        // math
-        "ACOS", "ACOSH", "ASIN", "ASINH", "ATAN", "ATAN2", "ATANH", "CEIL", "CEILING", "COS",
-        "COSH", "DEGREES", "EXP", "FLOOR", "LN", "LOG", "LOG10", "LOG2", "MOD", "PI", "POW",
-        "POWER", "RADIANS", "SIN", "SINH", "SQRT", "TAN", "TANH", "TRUNC",
-        // JSON, the table functions json_each and json_tree included
-        "JSON", "JSON_ARRAY", "JSON_ARRAY_LENGTH", "JSON_ERROR_POSITION", "JSON_EXTRACT",
-        "JSON_INSERT", "JSON_OBJECT", "JSON_PATCH", "JSON_PRETTY", "JSON_QUOTE", "JSON_REMOVE",
-        "JSON_REPLACE", "JSON_SET", "JSON_TYPE", "JSON_VALID", "JSON_GROUP_ARRAY",
-        "JSON_GROUP_OBJECT", "JSON_EACH", "JSON_TREE", "JSONB", "JSONB_ARRAY", "JSONB_EXTRACT",
-        "JSONB_INSERT", "JSONB_OBJECT", "JSONB_PATCH", "JSONB_REMOVE", "JSONB_REPLACE", "JSONB_SET",
-        "JSONB_GROUP_ARRAY", "JSONB_GROUP_OBJECT"};
-    return names;
-}
+// SQLite's parser gives up far sooner (its stack holds about a hundred).
+constexpr std::size_t maximumDepth = 1000;
+// Tokens looked back on and ahead at, at most.
+constexpr int behind = 6;
+constexpr int ahead = 8;
 
 // SQLite's keywords: bare, before "(", they are syntax (IN, VALUES, CAST, ...).
 const Names& keywords() {
@@ -208,200 +182,248 @@ const Names& typeNames() {
     return names;
 }
 
-enum class PragmaUse {
-    read,         // no value: reading it is all
-    nameArgument, // an optional table or index name to read about
-    setting,      // a value that changes only the client's own connection
+// The quotes and braces the driver's escape scanning acts on.
+std::size_t marks(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) {
+        return c == '{' || c == '}' || c == '\'' || c == '"';
+    }));
+}
+
+// The tokens around the one being judged, read as the check goes.
+class TokenWindow {
+public:
+    TokenWindow(std::string_view statement, const std::function<bool()>& stop)
+        : reader_(statement), stop_(stop) {}
+
+    // The token offset places from the current one, or nullptr.
+    const SqliteToken* at(int offset) {
+        const long index = long(current_) + offset;
+        if (index < 0)
+            return nullptr;
+        while (std::size_t(index) >= tokens_.size() && read()) {
+        }
+        return std::size_t(index) < tokens_.size() ? &tokens_[std::size_t(index)] : nullptr;
+    }
+    // Moves to the next token; false at the end.
+    bool advance() {
+        ++current_;
+        if (current_ > std::size_t(behind)) {
+            tokens_.pop_front();
+            --current_;
+        }
+        return at(0) != nullptr;
+    }
+    bool stopped() const { return stopped_; }
+    // Quotes and braces inside '…' texts and "…" names, read so far.
+    std::size_t quotedMarks() const { return quotedMarks_; }
+
+private:
+    bool read() {
+        if (stopped_ || (stop_ && stop_())) {
+            stopped_ = true;
+            return false;
+        }
+        SqliteToken token;
+        if (!reader_.next(&token))
+            return false;
+        if (token.kind == Kind::string || token.kind == Kind::quotedName) {
+            const char quote = reader_.text()[token.begin];
+            if (quote == '\'' || quote == '"')
+                quotedMarks_ += marks(reader_.text().substr(token.begin, token.end - token.begin));
+        }
+        tokens_.push_back(std::move(token));
+        return true;
+    }
+
+    SqliteTokenReader reader_;
+    const std::function<bool()>& stop_;
+    std::deque<SqliteToken> tokens_;
+    std::size_t current_ = 0;
+    std::size_t quotedMarks_ = 0;
+    bool stopped_ = false;
 };
 
-std::optional<PragmaUse> pragmaUse(const std::string& name) {
-    static const std::vector<std::pair<std::string, PragmaUse>> pragmas = {
-        {"APPLICATION_ID", PragmaUse::read},
-        {"COLLATION_LIST", PragmaUse::read},
-        {"DATA_VERSION", PragmaUse::read},
-        {"ENCODING", PragmaUse::read},
-        {"FREELIST_COUNT", PragmaUse::read},
-        {"PAGE_COUNT", PragmaUse::read},
-        {"PAGE_SIZE", PragmaUse::read},
-        {"SCHEMA_VERSION", PragmaUse::read},
-        {"USER_VERSION", PragmaUse::read},
-        {"FOREIGN_KEY_CHECK", PragmaUse::nameArgument},
-        {"FOREIGN_KEY_LIST", PragmaUse::nameArgument},
-        {"INDEX_INFO", PragmaUse::nameArgument},
-        {"INDEX_LIST", PragmaUse::nameArgument},
-        {"INDEX_XINFO", PragmaUse::nameArgument},
-        {"INTEGRITY_CHECK", PragmaUse::nameArgument},
-        {"QUICK_CHECK", PragmaUse::nameArgument},
-        {"TABLE_INFO", PragmaUse::nameArgument},
-        {"TABLE_LIST", PragmaUse::nameArgument},
-        {"TABLE_XINFO", PragmaUse::nameArgument},
-        {"CASE_SENSITIVE_LIKE", PragmaUse::setting},
-        {"DEFER_FOREIGN_KEYS", PragmaUse::setting},
-        {"FOREIGN_KEYS", PragmaUse::setting},
-        {"QUERY_ONLY", PragmaUse::setting},
-        {"RECURSIVE_TRIGGERS", PragmaUse::setting},
-    };
-    auto found = std::find_if(pragmas.begin(), pragmas.end(),
-                              [&](const auto& pragma) { return pragma.first == name; });
-    if (found == pragmas.end())
-        return std::nullopt;
-    return found->second;
-}
+class StatementCheck {
+public:
+    StatementCheck(std::string_view statement, const std::function<bool()>& stop)
+        : tokens_(statement, stop) {}
 
-bool isWord(const Tokens& tokens, std::size_t i, std::string_view word) {
-    return i < tokens.size() && tokens[i].kind == Kind::word && tokens[i].text == word;
-}
-
-bool isKind(const Tokens& tokens, std::size_t i, Kind kind) {
-    return i < tokens.size() && tokens[i].kind == kind;
-}
-
-bool isName(const Tokens& tokens, std::size_t i) {
-    return isKind(tokens, i, Kind::word) || isKind(tokens, i, Kind::quotedName);
-}
-
-bool endsStatement(const Tokens& tokens, std::size_t i) {
-    return i >= tokens.size() || tokens[i].kind == Kind::semicolon;
-}
-
-// The index after the ")" that closes the "(" at open.
-std::size_t afterClose(const Tokens& tokens, std::size_t open) {
-    int depth = 0;
-    for (std::size_t i = open; i < tokens.size(); ++i) {
-        if (tokens[i].kind == Kind::open)
-            ++depth;
-        else if (tokens[i].kind == Kind::close && --depth == 0)
-            return i + 1;
+    std::string refusal(std::string_view statement) {
+        for (bool more = tokens_.at(0) != nullptr; more; more = tokens_.advance()) {
+            std::string refused = refusedHere();
+            if (!refused.empty())
+                return refused;
+        }
+        if (tokens_.stopped())
+            return "Controle van de opdracht afgebroken (tijdslimiet of client weg)";
+        // A call left open: SQLite would not run the text either.
+        for (const Open& open : parens_)
+            if (!open.call.empty())
+                return callRefused(open.call);
+        return refusedEscape(statement);
     }
-    return tokens.size();
-}
 
-// The PRAGMA behind one of the eponymous tables SQLite makes of them
-// ("PRAGMA_TABLE_INFO" → "TABLE_INFO"), or "". A value given to such a table
-// (as an argument or through its hidden column) sets that PRAGMA.
-std::string pragmaOfTable(const std::string& name) {
-    static constexpr std::string_view prefix = "PRAGMA_";
-    if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size() ||
-        !std::all_of(name.begin(), name.end(), [](char c) {
-            return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-        }))
-        return std::string();
-    return name.substr(prefix.size());
-}
+private:
+    struct Open {
+        std::string call; // a function this "(" calls, unless a WITH clause follows ")"
+    };
 
-bool readsSchemaOnly(const std::string& pragmaTable) {
-    return pragmaUse(pragmaOfTable(pragmaTable)) == PragmaUse::nameArgument;
-}
+    static std::string callRefused(const std::string& name) {
+        return "Functie " + name + "()" + notCarriedOut;
+    }
 
-std::string refusedTable(const std::string& name) {
-    static const Names rawPages = {"SQLITE_DBPAGE", "SQLITE_DBDATA", "SQLITE_DBPTR"};
-    if (rawPages.count(name) || (!pragmaOfTable(name).empty() && !readsSchemaOnly(name)))
-        return name + notCarriedOut;
-    return std::string();
-}
+    // The driver rewrites "{…}" before SQLite reads the text, everywhere but
+    // in the '…' and "…" it sees. A brace may stand only there, and then only
+    // where the driver sees the same texts as SQLite: when every quote is
+    // one of theirs too.
+    std::string refusedEscape(std::string_view statement) const {
+        if (statement.find_first_of("{}") == std::string_view::npos ||
+            marks(statement) == tokens_.quotedMarks())
+            return std::string();
+        return std::string("Een accolade buiten een tekst") + notCarriedOut;
+    }
 
-// A name before "(" that SQLite's grammar takes for a table, view, index,
-// common table expression or PRAGMA (checked on its own), never for a function.
-bool namesAnObject(const Tokens& tokens, std::size_t i) {
-    if (i > 0) {
-        const SqliteToken& before = tokens[i - 1];
-        if (before.kind == Kind::dot)
+    bool isWord(int offset, std::string_view word) {
+        const SqliteToken* token = tokens_.at(offset);
+        return token && token->kind == Kind::word && token->text == word;
+    }
+    bool isKind(int offset, Kind kind) {
+        const SqliteToken* token = tokens_.at(offset);
+        return token && token->kind == kind;
+    }
+    bool isName(int offset) {
+        return isKind(offset, Kind::word) || isKind(offset, Kind::quotedName);
+    }
+    bool isValue(int offset) {
+        return isName(offset) || isKind(offset, Kind::string) || isKind(offset, Kind::number);
+    }
+    bool endsStatement(int offset) {
+        return tokens_.at(offset) == nullptr || isKind(offset, Kind::semicolon);
+    }
+
+    // A name before "(" that SQLite's grammar takes for a table, view, index
+    // or PRAGMA (checked on its own), judged on what stands before it.
+    bool namesAnObjectByWhatPrecedes() {
+        if (isKind(-1, Kind::dot))
             return true;
         for (std::string_view word : {"INTO", "TABLE", "VIEW", "REFERENCES", "EXISTS", "PRAGMA"})
-            if (isWord(tokens, i - 1, word))
+            if (isWord(-1, word))
                 return true;
         // CREATE INDEX [IF NOT EXISTS] [schema.]index ON table(
-        if (isWord(tokens, i - 1, "ON") && i >= 3 && isName(tokens, i - 2)) {
-            std::size_t j = i - 3;
-            if (tokens[j].kind == Kind::dot && j >= 2)
-                j -= 2;
-            if (isWord(tokens, j, "INDEX") || isWord(tokens, j, "EXISTS"))
-                return true;
+        if (isWord(-1, "ON") && isName(-2)) {
+            const int before = isKind(-3, Kind::dot) ? -5 : -3;
+            return isWord(before, "INDEX") || isWord(before, "EXISTS");
         }
-    }
-    // WITH name(columns) AS [NOT] [MATERIALIZED] (
-    std::size_t j = afterClose(tokens, i + 1);
-    if (!isWord(tokens, j, "AS"))
         return false;
-    for (++j; isWord(tokens, j, "NOT") || isWord(tokens, j, "MATERIALIZED"); ++j) {
     }
-    return isKind(tokens, j, Kind::open);
-}
 
-std::string refusedCall(const Tokens& tokens, std::size_t i) {
-    const SqliteToken& name = tokens[i];
-    if (allowedFunctions().count(name.text) || readsSchemaOnly(name.text) ||
-        namesAnObject(tokens, i))
-        return std::string();
-    if (name.kind == Kind::word && (keywords().count(name.text) || typeNames().count(name.text)))
-        return std::string();
-    return "Functie " + name.text + "()" + notCarriedOut;
-}
-
-bool isValue(const Tokens& tokens, std::size_t i) {
-    return isName(tokens, i) || isKind(tokens, i, Kind::string) || isKind(tokens, i, Kind::number);
-}
-
-// PRAGMA [schema.]name [= value | (value)], from the token after PRAGMA.
-std::string refusedPragma(const Tokens& tokens, std::size_t i) {
-    if (isValue(tokens, i) && isKind(tokens, i + 1, Kind::dot))
-        i += 2;
-    if (!isValue(tokens, i))
-        return std::string("PRAGMA") + notCarriedOut;
-    const std::string& name = tokens[i].text;
-    const std::string refused = "PRAGMA " + name + notCarriedOut;
-    std::optional<PragmaUse> use = pragmaUse(name);
-    if (!use)
-        return refused;
-    ++i;
-    if (endsStatement(tokens, i))
-        return std::string();
-    bool hasValue = false;
-    if (isKind(tokens, i, Kind::equals) && isValue(tokens, i + 1)) {
-        hasValue = endsStatement(tokens, i + 2);
-    } else if (isKind(tokens, i, Kind::open) && isValue(tokens, i + 1) &&
-               isKind(tokens, i + 2, Kind::close)) {
-        hasValue = endsStatement(tokens, i + 3);
+    // After the ")" of name(columns): AS [NOT] [MATERIALIZED] ( makes it a
+    // common table expression.
+    bool opensCommonTable() {
+        if (!isWord(1, "AS"))
+            return false;
+        int offset = 2;
+        if (isWord(offset, "NOT"))
+            ++offset;
+        if (isWord(offset, "MATERIALIZED"))
+            ++offset;
+        return isKind(offset, Kind::open);
     }
-    return hasValue && *use != PragmaUse::read ? std::string() : refused;
-}
 
-std::string refusedAt(const Tokens& tokens, std::size_t i) {
-    const SqliteToken& token = tokens[i];
-    if (token.kind == Kind::word) {
-        if (token.text == "ATTACH")
-            return "ATTACH" + std::string(notCarriedOut);
-        if (token.text == "PRAGMA")
-            return refusedPragma(tokens, i + 1);
-        if (token.text == "VIRTUAL" && i > 0 &&
-            (isWord(tokens, i - 1, "CREATE") || isWord(tokens, i - 1, "TEMP") ||
-             isWord(tokens, i - 1, "TEMPORARY")))
-            return "CREATE VIRTUAL TABLE" + std::string(notCarriedOut);
-        if (token.text == "VACUUM")
-            for (std::size_t j = i + 1; !endsStatement(tokens, j); ++j)
-                if (isWord(tokens, j, "INTO"))
-                    return "VACUUM INTO" + std::string(notCarriedOut);
+    // The call a name before "(" makes that may not run, or "".
+    std::string refusedCallName() {
+        const SqliteToken& name = *tokens_.at(0);
+        if (IsAllowedSqliteFunction(name.text) ||
+            AllowedPragmaUse(PragmaOfTable(name.text)) == PragmaUse::nameArgument ||
+            namesAnObjectByWhatPrecedes())
+            return std::string();
+        if (name.kind == Kind::word &&
+            (keywords().count(name.text) || typeNames().count(name.text)))
+            return std::string();
+        return name.text;
     }
-    if (token.kind == Kind::word || token.kind == Kind::quotedName || token.kind == Kind::string) {
-        std::string refused = refusedTable(token.text);
-        if (!refused.empty())
+
+    // PRAGMA [schema.]name [= value | (value)], from the token after PRAGMA.
+    std::string refusedPragma() {
+        int i = 1;
+        if (isValue(i) && isKind(i + 1, Kind::dot))
+            i += 2;
+        if (!isValue(i))
+            return std::string("PRAGMA") + notCarriedOut;
+        const std::string& name = tokens_.at(i)->text;
+        const std::string refused = "PRAGMA " + name + notCarriedOut;
+        std::optional<PragmaUse> use = AllowedPragmaUse(name);
+        if (!use)
             return refused;
+        ++i;
+        if (endsStatement(i))
+            return std::string();
+        bool hasValue = false;
+        if (isKind(i, Kind::equals) && isValue(i + 1)) {
+            hasValue = endsStatement(i + 2);
+        } else if (isKind(i, Kind::open) && isValue(i + 1) && isKind(i + 2, Kind::close)) {
+            hasValue = endsStatement(i + 3);
+        }
+        return hasValue && *use != PragmaUse::read ? std::string() : refused;
     }
-    if (isName(tokens, i) && isKind(tokens, i + 1, Kind::open))
-        return refusedCall(tokens, i);
-    return std::string();
-}
+
+    std::string refusedHere() {
+        const SqliteToken& token = *tokens_.at(0);
+        switch (token.kind) {
+        case Kind::open:
+            if (parens_.size() >= maximumDepth)
+                return std::string("Te diep geneste haakjes") + notCarriedOut;
+            parens_.push_back({std::move(pendingCall_)});
+            pendingCall_.clear();
+            return std::string();
+        case Kind::close:
+            if (!parens_.empty()) {
+                const std::string call = std::move(parens_.back().call);
+                parens_.pop_back();
+                if (!call.empty() && !opensCommonTable())
+                    return callRefused(call);
+            }
+            return std::string();
+        case Kind::semicolon:
+            inVacuum_ = false;
+            return std::string();
+        case Kind::word:
+            if (token.text == "ATTACH")
+                return "ATTACH" + std::string(notCarriedOut);
+            if (token.text == "PRAGMA")
+                return refusedPragma();
+            if (token.text == "VIRTUAL" &&
+                (isWord(-1, "CREATE") || isWord(-1, "TEMP") || isWord(-1, "TEMPORARY")))
+                return "CREATE VIRTUAL TABLE" + std::string(notCarriedOut);
+            if (token.text == "VACUUM")
+                inVacuum_ = true;
+            if (token.text == "INTO" && inVacuum_)
+                return "VACUUM INTO" + std::string(notCarriedOut);
+            break;
+        default:
+            break;
+        }
+        if (token.kind == Kind::word || token.kind == Kind::quotedName ||
+            token.kind == Kind::string) {
+            std::string refused = RefusedSqliteTable(token.text);
+            if (!refused.empty())
+                return refused;
+        }
+        if (isName(0) && isKind(1, Kind::open))
+            pendingCall_ = refusedCallName();
+        return std::string();
+    }
+
+    TokenWindow tokens_;
+    std::vector<Open> parens_;
+    std::string pendingCall_;
+    bool inVacuum_ = false;
+};
 
 } // namespace
 
-std::string RefusedOnServedSqlite(std::string_view statement) {
+std::string RefusedOnServedSqlite(std::string_view statement, const std::function<bool()>& stop) {
     if (statement.find('\0') != std::string_view::npos)
         return "Een nulteken in de opdracht" + std::string(notCarriedOut);
-    const Tokens tokens = SqliteTokens(statement);
-    for (std::size_t i = 0; i < tokens.size(); ++i) {
-        std::string refused = refusedAt(tokens, i);
-        if (!refused.empty())
-            return refused;
-    }
-    return std::string();
+    return StatementCheck(statement, stop).refusal(statement);
 }

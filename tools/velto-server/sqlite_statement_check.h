@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,4 +16,11 @@
 //   the pragma_… table functions only for the schema readers.
 // - ATTACH, VACUUM INTO and CREATE VIRTUAL TABLE are refused, and so are
 //   SQLite's raw page tables and a text holding a zero byte.
-std::string RefusedOnServedSqlite(std::string_view statement);
+// - ODBC escape clauses: the driver rewrites "{…}" before SQLite reads the
+//   text, so a brace may stand only inside a '…' text or "…" name, where the
+//   driver leaves it, and only when the driver sees the same texts as SQLite.
+// The text is read once, front to back, in memory that does not grow with
+// its length; stop is asked before each token, and when it answers true the
+// check ends with a refusal.
+std::string RefusedOnServedSqlite(std::string_view statement,
+                                  const std::function<bool()>& stop = {});

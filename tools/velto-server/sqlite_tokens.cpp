@@ -1,5 +1,7 @@
 #include "tools/velto-server/sqlite_tokens.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
 
 namespace {
@@ -28,14 +30,19 @@ char at(std::string_view text, std::size_t index) {
     return index < text.size() ? text[index] : '\0';
 }
 
+void keep(std::string* content, char c) {
+    if (content->size() < SqliteToken::maximumText)
+        *content += c;
+}
+
 // A quoted string or name; a doubled closing quote stands for one, except in […].
 std::size_t quotedEnd(std::string_view text, std::size_t open, char close, std::string* content) {
     std::size_t i = open + 1;
     while (i < text.size()) {
         if (text[i] != close) {
-            *content += text[i++];
+            keep(content, text[i++]);
         } else if (close != ']' && at(text, i + 1) == close) {
-            *content += close;
+            keep(content, close);
             i += 2;
         } else {
             return i + 1;
@@ -104,12 +111,16 @@ std::size_t variableEnd(std::string_view text, std::size_t start) {
 
 } // namespace
 
-std::vector<SqliteToken> SqliteTokens(std::string_view text) {
-    std::vector<SqliteToken> tokens;
-    std::size_t i = 0;
+bool SqliteTokenReader::next(SqliteToken* token) {
+    std::string_view text = text_;
+    std::size_t& i = at_;
     auto add = [&](Kind kind, std::size_t end, std::string value = std::string()) {
-        tokens.push_back({kind, std::move(value)});
+        token->kind = kind;
+        token->text = std::move(value);
+        token->begin = i;
+        token->end = end;
         i = end;
+        return true;
     };
     while (i < text.size()) {
         const char c = text[i];
@@ -125,25 +136,28 @@ std::vector<SqliteToken> SqliteTokens(std::string_view text) {
         } else if ((c == 'x' || c == 'X') && next == '\'') {
             // A blob ends at the next quote: no doubled quotes inside.
             const std::size_t end = text.find('\'', i + 2);
-            add(Kind::blob, end == std::string_view::npos ? text.size() : end + 1);
+            return add(Kind::blob, end == std::string_view::npos ? text.size() : end + 1);
         } else if (c == '\'' || c == '"' || c == '`' || c == '[') {
             std::string content;
             const std::size_t end = quotedEnd(text, i, c == '[' ? ']' : c, &content);
-            add(c == '\'' ? Kind::string : Kind::quotedName, end, platform::toUpper(content));
+            return add(c == '\'' ? Kind::string : Kind::quotedName, end,
+                       platform::toUpper(content));
         } else if (isDigit(c) || (c == '.' && isDigit(next))) {
-            add(Kind::number, numberEnd(text, c == '.' ? i + 1 : i));
+            return add(Kind::number, numberEnd(text, c == '.' ? i + 1 : i));
         } else if (c == '?') {
             std::size_t end = i + 1;
             while (isDigit(at(text, end)))
                 ++end;
-            add(Kind::variable, end);
+            return add(Kind::variable, end);
         } else if (c == ':' || c == '@' || c == '#' || c == '$') {
-            add(Kind::variable, variableEnd(text, i));
+            return add(Kind::variable, variableEnd(text, i));
         } else if (isNameCharacter(c)) {
             std::size_t end = i;
             while (isNameCharacter(at(text, end)))
                 ++end;
-            add(Kind::word, end, platform::toUpper(text.substr(i, end - i)));
+            return add(
+                Kind::word, end,
+                platform::toUpper(text.substr(i, std::min(end - i, SqliteToken::maximumText))));
         } else {
             const Kind kind = c == '('   ? Kind::open
                               : c == ')' ? Kind::close
@@ -151,8 +165,8 @@ std::vector<SqliteToken> SqliteTokens(std::string_view text) {
                               : c == '=' ? Kind::equals
                               : c == ';' ? Kind::semicolon
                                          : Kind::other;
-            add(kind, i + 1);
+            return add(kind, i + 1);
         }
     }
-    return tokens;
+    return false;
 }

@@ -25,7 +25,9 @@ StatementWatch::~StatementWatch() {
 StatementWatch::Running StatementWatch::watch(SQLHANDLE statement) {
     {
         std::lock_guard lock(mutex_);
+        watching_ = true;
         statement_ = statement;
+        overdue_ = false;
         deadline_ = std::chrono::steady_clock::now() + limit_;
     }
     changed_.notify_all();
@@ -36,21 +38,25 @@ StatementWatch::Running::~Running() {
     if (!watch_)
         return;
     std::lock_guard lock(watch_->mutex_);
+    watch_->watching_ = false;
     watch_->statement_ = SQL_NULL_HANDLE;
 }
 
 void StatementWatch::run() {
     std::unique_lock lock(mutex_);
     while (!ending_) {
-        if (statement_ == SQL_NULL_HANDLE) {
+        if (!watching_) {
             changed_.wait(lock);
             continue;
         }
         changed_.wait_for(lock, tick);
-        if (ending_ || statement_ == SQL_NULL_HANDLE)
+        if (ending_ || !watching_)
             continue;
         // The call cannot end while the lock is held, so the handle stays valid.
-        if (std::chrono::steady_clock::now() >= deadline_ || (clientGone_ && clientGone_()))
-            SQLCancel(statement_);
+        if (std::chrono::steady_clock::now() >= deadline_ || (clientGone_ && clientGone_())) {
+            overdue_ = true;
+            if (statement_ != SQL_NULL_HANDLE)
+                SQLCancel(statement_);
+        }
     }
 }

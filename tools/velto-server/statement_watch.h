@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -10,7 +11,9 @@
 
 // Cancels (SQLCancel, from a thread of its own) the driver call a connection
 // is in when it runs past the time limit or when its client has gone, so a
-// statement that never ends holds no place for ever.
+// statement that never ends holds no place for ever. Work of the server's own
+// on a client's behalf (checking a statement) is watched alike: it asks
+// Running::overdue() as it goes.
 class StatementWatch {
 public:
     // clientGone is asked every tick while a call runs.
@@ -21,17 +24,20 @@ public:
 
     std::chrono::milliseconds Limit() const { return limit_; }
 
-    // The call on statement is watched while the returned object lives.
     class Running {
     public:
         explicit Running(StatementWatch* watch) : watch_(watch) {}
         Running(Running&& other) noexcept : watch_(other.watch_) { other.watch_ = nullptr; }
         Running& operator=(Running&&) = delete;
         ~Running();
+        // Past the time limit, or the client has gone.
+        bool overdue() const { return watch_ && watch_->overdue_; }
 
     private:
         StatementWatch* watch_;
     };
+    // The call on statement (SQL_NULL_HANDLE: the server's own work) is
+    // watched while the returned object lives.
     [[nodiscard]] Running watch(SQLHANDLE statement);
 
 private:
@@ -41,7 +47,9 @@ private:
     std::function<bool()> clientGone_;
     std::mutex mutex_;
     std::condition_variable changed_;
+    bool watching_ = false;
     SQLHANDLE statement_ = SQL_NULL_HANDLE;
+    std::atomic<bool> overdue_ = false;
     std::chrono::steady_clock::time_point deadline_;
     bool ending_ = false;
     std::thread thread_;
