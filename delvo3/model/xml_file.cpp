@@ -125,6 +125,29 @@ std::string deel(const std::string& tekst, std::size_t positie, std::size_t aant
     return positie < tekst.size() ? tekst.substr(positie, aantal) : std::string();
 }
 
+// The date as the document holds it at the stem, a missing part standing as
+// its default; empty when no part is there. A date-time also has its time.
+std::string leesDatum(const xml::Node& node, const std::string& xpath, bool metTijd) {
+    std::array<xml::Node, kDatumDelen.size()> delen;
+    bool gevonden = false;
+    for (std::size_t i = 0; i < kDatumDelen.size(); ++i) {
+        delen[i] = node.selectSingleNode(xpath + std::string(kDatumDelen[i].achtervoegsel));
+        gevonden = gevonden || static_cast<bool>(delen[i]);
+    }
+    if (!gevonden) {
+        return {};
+    }
+    const auto tekst = [&](std::size_t i) {
+        return delen[i] ? metNullen(waardeVan(delen[i]), kDatumDelen[i].breedte)
+                        : std::string(kDatumDelen[i].standaard);
+    };
+    std::string datum = tekst(0) + "/" + tekst(1) + "/" + tekst(2);
+    if (metTijd) {
+        datum += "-" + tekst(3) + ":" + tekst(4);
+    }
+    return datum;
+}
+
 bool heeftTekst(const std::string& tekst) {
     return !TrimStr(tekst).empty();
 }
@@ -444,24 +467,8 @@ std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk
     if (xpath.empty()) {
         return {};
     }
-    std::array<xml::Node, kDatumDelen.size()> delen;
-    bool gevonden = false;
-    for (std::size_t i = 0; i < kDatumDelen.size(); ++i) {
-        delen[i] = node.selectSingleNode(xpath + std::string(kDatumDelen[i].achtervoegsel));
-        gevonden = gevonden || static_cast<bool>(delen[i]);
-    }
-    if (!gevonden) {
-        return {};
-    }
-    const auto tekst = [&](std::size_t i) {
-        return delen[i] ? metNullen(waardeVan(delen[i]), kDatumDelen[i].breedte)
-                        : std::string(kDatumDelen[i].standaard);
-    };
-    std::string datum = tekst(0) + "/" + tekst(1) + "/" + tekst(2);
-    if (type == kDatumTijd) {
-        datum += "-" + tekst(3) + ":" + tekst(4);
-    }
-    return " " + kenmerk.GetCode() + "=" + datum;
+    const std::string datum = leesDatum(node, xpath, type == kDatumTijd);
+    return datum.empty() ? std::string() : " " + kenmerk.GetCode() + "=" + datum;
 }
 
 // ---- writing ----
@@ -683,9 +690,12 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
         // A value the checks refused cannot be taken apart: the file keeps
         // what it had, in its place.
         const bool leesbaar = datum.empty() || IsGeschrevenDatum(datum, type == kDatumTijd);
+        // A date the document already holds keeps its nodes as they are: a
+        // part the file left out stays out, a year alone stays a year alone.
+        const bool schrijven = leesbaar && datum != leesDatum(record, xpath, type == kDatumTijd);
         // Day, month, year, hour, minute; the separators are not looked at.
         std::array<std::string, kDatumDelen.size()> delen;
-        if (!datum.empty() && leesbaar) {
+        if (!datum.empty() && schrijven) {
             delen = {sStripLeadingZeros(deel(datum, 0, 2)), sStripLeadingZeros(deel(datum, 3, 2)),
                      deel(datum, 6, 4), sStripLeadingZeros(deel(datum, 11, 2)),
                      sStripLeadingZeros(deel(datum, 14, 2))};
@@ -694,7 +704,7 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
         for (std::size_t i = type == kDatumTijd ? kDatumDelen.size() : 3; i-- > 0;) {
             const std::string pad = xpath + std::string(kDatumDelen[i].achtervoegsel);
             const xml::Node node = record.selectSingleNode(pad);
-            if (leesbaar) {
+            if (schrijven) {
                 WriteNodeWaarde(record, node, delen[i], pad, 0);
             } else if (node) {
                 MoveToFront(record, pad, 0);
