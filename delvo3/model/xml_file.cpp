@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -47,8 +48,9 @@ const std::string kSubLaagCode = "1";
 constexpr std::string_view kWerkXml = ".XML.WERK";
 constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
 
-// Steps of each half of a load: reading the file, building the records.
-constexpr int kLaadStappen = 500;
+// Steps of each half of a load (reading the file, building the records) and
+// of a save (the records into the document, the document into the file).
+constexpr int kHelftStappen = 500;
 
 // The parts of a date or date-time value: the XPath suffix, the width and
 // what stands for a missing node.
@@ -282,10 +284,11 @@ int cXMLBestand::LoadFile() {
 int cXMLBestand::Load() {
     // Reading the file and building the records take about as long: half of
     // the steps each.
-    VoortgangStappen stappen(m_pVoortgang, kBezigMetLaden, 2 * kLaadStappen);
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetLaden, 2 * kHelftStappen);
     Lees([this, &stappen] {
         const auto gelezen = [&stappen](std::uint64_t deel, std::uint64_t geheel) {
-            stappen.Tot(static_cast<int>(kLaadStappen * deel / std::max<std::uint64_t>(geheel, 1)));
+            stappen.Tot(
+                static_cast<int>(kHelftStappen * deel / std::max<std::uint64_t>(geheel, 1)));
         };
         if (!LaadDocument(gelezen)) {
             return;
@@ -339,7 +342,7 @@ void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode*
     std::size_t gelezen = 0;
     for (const xml::Node& node : nodes) {
         ++gelezen;
-        stappen.Tot(kLaadStappen + static_cast<int>(kLaadStappen * gelezen / nodes.size()));
+        stappen.Tot(kHelftStappen + static_cast<int>(kHelftStappen * gelezen / nodes.size()));
         cBoring* geplaatst =
             voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
         geplaatst->m_sKopGegevens += ReadRecordKopGegevens(node, *methode, true);
@@ -483,12 +486,13 @@ void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode
     const xml::NodeList nodes = selecteer(document, recordXPath);
     const auto boringen = opSleutel(m_Kinderen);
     bool geschreven = false;
+    std::size_t gedaan = 0;
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        stappen.Tot(static_cast<int>(kHelftStappen * ++gedaan / nodes.size()));
         cBoring* boring = zoek(boringen, leesSleutel(*node, *methode));
         if (boring == nullptr) {
             continue;
         }
-        stappen.Stap();
         geschreven = true;
         for (int index = methode->m_KolomGroepen.GetCount(); index >= 1; --index) {
             cKolomGroepKenmerken* definitie =
@@ -727,8 +731,18 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
     m_RecordPlekken.clear();
-    // Each borehole, then the document.
-    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, m_Kinderen.GetCount() + 1);
+    // The records into the document, then the document into the file, half of
+    // the steps each; the data file as it is on disk tells how long the write
+    // will be.
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, 2 * kHelftStappen);
+    std::error_code geenGrootte;
+    const std::uintmax_t verwacht =
+        std::filesystem::file_size(platform::toNativePath(m_sBestandsNaam), geenGrootte);
+    const auto geschreven = [&stappen, verwacht](std::uint64_t bytes) {
+        const std::uintmax_t deel = kHelftStappen * bytes / std::max<std::uintmax_t>(verwacht, 1);
+        stappen.Tot(kHelftStappen +
+                    static_cast<int>(std::min<std::uintmax_t>(deel, kHelftStappen - 1)));
+    };
     try {
         BeginMetTemplate();
         WriteBoringen(m_Document.node(), m_pBeschrijvingsMethode, stappen);
@@ -743,7 +757,7 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
                 bovenste[1].setValue(commentaar);
             }
         }
-        m_Document.save(platform::toNativePath(naam));
+        m_Document.save(platform::toNativePath(naam), geschreven);
     } catch (const xml::Error& fout) {
         m_Meldingen.show(fout.code() == xml::accessDenied
                              ? "Kan bestand niet aanmaken/wijzigen,\nomdat u op deze locatie geen "
