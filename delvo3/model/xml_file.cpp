@@ -48,9 +48,12 @@ const std::string kSubLaagCode = "1";
 constexpr std::string_view kWerkXml = ".XML.WERK";
 constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
 
-// Steps of each half of a load (reading the file, building the records) and
-// of a save (the records into the document, the document into the file).
-constexpr int kHelftStappen = 500;
+// Steps of each half of a load: reading the file, building the records.
+constexpr int kLaadStappen = 500;
+// Steps of a save: writing the records into the document takes most of the
+// time, writing the document into the file the rest.
+constexpr int kRecordsOpslaanStappen = 900;
+constexpr int kDocumentOpslaanStappen = 100;
 
 // The parts of a date or date-time value: the XPath suffix, the width and
 // what stands for a missing node.
@@ -284,11 +287,10 @@ int cXMLBestand::LoadFile() {
 int cXMLBestand::Load() {
     // Reading the file and building the records take about as long: half of
     // the steps each.
-    VoortgangStappen stappen(m_pVoortgang, kBezigMetLaden, 2 * kHelftStappen);
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetLaden, 2 * kLaadStappen);
     Lees([this, &stappen] {
         const auto gelezen = [&stappen](std::uint64_t deel, std::uint64_t geheel) {
-            stappen.Tot(
-                static_cast<int>(kHelftStappen * deel / std::max<std::uint64_t>(geheel, 1)));
+            stappen.Tot(static_cast<int>(kLaadStappen * deel / std::max<std::uint64_t>(geheel, 1)));
         };
         if (!LaadDocument(gelezen)) {
             return;
@@ -342,7 +344,7 @@ void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode*
     std::size_t gelezen = 0;
     for (const xml::Node& node : nodes) {
         ++gelezen;
-        stappen.Tot(kHelftStappen + static_cast<int>(kHelftStappen * gelezen / nodes.size()));
+        stappen.Tot(kLaadStappen + static_cast<int>(kLaadStappen * gelezen / nodes.size()));
         cBoring* geplaatst =
             voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
         geplaatst->m_sKopGegevens += ReadRecordKopGegevens(node, *methode, true);
@@ -488,7 +490,7 @@ void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode
     bool geschreven = false;
     std::size_t gedaan = 0;
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
-        stappen.Tot(static_cast<int>(kHelftStappen * ++gedaan / nodes.size()));
+        stappen.Tot(static_cast<int>(kRecordsOpslaanStappen * ++gedaan / nodes.size()));
         cBoring* boring = zoek(boringen, leesSleutel(*node, *methode));
         if (boring == nullptr) {
             continue;
@@ -731,17 +733,19 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
     m_RecordPlekken.clear();
-    // The records into the document, then the document into the file, half of
-    // the steps each; the data file as it is on disk tells how long the write
-    // will be.
-    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, 2 * kHelftStappen);
+    // The records into the document, then the document into the file; the
+    // data file as it is on disk tells how long the write will be (without
+    // one the size reads as the largest there is, and the bar waits).
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan,
+                             kRecordsOpslaanStappen + kDocumentOpslaanStappen);
     std::error_code geenGrootte;
     const std::uintmax_t verwacht =
         std::filesystem::file_size(platform::toNativePath(m_sBestandsNaam), geenGrootte);
     const auto geschreven = [&stappen, verwacht](std::uint64_t bytes) {
-        const std::uintmax_t deel = kHelftStappen * bytes / std::max<std::uintmax_t>(verwacht, 1);
-        stappen.Tot(kHelftStappen +
-                    static_cast<int>(std::min<std::uintmax_t>(deel, kHelftStappen - 1)));
+        const std::uintmax_t deel =
+            kDocumentOpslaanStappen * bytes / std::max<std::uintmax_t>(verwacht, 1);
+        stappen.Tot(kRecordsOpslaanStappen +
+                    static_cast<int>(std::min<std::uintmax_t>(deel, kDocumentOpslaanStappen - 1)));
     };
     try {
         BeginMetTemplate();
