@@ -2,6 +2,7 @@
 
 #include "delvo3/description/attribute_set.h"
 #include "delvo3/description/date_value.h"
+#include "delvo3/description/header_data_value.h"
 
 #include "framework/helpers/text_helpers.h"
 
@@ -29,6 +30,19 @@ bool DecimaalGetal(const std::string& tekst, double& getal) {
     }
     const auto [einde, fout] = std::from_chars(rest.data(), rest.data() + rest.size(), getal);
     return fout == std::errc() && einde == rest.data() + rest.size();
+}
+
+// Where the text holds the searched text outside a quoted value; a doubled
+// quote inside a value leaves it inside.
+std::size_t BuitenQuotes(const std::string& tekst, const std::string& gezocht) {
+    bool binnen = false;
+    for (std::size_t i = 0; i < tekst.size(); ++i) {
+        if (!binnen && tekst.compare(i, gezocht.size(), gezocht) == 0) {
+            return i;
+        }
+        binnen = tekst[i] == '\'' ? !binnen : binnen;
+    }
+    return std::string::npos;
 }
 
 std::string Vervang(std::string tekst, char oud, char nieuw) {
@@ -529,35 +543,27 @@ void cKenmerkTekstControle::ToonKenmerk(std::string& tekst, const std::string& c
         einde = std::min(einde, tekst.size());
         tekst.replace(begin, einde - begin, einde - begin, ' ');
     };
-    for (auto plek = tekst.find(" " + code + "=["); plek != std::string::npos;
-         plek = tekst.find(" " + code + "=[")) {
-        const std::size_t begin = plek + code.size() + 3;
-        const std::size_t einde = std::min(tekst.find(']', begin), tekst.size());
-        const std::string inhoud = tekst.substr(begin, einde - begin);
-        m_Meldingen.push_back(naam + ":\t{ " + code + "=[" + inhoud + "]}");
-        std::string leden = " " + inhoud + " ";
-        ToonKenmerken(leden, "    ");
-        wis(plek + 1, einde + 1);
-    }
-    for (auto plek = tekst.find(" " + code + "="); plek != std::string::npos;
-         plek = tekst.find(" " + code + "=")) {
+    for (auto plek = BuitenQuotes(tekst, " " + code + "=["); plek != std::string::npos;
+         plek = BuitenQuotes(tekst, " " + code + "=[")) {
         const std::size_t begin = plek + code.size() + 2;
-        std::size_t einde = tekst.find(' ', begin);
-        if (begin < tekst.size() && tekst[begin] == '\'') {
-            const auto quote = tekst.find('\'', begin + 1);
-            einde = quote == std::string::npos ? quote : quote + 1;
-        }
-        einde = std::min(einde, tekst.size());
-        const std::string waarde = tekst.substr(begin, einde - begin);
-        if (!naam.empty()) {
-            m_Meldingen.push_back(prefix + naam +
-                                  GetWaardeOmschrijving(code, ReplaceStr(waarde, "'", "")) +
-                                  "\t{ " + code + "=" + waarde + " }");
-        }
-        wis(plek + 1, einde);
+        const KopWaarde groep = LeesKopWaarde(std::string_view(tekst).substr(begin));
+        m_Meldingen.push_back(naam + ":\t{ " + code + "=[" + groep.waarde + "]}");
+        std::string leden = " " + groep.waarde + " ";
+        ToonKenmerken(leden, "    ");
+        wis(plek + 1, begin + groep.lengte);
     }
-    for (auto plek = tekst.find(" " + code + " "); plek != std::string::npos;
-         plek = tekst.find(" " + code + " ")) {
+    for (auto plek = BuitenQuotes(tekst, " " + code + "="); plek != std::string::npos;
+         plek = BuitenQuotes(tekst, " " + code + "=")) {
+        const std::size_t begin = plek + code.size() + 2;
+        const KopWaarde waarde = LeesKopWaarde(std::string_view(tekst).substr(begin));
+        if (!naam.empty()) {
+            m_Meldingen.push_back(prefix + naam + GetWaardeOmschrijving(code, waarde.waarde) +
+                                  "\t{ " + code + "=" + tekst.substr(begin, waarde.lengte) + " }");
+        }
+        wis(plek + 1, begin + waarde.lengte);
+    }
+    for (auto plek = BuitenQuotes(tekst, " " + code + " "); plek != std::string::npos;
+         plek = BuitenQuotes(tekst, " " + code + " ")) {
         if (!naam.empty()) {
             m_Meldingen.push_back(prefix + naam + "\t{ " + code + " }");
         }

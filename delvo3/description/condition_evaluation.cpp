@@ -66,9 +66,43 @@ bool alleenGetalTekens(std::string_view tekst, std::string_view ookToegestaan) {
     return true;
 }
 
+bool isCijfer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t naCijfers(const std::string& tekst, std::size_t vanaf) {
+    while (vanaf < tekst.size() && isCijfer(tekst[vanaf])) {
+        ++vanaf;
+    }
+    return vanaf;
+}
+
+// A depth or other decimal may be written with a point ("0.6", as a layer's
+// key or a value read from a file), which ends a term of the condition
+// language: the number is taken whole, with the language's decimal comma.
+std::string leesGetal(const std::string& tekst, std::size_t begin, std::size_t einde) {
+    std::string getal = tekst.substr(begin, einde - begin);
+    const bool punt = einde + 1 < tekst.size() && tekst[einde] == '.' &&
+                      isCijfer(tekst[einde + 1]) && naCijfers(tekst, begin) == einde;
+    if (punt) {
+        getal += "," + tekst.substr(einde + 1, naCijfers(tekst, einde + 1) - einde - 1);
+    }
+    // Decimals beyond what a number term of the evaluator holds are left off.
+    const auto komma = getal.find(',');
+    if (getal.size() > kMaxTokenLengte && komma != std::string::npos &&
+        getal.find_first_not_of("0123456789,") == std::string::npos) {
+        getal.resize(std::max(komma, kMaxTokenLengte));
+        if (getal.back() == ',') {
+            getal.pop_back();
+        }
+    }
+    return getal;
+}
+
 // A value as the condition language reads it from a text, starting at begin:
-// a leading "-" becomes "~"; the value runs to the next separator; quotes are
-// dropped; a value that is not a number becomes a text literal.
+// a leading "-" becomes "~"; the value runs to the next separator, a number
+// to its end; quotes are dropped; a value that is not a number becomes a text
+// literal.
 std::string leesWaarde(const std::string& tekst, std::size_t begin, std::string_view scheiding,
                        bool metDatum) {
     std::string teken;
@@ -76,7 +110,7 @@ std::string leesWaarde(const std::string& tekst, std::size_t begin, std::string_
         teken = "~";
         ++begin;
     }
-    const std::string ruw = tekst.substr(begin, volgendTeken(tekst, scheiding, begin) - begin);
+    const std::string ruw = leesGetal(tekst, begin, volgendTeken(tekst, scheiding, begin));
     std::string waarde = ruw;
     if (ruw.starts_with('\'')) {
         waarde = ruw.size() >= 2 ? ruw.substr(1, ruw.size() - 2) : std::string();

@@ -23,7 +23,8 @@ bool leesCijfers(const std::string& tekst, std::size_t& positie, std::size_t max
 }
 
 bool leesScheiding(const std::string& tekst, std::size_t& positie) {
-    if (positie < tekst.size() && (tekst[positie] == '-' || tekst[positie] == '/')) {
+    if (positie < tekst.size() &&
+        (tekst[positie] == '-' || tekst[positie] == '/' || tekst[positie] == '.')) {
         ++positie;
         return true;
     }

@@ -6,8 +6,8 @@
 // date and time followed by "-uu:mm".
 namespace delvo3 {
 
-// A date typed as d-m-jjjj, dd-mm-jjjj or jjjj-mm-dd (or with slashes) in the
-// written form; what follows the date stays as it is. Any other text is given
+// A date typed as d-m-jjjj, dd-mm-jjjj or jjjj-mm-dd (or with slashes or
+// points) in the written form; what follows the date stays as it is. Any other text is given
 // back unchanged.
 std::string SchrijfDatum(const std::string& getypt);
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -49,6 +50,10 @@ constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
 
 // Steps of each half of a load: reading the file, building the records.
 constexpr int kLaadStappen = 500;
+// Steps of a save: writing the records into the document takes most of the
+// time, writing the document into the file the rest.
+constexpr int kRecordsOpslaanStappen = 900;
+constexpr int kDocumentOpslaanStappen = 100;
 
 // The parts of a date or date-time value: the XPath suffix, the width and
 // what stands for a missing node.
@@ -123,6 +128,29 @@ std::string foutTekst(const xml::Error& fout, std::string_view handeling) {
 // The text from the position on, at most count characters; empty past the end.
 std::string deel(const std::string& tekst, std::size_t positie, std::size_t aantal) {
     return positie < tekst.size() ? tekst.substr(positie, aantal) : std::string();
+}
+
+// The date as the document holds it at the stem, a missing part standing as
+// its default; empty when no part is there. A date-time also has its time.
+std::string leesDatum(const xml::Node& node, const std::string& xpath, bool metTijd) {
+    std::array<xml::Node, kDatumDelen.size()> delen;
+    bool gevonden = false;
+    for (std::size_t i = 0; i < kDatumDelen.size(); ++i) {
+        delen[i] = node.selectSingleNode(xpath + std::string(kDatumDelen[i].achtervoegsel));
+        gevonden = gevonden || static_cast<bool>(delen[i]);
+    }
+    if (!gevonden) {
+        return {};
+    }
+    const auto tekst = [&](std::size_t i) {
+        return delen[i] ? metNullen(waardeVan(delen[i]), kDatumDelen[i].breedte)
+                        : std::string(kDatumDelen[i].standaard);
+    };
+    std::string datum = tekst(0) + "/" + tekst(1) + "/" + tekst(2);
+    if (metTijd) {
+        datum += "-" + tekst(3) + ":" + tekst(4);
+    }
+    return datum;
 }
 
 bool heeftTekst(const std::string& tekst) {
@@ -444,24 +472,8 @@ std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk
     if (xpath.empty()) {
         return {};
     }
-    std::array<xml::Node, kDatumDelen.size()> delen;
-    bool gevonden = false;
-    for (std::size_t i = 0; i < kDatumDelen.size(); ++i) {
-        delen[i] = node.selectSingleNode(xpath + std::string(kDatumDelen[i].achtervoegsel));
-        gevonden = gevonden || static_cast<bool>(delen[i]);
-    }
-    if (!gevonden) {
-        return {};
-    }
-    const auto tekst = [&](std::size_t i) {
-        return delen[i] ? metNullen(waardeVan(delen[i]), kDatumDelen[i].breedte)
-                        : std::string(kDatumDelen[i].standaard);
-    };
-    std::string datum = tekst(0) + "/" + tekst(1) + "/" + tekst(2);
-    if (type == kDatumTijd) {
-        datum += "-" + tekst(3) + ":" + tekst(4);
-    }
-    return " " + kenmerk.GetCode() + "=" + datum;
+    const std::string datum = leesDatum(node, xpath, type == kDatumTijd);
+    return datum.empty() ? std::string() : " " + kenmerk.GetCode() + "=" + datum;
 }
 
 // ---- writing ----
@@ -476,12 +488,13 @@ void cXMLBestand::WriteBoringen(const xml::Node& document, cBeschrijvingsMethode
     const xml::NodeList nodes = selecteer(document, recordXPath);
     const auto boringen = opSleutel(m_Kinderen);
     bool geschreven = false;
+    std::size_t gedaan = 0;
     for (auto node = nodes.rbegin(); node != nodes.rend(); ++node) {
+        stappen.Tot(static_cast<int>(kRecordsOpslaanStappen * ++gedaan / nodes.size()));
         cBoring* boring = zoek(boringen, leesSleutel(*node, *methode));
         if (boring == nullptr) {
             continue;
         }
-        stappen.Stap();
         geschreven = true;
         for (int index = methode->m_KolomGroepen.GetCount(); index >= 1; --index) {
             cKolomGroepKenmerken* definitie =
@@ -683,9 +696,12 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
         // A value the checks refused cannot be taken apart: the file keeps
         // what it had, in its place.
         const bool leesbaar = datum.empty() || IsGeschrevenDatum(datum, type == kDatumTijd);
+        // A date the document already holds keeps its nodes as they are: a
+        // part the file left out stays out, a year alone stays a year alone.
+        const bool schrijven = leesbaar && datum != leesDatum(record, xpath, type == kDatumTijd);
         // Day, month, year, hour, minute; the separators are not looked at.
         std::array<std::string, kDatumDelen.size()> delen;
-        if (!datum.empty() && leesbaar) {
+        if (!datum.empty() && schrijven) {
             delen = {sStripLeadingZeros(deel(datum, 0, 2)), sStripLeadingZeros(deel(datum, 3, 2)),
                      deel(datum, 6, 4), sStripLeadingZeros(deel(datum, 11, 2)),
                      sStripLeadingZeros(deel(datum, 14, 2))};
@@ -694,7 +710,7 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
         for (std::size_t i = type == kDatumTijd ? kDatumDelen.size() : 3; i-- > 0;) {
             const std::string pad = xpath + std::string(kDatumDelen[i].achtervoegsel);
             const xml::Node node = record.selectSingleNode(pad);
-            if (leesbaar) {
+            if (schrijven) {
                 WriteNodeWaarde(record, node, delen[i], pad, 0);
             } else if (node) {
                 MoveToFront(record, pad, 0);
@@ -717,8 +733,20 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
     m_RecordPlekken.clear();
-    // Each borehole, then the document.
-    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, m_Kinderen.GetCount() + 1);
+    // The records into the document, then the document into the file; the
+    // data file as it is on disk tells how long the write will be (without
+    // one the size reads as the largest there is, and the bar waits).
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan,
+                             kRecordsOpslaanStappen + kDocumentOpslaanStappen);
+    std::error_code geenGrootte;
+    const std::uintmax_t verwacht =
+        std::filesystem::file_size(platform::toNativePath(m_sBestandsNaam), geenGrootte);
+    const auto geschreven = [&stappen, verwacht](std::uint64_t bytes) {
+        const std::uintmax_t deel =
+            kDocumentOpslaanStappen * bytes / std::max<std::uintmax_t>(verwacht, 1);
+        stappen.Tot(kRecordsOpslaanStappen +
+                    static_cast<int>(std::min<std::uintmax_t>(deel, kDocumentOpslaanStappen - 1)));
+    };
     try {
         BeginMetTemplate();
         WriteBoringen(m_Document.node(), m_pBeschrijvingsMethode, stappen);
@@ -733,7 +761,7 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
                 bovenste[1].setValue(commentaar);
             }
         }
-        m_Document.save(platform::toNativePath(naam));
+        m_Document.save(platform::toNativePath(naam), geschreven);
     } catch (const xml::Error& fout) {
         m_Meldingen.show(fout.code() == xml::accessDenied
                              ? "Kan bestand niet aanmaken/wijzigen,\nomdat u op deze locatie geen "

@@ -6,13 +6,6 @@
 
 namespace delvo3 {
 
-namespace {
-
-// Often enough for the windows to follow, seldom enough to cost nothing.
-constexpr qint64 kBijwerkenMs = 50;
-
-} // namespace
-
 cBestandVoortgang::cBestandVoortgang(std::function<void(bool)> houd) : m_Houd(std::move(houd)) {}
 
 void cBestandVoortgang::setSteps(int stappen) {
@@ -35,7 +28,8 @@ void cBestandVoortgang::step() {
         m_Venster.hide();
         return;
     }
-    const bool bijwerken = !m_Bijgewerkt.isValid() || m_Bijgewerkt.elapsed() >= kBijwerkenMs;
+    const bool bijwerken =
+        !m_Bijgewerkt.isValid() || m_Bijgewerkt.elapsed() >= m_BijwerkenNa.count();
     if (bijwerken && m_Begin.elapsed() >= m_ToonNa.count()) {
         Bijwerken();
     }

@@ -24,8 +24,10 @@ public:
     void setAction(const std::string& tekst) override;
     void step() override;
 
-    // How long the work runs before the window shows.
+    // How long the work runs before the window shows, and how long it waits
+    // between two updates of the window.
     void SetToonNa(std::chrono::milliseconds wachttijd) { m_ToonNa = wachttijd; }
+    void SetBijwerkenNa(std::chrono::milliseconds wachttijd) { m_BijwerkenNa = wachttijd; }
     cVoortgangDlg& Venster() { return m_Venster; }
 
 private:
@@ -34,6 +36,8 @@ private:
     cVoortgangDlg m_Venster;
     std::function<void(bool)> m_Houd;
     std::chrono::milliseconds m_ToonNa{500};
+    // Often enough for the windows to follow, seldom enough to cost nothing.
+    std::chrono::milliseconds m_BijwerkenNa{50};
     QElapsedTimer m_Begin;
     QElapsedTimer m_Bijgewerkt;
     int m_nStappen = 0;

@@ -401,8 +401,8 @@ const ParseError& Document::parseError() const {
     return content_->parseError;
 }
 
-void Document::save(const std::filesystem::path& file) {
-    serializer::FileOutput output(content_->doc, content_->encoding);
+void Document::save(const std::filesystem::path& file, const SaveProgress& progress) {
+    serializer::FileOutput output(content_->doc, content_->encoding, progress);
     try {
         platform::replaceFile(file,
                               [&output](platform::AtomicFile& target) { output.writeTo(target); });

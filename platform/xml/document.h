@@ -30,6 +30,8 @@ struct LeadingNode {
 
 // How much of a file has been read: bytes read, bytes in the file.
 using LoadProgress = std::function<void(std::uint64_t read, std::uint64_t size)>;
+// How much of a document has gone to its file: bytes written so far.
+using SaveProgress = std::function<void(std::uint64_t written)>;
 
 // An XML document in memory. Parsing never touches the network, loads no DTD
 // and expands no entities; whitespace-only text is dropped. An XML declaration
@@ -64,7 +66,8 @@ public:
     // one), declaring it, through a temporary file. A target that may not be
     // written gives accessDenied. The declaration node is set aside while
     // libxml2 writes its own, so no other thread may use the document meanwhile.
-    void save(const std::filesystem::path& file);
+    // The bytes go out in blocks, each followed by the progress.
+    void save(const std::filesystem::path& file, const SaveProgress& progress = {});
 
     // The whole document as Windows-1252 XML text, without encoding in the
     // declaration; characters beyond Windows-1252 as character references.

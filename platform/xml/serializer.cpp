@@ -2,6 +2,7 @@
 
 #include <new>
 #include <string>
+#include <utility>
 
 #include <libxml/encoding.h>
 #include <libxml/xmlsave.h>
@@ -95,7 +96,9 @@ constexpr std::size_t fileBlock = 256 * 1024;
 
 } // namespace
 
-FileOutput::FileOutput(xmlDocPtr doc, const std::string& encoding) : doc_(doc) {
+FileOutput::FileOutput(xmlDocPtr doc, const std::string& encoding,
+                       std::function<void(std::uint64_t written)> progress)
+    : doc_(doc), progress_(std::move(progress)) {
     save_ = xmlSaveToIO(&FileOutput::write, nullptr, this, encoding.c_str(), XML_SAVE_FORMAT);
     if (save_ == nullptr)
         throw Error(unspecifiedFailure, "Cannot write the encoding " + encoding + ".");
@@ -129,7 +132,10 @@ int FileOutput::write(void* output, const char* bytes, int length) {
         self.block_.append(bytes, static_cast<std::size_t>(length));
         if (self.block_.size() >= fileBlock) {
             self.file_->write(self.block_);
+            self.written_ += self.block_.size();
             self.block_.clear();
+            if (self.progress_)
+                self.progress_(self.written_);
         }
         return length;
     } catch (...) {

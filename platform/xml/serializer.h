@@ -2,7 +2,9 @@
 
 // Writing nodes and documents as XML text through libxml2.
 
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <libxml/tree.h>
@@ -21,8 +23,10 @@ std::string asSystemText(xmlNodePtr node);
 // made, so that a large document is never held twice in memory.
 class FileOutput {
 public:
-    // An encoding libxml2 cannot write is an error here, before any file is touched.
-    FileOutput(xmlDocPtr doc, const std::string& encoding);
+    // An encoding libxml2 cannot write is an error here, before any file is
+    // touched. The progress, when given, hears of the bytes written after each block.
+    FileOutput(xmlDocPtr doc, const std::string& encoding,
+               std::function<void(std::uint64_t written)> progress = {});
     ~FileOutput();
     FileOutput(const FileOutput&) = delete;
     FileOutput& operator=(const FileOutput&) = delete;
@@ -37,6 +41,8 @@ private:
     xmlSaveCtxtPtr save_ = nullptr;
     platform::AtomicFile* file_ = nullptr;
     std::string block_;
+    std::function<void(std::uint64_t)> progress_;
+    std::uint64_t written_ = 0;
     std::exception_ptr failure_;
 };
 

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"IsoDateOneDigitMonth", "DAT=2026-3-5", false, "DAT=05/03/2026", ""},
         CheckCase{"IsoDateTime", "DT=2026-03-15-08:30", false, "DT=15/03/2026-08:30", ""},
         CheckCase{"DashDateTime", "DT=1-2-2020-08:30", false, "DT=01/02/2020-08:30", ""},
+        CheckCase{"DottedDate", "DAT=15.03.2026", false, "DAT=15/03/2026", ""},
+        CheckCase{"DottedDateTime", "DT=1.2.2020-08:30", false, "DT=01/02/2020-08:30", ""},
         CheckCase{"FreeTextQuoted", "t=abc", false, "T='abc'", ""},
         CheckCase{"FreeTextTooLong", "T=abcd", false, "T='abcd'",
                   "Maximale lengte vrije tekstveld (3) overschreden."},

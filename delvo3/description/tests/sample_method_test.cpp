@@ -228,8 +228,7 @@ std::string laagRapporten(const cKolom& kolom) {
     return rapport;
 }
 
-// Depth keys are written with a point, as the program writes them; a rule
-// reads such a depth up to the point, so a first layer at 0.5 m reads 0.
+// Depth keys are written with a point, as the program writes them.
 TEST(SampleMethod, DepthRulesPassLayersInDepthOrderFromTheFirstOn) {
     platform::RecordingMessageSink meldingen;
     cBeschrijvingsMethode methode(kPlain, meldingen);
@@ -270,6 +269,66 @@ TEST(SampleMethod, DepthRuleReportsALayerNotDeeperThanTheDepthAbove) {
                       std::string::npos,
                   geval.gemeld)
             << geval.sleutel << ": " << rapport;
+    }
+}
+
+// Every rule of the method that compares decimals, with depths and values
+// written with a point (keys, values read from a file) or a comma (typed).
+TEST(SampleMethod, RulesCompareDecimalsAsWholeNumbers) {
+    platform::RecordingMessageSink meldingen;
+    cBeschrijvingsMethode methode(kPlain, meldingen);
+    ASSERT_TRUE(methode.m_bOk);
+    const struct {
+        const char* object;
+        const char* groep;
+        const char* sleutel;
+        const char* laag;
+        const char* melding; // empty: the rule holds
+    } gevallen[] = {
+        {" OD=0.5", "", "", "", ""},
+        {" OD=0,5", "", "", "", ""},
+        {" OD=0.0", "", "", "", "De einddiepte moet groter zijn dan 0"},
+        {" OD=5 XCO=155000.123456789012", "", "", "", ""},
+        {" OD=5", "Monsters", "0.6", " MBD=0.2", ""},
+        {" OD=5", "Monsters", "2.5", " MBD=2.0", ""},
+        {" OD=5", "Monsters", "0.6", " MBD=000,200", ""},
+        {" OD=5", "Monsters", "0.5", " MBD=0.5", "De bovendiepte moet boven de onderdiepte"},
+        {" OD=5", "Monsters", "2.0", " MBD=2.5", "De bovendiepte moet boven de onderdiepte"},
+        {" OD=2.3", "Monsters", "2.5", " MBD=2.0", "Het monster ligt dieper dan de einddiepte"},
+        {" OD=2.3", "Monsters", "2.3", " MBD=2.0", ""},
+    };
+    for (const auto& geval : gevallen) {
+        cBoring boring("'B38E0123'", &methode);
+        boring.m_sKopGegevens = geval.object;
+        std::string rapport = boring.CheckKopGegevens();
+        if (*geval.groep != '\0') {
+            const cKolom* kolom = kolomMetLagen(boring, geval.groep, {{geval.sleutel, geval.laag}});
+            rapport += laagRapporten(*kolom);
+        }
+        if (*geval.melding == '\0') {
+            EXPECT_EQ(rapport, "") << geval.object << geval.laag;
+        } else {
+            EXPECT_NE(rapport.find(geval.melding), std::string::npos)
+                << geval.object << geval.laag << ": " << rapport;
+        }
+    }
+    // The top of a well's tube against the borehole's ground level.
+    for (const auto& [bovenkant, gemeld] :
+         {std::pair{" BPB=3.5", true}, std::pair{" BPB=3.25", false}}) {
+        cBoring boring("'B38E0123'", &methode);
+        boring.m_sKopGegevens = " OD=5 MA=1.25";
+        cKolom* kolom = kolomMetLagen(boring, "Filters", {});
+        kolom->SetKopGegevens(bovenkant);
+        const std::string rapport = kolom->CheckKopGegevens();
+        EXPECT_EQ(rapport.find("meer dan 2 m boven maaiveld") != std::string::npos, gemeld)
+            << bovenkant << ": " << rapport;
+    }
+    // A layer compares with the depth the layer above gives in its text.
+    for (const char* boven : {" GS=K LDO=0.4", " GS=K LDO=0,4"}) {
+        cBoring boring("'B38E0123'", &methode);
+        const cKolom* kolom =
+            kolomMetLagen(boring, "Lithologie", {{"0.4", boven}, {"0.5", " GS=K"}});
+        EXPECT_EQ(kolom->GetLaag(2)->CheckKopGegevens(), "") << boven;
     }
 }
 

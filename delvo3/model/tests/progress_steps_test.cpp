@@ -1,5 +1,5 @@
 // Loading tells its progress while the file is read and one borehole at a time,
-// saving one borehole at a time; both finish it.
+// saving one borehole at a time and while the file is written; both finish it.
 #include "delvo3/description/description_method.h"
 #include "delvo3/model/dlv_file.h"
 #include "delvo3/model/xml_file.h"
@@ -55,14 +55,13 @@ TEST_F(ProgressSteps, XmlLoadStepsWhileReadingTheFileAndThroughEveryBorehole) {
     EXPECT_EQ(stappen.m_Aantallen.back(), 1) << "the last step comes before the last borehole";
 }
 
-TEST_F(ProgressSteps, XmlSaveStepsThroughEveryBorehole) {
+TEST_F(ProgressSteps, XmlSaveStepsThroughEveryBoreholeAndTheWrite) {
     cXMLBestand bestand(folder().file("b.xml").string(), &methode, "", meldingen);
     bestand.Load();
     bestand.SetVoortgang(&voortgang);
     ASSERT_EQ(bestand.Save(), 1);
     EXPECT_EQ(voortgang.actions().back(), "Bezig met opslaan...");
-    EXPECT_EQ(voortgang.steps(), 3);
-    EXPECT_EQ(voortgang.position(), 3);
+    EXPECT_EQ(voortgang.position(), voortgang.steps());
 }
 
 TEST_F(ProgressSteps, TextSaveStepsThroughEveryBoreholeAndAFailureFinishes) {

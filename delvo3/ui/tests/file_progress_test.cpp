@@ -4,6 +4,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace delvo3 {
@@ -78,6 +80,45 @@ TEST_F(MainDialog, OpeningShowsProgressWhileTheFileIsRead) {
     EXPECT_LT(positie[0], voortgang.GetTotal() / 2) << "while the file was read";
     EXPECT_FALSE(voortgang.isVisible());
     EXPECT_TRUE(Meldingen().empty());
+}
+
+TEST_F(MainDialog, SavingShowsProgressWhileTheDocumentIsWritten) {
+    // One borehole in a large document: were the records the only steps, the
+    // window would not move while the document goes to the file.
+    std::string overige;
+    for (int i = 0; i < 20000; ++i) {
+        overige += "<bijlage>regel " + std::to_string(i) + "</bijlage>\n";
+    }
+    const std::string pad =
+        map.write("een.xml",
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " + kMethodeNaam +
+                      "-->\n<set>\n<pointSurvey><borehole><identification>B1"
+                      "</identification></borehole>" +
+                      overige + "</pointSurvey>\n</set>\n")
+            .string();
+    auto venster = Start();
+    venster->OpenDataFile(pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    venster->GetBestandVoortgang().SetToonNa(std::chrono::milliseconds(0));
+    venster->GetBestandVoortgang().SetBijwerkenNa(std::chrono::milliseconds(0));
+    const cVoortgangDlg& voortgang = venster->GetBestandVoortgang().Venster();
+    // Each time events are handled, where the window stands.
+    std::vector<int> posities;
+    std::function<void()> kijk = [&] {
+        if (voortgang.isVisible()) {
+            posities.push_back(voortgang.GetPosition());
+            QTimer::singleShot(0, venster.get(), kijk);
+        }
+    };
+    QTimer::singleShot(0, venster.get(), kijk);
+
+    venster->OnFileSave();
+    ASSERT_FALSE(posities.empty());
+    EXPECT_GT(posities.back(), voortgang.GetTotal() / 2)
+        << "handled while the document was written";
+    EXPECT_FALSE(voortgang.isVisible());
+    EXPECT_TRUE(Meldingen().empty());
+    EXPECT_NE(testsupport::TemporaryFolder::read(pad).find("regel 19999"), std::string::npos);
 }
 
 TEST_F(MainDialog, OpeningAFileWhoseEndIsDamagedTellsItOnce) {

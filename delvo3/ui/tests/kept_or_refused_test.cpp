@@ -6,6 +6,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -92,6 +93,69 @@ TEST_F(KeptOrRefused, IsoDatesTypedAndImportedAreKept) {
     Heropen(*venster, pad);
     EXPECT_NE(Kop(*venster, "B38E0001").find("DAT=16/04/2026"), std::string::npos)
         << Kop(*venster, "B38E0001");
+}
+
+TEST_F(KeptOrRefused, DottedDatesAreReadLikeTheOtherForms) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "punt.xml");
+    std::vector<std::string> meldingen;
+    ModalScript script;
+    script.act(Typ("b38e0001")).act(Vul("OD=5 DAT=15.03.2026 STRT=1.2.2020-08:30", &meldingen));
+    venster->OnAddObject();
+    EXPECT_EQ(Samen(meldingen).find("Datumwaarde"), std::string::npos) << Samen(meldingen);
+    EXPECT_TRUE(Meldingen().empty()) << Samen(Meldingen());
+    Heropen(*venster, pad);
+    EXPECT_NE(
+        testsupport::TemporaryFolder::read(pad).find(R"(drillDate Day="15" Month="3" Year="2026")"),
+        std::string::npos);
+    const std::string kop = Kop(*venster, "B38E0001");
+    EXPECT_NE(kop.find("DAT=15/03/2026"), std::string::npos) << kop;
+    EXPECT_NE(kop.find("STRT=01/02/2020-08:30"), std::string::npos) << kop;
+}
+
+// Another program's file may hold a date in part; saving it after work on
+// another object writes it back as it was read.
+TEST_F(KeptOrRefused, DatesTheFileHoldsInPartAreWrittenBackAsRead) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "deel.xml");
+    Object(*venster, "b38e0001", "OD=5 DAT=01/01/2004 STRT=01/01/2003-07:00");
+    Kolom(*venster, "Lithologie", "veld", "BSD=01/01/2004");
+    Object(*venster, "b38e0002", "OD=5 XCO=155000");
+    venster->OnFileSave();
+    venster->OnFileClose();
+    std::string xml = testsupport::TemporaryFolder::read(pad);
+    for (const auto& [heel, deel] :
+         {std::pair<std::string, std::string>{R"(Day="1" Month="1" Year="2004")", R"(Year="2004")"},
+          {R"(Day="1" Month="1" Year="2003" Hour="7")", R"(Year="2003" Hour="7")"}}) {
+        for (auto plek = xml.find(heel); plek != std::string::npos; plek = xml.find(heel)) {
+            xml.replace(plek, heel.size(), deel);
+        }
+    }
+    ASSERT_NE(xml.find(R"(<drillDate Year="2004"/>)"), std::string::npos) << xml;
+    ASSERT_NE(xml.find(R"(<descrDate Year="2004"/>)"), std::string::npos) << xml;
+    ASSERT_NE(xml.find(R"(<start Year="2003" Hour="7"/>)"), std::string::npos) << xml;
+    map.write("deel.xml", xml);
+    diensten.m_Openen.push_back({pad});
+    venster->OnFileOpen();
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+
+    Importeer(*venster, "xco.csv", "BNR;XCO\r\nB38E0002;155001\r\n");
+    venster->OnFileSave();
+    std::string verwacht = xml;
+    verwacht.replace(verwacht.find("155000"), 6, "155001");
+    EXPECT_EQ(testsupport::TemporaryFolder::read(pad), verwacht);
+
+    // A date the user changes is written whole.
+    static_cast<QListWidget*>(venster->Control(IDC_OBJECT_LIST))->setCurrentRow(0);
+    ASSERT_EQ(venster->GetCurrentObject()->GetSleutel(), "'B38E0001'");
+    ModalScript script;
+    script.act(Vul("OD=5 DAT=02/01/2004 STRT=01/01/2003-07:00"));
+    venster->OnEditHeaderData();
+    venster->OnFileSave();
+    const std::string bewaard = testsupport::TemporaryFolder::read(pad);
+    EXPECT_NE(bewaard.find(R"(<drillDate Day="2" Month="1" Year="2004"/>)"), std::string::npos)
+        << bewaard;
+    EXPECT_NE(bewaard.find(R"(<start Year="2003" Hour="7"/>)"), std::string::npos) << bewaard;
 }
 
 TEST_F(KeptOrRefused, ValueTheFileCannotHoldIsRefusedAndNothingChanges) {

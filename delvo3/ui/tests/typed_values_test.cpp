@@ -135,6 +135,75 @@ TEST_F(TypedValues, DashDatesAreDatesAndOtherTextNeverReachesTheFile) {
     EXPECT_EQ(testsupport::TemporaryFolder::read(pad), xml);
 }
 
+// A sample's top lies above its base also when the depths differ only in
+// their decimals: the edit's check and the file's test pass both samples, before
+// and after the file is saved and read again.
+TEST_F(TypedValues, SampleDepthsCompareAsNumbersInTheEditAndTheFileTest) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "monsters.xml");
+    Object(*venster, "b38e0001", "OD=5");
+    KiesKolom(*venster, "Monsters");
+    for (const auto& [onder, boven] : {std::pair{"0.6", "MBD=0.2"}, std::pair{"2.5", "MBD=2.0"}}) {
+        std::vector<std::string> meldingen;
+        ModalScript script;
+        script.act(Typ(onder)).act(Vul(boven, &meldingen));
+        venster->OnAddLayer();
+        ASSERT_FALSE(meldingen.empty()) << onder;
+        EXPECT_EQ(meldingen.front(), "Gegevens voldoen aan de beschrijvingsmethode.")
+            << onder << ": " << Samen(meldingen);
+    }
+    EXPECT_EQ(Lagen(*venster), (std::vector<std::string>{"0.6", "2.5"}));
+    for (int ronde = 0; ronde < 2; ++ronde) {
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        venster->OnTestFile();
+        EXPECT_TRUE(diensten.m_Overzichten.empty()) << Samen(diensten.m_Overzichten);
+        ASSERT_FALSE(Meldingen().empty());
+        EXPECT_EQ(Meldingen().back(), "Het bestand is getest; er zijn geen fouten gevonden.");
+        Heropen(*venster, pad);
+    }
+    // A sample whose top lies below its base is still reported.
+    KiesKolom(*venster, "Monsters");
+    ModalScript script;
+    script.act(Typ("3.5")).act(Vul("MBD=3.75"));
+    venster->OnAddLayer();
+    venster->OnTestFile();
+    EXPECT_NE(Samen(diensten.m_Overzichten).find("De bovendiepte moet boven de onderdiepte liggen"),
+              std::string::npos)
+        << Samen(diensten.m_Overzichten);
+}
+
+// The list of what a text assigns shows a quoted value as the text holds it:
+// codes inside the quotes are part of the value, a doubled quote is one quote.
+TEST_F(TypedValues, ReadableListShowsQuotedTextsAsStored) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "lijst.xml");
+    const std::string getypt = "OD=5 XCO=155000 OPM='nat, XCO=1 gemeten' BM='Jan ''t Hart'";
+    const std::string lijst = "Gegevens voldoen aan de beschrijvingsmethode.\n"
+                              "X-co\xF6rdinaat=155000\t{ XCO=155000 }\n"
+                              "Einddiepte=005,000\t{ OD=005,000 }\n"
+                              "Boormeester=Jan 't Hart\t{ BM='Jan ''t Hart' }\n"
+                              "Opmerking=nat, XCO=1 gemeten\t{ OPM='nat, XCO=1 gemeten' }\n";
+    std::vector<std::string> meldingen;
+    ModalScript script;
+    script.act(Typ("b38e0001")).act(Vul(getypt, &meldingen));
+    venster->OnAddObject();
+    EXPECT_EQ(Samen(meldingen), lijst);
+    Heropen(*venster, pad);
+    const std::string kop = venster->GetCurrentObject()->GetKopGegevens();
+    EXPECT_NE(kop.find("OPM='nat, XCO=1 gemeten'"), std::string::npos) << kop;
+    EXPECT_NE(kop.find("BM='Jan ''t Hart'"), std::string::npos) << kop;
+    ModalScript opnieuw;
+    opnieuw.act([&meldingen](QWidget* modal) {
+        auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        dialoog->Controleer();
+        meldingen = dialoog->GetMeldingen();
+        EXPECT_TRUE(dialoog->Annuleer());
+    });
+    venster->OnEditHeaderData();
+    EXPECT_EQ(Samen(meldingen), lijst);
+}
+
 TEST_F(TypedValues, CsvImportReadsEachEncodingAndDateForm) {
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "import.xml");

@@ -420,3 +420,23 @@ TEST_F(XmlDocumentFile, LoadTellsHowMuchOfTheFileItHasRead) {
     EXPECT_EQ(2, document.parseError().line);
     EXPECT_EQ("  <b></a>", document.parseError().sourceText);
 }
+
+TEST_F(XmlDocumentFile, SaveTellsHowMuchItHasWritten) {
+    std::string text = "<set>";
+    for (int i = 0; i < 60000; ++i)
+        text += "<boring nr=\"" + std::to_string(i) + "\"/>";
+    Document document;
+    ASSERT_TRUE(document.loadXml(text + "</set>"));
+    const auto file = folder().file("big.xml");
+    std::vector<std::uint64_t> told;
+    document.save(file, [&told](std::uint64_t written) { told.push_back(written); });
+    const std::string saved = testsupport::TemporaryFolder::read(file);
+    ASSERT_GT(told.size(), 2u) << "told in blocks, not once at the end";
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_LE(told.back(), saved.size());
+
+    // A failing progress ends the save and leaves the file as it was.
+    EXPECT_THROW(document.save(file, [](std::uint64_t) { throw std::runtime_error("x"); }),
+                 std::runtime_error);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(file), saved);
+}
