@@ -56,7 +56,8 @@ TEST_F(KomvellLetters, AFolderNameWithALineBreakIsReportedOnOneLine) {
                                   komvell::DataSourceScope::User, errors),
               1);
     const std::string text = errors.str();
-    EXPECT_NE(text.find(letters + "/weg\\nelders/\" does not exist"), std::string::npos) << text;
+    EXPECT_NE(text.find("installation folder \"" + root_ + "weg\\nelders/\""), std::string::npos)
+        << text;
     EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
 }
 
