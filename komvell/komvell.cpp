@@ -6,6 +6,7 @@
 #include "komvell/komvell_arguments.h"
 #include "komvell/regular_file.h"
 #include "komvell/root_path.h"
+#include "platform/control_characters.h"
 #include "platform/password_mask.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -16,10 +17,17 @@ namespace {
 const char* const requested = "1";
 const int usageStatus = 2;
 
+// One line on stderr, a name's control characters written out so that it
+// stays one line.
+void report(std::ostream& errors, const std::string& message) {
+    errors << "komvell: " << platform::escapeControlCharacters(message) << "\n";
+}
+
 // The installation folder as an absolute path text ending in "/", in
-// Windows-1252 as the initialisation file holds it; the command line is UTF-8.
+// Windows-1252 as the initialisation file holds it, with the letters that
+// lack carried; the command line is UTF-8.
 std::string installationFolder(const std::string& path) {
-    const auto native = platform::toNativePath(platform::utf8ToWindows1252(path));
+    const auto native = platform::toNativePath(platform::utf8ToCarriedWindows1252(path));
     std::string folder = platform::toPathText(std::filesystem::absolute(native).lexically_normal());
     if (folder.empty() || folder.back() != '/')
         folder += '/';
@@ -38,20 +46,20 @@ bool registerDatabases(const std::string& folder, DataSourceScope scope, std::os
     bool complete = true;
     for (const auto& [name, file] : databases)
         if (const std::string problem = regularFileProblem(below(folder, file)); !problem.empty()) {
-            errors << "komvell: " << below(folder, file).string() << " " << problem << "\n";
+            report(errors, below(folder, file).string() + " " + problem);
             complete = false;
         }
     if (!complete)
         return false;
     std::string error;
     if (!prepareOdbcIni(scope, error)) {
-        errors << "komvell: " << error << "\n";
+        report(errors, error);
         return false;
     }
     bool registered = true;
     for (const auto& [name, file] : databases)
         if (!AddDataSource(name, "", below(folder, file), scope, error)) {
-            errors << "komvell: " << platform::maskPasswords(error) << "\n";
+            report(errors, platform::maskPasswords(error));
             registered = false;
         }
     return registered;
@@ -66,15 +74,16 @@ int runSteps(const KomvellArguments& arguments, DataSourceScope scope, std::ostr
     std::error_code unreadable;
     if (arguments.path.empty() ||
         !std::filesystem::is_directory(platform::toNativePath(folder), unreadable)) {
-        errors << "komvell: the installation folder \"" << arguments.path << "\" "
-               << (unreadable ? "cannot be read (" + unreadable.message() + ")" : "does not exist")
-               << "; nothing was changed\n";
+        report(errors, "the installation folder \"" + arguments.path + "\" " +
+                           (unreadable ? "cannot be read (" + unreadable.message() + ")"
+                                       : "does not exist") +
+                           "; nothing was changed");
         return 1;
     }
     int status = 0;
     std::string error;
     if (delvo && !ReplaceRootPath(below(folder, delvoInitialisationFile), folder, error)) {
-        errors << "komvell: " << error << "\n";
+        report(errors, error);
         status = 1;
     }
     if (databases && !registerDatabases(folder, scope, errors))
@@ -89,7 +98,7 @@ int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostre
     try {
         return runSteps(readKomvellArguments(commandLine), scope, errors);
     } catch (const std::filesystem::filesystem_error& error) {
-        errors << "komvell: " << error.what() << "; nothing was changed\n";
+        report(errors, error.what() + std::string("; nothing was changed"));
         return 1;
     }
 }
@@ -108,7 +117,7 @@ int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope
     if (problems.empty())
         return runKomvell(commandLine, scope, errors);
     for (const std::string& problem : problems)
-        errors << "komvell: " << problem << "\n";
+        report(errors, problem);
     errors << komvellUsage << "\n";
     return usageStatus;
 }

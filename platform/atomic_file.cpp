@@ -1,6 +1,7 @@
 #include "platform/atomic_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <string_view>
@@ -21,10 +22,30 @@ namespace fs = std::filesystem;
 const fs::file_time_type programStart = fs::file_time_type::clock::now();
 
 constexpr std::string_view temporaryEnd = ".tmp";
+// A temporary file's number is below this, so of at most nine digits.
+constexpr std::uint32_t numberLimit = 1000000000;
+constexpr std::size_t numberDigits = 9;
+// The longest file name most file systems take, where the folder does not say.
+constexpr long usualNameMaximum = 255;
 
-// ".NAME." + digits + ".tmp", as createTemporary names them.
-bool isTemporaryOf(const std::string& candidate, const std::string& name) {
-    const std::string start = "." + name + ".";
+// The part of the target's name that its temporary files carry: all of it
+// when ".NAME.<number>.tmp" fits the folder's longest name, else its start,
+// cut between two characters, so that any name that fits can be saved.
+std::string temporaryStem(const fs::path& folder, const std::string& name) {
+    const long folderMaximum = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    const std::size_t maximum = std::size_t(folderMaximum > 0 ? folderMaximum : usualNameMaximum);
+    const std::size_t added = 2 + numberDigits + temporaryEnd.size();
+    if (name.size() + added <= maximum)
+        return name;
+    std::size_t cut = maximum > added ? maximum - added : 0;
+    while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+        --cut;
+    return name.substr(0, cut);
+}
+
+// ".STEM." + digits + ".tmp", as createTemporary names them.
+bool isTemporaryOf(const std::string& candidate, const std::string& stem) {
+    const std::string start = "." + stem + ".";
     if (candidate.size() <= start.size() + temporaryEnd.size() ||
         candidate.compare(0, start.size(), start) != 0 ||
         candidate.compare(candidate.size() - temporaryEnd.size(), temporaryEnd.size(),
@@ -53,9 +74,10 @@ fs::path resolvedTarget(const fs::path& target) {
 int createTemporary(const fs::path& target, fs::path& temporary) {
     static thread_local std::mt19937 generator{std::random_device{}()};
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string stem = temporaryStem(folder, target.filename().string());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder / ("." + target.filename().string() + "." +
-                              std::to_string(generator() % 1000000000) + ".tmp");
+        temporary = folder / ("." + stem + "." + std::to_string(generator() % numberLimit) +
+                              std::string(temporaryEnd));
         const int descriptor =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0 || errno != EEXIST)
@@ -78,12 +100,12 @@ void syncFolder(const fs::path& file) {
 void removeStaleTemporaryFiles(const fs::path& target) {
     const fs::path file = resolvedTarget(target);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    const std::string name = file.filename().string();
+    const std::string stem = temporaryStem(folder, file.filename().string());
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
         std::error_code ignored;
-        if (isTemporaryOf(entry->path().filename().string(), name) &&
+        if (isTemporaryOf(entry->path().filename().string(), stem) &&
             entry->is_regular_file(ignored) && entry->last_write_time(ignored) < programStart)
             fs::remove(entry->path(), ignored);
     }

@@ -108,7 +108,8 @@ std::optional<std::string> IniSettingsStore::find(std::string_view section,
     try {
         const std::optional<std::string> value =
             load(file_).value(windows1252ToUtf8(section), windows1252ToUtf8(key));
-        return value ? std::optional(utf8ToWindows1252(*value)) : std::nullopt;
+        // As written: a path keeps the letters Windows-1252 lacks.
+        return value ? std::optional(utf8ToCarriedWindows1252(*value)) : std::nullopt;
     } catch (const FileError&) {
         return std::nullopt;
     }

@@ -12,7 +12,8 @@ namespace platform {
 // Per-user settings in place of the registry: sections (which may hold
 // backslashes, "Settings\Talvenor program database") with keys that hold text
 // or integers. Names compare without regard to ASCII case. Texts are the
-// system's Windows-1252 text.
+// system's Windows-1252 text, the letters it lacks carried (text.h), so that
+// a path stored is read back naming the same file.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;

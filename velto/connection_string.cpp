@@ -39,6 +39,19 @@ std::optional<std::pair<std::string, size_t>> bracedValue(const std::string& tex
     return std::nullopt;
 }
 
+// The value of a quoted item from its opening quote at `start` (to the next
+// such quote, whatever ";" it holds) and where the item ends after it;
+// nothing when the quote is not closed or more than blanks follow it.
+std::optional<std::pair<std::string, size_t>> quotedValue(const std::string& text, size_t start) {
+    const size_t close = text.find(text[start], start + 1);
+    if (close == std::string::npos)
+        return std::nullopt;
+    const size_t end = std::min(text.find(';', close + 1), text.size());
+    if (!TrimStr(text.substr(close + 1, end - close - 1)).empty())
+        return std::nullopt;
+    return std::make_pair(text.substr(start + 1, close - start - 1), end);
+}
+
 } // namespace
 
 std::string ConnectionStringValue(const std::string& value) {
@@ -103,12 +116,14 @@ std::optional<std::vector<ConnectionTextItem>> ReadConnectionTextItems(const std
         if (item.key.empty() || item.key.find_first_of(keyMarks) != std::string::npos)
             return std::nullopt;
         const size_t valueStart = text.find_first_not_of(" \t", equals + 1);
-        if (valueStart != std::string::npos && text[valueStart] == '{') {
-            const auto braced = bracedValue(text, valueStart);
-            if (!braced)
+        const char opening = valueStart == std::string::npos ? '\0' : text[valueStart];
+        if (opening == '{' || opening == '"' || opening == '\'') {
+            const auto enclosed =
+                opening == '{' ? bracedValue(text, valueStart) : quotedValue(text, valueStart);
+            if (!enclosed)
                 return std::nullopt;
-            item.value = braced->first;
-            start = braced->second + 1;
+            item.value = enclosed->first;
+            start = enclosed->second + 1;
         } else {
             item.value = TrimStr(text.substr(equals + 1, itemEnd - equals - 1));
             start = itemEnd + 1;

@@ -26,14 +26,16 @@ std::string ConnectionStringValue(const std::string& value);
 // The connection text of a SQLite database file.
 std::string SQLiteFileConnectionString(const std::string& path);
 
-// One KEY=value item of an ODBC connection text; a braced value is given
-// without its braces.
+// One KEY=value item of an ODBC connection text; a braced or quoted value is
+// given without its braces or quotes.
 struct ConnectionTextItem {
     std::string key;
     std::string value;
 };
 // The items of an ODBC connection text ("DSN=a;UID=u;PWD={x;y}"), keys and
-// values trimmed; nothing when a part is no KEY=value item (a key holds none
-// of the marks ODBC forbids in keys, nor a path's "/", "\\" or "~") or a
-// braced value is left open or followed by more than blanks.
+// values trimmed; a value in braces or in double or single quotes is one
+// item, whatever ";" it holds ("PWD=\"x;y\""). Nothing when a part is no
+// KEY=value item (a key holds none of the marks ODBC forbids in keys, nor a
+// path's "/", "\\" or "~") or a braced or quoted value is left open or
+// followed by more than blanks.
 std::optional<std::vector<ConnectionTextItem>> ReadConnectionTextItems(const std::string& text);

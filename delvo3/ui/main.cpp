@@ -2,6 +2,7 @@
 #include "delvo3/ui/delvo_dialog.h"
 #include "delvo3/ui/qt_window_services.h"
 
+#include "platform/file_size_limit.h"
 #include "platform/ui/dutch_texts.h"
 #include "platform/ui/qt_text.h"
 
@@ -12,6 +13,7 @@
 // delvo3 [initialisation file]: without one, DELVO3.INI in the current folder,
 // or the installation's own when the current folder has none.
 int main(int argc, char* argv[]) {
+    platform::reportFileSizeLimitAsWriteError();
     QApplication app(argc, argv);
     platform::ui::useDutchQtTexts(app);
     const QStringList argumenten = QApplication::arguments();

@@ -197,3 +197,26 @@ TEST_F(AtomicReplace, TheNextSaveOrOpenRemovesStaleTemporaryFilesOfThatFileOnly)
             fs::remove(path);
     }
 }
+
+// The temporary file of a name as long as the folder takes still fits beside
+// it, and a killed save's leftover of such a name is still found.
+TEST_F(AtomicReplace, ANameAsLongAsTheSystemTakesIsSavedAndItsLeftoversFound) {
+    for (const std::size_t length : {std::size_t(240), std::size_t(250), std::size_t(255)}) {
+        const auto file = folder().file(std::string(length - 4, 'n') + ".dxf");
+        replaceFile(file, std::string_view("new"));
+        EXPECT_EQ("new", testsupport::TemporaryFolder::read(file)) << length;
+        EXPECT_EQ(1u, entries()) << length;
+        fs::remove(file);
+    }
+    // Cut before the "é" whose two bytes the longest stem would split.
+    const std::string name = std::string(239, 'n') + "\xC3\xA9\xC3\xA9.dxf";
+    const auto file = folder().write(name, "old");
+    replaceFile(file, std::string_view("new"));
+    for (const auto& entry : fs::directory_iterator(folder().path()))
+        EXPECT_EQ(entry.path().filename().string(), name);
+    const auto stale = folder().write("." + std::string(239, 'n') + ".123456789.tmp", "half");
+    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    replaceFile(file, std::string_view("newer"));
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_EQ(1u, entries());
+}

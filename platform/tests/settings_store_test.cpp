@@ -123,3 +123,18 @@ TEST(SettingsFolder, ComesFromTheTestVariableThenXdgThenHome) {
     ScopedVariable noHome("HOME", std::nullopt);
     EXPECT_TRUE(settingsFolder().is_absolute()) << settingsFolder();
 }
+
+// "C:\Łódź\é.tlv" as the system's text holds it: é as its byte, Ł and ź
+// carried; the file keeps it in UTF-8.
+TEST(IniSettingsStoreLetters, APathInAnyLettersIsReadBackAsItWasWritten) {
+    const testsupport::TemporaryFolder folder;
+    IniSettingsStore store(folder.file("Talvenor.ini"));
+    const std::string path = "C:\\\xC5\x81\xF3"
+                             "d\xC5\xBA\\\xE9.tlv";
+    ASSERT_TRUE(store.setText("Recent File List", "File1", path));
+    EXPECT_EQ(store.text("Recent File List", "File1"), path);
+    EXPECT_NE(testsupport::TemporaryFolder::read(folder.file("Talvenor.ini"))
+                  .find("C:\\\xC5\x81\xC3\xB3"
+                        "d\xC5\xBA\\\xC3\xA9.tlv"),
+              std::string::npos);
+}

@@ -104,6 +104,25 @@ std::string lockWait() {
                    : "";
 }
 
+// The connection text with each ";KEY=value" of `own` whose key it does not
+// give itself. They go first: the SQLite driver takes the first item of a
+// key and knows no braces or quotes, so after a value holding a ";" it would
+// miss them.
+std::string WithOwnItems(const std::string& connection, const std::string& own) {
+    const auto items = ReadConnectionTextItems(connection);
+    std::string result;
+    std::string rest = own.substr(1);
+    while (!rest.empty()) {
+        const std::string item = sGetNextPart(rest, ";");
+        const std::string key = platform::toUpper(item.substr(0, item.find('=')));
+        if (!items || !std::any_of(items->begin(), items->end(), [&key](const auto& given) {
+                return platform::toUpper(given.key) == key;
+            }))
+            result += item + ";";
+    }
+    return result + connection;
+}
+
 } // namespace
 
 ProgramDatabaseSource::ProgramDatabaseSource(const std::string& text) : text_(text) {
@@ -112,6 +131,7 @@ ProgramDatabaseSource::ProgramDatabaseSource(const std::string& text) : text_(te
         isConnectionText_ = true;
         name_ = itemValue(*items, dsnKey);
         driver_ = itemValue(*items, platform::toUpper(driverKey));
+        database_ = itemValue(*items, platform::toUpper(databaseKey));
         return;
     }
     isFile_ = namesFile(TrimStr(text));
@@ -148,8 +168,8 @@ std::string ProgramDatabaseSource::connectionString(const std::string& wait) con
         std::string connection = TrimStr(text_);
         while (!connection.empty() && connection.back() == ';')
             connection.pop_back();
-        // Items the text gives itself come first, so they count.
-        return IsSQLiteDataSource() ? connection + existingFileOnly + wait : connection;
+        return IsSQLiteDataSource() ? WithOwnItems(connection, existingFileOnly + wait)
+                                    : connection;
     }
     if (!readable_)
         return "";
@@ -175,6 +195,14 @@ bool ProgramDatabaseSource::IsSQLiteDataSource() const {
     const std::string driver =
         isConnectionText_ && !driver_.empty() ? driver_ : DataSourceSetting(name_, driverKey);
     return platform::toLower(driver).find(sqliteDriverWord) != std::string::npos;
+}
+
+std::string ProgramDatabaseSource::SQLiteFile() const {
+    if (isFile_)
+        return path_;
+    if (!IsSQLiteDataSource())
+        return "";
+    return isConnectionText_ ? database_ : DataSourceSetting(name_, databaseKey);
 }
 
 std::optional<std::string> ProgramDatabaseSource::MissingSQLiteFile() const {

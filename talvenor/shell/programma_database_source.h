@@ -36,6 +36,9 @@ public:
     std::chrono::milliseconds LockWait() const;
     // The text as a message may show it: without its password.
     std::string Shown() const;
+    // The SQLite database file the source names, as it names it; empty for
+    // any other source.
+    std::string SQLiteFile() const;
     // For a data-source name of the SQLite driver whose database file does
     // not exist (the driver would make an empty one): that file's name, as
     // the data source gives it. Nothing for any other source.
@@ -50,8 +53,9 @@ private:
 
     std::string text_;
     bool isConnectionText_ = false;
-    // The DRIVER item of a connection text.
+    // The DRIVER and Database items of a connection text.
     std::string driver_;
+    std::string database_;
     bool isFile_ = false;
     bool readable_ = true;
     std::string path_;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_size_limit.h"
 #include "platform/settings_store.h"
 #include "platform/ui/dutch_texts.h"
 #include "platform/ui/silent_run.h"
@@ -12,6 +13,7 @@
 
 // talvenor [-s OUT PROFILETEXT... | -o FILE | /m | PROFILETEXT...]
 int main(int argc, char* argv[]) {
+    platform::reportFileSizeLimitAsWriteError();
     const TalvenorStartOpties gelezen = TalvenorStartOpties::Lees({argv + 1, argv + argc});
     // Before any window: a caller without a display learns what it left out.
     if (!gelezen.m_strGebruiksfout.empty()) {

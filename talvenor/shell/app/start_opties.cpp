@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text.h"
+
 namespace {
 
 const char* const foutOpenOptie =
@@ -28,7 +30,12 @@ std::string Samengevoegd(Argumenten::const_iterator begin, Argumenten::const_ite
 
 } // namespace
 
-TalvenorStartOpties TalvenorStartOpties::Lees(const Argumenten& argumenten) {
+TalvenorStartOpties TalvenorStartOpties::Lees(const Argumenten& systeemArgumenten) {
+    // The system's UTF-8 as the program's own text, every letter kept: a
+    // path goes back to the same bytes.
+    Argumenten argumenten;
+    for (const std::string& argument : systeemArgumenten)
+        argumenten.push_back(platform::utf8ToCarriedWindows1252(argument));
     TalvenorStartOpties opties;
     const auto zoek = [&argumenten](const char* optie) {
         return std::find(argumenten.begin(), argumenten.end(), optie);

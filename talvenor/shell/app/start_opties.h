@@ -26,5 +26,8 @@ struct TalvenorStartOpties {
     // The one line that names an incomplete -s; empty when all was well.
     std::string m_strGebruiksfout;
 
+    // From the arguments as the system gives them (UTF-8); the texts read
+    // are the program's own (Windows-1252 with the letters it lacks carried),
+    // so that a path names the same file again.
     static TalvenorStartOpties Lees(const std::vector<std::string>& argumenten);
 };

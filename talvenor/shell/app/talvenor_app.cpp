@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPalette>
-#include <QTimer>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/atomic_file.h"
+#include "platform/control_characters.h"
 #include "platform/file_error.h"
 #include "platform/log_message_sink.h"
 #include "platform/password_mask.h"
@@ -26,11 +27,14 @@
 #include "talvenor/document/definities.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/child_frame.h"
+#include "talvenor/shell/app/eigen_bestanden.h"
 #include "talvenor/shell/app/help_context.h"
 #include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/stille_profieltekst.h"
+#include "talvenor/shell/app/stille_tijdslimiet.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
 #include "talvenor/shell/eerste_start.h"
+#include "talvenor/shell/programma_database_source.h"
 #include "talvenor/shell/splash/splash_window.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "velto/version.h"
@@ -39,8 +43,6 @@ namespace {
 
 const char* const veltoVersie = "4.3.7";
 const char* const quorvinVersie = "1.5";
-// How long a silent start waits for its drawing.
-constexpr int stilleWachttijd = 120000;
 
 bool HeeftBeeldscherm() {
     for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -74,6 +76,13 @@ std::string SchrijfFout(const std::string& uitvoer) {
         return weigering.reason();
     }
     return "";
+}
+
+// A line of a silent start as stderr and the log show it: one line, in
+// UTF-8, without a password.
+std::string StilleRegelTekst(const std::string& tekst) {
+    return "talvenor: " + platform::escapeControlCharacters(
+                              platform::windows1252ToUtf8(platform::maskPasswords(tekst)));
 }
 
 QtMessageHandler vorigeQtMeldingen = nullptr;
@@ -147,6 +156,14 @@ CTalvenorApp::~CTalvenorApp() {
 bool CTalvenorApp::InitInstance() {
     const bool stil = m_Opties.m_bSilent;
     if (stil) {
+        const std::chrono::seconds limiet = StilleTijdslimiet::Limiet();
+        m_pTijdslimiet = std::make_unique<StilleTijdslimiet>(
+            limiet, stilExportFout,
+            StilleRegelTekst(m_Opties.m_strSilentOutput +
+                             " is niet op tijd geschreven: de tijdslimiet van " +
+                             std::to_string(limiet.count()) + " s verstreek tijdens "),
+            m_Omgeving.logBestand, LogVerwijzing());
+        m_pTijdslimiet->Stap("het opstarten (programma database en definities)");
         std::error_code fout;
         std::filesystem::create_directories(m_Omgeving.logBestand.parent_path(), fout);
         m_Log.open(m_Omgeving.logBestand, std::ios::app);
@@ -255,16 +272,30 @@ int CTalvenorApp::Voer() {
 }
 
 int CTalvenorApp::StilFout(int code, const std::string& tekst) {
+    m_pTijdslimiet->Beeindig();
     StilleRegel(tekst);
     return code;
 }
 
+std::vector<std::filesystem::path> CTalvenorApp::EigenBestanden() const {
+    std::vector<std::filesystem::path> bestanden = {m_Omgeving.logBestand,
+                                                    m_Omgeving.instellingen->file()};
+    for (const std::string& bron : {m_pOpstart->GetPrimaryDSN(), m_pOpstart->GetSecondaryDSN()})
+        if (const std::string database = ProgramDatabaseSource(bron).SQLiteFile();
+            !database.empty())
+            bestanden.push_back(platform::toNativePath(database));
+    return bestanden;
+}
+
+std::string CTalvenorApp::LogVerwijzing() const {
+    return " (log: " + platform::escapeControlCharacters(m_Omgeving.logBestand.string()) + ")";
+}
+
 void CTalvenorApp::StilleRegel(const std::string& tekst) {
-    const std::string regel =
-        "talvenor: " + platform::windows1252ToUtf8(platform::maskPasswords(tekst));
+    const std::string regel = StilleRegelTekst(tekst);
     m_Log << regel << '\n';
     m_Log.flush();
-    std::cerr << regel << " (log: " << m_Omgeving.logBestand.string() << ")" << std::endl;
+    std::cerr << regel << LogVerwijzing() << std::endl;
 }
 
 int CTalvenorApp::VoerStil() {
@@ -274,6 +305,10 @@ int CTalvenorApp::VoerStil() {
     if (!CTalvenorView::StilleDxfNaam(uitvoer))
         return StilFout(stilExportFout, uitvoer + " is geen DXF bestand (.dxf)");
     const std::string nietGeschreven = uitvoer + " kon niet geschreven worden";
+    if (const auto eigen = eigen_bestanden::Zoek(platform::toNativePath(uitvoer), EigenBestanden()))
+        return StilFout(stilExportFout, nietGeschreven +
+                                            ": het is een eigen bestand van talvenor (" +
+                                            platform::toPathText(*eigen) + ")");
     if (const std::string reden = SchrijfFout(uitvoer); !reden.empty())
         return StilFout(stilExportFout, nietGeschreven + ": " + reden);
     const std::string& profielTekst = m_Opties.m_strProfielTekst;
@@ -299,18 +334,18 @@ int CTalvenorApp::VoerStil() {
                          wachten.exit(gelukt ? stilGelukt : stilExportFout);
                      });
     m_NeemInvoerReden();
+    m_pTijdslimiet->Stap("het inlezen van de invoer");
     const CChildFrame* profiel = m_pMainFrame->NieuwProfielMetStarttekst(profielTekst);
     if (!profiel)
         return StilFout(stilProfielFout, geenProfiel + stille_profieltekst::InvoerFout(
                                                            profielTekst, m_NeemInvoerReden()));
     for (const std::string& koppeling : profiel->GetDocument().GetWeggelatenKoppelingen())
         StilleRegel(koppeling);
-    QTimer::singleShot(stilleWachttijd, &wachten, [&wachten] { wachten.exit(-1); });
+    m_pTijdslimiet->Stap("het tekenen en schrijven van de tekening");
     const int uitkomst = wachten.exec();
+    m_pTijdslimiet->Beeindig();
     if (uitkomst == stilGelukt)
         return stilGelukt;
-    if (uitkomst < 0)
-        return StilFout(stilExportFout, uitvoer + " is niet op tijd geschreven");
     const std::string reden = exportFout.empty() ? SchrijfFout(uitvoer) : exportFout;
     return StilFout(stilExportFout, reden.empty() ? nietGeschreven : nietGeschreven + ": " + reden);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/message_sink.h"
 #include "platform/settings_store.h"
@@ -15,6 +16,7 @@
 class CMainFrame;
 class DocumentRepair;
 class EersteStart;
+class StilleTijdslimiet;
 class TalvenorOpstart;
 
 // Talvenor's application: checks the libraries' versions, makes its
@@ -73,6 +75,10 @@ private:
     int StilFout(int code, const std::string& tekst);
     // One line of a silent start on stderr and in the log, password masked.
     void StilleRegel(const std::string& tekst);
+    // What stderr adds to a line: where the log is.
+    std::string LogVerwijzing() const;
+    // The files the program names as its own: log, settings, program databases.
+    std::vector<std::filesystem::path> EigenBestanden() const;
 
     TalvenorStartOpties m_Opties;
     Omgeving m_Omgeving;
@@ -88,4 +94,6 @@ private:
     std::unique_ptr<TalvenorOpstart> m_pOpstart;
     ProfielMenus m_ProfielMenus;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    // A silent start's limit on its whole run.
+    std::unique_ptr<StilleTijdslimiet> m_pTijdslimiet;
 };

@@ -279,7 +279,10 @@ TEST(ProgramDatabaseConnectionString, TellsFilesFromDataSources) {
         {"jan/geheim", ""},
         {"DSN=NOPE;UID=u;PWD=secret", "DSN=NOPE;UID=u;PWD=secret"},
         {" Driver=SQLite3;Database=/x/y.db;PWD=secret; ",
-         "Driver=SQLite3;Database=/x/y.db;PWD=secret;NoCreat=1"},
+         "NoCreat=1;Driver=SQLite3;Database=/x/y.db;PWD=secret"},
+        {"Driver=SQLite3;Database=/x/y.db;PWD=\"ge;heim\"",
+         "NoCreat=1;Driver=SQLite3;Database=/x/y.db;PWD=\"ge;heim\""},
+        {"Driver=SQLite3;Database=/x/y.db;nocreat=0", "Driver=SQLite3;Database=/x/y.db;nocreat=0"},
         {"Driver={PostgreSQL Unicode};Servername=/var/run/postgresql;UID=u;PWD={a/b@c}",
          "Driver={PostgreSQL Unicode};Servername=/var/run/postgresql;UID=u;PWD={a/b@c}"},
     };

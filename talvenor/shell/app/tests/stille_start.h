@@ -84,11 +84,12 @@ protected:
             omgeving.insert(naam, waarde);
         talvenor.setProcessEnvironment(omgeving);
         if (bestandsLimiet)
-            // As a full disk: a write past the limit fails (with SIGXFSZ ignored).
+            // As `ulimit -f` in a shell: a write past the limit raises SIGXFSZ,
+            // which ends a program that does not see to it.
             talvenor.setChildProcessModifier([limiet = *bestandsLimiet] {
                 const rlimit grens{limiet, limiet};
                 ::setrlimit(RLIMIT_FSIZE, &grens);
-                ::signal(SIGXFSZ, SIG_IGN);
+                ::signal(SIGXFSZ, SIG_DFL);
             });
         talvenor.start(TALVENOR_PROGRAM, argumenten);
     }

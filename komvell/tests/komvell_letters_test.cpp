@@ -1,0 +1,64 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "komvell/komvell.h"
+#include "platform/text.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/run_program.h"
+
+// Komvell's command line names the installation folder in UTF-8, in any
+// letters: the files below it are the ones rewritten and registered.
+namespace {
+
+using testsupport::TemporaryFolder;
+
+// "Łódź é": letters that Windows-1252 lacks (Ł, ź) and holds (ó, é).
+const std::string letters = "\xC5\x81\xC3\xB3"
+                            "d\xC5\xBA \xC3\xA9";
+
+class KomvellLetters : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        root_ = scratch(letters).string() + "/";
+        std::filesystem::create_directories(root_ + "Delvo/bin");
+        std::ofstream(root_ + komvell::delvoInitialisationFile, std::ios::binary)
+            << "[PADEN]\nMETHODE=#ROOTPATH#Delvo/methode.abm\n";
+        ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, root_ + "Talvenor/db"}), 0);
+        setenv("ODBCINI", scratch("user.ini").c_str(), 1);
+    }
+    std::string root_;
+};
+
+TEST_F(KomvellLetters, AnInstallationFolderInAnyLettersIsWrittenAndRegisteredAsItIsNamed) {
+    ASSERT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, "PATH=\"" + root_ +
+                                                            "\" DELVO=\"1\" TALVENOR=\"1\" "
+                                                            "DATABASES=\"1\""}),
+              0);
+    // The initialisation file holds the system's text: é as its byte, Ł as carried.
+    EXPECT_EQ(TemporaryFolder::read(root_ + komvell::delvoInitialisationFile),
+              "[PADEN]\nMETHODE=" + platform::utf8ToCarriedWindows1252(root_) +
+                  "Delvo/methode.abm\n");
+    testsupport::OdbcSession local("DSN=talvenor_user");
+    EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
+              "1.80");
+}
+
+TEST_F(KomvellLetters, AFolderNameWithALineBreakIsReportedOnOneLine) {
+    std::ostringstream errors;
+    EXPECT_EQ(komvell::runKomvell("PATH=\"" + root_ +
+                                      "weg\nelders/\" DELVO=\"1\" TALVENOR=\"1\" "
+                                      "DATABASES=\"0\"",
+                                  komvell::DataSourceScope::User, errors),
+              1);
+    const std::string text = errors.str();
+    EXPECT_NE(text.find("installation folder \"" + root_ + "weg\\nelders/\""), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// The time a silent start may take in all, reading its input included. A
+// reader or a drawing that takes longer cannot be waited out on the program's
+// own thread, so a watch of its own ends the program when the time is up:
+// one line on stderr and in the log that names the step it stopped in, then
+// the exit status. Ending the watch (or destroying it) lets the run finish.
+class StilleTijdslimiet {
+public:
+    // VARNHOLT_SILENT_TIME_LIMIT seconds when set to a whole number above
+    // zero, else two minutes.
+    static std::chrono::seconds Limiet();
+
+    // The line begins with `regelBegin` and ends with the step; it goes to
+    // stderr as it stands and is appended to the log.
+    StilleTijdslimiet(std::chrono::seconds limiet, int afsluitcode, std::string regelBegin,
+                      std::filesystem::path log, std::string logVerwijzing);
+    ~StilleTijdslimiet();
+    StilleTijdslimiet(const StilleTijdslimiet&) = delete;
+    StilleTijdslimiet& operator=(const StilleTijdslimiet&) = delete;
+
+    // The step the run is in now, as the line names it ("het inlezen van de invoer").
+    void Stap(std::string stap);
+    void Beeindig();
+
+private:
+    void Bewaak(std::chrono::steady_clock::time_point einde);
+
+    const int m_Afsluitcode;
+    const std::string m_RegelBegin;
+    const std::filesystem::path m_Log;
+    const std::string m_LogVerwijzing;
+    std::mutex m_Slot;
+    std::condition_variable m_Klaar;
+    bool m_bBeeindigd = false;
+    std::string m_Stap;
+    std::thread m_Wacht;
+};

@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/paths.h"
+#include "platform/ui/recent_files.h"
+#include "platform/ui/testing/modal_script.h"
+#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/tests/talvenor_venster_test.h"
+
+// The windowed start with the arguments as the system gives them (UTF-8),
+// naming files whose letters Windows-1252 holds (ó, é) or lacks (Ł, ź); and
+// the names the program keeps of them in its settings.
+namespace {
+
+namespace fs = std::filesystem;
+using platform::ui::testing::ModalScript;
+
+const std::string lodz = "\xC5\x81\xC3\xB3"
+                         "d\xC5\xBA";
+const std::string e = "\xC3\xA9";
+
+TEST_F(TalvenorVensterTest, AProfileTextNamingAnInputInAnyLettersMakesTheProfile) {
+    fs::create_directories(folder.file(lodz));
+    const fs::path invoer = folder.file(lodz + "/cpt " + e + ".gef");
+    fs::copy_file(gefBestand, invoer);
+    ModalScript script;
+    script.act([](QWidget*) {}).answer(platform::AnswerOk).answer(platform::AnswerOk);
+    Start({"standaard,Sondix.TalvenorTemplate.1," + invoer.string() + ",x"});
+    EXPECT_EQ(Frame().GetChildFrames().size(), 1u);
+}
+
+TEST_F(TalvenorVensterTest, AFileInAnyLettersOpenedWithOIsRememberedByItsName) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    fs::create_directories(folder.file(lodz));
+    const fs::path bestand = folder.file(lodz + "/open " + e + ".tlv");
+    ASSERT_TRUE(frame->GetDocument().OnSaveDocument(bestand));
+    app.reset();
+
+    Start({"-o", bestand.string()});
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_EQ(Frame().GetChildFrames()[0]->GetDocument().GetBestandsnaam(), bestand);
+    const platform::ui::RecentFiles recent(instellingen, 4);
+    ASSERT_FALSE(recent.files().empty());
+    EXPECT_EQ(platform::toNativePath(recent.files().front()), bestand);
+
+    // Closed with it open, the next start opens it again.
+    EXPECT_TRUE(Frame().close());
+    app.reset();
+    Start();
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_EQ(Frame().GetChildFrames()[0]->GetDocument().GetBestandsnaam(), bestand);
+}
+
+} // namespace

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "talvenor/shell/app/tests/stille_start.h"
+#include "tools/testsupport/temporary_folder.h"
+
+// The silent start with the names users give it: letters of any script,
+// control characters, long names, the program's own files; and its limits.
+namespace {
+
+using namespace stille_start;
+
+// "Łódź": letters that Windows-1252 lacks (Ł, ź) and holds (ó).
+const std::string lodz = "\xC5\x81\xC3\xB3"
+                         "d\xC5\xBA";
+const std::string e = "\xC3\xA9";
+
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+QString ProfielTekst(const std::string& invoer) {
+    return Q("standaard,Sondix," + invoer + ",x");
+}
+
+// The arguments arrive in UTF-8; the files they name are the ones used.
+TEST_F(StilleStartTest, PathsInAnyLettersNameTheirFilesEndToEnd) {
+    const fs::path map = home.file(lodz);
+    fs::create_directories(map);
+    fs::copy_file(gefBestand, map / ("cpt " + e + ".gef"));
+    const fs::path uitvoer = map / ("uit" + e + ".dxf");
+    const Uitkomst uitkomst =
+        Voer({"-s", Q(uitvoer.string()), ProfielTekst((map / ("cpt " + e + ".gef")).string())});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.stderrTekst, "");
+    EXPECT_TRUE(fs::is_regular_file(uitvoer));
+    EXPECT_EQ(std::distance(fs::directory_iterator(map), {}), 2);
+
+    const std::string weg = (map / ("weg " + e + ".gef")).string();
+    const Uitkomst fout = Voer({"-s", Q(uitvoer.string()), ProfielTekst(weg)});
+    EXPECT_EQ(fout.code, 2);
+    EXPECT_TRUE(fout.stderrTekst.contains(Q("de invoer \"" + weg + "\" bestaat niet")))
+        << fout.stderrTekst.toStdString();
+    EXPECT_NE(Log().find("de invoer \"" + weg + "\" bestaat niet"), std::string::npos) << Log();
+}
+
+// A name holding a line break or an escape still gives one line, the
+// characters written out.
+TEST_F(StilleStartTest, ControlCharactersOfANameAreWrittenOutInItsOneLine) {
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), ProfielTekst(home.file("weg\nregel\x1B[2J.gef").string())});
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 2) << fout;
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_NE(fout.find("weg\\nregel\\x1B[2J.gef\" bestaat niet"), std::string::npos) << fout;
+    EXPECT_NE(Log().find("weg\\nregel\\x1B[2J.gef\" bestaat niet\n"), std::string::npos) << Log();
+}
+
+// Every name the system takes is a name the drawing can have.
+TEST_F(StilleStartTest, AnOutputNameAsLongAsTheSystemTakesIsWritten) {
+    for (const std::string& naam : {std::string(246, 'l') + ".dxf", std::string(251, 'l') + ".dxf",
+                                    std::string(226, 'l') + lodz + lodz + e + e + e + ".dxf"}) {
+        ASSERT_LE(naam.size(), 255u);
+        const Uitkomst uitkomst =
+            Voer({"-s", Q(home.file(naam).string()), ProfielTekst(gefBestand)});
+        EXPECT_EQ(uitkomst.code, 0) << naam.size() << uitkomst.stderrTekst.toStdString();
+        EXPECT_TRUE(fs::is_regular_file(home.file(naam))) << naam.size();
+        fs::remove(home.file(naam));
+    }
+    for (const auto& bestand : fs::directory_iterator(home.path()))
+        EXPECT_TRUE(fs::is_directory(bestand.path())) << bestand.path();
+}
+
+// Links and a second name of the program's own files: none of them is
+// replaced by the drawing, and the next start works as before.
+TEST_F(StilleStartTest, TheProgramsOwnFilesAreRefusedAsOutputByAnyName) {
+    ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
+        << "the first start makes the program databases";
+    fs::remove(home.file("p.dxf"));
+    const struct {
+        const char* uitvoer;
+        const char* bestand;
+        bool link;
+    } gevallen[] = {
+        {"db.dxf", "data/Varnholt/talvenor_user.db", true},
+        {"centraal.dxf", "data/Varnholt/talvenor_main.db", true},
+        {"log.dxf", "state/Varnholt/talvenor.log", true},
+        {"ini.dxf", "config/Varnholt/Talvenor.ini", true},
+        {"tweede naam.dxf", "data/Varnholt/talvenor_user.db", false},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.uitvoer);
+        const fs::path eigen = home.file(geval.bestand);
+        const fs::path uitvoer = home.file(geval.uitvoer);
+        if (geval.link)
+            fs::create_symlink(eigen, uitvoer);
+        else
+            fs::create_hard_link(eigen, uitvoer);
+        const std::string voor = testsupport::TemporaryFolder::read(eigen);
+        const Uitkomst uitkomst = Voer({"-s", Q(uitvoer.string()), ProfielTekst(gefBestand)});
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(uitkomst.code, 3) << fout;
+        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+        EXPECT_NE(fout.find(std::string(geval.uitvoer) + " kon niet geschreven worden: het is "
+                                                         "een eigen bestand van talvenor"),
+                  std::string::npos)
+            << fout;
+        // The log has the line added, and nothing else changed.
+        const std::string na = testsupport::TemporaryFolder::read(eigen);
+        EXPECT_EQ(na.substr(0, voor.size()), voor);
+        EXPECT_EQ(na.find("SECTION"), std::string::npos);
+        EXPECT_EQ(fs::is_symlink(uitvoer), geval.link);
+        fs::remove(uitvoer);
+    }
+    const Uitkomst daarna = Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)});
+    EXPECT_EQ(daarna.code, 0) << daarna.stderrTekst.toStdString();
+}
+
+// A file the parser would read for hours: the limit stops it there and says so.
+TEST_F(StilleStartTest, TheTimeLimitCoversReadingTheInputAndNamesTheStep) {
+    ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
+        << "the first start makes the program databases";
+    fs::remove(home.file("p.dxf"));
+    const fs::path groot = home.write("groot.gef", "#GEFID= 1, 1, 0\n");
+    fs::resize_file(groot, std::uintmax_t(1) << 34);
+    extra = {{"VARNHOLT_SILENT_TIME_LIMIT", "10"}};
+    const Uitkomst uitkomst = Voer({"-s", Uitvoer(), ProfielTekst(groot.string())});
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 3) << fout;
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    const std::string regel = "p.dxf is niet op tijd geschreven: de tijdslimiet van 10 s "
+                              "verstreek tijdens het inlezen van de invoer";
+    EXPECT_NE(fout.find(regel), std::string::npos) << fout;
+    EXPECT_NE(Log().find(regel), std::string::npos) << Log();
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+// A quoted value is one item, whatever ";" it holds: only the password is
+// masked, the driver gives its reason, and no empty database is made.
+TEST_F(StilleStartTest, AQuotedPasswordIsMaskedAloneAndTheDriverGivesItsReason) {
+    fs::create_directories(home.file("weg"));
+    const std::string bestand = home.file("weg/talvenor_user.db").string();
+    for (const char* wachtwoord : {"\"ge;heim\"", "'ge;heim'", "{ge;heim}"}) {
+        SCOPED_TRACE(wachtwoord);
+        const std::string bron = "Driver=SQLite3;Database=" + bestand + ";PWD=" + wachtwoord;
+        ZetProgrammaDatabase(bron);
+        const Uitkomst uitkomst = Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)});
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(uitkomst.code, 1) << fout;
+        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+        EXPECT_NE(fout.find("De programma database Driver=SQLite3;Database=" + bestand +
+                            ";PWD=**** is niet verbonden ("),
+                  std::string::npos)
+            << fout;
+        EXPECT_EQ(fout.find("heim"), std::string::npos) << fout;
+        EXPECT_EQ(Log().find("heim"), std::string::npos) << Log();
+        EXPECT_FALSE(fs::exists(bestand));
+    }
+}
+
+} // namespace
