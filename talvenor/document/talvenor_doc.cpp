@@ -30,6 +30,7 @@
 #include "talvenor/document/talvenor_doc_host.h"
 #include "talvenor/document/talvenor_services.h"
 #include "talvenor/document/template.h"
+#include "talvenor/document/template_naam.h"
 
 namespace {
 
@@ -256,13 +257,8 @@ bool CTalvenorDoc::NieuwProfielMetStarttekst(const std::string& starttekst) {
     const StartTekst start = StartTekst::Ontleed(starttekst);
 
     kzlClass_Template* gekozen = nullptr;
-    if (kzlClass_Definities* definities = host.GetDefinities()) {
-        for (kzlClass_Template* kandidaat : definities->GetTemplates())
-            if (ToUpper(kandidaat->GetProgIdTekst()) == start.importTemplate) {
-                gekozen = kandidaat;
-                break;
-            }
-    }
+    if (kzlClass_Definities* definities = host.GetDefinities())
+        gekozen = template_naam::Zoek(*definities, start.importTemplate);
     if (!gekozen)
         gekozen = host.KiesDatabron(TalvenorDocHost::keuzeNieuwProfiel);
     if (!gekozen)

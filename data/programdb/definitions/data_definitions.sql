@@ -123,7 +123,8 @@ INSERT INTO data_object (data_objectID, datadefinitieID, naam, typeID, omschrijv
 
 -- Text representations: the text column and the report render a layer's
 -- header data with the first template whose condition holds ("%CODE" the
--- value, "%CODE+" with its description in front).
+-- value, "%CODE+" with its description in front). A filter's text names no
+-- depth: the report prints a filter's depths in its depth column, in metres.
 INSERT INTO datarepresentatie (datarepresentatieID, datadefinitieID, naam, omschrijving, versienr) VALUES
     (1, 2, 'Beschrijving', 'Volledige beschrijving van een laag', 1),
     (2, 2, 'Kort', 'Grondsoort en zandmediaan', 1),
@@ -139,7 +140,7 @@ INSERT INTO data_template (datarepresentatieID, prioriteit, voorwaarde, template
     (2, 1, '1', '%GD %ZMK'),
     (3, 1, '1', '%FORM+'),
     (4, 1, '1', '%FORM+'),
-    (5, 1, '1', '%CMP+ %BOD+'),
+    (5, 1, '1', '%CMP+'),
     (6, 1, '1', '%MAT+'),
     (7, 1, '1', '%ID+ %BDO+ %LDO+ %MTP+'),
     (8, 1, '1', '%BMT+');

@@ -3,13 +3,17 @@
 -- soundings; no map, report or 3D tab), with the settings of their columns.
 
 -- Depths and heights in the data are millimetres; mul 0.01 prints metres.
+-- The lists of "Sbb5 lithostratigrafie" and "Sbb5 lithostratigrafie 1975"
+-- stand under the names those definitions had before: "Sbb5 nieuwe
+-- lithostratigrafie" and "Sbb5 lithostratigrafie".
 INSERT INTO boorstaattemplate (boorstaattemplateID, naam, templatexml) VALUES
     (1, 'Standaard', '<boorstaat>
 <weergavelijsten>
 <punt datadefinitie="Boring"><object>BNR</object><object>XCO</object><object>YCO</object><object mul="0.0100000">MA</object><object mul="0.0100000">OD</object><object>BMT</object><object>BM</object></punt>
 <punt datadefinitie="Sondering"><object>BNR</object><object>XCO</object><object>YCO</object><object>CS</object><object>RV</object></punt>
 <kolom datadefinitie="Sbb5 lithologie"><kolomkop><object>LBS</object><object>BSR</object></kolomkop><laag><diepte mul="0.0100000"/><omschrijving>Beschrijving</omschrijving></laag></kolom>
-<kolom datadefinitie="Sbb5 lithostratigrafie"><kolomkop><object>INTP</object></kolomkop><laag><diepte mul="0.0100000"/><omschrijving>Formatie</omschrijving></laag></kolom>
+<kolom datadefinitie="Sbb5 nieuwe lithostratigrafie"><kolomkop><object>INTP</object></kolomkop><laag><diepte mul="0.0100000"/><omschrijving>Formatie</omschrijving></laag></kolom>
+<kolom datadefinitie="Sbb5 lithostratigrafie"><laag><diepte mul="0.0100000"/><omschrijving>Formatie</omschrijving></laag></kolom>
 <kolom datadefinitie="Filterstellingen"><kolomgroepkop><object>PBT</object></kolomgroepkop><kolomkop><object>NRB</object><object mul="0.0100000">BKP</object></kolomkop><laag><diepte mul="0.0100000"/><omschrijving>Filter</omschrijving></laag></kolom>
 <kolom datadefinitie="Omstorting"><laag><diepte mul="0.0100000"/><omschrijving>Materiaal</omschrijving></laag></kolom>
 <kolom datadefinitie="Monsters"><laag><object>ID</object><object mul="0.0100000">BDO</object><object mul="0.0100000">LDO</object><object>MTP</object></laag></kolom>

@@ -43,7 +43,6 @@
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
-#include "talvenor/document/start_tekst.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/bureaublad_opener.h"
 #include "talvenor/shell/app/child_frame.h"
@@ -54,7 +53,6 @@
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/talvenor_instellingen.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
-#include "talvenor/shell/app/template_naam.h"
 #include "talvenor/shell/dialogs/databron_keuze.h"
 #include "talvenor/shell/dialogs/gebruikers_template_dlg.h"
 #include "talvenor/shell/dialogs/programma_database_instellingen.h"
@@ -847,12 +845,11 @@ void CMainFrame::ZetActiefDocument(CTalvenorDoc* document) {
 }
 
 kzlClass_Template* CMainFrame::KiesDatabron(int keuze) {
-    kzlClass_Definities& definities = *GetDefinities();
+    // A silent start asks nothing: its start text names the template.
     if (IsStil())
-        return template_naam::Zoek(
-            definities, StartTekst::Ontleed(m_Omgeving.opties->m_strProfielTekst).importTemplate);
+        return nullptr;
     dlg_DatabronKeuze keuzeDialoog;
-    keuzeDialoog.SetDefinities(&definities);
+    keuzeDialoog.SetDefinities(GetDefinities());
     keuzeDialoog.SetFilter(keuze);
     return keuzeDialoog.DoModal() == platform::ui::DialogOk ? keuzeDialoog.GetTemplate() : nullptr;
 }

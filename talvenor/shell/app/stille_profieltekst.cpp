@@ -12,7 +12,7 @@
 #include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/start_tekst.h"
-#include "talvenor/shell/app/template_naam.h"
+#include "talvenor/document/template_naam.h"
 
 namespace stille_profieltekst {
 namespace {

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 
@@ -178,8 +179,14 @@ bool KopVoet::MetVoet() const {
 
 bool ProfielAfdruk::Druk(QPrinter& printer) {
     m_View.BeginAfdruk();
+    // The profile's paper is the printable part of the printer's paper, as
+    // the setup wizard measured it: the margins kept for other prints are
+    // left out of this one.
+    const QPageLayout bewaard = printer.pageLayout();
+    printer.setPageMargins(bewaard.minimumMargins(), bewaard.units());
     QPainter schilder;
     if (!schilder.begin(&printer)) {
+        printer.setPageLayout(bewaard);
         m_View.EindeAfdruk();
         return false;
     }
@@ -219,6 +226,7 @@ bool ProfielAfdruk::Druk(QPrinter& printer) {
             TekenVoet(dc, kopVoet, maten, indeling.VoetRect(), indeling.PaginaTekst(pagina));
     }
     schilder.end();
+    printer.setPageLayout(bewaard);
     m_View.EindeAfdruk();
     return true;
 }

@@ -151,6 +151,13 @@ void CZoomingView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
         horizontaal->setValue(horizontaal->maximum());
         return;
+    case Qt::Key_Plus:
+        // The keys the Beeld menu names, from the main keyboard or the keypad.
+        OnZoomIn();
+        return;
+    case Qt::Key_Minus:
+        OnZoomOut();
+        return;
     default:
         QAbstractScrollArea::keyPressEvent(event);
     }

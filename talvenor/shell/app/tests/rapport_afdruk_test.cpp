@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -11,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
+#include "talvenor/document/profiellijn.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
@@ -22,6 +26,7 @@
 namespace {
 
 namespace c = talvenor_commando;
+namespace d = talvenor_doc_command;
 using platform::ui::testing::ModalScript;
 
 const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
@@ -117,7 +122,8 @@ protected:
 // The report's portrait page is printed whole on portrait paper, also after
 // the profile printed on landscape paper: header, every section, the footer
 // with its page number; the depths in metres to the centimetre, a layer's
-// upper and lower depth on one line.
+// upper and lower depth on one line, also the lithostratigraphy's and the
+// filters'.
 TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInCentimetres) {
     Start();
     ASSERT_TRUE(MaakBoring());
@@ -132,7 +138,8 @@ TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInC
     for (const char* tekst :
          {"Boorstaat", "B38E0123", "Maaiveld (m) : 1.25", "Einddiepte (m) : 3.50",
           "0.00 - 0.80 Grondsoort: Z", "0.80 - 3.50 Grondsoort: V", "M1 0.20 0.60 GER",
-          "Boormethoden", "1.20 - 3.50 Boormethode: PULS", "1 / 1"})
+          "Lithostratigrafie", "0.00 - 1.00 Formatie: BX", "0.00 - 2.00 Onderdeel: STB\n",
+          "2.00 - 3.00 Onderdeel: FLT\n", "Boormethoden", "1.20 - 3.50 Boormethode: PULS", "1 / 1"})
         EXPECT_NE(rapport[0].tekst.find(tekst), std::string::npos) << tekst << "\n"
                                                                    << rapport[0].tekst;
 
@@ -157,6 +164,38 @@ TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInC
         static_cast<QDialog*>(venster)->reject();
     });
     Kies(c::afdrukvoorbeeld);
+}
+
+// A profile of the sample borehole on A4 landscape paper, printed on A4
+// landscape: one page that holds the whole drawing, the borehole's name
+// whole on it.
+TEST_F(RapportAfdrukTest, AProfileOnPaperOfThePrintersPagePrintsOnOnePage) {
+    Start();
+    CChildFrame* frame = MaakBoring();
+    ASSERT_TRUE(frame);
+    {
+        using Dlg = dlg_ProfiellijnSamenstellen;
+        ModalScript script;
+        script.act([](QWidget* venster) {
+            auto* dialoog = dynamic_cast<Dlg*>(venster);
+            ASSERT_TRUE(dialoog);
+            dialoog->GetKnop(Dlg::allesNaarProfielId).click();
+            dialoog->GetKnop(Dlg::okId).click();
+        });
+        Kies(d::profiellijnSamenstellen);
+    }
+    kzlClass_Profiel& profiel = *frame->GetDocument().GetProfielRoot()->GetProfiel();
+    ASSERT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 1u);
+    const platform::Size papier = frame->GetDocument().GetPapierGrootte();
+    EXPECT_EQ(papier.cx, 29700);
+    EXPECT_EQ(papier.cy, 21000);
+
+    QPrinter& printer = Frame().GetPrinter();
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const std::vector<PdfPagina> paginas = DrukAf("profiel.pdf");
+    ASSERT_EQ(paginas.size(), 1u);
+    EXPECT_GT(paginas[0].breedte, paginas[0].hoogte);
+    EXPECT_NE(paginas[0].tekst.find("B38E0123"), std::string::npos) << paginas[0].tekst;
 }
 
 } // namespace

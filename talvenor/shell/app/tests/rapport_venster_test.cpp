@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
 #include <filesystem>
 
@@ -138,6 +139,40 @@ TEST_F(TalvenorVensterTest, TheReportTabIsPrintedZoomedAndFittedFromTheMenus) {
     ModalScript voorbeeld;
     voorbeeld.answer(platform::AnswerCancel);
     KiesCommando(c::afdrukvoorbeeld);
+}
+
+// The Beeld menu names "+" and "-" beside its zoom entries: on the report
+// tab, clicked into, the keys zoom as the entries do.
+TEST_F(TalvenorVensterTest, TheReportTabZoomsWithTheKeysTheViewMenuNames) {
+    namespace v = view_commando;
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    frame->GetDocument().GetProfielRoot()->GetProfiel()->SelecteerEerste();
+    QApplication::processEvents();
+    KiesCommando(c::tabRapport);
+    QApplication::processEvents();
+    EXPECT_TRUE(Frame().GetCommando(v::zoomIn)->text().endsWith("\t+"));
+    EXPECT_TRUE(Frame().GetCommando(v::zoomUit)->text().endsWith("\t-"));
+    CRapportView& rapport = frame->GetRapportView();
+    Frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Frame()));
+    QTest::mouseClick(rapport.viewport(), Qt::LeftButton);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    const platform::Size breed = rapport.GetViewport();
+    struct Toets {
+        Qt::Key toets;
+        Qt::KeyboardModifiers toetsen;
+        std::int32_t breedte;
+    };
+    for (const Toets& toets : {Toets{Qt::Key_Plus, Qt::ShiftModifier, breed.cx * 2},
+                               Toets{Qt::Key_Minus, Qt::NoModifier, breed.cx},
+                               Toets{Qt::Key_Minus, Qt::KeypadModifier, breed.cx / 2},
+                               Toets{Qt::Key_Plus, Qt::KeypadModifier, breed.cx / 2 * 2}}) {
+        QTest::keyClick(focus, toets.toets, toets.toetsen);
+        EXPECT_EQ(rapport.GetViewport().cx, toets.breedte) << toets.toets;
+    }
 }
 
 TEST_F(TalvenorVensterTest, TheReportCommandsPromptInTheStatusBar) {

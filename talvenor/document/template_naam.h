@@ -7,7 +7,7 @@ class kzlClass_Template;
 
 namespace template_naam {
 
-// The import template a silent start names (upper-cased): by its creation
+// The import template a start text names (upper-cased): by its creation
 // text, its name, or the program part of its ProgID ("SONDIX" for
 // "Sondix.TalvenorTemplate.1"); the first match in the registry's order, or
 // null.

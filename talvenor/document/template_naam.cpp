@@ -1,4 +1,4 @@
-#include "talvenor/shell/app/template_naam.h"
+#include "talvenor/document/template_naam.h"
 
 #include "framework/helpers/text_helpers.h"
 #include "talvenor/document/definities.h"
