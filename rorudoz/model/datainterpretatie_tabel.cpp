@@ -66,14 +66,11 @@ std::string kzlClass_DatainterpretatieTabel::CheckInsert(
                               AddToFilter("", "datainterpretatie.naam", naam)));
 }
 
-std::string
-kzlClass_DatainterpretatieTabel::CheckUpdate(long datainterpretatieID, const std::string& naam,
-                                             const std::string& kolomkoptekst, long kolombreedte,
-                                             const std::string& omschrijving, long datadefinitieID,
-                                             long criteriumID, long kolomweergaveID) {
-    return Fail(CheckReferences(naam, kolomkoptekst, kolombreedte, omschrijving, datadefinitieID,
-                                criteriumID, kolomweergaveID),
-                !RenameRefusal(datainterpretatieID, naam).empty());
+std::string kzlClass_DatainterpretatieTabel::CheckUpdate(
+    long, const std::string& naam, const std::string& kolomkoptekst, long kolombreedte,
+    const std::string& omschrijving, long datadefinitieID, long criteriumID, long kolomweergaveID) {
+    return CheckReferences(naam, kolomkoptekst, kolombreedte, omschrijving, datadefinitieID,
+                           criteriumID, kolomweergaveID);
 }
 
 std::string kzlClass_DatainterpretatieTabel::CheckDelete(long datainterpretatieID) {

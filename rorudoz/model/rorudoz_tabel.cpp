@@ -52,11 +52,9 @@ std::string kzlClass_RorudozTabel::CheckInsert(long criteriumID, const std::stri
     return Fail(codes, Exists("SELECT rorudoz.criteriumID WHERE " + filter));
 }
 
-std::string kzlClass_RorudozTabel::CheckUpdate(long rorudozID, long criteriumID,
-                                               const std::string& naam,
+std::string kzlClass_RorudozTabel::CheckUpdate(long, long criteriumID, const std::string& naam,
                                                const std::string& omschrijving, char isVast) {
-    return Fail(CheckReferences(criteriumID, naam, omschrijving, isVast),
-                !RenameRefusal(rorudozID, naam).empty());
+    return CheckReferences(criteriumID, naam, omschrijving, isVast);
 }
 
 std::string kzlClass_RorudozTabel::CheckDelete(long rorudozID) {
