@@ -22,7 +22,9 @@ kzlDiagnosticsTexts DiagnosticsTexts(kzlClass_SetManager* manager) {
         return texts;
     }
     texts.queries = std::to_string(manager->GetQueriesProcessed());
-    texts.openConnections = std::to_string(manager->GetOpenConnections());
+    // The page counts the database connections; the count of open results
+    // stays in the log lines and the warning.
+    texts.openConnections = std::to_string(manager->CountOpenDatabases());
     texts.transactions = std::to_string(manager->GetTransactionsProcessed());
     texts.commits = std::to_string(manager->GetCommits());
     texts.rollbacks = std::to_string(manager->GetRollbacks());

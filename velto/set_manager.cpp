@@ -376,6 +376,13 @@ kzlClass_SetManager::databasesOf(long databaseIndex) const {
     return databases;
 }
 
+long kzlClass_SetManager::CountOpenDatabases() const {
+    long open = 0;
+    for (const auto& [database, index] : databasesOf(0))
+        open += database->IsOpen() ? 1 : 0;
+    return open;
+}
+
 int kzlClass_SetManager::AreQueriesAllowed(long databaseIndex) {
     kzlClass_Database* database = databaseAt(databaseIndex);
     return database ? database->AreQueriesAllowed() : 0;

@@ -211,6 +211,8 @@ public:
     const std::string& GetLogFile() const { return logFile_; }
     long GetQueriesProcessed() const { return queriesProcessed_; }
     long GetOpenConnections() const { return openConnections_; }
+    // The connections held open: the main database and each clone that is open.
+    long CountOpenDatabases() const;
     long GetTransactionsProcessed() const { return transactionsProcessed_; }
     long GetCommits() const { return commits_; }
     long GetRollbacks() const { return rollbacks_; }

@@ -9,6 +9,11 @@ namespace {
 
 constexpr const char* columnDisplayType = "KOLOM_WEERGAVE";
 
+// Profile templates link definitions to interpretations and interpretations
+// to legends by the interpretation's name.
+const std::vector<kzlClass_LogischeTabel::TemplateLink> templateLinks = {
+    {"DEF_INTERPRET_KOPPELING", "waarde2"}, {"INTERPRET_RORUDOZ_KOPPELING", "waarde1"}};
+
 std::string keyFilter(long datainterpretatieID) {
     return AddToFilter("", "datainterpretatieID", datainterpretatieID);
 }
@@ -73,13 +78,18 @@ std::string kzlClass_DatainterpretatieTabel::CheckDelete(long datainterpretatieI
 }
 
 std::string kzlClass_DatainterpretatieTabel::DeleteRefusal(long datainterpretatieID) const {
-    // Profile templates link definitions to interpretations and
-    // interpretations to legends by the interpretation's name.
-    const std::string naam =
-        FirstText("SELECT datainterpretatie.naam WHERE " + keyFilter(datainterpretatieID));
     return Refusal("de datainterpretatie", {},
-                   LinkingTemplates(naam, {{"DEF_INTERPRET_KOPPELING", "waarde2"},
-                                           {"INTERPRET_RORUDOZ_KOPPELING", "waarde1"}}));
+                   LinkingTemplates(Naam(datainterpretatieID), templateLinks));
+}
+
+std::string kzlClass_DatainterpretatieTabel::RenameRefusal(long datainterpretatieID,
+                                                           const std::string& naam) const {
+    return TemplateRenameRefusal("de datainterpretatie", Naam(datainterpretatieID), naam,
+                                 templateLinks);
+}
+
+std::string kzlClass_DatainterpretatieTabel::Naam(long datainterpretatieID) const {
+    return FirstText("SELECT datainterpretatie.naam WHERE " + keyFilter(datainterpretatieID));
 }
 
 int kzlClass_DatainterpretatieTabel::Load(long datainterpretatieID, long& datadefinitieID,
@@ -133,6 +143,8 @@ int kzlClass_DatainterpretatieTabel::Update(long datainterpretatieID, const std:
                                             const std::string& kolomkoptekst, long kolombreedte,
                                             const std::string& omschrijving, long datadefinitieID,
                                             long criteriumID, long kolomweergaveID) {
+    if (!RenameRefusal(datainterpretatieID, naam).empty())
+        return 0;
     const std::string update = "UPDATE datainterpretatie SET naam = " + ToODBCStr(naam) + "," +
                                "kolomkoptekst = " + ToODBCStr(kolomkoptekst) + "," +
                                "kolombreedte = " + std::to_string(kolombreedte) + "," +

@@ -26,6 +26,9 @@ public:
                             long kolomweergaveID);
     std::string CheckDelete(long datainterpretatieID);
     std::string DeleteRefusal(long datainterpretatieID) const override;
+    // Why the interpretation may not take the name: profile templates link
+    // it by its current one. Empty when it may.
+    std::string RenameRefusal(long datainterpretatieID, const std::string& naam) const;
 
     int Load(long datainterpretatieID, long& datadefinitieID, std::string& datadefinitieNaam,
              long& criteriumID, std::string& criteriumNaam, std::string& componentNaam,
@@ -34,10 +37,15 @@ public:
     long Insert(const std::string& naam, const std::string& kolomkoptekst, long kolombreedte,
                 const std::string& omschrijving, long datadefinitieID, long criteriumID,
                 long kolomweergaveID);
+    // Writes the interpretation; 0, writing nothing, for a rename that
+    // templates' links refuse.
     int Update(long datainterpretatieID, const std::string& naam, const std::string& kolomkoptekst,
                long kolombreedte, const std::string& omschrijving, long datadefinitieID,
                long criteriumID, long kolomweergaveID);
     // Deletes the interpretation with its unit conditions; refused while a
     // profile template links it.
     int Delete(long datainterpretatieID);
+
+private:
+    std::string Naam(long datainterpretatieID) const;
 };

@@ -34,18 +34,31 @@ std::string kzlClass_LogischeTabel::Refusal(const std::string& subject,
     for (const Use& use : uses)
         if (Exists(use.query))
             users += (users.empty() ? "" : " en ") + use.user;
-    if (!templates.empty()) {
-        std::string names;
-        for (const std::string& name : templates)
-            names += (names.empty() ? "'" : ", '") + name + "'";
-        users +=
-            (users.empty() ? "" : " en ") +
-            std::string(templates.size() == 1 ? "het profieltemplate " : "de profieltemplates ") +
-            names;
-    }
+    if (!templates.empty())
+        users += (users.empty() ? "" : " en ") + TemplateNames(templates);
     if (users.empty())
         return {};
     return "Kan niet verwijderen: " + subject + " wordt nog gebruikt door " + users + ".";
+}
+
+std::string
+kzlClass_LogischeTabel::TemplateRenameRefusal(const std::string& subject,
+                                              const std::string& current, const std::string& name,
+                                              const std::vector<TemplateLink>& links) const {
+    if (name == current)
+        return {};
+    const std::vector<std::string> templates = LinkingTemplates(current, links);
+    if (templates.empty())
+        return {};
+    return "Kan de naam niet wijzigen: " + subject + " wordt nog gebruikt door " +
+           TemplateNames(templates) + ".";
+}
+
+std::string kzlClass_LogischeTabel::TemplateNames(const std::vector<std::string>& templates) {
+    std::string names;
+    for (const std::string& name : templates)
+        names += (names.empty() ? "'" : ", '") + name + "'";
+    return (templates.size() == 1 ? "het profieltemplate " : "de profieltemplates ") + names;
 }
 
 std::vector<std::string>

@@ -28,6 +28,13 @@ public:
     // empty when it may go.
     virtual std::string DeleteRefusal(long key) const;
 
+    // A link list of the profile templates (a ref_parameter code) and the
+    // column of its lines that holds the linked name.
+    struct TemplateLink {
+        const char* listCode;
+        const char* column;
+    };
+
 protected:
     kzlClass_ProgrammaDatabase* Manager() const { return manager_; }
 
@@ -71,16 +78,16 @@ protected:
     std::string Refusal(const std::string& subject, const std::vector<Use>& uses,
                         const std::vector<std::string>& templates = {}) const;
 
-    // A link list of the profile templates (a ref_parameter code) and the
-    // column of its lines that holds the linked name.
-    struct TemplateLink {
-        const char* listCode;
-        const char* column;
-    };
     // The profile templates whose link lines name the text, case ignored,
     // in order of their names.
     std::vector<std::string> LinkingTemplates(const std::string& name,
                                               const std::vector<TemplateLink>& links) const;
+    // "Kan de naam niet wijzigen: <subject> wordt nog gebruikt door ..." when
+    // the name differs from the current one and profile templates link the
+    // current one: they would lose the link as on a delete. Empty otherwise.
+    std::string TemplateRenameRefusal(const std::string& subject, const std::string& current,
+                                      const std::string& name,
+                                      const std::vector<TemplateLink>& links) const;
     // The text of the first column of the easy-SQL query's first row on the
     // main database; empty without a row.
     std::string FirstText(const std::string& query) const;
@@ -90,5 +97,8 @@ protected:
     bool RefuseDelete(const std::string& refusal) const;
 
 private:
+    // "het profieltemplate 'a'" or "de profieltemplates 'a', 'b'".
+    static std::string TemplateNames(const std::vector<std::string>& templates);
+
     kzlClass_ProgrammaDatabase* manager_;
 };

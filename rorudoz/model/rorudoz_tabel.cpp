@@ -10,6 +10,10 @@ std::string keyFilter(long rorudozID) {
     return AddToFilter("", "rorudozID", rorudozID);
 }
 
+// A profile template links an interpretation to a legend by the legend's name.
+const std::vector<kzlClass_LogischeTabel::TemplateLink> templateLinks = {
+    {"INTERPRET_RORUDOZ_KOPPELING", "waarde2"}};
+
 std::string usedByDataDefinitionsQuery(long rorudozID) {
     return "SELECT rorudoz_datadefinitie.rorudozID WHERE " +
            AddToFilter("", "rorudoz_datadefinitie.rorudozID", rorudozID);
@@ -26,8 +30,8 @@ std::string kzlClass_RorudozTabel::Describe(long rorudozID, long databaseIndex) 
              databaseIndex) <= 0)
         return "";
     return "Naam:\t\t" + naam + "\nCriterium:\t" + criteriumNaam + " (" +
-           (isVast ? "vast" : "user-defined") + ")" + "\n" + "Omschrijving:\t" + omschrijving +
-           "\n" + "Versie " + std::to_string(versienr);
+           (isVast ? "vast" : "niet vast") + ")" + "\n" + "Omschrijving:\t" + omschrijving + "\n" +
+           "Versie " + std::to_string(versienr);
 }
 
 std::string kzlClass_RorudozTabel::CheckReferences(long criteriumID, const std::string& naam,
@@ -58,11 +62,17 @@ std::string kzlClass_RorudozTabel::CheckDelete(long rorudozID) {
 }
 
 std::string kzlClass_RorudozTabel::DeleteRefusal(long rorudozID) const {
-    // A profile template links an interpretation to a legend by the legend's name.
-    const std::string naam =
-        FirstText("SELECT rorudoz.naam WHERE " + AddToFilter("", "rorudoz.rorudozID", rorudozID));
     return Refusal("de legenda", {{usedByDataDefinitionsQuery(rorudozID), "een datadefinitie"}},
-                   LinkingTemplates(naam, {{"INTERPRET_RORUDOZ_KOPPELING", "waarde2"}}));
+                   LinkingTemplates(Naam(rorudozID), templateLinks));
+}
+
+std::string kzlClass_RorudozTabel::RenameRefusal(long rorudozID, const std::string& naam) const {
+    return TemplateRenameRefusal("de legenda", Naam(rorudozID), naam, templateLinks);
+}
+
+std::string kzlClass_RorudozTabel::Naam(long rorudozID) const {
+    return FirstText("SELECT rorudoz.naam WHERE " +
+                     AddToFilter("", "rorudoz.rorudozID", rorudozID));
 }
 
 int kzlClass_RorudozTabel::Load(long rorudozID, long& criteriumID, std::string& criteriumNaam,
@@ -93,6 +103,8 @@ long kzlClass_RorudozTabel::Insert(long criteriumID, const std::string& naam,
 
 int kzlClass_RorudozTabel::Update(long rorudozID, long criteriumID, const std::string& naam,
                                   const std::string& omschrijving, char isVast) {
+    if (!RenameRefusal(rorudozID, naam).empty())
+        return 0;
     const std::string update =
         "UPDATE rorudoz SET criteriumID = " + std::to_string(criteriumID) + "," +
         "naam = " + ToODBCStr(naam) + "," + "omschrijving = " + ToODBCStr(omschrijving) + "," +

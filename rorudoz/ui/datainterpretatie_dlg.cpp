@@ -104,7 +104,8 @@ bool CDatainterpretatieDlg::Write() {
     const long criteriumID = criterium_->Selected().id;
     const long componentID = component_->Selected().id;
     if (GetMode() == ChangeRow)
-        return Passes(table_.CheckUpdate(key_, naam, koptekst, breedte, omschrijving,
+        return !Refuses(table_.RenameRefusal(key_, naam)) &&
+               Passes(table_.CheckUpdate(key_, naam, koptekst, breedte, omschrijving,
                                          datadefinitieID, criteriumID, componentID)) &&
                Written(table_.Update(key_, naam, koptekst, breedte, omschrijving, datadefinitieID,
                                      criteriumID, componentID) != 0);

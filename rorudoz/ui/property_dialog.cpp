@@ -55,6 +55,13 @@ bool PropertyDialog::Passes(const std::string& codeList) const {
     return false;
 }
 
+bool PropertyDialog::Refuses(const std::string& reason) const {
+    if (reason.empty())
+        return false;
+    context_.Say(reason, platform::Buttons::Ok, platform::Icon::Warning);
+    return true;
+}
+
 bool PropertyDialog::Written(bool succeeded) const {
     if (!succeeded)
         context_.Say(legenda_texts::writeFailed);

@@ -41,6 +41,8 @@ protected:
     bool Passes(const std::string& codeList) const;
     // False with the message when the write gave no success.
     bool Written(bool succeeded) const;
+    // True, with the reason as a warning, for a reason that is not empty.
+    bool Refuses(const std::string& reason) const;
     // Asks the check and deletes; the delete's result. A refused delete says
     // the table's reason when it gives one.
     template <class Check, class Remove, class Reason>

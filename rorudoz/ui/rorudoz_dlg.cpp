@@ -78,7 +78,8 @@ bool CRorudozDlg::Write() {
     const std::string omschrijving = platform::ui::fromQString(omschrijving_->toPlainText());
     const char isVast = vast_->isChecked() ? 1 : 0;
     if (GetMode() == ChangeRow)
-        return Passes(table_.CheckUpdate(key_, criteriumID, naam, omschrijving, isVast)) &&
+        return !Refuses(table_.RenameRefusal(key_, naam)) &&
+               Passes(table_.CheckUpdate(key_, criteriumID, naam, omschrijving, isVast)) &&
                Written(table_.Update(key_, criteriumID, naam, omschrijving, isVast) != 0);
     if (!Passes(table_.CheckInsert(criteriumID, naam, omschrijving, isVast)))
         return false;

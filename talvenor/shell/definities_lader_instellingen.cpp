@@ -69,7 +69,8 @@ void ZetParameter(kzlClass_DocIni& docIni, int code, long type, const std::strin
         docIni.SetParameter(code, static_cast<std::int32_t>(StrToLong(waarde1)));
         break;
     case tekstType:
-        docIni.SetTekstParameter(code, waarde1);
+        // The template editor writes an empty text as one blank.
+        docIni.SetTekstParameter(code, waarde1 == " " ? std::string() : waarde1);
         break;
     case jaNeeType:
         docIni.SetParameter(code, StrToBool(waarde1) ? 1 : 0);

@@ -184,7 +184,7 @@ TEST_F(LegendTablesTest, AFailedCommitGivesMinusOneAndRollsBack) {
 
 TEST_F(LegendTablesTest, DescriptionsJoinTheLabelsAndTheValues) {
     EXPECT_EQ(legends().Describe(1, 0),
-              "Naam:\t\tSbb5 lithologie\nCriterium:\tSbb5 lithologie (user-defined)\n"
+              "Naam:\t\tSbb5 lithologie\nCriterium:\tSbb5 lithologie (niet vast)\n"
               "Omschrijving:\tLithologie in SBB5-symbolen\nVersie 1");
     ASSERT_NE(legends().Update(1, 1, "Sbb5 lithologie", "", 1), 0);
     EXPECT_EQ(legends().Describe(1, 0),
@@ -192,7 +192,7 @@ TEST_F(LegendTablesTest, DescriptionsJoinTheLabelsAndTheValues) {
               "Omschrijving:\t\nVersie 2");
     // A legend that is not there: the labels with empty values.
     EXPECT_EQ(legends().Describe(99, 0),
-              "Naam:\t\t\nCriterium:\t (user-defined)\nOmschrijving:\t\nVersie 0");
+              "Naam:\t\t\nCriterium:\t (niet vast)\nOmschrijving:\t\nVersie 0");
 
     EXPECT_EQ(units().Describe(1, 1, 0),
               "G is het patroon voor Grind in de Sbb5 lithologie legenda");

@@ -101,6 +101,8 @@ TEST_F(PatroviaTest, TheTrayIconsWindowsAnswerWhileLegendaRuns) {
         diagnostics->trigger();
         if (kzlClass_DiagnosticsSheet* sheet = tray.GetDiagnosticsSheet()) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(sheet));
+            // legenda holds its program database open.
+            EXPECT_EQ(sheet->fieldText("Aantal open connecties:").toStdString(), "1");
             mainTakesClicks = SheetTakesClicks(*sheet);
         }
         about->trigger();

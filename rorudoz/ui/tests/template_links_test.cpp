@@ -1,5 +1,8 @@
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "platform/ui/testing/modal_script.h"
 #include "rorudoz/ui/eenheidsvoorwaarden_dlg.h"
 #include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/tests/legenda_fixture.h"
@@ -44,6 +47,31 @@ protected:
         messages.script(answer);
         browser.RunLevelCommand(1, BrowserDialog::Delete);
     }
+    // Selects the second level's item under the first level's, presses its
+    // Wijzigen and types the new name over the old one in the dialog that
+    // opens, then presses the dialog's Wijzigen. A dialog that stays open is
+    // cancelled; whether it stayed open is the result.
+    bool Rename(BrowserDialog& browser, const char* first, const char* second,
+                const char* newName) {
+        browser.FillFirstList();
+        Select(browser, 0, first);
+        Select(browser, 1, second);
+        bool stayedOpen = false;
+        platform::ui::testing::ModalScript script;
+        script.act([&](QWidget* dialog) {
+            for (auto* edit : dialog->findChildren<QLineEdit*>())
+                if (edit->text() == second)
+                    edit->setText(newName);
+            for (auto* button : dialog->findChildren<QPushButton*>())
+                if (button->text() == "&Wijzigen")
+                    button->click();
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                static_cast<QDialog*>(dialog)->reject();
+        });
+        browser.RunLevelCommand(1, BrowserDialog::Change);
+        return stayedOpen;
+    }
     void ExpectRefusal(const std::string& text) {
         ASSERT_EQ(messages.boxes().size(), 1u);
         EXPECT_EQ(messages.boxes()[0].text, text);
@@ -78,6 +106,34 @@ TEST_F(TemplateLinksTest, AnInterpretationThatATemplateLinksIsNotDeleted) {
     EXPECT_EQ(number("SELECT count(*) FROM datainterpretatie WHERE datainterpretatieID = 5"), 1);
     EXPECT_EQ(number("SELECT count(*) FROM data_criteriumeenheid WHERE datainterpretatieID = 5"),
               9);
+}
+
+TEST_F(TemplateLinksTest, ALegendThatATemplateLinksKeepsItsName) {
+    CWeergavepatronenDlg browser(*context);
+    messages.script(platform::AnswerOk);
+    EXPECT_TRUE(Rename(browser, "Lithostratigrafie", "Eigen strat", "Andere strat"));
+    ExpectRefusal("Kan de naam niet wijzigen: de legenda wordt nog gebruikt door het "
+                  "profieltemplate 'Mijn profiel'.");
+    EXPECT_EQ(value("SELECT naam FROM rorudoz WHERE rorudozID = 50"), "Eigen strat");
+    EXPECT_EQ(number("SELECT versienr FROM rorudoz WHERE rorudozID = 50"), 1);
+}
+
+TEST_F(TemplateLinksTest, AnUnlinkedLegendIsRenamed) {
+    run("DELETE FROM parameter WHERE templateID = 9");
+    CWeergavepatronenDlg browser(*context);
+    EXPECT_FALSE(Rename(browser, "Lithostratigrafie", "Eigen strat", "Andere strat"));
+    EXPECT_TRUE(messages.boxes().empty());
+    EXPECT_EQ(value("SELECT naam FROM rorudoz WHERE rorudozID = 50"), "Andere strat");
+}
+
+TEST_F(TemplateLinksTest, AnInterpretationThatATemplateLinksKeepsItsName) {
+    CEenheidsvoorwaardenDlg browser(*context);
+    messages.script(platform::AnswerOk);
+    EXPECT_TRUE(Rename(browser, "Sbb5 lithostratigrafie", "Lithostratigrafie", "Strat"));
+    ExpectRefusal("Kan de naam niet wijzigen: de datainterpretatie wordt nog gebruikt door de "
+                  "profieltemplates 'Mijn profiel', 'standaard', 'standaard lite'.");
+    EXPECT_EQ(value("SELECT naam FROM datainterpretatie WHERE datainterpretatieID = 5"),
+              "Lithostratigrafie");
 }
 
 } // namespace

@@ -92,6 +92,14 @@ TEST_F(WeergavepatronenTest, BrowsesCriteriaLegendsAndTheirUnitPatterns) {
     saveScreenshot(*browser, "legenda_weergavepatronen");
 }
 
+TEST_F(WeergavepatronenTest, AShippedLegendIsDescribedInDutch) {
+    Select(0, "Lithostratigrafie");
+    Select(1, "Lithostratigrafie");
+    EXPECT_EQ(browser->Information(1).text().toStdString(),
+              "Naam:\t\tLithostratigrafie\nCriterium:\tLithostratigrafie (niet vast)\n"
+              "Omschrijving:\tLithostratigrafie\nVersie 1");
+}
+
 TEST_F(WeergavepatronenTest, AddsChangesAndDeletesALegend) {
     Select(0, "Lithostratigrafie");
     {

@@ -42,6 +42,7 @@ TEST_F(DiagnosticsSheetTest, ShowsTheCountersAndDatabaseOfAConnectedManager) {
     kzlClass_DiagnosticsSheet sheet(sets.get());
     EXPECT_EQ("1", sheet.fieldText("Aantal uitgevoerde queries:").toStdString());
     EXPECT_EQ("0", sheet.fieldText("Aantal commits:").toStdString());
+    EXPECT_EQ("1", sheet.fieldText("Aantal open connecties:").toStdString());
     EXPECT_EQ("SQLite", sheet.fieldText("DBMS naam:").toStdString());
     EXPECT_FALSE(sheet.fieldText("DBMS versienummer:").isEmpty());
     EXPECT_EQ("Lokale API", sheet.fieldText("Distributed Velto:").toStdString());
@@ -54,6 +55,7 @@ TEST_F(DiagnosticsSheetTest, AnUnconnectedManagerShowsNoDatabase) {
     kzlClass_ExtSetManager sets("", nullptr, 0, 15, 0, "");
     kzlClass_DiagnosticsSheet sheet(&sets);
     EXPECT_EQ("0", sheet.fieldText("Aantal uitgevoerde queries:").toStdString());
+    EXPECT_EQ("0", sheet.fieldText("Aantal open connecties:").toStdString());
     EXPECT_EQ("Geen connectie", sheet.fieldText("DBMS naam:").toStdString());
     EXPECT_EQ("Geen connectie", sheet.fieldText("DBMS versienummer:").toStdString());
     EXPECT_EQ("-", sheet.fieldText("Distributed Velto:").toStdString());

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QPushButton>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "talvenor/dialogs/templates/profiel_template_dlg.h"
+#include "talvenor/dialogs/templates/profiel_templates_dlg.h"
+#include "talvenor/dialogs/templates/template_naam_dlg.h"
+#include "talvenor/shell/app/talvenor_commandos.h"
+#include "talvenor/shell/app/tests/talvenor_venster_test.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+
+namespace {
+
+namespace c = talvenor_commando;
+namespace fs = std::filesystem;
+using platform::ui::testing::ModalScript;
+
+template <class Widget> Widget& Control(QWidget& venster, int id) {
+    auto* widget = venster.findChild<Widget*>(QString::number(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return *widget;
+}
+
+// How many lines of each colour a DXF drawing holds.
+std::map<std::string, int> LijnenPerKleur(const std::string& dxf) {
+    std::istringstream regels(dxf);
+    std::map<std::string, int> lijnen;
+    std::string code, waarde, soort, kleur;
+    const auto tel = [&] {
+        if (soort == "LINE")
+            ++lijnen[kleur.empty() ? "BYLAYER" : kleur];
+    };
+    const auto zonderRand = [](std::string tekst) {
+        tekst.erase(0, tekst.find_first_not_of(" \r"));
+        tekst.erase(tekst.find_last_not_of(" \r") + 1);
+        return tekst;
+    };
+    while (std::getline(regels, code) && std::getline(regels, waarde)) {
+        code = zonderRand(code);
+        waarde = zonderRand(waarde);
+        if (code == "0") {
+            tel();
+            soort = waarde;
+            kleur.clear();
+        } else if (code == "62") {
+            kleur = waarde;
+        }
+    }
+    tel();
+    return lijnen;
+}
+
+class TemplateKopieTest : public TalvenorVensterTest {
+protected:
+    // Bestand > Instellingen > "Profiel templates": the source chosen, Kopieer,
+    // the new name typed and the copy added as the definition dialog shows it.
+    void Kopieer(const char* bron, const char* naam) {
+        ModalScript script;
+        script
+            .act([bron](QWidget* venster) {
+                auto& lijst = Control<QListWidget>(*venster, dlg_ProfielTemplates::lijstId);
+                const auto gevonden = lijst.findItems(bron, Qt::MatchExactly);
+                ASSERT_EQ(gevonden.size(), 1);
+                lijst.setCurrentItem(gevonden.front());
+                Control<QPushButton>(*venster, dlg_ProfielTemplates::kopieerId).click();
+                Control<QPushButton>(*venster, dlg_ProfielTemplates::okId).click();
+            })
+            .act([naam](QWidget* venster) {
+                Control<QLineEdit>(*venster, dlg_TemplateNaam::naamId).setText(naam);
+                Control<QPushButton>(*venster, dlg_TemplateNaam::okId).click();
+            })
+            .act([](QWidget* venster) {
+                Control<QPushButton>(*venster, dlg_ProfielTemplate::okId).click();
+            });
+        KiesCommando(c::profielTemplates);
+        EXPECT_EQ(script.unusedSteps(), 0u);
+    }
+
+    // The program database that holds the template of that name.
+    fs::path DatabaseMet(const std::string& naam) {
+        for (const char* bestand : {"talvenor_user.db", "talvenor_main.db"}) {
+            const fs::path pad = folder.file("data/Varnholt") / bestand;
+            if (!Sessie(pad)
+                     .value("SELECT count(*) FROM template WHERE naam = '" + naam + "'")
+                     .starts_with("0"))
+                return pad;
+        }
+        return {};
+    }
+    static testsupport::OdbcSession Sessie(const fs::path& database) {
+        return testsupport::OdbcSession(
+            testsupport::OdbcEnvironment::sqliteConnectionString(database));
+    }
+    // The template's rows of the table, its own id left out; NULL shown as
+    // such.
+    static testsupport::OdbcSession::Rows Rijen(testsupport::OdbcSession& sessie,
+                                                const std::string& kolommen,
+                                                const std::string& tabel, const std::string& naam) {
+        return sessie.query("SELECT " + kolommen + " FROM " + tabel +
+                            " WHERE templateID = (SELECT templateID FROM template WHERE naam = '" +
+                            naam + "') ORDER BY 1, 2");
+    }
+
+    // The silent start on the sounding with the profile template, in the
+    // home of the windows above; the lines of the drawing per colour.
+    std::map<std::string, int> Teken(const std::string& template_) {
+        fs::create_directories(folder.file("config/Varnholt"));
+        fs::copy_file(folder.file("Talvenor.ini"), folder.file("config/Varnholt/Talvenor.ini"),
+                      fs::copy_options::overwrite_existing);
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            omgeving.remove(naam);
+        const auto zet = [&](const char* naam, const fs::path& pad) {
+            omgeving.insert(naam, QString::fromStdString(pad.string()));
+        };
+        zet("HOME", folder.path());
+        zet("XDG_CONFIG_HOME", folder.file("config"));
+        zet("XDG_DATA_HOME", folder.file("data"));
+        zet("XDG_STATE_HOME", folder.file("state"));
+        zet("VARNHOLT_PLUGIN_REGISTRY", SUITE_PLUGIN_REGISTRY);
+        const fs::path dxf = folder.file(template_ + ".dxf");
+        QProcess talvenor;
+        talvenor.setProcessEnvironment(omgeving);
+        talvenor.start(TALVENOR_PROGRAM,
+                       {"-s", QString::fromStdString(dxf.string()),
+                        QString::fromStdString(template_ + ",Sondix.TalvenorTemplate.1," +
+                                               gefBestand + ",x")});
+        EXPECT_TRUE(talvenor.waitForFinished(120000));
+        EXPECT_EQ(talvenor.exitCode(), 0) << talvenor.readAllStandardError().toStdString();
+        return fs::exists(dxf) ? LijnenPerKleur(testsupport::TemporaryFolder::read(dxf))
+                               : std::map<std::string, int>{};
+    }
+};
+
+// A copy of the shipped template "standaard", made through the dialogs with
+// nothing changed, holds the rows its original holds and draws as it does.
+TEST_F(TemplateKopieTest, ACopyHoldsAndDrawsWhatItsOriginalDoes) {
+    Start();
+    Kopieer("standaard", "kopie");
+    const fs::path database = DatabaseMet("kopie");
+    ASSERT_FALSE(database.empty());
+    testsupport::OdbcSession sessie = Sessie(database);
+    const auto parameters = [&](const std::string& naam) {
+        return Rijen(sessie, "parameterID, sequencenr, quote(waarde1), quote(waarde2)", "parameter",
+                     naam);
+    };
+    const auto componenten = [&](const std::string& naam) {
+        return Rijen(sessie, "activexID, parametercode, quote(waarde)", "parameter_activex", naam);
+    };
+    EXPECT_FALSE(parameters("standaard").empty());
+    EXPECT_EQ(parameters("kopie"), parameters("standaard"));
+    EXPECT_FALSE(componenten("standaard").empty());
+    EXPECT_EQ(componenten("kopie"), componenten("standaard"));
+
+    const std::map<std::string, int> origineel = Teken("standaard");
+    EXPECT_FALSE(origineel.empty());
+    EXPECT_EQ(Teken("kopie"), origineel);
+}
+
+} // namespace
