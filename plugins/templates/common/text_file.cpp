@@ -76,9 +76,11 @@ std::string kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters) 
     while (HasData()) {
         const char* begin = m_block.data() + m_position;
         const char* end = m_block.data() + m_end;
-        const char* stop = begin;
-        while (stop != end && *stop != delimiter && *stop != '\r')
-            ++stop;
+        // Two library searches, which look at many bytes at a time.
+        const void* found = std::memchr(begin, delimiter, static_cast<std::size_t>(end - begin));
+        const char* stop = found ? static_cast<const char*>(found) : end;
+        if (const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin)))
+            stop = static_cast<const char*>(cr);
         keep(begin, stop);
         m_position += static_cast<std::size_t>(stop - begin);
         if (stop == end)

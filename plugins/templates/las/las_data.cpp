@@ -42,11 +42,3 @@ kzlClass_LASRij kzlClass_LASData::GetRij(std::size_t rij) const {
     const std::size_t einde = rij + 1 < m_rijBegin.size() ? m_rijBegin[rij + 1] : m_waarden.size();
     return kzlClass_LASRij(std::string_view(m_waarden).substr(begin, einde - begin));
 }
-
-void kzlClass_LASData::AddRij(const std::vector<std::string>& rij) {
-    m_rijBegin.push_back(m_waarden.size());
-    for (const std::string& waarde : rij) {
-        m_waarden += waarde;
-        m_waarden += '\0';
-    }
-}
