@@ -52,17 +52,25 @@ bool kzlClass_TextFile::IsEOF() {
 }
 
 std::string kzlClass_TextFile::ReadUntil(char delimiter) {
-    return Read(delimiter, false);
+    std::string result;
+    Read(delimiter, false, result);
+    return result;
 }
 
 std::string kzlClass_TextFile::ReadUntilRaw(char delimiter) {
-    return Read(delimiter, true);
+    std::string result;
+    Read(delimiter, true, result);
+    return result;
 }
 
-std::string kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters) {
-    std::string result;
+void kzlClass_TextFile::ReadUntilRaw(char delimiter, std::string& into) {
+    Read(delimiter, true, into);
+}
+
+void kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters, std::string& result) {
+    result.clear();
     if (delimiter == '\0')
-        return result;
+        return;
     const auto keep = [&](const char* begin, const char* end) {
         if (keepControlCharacters) {
             result.append(begin, end);
@@ -98,5 +106,4 @@ std::string kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters) 
         if (character == delimiter)
             break;
     }
-    return result;
 }

@@ -1,5 +1,7 @@
 #include "plugins/templates/las/las_data.h"
 
+#include "platform/large_pages.h"
+
 #include <algorithm>
 
 std::size_t kzlClass_LASRij::size() const {
@@ -41,4 +43,9 @@ kzlClass_LASRij kzlClass_LASData::GetRij(std::size_t rij) const {
     const std::size_t begin = m_rijBegin[rij];
     const std::size_t einde = rij + 1 < m_rijBegin.size() ? m_rijBegin[rij + 1] : m_waarden.size();
     return kzlClass_LASRij(std::string_view(m_waarden).substr(begin, einde - begin));
+}
+
+void kzlClass_LASData::Reserveer(std::size_t bytes) {
+    m_waarden.reserve(bytes);
+    platform::preferLargePages(m_waarden.data(), m_waarden.capacity());
 }

@@ -131,7 +131,7 @@ public:
         m_waarden += '\0';
     }
     // Room for the values of a file of this many bytes: they never take more.
-    void Reserveer(std::size_t bytes) { m_waarden.reserve(bytes); }
+    void Reserveer(std::size_t bytes);
 
 private:
     std::vector<std::string> m_kolomNamen;

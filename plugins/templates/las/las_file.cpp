@@ -183,12 +183,6 @@ std::string fromUtf8(std::string line) {
     return platform::utf8ToCarriedWindows1252(line);
 }
 
-std::string withoutLineEnd(std::string line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 // The reading state of one file.
 class Reader {
 public:
@@ -200,7 +194,7 @@ public:
 
     void Run() {
         while (!m_file.IsEOF() && !m_refusal) {
-            const auto line = NextLine();
+            const std::string& line = NextLine();
             const auto first = line.find_first_not_of(kWhiteSpace);
             // Writers indent section lines too; data and header lines never
             // start with "~".
@@ -229,8 +223,12 @@ public:
     int MisfitRows() const { return m_misfitRows; }
 
 private:
-    std::string NextLine() {
-        auto line = withoutLineEnd(m_file.ReadUntilRaw('\n'));
+    // The next line, in a text kept from line to line: valid until the next.
+    const std::string& NextLine() {
+        std::string& line = m_line;
+        m_file.ReadUntilRaw('\n', line);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
         const bool firstLine = ++m_lineNumber == 1;
         if (firstLine && line.rfind(kUtf8ByteOrderMark, 0) == 0)
             line.erase(0, kUtf8ByteOrderMark.size());
@@ -369,6 +367,7 @@ private:
     int m_lineNumber = 0;
     int m_misfitRows = 0;
     std::optional<std::string> m_refusal;
+    std::string m_line;
 };
 
 } // namespace
