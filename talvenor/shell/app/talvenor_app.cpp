@@ -101,6 +101,8 @@ public:
         if ((icon == platform::Icon::Warning || icon == platform::Icon::Error) &&
             m_EersteReden.empty())
             m_EersteReden = text;
+        if (icon == platform::Icon::Error)
+            m_Fouten.push_back(text);
         return LogMessageSink::show(text, caption, buttons, icon);
     }
     std::string NeemReden() {
@@ -108,8 +110,12 @@ public:
         std::string laatste = std::exchange(m_Laatste, std::string());
         return reden.empty() ? laatste : reden;
     }
+    // The errors shown since the last call: a start that still draws names
+    // them in its closing lines.
+    std::vector<std::string> NeemFouten() { return std::exchange(m_Fouten, {}); }
 
 private:
+    std::vector<std::string> m_Fouten;
     std::string m_Laatste;
     std::string m_EersteReden;
 };
@@ -152,6 +158,7 @@ bool CTalvenorApp::InitInstance() {
         m_Log.open(m_Omgeving.logBestand, std::ios::app);
         auto stilleMeldingen = std::make_unique<StilleMeldingen>(m_Log);
         m_NeemInvoerReden = [meldingen = stilleMeldingen.get()] { return meldingen->NeemReden(); };
+        m_NeemFouten = [meldingen = stilleMeldingen.get()] { return meldingen->NeemFouten(); };
         m_pMeldingen = std::move(stilleMeldingen);
     } else {
         m_pMeldingen = std::make_unique<platform::ui::MessageBoxSink>();
@@ -299,12 +306,15 @@ int CTalvenorApp::VoerStil() {
                          wachten.exit(gelukt ? stilGelukt : stilExportFout);
                      });
     m_NeemInvoerReden();
+    m_NeemFouten();
     const CChildFrame* profiel = m_pMainFrame->NieuwProfielMetStarttekst(profielTekst);
     if (!profiel)
         return StilFout(stilProfielFout, geenProfiel + stille_profieltekst::InvoerFout(
                                                            profielTekst, m_NeemInvoerReden()));
     for (const std::string& koppeling : profiel->GetDocument().GetWeggelatenKoppelingen())
         StilleRegel(koppeling);
+    for (const std::string& fout : m_NeemFouten())
+        StilleRegel(fout);
     QTimer::singleShot(stilleWachttijd, &wachten, [&wachten] { wachten.exit(-1); });
     const int uitkomst = wachten.exec();
     if (uitkomst == stilGelukt)
