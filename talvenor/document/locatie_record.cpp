@@ -80,6 +80,17 @@ private:
     platform::LogicalFont m_Previous;
 };
 
+// Where a level text of this width starts that is centred on the middle as
+// far as the background allows: it is moved inward rather than run over the
+// depth scales beside the background, and starts at its left edge when it is
+// wider than the background.
+std::int32_t BinnenAchtergrond(std::int32_t midden, std::int32_t breedte,
+                               const platform::Rect& achtergrond) {
+    const std::int32_t links = std::min(achtergrond.left, achtergrond.right);
+    const std::int32_t rechts = std::max(achtergrond.left, achtergrond.right);
+    return std::max(links, std::min(midden - breedte / 2, rechts - breedte));
+}
+
 } // namespace
 
 kzlClass_LocatieRecord::kzlClass_LocatieRecord()
@@ -539,7 +550,10 @@ void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
         break;
     case orientatieHorizontaal: {
         const platform::Size extent = target->textExtent(m_Objectnummer);
-        TextOut(middle - extent.cx / 2, y + extent.cy + textGap, m_Objectnummer);
+        const std::int32_t links =
+            m_pProfiel ? BinnenAchtergrond(middle, extent.cx, m_pProfiel->GetAchtergrondRect())
+                       : middle - extent.cx / 2;
+        TextOut(links, y + extent.cy + textGap, m_Objectnummer);
         break;
     }
     case orientatieSchuinOmhoog:

@@ -10,12 +10,14 @@ struct Bereik {
     double hoogste;
 };
 
-// The lowest and highest reading of the bulk. Sorted, the readings outside
-// the middle 90 % belong to it as long as each lies no farther from the
-// next one in than the middle 90 % is wide; what lies beyond such a gap (a
-// spike, a stray null value) is left out. Fewer than 20 readings, or a
-// middle without width, give the lowest and highest of all. The readings
-// must be finite and there must be at least one.
+// The lowest and highest reading of the bulk. The readings within one and a
+// half times the spread of the quartiles from the quartiles belong to it, and
+// so does every reading beyond that which lies no farther from the next one
+// in than the quartiles are apart. What lies beyond such a gap (a fill value
+// that is no null value, a spike) is left out, as long as it is less than a
+// quarter of the readings. Fewer than 20 readings, or quartiles that are
+// equal, give the lowest and highest of all. The readings must be finite and
+// there must be at least one; their order is not kept.
 Bereik KernBereik(std::vector<double> waarden);
 
 } // namespace analoge_bereik

@@ -109,6 +109,8 @@ void ReadingFrame::ToonVerslag() const {
     const std::string verslag = m_Stappen.Verslag();
     if (m_pUi && !verslag.empty())
         m_pUi->showReport(verslag);
+    if (const std::string regel = m_Stappen.Afsluitregel(); m_pUi && !regel.empty())
+        m_pUi->showClosingLine(regel);
 }
 
 std::int32_t ReadingFrame::Voer(TemplateUserInterface& ui) {

@@ -48,6 +48,9 @@ public:
     // The report shown at the end: the objects left out or not read, and
     // why; empty when there is nothing to tell.
     virtual std::string Verslag() const = 0;
+    // What a batch job must see of the report, on one line: what was read
+    // but draws nothing. Empty when there is nothing such.
+    virtual std::string Afsluitregel() const { return {}; }
 };
 
 // The frame every template's reading runs in: the checks before reading (the

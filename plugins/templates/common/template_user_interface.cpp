@@ -27,6 +27,10 @@ void SilentTemplateUserInterface::showReport(const std::string& text) {
     show(text, {}, platform::Buttons::Ok, platform::Icon::Warning);
 }
 
+void SilentTemplateUserInterface::showClosingLine(const std::string& text) {
+    show(text, {}, platform::Buttons::Ok, platform::Icon::Error);
+}
+
 void SilentTemplateUserInterface::log(const std::string& text) {
     show(text, {}, platform::Buttons::Ok, platform::Icon::None);
 }

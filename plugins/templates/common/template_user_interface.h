@@ -32,6 +32,9 @@ public:
     virtual std::int32_t runReading(ReadingFrame& frame) = 0;
     // The text of objects left out or not read, shown when reading ends.
     virtual void showReport(const std::string& text) = 0;
+    // The one line of the report that a run without windows must give its
+    // caller too (with windows the report says it already).
+    virtual void showClosingLine(const std::string&) {}
     // A line for the log, where the report's details go (standard log stream).
     virtual void log(const std::string& text) { std::clog << text << '\n'; }
     // Where the boxes of a run without windows go (the host's setObj).
@@ -53,6 +56,9 @@ public:
                                              const DatadefinitieLijst& definitions) override;
     std::int32_t runReading(ReadingFrame& frame) override;
     void showReport(const std::string& text) override;
+    // As an error to the framework's messages, which a silent start gives on
+    // stderr.
+    void showClosingLine(const std::string& text) override;
     // To the framework's messages, which a run without windows logs.
     void log(const std::string& text) override;
     void SetFrameworkServices(const FrameworkServices* services) override {

@@ -52,17 +52,25 @@ bool kzlClass_TextFile::IsEOF() {
 }
 
 std::string kzlClass_TextFile::ReadUntil(char delimiter) {
-    return Read(delimiter, false);
+    std::string result;
+    Read(delimiter, false, result);
+    return result;
 }
 
 std::string kzlClass_TextFile::ReadUntilRaw(char delimiter) {
-    return Read(delimiter, true);
+    std::string result;
+    Read(delimiter, true, result);
+    return result;
 }
 
-std::string kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters) {
-    std::string result;
+void kzlClass_TextFile::ReadUntilRaw(char delimiter, std::string& into) {
+    Read(delimiter, true, into);
+}
+
+void kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters, std::string& result) {
+    result.clear();
     if (delimiter == '\0')
-        return result;
+        return;
     const auto keep = [&](const char* begin, const char* end) {
         if (keepControlCharacters) {
             result.append(begin, end);
@@ -76,9 +84,11 @@ std::string kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters) 
     while (HasData()) {
         const char* begin = m_block.data() + m_position;
         const char* end = m_block.data() + m_end;
-        const char* stop = begin;
-        while (stop != end && *stop != delimiter && *stop != '\r')
-            ++stop;
+        // Two library searches, which look at many bytes at a time.
+        const void* found = std::memchr(begin, delimiter, static_cast<std::size_t>(end - begin));
+        const char* stop = found ? static_cast<const char*>(found) : end;
+        if (const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin)))
+            stop = static_cast<const char*>(cr);
         keep(begin, stop);
         m_position += static_cast<std::size_t>(stop - begin);
         if (stop == end)
@@ -96,5 +106,4 @@ std::string kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters) 
         if (character == delimiter)
             break;
     }
-    return result;
 }

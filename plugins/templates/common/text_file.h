@@ -34,6 +34,8 @@ public:
     std::string ReadUntil(char delimiter);
     // Up to and including the delimiter, keeping every byte.
     std::string ReadUntilRaw(char delimiter);
+    // The same into a text kept from read to read, which keeps its room.
+    void ReadUntilRaw(char delimiter, std::string& into);
 
     void Close();
 
@@ -43,7 +45,7 @@ public:
     bool IsEOF();
 
 private:
-    std::string Read(char delimiter, bool keepControlCharacters);
+    void Read(char delimiter, bool keepControlCharacters, std::string& result);
     // False when the block is used up and nothing is left to read.
     bool HasData();
 

@@ -64,6 +64,7 @@ public:
     }
     std::int32_t runReading(ReadingFrame& frame) override { return windows().runReading(frame); }
     void showReport(const std::string& text) override { windows().showReport(text); }
+    void showClosingLine(const std::string& text) override { windows().showClosingLine(text); }
     void SetFrameworkServices(const FrameworkServices* services) override {
         windows_.SetFrameworkServices(services);
     }

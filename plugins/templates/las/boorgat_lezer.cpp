@@ -30,9 +30,13 @@ constexpr const char* kolomKop = "KOLOMKOP:";
 // The rows between two repaints of the depth field.
 constexpr int rijenPerVerversing = 5;
 
-bool IsDiepte(const std::string& kolomNaam) {
-    return ToUpper(kolomNaam).starts_with("DEPT");
+bool IsDiepteNaam(const std::string& kolomNaam) {
+    return ToUpper(TrimStr(kolomNaam)).starts_with("DEPT");
 }
+
+// The column of the index: the first curve, as LAS 2.0 has it, whatever its
+// name.
+constexpr std::size_t indexKolom = 0;
 
 // Millimetres per unit of length, by the unit's common spellings.
 constexpr std::pair<std::string_view, double> lengteEenheden[] = {
@@ -68,26 +72,79 @@ std::int32_t Coordinaat(const std::string& waarde) {
     return RondAf(StrToDouble(waarde) * 1000).value_or(0);
 }
 
-std::string DiepteEenheid(const kzlClass_LASBestand& las) {
-    const kzlClass_LASSectie& curves = las.GetCurveSectie();
-    const std::string eenheid = curves.ZoekEenheid("DEPTH");
-    return eenheid.empty() ? curves.ZoekEenheid("DEPT") : eenheid;
-}
-
-// The first unit of a depth or of the stop depth that no spelling knows.
-std::optional<std::string> OnbekendeEenheid(const kzlClass_LASBestand& las) {
-    for (const std::string& eenheid : {DiepteEenheid(las), las.GetWellSectie().ZoekEenheid("STOP")})
-        if (!TrimStr(eenheid).empty() && !Factor(eenheid))
-            return eenheid;
-    return std::nullopt;
-}
-
 std::vector<std::string> KolomNamen(const kzlClass_LASBestand& las) {
     std::vector<std::string> namen = las.GetData().GetKolomNamen();
     if (namen.empty())
         for (const kzlClass_LASRegel& regel : las.GetCurveSectie().GetRegels())
             namen.push_back(regel.GetName());
     return namen;
+}
+
+// The unit of STRT, else of STOP: the index's unit as the well section gives it.
+std::string KopEenheid(const kzlClass_LASBestand& las) {
+    const kzlClass_LASSectie& well = las.GetWellSectie();
+    const std::string begin = TrimStr(well.ZoekEenheid("STRT"));
+    return begin.empty() ? TrimStr(well.ZoekEenheid("STOP")) : begin;
+}
+
+// The unit of the depths: the first curve's, or, when it has none (or the
+// file has no curve section), the well section's.
+std::string DiepteEenheid(const kzlClass_LASBestand& las) {
+    const auto& curves = las.GetCurveSectie().GetRegels();
+    const std::string eenheid =
+        curves.empty() ? std::string() : TrimStr(curves.front().GetEenheid());
+    return eenheid.empty() ? KopEenheid(las) : eenheid;
+}
+
+std::string BekendeEenheden() {
+    return "bekend zijn M, CM, MM, F, FT, FEET, IN en .1IN";
+}
+
+// Why the depths of the file cannot be read: the index (its first curve) is
+// no length, or its unit is unknown; or the stop depth has an unknown unit.
+std::optional<std::string> IndexFout(const kzlClass_LASBestand& las) {
+    const std::vector<std::string> namen = KolomNamen(las);
+    const bool zonderCurven = las.GetCurveSectie().GetAantal() == 0;
+    const bool heeftRijen = las.GetData().GetAantalRijen() > 0;
+    const std::string eenheid = DiepteEenheid(las);
+    if (namen.empty() && heeftRijen)
+        return "Er is geen curvesectie (~C) en de ~A-regel noemt geen curven: welke kolom de "
+               "diepte is, is onbekend.";
+    if (!namen.empty() && heeftRijen && TrimStr(eenheid).empty() &&
+        (zonderCurven || !IsDiepteNaam(namen[indexKolom])))
+        return zonderCurven
+                   ? "Er is geen curvesectie (~C) en STRT en STOP in ~W hebben geen eenheid: de "
+                     "diepte-eenheid van " +
+                         namen[indexKolom] + " is onbekend."
+                   : "De eerste curve, " + namen[indexKolom] +
+                         ", is de index maar heeft geen eenheid (ook STRT en STOP in ~W niet): "
+                         "de diepte-eenheid is onbekend.";
+    if (!TrimStr(eenheid).empty() && !Factor(eenheid)) {
+        if (!namen.empty() && !IsDiepteNaam(namen[indexKolom]))
+            return "De eerste curve, " + namen[indexKolom] +
+                   ", is de index maar geen diepte: " + "de eenheid \"" + eenheid +
+                   "\" is geen lengte (" + BekendeEenheden() + ").";
+        return "De diepte-eenheid \"" + eenheid + "\" is onbekend (" + BekendeEenheden() + ").";
+    }
+    if (const std::string stop = las.GetWellSectie().ZoekEenheid("STOP");
+        !TrimStr(stop).empty() && !Factor(stop))
+        return "De diepte-eenheid \"" + stop + "\" is onbekend (" + BekendeEenheden() + ").";
+    return std::nullopt;
+}
+
+// How the depths were found when the file does not say so the usual way: an
+// index not named DEPT, or a unit from the well section.
+std::optional<std::string> IndexOpmerking(const kzlClass_LASBestand& las) {
+    const std::vector<std::string> namen = KolomNamen(las);
+    if (namen.empty() || las.GetData().GetAantalRijen() == 0)
+        return std::nullopt;
+    const auto& curves = las.GetCurveSectie().GetRegels();
+    const bool eenheidUitKop = curves.empty() || TrimStr(curves.front().GetEenheid()).empty();
+    const std::string eenheid = DiepteEenheid(las);
+    if (IsDiepteNaam(namen[indexKolom]) && !(eenheidUitKop && !eenheid.empty()))
+        return std::nullopt;
+    return "De eerste curve, " + namen[indexKolom] + ", is als diepte gelezen (eenheid " + eenheid +
+           (eenheidUitKop ? ", van STRT en STOP in ~W" : "") + ").";
 }
 
 // How a message names a column: its mnemonic, or its place when it has none.
@@ -106,7 +163,7 @@ std::string NietGetekendeCurven(const kzlClass_LASBestand& las,
     const std::vector<std::string> namen = KolomNamen(las);
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const std::string& naam = namen[i];
-        if (IsDiepte(naam))
+        if (i == indexKolom)
             continue;
         const auto& interpretaties = definitie->GetDataInterpretaties();
         const bool getekend =
@@ -118,6 +175,16 @@ std::string NietGetekendeCurven(const kzlClass_LASBestand& las,
         if (!getekend)
             curven += (curven.empty() ? "" : ", ") + CurveNaam(namen, i);
     }
+    return curven;
+}
+
+// The curves of the file beside its index, by name, separated by commas.
+std::string AlleCurven(const kzlClass_LASBestand& las) {
+    std::string curven;
+    const std::vector<std::string> namen = KolomNamen(las);
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        if (i != indexKolom)
+            curven += (curven.empty() ? "" : ", ") + CurveNaam(namen, i);
     return curven;
 }
 
@@ -181,6 +248,25 @@ std::optional<std::string> AfwijkendeKop(const kzlClass_LASBestand& las,
            Meters(*diepste) + " m); de kolom volgt de gegevens.";
 }
 
+// Why nothing of the file is drawn, naming the curves left out: no row with a
+// depth, all rows at one depth, or no curve that an interpretation of the
+// definition draws. Empty when something is drawn.
+std::string NietsGetekend(const kzlClass_LASBestand& las, const kzlClass_Datadefinitie* definitie,
+                          std::optional<std::int32_t> ondiepste,
+                          std::optional<std::int32_t> diepste, const std::string& nietGetekend) {
+    const std::string alle = AlleCurven(las);
+    const std::string curven = alle.empty() ? "" : " (curven " + alle + ")";
+    if (!diepste)
+        return "geen meetwaarden met een diepte" + curven;
+    if (*ondiepste == *diepste)
+        return "alle meetwaarden op een diepte, " + Meters(*diepste) + " m" + curven;
+    if (alle.empty())
+        return "geen curven naast de diepte";
+    if (definitie && !definitie->GetDataInterpretaties().IsEmpty() && nietGetekend == alle)
+        return "geen datainterpretatie tekent de curven " + alle;
+    return {};
+}
+
 std::string Regels(const std::vector<std::string>& meldingen) {
     std::string tekst;
     for (const std::string& melding : meldingen)
@@ -217,7 +303,14 @@ std::string BoorgatLezer::Verslag() const {
         verslag += "De volgende LAS bestanden zijn niet ingelezen:\r\n" + m_NietIngelezen;
     if (!m_MetMeldingen.empty())
         verslag += "De volgende LAS bestanden zijn ingelezen met opmerkingen:\r\n" + m_MetMeldingen;
+    if (const std::string regel = Afsluitregel(); !regel.empty())
+        verslag += regel + "\r\n";
     return verslag;
+}
+
+std::string BoorgatLezer::Afsluitregel() const {
+    return m_NietsGetekend.empty() ? std::string()
+                                   : "Van deze LAS bestanden is niets getekend: " + m_NietsGetekend;
 }
 
 std::optional<std::int32_t> BoorgatLezer::Millimeters(const std::string& waarde,
@@ -240,9 +333,8 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
         kader.Mislukt();
         return;
     }
-    if (const std::optional<std::string> eenheid = OnbekendeEenheid(las)) {
-        m_NietIngelezen += pad + ":\r\n    De diepte-eenheid \"" + *eenheid +
-                           "\" is onbekend (bekend zijn M, CM, MM, F, FT, FEET, IN en .1IN)\r\n";
+    if (const std::optional<std::string> fout = IndexFout(las)) {
+        m_NietIngelezen += pad + ":\r\n    " + *fout + "\r\n";
         kader.Mislukt();
         return;
     }
@@ -290,12 +382,19 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
                                      metingen.diepste.value_or(KopOnderdiepte(las))));
 
     std::vector<std::string> meldingen = las.GetMeldingen();
+    if (std::optional<std::string> index = IndexOpmerking(las))
+        meldingen.push_back(std::move(*index));
     for (std::string& opmerking : Opmerkingen(las, metingen))
         meldingen.push_back(std::move(opmerking));
-    if (const std::string curven = NietGetekendeCurven(las, kader.Definitie(1)); !curven.empty())
+    const std::string curven = NietGetekendeCurven(las, kader.Definitie(1));
+    if (!curven.empty())
         meldingen.push_back("Geen datainterpretatie tekent de curven: " + curven);
     if (!meldingen.empty())
         m_MetMeldingen += pad + ":\r\n" + Regels(meldingen);
+    if (const std::string reden =
+            NietsGetekend(las, kader.Definitie(1), metingen.ondiepste, metingen.diepste, curven);
+        !reden.empty())
+        m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
 }
 
 std::string BoorgatLezer::MaakKopgegevens(const kzlClass_LASBestand& las) {
@@ -340,8 +439,10 @@ void BoorgatLezer::VoegKopgegevenToe(const std::string& code, const std::string&
 
 std::string BoorgatLezer::EenhedenTekst(const kzlClass_LASBestand& las) const {
     std::string tekst;
-    for (const std::string& naam : KolomNamen(las)) {
-        if (IsDiepte(naam) || naam.empty())
+    const std::vector<std::string> namen = KolomNamen(las);
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        const std::string& naam = namen[i];
+        if (i == indexKolom || naam.empty())
             continue;
         if (!tekst.empty())
             tekst += ";";
@@ -369,7 +470,7 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
         std::size_t i = 0;
         for (auto waarde = rij.begin(); waarde != rij.end() && i < namen.size(); ++waarde, ++i) {
             const std::optional<double> getal = Getal(*waarde);
-            if (IsDiepte(namen[i])) {
+            if (i == indexKolom) {
                 zonderDiepte = !getal || *getal == nullWaarde;
                 if (!zonderDiepte) {
                     diepte = Diepte(std::string(*waarde), diepteEenheid);

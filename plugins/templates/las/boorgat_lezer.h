@@ -30,6 +30,7 @@ public:
     int AantalObjecten() const override { return static_cast<int>(m_Bestanden.size()); }
     void LeesObject(int index, ReadingFrame& kader) override;
     std::string Verslag() const override;
+    std::string Afsluitregel() const override;
 
     // A length in the unit (M, METER, METRES, CM, MM, F, FT, FEET, IN, .1IN
     // and the like, in any case, also in brackets) as whole millimetres,
@@ -61,4 +62,6 @@ private:
     ReadingFrame* m_pKader = nullptr;
     std::string m_NietIngelezen;
     std::string m_MetMeldingen;
+    // Per file from which nothing is drawn: the path and why.
+    std::string m_NietsGetekend;
 };

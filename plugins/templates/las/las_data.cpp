@@ -1,5 +1,7 @@
 #include "plugins/templates/las/las_data.h"
 
+#include "platform/large_pages.h"
+
 #include <algorithm>
 
 std::size_t kzlClass_LASRij::size() const {
@@ -43,10 +45,7 @@ kzlClass_LASRij kzlClass_LASData::GetRij(std::size_t rij) const {
     return kzlClass_LASRij(std::string_view(m_waarden).substr(begin, einde - begin));
 }
 
-void kzlClass_LASData::AddRij(const std::vector<std::string>& rij) {
-    m_rijBegin.push_back(m_waarden.size());
-    for (const std::string& waarde : rij) {
-        m_waarden += waarde;
-        m_waarden += '\0';
-    }
+void kzlClass_LASData::Reserveer(std::size_t bytes) {
+    m_waarden.reserve(bytes);
+    platform::preferLargePages(m_waarden.data(), m_waarden.capacity());
 }

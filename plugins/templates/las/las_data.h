@@ -124,9 +124,14 @@ public:
     int GetAantalRijen() const { return static_cast<int>(m_rijBegin.size()); }
     kzlClass_LASRijen GetRijen() const { return kzlClass_LASRijen(*this); }
     kzlClass_LASRij GetRij(std::size_t rij) const;
-    void AddRij(const std::vector<std::string>& rij);
+    // Starts a new row, to which AddWaarde adds the values in order.
+    void BeginRij() { m_rijBegin.push_back(m_waarden.size()); }
+    void AddWaarde(std::string_view waarde) {
+        m_waarden.append(waarde);
+        m_waarden += '\0';
+    }
     // Room for the values of a file of this many bytes: they never take more.
-    void Reserveer(std::size_t bytes) { m_waarden.reserve(bytes); }
+    void Reserveer(std::size_t bytes);
 
 private:
     std::vector<std::string> m_kolomNamen;

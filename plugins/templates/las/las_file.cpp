@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -113,35 +114,32 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// Splits a data line at the delimiter; a blank delimiter takes any run of
-// blanks and tabs. A value in double quotes is one value, blanks and
-// delimiters inside included; the quotes are not kept.
-void splitValues(std::string_view line, char delimiter, std::vector<std::string>& values) {
-    // Scanned by hand: find_first_of looks up every character in the set.
-    const auto isSeparator = [delimiter](char character) {
-        return character == delimiter || (delimiter == ' ' && character == '\t');
-    };
-    const auto firstSeparator = [&](std::string_view text, std::size_t from) {
-        for (auto at = from; at < text.size(); ++at) {
-            if (isSeparator(text[at]))
-                return at;
-        }
-        return std::string_view::npos;
-    };
+// Hands each value of a data line to the sink, split at the delimiter; a blank
+// delimiter takes any run of blanks and tabs. A value in double quotes is one
+// value, blanks and delimiters inside included; the quotes are not kept. The
+// values are views into the line.
+template <typename Sink> void splitValues(std::string_view line, char delimiter, Sink&& sink) {
     const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
-    std::string_view rest = trimmed(line);
-    while (!rest.empty()) {
-        const auto closingQuote = rest.front() == '"' ? rest.find('"', 1) : std::string_view::npos;
-        const auto end =
-            firstSeparator(rest, closingQuote == std::string_view::npos ? 0 : closingQuote + 1);
-        values.emplace_back(closingQuote == std::string_view::npos
-                                ? trimmed(rest.substr(0, end))
-                                : rest.substr(1, closingQuote - 1));
-        if (end == std::string_view::npos)
+    // Scanned by hand: find_first_of looks up every character in the set.
+    const auto isSeparator = [delimiter, isBlank](char character) {
+        return character == delimiter || (delimiter == ' ' && isBlank(character));
+    };
+    const std::string_view text = trimmed(line);
+    const char* at = text.data();
+    const char* const end = at + text.size();
+    while (at != end) {
+        const char* closingQuote =
+            *at == '"' ? static_cast<const char*>(std::memchr(at + 1, '"', end - at - 1)) : nullptr;
+        const char* separator = closingQuote ? closingQuote + 1 : at;
+        while (separator != end && !isSeparator(*separator))
+            ++separator;
+        sink(closingQuote ? std::string_view(at + 1, closingQuote - at - 1)
+                          : trimmed(std::string_view(at, separator - at)));
+        if (separator == end)
             break;
-        rest = rest.substr(end + 1);
-        while (!rest.empty() && isBlank(rest.front()))
-            rest.remove_prefix(1);
+        at = separator + 1;
+        while (at != end && isBlank(*at))
+            ++at;
     }
 }
 
@@ -166,6 +164,12 @@ std::size_t utf8Length(std::string_view text) {
 // keep their UTF-8 form and messages show them as written. Any other line is
 // Windows-1252 already.
 std::string fromUtf8(std::string line) {
+    // Plain ASCII reads the same in both; most lines are, data lines always.
+    unsigned char bits = 0;
+    for (const char character : line)
+        bits |= static_cast<unsigned char>(character);
+    if (bits < 0x80)
+        return line;
     for (std::size_t at = 0; at < line.size();) {
         if (static_cast<unsigned char>(line[at]) < 0x80) {
             ++at;
@@ -179,12 +183,6 @@ std::string fromUtf8(std::string line) {
     return platform::utf8ToCarriedWindows1252(line);
 }
 
-std::string withoutLineEnd(std::string line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-        line.pop_back();
-    return line;
-}
-
 // The reading state of one file.
 class Reader {
 public:
@@ -196,7 +194,7 @@ public:
 
     void Run() {
         while (!m_file.IsEOF() && !m_refusal) {
-            const auto line = NextLine();
+            const std::string& line = NextLine();
             const auto first = line.find_first_not_of(kWhiteSpace);
             // Writers indent section lines too; data and header lines never
             // start with "~".
@@ -225,8 +223,12 @@ public:
     int MisfitRows() const { return m_misfitRows; }
 
 private:
-    std::string NextLine() {
-        auto line = withoutLineEnd(m_file.ReadUntilRaw('\n'));
+    // The next line, in a text kept from line to line: valid until the next.
+    const std::string& NextLine() {
+        std::string& line = m_line;
+        m_file.ReadUntilRaw('\n', line);
+        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+            line.pop_back();
         const bool firstLine = ++m_lineNumber == 1;
         if (firstLine && line.rfind(kUtf8ByteOrderMark, 0) == 0)
             line.erase(0, kUtf8ByteOrderMark.size());
@@ -318,7 +320,8 @@ private:
                     m_delimiter = rest.find('\t') != std::string::npos  ? '\t'
                                   : rest.find(',') != std::string::npos ? ','
                                                                         : ' ';
-                splitValues(rest, m_delimiter, names);
+                splitValues(rest, m_delimiter,
+                            [&names](std::string_view name) { names.emplace_back(name); });
             }
         }
         m_data.SetKolomNamen(std::move(names));
@@ -328,16 +331,20 @@ private:
         if (trimmed(line).empty())
             return;
         const int firstLine = m_lineNumber;
-        // One row's values at a time, in a buffer kept from row to row.
-        auto& row = m_row;
-        row.clear();
-        splitValues(line, m_delimiter, row);
+        // The values go straight into the data section, without a text of
+        // their own.
+        std::size_t values = 0;
+        const auto add = [this, &values](std::string_view value) {
+            m_data.AddWaarde(value);
+            ++values;
+        };
+        m_data.BeginRij();
+        splitValues(line, m_delimiter, add);
         const auto expected = m_data.GetKolomNamen().size();
-        while (m_wrap && row.size() < expected && !m_file.IsEOF())
-            splitValues(NextLine(), m_delimiter, row);
-        if (expected > 0 && row.size() != expected)
-            ReportMisfit(firstLine, row.size(), expected);
-        m_data.AddRij(row);
+        while (m_wrap && values < expected && !m_file.IsEOF())
+            splitValues(NextLine(), m_delimiter, add);
+        if (expected > 0 && values != expected)
+            ReportMisfit(firstLine, values, expected);
     }
 
     void ReportMisfit(int line, std::size_t values, std::size_t expected) {
@@ -360,7 +367,7 @@ private:
     int m_lineNumber = 0;
     int m_misfitRows = 0;
     std::optional<std::string> m_refusal;
-    std::vector<std::string> m_row;
+    std::string m_line;
 };
 
 } // namespace

@@ -110,6 +110,8 @@ public:
         if ((icon == platform::Icon::Warning || icon == platform::Icon::Error) &&
             m_EersteReden.empty())
             m_EersteReden = text;
+        if (icon == platform::Icon::Error)
+            m_Fouten.push_back(text);
         return LogMessageSink::show(text, caption, buttons, icon);
     }
     std::string NeemReden() {
@@ -117,8 +119,12 @@ public:
         std::string laatste = std::exchange(m_Laatste, std::string());
         return reden.empty() ? laatste : reden;
     }
+    // The errors shown since the last call: a start that still draws names
+    // them in its closing lines.
+    std::vector<std::string> NeemFouten() { return std::exchange(m_Fouten, {}); }
 
 private:
+    std::vector<std::string> m_Fouten;
     std::string m_Laatste;
     std::string m_EersteReden;
 };
@@ -169,6 +175,7 @@ bool CTalvenorApp::InitInstance() {
         m_Log.open(m_Omgeving.logBestand, std::ios::app);
         auto stilleMeldingen = std::make_unique<StilleMeldingen>(m_Log);
         m_NeemInvoerReden = [meldingen = stilleMeldingen.get()] { return meldingen->NeemReden(); };
+        m_NeemFouten = [meldingen = stilleMeldingen.get()] { return meldingen->NeemFouten(); };
         m_pMeldingen = std::move(stilleMeldingen);
     } else {
         m_pMeldingen = std::make_unique<platform::ui::MessageBoxSink>();
@@ -334,6 +341,7 @@ int CTalvenorApp::VoerStil() {
                          wachten.exit(gelukt ? stilGelukt : stilExportFout);
                      });
     m_NeemInvoerReden();
+    m_NeemFouten();
     m_pTijdslimiet->Stap("het inlezen van de invoer");
     const CChildFrame* profiel = m_pMainFrame->NieuwProfielMetStarttekst(profielTekst);
     if (!profiel)
@@ -341,6 +349,8 @@ int CTalvenorApp::VoerStil() {
                                                            profielTekst, m_NeemInvoerReden()));
     for (const std::string& koppeling : profiel->GetDocument().GetWeggelatenKoppelingen())
         StilleRegel(koppeling);
+    for (const std::string& fout : m_NeemFouten())
+        StilleRegel(fout);
     m_pTijdslimiet->Stap("het tekenen en schrijven van de tekening");
     const int uitkomst = wachten.exec();
     m_pTijdslimiet->Beeindig();

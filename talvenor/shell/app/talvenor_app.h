@@ -86,6 +86,10 @@ private:
     // Why a silent start's import read nothing: its first warning since the
     // previous call, else its last box; empty otherwise.
     std::function<std::string()> m_NeemInvoerReden = [] { return std::string(); };
+    // The errors shown since the previous call (an import's closing line).
+    std::function<std::vector<std::string>()> m_NeemFouten = [] {
+        return std::vector<std::string>();
+    };
     // Before everything that holds parts of it, so it goes last.
     TalvenorServices m_Services;
     std::unique_ptr<platform::MessageSink> m_pMeldingen;

@@ -30,6 +30,18 @@ TEST(AnalogeBereik, LeavesOutReadingsBeyondAGapWiderThanTheMiddleOfTheData) {
     } gevallen[] = {
         {"spikes below", Curve(400, {-2324, -2324, -2324}), 20, 160},
         {"spikes on both sides", Curve(400, {-999.25, 9999, -2324}), 20, 160},
+        // A fill value that is not the file's null value, in 7.4 % and in
+        // nearly a quarter of the readings.
+        {"a fill value in 7.4 %", Curve(400, std::vector<double>(32, -2324.28)), 20, 160},
+        {"a fill value in 24 %", Curve(400, std::vector<double>(126, -2324.28)), 20, 160},
+        {"fill values on both sides",
+         Curve(400,
+               [] {
+                   std::vector<double> vul(60, -999.25);
+                   vul.insert(vul.end(), 60, 9999.0);
+                   return vul;
+               }()),
+         20, 160},
         // A sand layer's readings rise through the values between: all kept.
         {"a connected tail", Curve(400, {180, 200, 220, 240, 260, 280, 300}), 20, 300},
         {"too few to judge", {-2324, 10, 12, 14}, -2324, 14},

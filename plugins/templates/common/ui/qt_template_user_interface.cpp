@@ -65,6 +65,11 @@ void QtTemplateUserInterface::showReport(const std::string& text) {
     platform::ui::runModal(verslag);
 }
 
+void QtTemplateUserInterface::showClosingLine(const std::string& text) {
+    if (!HasWindows())
+        silent_.showClosingLine(text);
+}
+
 void QtTemplateUserInterface::log(const std::string& text) {
     if (!HasWindows())
         return silent_.log(text);

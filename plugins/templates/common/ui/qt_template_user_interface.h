@@ -17,6 +17,8 @@ public:
                                              const DatadefinitieLijst& definitions) override;
     std::int32_t runReading(ReadingFrame& frame) override;
     void showReport(const std::string& text) override;
+    // Only a silent run gives it apart; the report's window shows it.
+    void showClosingLine(const std::string& text) override;
     // A silent run logs with its messages; with windows, no box per line.
     void log(const std::string& text) override;
     void SetFrameworkServices(const FrameworkServices* services) override {

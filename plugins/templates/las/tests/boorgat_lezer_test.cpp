@@ -27,6 +27,7 @@ protected:
         ReadingFrame frame(&map, &definitions.list, reader);
         const std::int32_t status = frame.Voer(ui);
         report = reader.Verslag();
+        closingLine = reader.Afsluitregel();
         return status;
     }
 
@@ -43,7 +44,19 @@ protected:
     kzlClass_LocatieKaart map;
     ScriptedUi ui;
     std::string report;
+    std::string closingLine;
     int files = 0;
+
+    // The depth of the file's first record.
+    std::int32_t FirstCode() const {
+        return map.GetLocaties()
+            .GetElements()[0]
+            ->GetKolomDataLijst()
+            .GetElements()[0]
+            ->GetAttribuutWaarden()
+            .GetElements()[0]
+            ->GetCode();
+    }
 };
 
 const std::string sampleUnits =
@@ -275,6 +288,121 @@ TEST_F(BoorgatLezerTest, AFileThatCannotBeReadMakesNoLocationAndIsListed) {
     EXPECT_EQ(map.GetLocaties().GetCount(), 1u);
     ASSERT_EQ(user.reports.size(), 1u);
     EXPECT_NE(user.reports[0].find(missing), std::string::npos);
+}
+
+// The index of a LAS 2.0 file is its first curve, whatever its name; the log
+// says which curve was taken when it is not named DEPT.
+TEST_F(BoorgatLezerTest, TheFirstCurveIsTheDepthWhenItsUnitIsALength) {
+    const struct {
+        const char* curves;
+        std::int32_t code;
+        const char* remark;
+    } cases[] = {
+        {"MD.M :\nGR.API :\n", 12345, "De eerste curve, MD, is als diepte gelezen (eenheid M)."},
+        {"D.FT :\nGR.API :\n", 3763, "De eerste curve, D, is als diepte gelezen (eenheid FT)."},
+        {"ETIM.M :\nGR.API :\n", 12345, "De eerste curve, ETIM, is als diepte gelezen"},
+        {"DEPTH.M :\nGR.API :\n", 12345, nullptr},
+        // A second DEPT is a curve like any other.
+        {"MD.M :\nDEPT.FT :\n", 12345, "De eerste curve, MD, is als diepte gelezen"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.curves);
+        map.Leegmaken();
+        ASSERT_EQ(Read({Write("WELL. P1 :\n", test.curves, "12.345 1\n12.5 2\n")}), 0);
+        EXPECT_EQ(FirstCode(), test.code);
+        EXPECT_EQ(test.remark && report.find(test.remark) != std::string::npos,
+                  test.remark != nullptr)
+            << report;
+    }
+}
+
+// A first curve that is no length (a time index, a unit no spelling knows, or
+// none anywhere) is refused with the reason: its values are no depths.
+TEST_F(BoorgatLezerTest, AFirstCurveThatIsNoDepthIsRefusedSayingWhy) {
+    const struct {
+        std::string well;
+        const char* curves;
+        const char* reason;
+    } cases[] = {
+        {"", "ETIM.S :\nGR.API :\n",
+         "De eerste curve, ETIM, is de index maar geen diepte: de "
+         "eenheid \"S\" is geen lengte"},
+        {"", "TIME.MS :\nDEPT.M :\n", "De eerste curve, TIME, is de index maar geen diepte"},
+        {"", "INDEX. :\nGR.API :\n", "De eerste curve, INDEX, is de index maar heeft geen eenheid"},
+        {"", "DEPT.API :\nGR.API :\n", "De diepte-eenheid \"API\" is onbekend"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.curves);
+        map.Leegmaken();
+        const std::string file = Write(test.well + "WELL. P1 :\n", test.curves, "12.345 1\n");
+        EXPECT_EQ(Read({file}), ReadingFrame::statusFout);
+        EXPECT_TRUE(map.GetLocaties().IsEmpty());
+        EXPECT_NE(report.find(file + ":\r\n    " + test.reason), std::string::npos) << report;
+    }
+}
+
+// Without a curve section the names stand on the ~A line and the depth unit is
+// that of STRT and STOP, as other readers take them; without such a unit the
+// file is refused rather than read in a unit guessed.
+TEST_F(BoorgatLezerTest, AFileWithoutCurveSectionTakesTheUnitOfTheWellSection) {
+    const std::string header = "~VERSION INFORMATION\n VERS. 2.0 :\n WRAP. NO :\n"
+                               "~WELL INFORMATION\n WELL. P1 :\n";
+    const std::string data = "~A DEPTH DT RHOB\n1670.0 123.45 2550\n1669.875 123.5 2551\n";
+    const std::string withUnit = folder()
+                                     .write("zonder_c.las", header +
+                                                                " STRT.M 1670.0 :\n"
+                                                                " STOP.M 1669.875 :\n" +
+                                                                data)
+                                     .string();
+    ASSERT_EQ(Read({withUnit}), 0);
+    EXPECT_EQ(Dump(map), "P1 | 0 0 0 1670000 | OBJECT_TYPE=Boorgat BNR=P1 \n"
+                         "  group BOORGATMETING\t\n"
+                         "  BOORGATMETINGEN 1.1 0 | UNITS=\"DT:;RHOB:\" | 2\n"
+                         "    1670000 DT=123.450 RHOB=2550.000\n"
+                         "    1669875 DT=123.500 RHOB=2551.000\n");
+    EXPECT_NE(report.find("De eerste curve, DEPTH, is als diepte gelezen (eenheid M, van STRT en "
+                          "STOP in ~W)."),
+              std::string::npos)
+        << report;
+
+    map.Leegmaken();
+    const std::string withoutUnit =
+        folder().write("zonder_eenheid.las", header + " STRT. 1670.0 :\n" + data).string();
+    EXPECT_EQ(Read({withoutUnit}), ReadingFrame::statusFout);
+    EXPECT_TRUE(map.GetLocaties().IsEmpty());
+    EXPECT_NE(report.find("Er is geen curvesectie (~C) en STRT en STOP in ~W hebben geen eenheid"),
+              std::string::npos)
+        << report;
+}
+
+// A log from which nothing can be drawn says so on one closing line, naming
+// the curves left out; a log that draws has none.
+TEST_F(BoorgatLezerTest, ALogThatDrawsNothingSaysSoOnTheClosingLine) {
+    const struct {
+        const char* name;
+        const char* curves;
+        const char* data;
+        const char* reason;
+    } cases[] = {
+        {"no rows", "DEPT.M :\nGR.API :\nSP.MV :\n", "",
+         ": geen meetwaarden met een diepte (curven GR, SP)"},
+        {"one row", "DEPT.M :\nGR.API :\n", "10 1\n",
+         ": alle meetwaarden op een diepte, 10.000 m (curven GR)"},
+        {"only a depth", "DEPT.M :\n", "10\n11\n", ": geen curven naast de diepte"},
+        {"two rows", "DEPT.M :\nGR.API :\n", "10 1\n11 2\n", nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        map.Leegmaken();
+        const std::string file = Write("WELL. P1 :\n", test.curves, test.data);
+        ASSERT_EQ(Read({file}), 0);
+        if (!test.reason) {
+            EXPECT_EQ(closingLine, "");
+            continue;
+        }
+        EXPECT_EQ(closingLine, "Van deze LAS bestanden is niets getekend: " + file + test.reason);
+        EXPECT_NE(report.find(closingLine), std::string::npos) << report;
+    }
 }
 
 } // namespace

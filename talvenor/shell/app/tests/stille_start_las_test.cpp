@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "talvenor/shell/app/tests/stille_start.h"
+
+namespace {
+
+using namespace stille_start;
+
+// The silent start of well logs written here, read back with ezdxf.
+class StilleStartLasTest : public StilleStartTest {
+protected:
+    Uitkomst Lees(const std::string& bestand) {
+        return Voer({"-s", Uitvoer(), QString::fromStdString("standaard,LAS," + bestand + ",x")});
+    }
+
+    // A log with the given well and curve sections and 201 rows from 900 to
+    // 1000 m: the first value is the depth, then per further curve a reading
+    // that alternates, so that every reading after the first ends a stroke.
+    std::string SchrijfLog(const std::string& naam, const std::string& put,
+                           const std::string& curven, int aantalCurven = 1) {
+        std::ostringstream las;
+        las << "~VERSION INFORMATION\n VERS. 2.0 :\n WRAP. NO :\n~WELL INFORMATION\n"
+            << put << " NULL. -999.25 :\n WELL. TEST-1 :\n"
+            << curven << "~A\n";
+        for (int i = 0; i <= 200; ++i) {
+            las << 900 + i * 0.5;
+            for (int curve = 0; curve < aantalCurven; ++curve)
+                las << ' ' << 75 + (i % 2) * 40 + curve;
+            las << '\n';
+        }
+        return home.write(naam, las.str()).string();
+    }
+
+    // The curve strokes of the drawing (short lines neither level nor
+    // upright): how many, and their lowest and highest y.
+    struct Streken {
+        int aantal = 0;
+        double onder = 0;
+        double boven = 0;
+    };
+    Streken Curve() const {
+        const EzdxfUitkomst meting =
+            VoerEzdxfUit("import sys, ezdxf\n"
+                         "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+                         "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
+                         "H = max(ys) - min(ys)\n"
+                         "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+                         "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n"
+                         "cy = [p.y for e in c for p in (e.dxf.start, e.dxf.end)] or [0]\n"
+                         "print(len(c), min(cy), max(cy))\n",
+                         home.file("p.dxf"));
+        Streken streken;
+        std::istringstream(meting.uitvoer) >> streken.aantal >> streken.onder >> streken.boven;
+        EXPECT_EQ(meting.code, 0) << meting.fouten;
+        return streken;
+    }
+};
+
+// LAS 2.0 puts the index in the first curve: whatever its name, a first
+// curve in a unit of length is the depth, and the log says which one it took.
+TEST_F(StilleStartLasTest, TheFirstCurveIsTheDepthWhateverItsName) {
+    ASSERT_EQ(Lees(SchrijfLog("dept.las", "", "~C\n DEPT.M :\n GR.GAPI :\n")).code, 0);
+    const Streken dept = Curve();
+    ASSERT_EQ(dept.aantal, 200);
+    for (const char* index : {"MD.M", "D.M", "DEPTH.M", "ETIM.M"}) {
+        SCOPED_TRACE(index);
+        fs::remove(home.file("p.dxf"));
+        const std::string las =
+            SchrijfLog("index.las", "", "~C\n " + std::string(index) + " :\n GR.GAPI :\n");
+        const Uitkomst uitkomst = Lees(las);
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const Streken streken = Curve();
+        EXPECT_EQ(streken.aantal, dept.aantal);
+        EXPECT_EQ(streken.onder, dept.onder);
+        EXPECT_EQ(streken.boven, dept.boven);
+    }
+    EXPECT_NE(Log().find("De eerste curve, MD, is als diepte gelezen (eenheid M)."),
+              std::string::npos)
+        << Log();
+}
+
+// A first curve that is no length is no depth: the start ends with the
+// reason on stderr and draws nothing.
+TEST_F(StilleStartLasTest, AFirstCurveThatIsNoDepthIsRefusedOnStderr) {
+    const Uitkomst uitkomst = Lees(SchrijfLog("tijd.las", "", "~C\n ETIM.S :\n GR.GAPI :\n"));
+    EXPECT_NE(uitkomst.code, 0);
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(fout.find("De eerste curve, ETIM, is de index maar geen diepte: de eenheid \"S\" is "
+                        "geen lengte"),
+              std::string::npos)
+        << fout;
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+// Without a curve section the names come from the ~A line and the depth unit
+// from STRT and STOP, so the log is drawn where the same log with its curve
+// section is; without a unit there either, the file is refused, not drawn
+// in a unit guessed.
+TEST_F(StilleStartLasTest, ALogWithoutCurveSectionIsDrawnInTheUnitOfItsWellSection) {
+    ASSERT_EQ(Lees(SchrijfLog("met_c.las", " STRT.M 900 :\n STOP.M 1000 :\n",
+                              "~C\n DEPT.M :\n GR.GAPI :\n"))
+                  .code,
+              0);
+    const Streken metC = Curve();
+    fs::remove(home.file("p.dxf"));
+
+    std::string zonderC = testsupport::TemporaryFolder::read(home.file("met_c.las"));
+    zonderC.replace(zonderC.find("~C"), zonderC.find("~A") - zonderC.find("~C") + 2, "~A DEPTH GR");
+    const Uitkomst uitkomst = Lees(home.write("zonder_c.las", zonderC).string());
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const Streken streken = Curve();
+    EXPECT_EQ(streken.aantal, metC.aantal);
+    EXPECT_EQ(streken.onder, metC.onder);
+    EXPECT_EQ(streken.boven, metC.boven);
+    fs::remove(home.file("p.dxf"));
+
+    std::string zonderEenheid = zonderC;
+    for (const char* kop : {"STRT.M", "STOP.M"})
+        zonderEenheid.replace(zonderEenheid.find(kop), 6, std::string(kop, 5));
+    const Uitkomst geweigerd = Lees(home.write("zonder_eenheid.las", zonderEenheid).string());
+    EXPECT_NE(geweigerd.code, 0);
+    EXPECT_NE(geweigerd.stderrTekst.toStdString().find(
+                  "Er is geen curvesectie (~C) en STRT en STOP in ~W hebben geen eenheid"),
+              std::string::npos)
+        << geweigerd.stderrTekst.toStdString();
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+// A log from which nothing is drawn still ends well, but says so on stderr,
+// naming the curves it leaves out, so that a batch job sees it.
+TEST_F(StilleStartLasTest, ALogFromWhichNothingIsDrawnSaysSoOnStderr) {
+    const struct {
+        const char* naam;
+        std::string tekst;
+        const char* reden;
+    } gevallen[] = {
+        {"een_rij.las", "~V\n VERS. 2.0 :\n~W\n WELL. P1 :\n~C\n DEPT.M :\n GR.GAPI :\n~A\n10 50\n",
+         "alle meetwaarden op een diepte, 10.000 m (curven GR)"},
+        {"geen_rijen.las", "~V\n VERS. 2.0 :\n~W\n WELL. P1 :\n~C\n DEPT.M :\n GR.GAPI :\n~A\n",
+         "geen meetwaarden met een diepte (curven GR)"},
+        {"onbekend.las",
+         "~V\n VERS. 2.0 :\n~W\n WELL. P1 :\n~C\n DEPT.M :\n XQZ.U :\n QQW.U :\n~A\n"
+         "10 1 2\n11 2 3\n",
+         "geen datainterpretatie tekent de curven XQZ, QQW"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const std::string las = home.write(geval.naam, geval.tekst).string();
+        const Uitkomst uitkomst = Lees(las);
+        EXPECT_EQ(uitkomst.code, 0);
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_NE(fout.find("niets getekend: " + las + ": " + geval.reden), std::string::npos)
+            << fout;
+        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+        fs::remove(home.file("p.dxf"));
+    }
+}
+
+// A gamma-ray log with 7.4 % of its readings at a fill value that is not the
+// file's null value is scaled to its bulk: its readings spread over the
+// column as those of the same log without the fill values do.
+TEST_F(StilleStartLasTest, AFillValueThatIsNoNullLeavesTheScaleToTheBulk) {
+    const auto spreiding = [this](const std::string& naam, bool vullen) {
+        std::ostringstream las;
+        las << "~V\n VERS. 2.0 :\n~W\n WELL. P1 :\n NULL. -999.25 :\n~C\n DEPT.M :\n GR.GAPI "
+               ":\n~A\n";
+        for (int i = 0; i < 400; ++i)
+            las << 100 + i * 0.25 << ' '
+                << (vullen && i % 27 < 2 ? -2324.28 : 85 + 80 * ((i * 37) % 100) / 100.0) << '\n';
+        fs::remove(home.file("p.dxf"));
+        const Uitkomst uitkomst = Lees(home.write(naam, las.str()).string());
+        EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        // The x of the strokes' ends from the 10th to the 90th hundredth.
+        const EzdxfUitkomst meting =
+            VoerEzdxfUit("import sys, ezdxf\n"
+                         "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+                         "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
+                         "H = max(ys) - min(ys)\n"
+                         "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+                         "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n"
+                         "x = sorted(p.x for e in c for p in (e.dxf.start, e.dxf.end))\n"
+                         "print(x[len(x) * 9 // 10] - x[len(x) // 10])\n",
+                         home.file("p.dxf"));
+        EXPECT_EQ(meting.code, 0) << meting.fouten;
+        return std::stod(meting.uitvoer.empty() ? "0" : meting.uitvoer);
+    };
+    const double schoon = spreiding("schoon.las", false);
+    ASSERT_GT(schoon, 0);
+    EXPECT_GT(spreiding("gevuld.las", true), 0.8 * schoon);
+}
+
+// A deep log as the sample files have it: seven curves from 1570 to 1670 m
+// below a ground level of 0, under a long well name.
+const std::string diepeCurven = "~C\n DEPT.M :\n DT.US/M :\n RHOB.K/M3 :\n NPHI.V/V :\n"
+                                " SFLU.OHMM :\n SFLA.OHMM :\n ILM.OHMM :\n ILD.OHMM :\n";
+
+std::string DiepeLog(testsupport::TemporaryFolder& home) {
+    std::ostringstream las;
+    las << "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n STRT.M 1570 :\n STOP.M 1670 :\n"
+           " NULL. -999.25 :\n WELL. ANY ET AL OIL WELL #12 :\n"
+        << diepeCurven << "~A\n";
+    for (int i = 0; i <= 200; ++i)
+        las << 1570 + i * 0.5 << ' ' << 100 + i % 7 << ' ' << 2400 + i % 5 * 10 << ' '
+            << 0.2 + i % 3 * 0.05 << ' ' << 10 + i % 4 << ' ' << 12 + i % 4 << ' ' << 8 + i % 6
+            << ' ' << 9 + i % 5 << '\n';
+    return home.write("diep.las", las.str()).string();
+}
+
+// The depth axis of a deep log ends near its data, as that of a sounding
+// does: the room kept below the data for the curves' scales holds no empty
+// axis and no cross lines.
+TEST_F(StilleStartLasTest, TheDepthAxisOfADeepLogEndsNearItsData) {
+    const Uitkomst uitkomst = Lees(DiepeLog(home));
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    // The cross lines of the axis span most of the sheet; the curves' strokes
+    // are short lines neither level nor upright. How far the lowest cross
+    // line lies below the lowest stroke, as a share of the drawing's height.
+    const EzdxfUitkomst meting =
+        VoerEzdxfUit("import sys, ezdxf\n"
+                     "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+                     "xs = [p.x for e in L for p in (e.dxf.start, e.dxf.end)]\n"
+                     "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
+                     "W, H = max(xs) - min(xs), max(ys) - min(ys)\n"
+                     "k = [e.dxf.start.y for e in L if e.dxf.start.y == e.dxf.end.y and\n"
+                     "     abs(e.dxf.start.x - e.dxf.end.x) > 0.5 * W]\n"
+                     "c = [min(e.dxf.start.y, e.dxf.end.y) for e in L\n"
+                     "     if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+                     "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n"
+                     "print((min(c) - min(k)) / H)\n",
+                     home.file("p.dxf"));
+    ASSERT_EQ(meting.code, 0) << meting.fouten;
+    EXPECT_LT(std::stod(meting.uitvoer), 0.04) << meting.uitvoer;
+}
+
+// No text of the profile covers another: the well name keeps clear of the
+// depth axis's labels. A text's box is taken as half its height wide per
+// letter, slightly shrunk, so that texts that only touch pass.
+TEST_F(StilleStartLasTest, NoTextOfTheProfileOverlapsAnother) {
+    const Uitkomst uitkomst = Lees(DiepeLog(home));
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const EzdxfUitkomst overlap = VoerEzdxfUit(
+        "import sys, math, ezdxf\n"
+        "def box(e):\n"
+        "    d = e.dxf\n"
+        "    h = d.height\n"
+        "    w = len(d.text) * h * 0.5 * d.get('width', 1)\n"
+        "    ha, va = d.get('halign', 0), d.get('valign', 0)\n"
+        "    a2 = d.get('align_point', d.insert)\n"
+        "    ref, x0, y0 = a2, -w * {1: 0.5, 2: 1, 4: 0.5}.get(ha, 0), "
+        "{2: -h / 2, 3: -h}.get(va, 0)\n"
+        "    if (ha, va) == (0, 0) or ha in (3, 5):\n"
+        "        ref, x0, y0 = d.insert, 0, 0\n"
+        "    if ha in (3, 5):\n"
+        "        w = math.hypot(a2.x - d.insert.x, a2.y - d.insert.y)\n"
+        "    s = 0.05\n"
+        "    p = [(x0 + w * s, y0 + h * s), (x0 + w * (1 - s), y0 + h * s),\n"
+        "         (x0 + w * (1 - s), y0 + h * (1 - s)), (x0 + w * s, y0 + h * (1 - s))]\n"
+        "    r = math.radians(d.get('rotation', 0))\n"
+        "    return [(ref.x + x * math.cos(r) - y * math.sin(r),\n"
+        "             ref.y + x * math.sin(r) + y * math.cos(r)) for x, y in p]\n"
+        "def apart(p, q):\n"
+        "    for poly in (p, q):\n"
+        "        for i in range(4):\n"
+        "            (x1, y1), (x2, y2) = poly[i], poly[(i + 1) % 4]\n"
+        "            a = [(y2 - y1) * x + (x1 - x2) * y for x, y in p]\n"
+        "            b = [(y2 - y1) * x + (x1 - x2) * y for x, y in q]\n"
+        "            if max(a) <= min(b) or max(b) <= min(a):\n"
+        "                return True\n"
+        "    return False\n"
+        "T = [e for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+        "     if e.dxf.text.strip()]\n"
+        "B = [box(e) for e in T]\n"
+        "for i in range(len(T)):\n"
+        "    for j in range(i + 1, len(T)):\n"
+        "        if not apart(B[i], B[j]):\n"
+        "            print(repr(T[i].dxf.text), 'over', repr(T[j].dxf.text))\n",
+        home.file("p.dxf"));
+    ASSERT_EQ(overlap.code, 0) << overlap.fouten;
+    EXPECT_EQ(overlap.uitvoer, "");
+}
+
+} // namespace
