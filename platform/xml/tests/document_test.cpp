@@ -1,6 +1,5 @@
 #include "platform/xml/document.h"
 
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 
@@ -166,7 +165,7 @@ TEST(XmlDocument, CreatedNodesNeedValidNames) {
 
 TEST(XmlDocument, LeavesEntityReferencesUnexpanded) {
     Document document;
-    const auto start = std::chrono::steady_clock::now();
+    // Expanded, the text would be a gigabyte: the kind of the first child shows it was not.
     const bool loaded = document.loadXml(
         "<!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
         "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d "
@@ -176,7 +175,6 @@ TEST(XmlDocument, LeavesEntityReferencesUnexpanded) {
         "<!ENTITY g \"&f;&f;&f;&f;&f;&f;&f;&f;&f;&f;\"><!ENTITY h "
         "\"&g;&g;&g;&g;&g;&g;&g;&g;&g;&g;\">"
         "]><r>&h;&h;&h;&h;&h;&h;&h;&h;&h;&h;</r>");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     if (loaded) {
         EXPECT_EQ(NodeKind::EntityReference, document.documentElement().firstChild().kind());
     }

@@ -122,6 +122,15 @@ struct gef_diagnostic {
     std::string text;
 };
 
+// The text after a scan's values (COLUMNTEXT 1), trimmed; a scan without one
+// has no entry.
+struct gef_row_text {
+    int scan = 0;
+    std::string text;
+
+    bool operator==(const gef_row_text&) const = default;
+};
+
 // Everything the reader holds of one GEF file: the header keywords with their
 // fields, the data matrix and the diagnostics. One context per file; reading
 // empties it first.
@@ -133,9 +142,9 @@ struct gef_context {
     std::vector<std::string> output_formats; // one printf format per column (REPORTDATAFORMAT)
     bool time_column_default = false;
 
-    int rows = -1;                      // -1 until data are read
-    std::vector<double> values;         // column after column: (c - 1) * rows + r - 1
-    std::vector<std::string> row_texts; // one per scan when the rows carry texts (COLUMNTEXT)
+    int rows = -1;                       // -1 until data are read
+    std::vector<double> values;          // column after column: (c - 1) * rows + r - 1
+    std::vector<gef_row_text> row_texts; // the scans that carry a text (COLUMNTEXT), in order
 
     std::vector<gef_diagnostic> diagnostics;
 

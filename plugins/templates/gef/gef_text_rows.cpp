@@ -26,7 +26,7 @@ struct MisfitRow {
 
 struct TextBlock {
     std::vector<double> values;
-    std::vector<std::string> texts;
+    std::vector<gef_row_text> texts;
     std::vector<MisfitRow> misfits;
     BlockEnd end = BlockEnd::Normal;
     int failingRow = 0;
@@ -40,12 +40,12 @@ std::optional<char> separator(const gef_context& context, int code) {
     return record->text(1).front();
 }
 
-std::string trimmedText(std::string_view text) {
+std::string_view trimmedText(std::string_view text) {
     const auto begin = text.find_first_not_of(" \t\r\n");
     if (begin == std::string_view::npos)
         return {};
     const auto end = text.find_last_not_of(" \t\r\n");
-    return std::string(text.substr(begin, end - begin + 1));
+    return text.substr(begin, end - begin + 1);
 }
 
 enum class SeparatorFound { Yes, EndOfFile, Wrong };
@@ -113,7 +113,7 @@ private:
     struct RowOutcome {
         bool last = false; // the block ends with this row
         std::optional<MisfitRow> misfit;
-        std::optional<std::string> text;
+        std::string_view text; // in the window, empty when the row has none
 
         static RowOutcome lastRow(bool last = true) {
             RowOutcome outcome;
@@ -224,10 +224,8 @@ TextBlock TextRows::read() {
             block_.misfits.push_back(*outcome.misfit);
             block_.values.resize(rowStart);
         }
-        if (outcome.text) {
-            block_.texts.resize(static_cast<std::size_t>(row));
-            block_.texts.back() = *outcome.text;
-        }
+        if (!outcome.text.empty())
+            block_.texts.push_back({row, std::string(outcome.text)});
         if (outcome.last)
             return std::move(block_);
         ++row;
@@ -283,8 +281,9 @@ bool gef_read_text_rows(gef_context& context, gef_source& source, int columns) {
         gef_push_error(context, 1004, 0, static_cast<double>(count), columns, "", GEF_NOTE);
     const int rows = static_cast<int>(count / columns);
     gef_store_matrix(context, std::move(block.values), columns, rows);
-    if (!block.texts.empty())
-        block.texts.resize(static_cast<std::size_t>(rows));
+    // The text of an incomplete last row goes with its values.
+    while (!block.texts.empty() && block.texts.back().scan > rows)
+        block.texts.pop_back();
     context.row_texts = std::move(block.texts);
     return true;
 }

@@ -380,22 +380,25 @@ std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_contex
 std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
                                      std::vector<Overgeslagen>& lijktLeeg, int scan,
                                      std::size_t lengte) {
+    // Written in place, as AppendCode would: channel codes hold no blank and
+    // numbers need no quotes.
     std::string tekst;
     tekst.reserve(lengte);
-    std::string waardeTekst;
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const CurveKolom& kolom = kolommen[i];
         const double waarde = gef_get_value(gef, kolom.kolom, scan);
-        waardeTekst.clear();
+        if (!tekst.empty())
+            tekst += ' ';
+        tekst += kolom.kanaal;
+        tekst += '=';
         if (waarde == kolom.leeg) {
-            waardeTekst = voidTekst;
+            tekst += voidTekst;
         } else if (LijktLeeg(waarde, kolom.leeg)) {
             lijktLeeg[i].Tel(scan, waarde);
-            waardeTekst = voidTekst;
+            tekst += voidTekst;
         } else {
-            AppendDoubleToStr(waardeTekst, waarde, 3);
+            AppendDoubleToStr(tekst, waarde, 3);
         }
-        AppendCode(kolom.kanaal, waardeTekst, tekst, false);
     }
     return tekst;
 }

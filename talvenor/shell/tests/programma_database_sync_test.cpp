@@ -213,6 +213,8 @@ TEST_F(SyncTest, NeverShowsOrLogsTheCentralPassword) {
 }
 
 // Another program holds the central database locked for longer than the wait.
+// Waited for once: a wait asked two seconds longer takes about two seconds
+// longer, not four (the work around the wait is the same in both).
 TEST_F(SyncTest, ALockedCentralDatabaseIsWaitedForOnceAndLeftAlone) {
     OdbcSession main = central();
     synctest::changeCentral(main);
@@ -221,21 +223,28 @@ TEST_F(SyncTest, ALockedCentralDatabaseIsWaitedForOnceAndLeftAlone) {
     holder.execute("UPDATE s_database SET waarde = waarde WHERE parameter = 'databaseID'");
     const char* previousWait = std::getenv("VARNHOLT_DATABASE_WAIT");
     const std::string previous = previousWait ? previousWait : "";
-    setenv("VARNHOLT_DATABASE_WAIT", "1", 1);
-    messages.script(platform::AnswerOk);
-    const auto begin = std::chrono::steady_clock::now();
-    synchronise();
-    const auto duration = std::chrono::steady_clock::now() - begin;
+    const auto timedSynchronise = [&](std::chrono::seconds wait) {
+        setenv("VARNHOLT_DATABASE_WAIT", std::to_string(wait.count()).c_str(), 1);
+        messages.script(platform::AnswerOk);
+        const auto begin = std::chrono::steady_clock::now();
+        synchronise();
+        return std::chrono::steady_clock::now() - begin;
+    };
+    constexpr std::chrono::seconds shortWait{1};
+    constexpr std::chrono::seconds longWait{3};
+    const auto shortDuration = timedSynchronise(shortWait);
+    const auto longDuration = timedSynchronise(longWait);
     if (previousWait)
         setenv("VARNHOLT_DATABASE_WAIT", previous.c_str(), 1);
     else
         unsetenv("VARNHOLT_DATABASE_WAIT");
-    ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].text, "Kan geen verbinding maken met de centrale database!\r\n"
-                                        "\r\nDe lokale database kan nu niet gesynchroniseerd "
-                                        "worden.");
-    EXPECT_GE(duration, std::chrono::seconds(1));
-    EXPECT_LT(duration, std::chrono::seconds(2));
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    for (const platform::MessageBox& box : messages.boxes())
+        EXPECT_EQ(box.text, "Kan geen verbinding maken met de centrale database!\r\n"
+                            "\r\nDe lokale database kan nu niet gesynchroniseerd worden.");
+    EXPECT_GE(shortDuration, shortWait);
+    EXPECT_GE(longDuration, longWait);
+    EXPECT_LT(longDuration - shortDuration, (longWait - shortWait) * 3 / 2);
     EXPECT_EQ(barsMade, 0);
 }
 

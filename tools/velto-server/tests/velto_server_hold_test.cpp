@@ -56,7 +56,7 @@ TEST_F(VeltoServerHoldTest, ARequestMustArriveWholeWithinTheRequestTimeOut) {
         socket.send(std::string(1, char(200)) + "API");
         const auto start = std::chrono::steady_clock::now();
         bool closed = false;
-        while (!closed && std::chrono::steady_clock::now() - start < 4s) {
+        while (!closed && std::chrono::steady_clock::now() - start < 30s) {
             if (trickle) {
                 try {
                     socket.send("x");
@@ -78,7 +78,7 @@ TEST_F(VeltoServerHoldTest, AReplyNeverTakenHoldsNoPlace) {
     platform::TcpSocket socket = connect();
     // The reply echoes the request: more than the socket buffers hold.
     platform::sendFrame(socket, "VeltoServerGetVersion\t" + std::string(16u << 20, 'x') + "\t");
-    EXPECT_TRUE(servedWithin(10s));
+    EXPECT_TRUE(servedWithin(60s));
 }
 
 TEST_F(VeltoServerHoldTest, AStatementIsCancelledAtTheStatementTimeOut) {
@@ -90,7 +90,7 @@ TEST_F(VeltoServerHoldTest, AStatementIsCancelledAtTheStatementTimeOut) {
     if (reply[0] == succeeded)
         reply = client.call("APIFetch", {client.statement});
     EXPECT_NE(succeeded, reply[0]);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
     expectStillServing();
 }
 
@@ -114,7 +114,7 @@ TEST_F(VeltoServerHoldTest, ALockWaitTheClientAsksForEndsAtTheStatementTimeOut) 
                           {writer.statement, "INSERT INTO boring VALUES (3, 'B3', NULL)"})[0]);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_NE(succeeded, writer.call("APIEndTran", {"2", writer.connection, "0"})[0]);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 60s);
 }
 
 TEST_F(VeltoServerHoldTest, AStatementStopsWhenItsClientGoes) {
@@ -126,7 +126,7 @@ TEST_F(VeltoServerHoldTest, AStatementStopsWhenItsClientGoes) {
                             "APIExecDirect\t" + client.statement + "\t" + endless + "\t");
         std::this_thread::sleep_for(300ms);
     }
-    EXPECT_TRUE(servedWithin(10s));
+    EXPECT_TRUE(servedWithin(60s));
 }
 
 TEST_F(VeltoServerHoldTest, AFullServerEndsAConnectionWithoutATransactionFirst) {

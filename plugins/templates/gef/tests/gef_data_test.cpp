@@ -172,7 +172,7 @@ TEST_F(GefFile, KeepsRowTexts) {
         header("#COLUMNTEXT= 1, aan\n#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
         "1.0;2.0;'Zg1';'GR';!\n2.0;3.0;!\n"));
     EXPECT_EQ(2, gef_get_row_count(context));
-    EXPECT_EQ((std::vector<std::string>{"'Zg1';'GR';", ""}), context.row_texts);
+    EXPECT_EQ((std::vector<gef_row_text>{{1, "'Zg1';'GR';"}}), context.row_texts);
 }
 
 std::string repeated(const std::string& text, int times) {

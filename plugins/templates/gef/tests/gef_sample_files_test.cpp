@@ -60,7 +60,7 @@ TEST(GefSampleFiles, ReadsBoreholeWithRowTexts) {
     EXPECT_EQ(-4.0, gef_get_z(context));
     EXPECT_EQ(7.40, gef_get_value(context, 1, 1));
     EXPECT_EQ(12.50, gef_get_value(context, 2, 1));
-    EXPECT_EQ("'NBE';'GM';", context.row_texts.front());
+    EXPECT_EQ((gef_row_text{1, "'NBE';'GM';"}), context.row_texts.front());
 }
 
 TEST(GefSampleFiles, RejectsFileWithoutRequiredKeywords) {

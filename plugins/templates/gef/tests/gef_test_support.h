@@ -61,7 +61,7 @@ inline std::string describe(const gef_context& context) {
     for (const auto& record : context.comments)
         describeRecord("comment", record);
     for (const auto& rowText : context.row_texts)
-        text += "text " + rowText + "\n";
+        text += "text " + std::to_string(rowText.scan) + " " + rowText.text + "\n";
     for (const auto& diagnostic : context.diagnostics)
         text += gef_diagnostic_text(diagnostic) + "\n";
     return text;
