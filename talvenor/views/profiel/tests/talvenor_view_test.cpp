@@ -36,18 +36,25 @@ namespace {
 class TalvenorViewTest : public platform::ui::testing::WidgetTest {
 public:
     static ProfielWereld* wereld;
+    static inline std::int32_t opgeslagenBijAanmaak = 0;
 
 protected:
     // One profile for every test: building it reads the sample.
     static void SetUpTestSuite() {
         WidgetTest::SetUpTestSuite();
-        if (!wereld)
+        if (!wereld) {
             wereld = new ProfielWereld;
+            if (wereld->gemaakt)
+                wereld->document->GetDocIni()->GetParameter(INI_SCALE, &opgeslagenBijAanmaak);
+        }
     }
 
     void SetUp() override {
         ASSERT_TRUE(wereld->gemaakt) << wereld->laadFouten;
         Root().SetDetailModus(1);
+        // Each test starts from the scale the profile was built with, whatever
+        // the tests before it (in any order or shard) chose.
+        wereld->document->GetDocIni()->SetParameter(INI_SCALE, opgeslagenBijAanmaak);
         wereld->document->SetModifiedFlag(false);
         view = std::make_unique<CTalvenorView>(*wereld->document, frame);
         frame.view = view.get();
