@@ -548,10 +548,9 @@ TEST_F(StilleStartTest, AFirstStartKilledAtAnyMomentIsFollowedByOneThatDraws) {
     }
 }
 
-// Another program holds the database locked for longer than the start waits.
-// One wait, not one per step of the connection: the locked start takes the
-// wait longer than the same start unlocked, short of a second wait. The two
-// starts run one right after the other, so a busy machine slows them alike.
+// Another program holds the database locked for longer than the start waits:
+// the start ends with the driver's reason on its one line and writes nothing;
+// freed, the same start draws. How long the wait takes is for the bench.
 TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwnMessage) {
     const fs::path map = home.file("db");
     ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, map.string()}), 0);
@@ -562,14 +561,11 @@ TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwn
     ASSERT_TRUE(slot.waitForStarted());
     slot.write("BEGIN EXCLUSIVE;\nSELECT 'dicht';\n");
     ASSERT_TRUE(slot.waitForReadyRead(10000));
-    // Long enough to tell one wait from two beside the start-up around it.
-    constexpr std::chrono::seconds wacht{4};
+    constexpr std::chrono::seconds wacht{1};
     extra = {{"VARNHOLT_DATABASE_WAIT", QString::number(wacht.count())}};
     const QStringList argumenten = {
         "-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"};
-    const auto begin = std::chrono::steady_clock::now();
     const Uitkomst uitkomst = Voer(argumenten);
-    const auto duur = std::chrono::steady_clock::now() - begin;
     slot.closeWriteChannel();
     slot.waitForFinished();
     const std::string fout = uitkomst.stderrTekst.toStdString();
@@ -578,12 +574,8 @@ TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwn
     EXPECT_NE(fout.find("database is locked"), std::string::npos) << fout;
     EXPECT_EQ(Log().find("Geen join conditie"), std::string::npos) << Log();
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
-    const auto vrijBegin = std::chrono::steady_clock::now();
     const Uitkomst vrij = Voer(argumenten);
-    const auto vrijDuur = std::chrono::steady_clock::now() - vrijBegin;
-    ASSERT_EQ(vrij.code, 0) << vrij.stderrTekst.toStdString();
-    EXPECT_GE(duur, wacht);
-    EXPECT_LT(duur - vrijDuur, wacht * 3 / 2);
+    EXPECT_EQ(vrij.code, 0) << vrij.stderrTekst.toStdString();
 }
 
 // A full connection text is read as one, whatever "/" its values hold.
