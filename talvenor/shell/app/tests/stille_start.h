@@ -117,6 +117,33 @@ protected:
         EXPECT_EQ(audit.code, 0) << audit.fouten;
     }
 
+    // The curve strokes of the drawing (short lines neither level nor
+    // upright): how many, the share of the drawing's height they span, and
+    // their lowest and highest y.
+    struct Streken {
+        int aantal = 0;
+        double spanning = 0;
+        double onder = 0;
+        double boven = 0;
+    };
+    Streken Curve() const {
+        const EzdxfUitkomst meting =
+            VoerEzdxfUit("import sys, ezdxf\n"
+                         "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+                         "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
+                         "H = max(ys) - min(ys)\n"
+                         "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+                         "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n"
+                         "cy = [p.y for e in c for p in (e.dxf.start, e.dxf.end)] or [0]\n"
+                         "print(len(c), (max(cy) - min(cy)) / H, min(cy), max(cy))\n",
+                         home.file("p.dxf"));
+        Streken streken;
+        std::istringstream(meting.uitvoer) >> streken.aantal >> streken.spanning >> streken.onder >>
+            streken.boven;
+        EXPECT_EQ(meting.code, 0) << meting.fouten;
+        return streken;
+    }
+
     // The drawing's texts, and how many lines it holds.
     struct Tekening {
         std::vector<std::string> teksten;
