@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -84,6 +85,17 @@ protected:
         return result;
     }
 
+    // A new client is served within the time (the place it needs may still be held).
+    bool servedWithin(std::chrono::seconds time) {
+        const auto until = std::chrono::steady_clock::now() + time;
+        do {
+            auto remote = manager(remoteName());
+            if (rows(*remote, "SELECT COUNT(*) FROM boring") == std::vector<std::string>{"2|"})
+                return true;
+            std::this_thread::sleep_for(200ms);
+        } while (std::chrono::steady_clock::now() < until);
+        return false;
+    }
     void expectStillServing() {
         auto remote = manager(remoteName());
         EXPECT_EQ(std::vector<std::string>{"2|"}, rows(*remote, "SELECT COUNT(*) FROM boring"));

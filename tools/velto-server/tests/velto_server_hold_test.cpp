@@ -20,17 +20,6 @@ constexpr const char* endless =
 
 class VeltoServerHoldTest : public VeltoServerTest {
 protected:
-    // A new client is served within the time (the place it needs may still be held).
-    bool servedWithin(std::chrono::seconds time) {
-        const auto until = std::chrono::steady_clock::now() + time;
-        do {
-            auto remote = manager(remoteName());
-            if (rows(*remote, "SELECT COUNT(*) FROM boring") == std::vector<std::string>{"2|"})
-                return true;
-            std::this_thread::sleep_for(200ms);
-        } while (std::chrono::steady_clock::now() < until);
-        return false;
-    }
     platform::TcpSocket connect() const {
         return platform::TcpSocket::connect("127.0.0.1", std::uint16_t(std::stoi(port_)),
                                             platform::Timeout(5000));

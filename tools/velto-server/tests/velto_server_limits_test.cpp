@@ -56,16 +56,6 @@ protected:
         limit.rlim_cur = openDescriptors() + more;
         ASSERT_EQ(0, prlimit(server_.id(), RLIMIT_NOFILE, &limit, nullptr));
     }
-    bool servedWithin(std::chrono::seconds time) {
-        const auto until = std::chrono::steady_clock::now() + time;
-        do {
-            auto remote = manager(remoteName());
-            if (rows(*remote, "SELECT COUNT(*) FROM boring") == std::vector<std::string>{"2|"})
-                return true;
-            std::this_thread::sleep_for(200ms);
-        } while (std::chrono::steady_clock::now() < until);
-        return false;
-    }
 };
 
 } // namespace
