@@ -115,6 +115,9 @@ TEST_F(VeltoServerLimitsTest, OneClientCannotTakeEveryDescriptor) {
 }
 
 TEST_F(VeltoServerLimitsTest, OutOfDescriptorsAnIdleClientMakesRoom) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' own checks need free descriptors";
+#endif
     ASSERT_NO_FATAL_FAILURE(limitDescriptors(24));
     WireClient first(port_);
     first.open();
