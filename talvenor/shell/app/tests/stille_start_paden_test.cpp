@@ -149,6 +149,30 @@ TEST_F(StilleStartTest, TheTimeLimitCoversReadingTheInputAndNamesTheStep) {
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
 }
 
+// Names that are no UTF-8 (a Latin-1 "é", as an older system wrote it) are
+// the system's own bytes: the input is read and the drawing written by the
+// names given, and nothing is written under another.
+TEST_F(StilleStartTest, PathsThatAreNoUtf8NameTheirFilesByTheirBytes) {
+    const fs::path map = home.file("oud \xE9");
+    fs::create_directories(map);
+    const fs::path invoer = map / "cpt \xE9.gef";
+    fs::copy_file(gefBestand, invoer);
+    const fs::path uitvoer = map / "uit\xE9.dxf";
+    const Uitkomst uitkomst =
+        VoerMetBytes({"-s", uitvoer.string(), "standaard,Sondix," + invoer.string() + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.stderrTekst, "");
+    EXPECT_TRUE(fs::is_regular_file(uitvoer));
+    EXPECT_EQ(std::distance(fs::directory_iterator(map), {}), 2);
+
+    const fs::path weg = map / "weg \xE9.gef";
+    const Uitkomst fout =
+        VoerMetBytes({"-s", uitvoer.string(), "standaard,Sondix," + weg.string() + ",x"});
+    EXPECT_EQ(fout.code, 2);
+    EXPECT_TRUE(fout.stderrTekst.contains(Q("weg \uFFFD.gef\" bestaat niet")))
+        << fout.stderrTekst.toStdString();
+}
+
 // Whether a name is that of a temporary file of the drawing p.dxf.
 bool IsTijdelijkeTekening(const std::string& naam) {
     return naam.starts_with(".p.dxf.") && naam.ends_with(".tmp");
