@@ -25,9 +25,9 @@ void report(std::ostream& errors, const std::string& message) {
 
 // The installation folder as an absolute path text ending in "/", in
 // Windows-1252 as the initialisation file holds it, with the letters that
-// lack carried; the command line is UTF-8.
+// lack carried; the command line is the system's bytes, UTF-8 as a rule.
 std::string installationFolder(const std::string& path) {
-    const auto native = platform::toNativePath(platform::utf8ToCarriedWindows1252(path));
+    const auto native = platform::toNativePath(platform::pathTextFromSystemBytes(path));
     std::string folder = platform::toPathText(std::filesystem::absolute(native).lexically_normal());
     if (folder.empty() || folder.back() != '/')
         folder += '/';

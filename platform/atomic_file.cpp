@@ -12,6 +12,7 @@
 
 #include "platform/file_error.h"
 #include "platform/file_status.h"
+#include "platform/unfinished_saves.h"
 
 namespace platform {
 namespace {
@@ -78,8 +79,7 @@ int createTemporary(const fs::path& target, fs::path& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = folder / ("." + stem + "." + std::to_string(generator() % numberLimit) +
                               std::string(temporaryEnd));
-        const int descriptor =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        const int descriptor = createUnfinishedSave(temporary, 0666);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }
@@ -153,8 +153,10 @@ void AtomicFile::commit() {
     descriptor_ = -1;
     if (::close(descriptor) != 0)
         fail("write");
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0)
+    if (const int error = finishSave(temporary_, target_); error != 0) {
+        errno = error;
         fail("replace");
+    }
     temporary_.clear();
     syncFolder(target_);
 }
@@ -171,7 +173,7 @@ void AtomicFile::discard() {
         descriptor_ = -1;
     }
     if (!temporary_.empty()) {
-        ::unlink(temporary_.c_str());
+        dropUnfinishedSave(temporary_);
         temporary_.clear();
     }
 }

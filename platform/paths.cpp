@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/carried_byte.h"
 #include "platform/text.h"
 
 namespace platform {
@@ -12,6 +13,29 @@ constexpr std::string_view separators = "\\/";
 std::size_t nameStart(std::string_view path) {
     const std::size_t last = path.find_last_of(separators);
     return last == std::string_view::npos ? 0 : last + 1;
+}
+
+// The length of the well-formed UTF-8 character at the text's start, else 0.
+std::size_t utf8Length(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    if (lead < 0x80)
+        return 1;
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    char32_t c = lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool wellFormed = c >= smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+    return wellFormed ? length : 0;
 }
 
 std::size_t extensionStart(std::string_view name) {
@@ -40,13 +64,52 @@ std::string stemOf(std::string_view path) {
 }
 
 std::filesystem::path toNativePath(std::string_view path) {
-    std::string text = windows1252ToUtf8(path);
-    std::replace(text.begin(), text.end(), '\\', '/');
-    return std::filesystem::path(text);
+    std::string bytes;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (carriedByteLength(path.substr(at)) == 0)
+            continue;
+        bytes += windows1252ToUtf8(path.substr(start, at - start));
+        bytes += char(byteCarried(path.substr(at)));
+        at += 2;
+        start = at + 1;
+    }
+    bytes += windows1252ToUtf8(path.substr(start));
+    std::replace(bytes.begin(), bytes.end(), '\\', '/');
+    return std::filesystem::path(bytes);
 }
 
 std::string toPathText(const std::filesystem::path& path) {
-    return utf8ToCarriedWindows1252(path.generic_string());
+    return pathTextFromSystemBytes(path.generic_string());
+}
+
+std::string pathTextFromSystemBytes(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t length = utf8Length(bytes.substr(at));
+        const std::string_view character = bytes.substr(at, length ? length : 1);
+        const std::string kept = length ? utf8ToCarriedWindows1252(character) : "?";
+        if (kept != "?" || character == "?") {
+            text += kept;
+        } else {
+            for (const char byte : character)
+                text += carriedByte(static_cast<unsigned char>(byte));
+        }
+        at += character.size();
+    }
+    std::string native(bytes);
+    std::replace(native.begin(), native.end(), '\\', '/');
+    if (toNativePath(text).native() == native)
+        return text;
+    // Letters that read back as another character or a carried byte ("í³©"
+    // as one): every byte beyond ASCII is carried then.
+    text.clear();
+    for (const char byte : bytes)
+        text += static_cast<unsigned char>(byte) < 0x80
+                    ? std::string(1, byte)
+                    : carriedByte(static_cast<unsigned char>(byte));
+    return text;
 }
 
 } // namespace platform

@@ -22,10 +22,16 @@ std::string extensionOf(std::string_view path);
 std::string stemOf(std::string_view path);
 
 // A native path from a path text: separators become "/", the bytes become
-// UTF-8. Drive letters are kept as they are.
+// UTF-8, and the bytes carried (carried_byte.h) the bytes they were. Drive
+// letters are kept as they are.
 std::filesystem::path toNativePath(std::string_view path);
 // The path text of a native path: UTF-8 to Windows-1252 with carried
 // characters, "/" separators.
 std::string toPathText(const std::filesystem::path& path);
+// The path text of a name as the system gives it (a command-line argument):
+// UTF-8 to Windows-1252 with carried characters, and each byte that this
+// would lose (no UTF-8, or a control Windows-1252 lacks) carried as itself,
+// so that toNativePath gives the same bytes back.
+std::string pathTextFromSystemBytes(std::string_view bytes);
 
 } // namespace platform

@@ -10,6 +10,8 @@
 #include <optional>
 #include <system_error>
 
+#include "platform/carried_byte.h"
+
 namespace platform {
 namespace {
 
@@ -82,10 +84,13 @@ template <typename Visit> void eachCharacter(std::string_view text, Visit visit)
 }
 
 // The length of the well-formed UTF-8 sequence at the text's start when it
-// is of a character Windows-1252 lacks, else 0. Text read from a UTF-8 file
-// keeps such characters in that form, so that it shows as written; a run of
-// Windows-1252 letters that happens to look like one is all but unknown.
+// is of a character Windows-1252 lacks, or of a carried byte, else 0. Text
+// read from a UTF-8 file keeps such characters in that form, so that it shows
+// as written; a run of Windows-1252 letters that happens to look like one is
+// all but unknown.
 std::size_t foreignUtf8Length(std::string_view text) {
+    if (const std::size_t length = carriedByteLength(text))
+        return length;
     const auto lead = static_cast<unsigned char>(text.front());
     const std::size_t length = lead >= 0xC4 && lead <= 0xDF   ? 2
                                : lead >= 0xE0 && lead <= 0xEF ? 3
@@ -130,6 +135,8 @@ std::string eachByteKeepingForeignUtf8(std::string_view text, Append append) {
     return eachByteOrCarriedCharacter(
         text, append, [](std::string& out, std::string_view utf8) { out.append(utf8); });
 }
+
+constexpr char32_t replacementCharacter = 0xFFFD;
 
 // Applies the case mapping to every character, leaving those kept as UTF-8 be.
 template <typename Map> std::string mapCase(std::string_view text, Map map) {
@@ -432,9 +439,17 @@ std::string formatFixed(double value, int decimals) {
 }
 
 std::string windows1252ToUtf8(std::string_view text) {
-    return eachByteKeepingForeignUtf8(text, [](std::string& out, char c) {
-        appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
-    });
+    return eachByteOrCarriedCharacter(
+        text,
+        [](std::string& out, char c) {
+            appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+        },
+        [](std::string& out, std::string_view utf8) {
+            if (carriedByteLength(utf8))
+                appendUtf8(out, replacementCharacter);
+            else
+                out.append(utf8);
+        });
 }
 
 std::string utf8ToWindows1252(std::string_view text) {
@@ -452,7 +467,8 @@ std::string utf8ToCarriedWindows1252(std::string_view text) {
             out += '?';
         else if (fitsWindows1252(*c))
             out += byteOf(*c);
-        else if (const std::string utf8 = utf8Of(*c); foreignUtf8Length(utf8) == utf8.size())
+        else if (const std::string utf8 = utf8Of(*c);
+                 foreignUtf8Length(utf8) == utf8.size() && !carriedByteLength(utf8))
             out += utf8;
         else
             out += '?';
@@ -480,7 +496,10 @@ std::string replaceCarriedCharacters(std::string_view text,
     return eachByteOrCarriedCharacter(
         text, [](std::string& out, char c) { out += c; },
         [&replacement](std::string& out, std::string_view utf8) {
-            eachCharacter(utf8, [&](std::optional<char32_t> c) { out += replacement(*c); });
+            if (carriedByteLength(utf8))
+                out += replacement(replacementCharacter);
+            else
+                eachCharacter(utf8, [&](std::optional<char32_t> c) { out += replacement(*c); });
         });
 }
 

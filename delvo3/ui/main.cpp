@@ -3,8 +3,8 @@
 #include "delvo3/ui/qt_window_services.h"
 
 #include "platform/file_size_limit.h"
+#include "platform/paths.h"
 #include "platform/ui/dutch_texts.h"
-#include "platform/ui/qt_text.h"
 
 #include <QApplication>
 
@@ -16,10 +16,11 @@ int main(int argc, char* argv[]) {
     platform::reportFileSizeLimitAsWriteError();
     QApplication app(argc, argv);
     platform::ui::useDutchQtTexts(app);
-    const QStringList argumenten = QApplication::arguments();
+    // The path as the system's bytes: a QString would lose those that are no
+    // UTF-8. The application took its own options out of argv.
     std::optional<std::string> argument;
-    if (argumenten.size() > 1) {
-        argument = platform::ui::pathTextFromQString(argumenten.at(1));
+    if (argc > 1) {
+        argument = platform::pathTextFromSystemBytes(argv[1]);
     }
     std::error_code fout;
     const std::string iniPad =

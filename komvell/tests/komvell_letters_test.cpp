@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "komvell/komvell.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
@@ -23,8 +24,9 @@ const std::string letters = "\xC5\x81\xC3\xB3"
 
 class KomvellLetters : public testsupport::OdbcTest {
 protected:
-    void SetUp() override {
-        root_ = scratch(letters).string() + "/";
+    void SetUp() override { install(letters); }
+    void install(const std::string& name) {
+        root_ = scratch(name).string() + "/";
         std::filesystem::create_directories(root_ + "Delvo/bin");
         std::ofstream(root_ + komvell::delvoInitialisationFile, std::ios::binary)
             << "[PADEN]\nMETHODE=#ROOTPATH#Delvo/methode.abm\n";
@@ -43,6 +45,25 @@ TEST_F(KomvellLetters, AnInstallationFolderInAnyLettersIsWrittenAndRegisteredAsI
     EXPECT_EQ(TemporaryFolder::read(root_ + komvell::delvoInitialisationFile),
               "[PADEN]\nMETHODE=" + platform::utf8ToCarriedWindows1252(root_) +
                   "Delvo/methode.abm\n");
+    testsupport::OdbcSession local("DSN=talvenor_user");
+    EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
+              "1.80");
+}
+
+// A folder name that is no UTF-8 (a Latin-1 "é") is the system's bytes: the
+// initialisation file carries the byte, which names the same folder again.
+TEST_F(KomvellLetters, AnInstallationFolderThatIsNoUtf8IsWrittenAndRegisteredByItsBytes) {
+    install("oud \xE9");
+    ASSERT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, "PATH=\"" + root_ +
+                                                            "\" DELVO=\"1\" TALVENOR=\"1\" "
+                                                            "DATABASES=\"1\""}),
+              0);
+    const std::string ini = TemporaryFolder::read(root_ + komvell::delvoInitialisationFile);
+    const std::string start = "[PADEN]\nMETHODE=";
+    ASSERT_EQ(ini.substr(0, start.size()), start);
+    const std::string methode =
+        ini.substr(start.size(), ini.find('\n', start.size()) - start.size());
+    EXPECT_EQ(platform::toNativePath(methode).string(), root_ + "Delvo/methode.abm");
     testsupport::OdbcSession local("DSN=talvenor_user");
     EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
               "1.80");

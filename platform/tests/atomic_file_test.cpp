@@ -2,6 +2,7 @@
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
 #include "platform/file_reader.h"
+#include "platform/unfinished_saves.h"
 
 #include <cerrno>
 #include <chrono>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -154,6 +156,28 @@ TEST_F(AtomicReplace, AFailingWriteKeepsTheSystemsReasonAndTheOldFile) {
     ASSERT_EQ(child, ::waitpid(child, &status, 0));
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(keptReason, WEXITSTATUS(status));
+    EXPECT_EQ("old", testsupport::TemporaryFolder::read(file));
+    EXPECT_EQ(1u, entries());
+}
+
+// A program that must end on the spot removes the temporary files of the
+// saves under way, and no save lands after that, not even one about to commit.
+TEST_F(AtomicReplace, AbandonedSavesLeaveNoTemporaryFileAndNeverLand) {
+    const auto file = folder().write("tekening.dxf", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        AtomicFile drawing(file);
+        drawing.write("half");
+        AtomicFile other(folder().file("ander.dxf"));
+        abandonSavesForExit();
+        std::thread([&drawing] { drawing.commit(); }).detach();
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(child, ::waitpid(child, &status, 0));
+    ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ("old", testsupport::TemporaryFolder::read(file));
     EXPECT_EQ(1u, entries());
 }

@@ -1,5 +1,6 @@
 #include "platform/file_status.h"
 #include "platform/paths.h"
+#include "platform/text.h"
 
 #include <filesystem>
 
@@ -47,6 +48,24 @@ TEST(PathText, KeepsLettersBeyondWindows1252) {
               "d.xml",
               toPathText(fs::path("\u0141\u00F3d.xml")));
     EXPECT_EQ("d.xml", fileNameOf(toPathText(fs::path("\u0141\u00F3/d.xml"))));
+}
+
+// A name need not be UTF-8: every byte of it comes back, and what a message
+// shows of a byte that is no character is U+FFFD.
+TEST(PathText, KeepsTheBytesOfANameThatIsNoUtf8) {
+    for (const std::string naam : {"caf\xE9.gef", "\xFF\x80/x\xC3",
+                                   "a\xED\xB3\xA9"
+                                   "b",
+                                   "\xC0\xAF.dxf", "c1\u0080\u009F", "\xE9\u0141\xE9\u00E9",
+                                   "n\x9D\x81", "\u00ED\u00B3\u00A9", "\u00C4\u00B9"}) {
+        const std::string tekst = pathTextFromSystemBytes(naam);
+        EXPECT_EQ(toNativePath(tekst).native(), naam) << tekst;
+        EXPECT_EQ(toPathText(fs::path(naam)), tekst);
+    }
+    EXPECT_EQ(windows1252ToUtf8(pathTextFromSystemBytes("uit\xE9.dxf")), "uit\uFFFD.dxf");
+    EXPECT_EQ(pathTextFromSystemBytes("uit\u00E9.dxf"), "uit\xE9.dxf");
+    EXPECT_EQ(fileNameOf(pathTextFromSystemBytes("\xE9\\/d\xE9.xml")),
+              "d" + std::string("\xED\xB3\xA9") + ".xml");
 }
 
 class FileStatus : public testsupport::TemporaryFolderTest {};

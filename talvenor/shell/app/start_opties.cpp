@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/text.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -31,11 +31,11 @@ std::string Samengevoegd(Argumenten::const_iterator begin, Argumenten::const_ite
 } // namespace
 
 TalvenorStartOpties TalvenorStartOpties::Lees(const Argumenten& systeemArgumenten) {
-    // The system's UTF-8 as the program's own text, every letter kept: a
-    // path goes back to the same bytes.
+    // The system's bytes (UTF-8 as a rule) as the program's own text, every
+    // letter and byte kept: a path goes back to the same bytes.
     Argumenten argumenten;
     for (const std::string& argument : systeemArgumenten)
-        argumenten.push_back(platform::utf8ToCarriedWindows1252(argument));
+        argumenten.push_back(platform::pathTextFromSystemBytes(argument));
     TalvenorStartOpties opties;
     const auto zoek = [&argumenten](const char* optie) {
         return std::find(argumenten.begin(), argumenten.end(), optie);

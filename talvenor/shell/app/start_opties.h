@@ -26,8 +26,9 @@ struct TalvenorStartOpties {
     // The one line that names an incomplete -s; empty when all was well.
     std::string m_strGebruiksfout;
 
-    // From the arguments as the system gives them (UTF-8); the texts read
-    // are the program's own (Windows-1252 with the letters it lacks carried),
-    // so that a path names the same file again.
+    // From the arguments as the system gives them (its bytes, UTF-8 as a
+    // rule); the texts read are the program's own (Windows-1252 with the
+    // letters it lacks and bytes that are no UTF-8 carried), so that a path
+    // names the same file again.
     static TalvenorStartOpties Lees(const std::vector<std::string>& argumenten);
 };

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/unfinished_saves.h"
+
 namespace {
 
 constexpr const char* limietVariabele = "VARNHOLT_SILENT_TIME_LIMIT";
@@ -68,7 +70,9 @@ void StilleTijdslimiet::Bewaak(std::chrono::steady_clock::time_point einde) {
     std::unique_lock<std::mutex> slot(m_Slot);
     if (m_Klaar.wait_until(slot, einde, [this] { return m_bBeeindigd; }))
         return;
-    // The run's own thread may be anywhere: only plain writes, then the end.
+    // The run's own thread may be anywhere: a save it is making goes, and none
+    // lands after this; then only plain writes, and the end.
+    platform::abandonSavesForExit();
     const std::string regel = m_RegelBegin + m_Stap;
     const int log = ::open(m_Log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (log >= 0) {

@@ -10,8 +10,9 @@
 // The time a silent start may take in all, reading its input included. A
 // reader or a drawing that takes longer cannot be waited out on the program's
 // own thread, so a watch of its own ends the program when the time is up:
-// one line on stderr and in the log that names the step it stopped in, then
-// the exit status. Ending the watch (or destroying it) lets the run finish.
+// the drawing half written (or any save under way) removed, one line on
+// stderr and in the log that names the step it stopped in, then the exit
+// status. Ending the watch (or destroying it) lets the run finish.
 class StilleTijdslimiet {
 public:
     // VARNHOLT_SILENT_TIME_LIMIT seconds when set to a whole number above

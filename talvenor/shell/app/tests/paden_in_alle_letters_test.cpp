@@ -21,14 +21,42 @@ const std::string lodz = "\xC5\x81\xC3\xB3"
                          "d\xC5\xBA";
 const std::string e = "\xC3\xA9";
 
-TEST_F(TalvenorVensterTest, AProfileTextNamingAnInputInAnyLettersMakesTheProfile) {
-    fs::create_directories(folder.file(lodz));
-    const fs::path invoer = folder.file(lodz + "/cpt " + e + ".gef");
-    fs::copy_file(gefBestand, invoer);
-    ModalScript script;
-    script.act([](QWidget*) {}).answer(platform::AnswerOk).answer(platform::AnswerOk);
-    Start({"standaard,Sondix.TalvenorTemplate.1," + invoer.string() + ",x"});
+class ProfielTekstTest : public TalvenorVensterTest {
+protected:
+    // A start whose profile text names the input, a copy of the sample file.
+    void StartMetInvoer(const std::string& pad) {
+        const fs::path invoer = folder.file(pad);
+        fs::create_directories(invoer.parent_path());
+        fs::copy_file(gefBestand, invoer);
+        ModalScript script;
+        script.act([](QWidget*) {}).answer(platform::AnswerOk).answer(platform::AnswerOk);
+        Start({"standaard,Sondix.TalvenorTemplate.1," + invoer.string() + ",x"});
+    }
+};
+
+TEST_F(ProfielTekstTest, AProfileTextNamingAnInputInAnyLettersMakesTheProfile) {
+    StartMetInvoer(lodz + "/cpt " + e + ".gef");
     EXPECT_EQ(Frame().GetChildFrames().size(), 1u);
+}
+
+// Bytes that are no UTF-8 (a Latin-1 "é") name their file too.
+TEST_F(ProfielTekstTest, AProfileTextNamingAnInputThatIsNoUtf8MakesTheProfile) {
+    StartMetInvoer("oud \xE9/cpt \xE9.gef");
+    EXPECT_EQ(Frame().GetChildFrames().size(), 1u);
+}
+
+TEST_F(TalvenorVensterTest, AFileThatIsNoUtf8OpenedWithOIsOpenedByItsBytes) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    fs::create_directories(folder.file("oud \xE9"));
+    const fs::path bestand = folder.file("oud \xE9/open \xE9.tlv");
+    ASSERT_TRUE(frame->GetDocument().OnSaveDocument(bestand));
+    app.reset();
+
+    Start({"-o", bestand.string()});
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_EQ(Frame().GetChildFrames()[0]->GetDocument().GetBestandsnaam(), bestand);
 }
 
 TEST_F(TalvenorVensterTest, AFileInAnyLettersOpenedWithOIsRememberedByItsName) {

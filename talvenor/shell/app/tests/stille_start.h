@@ -14,7 +14,11 @@
 #include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
 #include "tools/testsupport/odbc_environment.h"
@@ -66,6 +70,57 @@ protected:
         return uitkomst;
     }
     void Start(QProcess& talvenor, const QStringList& argumenten) {
+        talvenor.setProcessEnvironment(Omgeving());
+        if (bestandsLimiet)
+            // As `ulimit -f` in a shell: a write past the limit raises SIGXFSZ,
+            // which ends a program that does not see to it.
+            talvenor.setChildProcessModifier([limiet = *bestandsLimiet] {
+                const rlimit grens{limiet, limiet};
+                ::setrlimit(RLIMIT_FSIZE, &grens);
+                ::signal(SIGXFSZ, SIG_DFL);
+            });
+        talvenor.start(TALVENOR_PROGRAM, argumenten);
+    }
+    // With arguments of any bytes, as a shell passes them: a name need not be
+    // UTF-8, which a QString cannot hold.
+    Uitkomst VoerMetBytes(const std::vector<std::string>& argumenten) {
+        std::vector<std::string> woorden = {TALVENOR_PROGRAM};
+        woorden.insert(woorden.end(), argumenten.begin(), argumenten.end());
+        std::vector<std::string> omgeving;
+        for (const QString& variabele : Omgeving().toStringList())
+            omgeving.push_back(variabele.toStdString());
+        const auto pointers = [](std::vector<std::string>& teksten) {
+            std::vector<char*> lijst;
+            for (std::string& tekst : teksten)
+                lijst.push_back(tekst.data());
+            lijst.push_back(nullptr);
+            return lijst;
+        };
+        std::vector<char*> argv = pointers(woorden);
+        std::vector<char*> envp = pointers(omgeving);
+        const fs::path stderrBestand = home.file("stderr.txt");
+        posix_spawn_file_actions_t acties;
+        posix_spawn_file_actions_init(&acties);
+        posix_spawn_file_actions_addopen(&acties, STDERR_FILENO, stderrBestand.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t kind = 0;
+        const int gestart =
+            posix_spawn(&kind, argv.front(), &acties, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&acties);
+        Uitkomst uitkomst;
+        if (gestart != 0) {
+            ADD_FAILURE() << "talvenor did not start";
+            return uitkomst;
+        }
+        int status = 0;
+        if (::waitpid(kind, &status, 0) == kind && WIFEXITED(status))
+            uitkomst.code = WEXITSTATUS(status);
+        uitkomst.stderrTekst =
+            QString::fromStdString(testsupport::TemporaryFolder::read(stderrBestand));
+        fs::remove(stderrBestand);
+        return uitkomst;
+    }
+    QProcessEnvironment Omgeving() const {
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
         omgeving.remove("DISPLAY");
         omgeving.remove("WAYLAND_DISPLAY");
@@ -82,16 +137,7 @@ protected:
         zet("VARNHOLT_PLUGIN_REGISTRY", SUITE_PLUGIN_REGISTRY);
         for (const auto& [naam, waarde] : extra)
             omgeving.insert(naam, waarde);
-        talvenor.setProcessEnvironment(omgeving);
-        if (bestandsLimiet)
-            // As `ulimit -f` in a shell: a write past the limit raises SIGXFSZ,
-            // which ends a program that does not see to it.
-            talvenor.setChildProcessModifier([limiet = *bestandsLimiet] {
-                const rlimit grens{limiet, limiet};
-                ::setrlimit(RLIMIT_FSIZE, &grens);
-                ::signal(SIGXFSZ, SIG_DFL);
-            });
-        talvenor.start(TALVENOR_PROGRAM, argumenten);
+        return omgeving;
     }
     QString Uitvoer() const { return QString::fromStdString(home.file("p.dxf").string()); }
     std::string Log() const {

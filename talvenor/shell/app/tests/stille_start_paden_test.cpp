@@ -2,10 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <thread>
+
+#include <poll.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "tools/testsupport/temporary_folder.h"
@@ -139,6 +147,106 @@ TEST_F(StilleStartTest, TheTimeLimitCoversReadingTheInputAndNamesTheStep) {
     EXPECT_NE(fout.find(regel), std::string::npos) << fout;
     EXPECT_NE(Log().find(regel), std::string::npos) << Log();
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+// Names that are no UTF-8 (a Latin-1 "é", as an older system wrote it) are
+// the system's own bytes: the input is read and the drawing written by the
+// names given, and nothing is written under another.
+TEST_F(StilleStartTest, PathsThatAreNoUtf8NameTheirFilesByTheirBytes) {
+    const fs::path map = home.file("oud \xE9");
+    fs::create_directories(map);
+    const fs::path invoer = map / "cpt \xE9.gef";
+    fs::copy_file(gefBestand, invoer);
+    const fs::path uitvoer = map / "uit\xE9.dxf";
+    const Uitkomst uitkomst =
+        VoerMetBytes({"-s", uitvoer.string(), "standaard,Sondix," + invoer.string() + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.stderrTekst, "");
+    EXPECT_TRUE(fs::is_regular_file(uitvoer));
+    EXPECT_EQ(std::distance(fs::directory_iterator(map), {}), 2);
+
+    const fs::path weg = map / "weg \xE9.gef";
+    const Uitkomst fout =
+        VoerMetBytes({"-s", uitvoer.string(), "standaard,Sondix," + weg.string() + ",x"});
+    EXPECT_EQ(fout.code, 2);
+    EXPECT_TRUE(fout.stderrTekst.contains(Q("weg \uFFFD.gef\" bestaat niet")))
+        << fout.stderrTekst.toStdString();
+}
+
+// Whether a name is that of a temporary file of the drawing p.dxf.
+bool IsTijdelijkeTekening(const std::string& naam) {
+    return naam.starts_with(".p.dxf.") && naam.ends_with(".tmp");
+}
+
+// Waits for the drawing's temporary file to be made after the one the check of
+// the output at start-up makes and removes, and stops the program there:
+// whether it did before the program ended.
+bool StopTijdensTekenen(QProcess& talvenor, int inotify) {
+    bool controleGeweest = false;
+    while (!talvenor.waitForFinished(1)) {
+        pollfd wacht{inotify, POLLIN, 0};
+        if (::poll(&wacht, 1, 20) <= 0)
+            continue;
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t gelezen = ::read(inotify, buffer, sizeof buffer);
+        for (ssize_t plek = 0; plek < gelezen;) {
+            const auto* gebeurtenis = reinterpret_cast<const inotify_event*>(buffer + plek);
+            plek += ssize_t(sizeof(inotify_event) + gebeurtenis->len);
+            if (gebeurtenis->len == 0 || !IsTijdelijkeTekening(gebeurtenis->name))
+                continue;
+            if (gebeurtenis->mask & IN_DELETE) {
+                controleGeweest = true;
+            } else if (controleGeweest) {
+                ::kill(pid_t(talvenor.processId()), SIGSTOP);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Stopped by the time limit while the drawing is being written, the run leaves
+// nothing of it: the old drawing stays as it was and no temporary file
+// remains. The program is held still with the drawing's temporary file open
+// until its limit has passed; a run that gets past that point anyway, or ends
+// before it, is tried again with a longer limit.
+TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
+    ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
+        << "the first start makes the program databases";
+    const std::string regel = "p.dxf is niet op tijd geschreven: de tijdslimiet van ";
+    bool gestoptTijdensTekenen = false;
+    for (int limiet = 4; limiet <= 64 && !gestoptTijdensTekenen; limiet *= 2) {
+        SCOPED_TRACE(limiet);
+        const std::string oud = testsupport::TemporaryFolder::read(home.file("p.dxf"));
+        extra = {{"VARNHOLT_SILENT_TIME_LIMIT", QString::number(limiet)}};
+        const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify, 0);
+        ASSERT_GE(::inotify_add_watch(inotify, home.path().c_str(), IN_CREATE | IN_DELETE), 0);
+        QProcess talvenor;
+        const auto begin = std::chrono::steady_clock::now();
+        Start(talvenor, {"-s", Uitvoer(), ProfielTekst(gefBestand)});
+        ASSERT_TRUE(talvenor.waitForStarted());
+        if (StopTijdensTekenen(talvenor, inotify)) {
+            std::this_thread::sleep_until(begin + std::chrono::seconds(limiet + 1));
+            ::kill(pid_t(talvenor.processId()), SIGCONT);
+        }
+        ::close(inotify);
+        EXPECT_TRUE(talvenor.waitForFinished(120000));
+        const int code = talvenor.exitStatus() == QProcess::NormalExit ? talvenor.exitCode() : -1;
+        const std::string fout = talvenor.readAllStandardError().toStdString();
+        for (const auto& bestand : fs::directory_iterator(home.path()))
+            EXPECT_FALSE(IsTijdelijkeTekening(bestand.path().filename().string())) << fout;
+        if (code == 0)
+            continue;
+        EXPECT_EQ(code, 3) << fout;
+        EXPECT_NE(fout.find(regel), std::string::npos) << fout;
+        EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+        EXPECT_EQ(testsupport::TemporaryFolder::read(home.file("p.dxf")), oud);
+        gestoptTijdensTekenen =
+            fout.find("verstreek tijdens het tekenen en schrijven van de tekening") !=
+            std::string::npos;
+    }
+    EXPECT_TRUE(gestoptTijdensTekenen);
 }
 
 // A quoted value is one item, whatever ";" it holds: only the password is

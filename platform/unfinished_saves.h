@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+
+namespace platform {
+
+// The temporary files of the saves under way in this process (AtomicFile), so
+// that a program that must end on the spot, from any thread, leaves none of
+// them behind and no save lands after it. One lock covers making, renaming
+// and removing them.
+
+// Creates the temporary file exclusively (open with O_EXCL) and records it;
+// the descriptor, or -1 with errno set.
+int createUnfinishedSave(const std::filesystem::path& temporary, int mode);
+// Renames the temporary file over its target and forgets it; 0, or the errno
+// of the failed rename (the file is then still recorded).
+int finishSave(const std::filesystem::path& temporary, const std::filesystem::path& target);
+// Removes the temporary file and forgets it.
+void dropUnfinishedSave(const std::filesystem::path& temporary);
+
+// Removes the temporary file of every save under way. No save starts, lands
+// or goes after this: each waits until the program ends, which the caller
+// does next.
+void abandonSavesForExit();
+
+} // namespace platform
