@@ -122,8 +122,8 @@ protected:
 // The report's portrait page is printed whole on portrait paper, also after
 // the profile printed on landscape paper: header, every section, the footer
 // with its page number; the depths in metres to the centimetre, a layer's
-// upper and lower depth on one line, also the lithostratigraphy's and the
-// filters'.
+// upper and lower depth on one line, also the lithostratigraphy's (both its
+// units) and the filters'.
 TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInCentimetres) {
     Start();
     ASSERT_TRUE(MaakBoring());
@@ -138,8 +138,9 @@ TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInC
     for (const char* tekst :
          {"Boorstaat", "B38E0123", "Maaiveld (m) : 1.25", "Einddiepte (m) : 3.50",
           "0.00 - 0.80 Grondsoort: Z", "0.80 - 3.50 Grondsoort: V", "M1 0.20 0.60 GER",
-          "Lithostratigrafie", "0.00 - 1.00 Formatie: BX", "0.00 - 2.00 Onderdeel: STB\n",
-          "2.00 - 3.00 Onderdeel: FLT\n", "Boormethoden", "1.20 - 3.50 Boormethode: PULS", "1 / 1"})
+          "Lithostratigrafie", "0.00 - 1.00 Formatie: BX", "1.00 - 3.50 Formatie: KR",
+          "0.00 - 2.00 Onderdeel: STB\n", "2.00 - 3.00 Onderdeel: FLT\n", "Boormethoden",
+          "1.20 - 3.50 Boormethode: PULS", "1 / 1"})
         EXPECT_NE(rapport[0].tekst.find(tekst), std::string::npos) << tekst << "\n"
                                                                    << rapport[0].tekst;
 
