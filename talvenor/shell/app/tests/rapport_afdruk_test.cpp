@@ -13,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
-#include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -130,8 +129,7 @@ protected:
     // Profiel > Locaties toevoegen...: the data source by its name in
     // "Databron keuze", the file in the file window; the reading window
     // closes itself and its report, if any, is confirmed.
-    std::vector<std::string> VoegLocatiesToe(const char* databron, const std::string& bestand,
-                                             int verslagen) {
+    void VoegLocatiesToe(const char* databron, const std::string& bestand, int verslagen) {
         ModalScript script;
         script.act([databron](QWidget* venster) {
             auto* lijst = venster->findChild<QListWidget*>();
@@ -154,7 +152,6 @@ protected:
             script.answer(platform::AnswerOk);
         Kies(d::locatiesToevoegen);
         EXPECT_EQ(script.unusedSteps(), 0u);
-        return script.shown();
     }
 
     // Bestand > Afdrukken... to a PDF file.
