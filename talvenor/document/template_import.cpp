@@ -15,9 +15,10 @@ TemplateImport::Uitkomst TemplateImport::Voer(ITalvenorTemplateInterface& compon
                                               TemplateInitObj& record, const Stappen& stappen) {
     Uitkomst uitkomst;
     component.init(&record);
-    if (stappen.invoertekst)
-        record.inputText = *stappen.invoertekst;
-    else
+    // Only a start text gives the template its input; any other import asks
+    // the user, also after a start text filled the record.
+    record.inputText = stappen.invoertekst.value_or(std::string());
+    if (!stappen.invoertekst)
         component.setObj(tags::askForLogin, nullptr);
 
     const std::int32_t s1 = record.status;

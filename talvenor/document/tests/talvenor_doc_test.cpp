@@ -362,6 +362,19 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
     EXPECT_EQ(TemplateCalls(), Calls{}) << "no template chosen: nothing happens";
 }
 
+// The start text's input belongs to the import it started: locations added
+// later are asked of the user, not read again from the start's files.
+TEST_F(TalvenorDocTest, AddingLocationsAfterAStartTextGivesTheTemplateNoInputText) {
+    CTalvenorDoc doc(diensten);
+    ASSERT_TRUE(doc.NieuwProfielMetStarttekst("standaard,stub.talvenortemplate.1,a.gef,x"));
+    ASSERT_EQ(doc.GetTemplateInitObj().inputText, "a.gef,x");
+    TemplateCalls().clear();
+    doc.LocatiesToevoegen();
+    EXPECT_EQ(Calls(TemplateCalls().begin(), TemplateCalls().begin() + 3),
+              (Calls{"setObj 6", "init", "setObj 4 null"}));
+    EXPECT_EQ(doc.GetTemplateInitObj().inputText, "");
+}
+
 TEST_F(TalvenorDocTest, SavingAndOpeningGivesTheSameFile) {
     const std::string bestand = Bewaar(*NieuwProfiel(), "gelezen.tlv");
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include <QTest>
 #include <algorithm>
 #include <filesystem>
@@ -14,9 +19,12 @@
 #include <vector>
 
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/profiellijn.h"
+#include "talvenor/document/profiellijn_wijziging.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
@@ -30,6 +38,8 @@ namespace d = talvenor_doc_command;
 using platform::ui::testing::ModalScript;
 
 const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
+const std::string lasBestand =
+    std::string(SUITE_SOURCE_DIR) + "/plugins/templates/las/tests/data/1.2_sample.las";
 
 // A word of a PDF page and its box, in points.
 struct PdfWoord {
@@ -87,6 +97,16 @@ std::vector<PdfPagina> LeesPdf(const testsupport::TemporaryFolder& map,
     return paginas;
 }
 
+// Presses the visible button of that text, its accelerator left out.
+void Druk(QWidget& venster, const char* tekst) {
+    for (QAbstractButton* knop : venster.findChildren<QAbstractButton*>())
+        if (knop->isVisible() && knop->text().remove('&') == QString::fromUtf8(tekst)) {
+            knop->click();
+            return;
+        }
+    ADD_FAILURE() << "no \"" << tekst << "\" in \"" << venster.windowTitle().toStdString() << "\"";
+}
+
 class RapportAfdrukTest : public TalvenorVensterTest {
 protected:
     void Kies(int commando) {
@@ -106,6 +126,34 @@ protected:
         return frame;
     }
 
+    // Profiel > Locaties toevoegen...: the data source by its name in
+    // "Databron keuze", the file in the file window; the reading window
+    // closes itself and its report, if any, is confirmed.
+    void VoegLocatiesToe(const char* databron, const std::string& bestand, int verslagen) {
+        ModalScript script;
+        script.act([databron](QWidget* venster) {
+            auto* lijst = venster->findChild<QListWidget*>();
+            ASSERT_TRUE(lijst);
+            const auto regels = lijst->findItems(QString::fromUtf8(databron), Qt::MatchExactly);
+            ASSERT_EQ(regels.size(), 1);
+            lijst->setCurrentItem(regels.front());
+            static_cast<QDialog*>(venster)->accept();
+        });
+        script.act([bestand](QWidget* venster) {
+            auto* dialoog = qobject_cast<QFileDialog*>(venster);
+            ASSERT_TRUE(dialoog);
+            const std::filesystem::path pad(bestand);
+            dialoog->setDirectory(QString::fromStdString(pad.parent_path().string()));
+            dialoog->selectFile(QString::fromStdString(pad.filename().string()));
+            static_cast<QDialog*>(dialoog)->accept();
+        });
+        script.act([](QWidget*) {});
+        for (int i = 0; i < verslagen; ++i)
+            script.answer(platform::AnswerOk);
+        Kies(d::locatiesToevoegen);
+        EXPECT_EQ(script.unusedSteps(), 0u);
+    }
+
     // Bestand > Afdrukken... to a PDF file.
     std::vector<PdfPagina> DrukAf(const std::string& naam) {
         const std::filesystem::path pdf = folder.file(naam);
@@ -122,8 +170,8 @@ protected:
 // The report's portrait page is printed whole on portrait paper, also after
 // the profile printed on landscape paper: header, every section, the footer
 // with its page number; the depths in metres to the centimetre, a layer's
-// upper and lower depth on one line, also the lithostratigraphy's and the
-// filters'.
+// upper and lower depth on one line, also the lithostratigraphy's (both its
+// units) and the filters'.
 TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInCentimetres) {
     Start();
     ASSERT_TRUE(MaakBoring());
@@ -138,8 +186,9 @@ TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInC
     for (const char* tekst :
          {"Boorstaat", "B38E0123", "Maaiveld (m) : 1.25", "Einddiepte (m) : 3.50",
           "0.00 - 0.80 Grondsoort: Z", "0.80 - 3.50 Grondsoort: V", "M1 0.20 0.60 GER",
-          "Lithostratigrafie", "0.00 - 1.00 Formatie: BX", "0.00 - 2.00 Onderdeel: STB\n",
-          "2.00 - 3.00 Onderdeel: FLT\n", "Boormethoden", "1.20 - 3.50 Boormethode: PULS", "1 / 1"})
+          "Lithostratigrafie", "0.00 - 1.00 Formatie: BX", "1.00 - 3.50 Formatie: KR",
+          "0.00 - 2.00 Onderdeel: STB\n", "2.00 - 3.00 Onderdeel: FLT\n", "Boormethoden",
+          "1.20 - 3.50 Boormethode: PULS", "1 / 1"})
         EXPECT_NE(rapport[0].tekst.find(tekst), std::string::npos) << tekst << "\n"
                                                                    << rapport[0].tekst;
 
@@ -196,6 +245,87 @@ TEST_F(RapportAfdrukTest, AProfileOnPaperOfThePrintersPagePrintsOnOnePage) {
     ASSERT_EQ(paginas.size(), 1u);
     EXPECT_GT(paginas[0].breedte, paginas[0].hoogte);
     EXPECT_NE(paginas[0].tekst.find("B38E0123"), std::string::npos) << paginas[0].tekst;
+}
+
+// A profile of the sample borehole, a sounding and a well log, the last two
+// added through Profiel > Locaties toevoegen..., on A4 landscape paper
+// chosen in "Pagina-instelling": printed on the one page its drawing
+// needs, every location's name whole on it, no page blank.
+TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) {
+    Start();
+    CChildFrame* frame = MaakBoring();
+    ASSERT_TRUE(frame);
+    VoegLocatiesToe("GEF CPT 1.0 (sonderingen)", gefBestand, 1);
+    VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
+    CTalvenorDoc& doc = frame->GetDocument();
+    kzlClass_LocatieKaart& kaart = *doc.GetLocatieKaart();
+    ASSERT_EQ(kaart.GetLocaties().GetCount(), 3u);
+
+    // "<<" takes the borehole and the well, both without a coordinate
+    // system; the sounding's system differs, so it stays off the line.
+    {
+        using Dlg = dlg_ProfiellijnSamenstellen;
+        ModalScript script;
+        script.act([](QWidget* venster) {
+            auto* dialoog = dynamic_cast<Dlg*>(venster);
+            ASSERT_TRUE(dialoog);
+            dialoog->GetKnop(Dlg::allesNaarProfielId).click();
+            dialoog->GetKnop(Dlg::okId).click();
+        });
+        Kies(d::profiellijnSamenstellen);
+    }
+    kzlClass_Profiel& profiel = *doc.GetProfielRoot()->GetProfiel();
+    EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);
+    // The line of all three, made as the dialog's OK makes it.
+    std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten;
+    for (kzlClass_Locatie* locatie : kaart.GetLocaties()) {
+        punten.push_back(NieuwProfielpunt(*locatie));
+        if (punten.size() > 1)
+            PlaatsNaVorige(*punten.back(), *punten[punten.size() - 2]);
+    }
+    doc.VervangProfielLocaties(std::move(punten));
+    ASSERT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 3u);
+
+    // Bestand > Pagina-instelling...: on the paper page "Pagina instellen",
+    // A4 landscape in "Pagina-instelling", OK.
+    {
+        ModalScript script;
+        script.act([](QWidget* venster) {
+            Druk(*venster, "Pagina instellen");
+            Druk(*venster, "OK");
+        });
+        script.act([](QWidget* venster) {
+            auto* dialoog = qobject_cast<QPageSetupDialog*>(venster);
+            ASSERT_TRUE(dialoog);
+            dialoog->printer()->setPageSize(QPageSize(QPageSize::A4));
+            dialoog->printer()->setPageOrientation(QPageLayout::Landscape);
+            dialoog->accept();
+        });
+        Kies(d::paginaInstelling);
+        EXPECT_EQ(script.shown(),
+                  (std::vector<std::string>{"Profielinstellingen", "Pagina-instelling"}));
+    }
+    const platform::Size papier = doc.GetPapierGrootte();
+    EXPECT_EQ(papier.cx, 29700);
+    EXPECT_EQ(papier.cy, 21000);
+    saveScreenshot(Frame(), "talvenor_drie_locaties");
+
+    const std::vector<PdfPagina> paginas = DrukAf("drie_locaties.pdf");
+    EXPECT_EQ(paginas.size(), 1u);
+    std::string tekst;
+    for (const PdfPagina& pagina : paginas) {
+        EXPECT_GT(pagina.breedte, pagina.hoogte);
+        EXPECT_GT(pagina.woorden.size(), 10u) << "a page blank or with a fragment only:\n"
+                                              << pagina.tekst;
+        // A word that runs off its page was cut there.
+        for (const PdfWoord& woord : pagina.woorden)
+            EXPECT_TRUE(woord.links >= 0 && woord.boven >= 0 && woord.rechts <= pagina.breedte &&
+                        woord.onder <= pagina.hoogte)
+                << woord.tekst;
+        tekst += pagina.tekst;
+    }
+    for (const char* naam : {"B38E0123", "CPTU17.8 + 83BITE", "ANY ET AL OIL WELL #12"})
+        EXPECT_NE(tekst.find(naam), std::string::npos) << naam << "\n" << tekst;
 }
 
 } // namespace

@@ -165,6 +165,30 @@ TEST_F(StilleStartTest, TheSampleBoreholeIsDrawnFromItsGroundLevelWithItsDescrip
             << tekst;
 }
 
+// The sample borehole's lithostratigraphy, BX above KR, fills its column
+// with two units of their own colours from the ground down to the base of
+// the borehole.
+TEST_F(StilleStartTest, TheSampleBoreholesLithostratigraphyFillsItsColumnWithBothUnits) {
+    const Uitkomst uitkomst =
+        Voer({"-s", Uitvoer(), "standaard,XML," + QString::fromStdString(boringBestand) + ",x"});
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const EzdxfUitkomst meting =
+        VoerEzdxfUit("import sys, ezdxf\n"
+                     "ms = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                     "kop = next(e.dxf.insert.x for e in ms.query('TEXT')\n"
+                     "           if e.dxf.text == 'Lithostratigrafie')\n"
+                     "def vak(e):\n"
+                     "    p = [e.dxf.get(v) for v in ('vtx0', 'vtx1', 'vtx2', 'vtx3')]\n"
+                     "    return (min(v.x for v in p), max(v.x for v in p),\n"
+                     "            min(v.y for v in p), e.dxf.color)\n"
+                     "vakken = [vak(e) for e in ms.query('SOLID')]\n"
+                     "eenheden = [v for v in vakken if v[0] <= kop <= v[1]]\n"
+                     "print(len(eenheden), len({v[3] for v in eenheden}),\n"
+                     "      min(v[2] for v in eenheden) == min(v[2] for v in vakken))\n",
+                     home.file("p.dxf"));
+    EXPECT_EQ(meting.uitvoer, "2 2 True\n") << meting.fouten;
+}
+
 // Where the drawing puts a tube: its top, the ground below it (the base of
 // the deepest data, 3.5 m below the ground, raised by 3.5 m), a metre of the
 // depth scale, the background's top and the lowest heading, in paper units.
