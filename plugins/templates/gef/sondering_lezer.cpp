@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -57,6 +59,33 @@ int DiepteKolom(gef_context& gef) {
         if (gef_get_column_quantity(gef, kolom) == penetratieLengte)
             return kolom;
     return 1;
+}
+
+// The value with 3 decimals, as AppendDoubleToStr writes it. A reading is
+// mostly a whole number of thousandths, as the file gave it: its digits are
+// then those of that number.
+void VoegWaardeToe(std::string& tekst, double waarde) {
+    const double grootte = std::fabs(waarde);
+    const double duizendsten = std::nearbyint(grootte * 1000);
+    if (!(duizendsten >= 1 && duizendsten < 1e14) || duizendsten / 1000 != grootte) {
+        AppendDoubleToStr(tekst, waarde, 3);
+        return;
+    }
+    char cijfers[24];
+    const char* eind =
+        std::to_chars(std::begin(cijfers), std::end(cijfers), std::int64_t(duizendsten)).ptr;
+    const auto aantal = static_cast<std::size_t>(eind - cijfers);
+    if (std::signbit(waarde))
+        tekst += '-';
+    if (aantal > 3) {
+        tekst.append(cijfers, aantal - 3);
+        tekst += '.';
+        tekst.append(eind - 3, 3);
+    } else {
+        tekst += "0.";
+        tekst.append(3 - aantal, '0');
+        tekst.append(cijfers, aantal);
+    }
 }
 
 std::string CoordinaatSysteem(int code) {
@@ -312,6 +341,7 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
 
     const int diepteKolom = DiepteKolom(gef);
     const double diepteLeeg = gef_get_column_void(gef, diepteKolom);
+    const double* diepten = gef_get_column_values(gef, diepteKolom);
     const int scans = AantalScans(gef);
     const std::vector<CurveKolom> kolommen = CurveKolommen(gef);
     kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + std::size_t(scans));
@@ -320,7 +350,7 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
     Overgeslagen zonderLengte;
     std::vector<Overgeslagen> lijktLeeg(kolommen.size());
     for (int scan = 1; scan <= scans; ++scan) {
-        const double waarde = gef_get_value(gef, diepteKolom, scan);
+        const double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
         // A scan without depth has no place in the column; the declared void
         // is no remark, a void-like or negative length is.
         if (waarde == diepteLeeg)
@@ -370,9 +400,9 @@ std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_contex
     for (int kolom = 1; kolom <= aantal; ++kolom) {
         const int grootheid = gef_get_column_quantity(gef, kolom);
         if (grootheid > penetratieLengte)
-            kolommen.push_back({kolom,
-                                KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")),
-                                gef_get_column_void(gef, kolom)});
+            kolommen.push_back(
+                {kolom, KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")),
+                 gef_get_column_void(gef, kolom), gef_get_column_values(gef, kolom)});
     }
     return kolommen;
 }
@@ -386,7 +416,8 @@ std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKo
     tekst.reserve(lengte);
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const CurveKolom& kolom = kolommen[i];
-        const double waarde = gef_get_value(gef, kolom.kolom, scan);
+        const double waarde =
+            kolom.waarden ? kolom.waarden[scan - 1] : gef_get_value(gef, kolom.kolom, scan);
         if (!tekst.empty())
             tekst += ' ';
         tekst += kolom.kanaal;
@@ -397,7 +428,7 @@ std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKo
             lijktLeeg[i].Tel(scan, waarde);
             tekst += voidTekst;
         } else {
-            AppendDoubleToStr(tekst, waarde, 3);
+            VoegWaardeToe(tekst, waarde);
         }
     }
     return tekst;

@@ -44,11 +44,13 @@ private:
     // Reads a record per scan; the deepest depth read, in millimetres.
     std::int32_t LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);
     std::string EenhedenTekst(gef_context& gef) const;
-    // A column that gives a curve: its number, channel code and void value.
+    // A column that gives a curve: its number, channel code and void value,
+    // and its values when the reader holds them for it.
     struct CurveKolom {
         int kolom;
         std::string kanaal;
         double leeg;
+        const double* waarden;
     };
     static std::vector<CurveKolom> CurveKolommen(gef_context& gef);
     // Values left out of one column, counted for one warning.
