@@ -71,21 +71,22 @@ void VoegWaardeToe(std::string& tekst, double waarde) {
         AppendDoubleToStr(tekst, waarde, 3);
         return;
     }
-    char cijfers[24];
+    char cijfers[16];
     const char* eind =
         std::to_chars(std::begin(cijfers), std::end(cijfers), std::int64_t(duizendsten)).ptr;
-    const auto aantal = static_cast<std::size_t>(eind - cijfers);
+    const std::size_t decimalen = std::min<std::size_t>(std::size_t(eind - cijfers), 3);
+    char getal[24];
+    char* p = getal;
     if (std::signbit(waarde))
-        tekst += '-';
-    if (aantal > 3) {
-        tekst.append(cijfers, aantal - 3);
-        tekst += '.';
-        tekst.append(eind - 3, 3);
-    } else {
-        tekst += "0.";
-        tekst.append(3 - aantal, '0');
-        tekst.append(cijfers, aantal);
-    }
+        *p++ = '-';
+    if (eind - cijfers > 3)
+        p = std::copy(static_cast<const char*>(cijfers), eind - 3, p);
+    else
+        *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, 3 - decimalen, '0');
+    p = std::copy(eind - decimalen, eind, p);
+    tekst.append(getal, p);
 }
 
 std::string CoordinaatSysteem(int code) {
@@ -345,7 +346,7 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
     const int scans = AantalScans(gef);
     const std::vector<CurveKolom> kolommen = CurveKolommen(gef);
     kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + std::size_t(scans));
-    std::size_t lengte = 0;
+    std::string regel;
     std::int32_t diepste = 0;
     Overgeslagen zonderLengte;
     std::vector<Overgeslagen> lijktLeeg(kolommen.size());
@@ -365,9 +366,9 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
             ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
             Verversen();
         }
-        std::string tekst = RijTekst(gef, kolommen, lijktLeeg, scan, lengte);
-        lengte = tekst.size();
-        auto record = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::move(tekst));
+        RijTekst(gef, kolommen, lijktLeeg, scan, regel);
+        // A record holds a copy of no more than its text.
+        auto record = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::string(regel));
         record->SetDataType(kolomData.GetDataType());
         kolomData.AddAttribuut(std::move(record));
         diepste = std::max(diepste, *diepte);
@@ -401,27 +402,24 @@ std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_contex
         const int grootheid = gef_get_column_quantity(gef, kolom);
         if (grootheid > penetratieLengte)
             kolommen.push_back(
-                {kolom, KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")),
+                {kolom,
+                 (kolommen.empty() ? "" : " ") +
+                     KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")) + "=",
                  gef_get_column_void(gef, kolom), gef_get_column_values(gef, kolom)});
     }
     return kolommen;
 }
 
-std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                                     std::vector<Overgeslagen>& lijktLeeg, int scan,
-                                     std::size_t lengte) {
+void SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                              std::vector<Overgeslagen>& lijktLeeg, int scan, std::string& tekst) {
     // Written in place, as AppendCode would: channel codes hold no blank and
     // numbers need no quotes.
-    std::string tekst;
-    tekst.reserve(lengte);
+    tekst.clear();
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const CurveKolom& kolom = kolommen[i];
         const double waarde =
             kolom.waarden ? kolom.waarden[scan - 1] : gef_get_value(gef, kolom.kolom, scan);
-        if (!tekst.empty())
-            tekst += ' ';
-        tekst += kolom.kanaal;
-        tekst += '=';
+        tekst += kolom.paar;
         if (waarde == kolom.leeg) {
             tekst += voidTekst;
         } else if (LijktLeeg(waarde, kolom.leeg)) {
@@ -431,7 +429,6 @@ std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKo
             VoegWaardeToe(tekst, waarde);
         }
     }
-    return tekst;
 }
 
 void SonderingLezer::Overgeslagen::Tel(int scan, double waarde) {
