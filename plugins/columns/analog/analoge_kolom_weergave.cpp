@@ -253,13 +253,18 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
     // Each name is looked up once, however many scans hold it.
     std::vector<std::string> gezien;
     std::vector<std::string_view> namen;
+    std::vector<std::string_view> vorigeNamen;
     for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
         const std::string* tekst =
             rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
         if (!tekst)
             continue;
         analoge_waarden::MeetNamen(*tekst, namen);
-        for (const std::string_view deel : namen) {
+        // Scans mostly name what the scan before named: all seen already.
+        if (namen == vorigeNamen)
+            continue;
+        std::swap(namen, vorigeNamen);
+        for (const std::string_view deel : vorigeNamen) {
             if (std::find(gezien.begin(), gezien.end(), deel) != gezien.end())
                 continue;
             const std::string& naam = gezien.emplace_back(deel);
@@ -353,6 +358,8 @@ void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve) c
 }
 
 void kzlClass_AnalogeKolomWeergave::Bijwerken(bool herlezen) {
+    // Curves made here took their range from their values as they were made.
+    const bool nieuw = !m_bGebouwd && m_Curves.IsEmpty();
     if (!m_bGebouwd)
         LeesCurves();
     else if (herlezen && m_pKolomData)
@@ -362,7 +369,8 @@ void kzlClass_AnalogeKolomWeergave::Bijwerken(bool herlezen) {
     std::int32_t bottom = m_LayoutRect.bottom;
     for (kzlClass_AnalogeReeks* curve : m_Curves) {
         curve->AttachGlobalPatern(m_pGlobalPattern);
-        curve->ResetBereik();
+        if (!nieuw)
+            curve->ResetBereik();
         ZetVertikaal(*curve);
         curve->Uitbreiden(top, bottom);
     }

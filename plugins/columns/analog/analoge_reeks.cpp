@@ -38,6 +38,17 @@ double Waarde(const kzlClass_AttribuutWaarde& rij) {
     return waarde ? *waarde : analoge_waarden::ontbreekt;
 }
 
+// A value held by a curve filled as a new one: the row's depth, the
+// reading, type "double".
+void VulWaarde(kzlClass_AttribuutWaarde& waarde, std::int32_t code, double gelezen) {
+    waarde.SetObjectId(0);
+    waarde.SetContexts(nullptr, nullptr);
+    waarde.SetCode(code);
+    waarde.SetWaarde(gelezen);
+    if (waarde.GetDataType() != attribuut_type::real)
+        waarde.SetDataType(attribuut_type::real);
+}
+
 platform::LogicalFont StandaardFont() {
     platform::LogicalFont font;
     font.height = 6;
@@ -159,8 +170,16 @@ void kzlClass_AnalogeReeks::Herkoppel(kzlClass_RorudozEngine* engine) {
 void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     if (!m_pKolomData)
         return;
-    m_pKolomData->RemoveAlleAttributen();
-    m_pKolomData->ReserveAttributen(bron.GetAantalAttributen());
+    // Read again from as many rows, the values held are filled anew where
+    // they are instead of being freed and made again.
+    const kzlClass_AttribuutWaardeLijst& gehouden = m_pKolomData->GetAttribuutWaarden();
+    const bool opnieuw =
+        &bron != m_pKolomData.get() && gehouden.GetCount() == bron.GetAantalAttributen();
+    if (!opnieuw) {
+        m_pKolomData->RemoveAlleAttributen();
+        m_pKolomData->ReserveAttributen(bron.GetAantalAttributen());
+    }
+    std::size_t volgende = 0;
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
     const kzlClass_Datainterpretatie* interpretatie =
@@ -186,9 +205,13 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
             // Read in place, without the copy that computing needs.
             gelezen = analoge_waarden::LeesWaarde(bijgesneden, naam);
         }
-        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(rij->GetCode(), gelezen);
-        waarde->SetDataType("double");
-        m_pKolomData->AddAttribuut(std::move(waarde));
+        if (opnieuw) {
+            VulWaarde(*gehouden.GetAt(volgende++), rij->GetCode(), gelezen);
+        } else {
+            auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(rij->GetCode(), gelezen);
+            waarde->SetDataType(attribuut_type::real);
+            m_pKolomData->AddAttribuut(std::move(waarde));
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "framework/helpers/text_helpers.h"
 #include "platform/text.h"
 
+#include <cstdint>
+
 namespace analoge_waarden {
 
 namespace {
@@ -12,6 +14,37 @@ namespace {
 // Where the pair of that whole name starts in " " + text (at its space).
 std::size_t ZoekPaar(const std::string& metSpatie, const std::string& naam) {
     return metSpatie.find(" " + naam + "=");
+}
+
+// The value of a number text as StrToDouble reads it. A plain decimal of
+// at most 15 digits, as the readers write readings, is its digits divided by
+// a power of ten: one exact division, rounded as StrToDouble rounds.
+double LeesGetal(std::string_view tekst) {
+    static constexpr double machten[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                         1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr std::size_t meesteCijfers = 15;
+    const bool negatief = !tekst.empty() && tekst.front() == '-';
+    std::size_t i = negatief ? 1 : 0;
+    std::uint64_t cijfers = 0;
+    std::size_t aantal = 0;
+    std::size_t decimalen = 0;
+    bool punt = false;
+    for (; i < tekst.size() && aantal <= meesteCijfers; ++i) {
+        const char c = tekst[i];
+        if (c >= '0' && c <= '9') {
+            cijfers = cijfers * 10 + std::uint64_t(c - '0');
+            ++aantal;
+            decimalen += punt ? 1 : 0;
+        } else if (c == '.' && !punt && aantal > 0) {
+            punt = true;
+        } else {
+            break;
+        }
+    }
+    if (i < tekst.size() || aantal == 0 || aantal > meesteCijfers || (punt && decimalen == 0))
+        return StrToDouble(tekst);
+    const double waarde = double(cijfers) / machten[decimalen];
+    return negatief ? -waarde : waarde;
 }
 
 } // namespace
@@ -49,7 +82,7 @@ double LeesWaarde(std::string_view tekst, std::string_view naam) {
         if (is >= tekst.size() || tekst[is] != '=' || (at > 0 && tekst[at - 1] != ' '))
             continue;
         const std::size_t eind = tekst.find(' ', is + 1);
-        return StrToDouble(tekst.substr(
+        return LeesGetal(tekst.substr(
             is + 1, eind == std::string_view::npos ? std::string_view::npos : eind - is - 1));
     }
     return ontbreekt;

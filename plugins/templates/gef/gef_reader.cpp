@@ -17,8 +17,13 @@ namespace {
 constexpr int kNoColumnCount = 32767;
 constexpr double kAbsentValue = std::numeric_limits<double>::max();
 
+// COLUMN's value; 0 when COLUMN is absent.
+int declaredColumns(const gef_context& context) {
+    return context.find(GEF_COLUMN) ? gef_get_column_count(context) : 0;
+}
+
 bool validColumn(gef_context& context, int column) {
-    const int columns = context.find(GEF_COLUMN) ? gef_get_column_count(context) : 0;
+    const int columns = declaredColumns(context);
     if (column >= 1 && column <= columns)
         return true;
     gef_push_error(context, 7, 0, column, columns, "", GEF_WARNING);
@@ -163,6 +168,15 @@ double gef_get_value(gef_context& context, int column, int scan) {
         return kAbsentValue;
     }
     return context.values[static_cast<std::size_t>(column - 1) * context.rows + scan - 1];
+}
+
+const double* gef_get_column_values(const gef_context& context, int column) {
+    if (column < 1 || column > declaredColumns(context) || context.rows < 1)
+        return nullptr;
+    const auto first = static_cast<std::size_t>(column - 1) * context.rows;
+    if (first + static_cast<std::size_t>(context.rows) > context.values.size())
+        return nullptr;
+    return context.values.data() + first;
 }
 
 int gef_get_last_scan(const gef_context& context) {

@@ -33,6 +33,9 @@ int gef_get_row_count(const gef_context& context);
 // The value; the largest double when column or scan is out of range
 // (diagnostic 7 or 38).
 double gef_get_value(gef_context& context, int column, int scan);
+// A column's values in scan order, as gef_get_value gives them one by one;
+// none, and no diagnostic, when the column is out of range or no data were read.
+const double* gef_get_column_values(const gef_context& context, int column);
 // LASTSCAN, held to the scans read: the number of scans when LASTSCAN is
 // absent or beyond them.
 int gef_get_last_scan(const gef_context& context);

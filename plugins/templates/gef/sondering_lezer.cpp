@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -57,6 +59,34 @@ int DiepteKolom(gef_context& gef) {
         if (gef_get_column_quantity(gef, kolom) == penetratieLengte)
             return kolom;
     return 1;
+}
+
+// The value with 3 decimals, as AppendDoubleToStr writes it. A reading is
+// mostly a whole number of thousandths, as the file gave it: its digits are
+// then those of that number.
+void VoegWaardeToe(std::string& tekst, double waarde) {
+    const double grootte = std::fabs(waarde);
+    const double duizendsten = std::nearbyint(grootte * 1000);
+    if (!(duizendsten >= 1 && duizendsten < 1e14) || duizendsten / 1000 != grootte) {
+        AppendDoubleToStr(tekst, waarde, 3);
+        return;
+    }
+    char cijfers[16];
+    const char* eind =
+        std::to_chars(std::begin(cijfers), std::end(cijfers), std::int64_t(duizendsten)).ptr;
+    const std::size_t decimalen = std::min<std::size_t>(std::size_t(eind - cijfers), 3);
+    char getal[24];
+    char* p = getal;
+    if (std::signbit(waarde))
+        *p++ = '-';
+    if (eind - cijfers > 3)
+        p = std::copy(static_cast<const char*>(cijfers), eind - 3, p);
+    else
+        *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, 3 - decimalen, '0');
+    p = std::copy(eind - decimalen, eind, p);
+    tekst.append(getal, p);
 }
 
 std::string CoordinaatSysteem(int code) {
@@ -312,15 +342,16 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
 
     const int diepteKolom = DiepteKolom(gef);
     const double diepteLeeg = gef_get_column_void(gef, diepteKolom);
+    const double* diepten = gef_get_column_values(gef, diepteKolom);
     const int scans = AantalScans(gef);
     const std::vector<CurveKolom> kolommen = CurveKolommen(gef);
     kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + std::size_t(scans));
-    std::size_t lengte = 0;
+    std::string regel;
     std::int32_t diepste = 0;
     Overgeslagen zonderLengte;
     std::vector<Overgeslagen> lijktLeeg(kolommen.size());
     for (int scan = 1; scan <= scans; ++scan) {
-        const double waarde = gef_get_value(gef, diepteKolom, scan);
+        const double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
         // A scan without depth has no place in the column; the declared void
         // is no remark, a void-like or negative length is.
         if (waarde == diepteLeeg)
@@ -335,9 +366,9 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
             ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
             Verversen();
         }
-        std::string tekst = RijTekst(gef, kolommen, lijktLeeg, scan, lengte);
-        lengte = tekst.size();
-        auto record = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::move(tekst));
+        RijTekst(gef, kolommen, lijktLeeg, scan, regel);
+        // A record holds a copy of no more than its text.
+        auto record = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::string(regel));
         record->SetDataType(kolomData.GetDataType());
         kolomData.AddAttribuut(std::move(record));
         diepste = std::max(diepste, *diepte);
@@ -370,37 +401,34 @@ std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_contex
     for (int kolom = 1; kolom <= aantal; ++kolom) {
         const int grootheid = gef_get_column_quantity(gef, kolom);
         if (grootheid > penetratieLengte)
-            kolommen.push_back({kolom,
-                                KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")),
-                                gef_get_column_void(gef, kolom)});
+            kolommen.push_back(
+                {kolom,
+                 (kolommen.empty() ? "" : " ") +
+                     KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")) + "=",
+                 gef_get_column_void(gef, kolom), gef_get_column_values(gef, kolom)});
     }
     return kolommen;
 }
 
-std::string SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                                     std::vector<Overgeslagen>& lijktLeeg, int scan,
-                                     std::size_t lengte) {
+void SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                              std::vector<Overgeslagen>& lijktLeeg, int scan, std::string& tekst) {
     // Written in place, as AppendCode would: channel codes hold no blank and
     // numbers need no quotes.
-    std::string tekst;
-    tekst.reserve(lengte);
+    tekst.clear();
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const CurveKolom& kolom = kolommen[i];
-        const double waarde = gef_get_value(gef, kolom.kolom, scan);
-        if (!tekst.empty())
-            tekst += ' ';
-        tekst += kolom.kanaal;
-        tekst += '=';
+        const double waarde =
+            kolom.waarden ? kolom.waarden[scan - 1] : gef_get_value(gef, kolom.kolom, scan);
+        tekst += kolom.paar;
         if (waarde == kolom.leeg) {
             tekst += voidTekst;
         } else if (LijktLeeg(waarde, kolom.leeg)) {
             lijktLeeg[i].Tel(scan, waarde);
             tekst += voidTekst;
         } else {
-            AppendDoubleToStr(tekst, waarde, 3);
+            VoegWaardeToe(tekst, waarde);
         }
     }
-    return tekst;
 }
 
 void SonderingLezer::Overgeslagen::Tel(int scan, double waarde) {

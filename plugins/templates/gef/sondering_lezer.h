@@ -44,11 +44,14 @@ private:
     // Reads a record per scan; the deepest depth read, in millimetres.
     std::int32_t LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);
     std::string EenhedenTekst(gef_context& gef) const;
-    // A column that gives a curve: its number, channel code and void value.
+    // A column that gives a curve: its number, what its pair starts with
+    // (channel code and "=", after a blank but for the first), its void
+    // value, and its values when the reader holds them for it.
     struct CurveKolom {
         int kolom;
-        std::string kanaal;
+        std::string paar;
         double leeg;
+        const double* waarden;
     };
     static std::vector<CurveKolom> CurveKolommen(gef_context& gef);
     // Values left out of one column, counted for one warning.
@@ -60,10 +63,11 @@ private:
         // The warning, when any were left out.
         void Meld(gef_context& gef, int code, int kolom) const;
     };
-    // The text of a scan, code=value for each curve column; `lengte` is
-    // reserved for it. Void-like values are written as void and counted.
-    static std::string RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                                std::vector<Overgeslagen>& lijktLeeg, int scan, std::size_t lengte);
+    // The text of a scan, code=value for each curve column, written into
+    // `tekst`, which keeps its room from scan to scan. Void-like values are
+    // written as void and counted.
+    static void RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                         std::vector<Overgeslagen>& lijktLeeg, int scan, std::string& tekst);
     void ZetTekst(int veld, const std::string& tekst);
     void Verversen();
 

@@ -110,6 +110,16 @@ TEST(AnalogeKolom, ARereadingRefreshReplacesTheCurvesValues) {
     EXPECT_EQ(conus.GetLaatsteDiepte(), 4000);
     column.Refresh(1);
     EXPECT_EQ(column.Curve("CONUS").GetLaatsteDiepte(), 4000);
+    // As many rows again, one of them changed: its new value is read.
+    const std::size_t rows = column.legend.data.GetAantalAttributen();
+    column.legend.data.GetAttribuutWaarden().GetAt(rows - 1)->SetWaarde(
+        std::string("CONUS=12 PLKL=0.2"));
+    column.Refresh(1);
+    const kzlClass_KolomData& values = *column.Curve("CONUS").GetKolomData();
+    ASSERT_EQ(values.GetAantalAttributen(), rows);
+    EXPECT_DOUBLE_EQ(column.Curve("CONUS").GetHoogste(), 12);
+    EXPECT_EQ(std::get<double>(values.GetAttribuutWaarden().GetAt(rows - 1)->GetWaarde()), 12);
+    EXPECT_EQ(values.GetAttribuutWaarden().GetAt(rows - 1)->GetDataType(), "double");
 }
 
 TEST(AnalogeKolom, AMissingValueNeverSeedsTheRange) {

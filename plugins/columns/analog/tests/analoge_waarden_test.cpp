@@ -1,6 +1,11 @@
 #include "plugins/columns/analog/analoge_waarden.h"
 
+#include "framework/helpers/conversion_helpers.h"
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
 
 using analoge_waarden::ontbreekt;
 
@@ -33,6 +38,45 @@ TEST(AnalogeWaarden, ReadsAValueByItsWholeName) {
     for (const auto& row : rows)
         EXPECT_DOUBLE_EQ(analoge_waarden::LeesWaarde(row.text, row.name), row.value)
             << row.text << " " << row.name;
+}
+
+// A value reads as StrToDouble reads its text, to the last bit and the sign
+// of a zero, however it is written.
+TEST(AnalogeWaarden, ReadsAValueAsTheNumberTextReadsBitForBit) {
+    const char* const texts[] = {"5.123",
+                                 "-5.123",
+                                 "0.000",
+                                 "-0.000",
+                                 "123456789.123456",
+                                 "1234567890.123456",
+                                 "0.001",
+                                 "-999999",
+                                 "00012.50",
+                                 "7",
+                                 "2.675",
+                                 "0.1234567890123456",
+                                 "5.",
+                                 ".5",
+                                 "+5",
+                                 "5,25",
+                                 "-5,25",
+                                 "1e3",
+                                 "1.5E-2",
+                                 "12.5abc",
+                                 "-",
+                                 "abc",
+                                 "",
+                                 "999999999999999",
+                                 "9999999999999999",
+                                 "1.7976931348623157e308",
+                                 "4.9e-324",
+                                 "-.0"};
+    for (const char* text : texts) {
+        const double expected = StrToDouble(text);
+        const double read = analoge_waarden::LeesWaarde("A=1 CONUS=" + std::string(text), "CONUS");
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << text << ": " << read << " instead of " << expected;
+    }
 }
 
 TEST(AnalogeWaarden, SetsAComputedPairByAppendingOrReplacing) {

@@ -439,6 +439,22 @@ TEST_F(GefFile, OutOfRangeRequestsGiveTheAbsentValue) {
     EXPECT_EQ(-3, gef_get_column_quantity(context, 3));
 }
 
+TEST_F(GefFile, ColumnValuesAreTheValuesOfItsScansAndNoneOutOfRange) {
+    ASSERT_TRUE(read(header(kPositions) + "0.5 10.0\n1.0 12.5\n"));
+    const std::size_t diagnostics = context.diagnostics.size();
+    for (int column = 1; column <= 2; ++column) {
+        const double* values = gef_get_column_values(context, column);
+        ASSERT_NE(nullptr, values);
+        for (int scan = 1; scan <= 2; ++scan)
+            EXPECT_EQ(gef_get_value(context, column, scan), values[scan - 1]);
+    }
+    EXPECT_EQ(nullptr, gef_get_column_values(context, 0));
+    EXPECT_EQ(nullptr, gef_get_column_values(context, 3));
+    EXPECT_EQ(diagnostics, context.diagnostics.size());
+    gef_context empty;
+    EXPECT_EQ(nullptr, gef_get_column_values(empty, 1));
+}
+
 TEST_F(GefFile, MissingFileIsReported) {
     EXPECT_FALSE(gef_read_file(context, folder().file("none.gef").string()));
     EXPECT_NE(nullptr, findDiagnostic(context, 5));
