@@ -32,4 +32,9 @@ int LogMessageSink::show(const std::string& text, const std::string& caption, Bu
     return answer;
 }
 
+void LogMessageSink::note(const std::string& text) {
+    log_ << oneLine(maskPasswords(text)) << '\n';
+    log_.flush();
+}
+
 } // namespace platform

@@ -16,6 +16,7 @@ public:
 
     int show(const std::string& text, const std::string& caption, Buttons buttons,
              Icon icon) override;
+    void note(const std::string& text) override;
 
 private:
     std::ostream& log_;

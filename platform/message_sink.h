@@ -16,6 +16,9 @@ public:
     virtual ~MessageSink() = default;
     virtual int show(const std::string& text, const std::string& caption, Buttons buttons,
                      Icon icon) = 0;
+    // A line for the log of a run nobody watches, about what it is doing; a
+    // sink that shows boxes keeps none.
+    virtual void note(const std::string&) {}
 };
 
 // Whether a box with these buttons can give this answer.

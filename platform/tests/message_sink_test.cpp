@@ -71,3 +71,10 @@ TEST(LogMessageSink, AnswersOkOrYesAndLogsOneLinePerBox) {
               "[c] None (Yes/No/Cancel): e -> Yes\n",
               log.str());
 }
+
+TEST(LogMessageSink, NotesAMaskedLineOfItsOwn) {
+    std::ostringstream log;
+    LogMessageSink sink(log);
+    sink.note("Wacht op\nDSN=x;PWD=geheim;UID=\xE9");
+    EXPECT_EQ("Wacht op | DSN=x;PWD=****;UID=\u00E9\n", log.str());
+}

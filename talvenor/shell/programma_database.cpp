@@ -44,7 +44,7 @@ kzlClass_ProgrammaDatabase::~kzlClass_ProgrammaDatabase() = default;
 
 void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
     const ProgramDatabaseSource source(localSource);
-    connectionError_ = WaitUntilReadable(source);
+    connectionError_ = WaitUntilReadable(source, messages_);
     if (!connectionError_.empty()) {
         if (messages_)
             messages_->show("De secundaire programma database (" + source.Shown() +

@@ -235,7 +235,7 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
     central.SetMessageSink(GetMessageSink());
     const ProgramDatabaseSource source(centralSource_);
     // Locked, it is waited for once, as the local database is.
-    if (!WaitUntilReadable(source).empty() || !central.ConnectSource(source)) {
+    if (!WaitUntilReadable(source, messages_).empty() || !central.ConnectSource(source)) {
         messages_->show("Kan geen verbinding maken met de centrale database!\r\n\r\nDe lokale "
                         "database kan nu niet gesynchroniseerd worden.",
                         "", platform::Buttons::Ok, platform::Icon::Warning);

@@ -46,8 +46,12 @@ int authorize(void*, int action, const char* first, const char* second, const ch
             fault("PRAGMA " + std::string(first), current);
         break;
     case SQLITE_ATTACH:
+        // A plain VACUUM attaches a temporary database by the empty name.
+        if (first && *first == '\0')
+            break;
+        fault("ATTACH", current);
     case SQLITE_CREATE_VTABLE:
-        fault("ATTACH or a virtual table", current);
+        fault("a virtual table", current);
     default:
         break;
     }

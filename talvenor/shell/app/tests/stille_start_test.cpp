@@ -573,8 +573,9 @@ TEST_F(StilleStartTest, AFirstStartKilledAtAnyMomentIsFollowedByOneThatDraws) {
 }
 
 // Another program holds the database locked for longer than the start waits:
-// the start ends with the driver's reason on its one line and writes nothing;
-// freed, the same start draws. How long the wait takes is for the bench.
+// the start waits once, as its log tells, then ends with the driver's reason
+// on its one line and writes nothing; freed, the same start draws without
+// waiting. How long the wait takes is for the bench.
 TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwnMessage) {
     const fs::path map = home.file("db");
     ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, map.string()}), 0);
@@ -600,6 +601,13 @@ TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwn
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
     const Uitkomst vrij = Voer(argumenten);
     EXPECT_EQ(vrij.code, 0) << vrij.stderrTekst.toStdString();
+    const std::string log = Log();
+    const std::string wachtRegel = "Wacht op de vergrendelde programma database " +
+                                   database.string() + " (ten hoogste " +
+                                   std::to_string(wacht.count()) + " s)\n";
+    const size_t gewacht = log.find(wachtRegel);
+    EXPECT_NE(gewacht, std::string::npos) << log;
+    EXPECT_EQ(log.find(wachtRegel, gewacht + 1), std::string::npos) << log;
 }
 
 // A full connection text is read as one, whatever "/" its values hold.
