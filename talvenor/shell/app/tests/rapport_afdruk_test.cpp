@@ -154,6 +154,20 @@ protected:
         EXPECT_EQ(script.unusedSteps(), 0u);
     }
 
+    // Profiel > Profiellijn samenstellen: "<<" puts every location it may on
+    // the line, then OK.
+    void StelProfiellijnSamen() {
+        using Dlg = dlg_ProfiellijnSamenstellen;
+        ModalScript script;
+        script.act([](QWidget* venster) {
+            auto* dialoog = dynamic_cast<Dlg*>(venster);
+            ASSERT_TRUE(dialoog);
+            dialoog->GetKnop(Dlg::allesNaarProfielId).click();
+            dialoog->GetKnop(Dlg::okId).click();
+        });
+        Kies(d::profiellijnSamenstellen);
+    }
+
     // Bestand > Afdrukken... to a PDF file.
     std::vector<PdfPagina> DrukAf(const std::string& naam) {
         const std::filesystem::path pdf = folder.file(naam);
@@ -222,17 +236,7 @@ TEST_F(RapportAfdrukTest, AProfileOnPaperOfThePrintersPagePrintsOnOnePage) {
     Start();
     CChildFrame* frame = MaakBoring();
     ASSERT_TRUE(frame);
-    {
-        using Dlg = dlg_ProfiellijnSamenstellen;
-        ModalScript script;
-        script.act([](QWidget* venster) {
-            auto* dialoog = dynamic_cast<Dlg*>(venster);
-            ASSERT_TRUE(dialoog);
-            dialoog->GetKnop(Dlg::allesNaarProfielId).click();
-            dialoog->GetKnop(Dlg::okId).click();
-        });
-        Kies(d::profiellijnSamenstellen);
-    }
+    StelProfiellijnSamen();
     kzlClass_Profiel& profiel = *frame->GetDocument().GetProfielRoot()->GetProfiel();
     ASSERT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 1u);
     const platform::Size papier = frame->GetDocument().GetPapierGrootte();
@@ -263,17 +267,7 @@ TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) 
 
     // "<<" takes the borehole and the well, both without a coordinate
     // system; the sounding's system differs, so it stays off the line.
-    {
-        using Dlg = dlg_ProfiellijnSamenstellen;
-        ModalScript script;
-        script.act([](QWidget* venster) {
-            auto* dialoog = dynamic_cast<Dlg*>(venster);
-            ASSERT_TRUE(dialoog);
-            dialoog->GetKnop(Dlg::allesNaarProfielId).click();
-            dialoog->GetKnop(Dlg::okId).click();
-        });
-        Kies(d::profiellijnSamenstellen);
-    }
+    StelProfiellijnSamen();
     kzlClass_Profiel& profiel = *doc.GetProfielRoot()->GetProfiel();
     EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);
     // The line of all three, made as the dialog's OK makes it.
