@@ -211,11 +211,17 @@ bool StopTijdensTekenen(QProcess& talvenor, int inotify) {
 // until its limit has passed; a run that gets past that point anyway, or ends
 // before it, is tried again with a longer limit.
 TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
+    const auto eersteBegin = std::chrono::steady_clock::now();
     ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
         << "the first start makes the program databases";
+    // A start takes about as long as the first, which made the databases too:
+    // a limit of twice that lets it reach the drawing on a machine this busy.
+    const auto eersteDuur = std::chrono::duration_cast<std::chrono::seconds>(
+        std::chrono::steady_clock::now() - eersteBegin);
     const std::string regel = "p.dxf is niet op tijd geschreven: de tijdslimiet van ";
     bool gestoptTijdensTekenen = false;
-    for (int limiet = 4; limiet <= 64 && !gestoptTijdensTekenen; limiet *= 2) {
+    for (int limiet = std::max(4, 2 * int(eersteDuur.count()) + 2), poging = 0;
+         poging < 5 && !gestoptTijdensTekenen; limiet *= 2, ++poging) {
         SCOPED_TRACE(limiet);
         const std::string oud = testsupport::TemporaryFolder::read(home.file("p.dxf"));
         extra = {{"VARNHOLT_SILENT_TIME_LIMIT", QString::number(limiet)}};
