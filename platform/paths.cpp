@@ -15,29 +15,6 @@ std::size_t nameStart(std::string_view path) {
     return last == std::string_view::npos ? 0 : last + 1;
 }
 
-// The length of the well-formed UTF-8 character at the text's start, else 0.
-std::size_t utf8Length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    if (lead < 0x80)
-        return 1;
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    if (length == 0 || text.size() < length)
-        return 0;
-    char32_t c = lead & (0xFF >> (length + 1));
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool wellFormed = c >= smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-    return wellFormed ? length : 0;
-}
-
 std::size_t extensionStart(std::string_view name) {
     const std::size_t dot = name.rfind('.');
     return dot == std::string_view::npos || dot == 0 ? name.size() : dot;
@@ -87,7 +64,7 @@ std::string pathTextFromSystemBytes(std::string_view bytes) {
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = utf8Length(bytes.substr(at));
+        const std::size_t length = utf8CharacterLength(bytes.substr(at));
         const std::string_view character = bytes.substr(at, length ? length : 1);
         const std::string kept = length ? utf8ToCarriedWindows1252(character) : "?";
         if (kept != "?" || character == "?") {

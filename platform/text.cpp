@@ -91,23 +91,9 @@ template <typename Visit> void eachCharacter(std::string_view text, Visit visit)
 std::size_t foreignUtf8Length(std::string_view text) {
     if (const std::size_t length = carriedByteLength(text))
         return length;
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead >= 0xC4 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    if (length == 0 || text.size() < length)
-        return 0;
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[k]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        c = (c << 6) | (next & 0x3F);
-    }
-    constexpr char32_t smallest[] = {0, 0, 0x100, 0x800, 0x10000};
-    const bool wellFormed = c >= smallest[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-    return wellFormed && byteOf(c) == '?' ? length : 0;
+    char32_t c = 0;
+    const std::size_t length = utf8CharacterLength(text, &c);
+    return length > 1 && c >= 0x100 && byteOf(c) == '?' ? length : 0;
 }
 
 // Passes each byte to the append function, and each character kept as UTF-8
@@ -489,6 +475,32 @@ std::string utf8Of(char32_t character) {
     std::string out;
     appendUtf8(out, character);
     return out;
+}
+
+std::size_t utf8CharacterLength(std::string_view text, char32_t* character) {
+    if (text.empty())
+        return 0;
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || text.size() < length)
+        return 0;
+    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[k]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (next & 0x3F);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+        return 0;
+    if (character)
+        *character = c;
+    return length;
 }
 
 std::string replaceCarriedCharacters(std::string_view text,

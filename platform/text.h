@@ -24,6 +24,9 @@ std::string utf8ToCarriedWindows1252(std::string_view text);
 std::vector<char32_t> charactersOutsideWindows1252(std::string_view utf8);
 // The UTF-8 bytes of one character.
 std::string utf8Of(char32_t character);
+// The length of the well-formed UTF-8 character at the text's start (1 for
+// ASCII), else 0; character, when given, receives its code point.
+std::size_t utf8CharacterLength(std::string_view text, char32_t* character = nullptr);
 // The text with each character it carries as UTF-8 written as the function
 // gives it, its Windows-1252 bytes as they stand.
 std::string replaceCarriedCharacters(std::string_view text,

@@ -62,6 +62,34 @@ TEST(Windows1252Text, KeepsCharactersItLacksThatStandInUtf8) {
     EXPECT_EQ("\xC4", toUpper("\xE4"));
 }
 
+TEST(Utf8Character, IsMeasuredOnlyWhenWellFormed) {
+    struct Case {
+        std::string text;
+        std::size_t length;
+        char32_t character;
+    };
+    const Case cases[] = {
+        {"a\xC3", 1, U'a'},
+        {"\xC3\xA9!", 2, 0xE9},
+        {"\xE2\x82\xAC", 3, 0x20AC},
+        {"\xF0\x9F\x98\x80", 4, 0x1F600},
+        {"", 0, 0},
+        {"\xC3", 0, 0},             // cut short
+        {"\xC3(", 0, 0},            // no continuation byte
+        {"\xC0\x80", 0, 0},         // overlong
+        {"\xE0\x80\x80", 0, 0},     // overlong
+        {"\xED\xA0\x80", 0, 0},     // a surrogate
+        {"\xF4\x90\x80\x80", 0, 0}, // beyond U+10FFFF
+        {"\x80", 0, 0},             // a lone continuation byte
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        char32_t character = 0;
+        EXPECT_EQ(c.length, utf8CharacterLength(c.text, &character));
+        EXPECT_EQ(c.character, character);
+    }
+}
+
 TEST(Windows1252Text, CarriesWhatItCannotHoldWhenAsked) {
     const std::string utf8 = "\u0141\u00F3d\u017A \U0001F600 ?";
     const std::string carried = utf8ToCarriedWindows1252(utf8);

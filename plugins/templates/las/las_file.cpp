@@ -143,22 +143,6 @@ template <typename Sink> void splitValues(std::string_view line, char delimiter,
     }
 }
 
-// The length of the well-formed UTF-8 sequence at the start of the text; 0
-// when there is none.
-std::size_t utf8Length(std::string_view text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                               : lead >= 0xE0 && lead <= 0xEF ? 3
-                               : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                              : 0;
-    if (length == 0 || text.size() < length)
-        return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((static_cast<unsigned char>(text[k]) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
 // A line written in UTF-8 (every byte beyond ASCII part of a well-formed
 // sequence) as the system's text, in which characters that Windows-1252 lacks
 // keep their UTF-8 form and messages show them as written. Any other line is
@@ -175,7 +159,7 @@ std::string fromUtf8(std::string line) {
             ++at;
             continue;
         }
-        const std::size_t length = utf8Length(std::string_view(line).substr(at));
+        const std::size_t length = platform::utf8CharacterLength(std::string_view(line).substr(at));
         if (length == 0)
             return line;
         at += length;
