@@ -44,13 +44,24 @@ struct EzdxfUitkomst {
     std::string uitvoer;
     std::string fouten;
 };
-inline EzdxfUitkomst VoerEzdxfUit(const char* script, const fs::path& dxf) {
+inline EzdxfUitkomst VoerEzdxfUit(const std::string& script, const fs::path& dxf) {
     QProcess ezdxf;
-    ezdxf.start("/usr/bin/python3", {"-c", script, QString::fromStdString(dxf.string())});
+    ezdxf.start("/usr/bin/python3",
+                {"-c", QString::fromStdString(script), QString::fromStdString(dxf.string())});
     EXPECT_TRUE(ezdxf.waitForFinished(60000));
     return {ezdxf.exitCode(), ezdxf.readAllStandardOutput().toStdString(),
             ezdxf.readAllStandardError().toStdString()};
 }
+
+// The start of a script that reads the drawing's lines into L, its height into
+// H and the curves' strokes, short lines neither level nor upright, into c.
+inline const std::string curveStrekenScript =
+    "import sys, ezdxf\n"
+    "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+    "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
+    "H = max(ys) - min(ys)\n"
+    "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+    "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n";
 
 struct Uitkomst {
     int code = -1;
@@ -173,16 +184,10 @@ protected:
         double boven = 0;
     };
     Streken Curve() const {
-        const EzdxfUitkomst meting =
-            VoerEzdxfUit("import sys, ezdxf\n"
-                         "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
-                         "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
-                         "H = max(ys) - min(ys)\n"
-                         "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
-                         "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n"
-                         "cy = [p.y for e in c for p in (e.dxf.start, e.dxf.end)] or [0]\n"
-                         "print(len(c), (max(cy) - min(cy)) / H, min(cy), max(cy))\n",
-                         home.file("p.dxf"));
+        const EzdxfUitkomst meting = VoerEzdxfUit(
+            curveStrekenScript + "cy = [p.y for e in c for p in (e.dxf.start, e.dxf.end)] or [0]\n"
+                                 "print(len(c), (max(cy) - min(cy)) / H, min(cy), max(cy))\n",
+            home.file("p.dxf"));
         Streken streken;
         std::istringstream(meting.uitvoer) >> streken.aantal >> streken.spanning >> streken.onder >>
             streken.boven;

@@ -152,16 +152,10 @@ TEST_F(StilleStartLasTest, AFillValueThatIsNoNullLeavesTheScaleToTheBulk) {
         const Uitkomst uitkomst = Lees(home.write(naam, las.str()).string());
         EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
         // The x of the strokes' ends from the 10th to the 90th hundredth.
-        const EzdxfUitkomst meting =
-            VoerEzdxfUit("import sys, ezdxf\n"
-                         "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
-                         "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
-                         "H = max(ys) - min(ys)\n"
-                         "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
-                         "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n"
-                         "x = sorted(p.x for e in c for p in (e.dxf.start, e.dxf.end))\n"
-                         "print(x[len(x) * 9 // 10] - x[len(x) // 10])\n",
-                         home.file("p.dxf"));
+        const EzdxfUitkomst meting = VoerEzdxfUit(
+            curveStrekenScript + "x = sorted(p.x for e in c for p in (e.dxf.start, e.dxf.end))\n"
+                                 "print(x[len(x) * 9 // 10] - x[len(x) // 10])\n",
+            home.file("p.dxf"));
         EXPECT_EQ(meting.code, 0) << meting.fouten;
         return std::stod(meting.uitvoer.empty() ? "0" : meting.uitvoer);
     };
