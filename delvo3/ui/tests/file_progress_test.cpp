@@ -13,6 +13,20 @@ namespace {
 
 using namespace delvo3::test;
 
+// A file of one borehole in a large document.
+std::string EenBoringInEenGrootDocument(testsupport::TemporaryFolder& map) {
+    std::string overige;
+    for (int i = 0; i < 20000; ++i)
+        overige += "<bijlage>regel " + std::to_string(i) + "</bijlage>\n";
+    return map
+        .write("een.xml",
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " + kMethodeNaam +
+                   "-->\n<set>\n<pointSurvey><borehole><identification>B1"
+                   "</identification></borehole>" +
+                   overige + "</pointSurvey>\n</set>\n")
+        .string();
+}
+
 TEST_F(MainDialog, OpeningAndSavingShowProgressAndHandleEvents) {
     std::string boringen;
     for (const char* sleutel : {"B38E0001", "B38E0002", "B38E0003"}) {
@@ -53,17 +67,7 @@ TEST_F(MainDialog, OpeningAndSavingShowProgressAndHandleEvents) {
 TEST_F(MainDialog, OpeningShowsProgressWhileTheFileIsRead) {
     // One borehole: were the records the only steps, the window would go at
     // once and nothing would be handled before the file is open.
-    std::string overige;
-    for (int i = 0; i < 20000; ++i) {
-        overige += "<bijlage>regel " + std::to_string(i) + "</bijlage>\n";
-    }
-    const std::string pad =
-        map.write("een.xml",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " + kMethodeNaam +
-                      "-->\n<set>\n<pointSurvey><borehole><identification>B1"
-                      "</identification></borehole>" +
-                      overige + "</pointSurvey>\n</set>\n")
-            .string();
+    const std::string pad = EenBoringInEenGrootDocument(map);
     auto venster = Start();
     venster->GetBestandVoortgang().SetToonNa(std::chrono::milliseconds(0));
     const cVoortgangDlg& voortgang = venster->GetBestandVoortgang().Venster();
@@ -85,17 +89,7 @@ TEST_F(MainDialog, OpeningShowsProgressWhileTheFileIsRead) {
 TEST_F(MainDialog, SavingShowsProgressWhileTheDocumentIsWritten) {
     // One borehole in a large document: were the records the only steps, the
     // window would not move while the document goes to the file.
-    std::string overige;
-    for (int i = 0; i < 20000; ++i) {
-        overige += "<bijlage>regel " + std::to_string(i) + "</bijlage>\n";
-    }
-    const std::string pad =
-        map.write("een.xml",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " + kMethodeNaam +
-                      "-->\n<set>\n<pointSurvey><borehole><identification>B1"
-                      "</identification></borehole>" +
-                      overige + "</pointSurvey>\n</set>\n")
-            .string();
+    const std::string pad = EenBoringInEenGrootDocument(map);
     auto venster = Start();
     venster->OpenDataFile(pad);
     ASSERT_EQ(venster->GetOpenFileCount(), 1);
