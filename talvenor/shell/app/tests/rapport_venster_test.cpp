@@ -26,17 +26,29 @@ namespace c = talvenor_commando;
 namespace d = talvenor_doc_command;
 using platform::ui::testing::ModalScript;
 
+// Talvenor with a new profile whose first location is selected, on the
+// report tab.
+class RapportTabTest : public TalvenorVensterTest {
+protected:
+    // The profile's window; none when the profile was not made.
+    CChildFrame* OpenRapport() {
+        Start();
+        CChildFrame* frame = MaakProfiel();
+        if (!frame)
+            return nullptr;
+        frame->GetDocument().GetProfielRoot()->GetProfiel()->SelecteerEerste();
+        QApplication::processEvents();
+        KiesCommando(c::tabRapport);
+        QApplication::processEvents();
+        return frame;
+    }
+};
+
 // The report shows the borehole selected in the profile; the borehole then
 // leaves the document through "Profiellijn samenstellen...".
-TEST_F(TalvenorVensterTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheReport) {
-    Start();
-    CChildFrame* frame = MaakProfiel();
+TEST_F(RapportTabTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheReport) {
+    CChildFrame* frame = OpenRapport();
     ASSERT_TRUE(frame);
-    kzlClass_Profiel& profiel = *frame->GetDocument().GetProfielRoot()->GetProfiel();
-    profiel.SelecteerEerste();
-    QApplication::processEvents();
-    KiesCommando(c::tabRapport);
-    QApplication::processEvents();
     const CRapportView& rapport = frame->GetRapportView();
     ASSERT_GE(rapport.GetOpmaak().GetAantalPaginas(), 1u);
 
@@ -100,15 +112,10 @@ TEST_F(TalvenorVensterTest, SettingsChangedFromTheMenusMarkTheDocumentModified) 
 }
 
 // Printing and the Beeld menu act on the view of the tab shown.
-TEST_F(TalvenorVensterTest, TheReportTabIsPrintedZoomedAndFittedFromTheMenus) {
+TEST_F(RapportTabTest, TheReportTabIsPrintedZoomedAndFittedFromTheMenus) {
     namespace v = view_commando;
-    Start();
-    CChildFrame* frame = MaakProfiel();
+    CChildFrame* frame = OpenRapport();
     ASSERT_TRUE(frame);
-    frame->GetDocument().GetProfielRoot()->GetProfiel()->SelecteerEerste();
-    QApplication::processEvents();
-    KiesCommando(c::tabRapport);
-    QApplication::processEvents();
     CRapportView& rapport = frame->GetRapportView();
     ASSERT_GE(rapport.GetOpmaak().GetAantalPaginas(), 1u);
 
@@ -143,15 +150,10 @@ TEST_F(TalvenorVensterTest, TheReportTabIsPrintedZoomedAndFittedFromTheMenus) {
 
 // The Beeld menu names "+" and "-" beside its zoom entries: on the report
 // tab, clicked into, the keys zoom as the entries do.
-TEST_F(TalvenorVensterTest, TheReportTabZoomsWithTheKeysTheViewMenuNames) {
+TEST_F(RapportTabTest, TheReportTabZoomsWithTheKeysTheViewMenuNames) {
     namespace v = view_commando;
-    Start();
-    CChildFrame* frame = MaakProfiel();
+    CChildFrame* frame = OpenRapport();
     ASSERT_TRUE(frame);
-    frame->GetDocument().GetProfielRoot()->GetProfiel()->SelecteerEerste();
-    QApplication::processEvents();
-    KiesCommando(c::tabRapport);
-    QApplication::processEvents();
     EXPECT_TRUE(Frame().GetCommando(v::zoomIn)->text().endsWith("\t+"));
     EXPECT_TRUE(Frame().GetCommando(v::zoomUit)->text().endsWith("\t-"));
     CRapportView& rapport = frame->GetRapportView();
