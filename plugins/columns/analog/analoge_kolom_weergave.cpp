@@ -337,22 +337,25 @@ void kzlClass_AnalogeKolomWeergave::SetCurveInstellingen(const std::string& lijs
     Bijwerken(false);
 }
 
-void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve) const {
+std::int32_t kzlClass_AnalogeKolomWeergave::DiepsteRij() const {
+    if (!m_pKolomData || m_pKolomData->GetAantalAttributen() == 0)
+        return 0;
+    const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
+    std::int32_t diepste = rijen.GetAt(0)->GetCode();
+    for (const kzlClass_AttribuutWaarde* rij : rijen)
+        diepste = std::max(diepste, rij->GetCode());
+    return diepste;
+}
+
+void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve,
+                                                 std::int32_t diepste) const {
     const ProfielSchaal* schaal = Schaal();
-    if (!schaal || !m_pKolomData || m_pKolomData->GetAantalAttributen() == 0)
-        return;
-    // The deepest row, wherever it stands: a log may run upward.
-    const auto& rijen = m_pKolomData->GetAttribuutWaarden().GetElements();
-    const std::int32_t d =
-        (*std::max_element(rijen.begin(), rijen.end(), [](const auto* a, const auto* b) {
-            return a->GetCode() < b->GetCode();
-        }))->GetCode();
-    // With a deepest depth of 0 there is nothing to map.
-    if (d == 0)
+    // With a deepest depth of 0 (or no rows) there is nothing to map.
+    if (!schaal || !m_pKolomData || diepste == 0)
         return;
     const std::int32_t r = m_pKolomData->GetGeprojecteerdMaaiveld();
     const double verticaal =
-        double(schaal->DiepteNaarPapier(d - r) - schaal->DiepteNaarPapier(-r)) / d;
+        double(schaal->DiepteNaarPapier(diepste - r) - schaal->DiepteNaarPapier(-r)) / diepste;
     const std::int32_t begin = schaal->PapierNaarDiepte(m_LayoutRect.top) + r;
     curve.SetVertikaal(verticaal, begin >= minimaleOffset ? begin : 0);
 }
@@ -367,11 +370,12 @@ void kzlClass_AnalogeKolomWeergave::Bijwerken(bool herlezen) {
             curve->LeesWaarden(*m_pKolomData);
     std::int32_t top = m_LayoutRect.top;
     std::int32_t bottom = m_LayoutRect.bottom;
+    const std::int32_t diepste = m_Curves.IsEmpty() ? 0 : DiepsteRij();
     for (kzlClass_AnalogeReeks* curve : m_Curves) {
         curve->AttachGlobalPatern(m_pGlobalPattern);
         if (!nieuw)
             curve->ResetBereik();
-        ZetVertikaal(*curve);
+        ZetVertikaal(*curve, diepste);
         curve->Uitbreiden(top, bottom);
     }
     m_BoundRect = {m_LayoutRect.left, top, m_LayoutRect.right, bottom};

@@ -83,7 +83,10 @@ private:
     // draws it; the label is the name of the unit of that code.
     bool Herleid(const std::string& naam, std::string& label) const;
     void PasRegelToe(kzlClass_AnalogeReeks& curve) const;
-    void ZetVertikaal(kzlClass_AnalogeReeks& curve) const;
+    // The deepest row of the location's data, wherever it stands: a log may
+    // run upward. 0 without rows.
+    std::int32_t DiepsteRij() const;
+    void ZetVertikaal(kzlClass_AnalogeReeks& curve, std::int32_t diepste) const;
 
     std::string m_Naam;
     std::string m_TweedeTekst;
