@@ -4,6 +4,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
+#include "platform/run_together.h"
 #include "plugins/columns/analog/analoge_curve_codes.h"
 #include "plugins/columns/analog/analoge_waarden.h"
 #include "plugins/columns/common/column_cells.h"
@@ -28,6 +29,8 @@ constexpr const char* engineFout =
 constexpr std::string_view versieTekst = "VERSION=1";
 constexpr long verticaleOrientatie = 2;
 constexpr std::int32_t minimaleOffset = 1000;
+// From this many rows on, the curves are read side by side.
+constexpr std::size_t rijenVoorSamen = 20000;
 
 const kzlClass_Datainterpretatie* Interpretatie(const kzlClass_RorudozEngine* engine) {
     const kzlClass_InterpretatieKoppeling* koppeling =
@@ -280,6 +283,7 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
         if (Herleid(naam, label))
             VoegCurveToe(naam, label, true);
     }
+    WerkCurvesBij(true, true);
     m_bGebouwd = true;
 }
 
@@ -307,8 +311,6 @@ void kzlClass_AnalogeKolomWeergave::VoegCurveToe(const std::string& code, const 
     curve->SetSchaalNaarData(true);
     PasRegelToe(*curve);
     curve->SetBerekend(berekend);
-    curve->LeesWaarden(*m_pKolomData);
-    curve->ResetBereik();
     AddObject(curve.get());
     m_Curves.Add(std::move(curve));
     ++m_CurveTeller;
@@ -363,22 +365,41 @@ void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve,
 void kzlClass_AnalogeKolomWeergave::Bijwerken(bool herlezen) {
     // Curves made here took their range from their values as they were made.
     const bool nieuw = !m_bGebouwd && m_Curves.IsEmpty();
+    const bool herlees = m_bGebouwd && herlezen && m_pKolomData;
     if (!m_bGebouwd)
         LeesCurves();
-    else if (herlezen && m_pKolomData)
-        for (kzlClass_AnalogeReeks* curve : m_Curves)
-            curve->LeesWaarden(*m_pKolomData);
+    WerkCurvesBij(herlees, !nieuw);
     std::int32_t top = m_LayoutRect.top;
     std::int32_t bottom = m_LayoutRect.bottom;
     const std::int32_t diepste = m_Curves.IsEmpty() ? 0 : DiepsteRij();
     for (kzlClass_AnalogeReeks* curve : m_Curves) {
         curve->AttachGlobalPatern(m_pGlobalPattern);
-        if (!nieuw)
-            curve->ResetBereik();
         ZetVertikaal(*curve, diepste);
         curve->Uitbreiden(top, bottom);
     }
     m_BoundRect = {m_LayoutRect.left, top, m_LayoutRect.right, bottom};
+}
+
+void kzlClass_AnalogeKolomWeergave::WerkCurvesBij(bool lezen, bool bereik) {
+    if (!lezen && !bereik)
+        return;
+    const auto werk = [&](kzlClass_AnalogeReeks& curve) {
+        if (lezen)
+            curve.LeesWaarden(*m_pKolomData);
+        if (bereik)
+            curve.ResetBereik();
+    };
+    // Each curve keeps its own values: those of a long log are read side by
+    // side. A computed curve evaluates the legend's criteria, which are
+    // shared: those are read here, one after the other.
+    std::vector<kzlClass_AnalogeReeks*> samen;
+    std::vector<kzlClass_AnalogeReeks*> hier;
+    const bool lang = m_pKolomData && m_pKolomData->GetAantalAttributen() >= rijenVoorSamen;
+    for (kzlClass_AnalogeReeks* curve : m_Curves)
+        (lang && !(lezen && curve->IsBerekend()) ? samen : hier).push_back(curve);
+    platform::runTogether(samen.size(), [&](std::size_t i) { werk(*samen[i]); });
+    for (kzlClass_AnalogeReeks* curve : hier)
+        werk(*curve);
 }
 
 void kzlClass_AnalogeKolomWeergave::WisCurves() {

@@ -87,6 +87,9 @@ private:
     // run upward. 0 without rows.
     std::int32_t DiepsteRij() const;
     void ZetVertikaal(kzlClass_AnalogeReeks& curve, std::int32_t diepste) const;
+    // Reads every curve's values again from the location's data, finds
+    // their ranges, or both.
+    void WerkCurvesBij(bool lezen, bool bereik);
 
     std::string m_Naam;
     std::string m_TweedeTekst;

@@ -122,6 +122,39 @@ TEST(AnalogeKolom, ARereadingRefreshReplacesTheCurvesValues) {
     EXPECT_EQ(values.GetAttribuutWaarden().GetAt(rows - 1)->GetDataType(), "double");
 }
 
+// The curves of a long log are read side by side, each into its own values.
+TEST(AnalogeKolom, ALongLogsCurvesEachHoldTheirOwnValuesInRowOrder) {
+    std::vector<std::pair<std::int32_t, std::string>> rows;
+    for (int row = 1; row <= 20000; ++row)
+        rows.emplace_back(row * 10, "CONUS=" + std::to_string(row % 70) +
+                                        (row % 3 == 0 ? "" : " PLKL=0." + std::to_string(row % 9)));
+    Column column(rows);
+    const auto expect = [&](int changed) {
+        for (const char* code : {"CONUS", "PLKL"}) {
+            const auto& values = column.Curve(code).GetKolomData()->GetAttribuutWaarden();
+            ASSERT_EQ(values.GetCount(), rows.size()) << code;
+            for (int row = 1; row <= 20000; ++row) {
+                const kzlClass_AttribuutWaarde& value = *values.GetAt(std::size_t(row - 1));
+                const double expected = std::string(code) == "CONUS"
+                                            ? (row == changed ? 500 : row % 70)
+                                        : row % 3 == 0 ? -99999.0
+                                                       : (row % 9) / 10.0;
+                ASSERT_EQ(value.GetCode(), row * 10) << code << row;
+                ASSERT_EQ(std::get<double>(value.GetWaarde()), expected) << code << row;
+            }
+        }
+    };
+    column.Refresh();
+    expect(0);
+    EXPECT_DOUBLE_EQ(column.Curve("CONUS").GetHoogste(), 69);
+    EXPECT_DOUBLE_EQ(column.Curve("PLKL").GetHoogste(), 0.8);
+    column.legend.data.GetAttribuutWaarden().GetAt(999)->SetWaarde(
+        std::string("CONUS=500 PLKL=0.1"));
+    column.Refresh(1);
+    expect(1000);
+    EXPECT_EQ(column.Curve("CONUS").GetLaatsteDiepte(), 200000);
+}
+
 TEST(AnalogeKolom, AMissingValueNeverSeedsTheRange) {
     Column column({{1000, "CONUS=-99999.000"}, {2000, "CONUS=5"}, {3000, "CONUS=3"}});
     column.Refresh();
