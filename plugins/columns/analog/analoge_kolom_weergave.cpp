@@ -29,8 +29,10 @@ constexpr const char* engineFout =
 constexpr std::string_view versieTekst = "VERSION=1";
 constexpr long verticaleOrientatie = 2;
 constexpr std::int32_t minimaleOffset = 1000;
-// From this many rows on, the curves are read side by side.
+// From this many rows on, the curves are read side by side, and the rows
+// searched for names in so many parts.
 constexpr std::size_t rijenVoorSamen = 20000;
+constexpr std::size_t meesteDelen = 4;
 
 const kzlClass_Datainterpretatie* Interpretatie(const kzlClass_RorudozEngine* engine) {
     const kzlClass_InterpretatieKoppeling* koppeling =
@@ -253,28 +255,18 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
         return;
     }
     std::string label;
-    // Each name is looked up once, however many scans hold it.
+    // Each name is looked up once, however many scans hold it, in the order
+    // the rows first name them; the rows of a long log are searched in parts
+    // side by side.
     std::vector<std::string> gezien;
-    std::vector<std::string_view> namen;
-    std::vector<std::string_view> vorigeNamen;
-    for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
-        const std::string* tekst =
-            rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
-        if (!tekst)
-            continue;
-        analoge_waarden::MeetNamen(*tekst, namen);
-        // Scans mostly name what the scan before named: all seen already.
-        if (namen == vorigeNamen)
-            continue;
-        std::swap(namen, vorigeNamen);
-        for (const std::string_view deel : vorigeNamen) {
-            if (std::find(gezien.begin(), gezien.end(), deel) != gezien.end())
+    for (const std::vector<std::string_view>& deel : NamenPerDeel())
+        for (const std::string_view naamDeel : deel) {
+            if (std::find(gezien.begin(), gezien.end(), naamDeel) != gezien.end())
                 continue;
-            const std::string& naam = gezien.emplace_back(deel);
+            const std::string& naam = gezien.emplace_back(naamDeel);
             if (Herleid(naam, label))
                 VoegCurveToe(naam, label, false);
         }
-    }
     const kzlClass_Datainterpretatie* interpretatie = Interpretatie(m_pEngine);
     for (const kzlClass_DataCriteriumEenheid* voorwaarde : interpretatie->GetVoorwaarden()) {
         const std::string naam = voorwaarde->GetEenheidCode();
@@ -285,6 +277,34 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
     }
     WerkCurvesBij(true, true);
     m_bGebouwd = true;
+}
+
+std::vector<std::vector<std::string_view>> kzlClass_AnalogeKolomWeergave::NamenPerDeel() const {
+    const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
+    const std::size_t aantal = rijen.GetCount();
+    const std::size_t delen = aantal >= rijenVoorSamen ? meesteDelen : 1;
+    std::vector<std::vector<std::string_view>> namenPerDeel(delen);
+    platform::runTogether(delen, [&](std::size_t d) {
+        std::vector<std::string_view>& gevonden = namenPerDeel[d];
+        std::vector<std::string_view> namen;
+        std::vector<std::string_view> vorigeNamen;
+        for (std::size_t i = aantal * d / delen; i < aantal * (d + 1) / delen; ++i) {
+            const kzlClass_AttribuutWaarde& rij = *rijen.GetAt(i);
+            const std::string* tekst =
+                rij.GetDataType() == "BSTR" ? std::get_if<std::string>(&rij.GetWaarde()) : nullptr;
+            if (!tekst)
+                continue;
+            analoge_waarden::MeetNamen(*tekst, namen);
+            // Scans mostly name what the scan before named: all seen already.
+            if (namen == vorigeNamen)
+                continue;
+            std::swap(namen, vorigeNamen);
+            for (const std::string_view naam : vorigeNamen)
+                if (std::find(gevonden.begin(), gevonden.end(), naam) == gevonden.end())
+                    gevonden.push_back(naam);
+        }
+    });
+    return namenPerDeel;
 }
 
 void kzlClass_AnalogeKolomWeergave::VoegCurveToe(const std::string& code, const std::string& label,

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class kzlClass_KolomData;
@@ -78,6 +79,10 @@ protected:
     const kzlClass_Profiel* KolomProfiel() const override { return GetProfiel(); }
 
 private:
+    // The names of the name=value pairs of the location's rows, for each
+    // part of the rows in the order they first appear there; parts in row
+    // order.
+    std::vector<std::vector<std::string_view>> NamenPerDeel() const;
     void VoegCurveToe(const std::string& code, const std::string& label, bool berekend);
     // The criterion-unit code a name resolves to and whether the legend
     // draws it; the label is the name of the unit of that code.
