@@ -29,8 +29,8 @@ constexpr const char* engineFout =
 constexpr std::string_view versieTekst = "VERSION=1";
 constexpr long verticaleOrientatie = 2;
 constexpr std::int32_t minimaleOffset = 1000;
-// From this many rows on, the curves are read side by side, and the rows
-// searched for names in so many parts.
+// From this many rows on, the curves are read side by side and the rows
+// searched for names, in no more than so many parts.
 constexpr std::size_t rijenVoorSamen = 20000;
 constexpr std::size_t meesteDelen = 4;
 
@@ -417,7 +417,11 @@ void kzlClass_AnalogeKolomWeergave::WerkCurvesBij(bool lezen, bool bereik) {
     const bool lang = m_pKolomData && m_pKolomData->GetAantalAttributen() >= rijenVoorSamen;
     for (kzlClass_AnalogeReeks* curve : m_Curves)
         (lang && !(lezen && curve->IsBerekend()) ? samen : hier).push_back(curve);
-    platform::runTogether(samen.size(), [&](std::size_t i) { werk(*samen[i]); });
+    const std::size_t delen = std::min(samen.size(), meesteDelen);
+    platform::runTogether(delen, [&](std::size_t deel) {
+        for (std::size_t i = deel; i < samen.size(); i += delen)
+            werk(*samen[i]);
+    });
     for (kzlClass_AnalogeReeks* curve : hier)
         werk(*curve);
 }
