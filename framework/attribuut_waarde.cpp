@@ -4,6 +4,7 @@
 #include "platform/archive.h"
 #include "platform/large_pages.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -102,9 +103,15 @@ private:
     std::atomic<bool> m_Bezet{false};
 };
 
+// Set when the thread's run of places is gone, as the thread ends.
+thread_local bool reeksWeg = false;
+
 // Places of one size in blocks of 2 MiB that the kernel may back with huge
 // pages, so that a large sounding does not fault in its values page by page.
-// Freed places are kept for the next values; the blocks stay.
+// Freed places are kept for the next values; the blocks stay. Each thread
+// takes a run of places at a time, so that threads making values side by
+// side seldom wait for one another; what a thread leaves of its run when it
+// ends is kept as freed.
 class Blokken {
 public:
     static_assert(sizeof(void*) != 8 || sizeof(kzlClass_AttribuutWaarde) <= 72,
@@ -114,7 +121,24 @@ public:
         (sizeof(kzlClass_AttribuutWaarde) + alignof(kzlClass_AttribuutWaarde) - 1) /
         alignof(kzlClass_AttribuutWaarde) * alignof(kzlClass_AttribuutWaarde);
 
+    // The places of a thread's run not yet taken.
+    struct Reeks {
+        char* volgende = nullptr;
+        char* eind = nullptr;
+        ~Reeks();
+    };
+
     void* Neem() {
+        Reeks* reeks = nullptr;
+        if (!reeksWeg) {
+            thread_local Reeks eigen;
+            reeks = &eigen;
+            if (reeks->volgende != reeks->eind) {
+                void* waarde = reeks->volgende;
+                reeks->volgende += plaats;
+                return waarde;
+            }
+        }
         const std::lock_guard<KorteSlot> slot(m_Slot);
         if (m_pVrij) {
             void* waarde = m_pVrij;
@@ -123,8 +147,14 @@ public:
         }
         if (m_Volgende + plaats > m_Eind)
             NieuwBlok();
+        const std::size_t aantal =
+            reeks ? std::min(plaatsenPerReeks, std::size_t(m_Eind - m_Volgende) / plaats) : 1;
         void* waarde = m_Volgende;
-        m_Volgende += plaats;
+        m_Volgende += aantal * plaats;
+        if (reeks) {
+            reeks->volgende = static_cast<char*>(waarde) + plaats;
+            reeks->eind = m_Volgende;
+        }
         return waarde;
     }
 
@@ -136,6 +166,7 @@ public:
 
 private:
     static constexpr std::size_t blok = std::size_t(2) << 20;
+    static constexpr std::size_t plaatsenPerReeks = 512;
 
     void NieuwBlok() {
         void* begin = std::aligned_alloc(blok, blok);
@@ -158,6 +189,12 @@ private:
 Blokken& WaardeBlokken() {
     static Blokken* blokken = new Blokken;
     return *blokken;
+}
+
+Blokken::Reeks::~Reeks() {
+    reeksWeg = true;
+    for (; volgende != eind; volgende += plaats)
+        WaardeBlokken().Geef(volgende);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace {
 
@@ -366,9 +367,28 @@ bool dxf_set_text(DxfEntity& entity, int code, std::string_view value, int occur
 }
 
 bool dxf_set_point(DxfEntity& entity, int xCode, DxfPoint point) {
-    const bool x = dxf_set_real(entity, xCode, point.x);
-    const bool y = dxf_set_real(entity, xCode + 10, point.y);
-    const bool z = dxf_set_real(entity, xCode + 20, point.z);
+    // The first group of each of the three codes, found in one pass.
+    DxfGroup* x = nullptr;
+    DxfGroup* y = nullptr;
+    DxfGroup* z = nullptr;
+    for (DxfGroup& group : entity.groups) {
+        if (!x && group.code == xCode) {
+            x = &group;
+        } else if (!y && group.code == xCode + 10) {
+            y = &group;
+        } else if (!z && group.code == xCode + 20) {
+            z = &group;
+        }
+        if (x && y && z) {
+            break;
+        }
+    }
+    for (auto [group, value] :
+         {std::pair{x, point.x}, std::pair{y, point.y}, std::pair{z, point.z}}) {
+        if (group) {
+            group->real = value;
+        }
+    }
     return x && y && z;
 }
 

@@ -68,6 +68,14 @@ template <class Integer> bool emitLittleEndian(DxfFile& file, Integer value) {
 // it, put at line (room for alignedLineSize characters); gives its end.
 constexpr std::size_t alignedLineSize = 24;
 char* alignedLine(char* line, int value, int width) {
+    // A group code, every other line of a drawing, takes three places.
+    if (width == 3 && value >= 0 && value < 1000) {
+        line[0] = value >= 100 ? char('0' + value / 100) : ' ';
+        line[1] = value >= 10 ? char('0' + value / 10 % 10) : ' ';
+        line[2] = char('0' + value % 10);
+        std::memcpy(line + 3, "\r\n", 2);
+        return line + 5;
+    }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     const auto length = static_cast<int>(end - digits);
@@ -133,7 +141,8 @@ bool writeCodePageText(DxfFile& file, int code, std::string_view text) {
     if (isBinary(file)) {
         return emit(file, text) && emit(file, std::string_view("\0", 1));
     }
-    const bool plain = text.find_first_of("\r\n") == std::string_view::npos;
+    const bool plain =
+        std::none_of(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; });
     return (plain ? emit(file, text) : emit(file, oneLine(text))) && emit(file, "\r\n");
 }
 

@@ -27,7 +27,7 @@ double Rand(double rand, const std::vector<double>& verder, double spreiding) {
 
 } // namespace
 
-Bereik KernBereik(std::vector<double> waarden) {
+Bereik KernBereik(std::vector<double>& waarden) {
     const std::size_t n = waarden.size();
     const auto [kleinste, grootste] = std::minmax_element(waarden.begin(), waarden.end());
     const Bereik alles{*kleinste, *grootste};

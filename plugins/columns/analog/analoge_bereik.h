@@ -18,6 +18,6 @@ struct Bereik {
 // quarter of the readings. Fewer than 20 readings, or quartiles that are
 // equal, give the lowest and highest of all. The readings must be finite and
 // there must be at least one; their order is not kept.
-Bereik KernBereik(std::vector<double> waarden);
+Bereik KernBereik(std::vector<double>& waarden);
 
 } // namespace analoge_bereik

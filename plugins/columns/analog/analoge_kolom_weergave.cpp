@@ -4,6 +4,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
+#include "platform/run_together.h"
 #include "plugins/columns/analog/analoge_curve_codes.h"
 #include "plugins/columns/analog/analoge_waarden.h"
 #include "plugins/columns/common/column_cells.h"
@@ -28,6 +29,10 @@ constexpr const char* engineFout =
 constexpr std::string_view versieTekst = "VERSION=1";
 constexpr long verticaleOrientatie = 2;
 constexpr std::int32_t minimaleOffset = 1000;
+// From this many rows on, the curves are read side by side and the rows
+// searched for names, in no more than so many parts.
+constexpr std::size_t rijenVoorSamen = 20000;
+constexpr std::size_t meesteDelen = 4;
 
 const kzlClass_Datainterpretatie* Interpretatie(const kzlClass_RorudozEngine* engine) {
     const kzlClass_InterpretatieKoppeling* koppeling =
@@ -250,28 +255,18 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
         return;
     }
     std::string label;
-    // Each name is looked up once, however many scans hold it.
+    // Each name is looked up once, however many scans hold it, in the order
+    // the rows first name them; the rows of a long log are searched in parts
+    // side by side.
     std::vector<std::string> gezien;
-    std::vector<std::string_view> namen;
-    std::vector<std::string_view> vorigeNamen;
-    for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
-        const std::string* tekst =
-            rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
-        if (!tekst)
-            continue;
-        analoge_waarden::MeetNamen(*tekst, namen);
-        // Scans mostly name what the scan before named: all seen already.
-        if (namen == vorigeNamen)
-            continue;
-        std::swap(namen, vorigeNamen);
-        for (const std::string_view deel : vorigeNamen) {
-            if (std::find(gezien.begin(), gezien.end(), deel) != gezien.end())
+    for (const std::vector<std::string_view>& deel : NamenPerDeel())
+        for (const std::string_view naamDeel : deel) {
+            if (std::find(gezien.begin(), gezien.end(), naamDeel) != gezien.end())
                 continue;
-            const std::string& naam = gezien.emplace_back(deel);
+            const std::string& naam = gezien.emplace_back(naamDeel);
             if (Herleid(naam, label))
                 VoegCurveToe(naam, label, false);
         }
-    }
     const kzlClass_Datainterpretatie* interpretatie = Interpretatie(m_pEngine);
     for (const kzlClass_DataCriteriumEenheid* voorwaarde : interpretatie->GetVoorwaarden()) {
         const std::string naam = voorwaarde->GetEenheidCode();
@@ -280,7 +275,36 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
         if (Herleid(naam, label))
             VoegCurveToe(naam, label, true);
     }
+    WerkCurvesBij(true, true);
     m_bGebouwd = true;
+}
+
+std::vector<std::vector<std::string_view>> kzlClass_AnalogeKolomWeergave::NamenPerDeel() const {
+    const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
+    const std::size_t aantal = rijen.GetCount();
+    const std::size_t delen = aantal >= rijenVoorSamen ? meesteDelen : 1;
+    std::vector<std::vector<std::string_view>> namenPerDeel(delen);
+    platform::runTogether(delen, [&](std::size_t d) {
+        std::vector<std::string_view>& gevonden = namenPerDeel[d];
+        std::vector<std::string_view> namen;
+        std::vector<std::string_view> vorigeNamen;
+        for (std::size_t i = aantal * d / delen; i < aantal * (d + 1) / delen; ++i) {
+            const kzlClass_AttribuutWaarde& rij = *rijen.GetAt(i);
+            const std::string* tekst =
+                rij.GetDataType() == "BSTR" ? std::get_if<std::string>(&rij.GetWaarde()) : nullptr;
+            if (!tekst)
+                continue;
+            analoge_waarden::MeetNamen(*tekst, namen);
+            // Scans mostly name what the scan before named: all seen already.
+            if (namen == vorigeNamen)
+                continue;
+            std::swap(namen, vorigeNamen);
+            for (const std::string_view naam : vorigeNamen)
+                if (std::find(gevonden.begin(), gevonden.end(), naam) == gevonden.end())
+                    gevonden.push_back(naam);
+        }
+    });
+    return namenPerDeel;
 }
 
 void kzlClass_AnalogeKolomWeergave::VoegCurveToe(const std::string& code, const std::string& label,
@@ -307,8 +331,6 @@ void kzlClass_AnalogeKolomWeergave::VoegCurveToe(const std::string& code, const 
     curve->SetSchaalNaarData(true);
     PasRegelToe(*curve);
     curve->SetBerekend(berekend);
-    curve->LeesWaarden(*m_pKolomData);
-    curve->ResetBereik();
     AddObject(curve.get());
     m_Curves.Add(std::move(curve));
     ++m_CurveTeller;
@@ -337,22 +359,25 @@ void kzlClass_AnalogeKolomWeergave::SetCurveInstellingen(const std::string& lijs
     Bijwerken(false);
 }
 
-void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve) const {
+std::int32_t kzlClass_AnalogeKolomWeergave::DiepsteRij() const {
+    if (!m_pKolomData || m_pKolomData->GetAantalAttributen() == 0)
+        return 0;
+    const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
+    std::int32_t diepste = rijen.GetAt(0)->GetCode();
+    for (const kzlClass_AttribuutWaarde* rij : rijen)
+        diepste = std::max(diepste, rij->GetCode());
+    return diepste;
+}
+
+void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve,
+                                                 std::int32_t diepste) const {
     const ProfielSchaal* schaal = Schaal();
-    if (!schaal || !m_pKolomData || m_pKolomData->GetAantalAttributen() == 0)
-        return;
-    // The deepest row, wherever it stands: a log may run upward.
-    const auto& rijen = m_pKolomData->GetAttribuutWaarden().GetElements();
-    const std::int32_t d =
-        (*std::max_element(rijen.begin(), rijen.end(), [](const auto* a, const auto* b) {
-            return a->GetCode() < b->GetCode();
-        }))->GetCode();
-    // With a deepest depth of 0 there is nothing to map.
-    if (d == 0)
+    // With a deepest depth of 0 (or no rows) there is nothing to map.
+    if (!schaal || !m_pKolomData || diepste == 0)
         return;
     const std::int32_t r = m_pKolomData->GetGeprojecteerdMaaiveld();
     const double verticaal =
-        double(schaal->DiepteNaarPapier(d - r) - schaal->DiepteNaarPapier(-r)) / d;
+        double(schaal->DiepteNaarPapier(diepste - r) - schaal->DiepteNaarPapier(-r)) / diepste;
     const std::int32_t begin = schaal->PapierNaarDiepte(m_LayoutRect.top) + r;
     curve.SetVertikaal(verticaal, begin >= minimaleOffset ? begin : 0);
 }
@@ -360,21 +385,45 @@ void kzlClass_AnalogeKolomWeergave::ZetVertikaal(kzlClass_AnalogeReeks& curve) c
 void kzlClass_AnalogeKolomWeergave::Bijwerken(bool herlezen) {
     // Curves made here took their range from their values as they were made.
     const bool nieuw = !m_bGebouwd && m_Curves.IsEmpty();
+    const bool herlees = m_bGebouwd && herlezen && m_pKolomData;
     if (!m_bGebouwd)
         LeesCurves();
-    else if (herlezen && m_pKolomData)
-        for (kzlClass_AnalogeReeks* curve : m_Curves)
-            curve->LeesWaarden(*m_pKolomData);
+    WerkCurvesBij(herlees, !nieuw);
     std::int32_t top = m_LayoutRect.top;
     std::int32_t bottom = m_LayoutRect.bottom;
+    const std::int32_t diepste = m_Curves.IsEmpty() ? 0 : DiepsteRij();
     for (kzlClass_AnalogeReeks* curve : m_Curves) {
         curve->AttachGlobalPatern(m_pGlobalPattern);
-        if (!nieuw)
-            curve->ResetBereik();
-        ZetVertikaal(*curve);
+        ZetVertikaal(*curve, diepste);
         curve->Uitbreiden(top, bottom);
     }
     m_BoundRect = {m_LayoutRect.left, top, m_LayoutRect.right, bottom};
+}
+
+void kzlClass_AnalogeKolomWeergave::WerkCurvesBij(bool lezen, bool bereik) {
+    if (!lezen && !bereik)
+        return;
+    const auto werk = [&](kzlClass_AnalogeReeks& curve) {
+        if (lezen)
+            curve.LeesWaarden(*m_pKolomData);
+        if (bereik)
+            curve.ResetBereik();
+    };
+    // Each curve keeps its own values: those of a long log are read side by
+    // side. A computed curve evaluates the legend's criteria, which are
+    // shared: those are read here, one after the other.
+    std::vector<kzlClass_AnalogeReeks*> samen;
+    std::vector<kzlClass_AnalogeReeks*> hier;
+    const bool lang = m_pKolomData && m_pKolomData->GetAantalAttributen() >= rijenVoorSamen;
+    for (kzlClass_AnalogeReeks* curve : m_Curves)
+        (lang && !(lezen && curve->IsBerekend()) ? samen : hier).push_back(curve);
+    const std::size_t delen = std::min(samen.size(), meesteDelen);
+    platform::runTogether(delen, [&](std::size_t deel) {
+        for (std::size_t i = deel; i < samen.size(); i += delen)
+            werk(*samen[i]);
+    });
+    for (kzlClass_AnalogeReeks* curve : hier)
+        werk(*curve);
 }
 
 void kzlClass_AnalogeKolomWeergave::WisCurves() {

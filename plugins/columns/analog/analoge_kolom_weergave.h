@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class kzlClass_KolomData;
@@ -78,12 +79,22 @@ protected:
     const kzlClass_Profiel* KolomProfiel() const override { return GetProfiel(); }
 
 private:
+    // The names of the name=value pairs of the location's rows, for each
+    // part of the rows in the order they first appear there; parts in row
+    // order.
+    std::vector<std::vector<std::string_view>> NamenPerDeel() const;
     void VoegCurveToe(const std::string& code, const std::string& label, bool berekend);
     // The criterion-unit code a name resolves to and whether the legend
     // draws it; the label is the name of the unit of that code.
     bool Herleid(const std::string& naam, std::string& label) const;
     void PasRegelToe(kzlClass_AnalogeReeks& curve) const;
-    void ZetVertikaal(kzlClass_AnalogeReeks& curve) const;
+    // The deepest row of the location's data, wherever it stands: a log may
+    // run upward. 0 without rows.
+    std::int32_t DiepsteRij() const;
+    void ZetVertikaal(kzlClass_AnalogeReeks& curve, std::int32_t diepste) const;
+    // Reads every curve's values again from the location's data, finds
+    // their ranges, or both.
+    void WerkCurvesBij(bool lezen, bool bereik);
 
     std::string m_Naam;
     std::string m_TweedeTekst;

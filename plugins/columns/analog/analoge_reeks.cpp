@@ -221,7 +221,10 @@ void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
 }
 
 void kzlClass_AnalogeReeks::ResetBereik() {
-    std::vector<double> waarden;
+    // A sounding gives a curve readings by the hundred thousand and the range
+    // is found again at each update: their room is kept from one to the next.
+    thread_local std::vector<double> waarden;
+    waarden.clear();
     if (m_pKolomData) {
         waarden.reserve(m_pKolomData->GetAantalAttributen());
         for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
@@ -235,7 +238,7 @@ void kzlClass_AnalogeReeks::ResetBereik() {
     const bool heeftWaarden = !waarden.empty();
     if (heeftWaarden) {
         // Spikes stay out of the range; the curve clips them at its edge.
-        const analoge_bereik::Bereik bereik = analoge_bereik::KernBereik(std::move(waarden));
+        const analoge_bereik::Bereik bereik = analoge_bereik::KernBereik(waarden);
         m_Laagste = bereik.laagste;
         m_Hoogste = bereik.hoogste;
     }
@@ -447,16 +450,20 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
                               std::max(m_BoundRect.top, m_BoundRect.bottom),
                               std::max(m_BoundRect.left, m_BoundRect.right),
                               std::min(m_BoundRect.top, m_BoundRect.bottom)};
-    const auto& rijen = m_pKolomData->GetAttribuutWaarden().GetElements();
+    const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
+    const std::size_t aantal = rijen.GetCount();
     const bool blok = m_Puntverbinding == blokvorm;
     bool vorigeHeeft = false;
     platform::Point vorige;
     std::int32_t vorigeDiepte = 0;
-    for (std::size_t n = 0; n < rijen.size(); ++n) {
-        const double waarde = Waarde(*rijen[n]);
+    const kzlClass_AttribuutWaarde* volgendeRij = aantal > 0 ? rijen.GetAt(0) : nullptr;
+    for (std::size_t n = 0; n < aantal; ++n) {
+        const kzlClass_AttribuutWaarde& rij = *volgendeRij;
+        volgendeRij = n + 1 < aantal ? rijen.GetAt(n + 1) : nullptr;
+        const double waarde = Waarde(rij);
         const bool heeft = HeeftWaarde(waarde);
-        const bool volgendeHeeft = n + 1 < rijen.size() && HeeftWaarde(Waarde(*rijen[n + 1]));
-        const std::int32_t diepte = rijen[n]->GetCode();
+        const bool volgendeHeeft = volgendeRij && HeeftWaarde(Waarde(*volgendeRij));
+        const std::int32_t diepte = rij.GetCode();
         const std::int32_t yRij = Y(diepte);
         const double midden =
             n == 0 ? (diepte - m_DiepteOffset) / 2.0

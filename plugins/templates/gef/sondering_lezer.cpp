@@ -5,6 +5,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "framework/object_reference_list.h"
+#include "platform/run_together.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/gef/gef_data.h"
@@ -34,6 +35,10 @@ constexpr const char* nogNiets = "<bezig met initialiseren>";
 constexpr const char* vraagTitel = "Tarvik Sbb5 template";
 // The scans between two repaints of the depth field.
 constexpr int scansPerVerversing = 5;
+// A sounding of many scans is read in runs of at least this many, side by
+// side, in no more than so many runs.
+constexpr int scansPerDeel = 25000;
+constexpr std::size_t meesteDelen = 4;
 
 constexpr const char* kanalen[] = {
     "CONUS", "PLKL",   "WRGT",   "WTR1", "WTR2", "WTR3", "HELLING0", "HELLING1", "HELLING2", "TVD",
@@ -341,37 +346,54 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
     kolomData.SetKolomKopTekst(eenheden);
 
     const int diepteKolom = DiepteKolom(gef);
-    const double diepteLeeg = gef_get_column_void(gef, diepteKolom);
-    const double* diepten = gef_get_column_values(gef, diepteKolom);
     const int scans = AantalScans(gef);
     const std::vector<CurveKolom> kolommen = CurveKolommen(gef);
-    kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + std::size_t(scans));
-    std::string regel;
+    // A long sounding is read in runs side by side, when every column's
+    // values are at hand; the first run on this thread, which shows the
+    // depth as it goes.
+    const bool apartTeLezen =
+        gef_get_column_values(gef, diepteKolom) &&
+        std::all_of(kolommen.begin(), kolommen.end(),
+                    [](const CurveKolom& kolom) { return kolom.waarden != nullptr; });
+    const std::size_t aantalDelen =
+        apartTeLezen ? std::clamp<std::size_t>(std::size_t(scans / scansPerDeel), 1, meesteDelen)
+                     : 1;
+    std::vector<ScanDeel> delen(aantalDelen);
+    for (std::size_t i = 0; i < aantalDelen; ++i) {
+        delen[i].eerste =
+            int(std::int64_t(scans) * std::int64_t(i) / std::int64_t(aantalDelen)) + 1;
+        delen[i].laatste =
+            int(std::int64_t(scans) * std::int64_t(i + 1) / std::int64_t(aantalDelen));
+        delen[i].lijktLeeg.resize(kolommen.size());
+    }
+    const std::string dataType = kolomData.GetDataType();
+    platform::runTogether(aantalDelen, [&](std::size_t i) {
+        LeesDeel(gef, kolommen, diepteKolom, dataType, delen[i], i == 0);
+    });
+
+    // The runs in scan order, as if read one after the other.
+    std::size_t aantalRecords = 0;
+    for (const ScanDeel& deel : delen)
+        aantalRecords += deel.records.size();
+    kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + aantalRecords);
     std::int32_t diepste = 0;
     Overgeslagen zonderLengte;
     std::vector<Overgeslagen> lijktLeeg(kolommen.size());
-    for (int scan = 1; scan <= scans; ++scan) {
-        const double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
-        // A scan without depth has no place in the column; the declared void
-        // is no remark, a void-like or negative length is.
-        if (waarde == diepteLeeg)
-            continue;
-        const std::optional<std::int32_t> diepte = RondAf(waarde * 1000);
-        if (!diepte || GeenSondeerlengte(waarde, diepteLeeg)) {
-            zonderLengte.Tel(scan, waarde);
-            continue;
-        }
-        // The depth shown is only formatted when it is shown.
-        if (scan % scansPerVerversing == 1 || scan == scans) {
-            ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
-            Verversen();
-        }
-        RijTekst(gef, kolommen, lijktLeeg, scan, regel);
-        // A record holds a copy of no more than its text.
-        auto record = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::string(regel));
-        record->SetDataType(kolomData.GetDataType());
-        kolomData.AddAttribuut(std::move(record));
-        diepste = std::max(diepste, *diepte);
+    std::optional<std::int32_t> getoond;
+    for (std::size_t d = 0; d < delen.size(); ++d) {
+        ScanDeel& deel = delen[d];
+        for (std::unique_ptr<kzlClass_AttribuutWaarde>& record : deel.records)
+            kolomData.AddAttribuut(std::move(record));
+        diepste = std::max(diepste, deel.diepste);
+        zonderLengte.Voeg(deel.zonderLengte);
+        for (std::size_t i = 0; i < kolommen.size(); ++i)
+            lijktLeeg[i].Voeg(deel.lijktLeeg[i]);
+        if (d > 0 && deel.getoond)
+            getoond = deel.getoond;
+    }
+    if (getoond) {
+        ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*getoond, 3));
+        Verversen();
     }
     zonderLengte.Meld(gef, kGefSkippedScans, diepteKolom);
     for (std::size_t i = 0; i < kolommen.size(); ++i)
@@ -380,6 +402,42 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
     ZetTekst(ReadingFrame::veldDetail, "");
     Verversen();
     return diepste;
+}
+
+void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                              int diepteKolom, const std::string& dataType, ScanDeel& deel,
+                              bool melden) {
+    const double diepteLeeg = gef_get_column_void(gef, diepteKolom);
+    const double* diepten = gef_get_column_values(gef, diepteKolom);
+    const int scans = AantalScans(gef);
+    deel.records.reserve(std::size_t(std::max(deel.laatste - deel.eerste + 1, 0)));
+    std::string regel;
+    for (int scan = deel.eerste; scan <= deel.laatste; ++scan) {
+        const double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
+        // A scan without depth has no place in the column; the declared void
+        // is no remark, a void-like or negative length is.
+        if (waarde == diepteLeeg)
+            continue;
+        const std::optional<std::int32_t> diepte = RondAf(waarde * 1000);
+        if (!diepte || GeenSondeerlengte(waarde, diepteLeeg)) {
+            deel.zonderLengte.Tel(scan, waarde);
+            continue;
+        }
+        // The depth shown is only formatted when it is shown.
+        if (scan % scansPerVerversing == 1 || scan == scans) {
+            deel.getoond = *diepte;
+            if (melden) {
+                ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*diepte, 3));
+                Verversen();
+            }
+        }
+        RijTekst(gef, kolommen, deel.lijktLeeg, scan, regel);
+        // A record holds a copy of no more than its text.
+        auto record = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::string(regel));
+        record->SetDataType(dataType);
+        deel.records.push_back(std::move(record));
+        deel.diepste = std::max(deel.diepste, *diepte);
+    }
 }
 
 std::string SonderingLezer::EenhedenTekst(gef_context& gef) const {
@@ -436,6 +494,14 @@ void SonderingLezer::Overgeslagen::Tel(int scan, double waarde) {
         eersteScan = scan;
         eersteWaarde = waarde;
     }
+}
+
+void SonderingLezer::Overgeslagen::Voeg(const Overgeslagen& later) {
+    if (aantal == 0) {
+        eersteScan = later.eersteScan;
+        eersteWaarde = later.eersteWaarde;
+    }
+    aantal += later.aantal;
 }
 
 void SonderingLezer::Overgeslagen::Meld(gef_context& gef, int code, int kolom) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +9,7 @@
 #include "plugins/templates/common/reading_frame.h"
 #include "plugins/templates/gef/gef_context.h"
 
+class kzlClass_AttribuutWaarde;
 class kzlClass_KolomData;
 
 // The reading behind the Sondix template's reading window, one file per step:
@@ -60,6 +63,8 @@ private:
         int eersteScan = 0;
         double eersteWaarde = 0;
         void Tel(int scan, double waarde);
+        // Adds those of a later run of scans.
+        void Voeg(const Overgeslagen& later);
         // The warning, when any were left out.
         void Meld(gef_context& gef, int code, int kolom) const;
     };
@@ -68,6 +73,21 @@ private:
     // written as void and counted.
     static void RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
                          std::vector<Overgeslagen>& lijktLeeg, int scan, std::string& tekst);
+    // The records of a run of scans, read apart from the other runs.
+    struct ScanDeel {
+        int eerste = 1;
+        int laatste = 0;
+        std::vector<std::unique_ptr<kzlClass_AttribuutWaarde>> records;
+        Overgeslagen zonderLengte;
+        std::vector<Overgeslagen> lijktLeeg;
+        std::int32_t diepste = 0;
+        // The depth the depth field shows last for this run, if any.
+        std::optional<std::int32_t> getoond;
+    };
+    // Reads the scans of `deel` into its records; `melden` shows the depth
+    // now and then, as reading goes on.
+    void LeesDeel(gef_context& gef, const std::vector<CurveKolom>& kolommen, int diepteKolom,
+                  const std::string& dataType, ScanDeel& deel, bool melden);
     void ZetTekst(int veld, const std::string& tekst);
     void Verversen();
 

@@ -48,7 +48,8 @@ TEST(AnalogeBereik, LeavesOutReadingsBeyondAGapWiderThanTheMiddleOfTheData) {
         {"a middle without width", std::vector<double>(30, 5.0), 5, 5},
     };
     for (const auto& geval : gevallen) {
-        const analoge_bereik::Bereik bereik = KernBereik(geval.waarden);
+        std::vector<double> waarden = geval.waarden;
+        const analoge_bereik::Bereik bereik = KernBereik(waarden);
         EXPECT_NEAR(bereik.laagste, geval.laagste, 0.5) << geval.naam;
         EXPECT_NEAR(bereik.hoogste, geval.hoogste, 0.5) << geval.naam;
     }

@@ -122,6 +122,47 @@ TEST(AnalogeKolom, ARereadingRefreshReplacesTheCurvesValues) {
     EXPECT_EQ(values.GetAttribuutWaarden().GetAt(rows - 1)->GetDataType(), "double");
 }
 
+// The curves of a long log are read side by side, each into its own values,
+// and numbered in the order the rows first name them.
+TEST(AnalogeKolom, ALongLogsCurvesEachHoldTheirOwnValuesInRowOrder) {
+    constexpr int count = 20000;
+    const auto conus = [](int row) { return row >= 12000; };
+    const auto plkl = [](int row) { return row >= 6000 && row % 3 != 0; };
+    std::vector<std::pair<std::int32_t, std::string>> rows;
+    for (int row = 1; row <= count; ++row)
+        rows.emplace_back(row * 10,
+                          (conus(row) ? "CONUS=" + std::to_string(row % 70) : std::string()) +
+                              (plkl(row) ? " PLKL=0." + std::to_string(row % 9) : std::string()));
+    Column column(rows);
+    const auto expect = [&](int changed) {
+        for (const char* code : {"CONUS", "PLKL"}) {
+            const auto& values = column.Curve(code).GetKolomData()->GetAttribuutWaarden();
+            ASSERT_EQ(values.GetCount(), rows.size()) << code;
+            for (int row = 1; row <= count; ++row) {
+                const kzlClass_AttribuutWaarde& value = *values.GetAt(std::size_t(row - 1));
+                const double expected = std::string(code) == "CONUS" ? (!conus(row)      ? -99999.0
+                                                                        : row == changed ? 500.0
+                                                                                         : row % 70)
+                                        : plkl(row)                  ? (row % 9) / 10.0
+                                                                     : -99999.0;
+                ASSERT_EQ(value.GetCode(), row * 10) << code << row;
+                ASSERT_EQ(std::get<double>(value.GetWaarde()), expected) << code << row;
+            }
+        }
+    };
+    column.Refresh();
+    expect(0);
+    EXPECT_EQ(column.Curve("PLKL").GetIndex(), 0);
+    EXPECT_EQ(column.Curve("CONUS").GetIndex(), 1);
+    EXPECT_DOUBLE_EQ(column.Curve("CONUS").GetHoogste(), 69);
+    EXPECT_DOUBLE_EQ(column.Curve("PLKL").GetHoogste(), 0.8);
+    column.legend.data.GetAttribuutWaarden().GetAt(12999)->SetWaarde(
+        std::string("CONUS=500 PLKL=0.4"));
+    column.Refresh(1);
+    expect(13000);
+    EXPECT_EQ(column.Curve("CONUS").GetLaatsteDiepte(), count * 10);
+}
+
 TEST(AnalogeKolom, AMissingValueNeverSeedsTheRange) {
     Column column({{1000, "CONUS=-99999.000"}, {2000, "CONUS=5"}, {3000, "CONUS=3"}});
     column.Refresh();

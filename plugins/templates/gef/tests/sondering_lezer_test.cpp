@@ -217,6 +217,47 @@ TEST_F(SonderingLezerTest, NegativeAndVoidLikePenetrationLengthsAreLeftOutWithAW
     EXPECT_NE(report.find(file + ":\r\n    2 waarschuwingen ("), std::string::npos) << report;
 }
 
+// A long sounding is read in runs side by side: the records come in scan
+// order, and the warnings count over all runs from the first scan on.
+TEST_F(SonderingLezerTest, ALongSoundingReadsAsOneRunOfScans) {
+    constexpr int scans = 50001;
+    const std::string columns = "#COLUMN= 2\n#COLUMNINFO= 1, m, penetration length, 1\n"
+                                "#COLUMNINFO= 2, MPa, cone resistance, 2\n"
+                                "#COLUMNVOID= 2, 999.999\n#LASTSCAN= " +
+                                std::to_string(scans) + "\n";
+    const auto cone = [](int scan) { return std::to_string(scan % 997) + ".5"; };
+    std::string data;
+    for (int scan = 1; scan <= scans; ++scan) {
+        const bool noDepth = scan == 30000 || scan == 40000;
+        const bool voidLike = scan == 100 || scan == 45000;
+        data += (noDepth ? "-1.00"
+                         : std::to_string(scan / 100) + "." + std::to_string(scan % 100 / 10) +
+                               std::to_string(scan % 10)) +
+                " " + (voidLike ? "-999.999" : cone(scan)) + "\n";
+    }
+    const std::string file = write("long.gef", gefFile(columns, data));
+    ASSERT_EQ(Read({file}), 0);
+    const auto records = Records(OnlyLocation());
+    ASSERT_EQ(records.size(), std::size_t(scans - 2));
+    std::size_t at = 0;
+    for (int scan = 1; scan <= scans; ++scan) {
+        if (scan == 30000 || scan == 40000)
+            continue;
+        const std::string value = scan == 100 || scan == 45000 ? "-99999.000" : cone(scan) + "00";
+        ASSERT_EQ(records[at++], std::make_pair(scan * 10, "CONUS=" + value)) << scan;
+    }
+    EXPECT_EQ(OnlyLocation().GetAbsoluteOnderdiepte(), scans * 10);
+    const auto logged = [&](const std::string& text) {
+        return std::any_of(ui.logged.begin(), ui.logged.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_TRUE(logged("overgeslagen: 2 keer in kolom 1, het eerst in scan 30000"))
+        << testing::PrintToString(ui.logged);
+    EXPECT_TRUE(logged("leeg: 2 keer in kolom 2, het eerst in scan 100"))
+        << testing::PrintToString(ui.logged);
+}
+
 // A GEF borehole report is no sounding: it is refused, saying what it is.
 TEST_F(SonderingLezerTest, AGefFileOfAnotherKindOfTestIsRefusedSayingWhatItIs) {
     EXPECT_EQ(Read({sample("example_bore.gef")}), ReadingFrame::statusFout);
