@@ -208,20 +208,17 @@ bool StopTijdensTekenen(QProcess& talvenor, int inotify) {
 // Stopped by the time limit while the drawing is being written, the run leaves
 // nothing of it: the old drawing stays as it was and no temporary file
 // remains. The program is held still with the drawing's temporary file open
-// until its limit has passed; a run that gets past that point anyway, or ends
-// before it, is tried again with a longer limit.
+// until its limit has passed. A limit that passes before the drawing is
+// doubled; a run that gets past the drawing before it is held is tried again
+// as it was, for as long as the test may take.
 TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
-    const auto eersteBegin = std::chrono::steady_clock::now();
+    const auto testBegin = std::chrono::steady_clock::now();
     ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
         << "the first start makes the program databases";
-    // A start takes about as long as the first, which made the databases too:
-    // a limit of twice that lets it reach the drawing on a machine this busy.
-    const auto eersteDuur = std::chrono::duration_cast<std::chrono::seconds>(
-        std::chrono::steady_clock::now() - eersteBegin);
     const std::string regel = "p.dxf is niet op tijd geschreven: de tijdslimiet van ";
     bool gestoptTijdensTekenen = false;
-    for (int limiet = std::max(4, 2 * int(eersteDuur.count()) + 2), poging = 0;
-         poging < 5 && !gestoptTijdensTekenen; limiet *= 2, ++poging) {
+    for (int limiet = 4; !gestoptTijdensTekenen && std::chrono::steady_clock::now() - testBegin <
+                                                       std::chrono::seconds(150);) {
         SCOPED_TRACE(limiet);
         const std::string oud = testsupport::TemporaryFolder::read(home.file("p.dxf"));
         extra = {{"VARNHOLT_SILENT_TIME_LIMIT", QString::number(limiet)}};
@@ -229,11 +226,12 @@ TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
         ASSERT_GE(inotify, 0);
         ASSERT_GE(::inotify_add_watch(inotify, home.path().c_str(), IN_CREATE | IN_DELETE), 0);
         QProcess talvenor;
-        const auto begin = std::chrono::steady_clock::now();
         Start(talvenor, {"-s", Uitvoer(), ProfielTekst(gefBestand)});
         ASSERT_TRUE(talvenor.waitForStarted());
+        // Its limit began when it started, before it was held: held this long,
+        // the limit has passed whatever its start-up took.
         if (StopTijdensTekenen(talvenor, inotify)) {
-            std::this_thread::sleep_until(begin + std::chrono::seconds(limiet + 1));
+            std::this_thread::sleep_for(std::chrono::seconds(limiet + 1));
             ::kill(pid_t(talvenor.processId()), SIGCONT);
         }
         ::close(inotify);
@@ -251,6 +249,8 @@ TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
         gestoptTijdensTekenen =
             fout.find("verstreek tijdens het tekenen en schrijven van de tekening") !=
             std::string::npos;
+        if (!gestoptTijdensTekenen)
+            limiet = std::min(2 * limiet, 64);
     }
     EXPECT_TRUE(gestoptTijdensTekenen);
 }
