@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int promptWidth = 360;
+constexpr int editPromptWidth = 360;
 
 } // namespace
 
@@ -12,7 +12,7 @@ WndEdit::WndEdit(QWidget* parent) : WndEdit(parent, new platform::ui::Edit) {}
 
 WndEdit::WndEdit(QWidget* parent, platform::ui::Edit* edit)
     : WndBaseEdit(parent, edit), edit_(edit) {
-    setMinimumWidth(promptWidth);
+    setMinimumWidth(editPromptWidth);
 }
 
 void WndEdit::SetValues(const std::string& title, const std::string& label, const std::string& text,

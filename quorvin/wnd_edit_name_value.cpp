@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int promptWidth = 400;
+constexpr int nameValuePromptWidth = 400;
 
 } // namespace
 
@@ -31,7 +31,7 @@ WndEditNameValue::WndEditNameValue(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(buttons_);
-    setMinimumWidth(promptWidth);
+    setMinimumWidth(nameValuePromptWidth);
 }
 
 void WndEditNameValue::SetValues(const std::string& title, const std::string& label1,

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr const char* returnValueName = "return_value";
+constexpr const char* catalogueReturnValueName = "return_value";
 constexpr const char* dataSourcesName = "Datasources";
-constexpr const char* noConnection = "Geen database connectie aanwezig!";
+constexpr const char* catalogueNoConnection = "Geen database connectie aanwezig!";
 
 } // namespace
 
@@ -42,7 +42,7 @@ std::string kzlClass_SetManager::typedStoredProcedure(const std::string& procedu
                                                       bool* ran) {
     ParameterList own;
     ParameterList* list = parameters ? parameters : &own;
-    list->AddHead(new kzlClass_Parameter(returnValueName, ParameterDirection_Output, type,
+    list->AddHead(new kzlClass_Parameter(catalogueReturnValueName, ParameterDirection_Output, type,
                                          initialValue, 0, 0));
     *ran = RunStoredProcedure(procedure, list, reorder, errorText, showErrors) != 0;
     std::string value = *ran ? list->GetHead()->sGetValue() : "";
@@ -170,7 +170,7 @@ kzlClass_SetManager::catalogueQuery(const std::string& word, const std::string& 
         }
     } else {
         if (showsBoxes(showErrors))
-            VeltoMessageBox(messageSink_, failure + noConnection);
+            VeltoMessageBox(messageSink_, failure + catalogueNoConnection);
         messages = "[" + function + " zonder connectie]\n";
         _Log(messages);
     }

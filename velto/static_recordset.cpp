@@ -9,7 +9,7 @@ constexpr const char* noCloseWarning = "Velto: Waarschuwing! StaticRecordSet ond
                                        "Close meer!";
 constexpr const char* noApiError = "Velto: Kan recordset niet bufferen omdat er geen contact is "
                                    "met de ODBC API!";
-constexpr const char* scrollError = "Velto: Fout bij het scrollen in de dataset";
+constexpr const char* staticScrollError = "Velto: Fout bij het scrollen in de dataset";
 
 } // namespace
 
@@ -48,7 +48,7 @@ void kzlClass_StaticRecordset::BufferQuery(SQLHANDLE statement, int newBuffer, l
             break;
         // A row with a warning is kept: its values were read whole.
         if (result != SQL_SUCCESS && result != SQL_SUCCESS_WITH_INFO) {
-            _ShowMessage(scrollError);
+            _ShowMessage(staticScrollError);
             break;
         }
         auto row = std::make_unique<Members>(_Layout());

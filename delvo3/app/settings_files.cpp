@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view kFoutNietGemaakt = "1.001.2";
 constexpr std::string_view kFoutNietOpenBijSluiten = "1.001.3";
 constexpr std::string_view kFoutNietOpen = "1.001.5";
-constexpr std::string_view kFoutGeenMethoden = "1.001.6";
+constexpr std::string_view kFoutGeenMethodenBestand = "1.001.6";
 constexpr std::string_view kFoutOnbekendeMethode = "1.001.7";
 constexpr std::string_view kFoutGeenXml = "1.001.8";
 constexpr std::string_view kFoutNieuwXml = "1.001.9";
@@ -166,7 +166,7 @@ std::vector<std::unique_ptr<cBestand>>::iterator cInstellingen::Zoek(const std::
 bool cInstellingen::NewDataFile(const std::string& pad, const std::string& methodeNaam) {
     BeginOperatie(pad);
     if (m_Methoden.empty()) {
-        m_sFoutCode = kFoutGeenMethoden;
+        m_sFoutCode = kFoutGeenMethodenBestand;
         return false;
     }
     cBeschrijvingsMethode* methode = FindMethod(methodeNaam);

@@ -6,6 +6,7 @@
 #include "delvo3/description/expression_evaluator.h"
 #include "delvo3/description/header_data_value.h"
 #include "delvo3/description/record.h"
+#include "delvo3/description/value_checks.h"
 #include "delvo3/model/string_helpers.h"
 #include "framework/helpers/text_helpers.h"
 
@@ -64,10 +65,6 @@ bool alleenGetalTekens(std::string_view tekst, std::string_view ookToegestaan) {
         }
     }
     return true;
-}
-
-bool isCijfer(char c) {
-    return c >= '0' && c <= '9';
 }
 
 std::size_t naCijfers(const std::string& tekst, std::size_t vanaf) {

@@ -1,14 +1,12 @@
 #include "delvo3/description/date_value.h"
 
+#include "delvo3/description/value_checks.h"
+
 #include <cstddef>
 
 namespace delvo3 {
 
 namespace {
-
-bool isCijfer(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The digits from the position on, at least one and at most the maximum; the
 // position moves past them.

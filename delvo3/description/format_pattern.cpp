@@ -1,5 +1,6 @@
 // The @FORMAT patterns of cVoorwaarde.
 #include "delvo3/description/condition_rule.h"
+#include "delvo3/description/value_checks.h"
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
@@ -13,9 +14,6 @@ namespace {
 constexpr char kPatroonEinde = '@';
 constexpr char kMarkerTeken = '`';
 
-bool isCijfer(char c) {
-    return c >= '0' && c <= '9';
-}
 bool isHoofdletter(char c) {
     return c >= 'A' && c <= 'Z';
 }

@@ -1,6 +1,7 @@
 // The header-data text as text: its canonical form and putting values in.
 #include "delvo3/description/attribute_set.h"
 #include "delvo3/description/header_data_value.h"
+#include "delvo3/description/value_checks.h"
 #include "delvo3/model/string_helpers.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
@@ -8,8 +9,6 @@
 namespace delvo3 {
 
 namespace {
-
-constexpr std::string_view kGroepOpen = "=[";
 
 bool isNietVerplaatsbaar(const std::string& code) {
     return code.empty() || code == "0" || code == "1";

@@ -13,17 +13,12 @@ namespace delvo3 {
 
 namespace {
 
-constexpr std::string_view kGroepOpen = "=[";
 constexpr char kEindMarker = '~';
 constexpr std::string_view kToekenningsMelding = ":=";
 constexpr int kMinimumJaar = 1600;
 constexpr int kMaximumJaar = 2099;
 constexpr std::size_t kTijdLengte = 5;
 constexpr std::size_t kDatumLengte = 10;
-
-bool isCijfer(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // The number of characters of the leading integer (white space, sign,
 // digits); 0 when there are no digits. The value is read too.

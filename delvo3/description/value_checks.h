@@ -16,6 +16,13 @@ inline constexpr int kQuoteNietGesloten = 94;
 // The value a group attribute has while its text is checked: "=[" becomes
 // "=" and this, and the members follow as plain tokens.
 inline constexpr std::string_view kGroepWaarde = "13579111317";
+// What opens a group attribute's members in a text.
+inline constexpr std::string_view kGroepOpen = "=[";
+
+// An ASCII digit, whatever the locale.
+inline bool isCijfer(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Set the message (text, hint, line end) when the value is no date
 // dd-mm-yyyy (separators not looked at) or no time hh:mm; the last failing

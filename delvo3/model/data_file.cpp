@@ -12,11 +12,6 @@ namespace delvo3 {
 
 namespace {
 
-void verwijder(const std::string& pad) {
-    std::error_code fout;
-    std::filesystem::remove(platform::toNativePath(pad), fout);
-}
-
 std::string werk(const std::string& naam) {
     return naam + std::string(kWerkExtensie);
 }
@@ -33,9 +28,14 @@ void VerwijderAchtergelatenBestanden(const std::string& naam) {
     }
 }
 
+void VerwijderBestand(const std::string& pad) {
+    std::error_code fout;
+    std::filesystem::remove(platform::toNativePath(pad), fout);
+}
+
 void VerwijderWerkbestanden(const std::string& naam) {
-    verwijder(werk(naam));
-    verwijder(reserve(werk(naam)));
+    VerwijderBestand(werk(naam));
+    VerwijderBestand(reserve(werk(naam)));
     platform::removeStaleTemporaryFiles(platform::toNativePath(werk(naam)));
     platform::removeStaleTemporaryFiles(platform::toNativePath(reserve(werk(naam))));
 }
@@ -51,8 +51,8 @@ cBestand::~cBestand() {
     if (!m_bWerkbestandenOpruimen) {
         return;
     }
-    verwijder(werk(m_sBestandsNaam));
-    verwijder(reserve(m_sBestandsNaam));
+    VerwijderBestand(werk(m_sBestandsNaam));
+    VerwijderBestand(reserve(m_sBestandsNaam));
     VerwijderAchtergelatenBestanden(m_sBestandsNaam);
 }
 

@@ -33,6 +33,8 @@ void VerwijderAchtergelatenBestanden(const std::string& naam);
 // Removes the work copy of the data file of that name, with the copy kept
 // while it is written and what killed saves of them left.
 void VerwijderWerkbestanden(const std::string& naam);
+// Removes the file if it is there; a failure leaves it, unreported.
+void VerwijderBestand(const std::string& pad);
 
 // One open data file with its boreholes, bound to a description method. The
 // formats derive from it. A work copy is written on request, two seconds

@@ -24,8 +24,8 @@ namespace {
 const std::string kBoorNummer = "[BOORNUMMER]";
 const std::string kEindeBoorNummer = "[EINDE BOORNUMMER]";
 const std::string kKopGegevens = "[KOPGEGEVENS]";
-const std::string kKolomGroep = "[KOLOMGROEP]";
-const std::string kEindeKolomGroep = "[EINDE KOLOMGROEP]";
+const std::string kDlvKolomGroep = "[KOLOMGROEP]";
+const std::string kDlvEindeKolomGroep = "[EINDE KOLOMGROEP]";
 const std::string kKolom = "[KOLOM]";
 const std::string kEindeKolom = "[EINDE KOLOM]";
 // Never written: a search with this stop ends only at the end of the file.
@@ -33,7 +33,7 @@ const std::string kLagen = "[LAGEN]";
 const std::string kLaag = "[LAAG]";
 const std::string kEindeLaag = "[EINDE LAAG]";
 const std::string kSubLaag = "[SUBLAAG]";
-const std::string kGeenStop = "[]";
+const std::string kDlvGeenStop = "[]";
 
 constexpr std::string_view kKop = "DELVO 3.3 bestand\n\n[ALGEMEEN]\n\t[VERSIE] 3.5 (Delvo 2007)\n";
 constexpr std::string_view kWerkKop = "DELVO 3.3 werkbestand\n[ALGEMEEN]\n";
@@ -50,8 +50,8 @@ std::string_view vlag(bool consistent) {
 
 bool isTag(std::string_view tekst) {
     for (const std::string* tag :
-         {&kBoorNummer, &kEindeBoorNummer, &kKopGegevens, &kKolomGroep, &kEindeKolomGroep, &kKolom,
-          &kEindeKolom, &kLagen, &kLaag, &kEindeLaag, &kSubLaag, &kGeenStop}) {
+         {&kBoorNummer, &kEindeBoorNummer, &kKopGegevens, &kDlvKolomGroep, &kDlvEindeKolomGroep,
+          &kKolom, &kEindeKolom, &kLagen, &kLaag, &kEindeLaag, &kSubLaag, &kDlvGeenStop}) {
         if (tekst == *tag) {
             return true;
         }
@@ -258,7 +258,7 @@ std::unique_ptr<cKolomGroep> leesKolomGroep(const std::string& naam, cLeesBestan
         groep->m_nStatus = kGeenKopGegevens;
     }
     cKolomKenmerken* kolomSet = definitie->GetKolomKenmerken();
-    while (groep->m_bOk && lezer.FindTag(kKolom, kEindeKolomGroep)) {
+    while (groep->m_bOk && lezer.FindTag(kKolom, kDlvEindeKolomGroep)) {
         const std::string sleutel = leesRegel(lezer);
         if (sleutel.empty()) {
             groep->m_bOk = false;
@@ -293,7 +293,7 @@ std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, cLeesBestand& le
         boring->m_nStatus = kGeenKopGegevens;
     }
     while (boring->m_bOk) {
-        if (!lezer.FindTag(kKolomGroep, kEindeBoorNummer)) {
+        if (!lezer.FindTag(kDlvKolomGroep, kEindeBoorNummer)) {
             eindeGelezen = true;
             break;
         }
@@ -314,11 +314,6 @@ std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, cLeesBestand& le
         boring->m_bOk = false;
     }
     return boring;
-}
-
-void verwijder(const std::string& pad) {
-    std::error_code fout;
-    std::filesystem::remove(platform::toNativePath(pad), fout);
 }
 
 } // namespace
@@ -370,7 +365,7 @@ bool cDLVBestand::SaveWorkFile() {
         return false;
     }
     // A copy left by an older run would be reopened before this newer one.
-    verwijder(werk + std::string(kReserveExtensie));
+    VerwijderBestand(werk + std::string(kReserveExtensie));
     return true;
 }
 
@@ -403,7 +398,7 @@ int cDLVBestand::Load() {
         m_nStatus = boring->m_nStatus;
         // A borehole left out does not take the next ones with it.
         if (!eindeGelezen) {
-            lezer.FindTag(kEindeBoorNummer, kGeenStop);
+            lezer.FindTag(kEindeBoorNummer, kDlvGeenStop);
         }
     }
     lezer.Close();

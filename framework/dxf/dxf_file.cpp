@@ -19,14 +19,9 @@ double fineTolerance = 1e-14;
 constexpr std::size_t flushSize = 1 << 16;
 constexpr double hugeReal = 1e18;
 constexpr double writtenHugeReal = 1e20;
-constexpr std::array<std::string_view, DXF_SECTION_COUNT> sectionNames{"HEADER", "TABLES", "BLOCKS",
-                                                                       "ENTITIES"};
 
 bool isWriting(const DxfFile& file) {
     return (file.mode & DXF_WRITE) != 0 && file.output;
-}
-bool isBinary(const DxfFile& file) {
-    return (file.mode & DXF_BINARY) != 0;
 }
 
 void flush(DxfFile& file) {
@@ -93,7 +88,7 @@ bool writeAlignedLine(DxfFile& file, int value, int width) {
 
 // Codes of 255 and above take the escape byte 255 and a 16-bit code in binary.
 bool writeCode(DxfFile& file, int code) {
-    if (isBinary(file)) {
+    if (dxf_is_binary(file)) {
         if (code >= 0 && code < 255) {
             return emitLittleEndian(file, static_cast<std::uint8_t>(code));
         }
@@ -138,7 +133,7 @@ bool writeCodePageText(DxfFile& file, int code, std::string_view text) {
     if (!writeCode(file, code)) {
         return false;
     }
-    if (isBinary(file)) {
+    if (dxf_is_binary(file)) {
         return emit(file, text) && emit(file, std::string_view("\0", 1));
     }
     const bool plain =
@@ -152,7 +147,7 @@ bool writeText(DxfFile& file, int code, std::string_view text) {
 }
 
 bool writeInteger(DxfFile& file, int code, std::int32_t value) {
-    if (isBinary(file)) {
+    if (dxf_is_binary(file)) {
         if (!writeCode(file, code)) {
             return false;
         }
@@ -206,7 +201,7 @@ std::string_view formatReal(char* text, double value, int code, int precision) {
 }
 
 bool writeReal(DxfFile& file, int code, double value) {
-    if (isBinary(file)) {
+    if (dxf_is_binary(file)) {
         if (!writeCode(file, code)) {
             return false;
         }
@@ -390,7 +385,7 @@ std::unique_ptr<DxfFile> dxf_open(const std::filesystem::path& path, unsigned mo
         }
         return nullptr;
     }
-    if (isBinary(*file) && !emit(*file, DXF_BINARY_SENTINEL)) {
+    if (dxf_is_binary(*file) && !emit(*file, DXF_BINARY_SENTINEL)) {
         return nullptr;
     }
     return file;
@@ -459,7 +454,7 @@ bool dxf_open_section(DxfFile& file, DxfSection section) {
             return false;
         }
     }
-    if (!writeText(file, 0, "SECTION") || !writeText(file, 2, sectionNames[section])) {
+    if (!writeText(file, 0, "SECTION") || !writeText(file, 2, DXF_SECTION_NAMES[section])) {
         return false;
     }
     file.sections |= dxf_section_open(section);

@@ -22,6 +22,9 @@ constexpr unsigned DXF_WRITE = 8;
 
 enum DxfSection : int { DXF_HEADER = 0, DXF_TABLES = 1, DXF_BLOCKS = 2, DXF_ENTITIES = 3 };
 constexpr int DXF_SECTION_COUNT = 4;
+// The names the sections have in the file, by DxfSection.
+constexpr std::array<std::string_view, DXF_SECTION_COUNT> DXF_SECTION_NAMES{"HEADER", "TABLES",
+                                                                            "BLOCKS", "ENTITIES"};
 
 // Section state bits: open (1 << section), closed (0x10 << section), and a due SEQEND.
 constexpr unsigned dxf_section_open(DxfSection section) {
@@ -83,6 +86,10 @@ struct DxfFile {
     std::string failure;
     std::FILE* input = nullptr;
 };
+
+inline bool dxf_is_binary(const DxfFile& file) {
+    return (file.mode & DXF_BINARY) != 0;
+}
 
 // Process-wide tolerances: the unit tolerance E (1e-12 at start) and the zero
 // tolerance Z (ten times E); setting E keeps Z's factor and sets a fine

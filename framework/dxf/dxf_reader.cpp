@@ -6,10 +6,6 @@
 
 namespace {
 
-bool isBinary(const DxfFile& file) {
-    return (file.mode & DXF_BINARY) != 0;
-}
-
 bool readBytes(DxfFile& file, void* target, std::size_t count) {
     return file.input && std::fread(target, 1, count, file.input) == count;
 }
@@ -172,14 +168,11 @@ bool findFromHere(DxfFile& file, int code, std::optional<std::string_view> text)
     }
 }
 
-constexpr std::array<std::string_view, DXF_SECTION_COUNT> sectionNames{"HEADER", "TABLES", "BLOCKS",
-                                                                       "ENTITIES"};
-
 bool findSection(DxfFile& file, DxfSection section) {
     while (findFromHere(file, 0, "SECTION")) {
         std::string name;
         if (dxf_read_code(file) == 2 && dxf_read_text(file, name) &&
-            name == sectionNames[section]) {
+            name == DXF_SECTION_NAMES[section]) {
             return true;
         }
     }
@@ -215,7 +208,7 @@ void indexBlocks(DxfFile& file) {
 } // namespace
 
 int dxf_read_code(DxfFile& file) {
-    if (isBinary(file)) {
+    if (dxf_is_binary(file)) {
         std::uint8_t code = 0;
         if (!readLittleEndian(file, code)) {
             return DXF_NO_CODE;
@@ -235,7 +228,7 @@ int dxf_read_code(DxfFile& file) {
 }
 
 bool dxf_read_text(DxfFile& file, std::string& text) {
-    if (!isBinary(file)) {
+    if (!dxf_is_binary(file)) {
         return readLine(file, text);
     }
     text.clear();
@@ -250,7 +243,7 @@ bool dxf_read_text(DxfFile& file, std::string& text) {
 }
 
 bool dxf_read_integer(DxfFile& file, int code, std::int32_t& value) {
-    if (isBinary(file)) {
+    if (dxf_is_binary(file)) {
         if (!dxf_is_short_integer(code)) {
             return readLittleEndian(file, value);
         }
@@ -264,7 +257,7 @@ bool dxf_read_integer(DxfFile& file, int code, std::int32_t& value) {
 }
 
 bool dxf_read_real(DxfFile& file, double& value) {
-    if (isBinary(file)) {
+    if (dxf_is_binary(file)) {
         std::uint64_t bits = 0;
         if (!readLittleEndian(file, bits)) {
             return false;
@@ -324,7 +317,7 @@ bool dxf_seek_section(DxfFile& file, DxfSection section) {
         return dxf_seek(file, file.sectionPositions[section]);
     }
     const long before = dxf_tell(file);
-    const long start = isBinary(file) ? long(DXF_BINARY_SENTINEL.size()) : 0;
+    const long start = dxf_is_binary(file) ? long(DXF_BINARY_SENTINEL.size()) : 0;
     if (findSection(file, section) || (dxf_seek(file, start) && findSection(file, section))) {
         file.sectionPositions[section] = dxf_tell(file);
         file.knownSections |= bit;

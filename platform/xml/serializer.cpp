@@ -14,7 +14,7 @@ namespace platform::xml::serializer {
 namespace {
 
 constexpr const char* systemEncoding = "windows-1252";
-constexpr const char* declarationTarget = "xml";
+constexpr const char* xmlDeclarationTarget = "xml";
 
 // Appends what libxml2 writes to the text; the string grows by doubling,
 // where libxml2's own buffer would be copied anew for every block.
@@ -49,7 +49,7 @@ bool knownEncoding(const char* name) {
 
 xmlNodePtr declarationOf(xmlDocPtr doc) {
     for (xmlNodePtr child = doc->children; child != nullptr; child = child->next)
-        if (child->type == XML_PI_NODE && xmlStrEqual(child->name, BAD_CAST declarationTarget))
+        if (child->type == XML_PI_NODE && xmlStrEqual(child->name, BAD_CAST xmlDeclarationTarget))
             return child;
     return nullptr;
 }

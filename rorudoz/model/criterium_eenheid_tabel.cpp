@@ -7,16 +7,16 @@
 
 namespace {
 
-std::string keyFilter(long criteriumeenheidID) {
+std::string eenheidFilter(long criteriumeenheidID) {
     return AddToFilter("", "criteriumeenheidID", criteriumeenheidID);
 }
 
-std::string usedByQuery(const std::string& table, long criteriumeenheidID) {
+std::string eenheidUsedByQuery(const std::string& table, long criteriumeenheidID) {
     return "SELECT " + table + ".criteriumeenheidID WHERE " +
            AddToFilter("", table + ".criteriumeenheidID", criteriumeenheidID);
 }
 
-std::string versienr(long criteriumID) {
+std::string criteriumVersienr(long criteriumID) {
     return IncrementVersienr("criterium", "criteriumID", criteriumID);
 }
 
@@ -70,8 +70,9 @@ std::string kzlClass_CriteriumEenheidTabel::CheckDelete(long criteriumeenheidID)
 std::string kzlClass_CriteriumEenheidTabel::DeleteRefusal(long criteriumeenheidID) const {
     return Refusal(
         "de eenheid",
-        {{usedByQuery("data_criteriumeenheid", criteriumeenheidID), "een eenheidsvoorwaarde"},
-         {usedByQuery("rorudoz_eenheid_weergave", criteriumeenheidID), "een legenda"}});
+        {{eenheidUsedByQuery("data_criteriumeenheid", criteriumeenheidID),
+          "een eenheidsvoorwaarde"},
+         {eenheidUsedByQuery("rorudoz_eenheid_weergave", criteriumeenheidID), "een legenda"}});
 }
 
 int kzlClass_CriteriumEenheidTabel::Load(long criteriumeenheidID, long& criteriumID,
@@ -81,7 +82,7 @@ int kzlClass_CriteriumEenheidTabel::Load(long criteriumeenheidID, long& criteriu
     return LoadRow("SELECT criteriumeenheid.criteriumID,criterium.naam,"
                    "criteriumeenheid.criteriumeenheid,criteriumeenheid.naam,"
                    "criteriumeenheid.omschrijving WHERE " +
-                       keyFilter(criteriumeenheidID),
+                       eenheidFilter(criteriumeenheidID),
                    databaseIndex, [&](kzlClass_EmptyRecordset& row) {
                        criteriumID = row.lGetNextMember();
                        criteriumNaam = row.sGetNextMember();
@@ -100,7 +101,7 @@ long kzlClass_CriteriumEenheidTabel::Insert(long criteriumID, const std::string&
                                std::to_string(criteriumeenheidID) + "," +
                                std::to_string(criteriumID) + "," + ToODBCStr(criteriumeenheid) +
                                "," + ToODBCStr(naam) + "," + ToODBCStr(omschrijving) + ")";
-    return Write({insert, versienr(criteriumID)}) ? criteriumeenheidID : -1;
+    return Write({insert, criteriumVersienr(criteriumID)}) ? criteriumeenheidID : -1;
 }
 
 int kzlClass_CriteriumEenheidTabel::Update(long criteriumeenheidID, long criteriumID,
@@ -111,8 +112,8 @@ int kzlClass_CriteriumEenheidTabel::Update(long criteriumeenheidID, long criteri
         "UPDATE criteriumeenheid SET criteriumID = " + std::to_string(criteriumID) + "," +
         "criteriumeenheid = " + ToODBCStr(criteriumeenheid) + "," + "naam = " + ToODBCStr(naam) +
         "," + "omschrijving = " + ToODBCStr(omschrijving) + " WHERE " +
-        keyFilter(criteriumeenheidID);
-    return Write({update, versienr(criteriumID)});
+        eenheidFilter(criteriumeenheidID);
+    return Write({update, criteriumVersienr(criteriumID)});
 }
 
 int kzlClass_CriteriumEenheidTabel::Delete(long criteriumeenheidID) {
@@ -123,6 +124,6 @@ int kzlClass_CriteriumEenheidTabel::Delete(long criteriumeenheidID) {
         "SELECT criteriumID FROM criteriumeenheid WHERE criteriumeenheidID = " +
             std::to_string(criteriumeenheidID),
         1, manager->IsConnected(), nullptr, 0, nullptr);
-    return Write({"DELETE FROM criteriumeenheid WHERE " + keyFilter(criteriumeenheidID),
-                  versienr(criteriumID)});
+    return Write({"DELETE FROM criteriumeenheid WHERE " + eenheidFilter(criteriumeenheidID),
+                  criteriumVersienr(criteriumID)});
 }

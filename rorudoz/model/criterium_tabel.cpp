@@ -6,11 +6,11 @@
 
 namespace {
 
-std::string keyFilter(long criteriumID) {
+std::string criteriumFilter(long criteriumID) {
     return AddToFilter("", "criteriumID", criteriumID);
 }
 
-std::string usedByQuery(const std::string& table, long criteriumID) {
+std::string criteriumUsedByQuery(const std::string& table, long criteriumID) {
     return "SELECT " + table + ".criteriumID WHERE " +
            AddToFilter("", table + ".criteriumID", criteriumID);
 }
@@ -54,9 +54,10 @@ std::string kzlClass_CriteriumTabel::CheckDelete(long criteriumID) {
 }
 
 std::string kzlClass_CriteriumTabel::DeleteRefusal(long criteriumID) const {
-    return Refusal("het criterium",
-                   {{usedByQuery("datainterpretatie", criteriumID), "een datainterpretatie"},
-                    {usedByQuery("rorudoz", criteriumID), "een legenda"}});
+    return Refusal(
+        "het criterium",
+        {{criteriumUsedByQuery("datainterpretatie", criteriumID), "een datainterpretatie"},
+         {criteriumUsedByQuery("rorudoz", criteriumID), "een legenda"}});
 }
 
 int kzlClass_CriteriumTabel::Load(long criteriumID, long& orientatieID, std::string& orientatie,
@@ -64,7 +65,7 @@ int kzlClass_CriteriumTabel::Load(long criteriumID, long& orientatieID, std::str
                                   long databaseIndex) {
     const int criterion = LoadRow("SELECT criterium.naam, criterium.omschrijving,"
                                   "criterium.interpretatie_orientatieID,criterium.versienr WHERE " +
-                                      keyFilter(criteriumID),
+                                      criteriumFilter(criteriumID),
                                   databaseIndex, [&](kzlClass_EmptyRecordset& row) {
                                       naam = row.sGetNextMember();
                                       omschrijving = row.sGetNextMember();
@@ -93,13 +94,13 @@ int kzlClass_CriteriumTabel::Update(long criteriumID, long orientatieID, const s
     const std::string update =
         "UPDATE criterium SET interpretatie_orientatieID = " + std::to_string(orientatieID) + "," +
         "naam = " + ToODBCStr(naam) + "," + "omschrijving = " + ToODBCStr(omschrijving) +
-        " WHERE " + keyFilter(criteriumID);
+        " WHERE " + criteriumFilter(criteriumID);
     return Write({update, IncrementVersienr("criterium", "criteriumID", criteriumID)});
 }
 
 int kzlClass_CriteriumTabel::Delete(long criteriumID) {
     if (RefuseDelete(DeleteRefusal(criteriumID)))
         return 0;
-    return Write({"DELETE FROM criteriumeenheid WHERE " + keyFilter(criteriumID),
-                  "DELETE FROM criterium WHERE " + keyFilter(criteriumID)});
+    return Write({"DELETE FROM criteriumeenheid WHERE " + criteriumFilter(criteriumID),
+                  "DELETE FROM criterium WHERE " + criteriumFilter(criteriumID)});
 }

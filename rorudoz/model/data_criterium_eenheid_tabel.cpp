@@ -7,19 +7,19 @@
 
 namespace {
 
-std::string rowFilter(long datainterpretatieID, long criteriumeenheidID,
-                      const std::string& table = "") {
+std::string dataEenheidFilter(long datainterpretatieID, long criteriumeenheidID,
+                              const std::string& table = "") {
     return AddToFilter(AddToFilter("", table + "datainterpretatieID", datainterpretatieID),
                        table + "criteriumeenheidID", criteriumeenheidID);
 }
 
-std::string versienr(long datainterpretatieID) {
+std::string interpretatieVersienr(long datainterpretatieID) {
     return IncrementVersienr("datainterpretatie", "datainterpretatieID", datainterpretatieID);
 }
 
-std::string setPriority(long datainterpretatieID, long criteriumeenheidID, long prioriteit) {
+std::string setEenheidPriority(long datainterpretatieID, long criteriumeenheidID, long prioriteit) {
     return "UPDATE data_criteriumeenheid SET prioriteit = " + ToODBCStr(prioriteit) + " WHERE " +
-           rowFilter(datainterpretatieID, criteriumeenheidID);
+           dataEenheidFilter(datainterpretatieID, criteriumeenheidID);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ long kzlClass_DataCriteriumEenheidTabel::Move(long datainterpretatieID, long cri
     kzlClass_ProgrammaDatabase* manager = Manager();
     const long current =
         manager->lFetchFirstMember("SELECT data_criteriumeenheid.prioriteit WHERE " +
-                                       rowFilter(datainterpretatieID, criteriumeenheidID),
+                                       dataEenheidFilter(datainterpretatieID, criteriumeenheidID),
                                    1, 1, nullptr, 0, nullptr);
     // A row that is not there has no place to exchange.
     if (current == 0)
@@ -72,12 +72,12 @@ long kzlClass_DataCriteriumEenheidTabel::Move(long datainterpretatieID, long cri
         }))
         return current;
     const std::string moved =
-        setPriority(datainterpretatieID, criteriumeenheidID, neighbourPriority);
-    const std::string other = setPriority(datainterpretatieID, neighbourUnit, current);
+        setEenheidPriority(datainterpretatieID, criteriumeenheidID, neighbourPriority);
+    const std::string other = setEenheidPriority(datainterpretatieID, neighbourUnit, current);
     if (up)
-        Write({moved, other, versienr(datainterpretatieID)});
+        Write({moved, other, interpretatieVersienr(datainterpretatieID)});
     else
-        Write({other, moved, versienr(datainterpretatieID)});
+        Write({other, moved, interpretatieVersienr(datainterpretatieID)});
     return neighbourPriority;
 }
 
@@ -101,10 +101,9 @@ std::string kzlClass_DataCriteriumEenheidTabel::CheckInsert(long datainterpretat
                                                             const std::string& voorwaarde) {
     std::string codes =
         CheckReferences(datainterpretatieID, criteriumeenheidID, prioriteit, voorwaarde);
-    codes =
-        Fail(codes,
-             Exists("SELECT data_criteriumeenheid.datainterpretatieID WHERE " +
-                    rowFilter(datainterpretatieID, criteriumeenheidID, "data_criteriumeenheid.")));
+    codes = Fail(codes, Exists("SELECT data_criteriumeenheid.datainterpretatieID WHERE " +
+                               dataEenheidFilter(datainterpretatieID, criteriumeenheidID,
+                                                 "data_criteriumeenheid.")));
     const std::string samePriority = AddToFilter(
         AddToFilter("", "data_criteriumeenheid.datainterpretatieID", datainterpretatieID),
         "data_criteriumeenheid.prioriteit", prioriteit);
@@ -127,15 +126,16 @@ int kzlClass_DataCriteriumEenheidTabel::Load(long datainterpretatieID, long crit
                                              long& prioriteit, std::string& datainterpretatieNaam,
                                              std::string& criteriumeenheid, std::string& voorwaarde,
                                              long databaseIndex) {
-    return LoadRow("SELECT data_criteriumeenheid.prioriteit,datainterpretatie.naam,"
-                   "criteriumeenheid.criteriumeenheid,data_criteriumeenheid.voorwaarde WHERE " +
-                       rowFilter(datainterpretatieID, criteriumeenheidID, "data_criteriumeenheid."),
-                   databaseIndex, [&](kzlClass_EmptyRecordset& row) {
-                       prioriteit = row.lGetNextMember();
-                       datainterpretatieNaam = row.sGetNextMember();
-                       criteriumeenheid = row.sGetNextMember();
-                       voorwaarde = row.sGetNextMember();
-                   });
+    return LoadRow(
+        "SELECT data_criteriumeenheid.prioriteit,datainterpretatie.naam,"
+        "criteriumeenheid.criteriumeenheid,data_criteriumeenheid.voorwaarde WHERE " +
+            dataEenheidFilter(datainterpretatieID, criteriumeenheidID, "data_criteriumeenheid."),
+        databaseIndex, [&](kzlClass_EmptyRecordset& row) {
+            prioriteit = row.lGetNextMember();
+            datainterpretatieNaam = row.sGetNextMember();
+            criteriumeenheid = row.sGetNextMember();
+            voorwaarde = row.sGetNextMember();
+        });
 }
 
 int kzlClass_DataCriteriumEenheidTabel::Insert(long datainterpretatieID, long criteriumeenheidID,
@@ -145,7 +145,7 @@ int kzlClass_DataCriteriumEenheidTabel::Insert(long datainterpretatieID, long cr
                                std::to_string(datainterpretatieID) + "," +
                                std::to_string(criteriumeenheidID) + "," + ToODBCStr(prioriteit) +
                                "," + ToODBCStr(voorwaarde) + ")";
-    return Write({insert, versienr(datainterpretatieID)}) ? 1 : -1;
+    return Write({insert, interpretatieVersienr(datainterpretatieID)}) ? 1 : -1;
 }
 
 int kzlClass_DataCriteriumEenheidTabel::Update(long datainterpretatieID, long criteriumeenheidID,
@@ -153,12 +153,12 @@ int kzlClass_DataCriteriumEenheidTabel::Update(long datainterpretatieID, long cr
     const std::string update =
         "UPDATE data_criteriumeenheid SET prioriteit = " + ToODBCStr(prioriteit) + "," +
         "voorwaarde = " + ToODBCStr(voorwaarde) + " WHERE " +
-        rowFilter(datainterpretatieID, criteriumeenheidID);
-    return Write({update, versienr(datainterpretatieID)});
+        dataEenheidFilter(datainterpretatieID, criteriumeenheidID);
+    return Write({update, interpretatieVersienr(datainterpretatieID)});
 }
 
 int kzlClass_DataCriteriumEenheidTabel::Delete(long datainterpretatieID, long criteriumeenheidID) {
     return Write({"DELETE FROM data_criteriumeenheid WHERE " +
-                      rowFilter(datainterpretatieID, criteriumeenheidID),
-                  versienr(datainterpretatieID)});
+                      dataEenheidFilter(datainterpretatieID, criteriumeenheidID),
+                  interpretatieVersienr(datainterpretatieID)});
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string versienr(long datadefinitieID) {
+std::string definitieVersienr(long datadefinitieID) {
     return IncrementVersienr("datadefinitie", "datadefinitieID", datadefinitieID);
 }
 
@@ -86,7 +86,7 @@ long kzlClass_DataObjectTabel::Insert(long datadefinitieID, const std::string& n
         std::to_string(data_objectID) + "," + std::to_string(datadefinitieID) + "," +
         ToODBCStr(naam) + "," + std::to_string(typeID) + "," + ToODBCStr(omschrijving) + "," +
         ToODBCStr(xpath) + ")";
-    return Write({insert, versienr(datadefinitieID)}) ? data_objectID : -1;
+    return Write({insert, definitieVersienr(datadefinitieID)}) ? data_objectID : -1;
 }
 
 int kzlClass_DataObjectTabel::Update(long data_objectID, long datadefinitieID,
@@ -97,7 +97,7 @@ int kzlClass_DataObjectTabel::Update(long data_objectID, long datadefinitieID,
         "naam = " + ToODBCStr(naam) + "," + "typeID = " + std::to_string(typeID) + "," +
         "omschrijving = " + ToODBCStr(omschrijving) + "," + "xpath = " + ToODBCStr(xpath) +
         " WHERE " + AddToFilter("", "data_objectID", data_objectID);
-    return Write({update, versienr(datadefinitieID)});
+    return Write({update, definitieVersienr(datadefinitieID)});
 }
 
 int kzlClass_DataObjectTabel::Delete(long data_objectID) {
@@ -108,5 +108,5 @@ int kzlClass_DataObjectTabel::Delete(long data_objectID) {
         1, manager->IsConnected(), nullptr, 0, nullptr);
     return Write(
         {"DELETE FROM data_object WHERE " + AddToFilter("", "data_objectID", data_objectID),
-         versienr(datadefinitieID)});
+         definitieVersienr(datadefinitieID)});
 }

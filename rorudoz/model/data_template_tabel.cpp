@@ -9,16 +9,17 @@ namespace {
 // The priority that holds a template while two exchange places.
 constexpr long parkingPriority = 0;
 
-std::string rowFilter(long datarepresentatieID, long prioriteit, const std::string& table = "") {
+std::string templateFilter(long datarepresentatieID, long prioriteit,
+                           const std::string& table = "") {
     return AddToFilter(AddToFilter("", table + "datarepresentatieID", datarepresentatieID),
                        table + "prioriteit", prioriteit);
 }
 
-std::string versienr(long datarepresentatieID) {
+std::string representatieVersienr(long datarepresentatieID) {
     return IncrementVersienr("datarepresentatie", "datarepresentatieID", datarepresentatieID);
 }
 
-std::string setPriority(long prioriteit) {
+std::string setTemplatePriority(long prioriteit) {
     return "UPDATE data_template SET prioriteit = " + ToODBCStr(prioriteit) + " WHERE ";
 }
 
@@ -58,11 +59,11 @@ long kzlClass_DataTemplateTabel::Move(long datarepresentatieID, long prioriteit,
     // while the other takes its place.
     const long parked = up ? prioriteit : neighbour;
     const long other = up ? neighbour : prioriteit;
-    Write({setPriority(parkingPriority) + rowFilter(datarepresentatieID, parked),
-           setPriority(parked) + rowFilter(datarepresentatieID, other),
-           setPriority(other) + AddToFilter("", "datarepresentatieID", datarepresentatieID) +
-               " AND prioriteit = 0",
-           versienr(datarepresentatieID)});
+    Write({setTemplatePriority(parkingPriority) + templateFilter(datarepresentatieID, parked),
+           setTemplatePriority(parked) + templateFilter(datarepresentatieID, other),
+           setTemplatePriority(other) +
+               AddToFilter("", "datarepresentatieID", datarepresentatieID) + " AND prioriteit = 0",
+           representatieVersienr(datarepresentatieID)});
     return neighbour;
 }
 
@@ -85,7 +86,7 @@ std::string kzlClass_DataTemplateTabel::CheckInsert(long datarepresentatieID, lo
                                                     const std::string& templateText) {
     std::string codes = CheckReferences(datarepresentatieID, prioriteit, voorwaarde, templateText);
     return Fail(codes, Exists("SELECT data_template.datarepresentatieID WHERE " +
-                              rowFilter(datarepresentatieID, prioriteit, "data_template.")));
+                              templateFilter(datarepresentatieID, prioriteit, "data_template.")));
 }
 
 std::string kzlClass_DataTemplateTabel::CheckUpdate(long datarepresentatieID, long prioriteit,
@@ -103,7 +104,7 @@ int kzlClass_DataTemplateTabel::Load(long datarepresentatieID, long prioriteit,
                                      std::string& templateText, long databaseIndex) {
     return LoadRow("SELECT datarepresentatie.naam, data_template.voorwaarde, "
                    "data_template.template  WHERE " +
-                       rowFilter(datarepresentatieID, prioriteit, "data_template."),
+                       templateFilter(datarepresentatieID, prioriteit, "data_template."),
                    databaseIndex, [&](kzlClass_EmptyRecordset& row) {
                        datarepresentatieNaam = row.sGetNextMember();
                        voorwaarde = row.sGetNextMember();
@@ -118,7 +119,7 @@ int kzlClass_DataTemplateTabel::Insert(long datarepresentatieID, long prioriteit
         "INSERT INTO data_template (datarepresentatieID,prioriteit,voorwaarde,template) VALUES (" +
         std::to_string(datarepresentatieID) + "," + std::to_string(prioriteit) + "," +
         ToODBCStr(voorwaarde) + "," + ToODBCStr(templateText) + ")";
-    return Write({insert, versienr(datarepresentatieID)}) ? 1 : -1;
+    return Write({insert, representatieVersienr(datarepresentatieID)}) ? 1 : -1;
 }
 
 int kzlClass_DataTemplateTabel::Update(long datarepresentatieID, long prioriteit,
@@ -126,11 +127,12 @@ int kzlClass_DataTemplateTabel::Update(long datarepresentatieID, long prioriteit
                                        const std::string& templateText) {
     return Write({"UPDATE data_template SET voorwaarde = " + ToODBCStr(voorwaarde) + "," +
                       "template = " + ToODBCStr(templateText) + " WHERE " +
-                      rowFilter(datarepresentatieID, prioriteit),
-                  versienr(datarepresentatieID)});
+                      templateFilter(datarepresentatieID, prioriteit),
+                  representatieVersienr(datarepresentatieID)});
 }
 
 int kzlClass_DataTemplateTabel::Delete(long datarepresentatieID, long prioriteit) {
-    return Write({"DELETE FROM data_template WHERE " + rowFilter(datarepresentatieID, prioriteit),
-                  versienr(datarepresentatieID)});
+    return Write(
+        {"DELETE FROM data_template WHERE " + templateFilter(datarepresentatieID, prioriteit),
+         representatieVersienr(datarepresentatieID)});
 }

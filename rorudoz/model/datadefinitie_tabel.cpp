@@ -6,11 +6,11 @@
 
 namespace {
 
-std::string keyFilter(long datadefinitieID) {
+std::string definitieFilter(long datadefinitieID) {
     return AddToFilter("", "datadefinitieID", datadefinitieID);
 }
 
-std::string usedByQuery(const std::string& table, long datadefinitieID) {
+std::string definitieUsedByQuery(const std::string& table, long datadefinitieID) {
     return "SELECT " + table + ".datadefinitieID WHERE " +
            AddToFilter("", table + ".datadefinitieID", datadefinitieID);
 }
@@ -55,10 +55,11 @@ std::string kzlClass_DatadefinitieTabel::CheckDelete(long datadefinitieID) {
 }
 
 std::string kzlClass_DatadefinitieTabel::DeleteRefusal(long datadefinitieID) const {
-    return Refusal("de datadefinitie",
-                   {{usedByQuery("datainterpretatie", datadefinitieID), "een datainterpretatie"},
-                    {usedByQuery("datarepresentatie", datadefinitieID), "een datarepresentatie"},
-                    {usedByQuery("rorudoz_datadefinitie", datadefinitieID), "een legenda"}});
+    return Refusal(
+        "de datadefinitie",
+        {{definitieUsedByQuery("datainterpretatie", datadefinitieID), "een datainterpretatie"},
+         {definitieUsedByQuery("datarepresentatie", datadefinitieID), "een datarepresentatie"},
+         {definitieUsedByQuery("rorudoz_datadefinitie", datadefinitieID), "een legenda"}});
 }
 
 int kzlClass_DatadefinitieTabel::Load(long datadefinitieID, long& orientatieID,
@@ -68,7 +69,7 @@ int kzlClass_DatadefinitieTabel::Load(long datadefinitieID, long& orientatieID,
     return LoadRow("SELECT datadefinitie.naam,datadefinitie.omschrijving, "
                    "datadefinitie.data_orientatieID, ref_orientatie.orientatie,"
                    "datadefinitie.versienr WHERE " +
-                       keyFilter(datadefinitieID),
+                       definitieFilter(datadefinitieID),
                    databaseIndex, [&](kzlClass_EmptyRecordset& row) {
                        naam = row.sGetNextMember();
                        omschrijving = row.sGetNextMember();
@@ -94,13 +95,13 @@ int kzlClass_DatadefinitieTabel::Update(long datadefinitieID, long orientatieID,
     const std::string update = "UPDATE datadefinitie SET naam = " + ToODBCStr(naam) + "," +
                                "data_orientatieID = " + std::to_string(orientatieID) + "," +
                                "omschrijving = " + ToODBCStr(omschrijving) + " WHERE " +
-                               keyFilter(datadefinitieID);
+                               definitieFilter(datadefinitieID);
     return Write({update, IncrementVersienr("datadefinitie", "datadefinitieID", datadefinitieID)});
 }
 
 int kzlClass_DatadefinitieTabel::Delete(long datadefinitieID) {
     if (RefuseDelete(DeleteRefusal(datadefinitieID)))
         return 0;
-    return Write({"DELETE FROM data_object WHERE " + keyFilter(datadefinitieID),
-                  "DELETE FROM datadefinitie WHERE " + keyFilter(datadefinitieID)});
+    return Write({"DELETE FROM data_object WHERE " + definitieFilter(datadefinitieID),
+                  "DELETE FROM datadefinitie WHERE " + definitieFilter(datadefinitieID)});
 }

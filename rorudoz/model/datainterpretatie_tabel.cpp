@@ -11,10 +11,10 @@ constexpr const char* columnDisplayType = "KOLOM_WEERGAVE";
 
 // Profile templates link definitions to interpretations and interpretations
 // to legends by the interpretation's name.
-const std::vector<kzlClass_LogischeTabel::TemplateLink> templateLinks = {
+const std::vector<kzlClass_LogischeTabel::TemplateLink> interpretatieTemplateLinks = {
     {"DEF_INTERPRET_KOPPELING", "waarde2"}, {"INTERPRET_RORUDOZ_KOPPELING", "waarde1"}};
 
-std::string keyFilter(long datainterpretatieID) {
+std::string interpretatieFilter(long datainterpretatieID) {
     return AddToFilter("", "datainterpretatieID", datainterpretatieID);
 }
 
@@ -79,17 +79,18 @@ std::string kzlClass_DatainterpretatieTabel::CheckDelete(long datainterpretatieI
 
 std::string kzlClass_DatainterpretatieTabel::DeleteRefusal(long datainterpretatieID) const {
     return Refusal("de datainterpretatie", {},
-                   LinkingTemplates(Naam(datainterpretatieID), templateLinks));
+                   LinkingTemplates(Naam(datainterpretatieID), interpretatieTemplateLinks));
 }
 
 std::string kzlClass_DatainterpretatieTabel::RenameRefusal(long datainterpretatieID,
                                                            const std::string& naam) const {
     return TemplateRenameRefusal("de datainterpretatie", Naam(datainterpretatieID), naam,
-                                 templateLinks);
+                                 interpretatieTemplateLinks);
 }
 
 std::string kzlClass_DatainterpretatieTabel::Naam(long datainterpretatieID) const {
-    return FirstText("SELECT datainterpretatie.naam WHERE " + keyFilter(datainterpretatieID));
+    return FirstText("SELECT datainterpretatie.naam WHERE " +
+                     interpretatieFilter(datainterpretatieID));
 }
 
 int kzlClass_DatainterpretatieTabel::Load(long datainterpretatieID, long& datadefinitieID,
@@ -104,7 +105,7 @@ int kzlClass_DatainterpretatieTabel::Load(long datainterpretatieID, long& datade
         "datainterpretatie.naam,datainterpretatie.kolomkoptekst,datainterpretatie.kolombreedte,"
         "activex.naam,activex.activexID,datainterpretatie.omschrijving,datadefinitie.naam,"
         "datainterpretatie.versienr WHERE " +
-            keyFilter(datainterpretatieID),
+            interpretatieFilter(datainterpretatieID),
         databaseIndex, [&](kzlClass_EmptyRecordset& row) {
             datadefinitieID = row.lGetNextMember();
             criteriumID = row.lGetNextMember();
@@ -152,7 +153,7 @@ int kzlClass_DatainterpretatieTabel::Update(long datainterpretatieID, const std:
                                "datadefinitieID = " + std::to_string(datadefinitieID) + "," +
                                "criteriumID = " + std::to_string(criteriumID) + "," +
                                "kolomweergaveID = " + std::to_string(kolomweergaveID) + " WHERE " +
-                               keyFilter(datainterpretatieID);
+                               interpretatieFilter(datainterpretatieID);
     return Write({update, IncrementVersienr("datainterpretatie", "datainterpretatieID",
                                             datainterpretatieID)});
 }
@@ -160,6 +161,7 @@ int kzlClass_DatainterpretatieTabel::Update(long datainterpretatieID, const std:
 int kzlClass_DatainterpretatieTabel::Delete(long datainterpretatieID) {
     if (RefuseDelete(DeleteRefusal(datainterpretatieID)))
         return 0;
-    return Write({"DELETE FROM data_criteriumeenheid WHERE " + keyFilter(datainterpretatieID),
-                  "DELETE FROM datainterpretatie WHERE " + keyFilter(datainterpretatieID)});
+    return Write(
+        {"DELETE FROM data_criteriumeenheid WHERE " + interpretatieFilter(datainterpretatieID),
+         "DELETE FROM datainterpretatie WHERE " + interpretatieFilter(datainterpretatieID)});
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-std::string keyFilter(long datarepresentatieID) {
+std::string representatieFilter(long datarepresentatieID) {
     return AddToFilter("", "datarepresentatieID", datarepresentatieID);
 }
 
@@ -82,10 +82,11 @@ int kzlClass_DatarepresentatieTabel::Update(long datarepresentatieID, long datad
                                             const std::string& omschrijving) {
     return Write({"UPDATE datarepresentatie SET datadefinitieID = " + ToODBCStr(datadefinitieID) +
                   "," + "naam = " + ToODBCStr(naam) + "," + "omschrijving = " +
-                  ToODBCStr(omschrijving) + " WHERE " + keyFilter(datarepresentatieID)});
+                  ToODBCStr(omschrijving) + " WHERE " + representatieFilter(datarepresentatieID)});
 }
 
 int kzlClass_DatarepresentatieTabel::Delete(long datarepresentatieID) {
-    return Write({"DELETE FROM data_template WHERE " + keyFilter(datarepresentatieID),
-                  "DELETE FROM datarepresentatie WHERE " + keyFilter(datarepresentatieID)});
+    return Write(
+        {"DELETE FROM data_template WHERE " + representatieFilter(datarepresentatieID),
+         "DELETE FROM datarepresentatie WHERE " + representatieFilter(datarepresentatieID)});
 }

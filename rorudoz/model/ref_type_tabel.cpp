@@ -6,11 +6,11 @@
 
 namespace {
 
-std::string keyFilter(long typeID) {
+std::string refTypeFilter(long typeID) {
     return AddToFilter("", "typeID", typeID);
 }
 
-std::string usedByQuery(const std::string& table, long typeID) {
+std::string refTypeUsedByQuery(const std::string& table, long typeID) {
     return "SELECT " + table + ".typeID WHERE " + AddToFilter("", table + ".typeID", typeID);
 }
 
@@ -43,8 +43,9 @@ std::string kzlClass_RefTypeTabel::CheckDelete(long typeID) {
 }
 
 std::string kzlClass_RefTypeTabel::DeleteRefusal(long typeID) const {
-    return Refusal("het waardetype", {{usedByQuery("data_object", typeID), "een data-object"},
-                                      {usedByQuery("ref_parameter", typeID), "een parameter"}});
+    return Refusal("het waardetype",
+                   {{refTypeUsedByQuery("data_object", typeID), "een data-object"},
+                    {refTypeUsedByQuery("ref_parameter", typeID), "een parameter"}});
 }
 
 int kzlClass_RefTypeTabel::Load(long typeID, std::string& type, std::string& omschrijving,
@@ -68,12 +69,12 @@ long kzlClass_RefTypeTabel::Insert(const std::string& type, const std::string& o
 int kzlClass_RefTypeTabel::Update(long typeID, const std::string& type,
                                   const std::string& omschrijving) {
     return Write({"UPDATE ref_type SET type = " + ToODBCStr(type) + "," +
-                  "omschrijving = " + ToODBCStr(omschrijving) + " WHERE " + keyFilter(typeID)});
+                  "omschrijving = " + ToODBCStr(omschrijving) + " WHERE " + refTypeFilter(typeID)});
 }
 
 int kzlClass_RefTypeTabel::Delete(long typeID) {
     if (RefuseDelete(DeleteRefusal(typeID)))
         return 0;
-    return Write({"DELETE FROM waardenlijst WHERE " + keyFilter(typeID),
-                  "DELETE FROM ref_type WHERE " + keyFilter(typeID)});
+    return Write({"DELETE FROM waardenlijst WHERE " + refTypeFilter(typeID),
+                  "DELETE FROM ref_type WHERE " + refTypeFilter(typeID)});
 }

@@ -12,7 +12,7 @@ std::string unitFilter(long criteriumeenheidID, long rorudozID) {
                        rorudozID);
 }
 
-std::string versienr(long rorudozID) {
+std::string rorudozVersienr(long rorudozID) {
     return IncrementVersienr("rorudoz", "rorudozID", rorudozID);
 }
 
@@ -95,7 +95,7 @@ int kzlClass_RorudozEenheidWeergaveTabel::Insert(long criteriumeenheidID, long r
                                std::to_string(criteriumeenheidID) + "," +
                                std::to_string(rorudozID) + "," + std::to_string(weergavepatroonID) +
                                ")";
-    return Write({insert, versienr(rorudozID)}) ? 1 : -1;
+    return Write({insert, rorudozVersienr(rorudozID)}) ? 1 : -1;
 }
 
 int kzlClass_RorudozEenheidWeergaveTabel::Update(long criteriumeenheidID, long rorudozID,
@@ -106,7 +106,7 @@ int kzlClass_RorudozEenheidWeergaveTabel::Update(long criteriumeenheidID, long r
         "weergavepatroonID = " + std::to_string(weergavepatroonID) + " WHERE " +
         AddToFilter(AddToFilter("", "rorudozID", rorudozID), "criteriumeenheidID",
                     criteriumeenheidID);
-    return Write({update, versienr(rorudozID)});
+    return Write({update, rorudozVersienr(rorudozID)});
 }
 
 int kzlClass_RorudozEenheidWeergaveTabel::Delete(long criteriumeenheidID, long rorudozID) {
@@ -123,6 +123,6 @@ int kzlClass_RorudozEenheidWeergaveTabel::Delete(long criteriumeenheidID, long r
                                            condition};
     if (component.empty() && !pattern.empty())
         statements.push_back("DELETE FROM weergavepatroon WHERE weergavepatroonID = " + pattern);
-    statements.push_back(versienr(rorudozID));
+    statements.push_back(rorudozVersienr(rorudozID));
     return Write(statements);
 }

@@ -6,12 +6,12 @@
 
 namespace {
 
-std::string keyFilter(long rorudozID) {
+std::string rorudozFilter(long rorudozID) {
     return AddToFilter("", "rorudozID", rorudozID);
 }
 
 // A profile template links an interpretation to a legend by the legend's name.
-const std::vector<kzlClass_LogischeTabel::TemplateLink> templateLinks = {
+const std::vector<kzlClass_LogischeTabel::TemplateLink> rorudozTemplateLinks = {
     {"INTERPRET_RORUDOZ_KOPPELING", "waarde2"}};
 
 std::string usedByDataDefinitionsQuery(long rorudozID) {
@@ -63,11 +63,11 @@ std::string kzlClass_RorudozTabel::CheckDelete(long rorudozID) {
 
 std::string kzlClass_RorudozTabel::DeleteRefusal(long rorudozID) const {
     return Refusal("de legenda", {{usedByDataDefinitionsQuery(rorudozID), "een datadefinitie"}},
-                   LinkingTemplates(Naam(rorudozID), templateLinks));
+                   LinkingTemplates(Naam(rorudozID), rorudozTemplateLinks));
 }
 
 std::string kzlClass_RorudozTabel::RenameRefusal(long rorudozID, const std::string& naam) const {
-    return TemplateRenameRefusal("de legenda", Naam(rorudozID), naam, templateLinks);
+    return TemplateRenameRefusal("de legenda", Naam(rorudozID), naam, rorudozTemplateLinks);
 }
 
 std::string kzlClass_RorudozTabel::Naam(long rorudozID) const {
@@ -108,13 +108,13 @@ int kzlClass_RorudozTabel::Update(long rorudozID, long criteriumID, const std::s
     const std::string update =
         "UPDATE rorudoz SET criteriumID = " + std::to_string(criteriumID) + "," +
         "naam = " + ToODBCStr(naam) + "," + "omschrijving = " + ToODBCStr(omschrijving) + "," +
-        "is_vast = " + std::to_string(int(isVast)) + " WHERE " + keyFilter(rorudozID);
+        "is_vast = " + std::to_string(int(isVast)) + " WHERE " + rorudozFilter(rorudozID);
     return Write({update, IncrementVersienr("rorudoz", "rorudozID", rorudozID)});
 }
 
 int kzlClass_RorudozTabel::Delete(long rorudozID) {
     if (RefuseDelete(DeleteRefusal(rorudozID)))
         return 0;
-    return Write({"DELETE FROM rorudoz_eenheid_weergave WHERE " + keyFilter(rorudozID),
-                  "DELETE FROM rorudoz WHERE " + keyFilter(rorudozID)});
+    return Write({"DELETE FROM rorudoz_eenheid_weergave WHERE " + rorudozFilter(rorudozID),
+                  "DELETE FROM rorudoz WHERE " + rorudozFilter(rorudozID)});
 }

@@ -50,7 +50,7 @@ constexpr std::uint8_t strokeClipPrecision = 1;
 constexpr std::uint8_t draftQuality = 1;
 constexpr std::uint8_t variablePitch = 2;
 
-platform::LogicalFont defaultFont(std::int32_t height) {
+platform::LogicalFont boorstaatFont(std::int32_t height) {
     platform::LogicalFont font;
     font.height = height;
     font.weight = blackWeight;
@@ -206,7 +206,7 @@ std::string AttributeValue(const Node& element, const char* name) {
 
 kzlClass_BoorstaatTemplate::kzlClass_BoorstaatTemplate()
     : m_HeaderText(defaultHeaderText), m_Logo(ingebouwdLogo),
-      m_HeaderFont(defaultFont(headerFontHeight)), m_FooterFont(defaultFont(footerFontHeight)),
+      m_HeaderFont(boorstaatFont(headerFontHeight)), m_FooterFont(boorstaatFont(footerFontHeight)),
       m_KolomgroepKopFontSize(defaultKolomgroepKopFontSize), m_LaagLijst(nullptr, 0),
       m_KolomkopLijst(nullptr, 0), m_PuntLijst(nullptr, 0), m_KolomgroepkopLijst(nullptr, 0) {}
 

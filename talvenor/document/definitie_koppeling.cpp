@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int recordVersion = 2;
+constexpr int definitieKoppelingVersie = 2;
 
 } // namespace
 
@@ -56,7 +56,7 @@ void kzlClass_DefinitieKoppeling::Serialize(platform::Archive& archive) {
 
 void kzlClass_DefinitieKoppeling::Store(platform::Archive& archive,
                                         const kzlClass_Definities* definities) {
-    archive << VersionRecord(recordVersion);
+    archive << VersionRecord(definitieKoppelingVersie);
     if (!m_pDatadefinitie) {
         archive << std::uint32_t(0);
         return;
@@ -79,7 +79,7 @@ void kzlClass_DefinitieKoppeling::Load(platform::Archive& archive,
 
     const StoredName definitie = LoadName(archive);
     std::string databaseVersie = oldDatabaseVersion;
-    if (ToUpper(versieTekst) == VersionRecord(recordVersion))
+    if (ToUpper(versieTekst) == VersionRecord(definitieKoppelingVersie))
         archive >> databaseVersie;
     if (definities)
         m_pDatadefinitie = FindOrRepair(

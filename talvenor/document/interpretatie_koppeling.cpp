@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int recordVersion = 3;
+constexpr int interpretatieKoppelingVersie = 3;
 
 constexpr const char* missingLegendWarning =
     "Er is een andere of gewijzigde database in gebruik.\nEen correcte werking kan niet worden "
@@ -29,7 +29,7 @@ void kzlClass_InterpretatieKoppeling::Serialize(platform::Archive& archive) {
 
 void kzlClass_InterpretatieKoppeling::Store(platform::Archive& archive,
                                             const kzlClass_Definities* definities) const {
-    archive << VersionRecord(recordVersion)
+    archive << VersionRecord(interpretatieKoppelingVersie)
             << (definities ? definities->GetDatabaseVersie() : std::string());
     StoreName(archive, m_pDatainterpretatie);
     StoreName(archive, m_pRorudoz);
@@ -44,7 +44,7 @@ void kzlClass_InterpretatieKoppeling::Load(platform::Archive& archive,
     std::string versieTekst;
     archive >> versieTekst;
     std::string databaseVersie = oldDatabaseVersion;
-    if (versieTekst == VersionRecord(recordVersion))
+    if (versieTekst == VersionRecord(interpretatieKoppelingVersie))
         archive >> databaseVersie;
 
     const StoredName interpretatie = LoadName(archive);

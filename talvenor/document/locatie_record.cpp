@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int recordVersion = 3;
+constexpr int locatieRecordVersie = 3;
 constexpr const char* versie2 = "VERSION=2";
 constexpr const char* versie3 = "VERSION=3";
 constexpr std::size_t reservedBytes = 16;
@@ -43,7 +43,7 @@ constexpr std::int32_t objectnummerHoogte = 16;
 constexpr const char* standaardFont = "Arial";
 constexpr const char* objectnummerScheiding = ",";
 
-platform::LogicalFont defaultFont(std::int32_t height) {
+platform::LogicalFont locatieFont(std::int32_t height) {
     platform::LogicalFont font;
     font.height = height;
     font.weight = platform::LogicalFont::normalWeight;
@@ -94,8 +94,8 @@ std::int32_t BinnenAchtergrond(std::int32_t midden, std::int32_t breedte,
 } // namespace
 
 kzlClass_LocatieRecord::kzlClass_LocatieRecord()
-    : m_KolomkopFont(defaultFont(kolomkopHoogte)),
-      m_ObjectnummerFont(defaultFont(objectnummerHoogte)),
+    : m_KolomkopFont(locatieFont(kolomkopHoogte)),
+      m_ObjectnummerFont(locatieFont(objectnummerHoogte)),
       m_Engines(nullptr, kzlClass_RorudozEngine::elementType),
       m_Kolommen(this, kzlClass_KolomWeergave::elementType) {
     // Engines are numbered while the record is written or read.
@@ -311,7 +311,7 @@ void kzlClass_LocatieRecord::LoadTextSettings(platform::Archive& archive,
     } else {
         m_bKolomkopWeergeven = false;
         m_KolomkopOrientatie = orientatieHorizontaal;
-        m_KolomkopFont = defaultFont(kolomkopHoogte);
+        m_KolomkopFont = locatieFont(kolomkopHoogte);
     }
     if (version == versie3) {
         m_bObjectnummerWeergeven = archive.readFlag();
@@ -320,7 +320,7 @@ void kzlClass_LocatieRecord::LoadTextSettings(platform::Archive& archive,
     } else {
         m_bObjectnummerWeergeven = true;
         m_ObjectnummerOrientatie = orientatieSchuinOmhoog;
-        m_ObjectnummerFont = defaultFont(objectnummerHoogte);
+        m_ObjectnummerFont = locatieFont(objectnummerHoogte);
     }
 }
 
@@ -332,7 +332,7 @@ void kzlClass_LocatieRecord::Serialize(platform::Archive& archive) {
         // The engines written before the columns, which name theirs by id.
         kzlClass_KolomWeergave::Engines engines;
         definities = m_pProfiel ? m_pProfiel->GetDefinities() : nullptr;
-        archive << VersionRecord(recordVersion) << std::string_view(m_Objectnummer)
+        archive << VersionRecord(locatieRecordVersie) << std::string_view(m_Objectnummer)
                 << platform::archivedFlag(m_bWeergeven)
                 << platform::archivedFlag(m_bKolomkopWeergeven) << m_KolomkopOrientatie
                 << std::string_view(LogFontToStr(m_KolomkopFont))

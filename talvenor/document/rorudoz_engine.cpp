@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int recordVersion = 2;
+constexpr int rorudozEngineVersie = 2;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void kzlClass_RorudozEngine::Serialize(platform::Archive& archive) {
 
 void kzlClass_RorudozEngine::Store(platform::Archive& archive,
                                    const kzlClass_Definities* definities) const {
-    archive << VersionRecord(recordVersion) << std::uint32_t(m_bAlleenKolomData ? 1 : 0)
+    archive << VersionRecord(rorudozEngineVersie) << std::uint32_t(m_bAlleenKolomData ? 1 : 0)
             << std::uint32_t(m_pKolomData ? m_pKolomData->GetObjectId() : 0);
     if (m_bAlleenKolomData)
         return;
@@ -70,7 +70,7 @@ void kzlClass_RorudozEngine::Load(platform::Archive& archive, RorudozEngineConte
     std::string sleutel;
     std::string databaseVersie = oldDatabaseVersion;
     archive >> sleutel;
-    if (versieTekst == VersionRecord(recordVersion))
+    if (versieTekst == VersionRecord(rorudozEngineVersie))
         archive >> databaseVersie;
     if (definities)
         m_pRorudoz = definities->ZoekRorudoz(sleutel, databaseVersie);

@@ -16,7 +16,7 @@ constexpr const char* centralIdentityQuery =
     "SELECT waarde FROM s_database WHERE  parameter = 'databaseID'";
 constexpr int syncBarSteps = 24;
 constexpr int maximumCentralQueries = 15;
-constexpr long mainDatabaseOnly = 0;
+constexpr long syncMainDatabaseOnly = 0;
 
 // A table synchronised row by row through the library's Sync.
 struct SyncGroup {
@@ -164,7 +164,7 @@ std::string copiedValue(kzlClass_Recordset& row, long column, Copied kind) {
 std::optional<std::vector<std::string>>
 copyStatements(kzlClass_SetManager& central, const CopiedTable& table, std::string* errorText) {
     kzlClass_EmptyRecordset* rows = central.Query(
-        table.centralQuery, central.GetErrorsInMessageboxes(), errorText, mainDatabaseOnly);
+        table.centralQuery, central.GetErrorsInMessageboxes(), errorText, syncMainDatabaseOnly);
     if (!rows)
         return std::nullopt;
     std::vector<std::string> inserts;
@@ -244,10 +244,10 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
     CheckVersions(&central);
 
     const std::string synchronised =
-        sFetchFirstMember(localSyncQuery, 0, 0, nullptr, mainDatabaseOnly, nullptr);
+        sFetchFirstMember(localSyncQuery, 0, 0, nullptr, syncMainDatabaseOnly, nullptr);
     // A central database without an identity could never be recorded as the source.
-    const std::string identity =
-        central.sFetchFirstMember(centralIdentityQuery, 0, 0, nullptr, mainDatabaseOnly, nullptr);
+    const std::string identity = central.sFetchFirstMember(centralIdentityQuery, 0, 0, nullptr,
+                                                           syncMainDatabaseOnly, nullptr);
     if (synchronised.empty() || identity.empty()) {
         messages_->show("De centrale database kan niet gesynchroniseerd worden!", "",
                         platform::Buttons::Ok, platform::Icon::Warning);
@@ -284,7 +284,7 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
         if (failed.empty())
             Statement("UPDATE s_database SET waarde = " + ToODBCStr(identity) +
                           " WHERE parameter = 'sync_databaseID'",
-                      GetErrorsInMessageboxes(), nullptr, mainDatabaseOnly);
+                      GetErrorsInMessageboxes(), nullptr, syncMainDatabaseOnly);
         bar.step();
     }
     central.Exit();

@@ -5,10 +5,11 @@
 
 namespace {
 
-constexpr long mainDatabaseOnly = 1;
+constexpr long upgradeMainDatabaseOnly = 1;
 
 std::string versionOf(kzlClass_SetManager& database) {
-    return database.sFetchFirstMember(schemaVersionQuery, 0, 0, nullptr, mainDatabaseOnly, nullptr);
+    return database.sFetchFirstMember(schemaVersionQuery, 0, 0, nullptr, upgradeMainDatabaseOnly,
+                                      nullptr);
 }
 
 bool needsUpgrade(const std::string& version) {

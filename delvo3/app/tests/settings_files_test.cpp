@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kMethode = std::string(SUITE_METHODS_DIR) + "/boorbeschrijving.abm";
+const std::string kMethodeBestand = std::string(SUITE_METHODS_DIR) + "/boorbeschrijving.abm";
 const std::string kMethodeNaam = "Boorbeschrijving NEN 5104";
 const std::string kTemplate = std::string(SUITE_DELVO3_DATA_DIR) + "/template.xml";
 const std::string kFixture = std::string(SUITE_TEST_DATA_DIR) + "/b1.dlv";
@@ -26,7 +26,7 @@ class SettingsFiles : public testsupport::TemporaryFolderTest {
 protected:
     void SetUp() override {
         const auto ini =
-            folder().write("DELVO3.INI", "[BESCHRIJVINGSMETHODEN]\n\t" + kMethode +
+            folder().write("DELVO3.INI", "[BESCHRIJVINGSMETHODEN]\n\t" + kMethodeBestand +
                                              "\n[EINDE BESCHRIJVINGSMETHODEN]\n[XMLTEMPLATEFILE] " +
                                              kTemplate + "\n");
         instellingen = std::make_unique<cInstellingen>(ini.string(), meldingen);

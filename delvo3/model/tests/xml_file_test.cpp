@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixture = std::string(SUITE_TEST_DATA_DIR) + "/boringen.xml";
+const std::string kXmlFixture = std::string(SUITE_TEST_DATA_DIR) + "/boringen.xml";
 const std::string kMethode = std::string(SUITE_METHODS_DIR) + "/boorbeschrijving.abm";
 
 class XmlFile : public testsupport::TemporaryFolderTest {
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(XmlFile, ReadsEveryLevelOfTheFixture) {
-    fs::copy_file(kFixture, folder().file("a.xml"));
+    fs::copy_file(kXmlFixture, folder().file("a.xml"));
     cXMLBestand bestand(pad("a.xml"), methode.get(), "", meldingen);
     EXPECT_EQ(bestand.Load(), 0);
     EXPECT_EQ(bestand.m_nStatus, 0);
@@ -309,7 +309,7 @@ TEST_F(XmlFile, LoadFileReadsOnlyTheBindingComment) {
 }
 
 TEST_F(XmlFile, LoadFileOfTheFixtureNamesItsMethodAndBuildsNoRecords) {
-    cXMLBestand probe(kFixture, nullptr, "", meldingen);
+    cXMLBestand probe(kXmlFixture, nullptr, "", meldingen);
     probe.LoadFile();
     EXPECT_EQ(probe.GetBeschrijvingsMethodeNaam(), methode->GetNaam());
     EXPECT_EQ(probe.m_Kinderen.GetCount(), 0);
@@ -448,7 +448,7 @@ std::string zonderOpmaak(const fs::path& bestand) {
 class XmlFileSave : public XmlFile {
 protected:
     std::unique_ptr<cXMLBestand> laadFixture() {
-        fs::copy_file(kFixture, folder().file("a.xml"), fs::copy_options::overwrite_existing);
+        fs::copy_file(kXmlFixture, folder().file("a.xml"), fs::copy_options::overwrite_existing);
         return herlaad("a.xml");
     }
     std::unique_ptr<cXMLBestand> herlaad(const std::string& naam) {

@@ -13,18 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/xml/error.h"
+#include "platform/xml/tests/xml_test_support.h"
 #include "tools/testsupport/temporary_folder.h"
 
 using namespace platform::xml;
+using namespace platform::xml::testing;
 
 namespace {
-
-std::vector<std::string> namesOf(const NodeList& nodes) {
-    std::vector<std::string> names;
-    for (const Node& node : nodes)
-        names.push_back(node.name());
-    return names;
-}
 
 class XmlDocumentFile : public testsupport::TemporaryFolderTest {};
 

@@ -6,23 +6,12 @@
 
 #include "platform/xml/document.h"
 #include "platform/xml/error.h"
+#include "platform/xml/tests/xml_test_support.h"
 
 using namespace platform::xml;
+using namespace platform::xml::testing;
 
 namespace {
-
-std::vector<std::string> namesOf(const NodeList& nodes) {
-    std::vector<std::string> names;
-    for (const Node& node : nodes)
-        names.push_back(node.name());
-    return names;
-}
-
-Document loaded(const std::string& text) {
-    Document document;
-    EXPECT_TRUE(document.loadXml(text)) << document.parseError().reason;
-    return document;
-}
 
 std::uint32_t codeOf(const std::function<void()>& call) {
     try {

@@ -4,18 +4,10 @@
 
 #include "platform/xml/document.h"
 #include "platform/xml/error.h"
+#include "platform/xml/tests/xml_test_support.h"
 
 using namespace platform::xml;
-
-namespace {
-
-Document loaded(const std::string& text) {
-    Document document;
-    EXPECT_TRUE(document.loadXml(text)) << document.parseError().reason;
-    return document;
-}
-
-} // namespace
+using namespace platform::xml::testing;
 
 TEST(XmlXPath, EvaluatesExpressionsThatGiveNoNodeSet) {
     const Document document = loaded("<a><b n=\"1.5\"/><b n=\"2\"/><b n=\"x\"/></a>");

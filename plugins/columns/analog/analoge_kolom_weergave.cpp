@@ -26,7 +26,7 @@ namespace {
 constexpr const char* engineFout =
     "Er is een fout opgetreden in kzlClass_AnalogeKolomWeergave::setRorudozEngine (RorudozEngine) "
     "\n";
-constexpr std::string_view versieTekst = "VERSION=1";
+constexpr std::string_view kolomVersieTekst = "VERSION=1";
 constexpr long verticaleOrientatie = 2;
 constexpr std::int32_t minimaleOffset = 1000;
 // From this many rows on, the curves are read side by side and the rows
@@ -489,7 +489,7 @@ void kzlClass_AnalogeKolomWeergave::Serialize(platform::Archive& archive) {
     m_Curves.SetContexts(m_pSerialisatieContext, nullptr);
     m_Curves.Serialize(archive);
     if (archive.isStoring()) {
-        archive << (m_Naam + "\t" + std::string(versieTekst)) << m_TweedeTekst << m_DerdeTekst
+        archive << (m_Naam + "\t" + std::string(kolomVersieTekst)) << m_TweedeTekst << m_DerdeTekst
                 << Flag(m_bZelfstandig) << m_CurveTeller;
         archive << Flag(m_bDetail) << m_LayoutRect;
     } else {
@@ -501,7 +501,7 @@ void kzlClass_AnalogeKolomWeergave::Serialize(platform::Archive& archive) {
         archive >> m_TweedeTekst >> m_DerdeTekst;
         m_bZelfstandig = archive.readFlag();
         archive >> m_CurveTeller;
-        if (versie == versieTekst) {
+        if (versie == kolomVersieTekst) {
             m_bDetail = archive.readFlag();
             archive >> m_LayoutRect;
         }

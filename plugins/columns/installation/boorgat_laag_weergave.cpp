@@ -16,7 +16,7 @@ template <class Value> Value Item(platform::Archive& archive, const Value& value
     return read;
 }
 
-bool Flag(platform::Archive& archive, bool value) {
+bool SerializedFlag(platform::Archive& archive, bool value) {
     if (archive.isStoring()) {
         archive << platform::archivedFlag(value);
         return value;
@@ -30,9 +30,9 @@ void kzlClass_BoorgatLaagWeergave::Serialize(platform::Archive& archive) {
     kzlClass_GrafischeComponent::Serialize(archive);
     const std::string sleutel = Item(archive, GetSleutel());
     SetSleutelBoven(Item(archive, GetSleutelBoven()));
-    SetToonPatroon(Flag(archive, GetToonPatroon()));
-    SetZichtbaar(Flag(archive, IsZichtbaar()));
-    SetGrenslijn(Flag(archive, GetGrenslijn()));
+    SetToonPatroon(SerializedFlag(archive, GetToonPatroon()));
+    SetZichtbaar(SerializedFlag(archive, IsZichtbaar()));
+    SetGrenslijn(SerializedFlag(archive, GetGrenslijn()));
     const std::int32_t dikte = Item(archive, GetDikte());
     const std::string tekst = Item(archive, GetTekst());
     const std::int32_t niveau = Item(archive, GetNiveau());
@@ -43,7 +43,7 @@ void kzlClass_BoorgatLaagWeergave::Serialize(platform::Archive& archive) {
     const std::int32_t gemetenNiveau = Item(archive, GetGemetenNiveau());
     const std::string gemetenEenheid = Item(archive, GetGemetenEenheidNaam());
     const std::string gemetenSleutel = Item(archive, GetGemetenSleutel());
-    SetDetailModus(Flag(archive, IsDetailModus()));
+    SetDetailModus(SerializedFlag(archive, IsDetailModus()));
     if (archive.isStoring())
         return;
     // The measured values first: their setters set the current value too.

@@ -51,6 +51,17 @@ constexpr bool SameParity(int column, int row) {
     return (column - row) % 2 == 0;
 }
 
+// Calls the figure for every checkerboard cell of a grid.
+template <class Figure> void ForEachCheckerCell(int columns, int rows, Figure figure) {
+    for (int i = 0; i < columns; ++i) {
+        for (int j = 0; j < rows; ++j) {
+            if (SameParity(i, j)) {
+                figure(i, j);
+            }
+        }
+    }
+}
+
 void DrawLine(kzlClass_GrafischeComponent& component, int x1, int y1, int x2, int y2);
 // Joins the points in order.
 void DrawPolyline(kzlClass_GrafischeComponent& component,

@@ -13,17 +13,6 @@ constexpr int crackPen = 30;
 constexpr int wavePen = 20;
 constexpr int latticeStep = 125;
 
-// Calls the figure for every checkerboard cell of a grid.
-template <class Figure> void ForEachCheckerCell(int columns, int rows, Figure figure) {
-    for (int i = 0; i < columns; ++i) {
-        for (int j = 0; j < rows; ++j) {
-            if (SameParity(i, j)) {
-                figure(i, j);
-            }
-        }
-    }
-}
-
 } // namespace
 
 void kzlClass_Septarien_Symbool::DrawFigure() {

@@ -21,17 +21,6 @@ void ForEachStaggeredCell(int columns, int height, int top, int pitch, int shift
     }
 }
 
-// The cells of a grid whose column and row numbers have the same parity.
-template <class Figure> void ForEachCheckerCell(int columns, int rows, Figure figure) {
-    for (int i = 0; i < columns; ++i) {
-        for (int j = 0; j < rows; ++j) {
-            if (SameParity(i, j)) {
-                figure(i, j);
-            }
-        }
-    }
-}
-
 // Full-width lines at y = T - pitch * k for k = 1 to the count.
 void DrawRowLines(kzlClass_GrafischeComponent& symbol, const platform::Rect& r, int pitch,
                   int count) {

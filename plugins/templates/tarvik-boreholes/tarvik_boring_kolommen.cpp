@@ -4,6 +4,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/common/reading_frame.h"
+#include "plugins/templates/tarvik-boreholes/tarvik_codes.h"
 #include "plugins/templates/tarvik-boreholes/tarvik_kop.h"
 #include "plugins/templates/tarvik-common/tarvik_query.h"
 
@@ -12,16 +13,7 @@
 
 namespace {
 
-struct Code {
-    const char* kolom;
-    const char* code;
-    bool datum = false;
-};
-
-// The depth field is repainted on rows 1, 6, 11, ...
-constexpr int rijenPerVerversing = 5;
-
-constexpr Code beschrijvingCodes[] = {
+constexpr TarvikCode beschrijvingCodes[] = {
     {"org_describer_nm", "OBL"},
     {"describer_nm", "BL"},
     {"dsc_wet_dry_cd", "ND"},
@@ -40,7 +32,7 @@ constexpr Code beschrijvingCodes[] = {
     {"remark", "OPM"},
 };
 
-constexpr Code laagCodes[] = {
+constexpr TarvikCode laagCodes[] = {
     {"bottom_depth", "LDO"},
     {"top_depth", "LDB"},
     {"lithology_cd", "GD"},
@@ -94,7 +86,7 @@ constexpr Code laagCodes[] = {
 
 // Before and after the calcium-carbonate class, which a sub-layer writes
 // with "CA" in front.
-constexpr Code subLaagCodesVoor[] = {
+constexpr TarvikCode subLaagCodesVoor[] = {
     {"sublayer_lithology_cd", "SLG"},  {"sublayer_thickness_cd", "SLD"},
     {"sublayer_thickness_pct", "SLP"}, {"clay_admix_cd", "BK"},
     {"gravel_admix_cd", "BG"},         {"humus_admix_cd", "BH"},
@@ -102,7 +94,7 @@ constexpr Code subLaagCodesVoor[] = {
     {"peat_amorph_cd", "VAM"},         {"sand_compaction_cd", "ZC"},
     {"consistency_cd", "CO"},          {"sand_sorting_cd", "ZS"},
 };
-constexpr Code subLaagCodesNa[] = {
+constexpr TarvikCode subLaagCodesNa[] = {
     {"darkgrain_fraction_cd", "DKH"},
     {"glauc_fraction_cd", "GCH"},
     {"mica_fraction_cd", "GLH"},
@@ -160,7 +152,7 @@ constexpr std::pair<const char*, const char*> categorieen[] = {
     {"ARCHEOL_INDICATOR", "AIS"},
 };
 
-constexpr Code interpretatieCodes[] = {
+constexpr TarvikCode interpretatieCodes[] = {
     {"org_describer_nm", "OBS"},
     {"describer_nm", "BS"},
     {"description_date", "DS", true},
@@ -170,32 +162,18 @@ constexpr Code interpretatieCodes[] = {
     {"version_nr", "VS"},
 };
 
-constexpr Code stratigrafieCodes[] = {
+constexpr TarvikCode stratigrafieCodes[] = {
     {"bottom_depth", "SDO"},    {"top_depth", "SDB"},        {"unit_cd", "S"},
     {"alt_unit_cd", "AS"},      {"pushed_by_ice_cd", "GST"}, {"internal_remark", "OPMI"},
     {"external_remark", "OPM"},
 };
 
-constexpr Code boormethodeCodes[] = {
+constexpr TarvikCode boormethodeCodes[] = {
     {"bottom_depth", "LDO"},
     {"top_depth", "BDO"},
     {"drill_diameter", "BMD"},
     {"drill_method_cd", "BM"},
 };
-
-template <std::size_t N>
-void VoegCodesToe(const TarvikQuery& rij, const Code (&codes)[N], std::string& tekst,
-                  bool subLaag = false) {
-    for (const Code& code : codes) {
-        const std::string waarde = rij.Tekst(code.kolom);
-        AppendCode(code.code, code.datum ? TarvikDatum(waarde) : waarde, tekst, subLaag);
-    }
-}
-
-void Eis(const TarvikQuery& query, const std::string& wat) {
-    if (query.Mislukt())
-        throw TarvikLeesFout(wat);
-}
 
 class KolomLezer {
 public:
@@ -286,7 +264,7 @@ private:
 
     void LeesLagen(TarvikKolom& kolom, const std::string& beschrijving) {
         std::string kolommen;
-        for (const Code& code : laagCodes)
+        for (const TarvikCode& code : laagCodes)
             kolommen += std::string(kolommen.empty() ? "" : ",\t") + code.kolom;
         TarvikQuery lagen(m_Verbinding, "SELECT " + kolommen +
                                             "  FROM lth_interval_vw  WHERE description_dbk = " +
@@ -305,10 +283,10 @@ private:
 
     void LeesSubLagen(TarvikKolom& kolom, const std::string& beschrijving) {
         std::string kolommen = "li.bottom_depth";
-        for (const Code& code : subLaagCodesVoor)
+        for (const TarvikCode& code : subLaagCodesVoor)
             kolommen += std::string(",\tlis.") + code.kolom;
         kolommen += ",\tlis.CACO3_fraction_NEN5104_cd";
-        for (const Code& code : subLaagCodesNa)
+        for (const TarvikCode& code : subLaagCodesNa)
             kolommen += std::string(",\tlis.") + code.kolom;
         TarvikQuery subLagen(m_Verbinding,
                              "SELECT " + kolommen +

@@ -4,17 +4,12 @@
 #include "framework/helpers/text_helpers.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
+#include "plugins/templates/tarvik-boreholes/tarvik_codes.h"
 #include "plugins/templates/tarvik-common/tarvik_query.h"
 
 namespace {
 
-struct Code {
-    const char* kolom;
-    const char* code;
-    bool datum = false;
-};
-
-constexpr Code locatieCodes[] = {
+constexpr TarvikCode locatieCodes[] = {
     {"x_crd_accuracy", "AXCO"},
     {"y_crd_accuracy", "AYCO"},
     {"operator_crd_nm", "BLO"},
@@ -33,19 +28,19 @@ constexpr Code locatieCodes[] = {
     {"toponym_nm", "PL"},
 };
 
-constexpr Code hoogteCodes[] = {
+constexpr TarvikCode hoogteCodes[] = {
     {"water_depth", "NGW"},         {"vert_datum_cd", "RV"}, {"height", "MA"},
     {"method_cd", "MAB"},           {"accuracy", "AMA"},     {"operator_nm", "BHG"},
     {"elevation_date", "DH", true},
 };
 
-constexpr Code aliasCodes[] = {
+constexpr TarvikCode aliasCodes[] = {
     {"alias_nm", "AN"},     {"remark", "OPMA"},     {"source_nm", "ORGA"},
     {"project_nm", "PNMA"}, {"project_nr", "PNRA"},
 };
 
-constexpr Code boringCodesVoor[] = {{"gi_type_cd", "SB"}, {"cis_code", "CIS"}};
-constexpr Code boringCodesNa[] = {
+constexpr TarvikCode boringCodesVoor[] = {{"gi_type_cd", "SB"}, {"cis_code", "CIS"}};
+constexpr TarvikCode boringCodesNa[] = {
     {"start_date", "DB", true},
     {"end_date", "DBE", true},
     {"drilling_org_nm", "UIT"},
@@ -59,7 +54,7 @@ constexpr Code boringCodesNa[] = {
     {"remark", "OPM"},
 };
 
-constexpr Code sonderingCodes[] = {
+constexpr TarvikCode sonderingCodes[] = {
     {"cpt_nr", "BNR"},
     {"surveying_date", "DS", true},
     {"operator_nm", "UIT"},
@@ -88,19 +83,6 @@ constexpr Code sonderingCodes[] = {
     {"creation_date", "DAD", true},
     {"modification_date", "DWD", true},
 };
-
-template <std::size_t N>
-void VoegCodesToe(const TarvikQuery& rij, const Code (&codes)[N], std::string& tekst) {
-    for (const Code& code : codes) {
-        const std::string waarde = rij.Tekst(code.kolom);
-        AppendCode(code.code, code.datum ? TarvikDatum(waarde) : waarde, tekst, false);
-    }
-}
-
-void Eis(const TarvikQuery& query, const std::string& wat) {
-    if (query.Mislukt())
-        throw TarvikLeesFout(wat);
-}
 
 // A coordinate in metres as millimetres, for the XCO and YCO items.
 std::string Millimeters(const std::string& meters) {

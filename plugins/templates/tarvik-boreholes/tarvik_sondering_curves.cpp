@@ -3,6 +3,7 @@
 #include "framework/helpers/conversion_helpers.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/common/reading_frame.h"
+#include "plugins/templates/tarvik-boreholes/tarvik_codes.h"
 #include "plugins/templates/tarvik-boreholes/tarvik_kop.h"
 #include "plugins/templates/tarvik-common/tarvik_query.h"
 
@@ -15,18 +16,12 @@ constexpr const char* kanalen[] = {
     "CONUS", "PLKL",   "WRGT",   "WTR1", "WTR2", "WTR3", "HELLING0", "HELLING1", "HELLING2", "TVD",
     "TIJD",  "CORCON", "NETCON", "BQ",   "CWG",  "VG",   "IWTR",     "TVG",      "EVG"};
 constexpr int eersteKanaal = 2;
-constexpr int rijenPerVerversing = 5;
 
 struct Spoor {
     int volgnummer = 0;
     std::string kanaal;
     std::string eenheid;
 };
-
-void Eis(const TarvikQuery& query, const std::string& wat) {
-    if (query.Mislukt())
-        throw TarvikLeesFout(wat);
-}
 
 int DiepteSpoor(kzlClass_SetManager& verbinding, const std::string& id, const char* naam) {
     TarvikQuery spoor(verbinding,

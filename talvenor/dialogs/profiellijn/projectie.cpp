@@ -12,7 +12,7 @@ constexpr double radialen = 0.017453292519444445;
 
 constexpr std::int64_t minimum = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t maximum = std::numeric_limits<std::int32_t>::max();
-constexpr std::int32_t eenMeter = 1000;
+constexpr std::int32_t meterInMm = 1000;
 
 bool Past(std::int64_t waarde) {
     return waarde >= minimum && waarde <= maximum;
@@ -79,10 +79,10 @@ Projectie ProjecteerTussen(Coordinaat a, Coordinaat locatie, Coordinaat b) {
 std::optional<std::int32_t> VasteAfstand(int modus, std::int32_t werkelijkeAfstand,
                                          std::int32_t papierAfstand, std::int32_t xSchaal) {
     const std::int64_t afstand = modus == 2 ? std::int64_t(papierAfstand) * xSchaal
-                                            : std::int64_t(werkelijkeAfstand) * eenMeter;
+                                            : std::int64_t(werkelijkeAfstand) * meterInMm;
     if (!Past(afstand))
         return std::nullopt;
-    return static_cast<std::int32_t>(std::max<std::int64_t>(afstand, eenMeter));
+    return static_cast<std::int32_t>(std::max<std::int64_t>(afstand, meterInMm));
 }
 
 std::optional<std::vector<Coordinaat>> VasteAfstandPosities(Coordinaat eerste, std::size_t aantal,

@@ -23,11 +23,7 @@
 
 namespace {
 
-const char* const caption = "Talvenor";
-
-QString Tekst(const std::string& tekst) {
-    return platform::ui::toQString(tekst);
-}
+const char* const activexCaption = "Talvenor";
 
 } // namespace
 
@@ -35,7 +31,7 @@ dlg_ActiveXSettings::dlg_ActiveXSettings(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       m_EigenMeldingen(this) {
-    setWindowTitle(Tekst("Kolomweergave Specifieke Instellingen"));
+    setWindowTitle(platform::ui::toQString("Kolomweergave Specifieke Instellingen"));
     m_pComponent = new QComboBox(this);
     m_pComponent->setObjectName(QString::number(componentId));
     m_pParameters = new QListWidget(this);
@@ -45,29 +41,29 @@ dlg_ActiveXSettings::dlg_ActiveXSettings(QWidget* parent)
     m_pOmschrijving = new QLineEdit(this);
     m_pOmschrijving->setObjectName(QString::number(omschrijvingId));
     m_pOmschrijving->setReadOnly(true);
-    m_pAanpassen = new QPushButton(Tekst("Aan&passen"), this);
+    m_pAanpassen = new QPushButton(platform::ui::toQString("Aan&passen"), this);
     m_pAanpassen->setObjectName(QString::number(aanpassenId));
-    auto* ok = new QPushButton(Tekst("OK"), this);
+    auto* ok = new QPushButton(platform::ui::toQString("OK"), this);
     ok->setObjectName(QString::number(okId));
     ok->setDefault(true);
-    auto* annuleren = new QPushButton(Tekst("&Annuleren"), this);
+    auto* annuleren = new QPushButton(platform::ui::toQString("&Annuleren"), this);
     annuleren->setObjectName(QString::number(annulerenId));
 
     auto* waarde = new QHBoxLayout;
     waarde->addWidget(m_pWaarde, 1);
     waarde->addWidget(m_pAanpassen);
     auto* keuze = new QFormLayout;
-    keuze->addRow(Tekst("Kolomweergave component:"), m_pComponent);
+    keuze->addRow(platform::ui::toQString("Kolomweergave component:"), m_pComponent);
     auto* form = new QFormLayout;
-    form->addRow(Tekst("Waarde :"), waarde);
-    form->addRow(Tekst("Gewenst invoertype :"), m_pOmschrijving);
+    form->addRow(platform::ui::toQString("Waarde :"), waarde);
+    form->addRow(platform::ui::toQString("Gewenst invoertype :"), m_pOmschrijving);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
     knoppen->addWidget(ok);
     knoppen->addWidget(annuleren);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(keuze);
-    layout->addWidget(new QLabel(Tekst("Parameters"), this));
+    layout->addWidget(new QLabel(platform::ui::toQString("Parameters"), this));
     layout->addWidget(m_pParameters, 1);
     layout->addLayout(form);
     layout->addLayout(knoppen);
@@ -104,7 +100,7 @@ void dlg_ActiveXSettings::OnInitDialog() {
                 "SELECT activex.naam, activex.activexID WHERE type_cd = 'KOLOM_WEERGAVE'", 1,
                 nullptr, 1)) {
             for (; !rijen->IsEOF(); rijen->MoveNext()) {
-                const QString naam = Tekst(rijen->sGetNextMember());
+                const QString naam = platform::ui::toQString(rijen->sGetNextMember());
                 m_pComponent->addItem(naam, static_cast<qlonglong>(rijen->lGetNextMember()));
             }
             m_pDatabase->CloseQuery(rijen);
@@ -125,7 +121,7 @@ void dlg_ActiveXSettings::OnComponentGekozen() {
         kzlClass_KolomWeergave* kolom = m_pDefinities->ZoekKolomWeergave(m_Component);
         if (!kolom) {
             Meldingen().show("Kolomweergave component " + m_Component + " is niet aangemaakt!!!",
-                             caption, platform::Buttons::Ok, platform::Icon::None);
+                             activexCaption, platform::Buttons::Ok, platform::Icon::None);
             return;
         }
         ComponentParameterRegels nieuw;
@@ -154,9 +150,9 @@ void dlg_ActiveXSettings::OnParameterGekozen() {
         return;
     m_Parameter = *gekozen.parameter;
     const bool perDefinitie = IsDatadefinitieType(m_Parameter.type);
-    m_pWaarde->setText(
-        Tekst(perDefinitie ? UitgevouwenWaarde(m_Parameter.waarde) : m_Parameter.waarde));
-    m_pOmschrijving->setText(Tekst(m_Parameter.omschrijving));
+    m_pWaarde->setText(platform::ui::toQString(perDefinitie ? UitgevouwenWaarde(m_Parameter.waarde)
+                                                            : m_Parameter.waarde));
+    m_pOmschrijving->setText(platform::ui::toQString(m_Parameter.omschrijving));
     m_pWaarde->setEnabled(!perDefinitie);
     m_pAanpassen->setEnabled(perDefinitie);
 }
@@ -196,7 +192,7 @@ void dlg_ActiveXSettings::OnAanpassen() {
     if (!ok || IngevouwenWaarde(waarde) == m_Parameter.waarde)
         return;
     Bewaar(IngevouwenWaarde(waarde));
-    m_pWaarde->setText(Tekst(waarde));
+    m_pWaarde->setText(platform::ui::toQString(waarde));
 }
 
 bool dlg_ActiveXSettings::OnOK() {

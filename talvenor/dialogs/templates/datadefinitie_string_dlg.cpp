@@ -20,10 +20,6 @@ namespace {
 const char* const bestandFilter = "ABM file (*.abm)|*.abm|BST file (*.bst)|*.bst|";
 constexpr int kolomMarge = 30;
 
-QString Tekst(const std::string& tekst) {
-    return platform::ui::toQString(tekst);
-}
-
 } // namespace
 
 dlg_DatadefinitieString::dlg_DatadefinitieString(QWidget* parent)
@@ -32,17 +28,17 @@ dlg_DatadefinitieString::dlg_DatadefinitieString(QWidget* parent)
     m_pLijst = new QTreeWidget(this);
     m_pLijst->setObjectName(QString::number(lijstId));
     m_pLijst->setRootIsDecorated(false);
-    m_pLijst->setHeaderLabels({Tekst("naam"), Tekst("waarde")});
+    m_pLijst->setHeaderLabels({platform::ui::toQString("naam"), platform::ui::toQString("waarde")});
     m_pLabel = new QLabel(this);
     m_pLabel->setObjectName(QString::number(labelId));
     m_pWaarde = new QLineEdit(this);
     m_pWaarde->setObjectName(QString::number(waardeId));
-    m_pBladeren = new QPushButton(Tekst("&Bladeren"), this);
+    m_pBladeren = new QPushButton(platform::ui::toQString("&Bladeren"), this);
     m_pBladeren->setObjectName(QString::number(bladerenId));
-    auto* ok = new QPushButton(Tekst("OK"), this);
+    auto* ok = new QPushButton(platform::ui::toQString("OK"), this);
     ok->setObjectName(QString::number(okId));
     ok->setDefault(true);
-    auto* annuleren = new QPushButton(Tekst("&Annuleren"), this);
+    auto* annuleren = new QPushButton(platform::ui::toQString("&Annuleren"), this);
     annuleren->setObjectName(QString::number(annulerenId));
 
     auto* waarde = new QHBoxLayout;
@@ -74,16 +70,17 @@ int dlg_DatadefinitieString::DoModal() {
 }
 
 void dlg_DatadefinitieString::OnInitDialog() {
-    setWindowTitle(Tekst(m_Titel));
+    setWindowTitle(platform::ui::toQString(m_Titel));
     const bool bestand = ToUpper(TrimStr(m_Type)) == "DD_FILE";
-    m_pLabel->setText(Tekst(bestand ? "Bestandsnaam" : "Waarde"));
+    m_pLabel->setText(platform::ui::toQString(bestand ? "Bestandsnaam" : "Waarde"));
     m_pBladeren->setEnabled(bestand);
     m_nRij = -1;
     m_pLijst->clear();
     if (m_pDefinities)
         for (const auto& [sleutel, waarde] :
              NormaliseerDatadefinitieWaarden(m_Waarde, *m_pDefinities))
-            new QTreeWidgetItem(m_pLijst, {Tekst(sleutel), Tekst(waarde)});
+            new QTreeWidgetItem(
+                m_pLijst, {platform::ui::toQString(sleutel), platform::ui::toQString(waarde)});
     for (int kolom = 0; kolom < 2; ++kolom) {
         const int breedte = m_pLijst->header()->sectionSize(kolom);
         m_pLijst->resizeColumnToContents(kolom);
@@ -109,7 +106,7 @@ void dlg_DatadefinitieString::OnRijGekozen() {
 void dlg_DatadefinitieString::OnBladeren() {
     if (const std::optional<std::string> pad = platform::ui::chooseFileToSave(
             this, m_Titel, bestandFilter, "", platform::ui::fromQString(m_pWaarde->text())))
-        m_pWaarde->setText(Tekst(*pad));
+        m_pWaarde->setText(platform::ui::toQString(*pad));
 }
 
 void dlg_DatadefinitieString::OnOK() {

@@ -19,11 +19,7 @@
 
 namespace {
 
-const char* const caption = "Talvenor";
-
-QString Tekst(const std::string& tekst) {
-    return platform::ui::toQString(tekst);
-}
+const char* const kolomParametersCaption = "Talvenor";
 
 } // namespace
 
@@ -32,7 +28,7 @@ dlg_KolomSpecifiekeParameters::dlg_KolomSpecifiekeParameters(QWidget* parent)
     // Inside the profile-template dialog it is a page, not a window.
     if (parent)
         setWindowFlags(Qt::Widget);
-    setWindowTitle(Tekst("Kolomspecifieke instellingen"));
+    setWindowTitle(platform::ui::toQString("Kolomspecifieke instellingen"));
     m_pComponenten = new QListWidget(this);
     m_pComponenten->setObjectName(QString::number(componentenId));
     m_pParameters = new QListWidget(this);
@@ -42,24 +38,24 @@ dlg_KolomSpecifiekeParameters::dlg_KolomSpecifiekeParameters(QWidget* parent)
     m_pOmschrijving = new QLineEdit(this);
     m_pOmschrijving->setObjectName(QString::number(omschrijvingId));
     m_pOmschrijving->setReadOnly(true);
-    m_pAanpassen = new QPushButton(Tekst("&Aanpassen"), this);
+    m_pAanpassen = new QPushButton(platform::ui::toQString("&Aanpassen"), this);
     m_pAanpassen->setObjectName(QString::number(aanpassenId));
-    m_pOk = new QPushButton(Tekst("&OK"), this);
+    m_pOk = new QPushButton(platform::ui::toQString("&OK"), this);
     m_pOk->setObjectName(QString::number(okId));
-    m_pAnnuleren = new QPushButton(Tekst("&Annuleren"), this);
+    m_pAnnuleren = new QPushButton(platform::ui::toQString("&Annuleren"), this);
     m_pAnnuleren->setObjectName(QString::number(annulerenId));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(Tekst("Kolomweergave Component:"), this), 0, 0);
-    grid->addWidget(new QLabel(Tekst("Parameters:"), this), 0, 1);
+    grid->addWidget(new QLabel(platform::ui::toQString("Kolomweergave Component:"), this), 0, 0);
+    grid->addWidget(new QLabel(platform::ui::toQString("Parameters:"), this), 0, 1);
     grid->addWidget(m_pComponenten, 1, 0);
     grid->addWidget(m_pParameters, 1, 1);
     auto* waarde = new QHBoxLayout;
-    waarde->addWidget(new QLabel(Tekst("Waarde:"), this));
+    waarde->addWidget(new QLabel(platform::ui::toQString("Waarde:"), this));
     waarde->addWidget(m_pWaarde, 1);
     waarde->addWidget(m_pAanpassen);
     auto* omschrijving = new QHBoxLayout;
-    omschrijving->addWidget(new QLabel(Tekst("Gewenste invoertype:"), this));
+    omschrijving->addWidget(new QLabel(platform::ui::toQString("Gewenste invoertype:"), this));
     omschrijving->addWidget(m_pOmschrijving, 1);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
@@ -89,7 +85,7 @@ int dlg_KolomSpecifiekeParameters::DoModal() {
 }
 
 void dlg_KolomSpecifiekeParameters::Melding(const std::string& tekst) {
-    Meldingen().show(tekst, caption, platform::Buttons::Ok, platform::Icon::None);
+    Meldingen().show(tekst, kolomParametersCaption, platform::Buttons::Ok, platform::Icon::None);
 }
 
 void dlg_KolomSpecifiekeParameters::OnInitDialog() {
@@ -98,7 +94,7 @@ void dlg_KolomSpecifiekeParameters::OnInitDialog() {
     m_pComponenten->clear();
     if (m_pDefinities)
         for (const kzlClass_KolomWeergave* kolom : m_pDefinities->GetKolomWeergaven())
-            m_pComponenten->addItem(Tekst(kolom->GetNaam()));
+            m_pComponenten->addItem(platform::ui::toQString(kolom->GetNaam()));
     m_pWaarde->setEnabled(false);
     m_pAanpassen->setEnabled(false);
 }
@@ -133,8 +129,8 @@ void dlg_KolomSpecifiekeParameters::OnParameterGekozen() {
     const std::optional<KolomParameter>& parameter = gekozen.parameter;
     if (parameter) {
         m_Parameter = *parameter;
-        m_pWaarde->setText(Tekst(m_Parameter.waarde));
-        m_pOmschrijving->setText(Tekst(m_Parameter.omschrijving));
+        m_pWaarde->setText(platform::ui::toQString(m_Parameter.waarde));
+        m_pOmschrijving->setText(platform::ui::toQString(m_Parameter.omschrijving));
     }
     const bool tabel = parameter && parameter->IsTabel();
     m_pWaarde->setEnabled(parameter && !tabel);
@@ -165,6 +161,6 @@ void dlg_KolomSpecifiekeParameters::OnAanpassen() {
     m_Parameter.waarde = VanTabelEditor(editor.GetValue());
     m_Parameter.type = "LIST\r" + m_Parameter.KolomTypen();
     m_Parameter.naam = m_Parameter.WeergaveNaam() + "\r" + m_Parameter.Kolomkoppen();
-    m_pWaarde->setText(Tekst(m_Parameter.waarde));
+    m_pWaarde->setText(platform::ui::toQString(m_Parameter.waarde));
     Bewaar();
 }

@@ -27,8 +27,9 @@
 namespace {
 
 const char* const naamVerplicht = "De naam voor de nieuwe template moet verplicht ingevuld worden";
-const char* const naamBestaat = "Er bestaat al een template met deze naam! Kies een nieuwe naam.";
-constexpr QSize lijstMaat{220, 90};
+const char* const templateNaamBestaat =
+    "Er bestaat al een template met deze naam! Kies een nieuwe naam.";
+constexpr QSize templateLijstMaat{220, 90};
 
 } // namespace
 
@@ -54,7 +55,7 @@ dlg_ProfielTemplate::dlg_ProfielTemplate(QWidget* parent)
     auto* rapport = new QWidget(m_pTabs);
     m_pRapporten = new QListWidget(rapport);
     m_pRapporten->setObjectName(QString::number(rapportLijstId));
-    m_pRapporten->setMinimumSize(units.toPixels(lijstMaat));
+    m_pRapporten->setMinimumSize(units.toPixels(templateLijstMaat));
     auto* rapportLayout = new QVBoxLayout(rapport);
     rapportLayout->addWidget(new QLabel(platform::ui::toQString("Gebruiker templates:"), rapport));
     rapportLayout->addWidget(m_pRapporten, 1);
@@ -178,7 +179,8 @@ bool dlg_ProfielTemplate::OnOK() {
         }
         const long anders = opslag.ZoekTemplateId(naam);
         if (anders != 0 && anders != m_nTemplateId) {
-            Meldingen().show(naamBestaat, "Talvenor", platform::Buttons::Ok, platform::Icon::None);
+            Meldingen().show(templateNaamBestaat, "Talvenor", platform::Buttons::Ok,
+                             platform::Icon::None);
             return false;
         }
     }

@@ -19,7 +19,7 @@ const char* const foutInData = "Er zit een fout in de ingevoerde data";
 const char* const foutBijwerken = "Er is een fout opgetreden tijdens het updaten";
 const char* const onbekendeTemplate =
     "De template staat niet (meer) in de programma database; er is niets gewijzigd.";
-const char* const caption = "Talvenor";
+const char* const opslagCaption = "Talvenor";
 
 // Value types of template parameters (ref_parameter.typeID).
 constexpr long geheelGetalType = 2;
@@ -83,7 +83,7 @@ ProfielTemplateOpslag::ProfielTemplateOpslag(kzlClass_ProgrammaDatabase* databas
     : m_pDatabase(database), m_Meldingen(meldingen) {}
 
 void ProfielTemplateOpslag::Melding(const std::string& tekst, platform::Icon icoon) {
-    m_Meldingen.show(tekst, caption, platform::Buttons::Ok, icoon);
+    m_Meldingen.show(tekst, opslagCaption, platform::Buttons::Ok, icoon);
 }
 
 bool ProfielTemplateOpslag::MagWijzigen() {

@@ -24,10 +24,10 @@
 
 namespace {
 
-const char* const caption = "Profiel template instellen";
+const char* const templatesCaption = "Profiel template instellen";
 const char* const beschermd =
     "Het is niet toegestaan om de \"standaard\" of \"standaard lite\" template te verwijderen";
-constexpr QSize lijstMaat{160, 100};
+constexpr QSize templatesLijstMaat{160, 100};
 constexpr int itemDatabase = Qt::UserRole;
 
 QPushButton* Knop(const char* tekst, int id, QWidget* parent) {
@@ -46,11 +46,11 @@ dlg_ProfielTemplates::dlg_ProfielTemplates(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       m_EigenMeldingen(this) {
-    setWindowTitle(platform::ui::toQString(caption));
+    setWindowTitle(platform::ui::toQString(templatesCaption));
     const platform::ui::DialogUnits units(font());
     m_pLijst = new QListWidget(this);
     m_pLijst->setObjectName(QString::number(lijstId));
-    m_pLijst->setMinimumSize(units.toPixels(lijstMaat));
+    m_pLijst->setMinimumSize(units.toPixels(templatesLijstMaat));
     m_pOmschrijving = new QPlainTextEdit(this);
     m_pOmschrijving->setObjectName(QString::number(omschrijvingId));
     m_pOmschrijving->setReadOnly(true);
@@ -208,12 +208,14 @@ void dlg_ProfielTemplates::OnVerwijder() {
         return;
     const std::string naam = m_Geselecteerd;
     if (naam == "standaard" || naam == "standaard lite") {
-        Meldingen().show(beschermd, caption, platform::Buttons::Ok, platform::Icon::Warning);
+        Meldingen().show(beschermd, templatesCaption, platform::Buttons::Ok,
+                         platform::Icon::Warning);
         return;
     }
-    if (Meldingen().show(
-            "Weet u zeker dat u de template '" + naam + "' permanent wilt verwijderen?", caption,
-            platform::Buttons::YesNo, platform::Icon::Question) != platform::AnswerYes)
+    if (Meldingen().show("Weet u zeker dat u de template '" + naam +
+                             "' permanent wilt verwijderen?",
+                         templatesCaption, platform::Buttons::YesNo,
+                         platform::Icon::Question) != platform::AnswerYes)
         return;
     if (!opslag.Verwijderen(opslag.ZoekTemplateId(naam, GeselecteerdeDatabase())))
         return;

@@ -30,11 +30,7 @@ const char* const ongeldig = "De ingevoerde waarde is ongeldig.";
 const char* const nietVeranderbaar =
     "Dit parametertype kan (in deze versie) nog niet veranderd worden.";
 const char* const voorbeeldTekst = "Font Voorbeeld";
-const char* const caption = "Talvenor";
-
-QString Tekst(const std::string& tekst) {
-    return platform::ui::toQString(tekst);
-}
+const char* const templateParametersCaption = "Talvenor";
 
 } // namespace
 
@@ -64,7 +60,7 @@ dlg_TemplateParameters::dlg_TemplateParameters(QWidget* parent)
     m_pHint->setObjectName(QString::number(hintId));
     m_pHint->setWordWrap(true);
     m_pHint->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_pAanpassen = new QPushButton(Tekst("&Aanpassen"), this);
+    m_pAanpassen = new QPushButton(platform::ui::toQString("&Aanpassen"), this);
     m_pAanpassen->setObjectName(QString::number(aanpassenId));
     m_pVoorbeeld = new QTextEdit(this);
     m_pVoorbeeld->setObjectName(QString::number(voorbeeldId));
@@ -76,10 +72,10 @@ dlg_TemplateParameters::dlg_TemplateParameters(QWidget* parent)
     waarde->addWidget(m_pOpNeer);
     waarde->addWidget(m_pAanpassen);
     auto* form = new QFormLayout;
-    form->addRow(Tekst("Waarde:"), waarde);
-    form->addRow(Tekst("Gewenste invoertype:"), m_pHint);
+    form->addRow(platform::ui::toQString("Waarde:"), waarde);
+    form->addRow(platform::ui::toQString("Gewenste invoertype:"), m_pHint);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(Tekst("Parameters:"), this));
+    layout->addWidget(new QLabel(platform::ui::toQString("Parameters:"), this));
     layout->addWidget(m_pParameters, 1);
     layout->addWidget(m_pOmschrijving);
     layout->addLayout(form);
@@ -110,7 +106,8 @@ void dlg_TemplateParameters::OnInitDialog() {
                       "WHERE parameterID > 0  ORDER BY parameterID ASC ";
     if (kzlClass_EmptyRecordset* rijen = m_pDatabase->Query(query, 1, nullptr, m_nDatabase)) {
         for (; !rijen->IsEOF(); rijen->MoveNext()) {
-            auto* item = new QListWidgetItem(Tekst(TrimStr(rijen->sGetNextMember())));
+            auto* item =
+                new QListWidgetItem(platform::ui::toQString(TrimStr(rijen->sGetNextMember())));
             item->setData(Qt::UserRole, static_cast<qlonglong>(rijen->lGetNextMember()));
             m_pParameters->addItem(item);
         }
@@ -132,7 +129,7 @@ void dlg_TemplateParameters::OnParameterGekozen() {
             1, nullptr, m_nDatabase)) {
         if (!rij->IsEOF()) {
             m_Factor = TrimStr(rij->sGetNextMember());
-            m_pOmschrijving->setPlainText(Tekst(rij->sGetNextMember()));
+            m_pOmschrijving->setPlainText(platform::ui::toQString(rij->sGetNextMember()));
         }
         m_pDatabase->CloseQuery(rij);
     }
@@ -142,17 +139,17 @@ void dlg_TemplateParameters::OnParameterGekozen() {
             m_nType = std::labs(rij->lGetNextMember());
         m_pDatabase->CloseQuery(rij);
     }
-    m_pHint->setText(Tekst(template_parameter::InvoerHint(m_nType, Code())));
+    m_pHint->setText(platform::ui::toQString(template_parameter::InvoerHint(m_nType, Code())));
     if (m_pInstellingen) {
         const template_parameter::Weergave waarde =
             template_parameter::ToonWaarde(*m_pInstellingen, Code(), m_nType, m_Factor);
         if (waarde.getoond)
-            m_pWaarde->setText(Tekst(waarde.tekst));
+            m_pWaarde->setText(platform::ui::toQString(waarde.tekst));
         if (m_nType == template_parameter::lettertype) {
             platform::LogicalFont font;
             m_pInstellingen->GetFontParameter(Code(), &font);
             m_pVoorbeeld->setCurrentFont(SchermFont(font));
-            m_pVoorbeeld->setPlainText(Tekst(voorbeeldTekst));
+            m_pVoorbeeld->setPlainText(platform::ui::toQString(voorbeeldTekst));
             m_pVoorbeeld->setAlignment(Qt::AlignCenter);
         }
     }
@@ -180,20 +177,21 @@ void dlg_TemplateParameters::OnWaardeVerlaten() {
     case template_parameter::Resultaat::opgeslagen:
         return;
     case template_parameter::Resultaat::nietVeranderbaar:
-        Meldingen().show(nietVeranderbaar, caption, platform::Buttons::Ok,
+        Meldingen().show(nietVeranderbaar, templateParametersCaption, platform::Buttons::Ok,
                          platform::Icon::Information);
         return;
     case template_parameter::Resultaat::ongeldig:
-        Meldingen().show(ongeldig, caption, platform::Buttons::Ok, platform::Icon::Warning);
-        m_pWaarde->setText(Tekst(vorige.tekst));
+        Meldingen().show(ongeldig, templateParametersCaption, platform::Buttons::Ok,
+                         platform::Icon::Warning);
+        m_pWaarde->setText(platform::ui::toQString(vorige.tekst));
         m_pWaarde->setFocus();
         return;
     }
 }
 
 void dlg_TemplateParameters::OnOpNeer(int stap) {
-    m_pWaarde->setText(
-        Tekst(LongToStr(StrToInt(platform::ui::fromQString(m_pWaarde->text())) + stap)));
+    m_pWaarde->setText(platform::ui::toQString(
+        LongToStr(StrToInt(platform::ui::fromQString(m_pWaarde->text())) + stap)));
     OnWaardeVerlaten();
 }
 

@@ -48,7 +48,7 @@ template <> struct Family<dlg_RorudozHerstel> {
     static constexpr QSize size{228, 188};
 };
 
-template <class Widget> Widget* control(QWidget* dialog, int id) {
+template <class Widget> Widget* familieControl(QWidget* dialog, int id) {
     auto* widget = dialog->findChild<Widget*>(QString::number(id));
     EXPECT_NE(widget, nullptr) << "control " << id;
     return widget;
@@ -88,10 +88,10 @@ TYPED_TEST(HerstelFamilyTest, ShowsItsOwnCaptionLabelAndButtons) {
         auto* label = dialog->findChild<QLabel*>("label");
         EXPECT_EQ(label->text(), F::label);
         EXPECT_GE(label->width(), label->sizeHint().width()) << "label cut off";
-        EXPECT_EQ(control<Edit>(dialog, TypeParam::aangetroffenNaamId)->text(), "ZANDIG");
-        EXPECT_EQ(control<QPushButton>(dialog, dlg_DocumentHerstel::cancelId)->isEnabled(),
+        EXPECT_EQ(familieControl<Edit>(dialog, TypeParam::aangetroffenNaamId)->text(), "ZANDIG");
+        EXPECT_EQ(familieControl<QPushButton>(dialog, dlg_DocumentHerstel::cancelId)->isEnabled(),
                   F::annuleerEnabled);
-        EXPECT_FALSE(control<QPushButton>(dialog, dlg_DocumentHerstel::okId)->isEnabled());
+        EXPECT_FALSE(familieControl<QPushButton>(dialog, dlg_DocumentHerstel::okId)->isEnabled());
         EXPECT_FALSE(dialog->findChild<QLabel*>("icon")->pixmap().isNull());
         const platform::ui::DialogUnits units(dialog->font());
         EXPECT_EQ(dialog->size(), units.toPixels(F::size));
@@ -108,14 +108,15 @@ TYPED_TEST(HerstelFamilyTest, ShowsItsOwnCaptionLabelAndButtons) {
 TYPED_TEST(HerstelFamilyTest, OffersTheKeysAndReturnsTheDefinitionChosen) {
     ModalScript script;
     script.act([](QWidget* dialog) {
-        auto* list = control<QListWidget>(dialog, TypeParam::listId);
+        auto* list = familieControl<QListWidget>(dialog, TypeParam::listId);
         ASSERT_EQ(list->count(), 2);
         EXPECT_EQ(list->item(0)->text(), "BORING");
         EXPECT_EQ(list->item(1)->text(), "SONDERING");
         list->setCurrentRow(0);
-        EXPECT_EQ(control<MultiLineEdit>(dialog, dlg_DocumentHerstel::omschrijvingId)->content(),
-                  "Boring \x96 NEN");
-        control<QPushButton>(dialog, dlg_DocumentHerstel::okId)->click();
+        EXPECT_EQ(
+            familieControl<MultiLineEdit>(dialog, dlg_DocumentHerstel::omschrijvingId)->content(),
+            "Boring \x96 NEN");
+        familieControl<QPushButton>(dialog, dlg_DocumentHerstel::okId)->click();
     });
     TypeParam dialog;
     dialog.SetAangetroffenNaam("BORING OUD");

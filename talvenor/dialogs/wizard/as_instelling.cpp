@@ -12,8 +12,6 @@ constexpr int bereik = 2;
 constexpr int schaling = 3;
 constexpr int schalingEnBereik = 4;
 constexpr int papierVanSchaal = 2;
-constexpr int honderdsteMm = 100;
-constexpr double duizendsteM = 1000.0;
 // What the profile's Y-scale column receives with the scale.
 constexpr std::int32_t ySchaalCode = 1000000;
 

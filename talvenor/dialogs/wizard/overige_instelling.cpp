@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int honderdsteMm = 100;
 const char* const margeTeKlein = "Deze marge moet gelijk of groter zijn dan : ";
 
 // The orientation codes 1-4 as texts; another code gives the default.

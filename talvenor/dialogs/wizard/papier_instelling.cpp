@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int honderdsteMm = 100;
 const char* const groterDanNul = "Vul een waarde groter dan 0 in.";
 
 } // namespace

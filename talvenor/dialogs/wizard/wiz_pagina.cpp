@@ -1,13 +1,10 @@
 #include "talvenor/dialogs/wizard/wiz_pagina.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "framework/helpers/conversion_helpers.h"
 #include "platform/ui/qt_text.h"
-
-namespace {
-const char* const wizardTitel = "SetupWizard";
-} // namespace
 
 wiz_Pagina::wiz_Pagina(int paginaNummer, const char* titel, QWidget* parent)
     : QWidget(parent), m_nPaginaNummer(paginaNummer), m_Titel(Tekst(titel)) {}
@@ -41,4 +38,10 @@ void wiz_Pagina::ToonGetal(QLineEdit& edit, long waarde) {
 
 QString wiz_Pagina::Tekst(const char* tekst) {
     return platform::ui::toQString(tekst);
+}
+
+QPushButton* WizardKnop(const char* tekst, int id, QWidget* parent) {
+    auto* knop = new QPushButton(platform::ui::toQString(tekst), parent);
+    knop->setObjectName(QString::number(id));
+    return knop;
 }

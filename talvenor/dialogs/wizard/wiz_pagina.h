@@ -8,6 +8,13 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QPushButton;
+
+// The title of the wizard and of its boxes.
+inline constexpr const char* wizardTitel = "SetupWizard";
+
+// A push button of a wizard page, named by its control id.
+QPushButton* WizardKnop(const char* tekst, int id, QWidget* parent);
 
 // A page of the setup wizard. It is initialised when it is first shown and
 // writes its values into the template settings when the user leaves it and

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kolomBreedte = 200;
+constexpr int koppelingKolomBreedte = 200;
 constexpr int omschrijvingHoogte = 48;
 
 QPlainTextEdit* Omschrijving(int id, QWidget* parent) {
@@ -48,7 +48,7 @@ wiz_SetupDlg2::wiz_SetupDlg2(QWidget* parent) : wiz_Pagina(2, "Datainterpretatie
     m_pKoppelingen->setObjectName(QString::number(koppelingenId));
     m_pKoppelingen->setRootIsDecorated(false);
     m_pKoppelingen->setHeaderLabels({Tekst("Interpretatie"), Tekst("Definitie")});
-    m_pKoppelingen->header()->resizeSection(0, kolomBreedte);
+    m_pKoppelingen->header()->resizeSection(0, koppelingKolomBreedte);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(m_pDefinities, 0, 0);

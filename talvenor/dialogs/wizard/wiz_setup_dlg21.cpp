@@ -25,13 +25,7 @@
 namespace {
 
 const char* const geenLegenda = "Er was geen legenda geselecteerd";
-constexpr int kolomBreedte = 110;
-
-QPushButton* Knop(const char* tekst, int id, QWidget* parent) {
-    auto* knop = new QPushButton(platform::ui::toQString(tekst), parent);
-    knop->setObjectName(QString::number(id));
-    return knop;
-}
+constexpr int legendaKolomBreedte = 110;
 
 } // namespace
 
@@ -40,17 +34,17 @@ wiz_SetupDlg21::wiz_SetupDlg21(QWidget* parent) : wiz_Pagina(21, "Riruriv keuze"
     m_pKoppelingen->setObjectName(QString::number(koppelingenId));
     m_pLegendas = new QListWidget(this);
     m_pLegendas->setObjectName(QString::number(legendasId));
-    m_pKoppel = Knop("&Koppel", koppelId, this);
-    m_pOntkoppel = Knop("&Ontkoppel", ontkoppelId, this);
-    m_pOmhoog = Knop("\x5E", omhoogId, this);
-    m_pOmlaag = Knop("v", omlaagId, this);
+    m_pKoppel = WizardKnop("&Koppel", koppelId, this);
+    m_pOntkoppel = WizardKnop("&Ontkoppel", ontkoppelId, this);
+    m_pOmhoog = WizardKnop("\x5E", omhoogId, this);
+    m_pOmlaag = WizardKnop("v", omlaagId, this);
     m_pKolommen = new QTreeWidget(this);
     m_pKolommen->setObjectName(QString::number(kolommenId));
     m_pKolommen->setRootIsDecorated(false);
     m_pKolommen->setHeaderLabels(
         {Tekst("Interpretatie"), Tekst("Riruriv"), Tekst("Definitie"), Tekst("Breedte")});
     for (int kolom = 0; kolom < 3; ++kolom)
-        m_pKolommen->header()->resizeSection(kolom, kolomBreedte);
+        m_pKolommen->header()->resizeSection(kolom, legendaKolomBreedte);
     m_pBreedte = MaakEdit(breedteId, this);
 
     auto* verplaats = new QVBoxLayout;

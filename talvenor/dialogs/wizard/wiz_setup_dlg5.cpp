@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int duizendsteM = 1000;
+constexpr int mmPerMeter = 1000;
 
-void Regel(QGridLayout& grid, int rij, const QString& label, QLineEdit* edit,
-           const QString& eenheid) {
+void RegelMetEenheid(QGridLayout& grid, int rij, const QString& label, QLineEdit* edit,
+                     const QString& eenheid) {
     auto* tekst = new QLabel(label);
     tekst->setBuddy(edit);
     grid.addWidget(tekst, rij, 0);
@@ -46,23 +46,23 @@ wiz_SetupDlg5::wiz_SetupDlg5(QWidget* parent) : wiz_Pagina(5, "X-as instellingen
     m_pMeestRechts = MaakEdit(meestRechtsId, m_pBereikGroep);
     m_pMeestRechts->setReadOnly(true);
     auto* bereikGrid = new QGridLayout(m_pBereikGroep);
-    Regel(*bereikGrid, 0, Tekst("Van:"), m_pVan, Tekst("m"));
-    Regel(*bereikGrid, 1, Tekst("Tot:"), m_pTot, Tekst("m"));
-    Regel(*bereikGrid, 2, Tekst("Meest rechtse locatie:"), m_pMeestRechts, Tekst("m"));
+    RegelMetEenheid(*bereikGrid, 0, Tekst("Van:"), m_pVan, Tekst("m"));
+    RegelMetEenheid(*bereikGrid, 1, Tekst("Tot:"), m_pTot, Tekst("m"));
+    RegelMetEenheid(*bereikGrid, 2, Tekst("Meest rechtse locatie:"), m_pMeestRechts, Tekst("m"));
 
     m_pSchaalGroep = new QGroupBox(Tekst("X-schaal"), this);
     m_pSchaalGroep->setObjectName(QString::number(schaalGroepId));
     m_pSchaal = MaakEdit(schaalId, m_pSchaalGroep);
     auto* schaalGrid = new QGridLayout(m_pSchaalGroep);
-    Regel(*schaalGrid, 0, Tekst("1 :"), m_pSchaal, {});
+    RegelMetEenheid(*schaalGrid, 0, Tekst("1 :"), m_pSchaal, {});
 
     auto* ruimteGroep =
         new QGroupBox(Tekst("Ruimte voor eerste en na laatste locatierecord"), this);
     m_pLinks = MaakEdit(linksId, ruimteGroep);
     m_pRechts = MaakEdit(rechtsId, ruimteGroep);
     auto* ruimteGrid = new QGridLayout(ruimteGroep);
-    Regel(*ruimteGrid, 0, Tekst("Links:"), m_pLinks, Tekst("mm"));
-    Regel(*ruimteGrid, 1, Tekst("Rechts:"), m_pRechts, Tekst("mm"));
+    RegelMetEenheid(*ruimteGrid, 0, Tekst("Links:"), m_pLinks, Tekst("mm"));
+    RegelMetEenheid(*ruimteGrid, 1, Tekst("Rechts:"), m_pRechts, Tekst("mm"));
 
     m_pOnderbreken = new QCheckBox(Tekst("X as onderbreken voor breedte locatierecord"), this);
     m_pOnderbreken->setObjectName(QString::number(onderbrekenId));
@@ -81,7 +81,7 @@ void wiz_SetupDlg5::OnInitDialog() {
         return;
     m_As = LeesXAs(*m_pInstellingen);
     if (m_pProfiel)
-        ToonGetal(*m_pMeestRechts, m_pProfiel->GetXBereik().second / duizendsteM);
+        ToonGetal(*m_pMeestRechts, m_pProfiel->GetXBereik().second / mmPerMeter);
     if (m_As.maxBreedte == 0)
         m_As.maxBreedte = LeesGetal(*m_pMeestRechts);
 }

@@ -10,11 +10,11 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "platform/ui/qt_text.h"
+#include "talvenor/dialogs/wizard/template_waarde.h"
 #include "talvenor/document/profiel.h"
 
 namespace {
 
-constexpr double duizendsteM = 1000.0;
 constexpr int decimalen = 2;
 
 void Regel(QGridLayout& grid, int rij, const QString& label, QLineEdit* edit) {

@@ -17,18 +17,6 @@
 #include "talvenor/dialogs/wizard/wiz_setup_dlg6.h"
 #include "talvenor/dialogs/wizard/wiz_setup_header.h"
 
-namespace {
-
-const char* const wizardTitel = "SetupWizard";
-
-QPushButton* Knop(const char* tekst, int id, QWidget* parent) {
-    auto* knop = new QPushButton(platform::ui::toQString(tekst), parent);
-    knop->setObjectName(QString::number(id));
-    return knop;
-}
-
-} // namespace
-
 wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -65,11 +53,11 @@ wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget*
     QFont vet = m_pPaginaTitel->font();
     vet.setBold(true);
     m_pPaginaTitel->setFont(vet);
-    m_pVorige = Knop("< &Vorige", vorigeId, this);
-    m_pVolgende = Knop("&Volgende >", volgendeId, this);
-    m_pVoltooien = Knop("Voltooien", voltooienId, this);
-    m_pOk = Knop("OK", okId, this);
-    m_pAnnuleren = Knop("Annuleren", annulerenId, this);
+    m_pVorige = WizardKnop("< &Vorige", vorigeId, this);
+    m_pVolgende = WizardKnop("&Volgende >", volgendeId, this);
+    m_pVoltooien = WizardKnop("Voltooien", voltooienId, this);
+    m_pOk = WizardKnop("OK", okId, this);
+    m_pAnnuleren = WizardKnop("Annuleren", annulerenId, this);
     auto* knoppen = new QHBoxLayout;
     knoppen->addStretch(1);
     for (QPushButton* knop : {m_pVorige, m_pVolgende, m_pVoltooien, m_pOk, m_pAnnuleren})

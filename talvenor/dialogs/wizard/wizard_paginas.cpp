@@ -6,7 +6,7 @@ namespace {
 
 constexpr int eigenPapier = 0;
 constexpr int printerPapier = 1;
-constexpr int papierVanSchaal = 2;
+constexpr int paginaPapierVanSchaal = 2;
 
 void BuitenmargesNul(kzlClass_DocIni& instellingen) {
     for (int code :
@@ -43,7 +43,7 @@ WizardPaginas BereidPaginasVoor(kzlClass_DocIni& instellingen, bool nieuwProfiel
         if (paginas.papierKeuze == eigenPapier)
             BuitenmargesNul(instellingen);
         BinnenmargesTotBuitenmarges(instellingen);
-        if (paginas.papierKeuze == papierVanSchaal) {
+        if (paginas.papierKeuze == paginaPapierVanSchaal) {
             instellingen.SetParameter(INI_X_SCALE_AUTOMATIC, 0);
             instellingen.SetParameter(INI_Y_SCALE_AUTOMATIC, 0);
         }

@@ -10,7 +10,7 @@ namespace {
 
 // Answers every question with the element of the given name, or cancels;
 // remembers what it was asked.
-class ScriptedRepair : public DocumentRepair {
+class AnswerByNameRepair : public DocumentRepair {
 public:
     kzlClass_Datadefinitie*
     KiesDatadefinitie(const std::string& naam,
@@ -125,7 +125,7 @@ TEST_F(DefinitiesTest, FindsTheDefinitionThatHoldsAnInterpretation) {
 TEST_F(DefinitiesTest, AsksOnceForAMissingDefinitionAndRemembersTheChoice) {
     AddDefinition("Sbb5 lithostratigrafie 1975");
     kzlClass_Datadefinitie* chosen = AddDefinition("SBB5 LITHOSTRATIGRAFIE");
-    ScriptedRepair repair;
+    AnswerByNameRepair repair;
     repair.answer = "SBB5 LITHOSTRATIGRAFIE";
     registry.SetDocumentRepair(&repair);
 
@@ -142,7 +142,7 @@ TEST_F(DefinitiesTest, AsksOnceForAMissingDefinitionAndRemembersTheChoice) {
 TEST_F(DefinitiesTest, ACancelledOrUnaskedRepairGivesNothingAndIsAskedAgain) {
     AddDefinition("Boring");
     EXPECT_EQ(nullptr, registry.ZoekDatadefinitieOfHerstel("Oud"));
-    ScriptedRepair repair;
+    AnswerByNameRepair repair;
     registry.SetDocumentRepair(&repair);
     EXPECT_EQ(nullptr, registry.ZoekDatadefinitieOfHerstel("Oud"));
     EXPECT_EQ(nullptr, registry.ZoekDatadefinitieOfHerstel("Oud"));
@@ -153,7 +153,7 @@ TEST_F(DefinitiesTest, RepairsInterpretationsAndLegendsFromTheirOwnLists) {
     kzlClass_Datainterpretatie* interpretation =
         AddInterpretation(*AddDefinition("Boring"), "Lithologie");
     kzlClass_Rorudoz* legend = AddLegend("Lithologie");
-    ScriptedRepair repair;
+    AnswerByNameRepair repair;
     repair.answer = "LITHOLOGIE";
     registry.SetDocumentRepair(&repair);
     EXPECT_EQ(interpretation, registry.ZoekDatainterpretatieOfHerstel("Lith"));

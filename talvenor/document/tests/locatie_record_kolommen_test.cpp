@@ -8,7 +8,7 @@
 namespace {
 
 // y grows upwards: the record's top lies above its bottom.
-const platform::Rect plaats{1000, 5000, 1000, -3000};
+const platform::Rect locatiePlaats{1000, 5000, 1000, -3000};
 
 // One column as the tests see it: its location, its engines' column data
 // with their links, and its rectangle.
@@ -64,7 +64,7 @@ TEST_F(LocatieRecordKolommenTest, BuildsOneColumnPerColumnDataAndLinkWithALegend
     auto& k2 = w.Data(b2, w.boringen);
     (void)s1;
 
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     EXPECT_EQ(BouwNieuw(record), 3200);
 
     EXPECT_EQ(kolommen(record), (std::vector<Kolom>{
@@ -98,7 +98,7 @@ TEST_F(LocatieRecordKolommenTest, ColumnDataOfOneKeyShareAColumnOnlyWithDifferen
         wereld.Data(b1, wereld.boringen, 7, c.lid1);
         wereld.Data(b1, wereld.boringen, 7, c.lid2);
 
-        kzlClass_LocatieRecord record(&wereld.profielLocatie, nullptr, plaats);
+        kzlClass_LocatieRecord record(&wereld.profielLocatie, nullptr, locatiePlaats);
         record.BouwKolommenNieuw(wereld.koppelingen, wereld.docIni, nullptr);
         std::vector<std::size_t> counts;
         for (const auto& k : kolommen(record))
@@ -115,7 +115,7 @@ TEST_F(LocatieRecordKolommenTest, DataThatCanJoinNoColumnMadeInTheSameRunIsDropp
     auto& b1 = w.Locatie("B1");
     w.Data(b1, w.sonderingen, 1, 2);
     w.Data(b1, w.boringen, 1, 1);
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     record.SetFrameworkServices(&services);
     BouwNieuw(record);
     ASSERT_EQ(record.GetKolomLijst().GetCount(), 1u);
@@ -141,7 +141,7 @@ TEST_F(LocatieRecordKolommenTest,
     w.Data(w.Locatie("B1"), w.boringen);
     expectBoxes(2);
 
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     record.SetFrameworkServices(&services);
     BouwNieuw(record);
     EXPECT_EQ(boxTexts(), (std::vector<std::string>{
@@ -159,7 +159,7 @@ TEST_F(LocatieRecordKolommenTest, NewColumnsGetRegistryTemplateAndWidthSettingsI
     w.Link(koppeling, w.lithologie, &w.legenda, 900);
     w.Data(w.Locatie("B1"), w.boringen);
 
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     record.SetDetailModus(1);
     StubCallLog().clear();
     record.BouwKolommenNieuw(w.koppelingen, w.docIni, &definities);
@@ -202,7 +202,7 @@ protected:
 };
 
 TEST_F(LocatieRecordBijwerkenTest, AnUpToDateRecordStaysAsItIs) {
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     Bouw(record);
     const auto before = kolommen(record);
     const auto pointers = kolomPointers(record);
@@ -224,7 +224,7 @@ TEST_F(LocatieRecordBijwerkenTest, ARecordWithOneLocationAndNoColumnsIsBuiltFrom
     auto& b = wereld.Locatie("B");
     auto& k = wereld.Data(b, wereld.boringen);
 
-    kzlClass_LocatieRecord record(&wereld.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&wereld.profielLocatie, nullptr, locatiePlaats);
     EXPECT_EQ(record.BouwKolommen(wereld.koppelingen, wereld.docIni, nullptr), 900);
     EXPECT_EQ(kolommen(record),
               (std::vector<Kolom>{{&b, {{&k, &link}}, {1000, 5000, 1900, -3000}}}));
@@ -254,7 +254,7 @@ TEST_F(LocatieRecordBijwerkenTest, ColumnsOutOfLocationOrderOrALocationWithoutCo
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+        kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
         BouwNieuw(record);
         c.damage(record);
         StubCallLog().clear();
@@ -277,7 +277,7 @@ TEST_F(LocatieRecordBijwerkenTest, ColumnsStandByDefinitionLinkThenColumnDataThe
     auto& sonderingen = w.Koppel(w.sonderingen);
     auto& qc = w.Link(sonderingen, w.sondeerkolom, &w.legenda, 500);
     auto& s1 = w.Data(*b1, w.sonderingen, 2);
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     Bouw(record);
     auto& qc2 = w.Link(*boringen, w.sondeerkolom, &w.legenda, 300);
 
@@ -319,7 +319,7 @@ protected:
 };
 
 TEST_F(LocatieRecordEenLocatieTest, ANewLinkAddsOnlyItsColumnWhichTheLayingPutsInLinkOrder) {
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     Bouw(record);
     const auto oud = kolomPointers(record);
     ASSERT_EQ(oud.size(), 3u);
@@ -350,7 +350,7 @@ TEST_F(LocatieRecordEenLocatieTest,
     for (const auto& c : cases) {
         SCOPED_TRACE(c.progId);
         w.lithologie.SetKolomWeergave("Stubkolom", c.progId);
-        kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+        kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
         Bouw(record);
         ASSERT_EQ(record.GetKolomLijst().GetCount(), 3u);
         auto& nieuw = w.Link(*boringen, w.sondeerkolom, &w.legenda, 300);
@@ -387,7 +387,7 @@ TEST_F(LocatieRecordEenLocatieTest, ARemovedDefinitionLinkGetsNoColumnsInAnyBuil
         SCOPED_TRACE(geval.naam);
         for (kzlClass_DefinitieKoppeling* koppeling : {boringen, sonderingen})
             koppeling->SetVerwijderd(false);
-        kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+        kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
         if (geval.eerstGebouwd) {
             Bouw(record);
             ASSERT_EQ(record.GetKolomLijst().GetCount(), 3u);
@@ -402,7 +402,7 @@ TEST_F(LocatieRecordEenLocatieTest, ARemovedDefinitionLinkGetsNoColumnsInAnyBuil
 }
 
 TEST_F(LocatieRecordBijwerkenTest, AColumnWhoseLinkLeftItsDefinitionLinkLeavesTheRecord) {
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     Bouw(record);
     const std::unique_ptr<kzlClass_InterpretatieKoppeling> weg = boringen->RemoveKoppeling(mon);
     ASSERT_TRUE(weg);
@@ -417,7 +417,7 @@ TEST_F(LocatieRecordBijwerkenTest, AColumnWhoseLinkLeftItsDefinitionLinkLeavesTh
 
 TEST_F(LocatieRecordBijwerkenTest, HeeftKolomMatchesKeyAndOptionallyMember) {
     w.Data(*b1, w.boringen, 3, 8);
-    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, locatiePlaats);
     BouwNieuw(record);
     const struct {
         std::int32_t sleutel, lid;

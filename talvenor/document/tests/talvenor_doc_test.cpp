@@ -32,11 +32,6 @@
 
 namespace {
 
-// What the import template was asked, in order.
-std::vector<std::string>& TemplateCalls() {
-    return StubTemplateScript().calls;
-}
-
 using Calls = std::vector<std::string>;
 using namespace archive_bytes;
 

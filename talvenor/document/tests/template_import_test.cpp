@@ -9,11 +9,6 @@
 
 namespace {
 
-// What the import template was asked, in order.
-std::vector<std::string>& TemplateCalls() {
-    return StubTemplateScript().calls;
-}
-
 using Calls = std::vector<std::string>;
 
 class TemplateImportTest : public StubPluginTest {

@@ -12,27 +12,27 @@
 
 namespace {
 
-constexpr const char* caption = "Databron keuze";
+constexpr const char* databronCaption = "Databron keuze";
 // The design's sizes, in dialog units.
-constexpr QSize listUnits{180, 70};
-constexpr int omschrijvingHeight = 40;
+constexpr QSize databronListUnits{180, 70};
+constexpr int databronOmschrijvingHeight = 40;
 
 } // namespace
 
 dlg_DatabronKeuze::dlg_DatabronKeuze(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(platform::ui::toQString(caption));
+    setWindowTitle(platform::ui::toQString(databronCaption));
     const platform::ui::DialogUnits units(font());
     m_List = new platform::ui::ListBox(platform::ui::ItemOrder::AsInserted, this);
     m_List->setObjectName(QString::number(listId));
-    m_List->setMinimumSize(units.toPixels(listUnits));
+    m_List->setMinimumSize(units.toPixels(databronListUnits));
     connect(m_List, &QListWidget::currentRowChanged, this, [this] { OnSelChange(); });
     connect(m_List, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     m_OmschrijvingEdit = new platform::ui::MultiLineEdit(this);
     m_OmschrijvingEdit->setObjectName(QString::number(omschrijvingId));
     m_OmschrijvingEdit->setReadOnly(true);
-    m_OmschrijvingEdit->setFixedHeight(units.vertical(omschrijvingHeight));
+    m_OmschrijvingEdit->setFixedHeight(units.vertical(databronOmschrijvingHeight));
     QPalette greyed = m_OmschrijvingEdit->palette();
     greyed.setColor(QPalette::Base, greyed.color(QPalette::Window));
     m_OmschrijvingEdit->setPalette(greyed);

@@ -13,30 +13,30 @@
 
 namespace {
 
-constexpr const char* caption = "Selecteer gebruikerstemplate";
+constexpr const char* templateCaption = "Selecteer gebruikerstemplate";
 constexpr const char* groepTekst = "Selecteer template";
 constexpr int descriptionCode = -1;
 // The design's list size, in dialog units.
-constexpr QSize listUnits{160, 80};
-constexpr int omschrijvingHeight = 30;
+constexpr QSize templateListUnits{160, 80};
+constexpr int templateOmschrijvingHeight = 30;
 
 } // namespace
 
 CGebruikersTemplateDlg::CGebruikersTemplateDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-    setWindowTitle(platform::ui::toQString(caption));
+    setWindowTitle(platform::ui::toQString(templateCaption));
     const platform::ui::DialogUnits units(font());
     auto* groep = new QGroupBox(platform::ui::toQString(groepTekst), this);
     m_List = new platform::ui::ListBox(platform::ui::ItemOrder::Sorted, groep);
     m_List->setObjectName(QString::number(listId));
-    m_List->setMinimumSize(units.toPixels(listUnits));
+    m_List->setMinimumSize(units.toPixels(templateListUnits));
     connect(m_List, &QListWidget::currentRowChanged, this, [this] { OnSelChange(); });
     connect(m_List, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     m_OmschrijvingEdit = new platform::ui::MultiLineEdit(groep);
     m_OmschrijvingEdit->setObjectName(QString::number(omschrijvingId));
     m_OmschrijvingEdit->setReadOnly(true);
-    m_OmschrijvingEdit->setFixedHeight(units.vertical(omschrijvingHeight));
+    m_OmschrijvingEdit->setFixedHeight(units.vertical(templateOmschrijvingHeight));
     QPalette greyed = m_OmschrijvingEdit->palette();
     greyed.setColor(QPalette::Base, greyed.color(QPalette::Window));
     m_OmschrijvingEdit->setPalette(greyed);

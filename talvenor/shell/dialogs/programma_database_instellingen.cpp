@@ -23,7 +23,7 @@ using platform::ui::toQString;
 
 namespace {
 
-constexpr const char* caption = "Programma database instellingen";
+constexpr const char* instellingenCaption = "Programma database instellingen";
 constexpr const char* centraalTitel = "Centrale programma database (voor synchronisatie):";
 constexpr const char* lokaalTitel = "Lokale programma database:";
 constexpr const char* naamTekst = "DSN Naam / Pad:";
@@ -59,7 +59,7 @@ dlg_ProgrammaDatabaseInstellingen::dlg_ProgrammaDatabaseInstellingen(
                           Qt::WindowCloseButtonHint),
       m_Settings(settings), m_OwnMessages(std::make_unique<platform::ui::MessageBoxSink>(this)),
       m_pMessages(m_OwnMessages.get()), m_FileChooser(chooseDatabaseFile) {
-    setWindowTitle(toQString(caption));
+    setWindowTitle(toQString(instellingenCaption));
     const platform::ui::DialogUnits units(font());
 
     // One group per database: label, editable sorted list, browse button.

@@ -20,7 +20,7 @@ namespace {
 constexpr char kenmerkGroep[] = "#KENMERKGROEP#";
 constexpr std::int32_t labelBreedte = 1000;
 
-platform::LogicalFont Lettertype(std::int32_t grootte, std::int32_t gewicht, bool cursief) {
+platform::LogicalFont SectieLettertype(std::int32_t grootte, std::int32_t gewicht, bool cursief) {
     platform::LogicalFont font = RapportStandaardFont();
     font.height = grootte;
     font.width = grootte;
@@ -30,9 +30,9 @@ platform::LogicalFont Lettertype(std::int32_t grootte, std::int32_t gewicht, boo
     return font;
 }
 
-const platform::LogicalFont normaal = Lettertype(5, 0, false);
-const platform::LogicalFont cursief = Lettertype(5, 0, true);
-const platform::LogicalFont vet = Lettertype(5, 900, false);
+const platform::LogicalFont normaal = SectieLettertype(5, 0, false);
+const platform::LogicalFont cursief = SectieLettertype(5, 0, true);
+const platform::LogicalFont vet = SectieLettertype(5, 900, false);
 
 std::string ObjectWaarde(const kzlClass_Datadefinitie* definitie, const std::string& tekst,
                          const kzlClass_BoorstaatObject& item) {
@@ -220,7 +220,7 @@ std::int32_t RapportOpmaak::MaakKolomgroepKop(std::int32_t y, kzlClass_Locatie& 
         return y;
     kzlClass_RapportPagina sectie;
     const std::int32_t grootte = m_pTemplate->GetKolomgroepKopFontSize();
-    Font(sectie, Lettertype(grootte, grootte < 5 ? 900 : 400, false));
+    Font(sectie, SectieLettertype(grootte, grootte < 5 ? 900 : 400, false));
     titel = definitie->GetOmschrijving();
     const std::int32_t d =
         Tekst(sectie, m_Cursor.links, y + 10, m_Cursor.rechts, titel, kzlClass_RapportTekst::links)

@@ -5,6 +5,7 @@
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 
 #include <gtest/gtest.h>
@@ -16,14 +17,6 @@
 using Kind = platform::DrawingCall::Kind;
 
 namespace {
-
-// One millimetre of depth per logical unit below the top at 0.
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 4000, -3000}; }
-};
 
 void AddRow(kzlClass_KolomData& data, std::int32_t depth, const std::string& text) {
     auto value = std::make_unique<kzlClass_AttribuutWaarde>(depth, text);
@@ -53,7 +46,7 @@ struct Column {
     kzlClass_AnalogeReeks& Curve(const char* code) { return *display().ZoekCurve(code); }
 
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 4000, -3000}};
     AnalogeKolom component;
 };
 

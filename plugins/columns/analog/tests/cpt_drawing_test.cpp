@@ -10,6 +10,7 @@
 #include "framework/dxf_writer.h"
 #include "platform/painter/painter_device_context.h"
 #include "platform/recording_device_context.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/templates/gef/sondering_lezer.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/locatie.h"
@@ -23,14 +24,6 @@
 #include <filesystem>
 
 namespace {
-
-// 1:100 on paper below a top at 0: a millimetre of depth per logical unit.
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 5000, -21000}; }
-};
 
 constexpr std::int32_t bottom = -21000;
 
@@ -79,7 +72,7 @@ protected:
     kzlClass_LocatieKaart map;
     RorudozFixture legend{kzlClass_DataCriteriumEenheid::waardeOrientatie,
                           {{"CONUS", "CONUS", "QC"}, {"WRGT", "WRGT", "RF"}}};
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 5000, -21000}};
     AnalogeKolom analog;
     YSchaalKolomInterface scale;
 };

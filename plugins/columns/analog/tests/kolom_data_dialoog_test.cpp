@@ -3,6 +3,7 @@
 
 #include "framework/kolom_data.h"
 #include "platform/ui/testing/widget_test.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 
 #include <QAbstractButton>
@@ -12,16 +13,9 @@
 
 namespace {
 
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 2000, -3000}; }
-};
-
 // A column with the curves CONUS and PLKL over two rows.
-struct Column {
-    Column()
+struct DialoogKolom {
+    DialoogKolom()
         : legend(kzlClass_DataCriteriumEenheid::waardeOrientatie,
                  {{"CONUS", "CONUS", "QC"}, {"PLKL", "PLKL", "FS"}}) {
         legend.data.SetKolomKopTekst("BNR=S1 UNITS=\"CONUS:MPa;PLKL:MPa\"");
@@ -39,14 +33,14 @@ struct Column {
     kzlClass_AnalogeKolomWeergave& display() { return component.GetDisplay(); }
 
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 2000, -3000}};
     AnalogeKolom component;
 };
 
 } // namespace
 
 TEST(KolomDataDialoog, ShowsAKnownPercentageAsItsItemAndAnUnknownAsTheFault) {
-    Column column;
+    DialoogKolom column;
     kzlClass_AnalogeReeks& conus = *column.display().ZoekCurve("CONUS");
     EXPECT_EQ(kolom_data_dialoog::Lees(conus).schaal, "100%");
     conus.SetSchaalPercentage(33);
@@ -55,7 +49,7 @@ TEST(KolomDataDialoog, ShowsAKnownPercentageAsItsItemAndAnUnknownAsTheFault) {
 }
 
 TEST(KolomDataDialoog, AppliesTypedValuesAndIgnoresZeros) {
-    Column column;
+    DialoogKolom column;
     kzlClass_AnalogeReeks& conus = *column.display().ZoekCurve("CONUS");
     kolom_data_dialoog::CurveStaat staat = kolom_data_dialoog::Lees(conus);
     staat.schaal = "33%";
@@ -77,7 +71,7 @@ TEST(KolomDataDialoog, AppliesTypedValuesAndIgnoresZeros) {
 }
 
 TEST(KolomDataDialoog, ListsEveryRowWithDepthValueAndUnit) {
-    Column column;
+    DialoogKolom column;
     EXPECT_EQ(kolom_data_dialoog::WaardeRegels(*column.display().ZoekCurve("PLKL")),
               (std::vector<std::string>{"1.000 m - 0.100 MPa", "2.500 m - -99999.000 MPa"}));
 }
@@ -85,7 +79,7 @@ TEST(KolomDataDialoog, ListsEveryRowWithDepthValueAndUnit) {
 class KolomDataInstellenTest : public platform::ui::testing::WidgetTest {};
 
 TEST_F(KolomDataInstellenTest, KeepsTheChangesOfACurveWhenAnotherIsChosen) {
-    Column column;
+    DialoogKolom column;
     dlg_KolomDataInstellen dialog(column.display());
     auto* step = static_cast<QLineEdit*>(dialog.Control(dlg_KolomDataInstellen::stapId));
     step->setText(QStringLiteral("2.5"));
@@ -113,7 +107,7 @@ TEST_F(KolomDataInstellenTest, WithoutCurvesTheCurveControlsAreDisabled) {
 }
 
 TEST_F(KolomDataInstellenTest, ShowsEveryTextUnclipped) {
-    Column column;
+    DialoogKolom column;
     dlg_KolomDataInstellen dialog(column.display());
     dialog.show();
     for (QWidget* child : dialog.findChildren<QWidget*>()) {

@@ -4,6 +4,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
+#include "plugins/columns/common/ui/named_widget.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -26,11 +27,6 @@ using platform::ui::toQString;
 
 constexpr const char* voorbeeldTekst = "Voorbeeld Schaling";
 constexpr int tekenFontSchaal = 6;
-
-template <class Widget> Widget* Named(Widget* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
 
 QRadioButton* Radio(const char* tekst, int id, QWidget* ouder, QButtonGroup* groep) {
     auto* knop = Named(new QRadioButton(toQString(tekst), ouder), id);

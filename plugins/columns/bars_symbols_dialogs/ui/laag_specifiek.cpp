@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
+#include "plugins/columns/common/ui/named_widget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,11 +18,6 @@ namespace {
 using platform::ui::toQString;
 
 constexpr int dataHoogte = 40;
-
-template <class Widget> Widget* Named(Widget* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
 
 } // namespace
 

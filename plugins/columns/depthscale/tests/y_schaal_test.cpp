@@ -9,6 +9,7 @@
 #include "platform/archive.h"
 #include "platform/painter/painter_device_context.h"
 #include "platform/recording_device_context.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "talvenor/document/rorudoz_engine.h"
 
 #include <QGuiApplication>
@@ -20,20 +21,6 @@
 #include <filesystem>
 
 namespace {
-
-// 1:100 on paper: a millimetre of depth is one logical unit below the top.
-class LinearSchaal : public ProfielSchaal {
-public:
-    explicit LinearSchaal(platform::Rect gebied) : m_Gebied(gebied) {}
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override {
-        return m_Gebied.top - diepte;
-    }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return m_Gebied.top - py; }
-    platform::Rect Tekengebied() const override { return m_Gebied; }
-
-private:
-    platform::Rect m_Gebied;
-};
 
 const platform::Rect gebied{0, 0, 20000, -20000};
 const platform::Rect layout{-1500, 0, 21500, -20000};

@@ -108,7 +108,7 @@ TEST(BoorgatLaagWeergave, StoresTheShortRecordEndingAtItsDetailMode) {
 TEST(BoorgatInrichting, OneTubeWithoutBackfillTakesTwoSlotsAndTheFirstQuarter) {
     BoorgatData buis{"PB2", "PEILBUIS", {{2000, "ST=BUIS"}, {3000, "ST=FILTER"}}};
     BoorgatInrichtingKolom component;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 2000, -12000}};
     component.GetDisplay().SetProfielSchaal(&schaal);
     component.setBoundRect({0, 0, 200, -12000});
     component.setObj(kolom_weergave::set_tag::legendEngine, &buis.engine());
@@ -166,7 +166,7 @@ TEST(BoorgatInrichting, DrawsAReducerAsASlantedPieceBetweenItsNeighbours) {
 TEST(BoorgatInrichting, AReducerFirstDrawsNoPieceAndNeverARectangle) {
     BoorgatData buis{"PB3", "PEILBUIS", {{1000, "ST=VS"}, {3000, "ST=FILTER BDI=50"}}};
     BoorgatInrichtingKolom component;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 2000, -12000}};
     component.GetDisplay().SetProfielSchaal(&schaal);
     component.setBoundRect({0, 0, 200, -12000});
     component.setObj(kolom_weergave::set_tag::detailMode, nullptr);
@@ -224,7 +224,7 @@ TEST(BoorgatInrichting, RefusesAnInterpretationOfAnotherOrientation) {
 TEST(BoorgatInrichting, SegmentsOfEqualDepthReadTheirOwnTexts) {
     BoorgatData buis{"PB4", "PEILBUIS", {{1000, "ST=BUIS BDI=50"}, {1000, "ST=FILTER BDI=50"}}};
     BoorgatInrichtingKolom component;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 2000, -12000}};
     component.GetDisplay().SetProfielSchaal(&schaal);
     component.setBoundRect({0, 0, 200, -12000});
     component.setObj(kolom_weergave::set_tag::legendEngine, &buis.engine());
@@ -244,7 +244,7 @@ TEST(BoorgatInrichting, PlacesTubeSegmentsAtTheirBottomDepthsBelowTheReference) 
     buis1.legend.data.SetMaaiveld(500);
     buis2.legend.data.SetMaaiveld(-200);
     BoorgatInrichtingKolom component;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 2000, -12000}};
     component.GetDisplay().SetProfielSchaal(&schaal);
     component.setBoundRect({0, 0, 200, -12000});
     for (BoorgatData* data : {&buis1, &buis2})

@@ -22,7 +22,7 @@ TEST(BoorgatKolomDialoog, ListsTheBackfillFirstAndTheLayersOfTheChosenEntry) {
 TEST(BoorgatKolomDialoog, BackfillAloneIsOneEntryThatCannotMove) {
     BoorgatData omstorting{"OMSTORTING", "OMSTORTING", {{1000, "OM=GRIND"}}};
     BoorgatInrichtingKolom component;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 2000, -12000}};
     component.GetDisplay().SetProfielSchaal(&schaal);
     component.setBoundRect({0, 0, 200, -5000});
     component.setObj(kolom_weergave::set_tag::legendEngine, &omstorting.engine());
@@ -82,7 +82,7 @@ TEST(BoorgatKolomDialoog, WithoutBoundaryLinesASegmentContinuingItsPatternLosesI
     BoorgatData buis{
         "PB5", "PEILBUIS", {{1000, "ST=BUIS"}, {1000, "ST=BUIS"}, {1000, "ST=FILTER"}}};
     BoorgatInrichtingKolom component;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 2000, -12000}};
     component.GetDisplay().SetProfielSchaal(&schaal);
     component.setBoundRect({0, 0, 200, -5000});
     component.setObj(kolom_weergave::set_tag::legendEngine, &buis.engine());

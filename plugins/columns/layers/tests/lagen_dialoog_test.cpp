@@ -2,22 +2,16 @@
 #include "plugins/columns/layers/lagen_kolom_weergave.h"
 
 #include "framework/kolom_data.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 4000, -5000}; }
-};
-
 // Three layers: sand, sand, clay at 1000, 2500 and 3000.
-struct Column {
-    Column()
+struct DialoogKolom {
+    DialoogKolom()
         : legend(kzlClass_DataCriteriumEenheid::expressieOrientatie,
                  {{"ZAND", "L=1", "Z"}, {"KLEI", "L=2", "K"}}) {
         for (const auto& [code, text] : std::vector<std::pair<std::int32_t, std::string>>{
@@ -35,7 +29,7 @@ struct Column {
     kzlClass_LaagWeergave& Layer(std::size_t n) { return *display.GetLagen().GetAt(n); }
 
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 4000, -5000}};
     kzlClass_LagenKolomWeergave display;
 };
 
@@ -45,7 +39,7 @@ using lagen_dialoog::LaagEigenschappen;
 } // namespace
 
 TEST(LagenKolomEigenschappen, OpensOnTheFirstLayerAndListsEveryLayer) {
-    Column column;
+    DialoogKolom column;
     KolomEigenschappen dialog(column.display);
     EXPECT_EQ(dialog.Regels(), (std::vector<std::string>{"1000 (900) - ZAND", "2500 (2400) - ZAND",
                                                          "3000 (2900) - KLEI"}));
@@ -81,7 +75,7 @@ TEST(LagenKolomEigenschappen, LayerSeparationSetsEveryBoundaryOrOnlyWhereTheUnit
         {false, {true, false, true}},
     };
     for (const auto& row : rows) {
-        Column column;
+        DialoogKolom column;
         column.Layer(1).SetSleutelBoven("ZAND");
         KolomEigenschappen dialog(column.display);
         dialog.GetStaat().grensElkeLaag = row.every;
@@ -96,7 +90,7 @@ TEST(LagenKolomEigenschappen, LayerSeparationSetsEveryBoundaryOrOnlyWhereTheUnit
 }
 
 TEST(LagenKolomEigenschappen, AnEditedUnitWithoutSettingItLeavesTheLayerAsItWas) {
-    Column column;
+    DialoogKolom column;
     KolomEigenschappen dialog(column.display);
     dialog.GetStaat().eenheid = "KLEI";
     dialog.Ok();
@@ -105,7 +99,7 @@ TEST(LagenKolomEigenschappen, AnEditedUnitWithoutSettingItLeavesTheLayerAsItWas)
 }
 
 TEST(LagenKolomEigenschappen, SettingAUnitKeysTheLayerAndTheKeyAboveOfTheNext) {
-    Column column;
+    DialoogKolom column;
     KolomEigenschappen dialog(column.display);
     dialog.GetStaat().eenheid = "KLEI";
     dialog.ZetEenheid();
@@ -124,7 +118,7 @@ TEST(LagenKolomEigenschappen, SettingAUnitKeysTheLayerAndTheKeyAboveOfTheNext) {
 }
 
 TEST(LagenKolomEigenschappen, OkWritesTheColumnFlagsAndTheSelectedLayer) {
-    Column column;
+    DialoogKolom column;
     KolomEigenschappen dialog(column.display);
     dialog.KiesLaag(1);
     auto& staat = dialog.GetStaat();
@@ -143,7 +137,7 @@ TEST(LagenKolomEigenschappen, OkWritesTheColumnFlagsAndTheSelectedLayer) {
 }
 
 TEST(LaagEigenschappen, OkWithAnUntouchedSpinKeepsATallLayer) {
-    Column column;
+    DialoogKolom column;
     kzlClass_LaagWeergave& layer = column.Layer(1);
     const platform::Rect before = layer.getBoundRect();
     ASSERT_GT(before.top - before.bottom, LaagEigenschappen::grootsteHoogte);
@@ -155,7 +149,7 @@ TEST(LaagEigenschappen, OkWithAnUntouchedSpinKeepsATallLayer) {
 }
 
 TEST(LaagEigenschappen, AMovedSpinSetsTheHeightAndTheNextLayersTop) {
-    Column column;
+    DialoogKolom column;
     kzlClass_LaagWeergave& layer = column.Layer(0);
     LaagEigenschappen dialog(layer, &column.Layer(1));
     EXPECT_EQ(dialog.GetStaat().hoogte, 900);

@@ -5,6 +5,7 @@
 #include "framework/kolom_data.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 
 #include <QAbstractButton>
@@ -16,15 +17,8 @@
 
 namespace {
 
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 4000, -5000}; }
-};
-
-struct Column {
-    Column()
+struct EigenschappenKolom {
+    EigenschappenKolom()
         : legend(kzlClass_DataCriteriumEenheid::expressieOrientatie,
                  {{"ZAND", "L=1", "Z"}, {"KLEI", "L=2", "K"}}) {
         for (const auto& [code, text] : std::vector<std::pair<std::int32_t, std::string>>{
@@ -41,7 +35,7 @@ struct Column {
     }
 
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 4000, -5000}};
     kzlClass_LagenKolomWeergave display;
 };
 
@@ -63,7 +57,7 @@ void ExpectUnclipped(QWidget& dialog) {
 class LagenEigenschappenTest : public platform::ui::testing::WidgetTest {};
 
 TEST_F(LagenEigenschappenTest, ColumnDialogShowsTheLayersAndEnablesTheLayerBoundaryByTheColumn) {
-    Column column;
+    EigenschappenKolom column;
     using Dialog = dlg_LagenKolomEigenschappen;
     Dialog dialog(column.display);
     dialog.show();
@@ -103,7 +97,7 @@ TEST_F(LagenEigenschappenTest, ColumnDialogWithoutLayersDisablesTheLayerActions)
 }
 
 TEST_F(LagenEigenschappenTest, LayerDialogShowsTheLayerAndOkWritesTheKey) {
-    Column column;
+    EigenschappenKolom column;
     kzlClass_LaagWeergave& layer = *column.display.GetLagen().GetAt(0);
     using Dialog = dlg_LaagEigenschappen;
     platform::ui::testing::ModalScript script;

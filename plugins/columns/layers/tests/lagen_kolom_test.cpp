@@ -6,6 +6,7 @@
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "platform/recording_message_sink.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,6 @@ using Kind = platform::DrawingCall::Kind;
 namespace set_tag = kolom_weergave::set_tag;
 
 namespace {
-
-// One logical unit of paper per unit of depth below the top at 0.
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 4000, -5000}; }
-};
 
 // A borehole column over rows of layer texts; L=1 is sand, L=2 clay, L=3 peat.
 struct Column {
@@ -51,7 +44,7 @@ struct Column {
     }
 
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 4000, -5000}};
     LagenKolom component;
 };
 

@@ -3,6 +3,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/qt_text.h"
+#include "plugins/columns/common/ui/named_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,11 +22,6 @@ namespace {
 using platform::ui::fromQString;
 using platform::ui::toQString;
 using Logica = lagen_dialoog::LaagEigenschappen;
-
-template <class Widget> Widget* Named(Widget* widget, int id) {
-    widget->setObjectName(QString::number(id));
-    return widget;
-}
 
 } // namespace
 

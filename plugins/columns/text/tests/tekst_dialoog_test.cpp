@@ -2,21 +2,15 @@
 #include "plugins/columns/text/tekst_kolom_weergave.h"
 
 #include "framework/kolom_data.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 4000, -5000}; }
-};
-
-struct Column {
-    Column()
+struct DialoogKolom {
+    DialoogKolom()
         : legend(kzlClass_DataCriteriumEenheid::expressieOrientatie,
                  {{"Zand", "L=1", "Z"}, {"Klei", "L=2", "K"}}) {
         for (const auto& [code, text] : std::vector<std::pair<std::int32_t, std::string>>{
@@ -33,7 +27,7 @@ struct Column {
     kzlClass_TekstLaagWeergave& Entry(std::size_t n) { return *display.GetLagen().GetAt(n); }
 
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 4000, -5000}};
     kzlClass_TekstKolomWeergave display;
 };
 
@@ -42,7 +36,7 @@ using tekst_dialoog::Eigenschappen;
 } // namespace
 
 TEST(TekstKolomEigenschappen, OpensOnTheFirstEntryAndListsEveryEntry) {
-    Column column;
+    DialoogKolom column;
     Eigenschappen dialog(column.display);
     EXPECT_EQ(dialog.Regels(), (std::vector<std::string>{"250 (250) - Zand", "800 (800) - Klei",
                                                          "1200 (1200) - Zand"}));
@@ -68,7 +62,7 @@ TEST(TekstKolomEigenschappen, AColumnWithoutEntriesHasNothingToHideOrBorder) {
 }
 
 TEST(TekstKolomEigenschappen, BorderLinesOnAndOffAgainLeaveEveryEntryWithABorder) {
-    Column column;
+    DialoogKolom column;
     column.display.SetGrenslijnen(false);
     Eigenschappen dialog(column.display);
     EXPECT_TRUE(dialog.LaagRandActief());
@@ -85,7 +79,7 @@ TEST(TekstKolomEigenschappen, BorderLinesOnAndOffAgainLeaveEveryEntryWithABorder
 }
 
 TEST(TekstKolomEigenschappen, OkWithoutTouchingAnythingLeavesTheColumn) {
-    Column column;
+    DialoogKolom column;
     Eigenschappen dialog(column.display);
     dialog.GetStaat().verbergen = true;
     dialog.Ok();
@@ -94,7 +88,7 @@ TEST(TekstKolomEigenschappen, OkWithoutTouchingAnythingLeavesTheColumn) {
 }
 
 TEST(TekstKolomEigenschappen, EntryChecksApplyAtOnceAndSelectingKeepsTheUnitName) {
-    Column column;
+    DialoogKolom column;
     Eigenschappen dialog(column.display);
     dialog.GetStaat().laagVerbergen = true;
     dialog.LaagVerbergen();

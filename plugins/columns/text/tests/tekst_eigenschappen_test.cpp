@@ -4,6 +4,7 @@
 #include "framework/kolom_data.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 
 #include <QCheckBox>
@@ -12,13 +13,6 @@
 #include <QPushButton>
 
 namespace {
-
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 4000, -5000}; }
-};
 
 template <class Widget> Widget* Get(QWidget* dialog, int id) {
     return dialog->findChild<Widget*>(QString::number(id));
@@ -38,7 +32,7 @@ TEST_F(TekstEigenschappenTest, ShowsTheEntriesAndOkWritesTheColumnFlags) {
         legend.data.AddAttribuut(std::move(value));
     }
     legend.data.SetKolomKopTekst("BNR=B12 X=1");
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 4000, -5000}};
     kzlClass_TekstKolomWeergave display;
     display.SetProfielSchaal(&schaal);
     display.SetRorudozEngine(&legend.engine);

@@ -7,6 +7,7 @@
 #include "platform/archive.h"
 #include "platform/recording_device_context.h"
 #include "platform/recording_message_sink.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 #include "talvenor/document/data_template.h"
 #include "talvenor/document/datadefinitie.h"
@@ -19,13 +20,6 @@ namespace set_tag = kolom_weergave::set_tag;
 using tekst_koppelingen::ZoekTekstweergave;
 
 namespace {
-
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 4000, -5000}; }
-};
 
 // A definition BORING with two representations: P shows the value of A, Q
 // its label and value.
@@ -80,7 +74,7 @@ struct Column {
 
     Definition definition;
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 4000, -5000}};
     TekstKolom component;
 };
 

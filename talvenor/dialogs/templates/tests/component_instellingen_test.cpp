@@ -17,7 +17,7 @@ namespace {
 
 using platform::ui::testing::ModalScript;
 
-template <class Widget> Widget& Control(QWidget& ouder, int id) {
+template <class Widget> Widget& InstellingControl(QWidget& ouder, int id) {
     auto* widget = ouder.findChild<Widget*>(QString::number(id));
     EXPECT_NE(widget, nullptr) << id;
     return *widget;
@@ -88,24 +88,24 @@ TEST_F(ComponentInstellingenTest, TheDialogEditsPerDefinitionValuesAndOkWritesTh
     dialoog.SetMeldingen(&meldingen);
     dialoog.OnInitDialog();
     dialoog.resize(440, 360);
-    auto& component = Control<QComboBox>(dialoog, dlg_ActiveXSettings::componentId);
+    auto& component = InstellingControl<QComboBox>(dialoog, dlg_ActiveXSettings::componentId);
     component.setCurrentIndex(component.findText("Tekst kolom"));
-    auto& parameters = Control<QListWidget>(dialoog, dlg_ActiveXSettings::parametersId);
+    auto& parameters = InstellingControl<QListWidget>(dialoog, dlg_ActiveXSettings::parametersId);
     ASSERT_EQ(parameters.count(), 2);
     saveScreenshot(dialoog, "activex_settings");
     parameters.setCurrentRow(1);
-    EXPECT_FALSE(Control<QLineEdit>(dialoog, dlg_ActiveXSettings::waardeId).isEnabled());
+    EXPECT_FALSE(InstellingControl<QLineEdit>(dialoog, dlg_ActiveXSettings::waardeId).isEnabled());
 
     ModalScript script;
     script.act([](QWidget* venster) {
-        auto& lijst = Control<QTreeWidget>(*venster, dlg_DatadefinitieString::lijstId);
+        auto& lijst = InstellingControl<QTreeWidget>(*venster, dlg_DatadefinitieString::lijstId);
         EXPECT_EQ(lijst.topLevelItemCount(), 2);
         EXPECT_EQ(lijst.topLevelItem(0)->text(1), QStringLiteral("BNR"));
         lijst.setCurrentItem(lijst.topLevelItem(1));
-        Control<QLineEdit>(*venster, dlg_DatadefinitieString::waardeId).setText("CS");
+        InstellingControl<QLineEdit>(*venster, dlg_DatadefinitieString::waardeId).setText("CS");
         venster->resize(360, 240);
         saveScreenshot(*venster, "datadefinitie_string");
-        Control<QPushButton>(*venster, dlg_DatadefinitieString::okId).click();
+        InstellingControl<QPushButton>(*venster, dlg_DatadefinitieString::okId).click();
     });
     dialoog.OnAanpassen();
     ASSERT_TRUE(dialoog.OnOK());
@@ -120,9 +120,9 @@ TEST_F(ComponentInstellingenTest, CancelPutsTheListsBackAndOkWithoutChangesWrite
         dialoog.SetDatabase(database.get());
         dialoog.SetDefinities(&definities);
         dialoog.OnInitDialog();
-        auto& component = Control<QComboBox>(dialoog, dlg_ActiveXSettings::componentId);
+        auto& component = InstellingControl<QComboBox>(dialoog, dlg_ActiveXSettings::componentId);
         component.setCurrentIndex(component.findText("Tekst kolom"));
-        Control<QLineEdit>(dialoog, dlg_ActiveXSettings::waardeId).setText("Courier");
+        InstellingControl<QLineEdit>(dialoog, dlg_ActiveXSettings::waardeId).setText("Courier");
         dialoog.OnWaardeVerlaten();
         EXPECT_NE(definities.GetComponentParameterLijsten(), voor);
         dialoog.reject();

@@ -21,3 +21,7 @@ struct StubImportScript {
     std::vector<std::string> calls;
 };
 StubImportScript& StubTemplateScript();
+// What the import template was asked, in order.
+inline std::vector<std::string>& TemplateCalls() {
+    return StubTemplateScript().calls;
+}

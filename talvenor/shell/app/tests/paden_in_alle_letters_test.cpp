@@ -27,7 +27,7 @@ protected:
     void StartMetInvoer(const std::string& pad) {
         const fs::path invoer = folder.file(pad);
         fs::create_directories(invoer.parent_path());
-        fs::copy_file(gefBestand, invoer);
+        fs::copy_file(cptBestand, invoer);
         ModalScript script;
         script.act([](QWidget*) {}).answer(platform::AnswerOk).answer(platform::AnswerOk);
         Start({"standaard,Sondix.TalvenorTemplate.1," + invoer.string() + ",x"});

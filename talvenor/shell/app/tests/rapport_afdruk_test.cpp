@@ -259,7 +259,7 @@ TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) 
     Start();
     CChildFrame* frame = MaakBoring();
     ASSERT_TRUE(frame);
-    VoegLocatiesToe("GEF CPT 1.0 (sonderingen)", gefBestand, 1);
+    VoegLocatiesToe("GEF CPT 1.0 (sonderingen)", cptBestand, 1);
     VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
     CTalvenorDoc& doc = frame->GetDocument();
     kzlClass_LocatieKaart& kaart = *doc.GetLocatieKaart();

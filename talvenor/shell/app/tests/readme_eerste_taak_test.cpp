@@ -99,7 +99,7 @@ template <class Knop = QAbstractButton> Knop* Met(QWidget& venster, const char* 
     return nullptr;
 }
 
-void Druk(QWidget& venster, const char* tekst) {
+void DrukKnop(QWidget& venster, const char* tekst) {
     if (QAbstractButton* knop = Met(venster, tekst))
         knop->click();
 }
@@ -144,7 +144,7 @@ TEST_F(TalvenorVensterTest, TheReadmeFirstTaskReachesTheSoundingsDrawnWithTheirC
         const auto* uitleg = venster->findChild<platform::ui::MultiLineEdit*>();
         ASSERT_TRUE(uitleg);
         EXPECT_NE(uitleg->content().find(readme::gefUitleg), std::string::npos);
-        Druk(*venster, readme::ok);
+        DrukKnop(*venster, readme::ok);
     });
     // 3. Both soundings in the file window.
     script.act([&gefMap](QWidget* venster) {
@@ -166,7 +166,7 @@ TEST_F(TalvenorVensterTest, TheReadmeFirstTaskReachesTheSoundingsDrawnWithTheirC
             lijst->findItems(QString::fromUtf8(readme::standaard), Qt::MatchExactly);
         ASSERT_EQ(regels.size(), 1);
         lijst->setCurrentItem(regels.front());
-        Druk(*venster, readme::ok);
+        DrukKnop(*venster, readme::ok);
     });
     // 5. The wizard: its first page, "Volgende >" with the page setup it
     // brings, "Volgende >" up to the last page, "Voltooien" there only.
@@ -180,10 +180,10 @@ TEST_F(TalvenorVensterTest, TheReadmeFirstTaskReachesTheSoundingsDrawnWithTheirC
             ASSERT_TRUE(voltooien);
             EXPECT_FALSE(voltooien->isEnabled());
             const int pagina = paginas->currentIndex();
-            Druk(*venster, readme::volgende);
+            DrukKnop(*venster, readme::volgende);
             ASSERT_NE(paginas->currentIndex(), pagina);
         }
-        Druk(*venster, readme::voltooien);
+        DrukKnop(*venster, readme::voltooien);
     });
     script.act([](QWidget* venster) {
         EXPECT_TRUE(qobject_cast<QPageSetupDialog*>(venster));
@@ -214,8 +214,8 @@ TEST_F(TalvenorVensterTest, TheReadmeFirstTaskReachesTheSoundingsDrawnWithTheirC
     ModalScript samenstellen;
     samenstellen.act([](QWidget* venster) {
         ASSERT_TRUE(Met<QLabel>(*venster, readme::overigeLijst));
-        Druk(*venster, readme::allesNaarProfiel);
-        Druk(*venster, readme::ok);
+        DrukKnop(*venster, readme::allesNaarProfiel);
+        DrukKnop(*venster, readme::ok);
     });
     Kies(Frame(), readme::profiel, readme::samenstellen);
     EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);

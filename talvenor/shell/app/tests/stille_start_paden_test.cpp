@@ -25,9 +25,9 @@ namespace {
 using namespace stille_start;
 
 // "Łódź": letters that Windows-1252 lacks (Ł, ź) and holds (ó).
-const std::string lodz = "\xC5\x81\xC3\xB3"
-                         "d\xC5\xBA";
-const std::string e = "\xC3\xA9";
+const std::string lodzNaam = "\xC5\x81\xC3\xB3"
+                             "d\xC5\xBA";
+const std::string eAcute = "\xC3\xA9";
 
 QString Q(const std::string& utf8) {
     return QString::fromStdString(utf8);
@@ -39,18 +39,18 @@ QString ProfielTekst(const std::string& invoer) {
 
 // The arguments arrive in UTF-8; the files they name are the ones used.
 TEST_F(StilleStartTest, PathsInAnyLettersNameTheirFilesEndToEnd) {
-    const fs::path map = home.file(lodz);
+    const fs::path map = home.file(lodzNaam);
     fs::create_directories(map);
-    fs::copy_file(gefBestand, map / ("cpt " + e + ".gef"));
-    const fs::path uitvoer = map / ("uit" + e + ".dxf");
-    const Uitkomst uitkomst =
-        Voer({"-s", Q(uitvoer.string()), ProfielTekst((map / ("cpt " + e + ".gef")).string())});
+    fs::copy_file(gefBestand, map / ("cpt " + eAcute + ".gef"));
+    const fs::path uitvoer = map / ("uit" + eAcute + ".dxf");
+    const Uitkomst uitkomst = Voer(
+        {"-s", Q(uitvoer.string()), ProfielTekst((map / ("cpt " + eAcute + ".gef")).string())});
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
     EXPECT_EQ(uitkomst.stderrTekst, "");
     EXPECT_TRUE(fs::is_regular_file(uitvoer));
     EXPECT_EQ(std::distance(fs::directory_iterator(map), {}), 2);
 
-    const std::string weg = (map / ("weg " + e + ".gef")).string();
+    const std::string weg = (map / ("weg " + eAcute + ".gef")).string();
     const Uitkomst fout = Voer({"-s", Q(uitvoer.string()), ProfielTekst(weg)});
     EXPECT_EQ(fout.code, 2);
     EXPECT_TRUE(fout.stderrTekst.contains(Q("de invoer \"" + weg + "\" bestaat niet")))
@@ -72,8 +72,9 @@ TEST_F(StilleStartTest, ControlCharactersOfANameAreWrittenOutInItsOneLine) {
 
 // Every name the system takes is a name the drawing can have.
 TEST_F(StilleStartTest, AnOutputNameAsLongAsTheSystemTakesIsWritten) {
-    for (const std::string& naam : {std::string(246, 'l') + ".dxf", std::string(251, 'l') + ".dxf",
-                                    std::string(226, 'l') + lodz + lodz + e + e + e + ".dxf"}) {
+    for (const std::string& naam :
+         {std::string(246, 'l') + ".dxf", std::string(251, 'l') + ".dxf",
+          std::string(226, 'l') + lodzNaam + lodzNaam + eAcute + eAcute + eAcute + ".dxf"}) {
         ASSERT_LE(naam.size(), 255u);
         const Uitkomst uitkomst =
             Voer({"-s", Q(home.file(naam).string()), ProfielTekst(gefBestand)});

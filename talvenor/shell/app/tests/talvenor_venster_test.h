@@ -16,8 +16,8 @@
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
 #include "tools/testsupport/temporary_folder.h"
 
-inline const std::string gefBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
-inline const std::string startTekst = "standaard,Sondix.TalvenorTemplate.1," + gefBestand + ",x";
+inline const std::string cptBestand = std::string(SUITE_TEST_DATA_DIR) + "/cpt.gef";
+inline const std::string startTekst = "standaard,Sondix.TalvenorTemplate.1," + cptBestand + ",x";
 
 // Talvenor started as the program starts, from a fresh settings store and
 // data folder, its windows driven offscreen.

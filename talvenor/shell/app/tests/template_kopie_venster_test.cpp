@@ -133,7 +133,7 @@ protected:
         talvenor.start(TALVENOR_PROGRAM,
                        {"-s", QString::fromStdString(dxf.string()),
                         QString::fromStdString(template_ + ",Sondix.TalvenorTemplate.1," +
-                                               gefBestand + ",x")});
+                                               cptBestand + ",x")});
         EXPECT_TRUE(talvenor.waitForFinished(120000));
         EXPECT_EQ(talvenor.exitCode(), 0) << talvenor.readAllStandardError().toStdString();
         return fs::exists(dxf) ? LijnenPerKleur(testsupport::TemporaryFolder::read(dxf))

@@ -114,7 +114,7 @@ TEST_F(TalvenorVensterTest, ACancelledNewProfileLeavesTheExplorerOnTheActiveProf
         .act([](QWidget* venster) {
             auto* bestanden = qobject_cast<QFileDialog*>(venster);
             ASSERT_TRUE(bestanden);
-            bestanden->selectFile(QString::fromStdString(gefBestand));
+            bestanden->selectFile(QString::fromStdString(cptBestand));
             static_cast<QDialog*>(bestanden)->accept();
         })
         .act([](QWidget*) {})

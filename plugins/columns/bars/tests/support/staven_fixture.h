@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugins/columns/bars/staven_kolom_component.h"
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 
 #include <utility>
@@ -12,13 +13,6 @@
 class StavenFixture {
 public:
     static constexpr std::int32_t bottom = -5000;
-
-    class LinearSchaal : public ProfielSchaal {
-    public:
-        std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-        std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-        platform::Rect Tekengebied() const override { return {0, 0, 5000, bottom}; }
-    };
 
     explicit StavenFixture(const std::vector<std::pair<int, int>>& ranges)
         : legend(kzlClass_DataCriteriumEenheid::expressieOrientatie,
@@ -46,7 +40,7 @@ public:
     void Refresh(std::int32_t status = 1) { Set(kolom_weergave::set_tag::status, status); }
 
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 5000, bottom}};
     kzlClass_WeergavePatroon global{false, ""};
     StavenKolom component;
 };

@@ -3,20 +3,13 @@
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 #include "plugins/columns/installation/boorgat_inrichting_kolom_component.h"
 
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "talvenor/document/datadefinitie.h"
 
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
-
-// 1:100 below a top at 0: a millimetre of depth per logical unit.
-class LinearSchaal : public ProfielSchaal {
-public:
-    std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-    std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-    platform::Rect Tekengebied() const override { return {0, 0, 2000, -12000}; }
-};
 
 // The column data of one tube or of the backfill under a data definition,
 // its codes the bottom depths of the layers (mm below the reference level),
@@ -82,7 +75,7 @@ struct BoorgatKolom {
                       "PEILBUIS",
                       {{5000, "ST=BUIS BDI=125"}, {6000, "ST=VS"}, {10000, "ST=FILTER BDI=63"}}};
     BoorgatData buis2{"PB1-2", "PEILBUIS", {{3000, "ST=BUIS BDI=50"}, {5000, "ST=FILTER BDI=50"}}};
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 2000, -12000}};
     kzlClass_WeergavePatroon globaal{false, ""};
     BoorgatInrichtingKolom component;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plugins/columns/common/tests/support/linear_schaal.h"
 #include "plugins/columns/common/tests/support/rorudoz_fixture.h"
 #include "plugins/columns/symbols/symbolen_kolom_component.h"
 
@@ -14,13 +15,6 @@
 class SymbolenFixture {
 public:
     static constexpr std::int32_t bottom = -5000;
-
-    class LinearSchaal : public ProfielSchaal {
-    public:
-        std::int32_t DiepteNaarPapier(std::int32_t diepte) const override { return -diepte; }
-        std::int32_t PapierNaarDiepte(std::int32_t py) const override { return -py; }
-        platform::Rect Tekengebied() const override { return {0, 0, 5000, bottom}; }
-    };
 
     explicit SymbolenFixture(const std::vector<std::pair<int, std::string>>& layers)
         : legend(kzlClass_DataCriteriumEenheid::expressieOrientatie,
@@ -55,7 +49,7 @@ public:
     void Refresh(std::int32_t status = 1) { Set(kolom_weergave::set_tag::status, status); }
 
     RorudozFixture legend;
-    LinearSchaal schaal;
+    LinearSchaal schaal{{0, 0, 5000, bottom}};
     kzlClass_WeergavePatroon global{false, ""};
     SymbolenKolom component;
 };
