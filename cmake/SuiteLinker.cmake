@@ -3,4 +3,10 @@
 find_program(SUITE_LLD ld.lld)
 if(SUITE_LLD)
   add_link_options(-fuse-ld=lld)
+  # gcc splits optimised functions into a hot and a cold part; in a program
+  # linked by lld 14 an exception passing through such a cold part aborted
+  # (seen in a test program of the batched ci build). Functions stay whole.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-fno-reorder-blocks-and-partition)
+  endif()
 endif()
