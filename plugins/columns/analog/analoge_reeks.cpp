@@ -38,17 +38,6 @@ double Waarde(const kzlClass_AttribuutWaarde& rij) {
     return waarde ? *waarde : analoge_waarden::ontbreekt;
 }
 
-// A value held by a curve filled as a new one: the row's depth, the
-// reading, type "double".
-void VulWaarde(kzlClass_AttribuutWaarde& waarde, std::int32_t code, double gelezen) {
-    waarde.SetObjectId(0);
-    waarde.SetContexts(nullptr, nullptr);
-    waarde.SetCode(code);
-    waarde.SetWaarde(gelezen);
-    if (waarde.GetDataType() != attribuut_type::real)
-        waarde.SetDataType(attribuut_type::real);
-}
-
 platform::LogicalFont StandaardFont() {
     platform::LogicalFont font;
     font.height = 6;
@@ -148,6 +137,7 @@ void kzlClass_AnalogeReeks::Koppel(std::unique_ptr<kzlClass_KolomData> kolomData
                                    kzlClass_RorudozEngine* engine, const std::string& code) {
     m_Code = code;
     m_pKolomData = std::move(kolomData);
+    NeemRecordsOver();
     Herkoppel(engine);
 }
 
@@ -170,16 +160,11 @@ void kzlClass_AnalogeReeks::Herkoppel(kzlClass_RorudozEngine* engine) {
 void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     if (!m_pKolomData)
         return;
-    // Read again from as many rows, the values held are filled anew where
-    // they are instead of being freed and made again.
-    const kzlClass_AttribuutWaardeLijst& gehouden = m_pKolomData->GetAttribuutWaarden();
-    const bool opnieuw =
-        &bron != m_pKolomData.get() && gehouden.GetCount() == bron.GetAantalAttributen();
-    if (!opnieuw) {
-        m_pKolomData->RemoveAlleAttributen();
-        m_pKolomData->ReserveAttributen(bron.GetAantalAttributen());
-    }
-    std::size_t volgende = 0;
+    // Emptied first: a curve told to read its own column data is left without
+    // values. Values read again keep the room of those before.
+    m_pKolomData->RemoveAlleAttributen();
+    m_Metingen.clear();
+    m_Metingen.reserve(bron.GetAantalAttributen());
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
     const kzlClass_Datainterpretatie* interpretatie =
@@ -205,14 +190,28 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
             // Read in place, without the copy that computing needs.
             gelezen = analoge_waarden::LeesWaarde(bijgesneden, naam);
         }
-        if (opnieuw) {
-            VulWaarde(*gehouden.GetAt(volgende++), rij->GetCode(), gelezen);
-        } else {
-            auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(rij->GetCode(), gelezen);
-            waarde->SetDataType(attribuut_type::real);
-            m_pKolomData->AddAttribuut(std::move(waarde));
-        }
+        m_Metingen.push_back({rij->GetCode(), gelezen});
     }
+}
+
+void kzlClass_AnalogeReeks::MaakRecords() {
+    if (!m_pKolomData || m_pKolomData->GetAantalAttributen() > 0)
+        return;
+    m_pKolomData->ReserveAttributen(m_Metingen.size());
+    for (const Meting& meting : m_Metingen) {
+        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(meting.diepte, meting.waarde);
+        waarde->SetDataType(attribuut_type::real);
+        m_pKolomData->AddAttribuut(std::move(waarde));
+    }
+}
+
+void kzlClass_AnalogeReeks::NeemRecordsOver() {
+    m_Metingen.clear();
+    if (!m_pKolomData)
+        return;
+    m_Metingen.reserve(m_pKolomData->GetAantalAttributen());
+    for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden())
+        m_Metingen.push_back({rij->GetCode(), Waarde(*rij)});
 }
 
 void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
@@ -225,16 +224,14 @@ void kzlClass_AnalogeReeks::ResetBereik() {
     // is found again at each update: their room is kept from one to the next.
     thread_local std::vector<double> waarden;
     waarden.clear();
-    if (m_pKolomData) {
-        waarden.reserve(m_pKolomData->GetAantalAttributen());
-        for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
-            m_LaatsteDiepte = rij->GetCode();
-            const double waarde = Waarde(*rij);
-            // A missing value never seeds or widens the range.
-            if (HeeftWaarde(waarde) && std::isfinite(waarde))
-                waarden.push_back(waarde);
-        }
+    waarden.reserve(m_Metingen.size());
+    for (const Meting& meting : m_Metingen) {
+        // A missing value never seeds or widens the range.
+        if (HeeftWaarde(meting.waarde) && std::isfinite(meting.waarde))
+            waarden.push_back(meting.waarde);
     }
+    if (!m_Metingen.empty())
+        m_LaatsteDiepte = m_Metingen.back().diepte;
     const bool heeftWaarden = !waarden.empty();
     if (heeftWaarden) {
         // Spikes stay out of the range; the curve clips them at its edge.
@@ -450,20 +447,16 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
                               std::max(m_BoundRect.top, m_BoundRect.bottom),
                               std::max(m_BoundRect.left, m_BoundRect.right),
                               std::min(m_BoundRect.top, m_BoundRect.bottom)};
-    const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
-    const std::size_t aantal = rijen.GetCount();
+    const std::size_t aantal = m_Metingen.size();
     const bool blok = m_Puntverbinding == blokvorm;
     bool vorigeHeeft = false;
     platform::Point vorige;
     std::int32_t vorigeDiepte = 0;
-    const kzlClass_AttribuutWaarde* volgendeRij = aantal > 0 ? rijen.GetAt(0) : nullptr;
     for (std::size_t n = 0; n < aantal; ++n) {
-        const kzlClass_AttribuutWaarde& rij = *volgendeRij;
-        volgendeRij = n + 1 < aantal ? rijen.GetAt(n + 1) : nullptr;
-        const double waarde = Waarde(rij);
+        const double waarde = m_Metingen[n].waarde;
         const bool heeft = HeeftWaarde(waarde);
-        const bool volgendeHeeft = volgendeRij && HeeftWaarde(Waarde(*volgendeRij));
-        const std::int32_t diepte = rij.GetCode();
+        const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(m_Metingen[n + 1].waarde);
+        const std::int32_t diepte = m_Metingen[n].diepte;
         const std::int32_t yRij = Y(diepte);
         const double midden =
             n == 0 ? (diepte - m_DiepteOffset) / 2.0
@@ -636,6 +629,10 @@ void kzlClass_AnalogeReeks::Serialize(platform::Archive& archive) {
         Flag(archive, m_bVerborgen);
     if (archive.isLoading())
         m_pKolomData = std::make_unique<kzlClass_KolomData>();
+    else
+        MaakRecords();
     m_pKolomData->SetContexts(GetFirstContext(), GetSecondContext());
     m_pKolomData->Serialize(archive);
+    if (archive.isLoading())
+        NeemRecordsOver();
 }
