@@ -4,7 +4,6 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
-#include "plugins/columns/analog/analoge_bereik.h"
 #include "plugins/columns/analog/analoge_waarden.h"
 #include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/rorudoz_sleutel.h"
@@ -164,6 +163,7 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     // values. Values read again keep the room of those before.
     m_pKolomData->RemoveAlleAttributen();
     m_Metingen.clear();
+    m_bDataBereikBekend = false;
     m_Metingen.reserve(bron.GetAantalAttributen());
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
@@ -207,6 +207,7 @@ void kzlClass_AnalogeReeks::MaakRecords() {
 
 void kzlClass_AnalogeReeks::NeemRecordsOver() {
     m_Metingen.clear();
+    m_bDataBereikBekend = false;
     if (!m_pKolomData)
         return;
     m_Metingen.reserve(m_pKolomData->GetAantalAttributen());
@@ -220,8 +221,27 @@ void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
 }
 
 void kzlClass_AnalogeReeks::ResetBereik() {
-    // A sounding gives a curve readings by the hundred thousand and the range
-    // is found again at each update: their room is kept from one to the next.
+    // A sounding gives a curve readings by the hundred thousand, and the
+    // column updates its ranges more often than it reads: the range of the
+    // readings is found once for each reading.
+    if (!m_bDataBereikBekend) {
+        m_DataBereik = BereikVanWaarden();
+        m_bDataBereikBekend = true;
+    }
+    if (!m_Metingen.empty())
+        m_LaatsteDiepte = m_Metingen.back().diepte;
+    if (m_DataBereik) {
+        m_Laagste = m_DataBereik->laagste;
+        m_Hoogste = m_DataBereik->hoogste;
+    }
+    if (m_bBeginGegeven)
+        m_Laagste = m_BeginWaarde;
+    if (m_bSchaalNaarData && m_bAbsoluut)
+        SchaalNaarData(m_DataBereik.has_value());
+    BerekenRelatieveFactor();
+}
+
+std::optional<analoge_bereik::Bereik> kzlClass_AnalogeReeks::BereikVanWaarden() const {
     thread_local std::vector<double> waarden;
     waarden.clear();
     waarden.reserve(m_Metingen.size());
@@ -230,20 +250,10 @@ void kzlClass_AnalogeReeks::ResetBereik() {
         if (HeeftWaarde(meting.waarde) && std::isfinite(meting.waarde))
             waarden.push_back(meting.waarde);
     }
-    if (!m_Metingen.empty())
-        m_LaatsteDiepte = m_Metingen.back().diepte;
-    const bool heeftWaarden = !waarden.empty();
-    if (heeftWaarden) {
-        // Spikes stay out of the range; the curve clips them at its edge.
-        const analoge_bereik::Bereik bereik = analoge_bereik::KernBereik(waarden);
-        m_Laagste = bereik.laagste;
-        m_Hoogste = bereik.hoogste;
-    }
-    if (m_bBeginGegeven)
-        m_Laagste = m_BeginWaarde;
-    if (m_bSchaalNaarData && m_bAbsoluut)
-        SchaalNaarData(heeftWaarden);
-    BerekenRelatieveFactor();
+    if (waarden.empty())
+        return std::nullopt;
+    // Spikes stay out of the range; the curve clips them at its edge.
+    return analoge_bereik::KernBereik(waarden);
 }
 
 void kzlClass_AnalogeReeks::SchaalNaarData(bool heeftWaarden) {

@@ -2,9 +2,11 @@
 
 #include "framework/graphical_component.h"
 #include "platform/logical_font.h"
+#include "plugins/columns/analog/analoge_bereik.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,8 @@ private:
     void MaakRecords();
     // The values from the records the column data holds.
     void NeemRecordsOver();
+    // The bulk of the readings; none when no value is given.
+    std::optional<analoge_bereik::Bereik> BereikVanWaarden() const;
     void BerekenRelatieveFactor();
     void SchaalNaarData(bool heeftWaarden);
     std::string Titel() const;
@@ -139,6 +143,9 @@ private:
     std::int32_t m_SchaalPercentage = 100;
     std::unique_ptr<kzlClass_KolomData> m_pKolomData;
     std::vector<Meting> m_Metingen;
+    // The bulk of the readings, kept until they are read again.
+    std::optional<analoge_bereik::Bereik> m_DataBereik;
+    bool m_bDataBereikBekend = false;
     kzlClass_RorudozEngine* m_pEngine = nullptr;
     std::int32_t m_Orientatie = 1;
     std::int32_t m_Index = 0;
