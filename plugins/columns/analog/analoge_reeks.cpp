@@ -171,10 +171,9 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
         koppeling ? koppeling->GetDatainterpretatie() : nullptr;
     const std::string naam = TrimStr(m_pKolomData->GetNaam());
     for (const kzlClass_AttribuutWaarde* rij : bron.GetAttribuutWaarden()) {
-        const std::string* tekst =
-            rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
-        const std::string_view bijgesneden =
-            TrimView(tekst ? std::string_view(*tekst) : std::string_view());
+        const std::optional<std::string_view> tekst =
+            rij->GetDataType() == "BSTR" ? rij->GetTekst() : std::nullopt;
+        const std::string_view bijgesneden = TrimView(tekst.value_or(std::string_view()));
         double gelezen = 0;
         if (m_bBerekend && interpretatie) {
             std::string t = " " + std::string(bijgesneden);
