@@ -13,7 +13,9 @@
 #include "talvenor/document/rorudoz_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -160,11 +162,12 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     if (!m_pKolomData)
         return;
     // Emptied first: a curve told to read its own column data is left without
-    // values. Values read again keep the room of those before.
+    // values. Values read again are written over those held, and the range
+    // found stays when none of them changed.
     m_pKolomData->RemoveAlleAttributen();
-    m_Metingen.clear();
-    m_bDataBereikBekend = false;
     m_Metingen.reserve(bron.GetAantalAttributen());
+    std::size_t gelezenAantal = 0;
+    bool veranderd = false;
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
     const kzlClass_Datainterpretatie* interpretatie =
@@ -189,8 +192,24 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
             // Read in place, without the copy that computing needs.
             gelezen = analoge_waarden::LeesWaarde(bijgesneden, naam);
         }
-        m_Metingen.push_back({rij->GetCode(), gelezen});
+        const Meting meting{rij->GetCode(), gelezen};
+        if (gelezenAantal < m_Metingen.size()) {
+            Meting& gehouden = m_Metingen[gelezenAantal];
+            veranderd = veranderd || std::bit_cast<std::uint64_t>(gehouden.waarde) !=
+                                         std::bit_cast<std::uint64_t>(gelezen);
+            gehouden = meting;
+        } else {
+            m_Metingen.push_back(meting);
+            veranderd = true;
+        }
+        ++gelezenAantal;
     }
+    if (gelezenAantal != m_Metingen.size()) {
+        m_Metingen.resize(gelezenAantal);
+        veranderd = true;
+    }
+    if (veranderd)
+        m_bDataBereikBekend = false;
 }
 
 void kzlClass_AnalogeReeks::MaakRecords() {
