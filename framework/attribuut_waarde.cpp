@@ -227,12 +227,20 @@ void kzlClass_AttribuutWaarde::SetDataType(std::string_view dataType) {
     m_Type = TypeNummer(dataType);
 }
 
+std::optional<std::string_view> kzlClass_AttribuutWaarde::GetTekst() const {
+    if (const auto* tekst = std::get_if<std::string>(&m_Waarde))
+        return *tekst;
+    if (const auto* gedeeld = std::get_if<GedeeldeTekst>(&m_Waarde))
+        return gedeeld->view();
+    return std::nullopt;
+}
+
 std::string kzlClass_AttribuutWaarde::GetWaardeTekst() const {
     switch (StorageOf(GetDataType())) {
     case Storage::real:
         return DoubleToStr(Held<double>(), shownDecimals);
     case Storage::text:
-        return Held<std::string>();
+        return std::string(GetTekst().value_or(std::string_view()));
     default:
         return unknownTypeText;
     }
@@ -254,7 +262,7 @@ void kzlClass_AttribuutWaarde::Serialize(platform::Archive& archive) {
 void kzlClass_AttribuutWaarde::StoreValue(platform::Archive& archive) const {
     switch (StorageOf(GetDataType())) {
     case Storage::text:
-        archive << std::string_view(Held<std::string>());
+        archive << GetTekst().value_or(std::string_view());
         break;
     case Storage::real:
         archive << Held<double>();

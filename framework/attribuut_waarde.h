@@ -5,8 +5,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 // The data type texts of attribute values, as the import templates set them
@@ -21,6 +24,24 @@ inline constexpr std::string_view integer = "int";
 inline constexpr std::string_view character = "char";
 } // namespace attribuut_type
 
+// A text in a block that many values share: a sounding's scan texts are
+// written one after the other into one block instead of one allocation each.
+class GedeeldeTekst {
+public:
+    GedeeldeTekst(std::shared_ptr<const std::string> blok, std::size_t begin, std::size_t lengte)
+        : m_pBlok(std::move(blok)), m_Begin(begin), m_Lengte(lengte) {}
+
+    std::string_view view() const { return std::string_view(*m_pBlok).substr(m_Begin, m_Lengte); }
+    friend bool operator==(const GedeeldeTekst& a, const GedeeldeTekst& b) {
+        return a.view() == b.view();
+    }
+
+private:
+    std::shared_ptr<const std::string> m_pBlok;
+    std::size_t m_Begin;
+    std::size_t m_Lengte;
+};
+
 // One typed value of a column data: a layer's text, a reading, a count, under
 // the code of the attribute (for layered data the layer's lower boundary, for
 // readings the depth in millimetres). The data type text says how the value
@@ -31,8 +52,9 @@ public:
     static constexpr long elementType = 60;
 
     // The four integer types share one 32-bit value ("unsigned long int" as
-    // its bit pattern).
-    using Waarde = std::variant<std::monostate, std::string, double, std::int32_t, char>;
+    // its bit pattern). A text is held on its own or in a shared block.
+    using Waarde =
+        std::variant<std::monostate, std::string, double, std::int32_t, char, GedeeldeTekst>;
 
     explicit kzlClass_AttribuutWaarde(std::int32_t code = 0, Waarde waarde = {});
 
@@ -54,6 +76,9 @@ public:
     void SetDataType(std::string_view dataType);
     const Waarde& GetWaarde() const { return m_Waarde; }
     void SetWaarde(Waarde waarde) { m_Waarde = std::move(waarde); }
+    // The text the value holds, on its own or in a shared block; none when it
+    // holds no text.
+    std::optional<std::string_view> GetTekst() const;
 
     // "double" with 3 decimals, "BSTR" as it is, any other type
     // "<unknown datatype>".

@@ -146,9 +146,13 @@ void kzlClass_DXFWriter::AddLine(int x1, int y1, int x2, int y2) {
         m_pLine = dxf_new_line(nullptr, at(x1, y1), at(x2, y2));
         if (!m_pLine)
             return;
+        m_LineEnds = {dxf_group(*m_pLine, 10), dxf_group(*m_pLine, 20), dxf_group(*m_pLine, 11),
+                      dxf_group(*m_pLine, 21)};
     } else {
-        dxf_set_point(*m_pLine, 10, at(x1, y1));
-        dxf_set_point(*m_pLine, 11, at(x2, y2));
+        m_LineEnds[0]->real = x1;
+        m_LineEnds[1]->real = y1;
+        m_LineEnds[2]->real = x2;
+        m_LineEnds[3]->real = y2;
     }
     Write(*m_pLine, m_CurrentColour);
 }

@@ -3,6 +3,7 @@
 #include "framework/dxf/dxf_entity.h"
 #include "platform/forwarding_device_context.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -77,6 +78,8 @@ private:
     std::string m_WriteFailure;
     std::unique_ptr<DxfFile> m_pFile;   // none once saved or when it could not be opened
     std::unique_ptr<DxfEntity> m_pLine; // the LINE written last, filled in again for the next
+    // Its groups 10, 20, 11 and 21: the ends of the next line go straight in.
+    std::array<DxfGroup*, 4> m_LineEnds{};
     std::size_t m_EntityCount = 0;
     bool m_bEntityFailed = false;
     double m_AngleStep;

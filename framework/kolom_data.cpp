@@ -108,8 +108,7 @@ std::string kzlClass_KolomData::GetAttribuutTekst(std::int32_t code) const {
     });
     if (first == waarden.end() || (*first)->GetDataType() != attribuut_type::text)
         return {};
-    const auto* text = std::get_if<std::string>(&(*first)->GetWaarde());
-    return text ? *text : std::string();
+    return std::string((*first)->GetTekst().value_or(std::string_view()));
 }
 
 void kzlClass_KolomData::Serialize(platform::Archive& archive) {

@@ -47,6 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"BSTR",
                    std::string("Zs1h2"),
                    {0x04, 'B', 'S', 'T', 'R', 0x05, 'Z', 's', '1', 'h', '2'}},
+        // A text in a shared block is written as a text of its own.
+        RecordCase{"BSTR",
+                   GedeeldeTekst(std::make_shared<const std::string>("abZs1h2cd"), 2, 5),
+                   {0x04, 'B', 'S', 'T', 'R', 0x05, 'Z', 's', '1', 'h', '2'}},
         // 2.5 as an IEEE double.
         RecordCase{
             "double", 2.5, {0x06, 'd', 'o', 'u', 'b', 'l', 'e', 0, 0, 0, 0, 0, 0, 0x04, 0x40}},
@@ -81,6 +85,8 @@ TEST(AttribuutWaarde, ShowsDoublesWithThreeDecimalsAndTextsAsTheyAre) {
         {"double", 1234.5, "1234.500"},
         {"double", -12.0626, "-12.063"},
         {"BSTR", std::string("klei, zwak zandig"), "klei, zwak zandig"},
+        {"BSTR", GedeeldeTekst(std::make_shared<const std::string>("CONUS=1 PLKL=2"), 8, 6),
+         "PLKL=2"},
         {"long", std::int32_t(12), "<unknown datatype>"},
         {"char", 'x', "<unknown datatype>"},
         {"", std::string("tekst"), "<unknown datatype>"},

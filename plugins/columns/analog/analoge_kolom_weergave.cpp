@@ -290,8 +290,8 @@ std::vector<std::vector<std::string_view>> kzlClass_AnalogeKolomWeergave::NamenP
         std::vector<std::string_view> vorigeNamen;
         for (std::size_t i = aantal * d / delen; i < aantal * (d + 1) / delen; ++i) {
             const kzlClass_AttribuutWaarde& rij = *rijen.GetAt(i);
-            const std::string* tekst =
-                rij.GetDataType() == "BSTR" ? std::get_if<std::string>(&rij.GetWaarde()) : nullptr;
+            const std::optional<std::string_view> tekst =
+                rij.GetDataType() == "BSTR" ? rij.GetTekst() : std::nullopt;
             if (!tekst)
                 continue;
             analoge_waarden::MeetNamen(*tekst, namen);

@@ -4,7 +4,6 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
-#include "plugins/columns/analog/analoge_bereik.h"
 #include "plugins/columns/analog/analoge_waarden.h"
 #include "plugins/columns/common/archief_item.h"
 #include "plugins/columns/common/rorudoz_sleutel.h"
@@ -14,7 +13,9 @@
 #include "talvenor/document/rorudoz_engine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -36,17 +37,6 @@ bool HeeftWaarde(double waarde) {
 double Waarde(const kzlClass_AttribuutWaarde& rij) {
     const double* waarde = std::get_if<double>(&rij.GetWaarde());
     return waarde ? *waarde : analoge_waarden::ontbreekt;
-}
-
-// A value held by a curve filled as a new one: the row's depth, the
-// reading, type "double".
-void VulWaarde(kzlClass_AttribuutWaarde& waarde, std::int32_t code, double gelezen) {
-    waarde.SetObjectId(0);
-    waarde.SetContexts(nullptr, nullptr);
-    waarde.SetCode(code);
-    waarde.SetWaarde(gelezen);
-    if (waarde.GetDataType() != attribuut_type::real)
-        waarde.SetDataType(attribuut_type::real);
 }
 
 platform::LogicalFont StandaardFont() {
@@ -148,6 +138,7 @@ void kzlClass_AnalogeReeks::Koppel(std::unique_ptr<kzlClass_KolomData> kolomData
                                    kzlClass_RorudozEngine* engine, const std::string& code) {
     m_Code = code;
     m_pKolomData = std::move(kolomData);
+    NeemRecordsOver();
     Herkoppel(engine);
 }
 
@@ -170,26 +161,22 @@ void kzlClass_AnalogeReeks::Herkoppel(kzlClass_RorudozEngine* engine) {
 void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     if (!m_pKolomData)
         return;
-    // Read again from as many rows, the values held are filled anew where
-    // they are instead of being freed and made again.
-    const kzlClass_AttribuutWaardeLijst& gehouden = m_pKolomData->GetAttribuutWaarden();
-    const bool opnieuw =
-        &bron != m_pKolomData.get() && gehouden.GetCount() == bron.GetAantalAttributen();
-    if (!opnieuw) {
-        m_pKolomData->RemoveAlleAttributen();
-        m_pKolomData->ReserveAttributen(bron.GetAantalAttributen());
-    }
-    std::size_t volgende = 0;
+    // Emptied first: a curve told to read its own column data is left without
+    // values. Values read again are written over those held, and the range
+    // found stays when none of them changed.
+    m_pKolomData->RemoveAlleAttributen();
+    m_Metingen.reserve(bron.GetAantalAttributen());
+    std::size_t gelezenAantal = 0;
+    bool veranderd = false;
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
     const kzlClass_Datainterpretatie* interpretatie =
         koppeling ? koppeling->GetDatainterpretatie() : nullptr;
     const std::string naam = TrimStr(m_pKolomData->GetNaam());
     for (const kzlClass_AttribuutWaarde* rij : bron.GetAttribuutWaarden()) {
-        const std::string* tekst =
-            rij->GetDataType() == "BSTR" ? std::get_if<std::string>(&rij->GetWaarde()) : nullptr;
-        const std::string_view bijgesneden =
-            TrimView(tekst ? std::string_view(*tekst) : std::string_view());
+        const std::optional<std::string_view> tekst =
+            rij->GetDataType() == "BSTR" ? rij->GetTekst() : std::nullopt;
+        const std::string_view bijgesneden = TrimView(tekst.value_or(std::string_view()));
         double gelezen = 0;
         if (m_bBerekend && interpretatie) {
             std::string t = " " + std::string(bijgesneden);
@@ -205,14 +192,45 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
             // Read in place, without the copy that computing needs.
             gelezen = analoge_waarden::LeesWaarde(bijgesneden, naam);
         }
-        if (opnieuw) {
-            VulWaarde(*gehouden.GetAt(volgende++), rij->GetCode(), gelezen);
+        const Meting meting{rij->GetCode(), gelezen};
+        if (gelezenAantal < m_Metingen.size()) {
+            Meting& gehouden = m_Metingen[gelezenAantal];
+            veranderd = veranderd || std::bit_cast<std::uint64_t>(gehouden.waarde) !=
+                                         std::bit_cast<std::uint64_t>(gelezen);
+            gehouden = meting;
         } else {
-            auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(rij->GetCode(), gelezen);
-            waarde->SetDataType(attribuut_type::real);
-            m_pKolomData->AddAttribuut(std::move(waarde));
+            m_Metingen.push_back(meting);
+            veranderd = true;
         }
+        ++gelezenAantal;
     }
+    if (gelezenAantal != m_Metingen.size()) {
+        m_Metingen.resize(gelezenAantal);
+        veranderd = true;
+    }
+    if (veranderd)
+        m_bDataBereikBekend = false;
+}
+
+void kzlClass_AnalogeReeks::MaakRecords() {
+    if (!m_pKolomData || m_pKolomData->GetAantalAttributen() > 0)
+        return;
+    m_pKolomData->ReserveAttributen(m_Metingen.size());
+    for (const Meting& meting : m_Metingen) {
+        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(meting.diepte, meting.waarde);
+        waarde->SetDataType(attribuut_type::real);
+        m_pKolomData->AddAttribuut(std::move(waarde));
+    }
+}
+
+void kzlClass_AnalogeReeks::NeemRecordsOver() {
+    m_Metingen.clear();
+    m_bDataBereikBekend = false;
+    if (!m_pKolomData)
+        return;
+    m_Metingen.reserve(m_pKolomData->GetAantalAttributen());
+    for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden())
+        m_Metingen.push_back({rij->GetCode(), Waarde(*rij)});
 }
 
 void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
@@ -221,32 +239,39 @@ void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
 }
 
 void kzlClass_AnalogeReeks::ResetBereik() {
-    // A sounding gives a curve readings by the hundred thousand and the range
-    // is found again at each update: their room is kept from one to the next.
-    thread_local std::vector<double> waarden;
-    waarden.clear();
-    if (m_pKolomData) {
-        waarden.reserve(m_pKolomData->GetAantalAttributen());
-        for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
-            m_LaatsteDiepte = rij->GetCode();
-            const double waarde = Waarde(*rij);
-            // A missing value never seeds or widens the range.
-            if (HeeftWaarde(waarde) && std::isfinite(waarde))
-                waarden.push_back(waarde);
-        }
+    // A sounding gives a curve readings by the hundred thousand, and the
+    // column updates its ranges more often than it reads: the range of the
+    // readings is found once for each reading.
+    if (!m_bDataBereikBekend) {
+        m_DataBereik = BereikVanWaarden();
+        m_bDataBereikBekend = true;
     }
-    const bool heeftWaarden = !waarden.empty();
-    if (heeftWaarden) {
-        // Spikes stay out of the range; the curve clips them at its edge.
-        const analoge_bereik::Bereik bereik = analoge_bereik::KernBereik(waarden);
-        m_Laagste = bereik.laagste;
-        m_Hoogste = bereik.hoogste;
+    if (!m_Metingen.empty())
+        m_LaatsteDiepte = m_Metingen.back().diepte;
+    if (m_DataBereik) {
+        m_Laagste = m_DataBereik->laagste;
+        m_Hoogste = m_DataBereik->hoogste;
     }
     if (m_bBeginGegeven)
         m_Laagste = m_BeginWaarde;
     if (m_bSchaalNaarData && m_bAbsoluut)
-        SchaalNaarData(heeftWaarden);
+        SchaalNaarData(m_DataBereik.has_value());
     BerekenRelatieveFactor();
+}
+
+std::optional<analoge_bereik::Bereik> kzlClass_AnalogeReeks::BereikVanWaarden() const {
+    thread_local std::vector<double> waarden;
+    waarden.clear();
+    waarden.reserve(m_Metingen.size());
+    for (const Meting& meting : m_Metingen) {
+        // A missing value never seeds or widens the range.
+        if (HeeftWaarde(meting.waarde) && std::isfinite(meting.waarde))
+            waarden.push_back(meting.waarde);
+    }
+    if (waarden.empty())
+        return std::nullopt;
+    // Spikes stay out of the range; the curve clips them at its edge.
+    return analoge_bereik::KernBereik(waarden);
 }
 
 void kzlClass_AnalogeReeks::SchaalNaarData(bool heeftWaarden) {
@@ -450,20 +475,16 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
                               std::max(m_BoundRect.top, m_BoundRect.bottom),
                               std::max(m_BoundRect.left, m_BoundRect.right),
                               std::min(m_BoundRect.top, m_BoundRect.bottom)};
-    const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
-    const std::size_t aantal = rijen.GetCount();
+    const std::size_t aantal = m_Metingen.size();
     const bool blok = m_Puntverbinding == blokvorm;
     bool vorigeHeeft = false;
     platform::Point vorige;
     std::int32_t vorigeDiepte = 0;
-    const kzlClass_AttribuutWaarde* volgendeRij = aantal > 0 ? rijen.GetAt(0) : nullptr;
     for (std::size_t n = 0; n < aantal; ++n) {
-        const kzlClass_AttribuutWaarde& rij = *volgendeRij;
-        volgendeRij = n + 1 < aantal ? rijen.GetAt(n + 1) : nullptr;
-        const double waarde = Waarde(rij);
+        const double waarde = m_Metingen[n].waarde;
         const bool heeft = HeeftWaarde(waarde);
-        const bool volgendeHeeft = volgendeRij && HeeftWaarde(Waarde(*volgendeRij));
-        const std::int32_t diepte = rij.GetCode();
+        const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(m_Metingen[n + 1].waarde);
+        const std::int32_t diepte = m_Metingen[n].diepte;
         const std::int32_t yRij = Y(diepte);
         const double midden =
             n == 0 ? (diepte - m_DiepteOffset) / 2.0
@@ -636,6 +657,10 @@ void kzlClass_AnalogeReeks::Serialize(platform::Archive& archive) {
         Flag(archive, m_bVerborgen);
     if (archive.isLoading())
         m_pKolomData = std::make_unique<kzlClass_KolomData>();
+    else
+        MaakRecords();
     m_pKolomData->SetContexts(GetFirstContext(), GetSecondContext());
     m_pKolomData->Serialize(archive);
+    if (archive.isLoading())
+        NeemRecordsOver();
 }

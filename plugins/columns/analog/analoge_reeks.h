@@ -2,10 +2,13 @@
 
 #include "framework/graphical_component.h"
 #include "platform/logical_font.h"
+#include "plugins/columns/analog/analoge_bereik.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class kzlClass_KolomData;
 class kzlClass_RorudozEngine;
@@ -13,7 +16,9 @@ class kzlClass_RorudozEngine;
 // One curve of the analog column: a measured or computed quantity of a
 // location (cone resistance, friction ratio) with its own copy of the values
 // as a column data (code = depth in mm, value a double, -99999 missing), its
-// scaling and its scale with tick labels.
+// scaling and its scale with tick labels. A sounding gives a curve values by
+// the hundred thousand: the curve holds them as depth and value pairs, and
+// its column data holds them as records only as it is stored or was read.
 class kzlClass_AnalogeReeks : public kzlClass_GrafischeComponent {
 public:
     // Its element type in the analog column's curve list.
@@ -40,7 +45,15 @@ public:
                 const std::string& code);
     // Re-links a loaded curve to the column's engine.
     void Herkoppel(kzlClass_RorudozEngine* engine);
-    // Replaces the values by those of the location's column data.
+    // A value as the curve draws it: the depth of its row in millimetres and
+    // the reading, analoge_waarden::ontbreekt where there is none.
+    struct Meting {
+        std::int32_t diepte;
+        double waarde;
+    };
+
+    // Replaces the values by those of the location's column data; the column
+    // data holds no records of them until it is stored.
     void LeesWaarden(const kzlClass_KolomData& bron);
     // Highest, lowest and last depth from the values, then the relative factor;
     // a curve scaled to its data takes a scale of whole steps that holds them.
@@ -70,6 +83,7 @@ public:
 
     const std::string& GetCode() const { return m_Code; }
     kzlClass_KolomData* GetKolomData() const { return m_pKolomData.get(); }
+    const std::vector<Meting>& GetMetingen() const { return m_Metingen; }
     const std::string& GetEenheid() const { return m_Eenheid; }
     double GetHoogste() const { return m_Hoogste; }
     double GetLaagste() const { return m_Laagste; }
@@ -107,6 +121,12 @@ public:
     bool IsSchaalNaarData() const { return m_bSchaalNaarData; }
 
 private:
+    // The values as records of the column data, when it holds none.
+    void MaakRecords();
+    // The values from the records the column data holds.
+    void NeemRecordsOver();
+    // The bulk of the readings; none when no value is given.
+    std::optional<analoge_bereik::Bereik> BereikVanWaarden() const;
     void BerekenRelatieveFactor();
     void SchaalNaarData(bool heeftWaarden);
     std::string Titel() const;
@@ -122,6 +142,10 @@ private:
     std::int32_t m_IndexKopie = 0;
     std::int32_t m_SchaalPercentage = 100;
     std::unique_ptr<kzlClass_KolomData> m_pKolomData;
+    std::vector<Meting> m_Metingen;
+    // The bulk of the readings, kept until they are read again.
+    std::optional<analoge_bereik::Bereik> m_DataBereik;
+    bool m_bDataBereikBekend = false;
     kzlClass_RorudozEngine* m_pEngine = nullptr;
     std::int32_t m_Orientatie = 1;
     std::int32_t m_Index = 0;

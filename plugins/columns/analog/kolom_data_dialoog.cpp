@@ -1,6 +1,6 @@
 #include "plugins/columns/analog/kolom_data_dialoog.h"
 
-#include "framework/kolom_data.h"
+#include "framework/helpers/conversion_helpers.h"
 #include "platform/text.h"
 #include "plugins/columns/analog/analoge_waarden.h"
 
@@ -53,11 +53,9 @@ void Pas(const CurveStaat& staat, kzlClass_AnalogeReeks& curve) {
 
 std::vector<std::string> WaardeRegels(const kzlClass_AnalogeReeks& curve) {
     std::vector<std::string> regels;
-    if (!curve.GetKolomData())
-        return regels;
-    for (const kzlClass_AttribuutWaarde* rij : curve.GetKolomData()->GetAttribuutWaarden())
-        regels.push_back(platform::formatFixed(rij->GetCode() * 0.001, 3) + " m - " +
-                         rij->GetWaardeTekst() + " " + curve.GetEenheid());
+    for (const kzlClass_AnalogeReeks::Meting& meting : curve.GetMetingen())
+        regels.push_back(platform::formatFixed(meting.diepte * 0.001, 3) + " m - " +
+                         DoubleToStr(meting.waarde, 3) + " " + curve.GetEenheid());
     return regels;
 }
 

@@ -30,9 +30,8 @@ Posities LeesPosities(const kzlClass_AttribuutWaarde& waarde) {
 }
 
 std::string BstrTekst(const kzlClass_AttribuutWaarde& waarde) {
-    const std::string* tekst =
-        waarde.GetDataType() == "BSTR" ? std::get_if<std::string>(&waarde.GetWaarde()) : nullptr;
-    return tekst ? *tekst : std::string();
+    const std::optional<std::string_view> tekst = waarde.GetTekst();
+    return waarde.GetDataType() == "BSTR" && tekst ? std::string(*tekst) : std::string();
 }
 
 } // namespace

@@ -31,8 +31,8 @@ platform::LogicalFont VolgnummerFont() {
 }
 
 std::string Tekst(const kzlClass_AttribuutWaarde& waarde) {
-    const auto* tekst = std::get_if<std::string>(&waarde.GetWaarde());
-    return waarde.GetDataType() == "BSTR" && tekst ? *tekst : std::string();
+    const std::optional<std::string_view> tekst = waarde.GetTekst();
+    return waarde.GetDataType() == "BSTR" && tekst ? std::string(*tekst) : std::string();
 }
 
 using archief_item::Flag;

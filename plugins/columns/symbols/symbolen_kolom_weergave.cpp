@@ -17,9 +17,8 @@ constexpr const char* foutTekst = "Er is een fout opgetreden in de laagweergave 
 kzlClass_SymbolenKolomWeergave::EigenschappenDialoog eigenschappenDialoog = nullptr;
 
 std::string BstrTekst(const kzlClass_AttribuutWaarde& waarde) {
-    const std::string* tekst =
-        waarde.GetDataType() == "BSTR" ? std::get_if<std::string>(&waarde.GetWaarde()) : nullptr;
-    return tekst ? *tekst : std::string();
+    const std::optional<std::string_view> tekst = waarde.GetTekst();
+    return waarde.GetDataType() == "BSTR" && tekst ? std::string(*tekst) : std::string();
 }
 
 } // namespace

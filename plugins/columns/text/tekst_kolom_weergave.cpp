@@ -32,8 +32,8 @@ const kzlClass_Datainterpretatie* Interpretatie(const kzlClass_RorudozEngine* en
 }
 
 std::string RuweTekst(const kzlClass_AttribuutWaarde& waarde) {
-    const auto* tekst = std::get_if<std::string>(&waarde.GetWaarde());
-    return waarde.GetDataType() == "BSTR" && tekst ? *tekst : std::string();
+    const std::optional<std::string_view> tekst = waarde.GetTekst();
+    return waarde.GetDataType() == "BSTR" && tekst ? std::string(*tekst) : std::string();
 }
 
 platform::LogicalFont StandaardLettertype() {

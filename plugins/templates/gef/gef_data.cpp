@@ -168,8 +168,11 @@ bool applyOffset(gef_context& context, int column, const double* voidValue) {
 } // namespace
 
 bool gef_is_void(double voidValue, double value, double tiny) {
+    // A value under half the void value is none; most readings are told
+    // apart so without a division.
     if (std::fabs(voidValue) >= tiny)
-        return std::fabs(1.0 - value / voidValue) < 1e-10;
+        return std::fabs(value) >= 0.5 * std::fabs(voidValue) &&
+               std::fabs(1.0 - value / voidValue) < 1e-10;
     return std::fabs(value) < std::fabs(voidValue);
 }
 

@@ -5,6 +5,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "framework/object_reference_list.h"
+#include "platform/large_pages.h"
 #include "platform/run_together.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
@@ -92,6 +93,14 @@ void VoegWaardeToe(std::string& tekst, double waarde) {
     p = std::fill_n(p, 3 - decimalen, '0');
     p = std::copy(eind - decimalen, eind, p);
     tekst.append(getal, p);
+}
+
+// Room in the block of a run for all its texts, from the length of its first,
+// on large pages where the system has them.
+void ReserveerBlok(std::string& blok, std::size_t scans) {
+    constexpr std::size_t speling = 8;
+    blok.reserve((blok.size() + speling) * scans);
+    platform::preferLargePages(blok.data(), blok.capacity());
 }
 
 std::string CoordinaatSysteem(int code) {
@@ -410,8 +419,11 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
     const double diepteLeeg = gef_get_column_void(gef, diepteKolom);
     const double* diepten = gef_get_column_values(gef, diepteKolom);
     const int scans = AantalScans(gef);
-    deel.records.reserve(std::size_t(std::max(deel.laatste - deel.eerste + 1, 0)));
-    std::string regel;
+    const std::size_t aantal = std::size_t(std::max(deel.laatste - deel.eerste + 1, 0));
+    deel.records.reserve(aantal);
+    // The texts of the run one after the other in one block, which its
+    // records share.
+    const auto blok = std::make_shared<std::string>();
     for (int scan = deel.eerste; scan <= deel.laatste; ++scan) {
         const double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
         // A scan without depth has no place in the column; the declared void
@@ -431,9 +443,12 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
                 Verversen();
             }
         }
-        RijTekst(gef, kolommen, deel.lijktLeeg, scan, regel);
-        // A record holds a copy of no more than its text.
-        auto record = std::make_unique<kzlClass_AttribuutWaarde>(*diepte, std::string(regel));
+        const std::size_t begin = blok->size();
+        RijTekst(gef, kolommen, deel.lijktLeeg, scan, *blok);
+        if (deel.records.empty())
+            ReserveerBlok(*blok, aantal);
+        auto record = std::make_unique<kzlClass_AttribuutWaarde>(
+            *diepte, GedeeldeTekst(blok, begin, blok->size() - begin));
         record->SetDataType(dataType);
         deel.records.push_back(std::move(record));
         deel.diepste = std::max(deel.diepste, *diepte);
@@ -472,7 +487,6 @@ void SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& k
                               std::vector<Overgeslagen>& lijktLeeg, int scan, std::string& tekst) {
     // Written in place, as AppendCode would: channel codes hold no blank and
     // numbers need no quotes.
-    tekst.clear();
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const CurveKolom& kolom = kolommen[i];
         const double waarde =

@@ -68,9 +68,8 @@ private:
         // The warning, when any were left out.
         void Meld(gef_context& gef, int code, int kolom) const;
     };
-    // The text of a scan, code=value for each curve column, written into
-    // `tekst`, which keeps its room from scan to scan. Void-like values are
-    // written as void and counted.
+    // The text of a scan, code=value for each curve column, appended to
+    // `tekst`. Void-like values are written as void and counted.
     static void RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
                          std::vector<Overgeslagen>& lijktLeeg, int scan, std::string& tekst);
     // The records of a run of scans, read apart from the other runs.

@@ -108,11 +108,10 @@ TEST(AnalogeKolom, ARereadingRefreshReplacesTheCurvesValues) {
     column.legend.data.GetAttribuutWaarden().GetAt(rows - 1)->SetWaarde(
         std::string("CONUS=12 PLKL=0.2"));
     column.Refresh(1);
-    const kzlClass_KolomData& values = *column.Curve("CONUS").GetKolomData();
-    ASSERT_EQ(values.GetAantalAttributen(), rows);
+    const auto& values = column.Curve("CONUS").GetMetingen();
+    ASSERT_EQ(values.size(), rows);
     EXPECT_DOUBLE_EQ(column.Curve("CONUS").GetHoogste(), 12);
-    EXPECT_EQ(std::get<double>(values.GetAttribuutWaarden().GetAt(rows - 1)->GetWaarde()), 12);
-    EXPECT_EQ(values.GetAttribuutWaarden().GetAt(rows - 1)->GetDataType(), "double");
+    EXPECT_EQ(values[rows - 1].waarde, 12);
 }
 
 // The curves of a long log are read side by side, each into its own values,
@@ -129,17 +128,17 @@ TEST(AnalogeKolom, ALongLogsCurvesEachHoldTheirOwnValuesInRowOrder) {
     Column column(rows);
     const auto expect = [&](int changed) {
         for (const char* code : {"CONUS", "PLKL"}) {
-            const auto& values = column.Curve(code).GetKolomData()->GetAttribuutWaarden();
-            ASSERT_EQ(values.GetCount(), rows.size()) << code;
+            const auto& values = column.Curve(code).GetMetingen();
+            ASSERT_EQ(values.size(), rows.size()) << code;
             for (int row = 1; row <= count; ++row) {
-                const kzlClass_AttribuutWaarde& value = *values.GetAt(std::size_t(row - 1));
+                const kzlClass_AnalogeReeks::Meting& value = values[std::size_t(row - 1)];
                 const double expected = std::string(code) == "CONUS" ? (!conus(row)      ? -99999.0
                                                                         : row == changed ? 500.0
                                                                                          : row % 70)
                                         : plkl(row)                  ? (row % 9) / 10.0
                                                                      : -99999.0;
-                ASSERT_EQ(value.GetCode(), row * 10) << code << row;
-                ASSERT_EQ(std::get<double>(value.GetWaarde()), expected) << code << row;
+                ASSERT_EQ(value.diepte, row * 10) << code << row;
+                ASSERT_EQ(value.waarde, expected) << code << row;
             }
         }
     };
@@ -420,6 +419,36 @@ platform::Archive::Bytes StoredColumn(Column& column) {
 }
 
 } // namespace
+
+// A curve keeps the values it read as pairs: storing writes a "double" record
+// per value, and the column read back holds the same values and stores the
+// same bytes.
+TEST(AnalogeKolom, AStoredCurveWritesARecordPerValueAndReadsThemBack) {
+    Column column;
+    column.Refresh();
+    const platform::Archive::Bytes bytes = StoredColumn(column);
+    Column loaded;
+    platform::Archive in = platform::Archive::loadFromBuffer(bytes);
+    loaded.component.Serialize(in);
+    for (const char* code : {"CONUS", "PLKL"}) {
+        const auto& values = column.Curve(code).GetMetingen();
+        const auto& records = column.Curve(code).GetKolomData()->GetAttribuutWaarden();
+        const auto& read = loaded.Curve(code).GetMetingen();
+        ASSERT_EQ(values.size(), 3u) << code;
+        ASSERT_EQ(records.GetCount(), 3u) << code;
+        ASSERT_EQ(read.size(), 3u) << code;
+        for (std::size_t row = 0; row < values.size(); ++row) {
+            EXPECT_EQ(records.GetAt(row)->GetDataType(), "double") << code << row;
+            EXPECT_EQ(records.GetAt(row)->GetCode(), values[row].diepte) << code << row;
+            EXPECT_EQ(std::get<double>(records.GetAt(row)->GetWaarde()), values[row].waarde)
+                << code << row;
+            EXPECT_EQ(read[row].diepte, values[row].diepte) << code << row;
+            EXPECT_EQ(read[row].waarde, values[row].waarde) << code << row;
+        }
+    }
+    EXPECT_EQ(column.Curve("PLKL").GetMetingen()[2].waarde, -99999.0);
+    EXPECT_EQ(StoredColumn(loaded), bytes);
+}
 
 TEST(AnalogeKolom, ReadsCurveRecordsOfVersionsOneToThree) {
     Column column;

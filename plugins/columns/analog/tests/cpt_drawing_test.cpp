@@ -89,7 +89,7 @@ TEST_F(CptDrawing, ReadsConeResistanceAndFrictionRatioFromTheSample) {
     ASSERT_EQ(analog.GetDisplay().GetCurves().GetCount(), 2u);
     const kzlClass_AnalogeReeks& conus = *analog.GetDisplay().ZoekCurve("CONUS");
     EXPECT_EQ(conus.GetEenheid(), "MPa");
-    EXPECT_EQ(conus.GetKolomData()->GetAantalAttributen(), 1004u);
+    EXPECT_EQ(conus.GetMetingen().size(), 1004u);
     EXPECT_GT(conus.GetHoogste(), 1.0);
     EXPECT_GE(conus.GetLaagste(), 0.0);
     EXPECT_EQ(analog.GetDisplay().ZoekCurve("WRGT")->GetEenheid(), "%");

@@ -1,6 +1,7 @@
 #include "plugins/templates/gef/gef_reader.h"
 
 #include "gef_test_support.h"
+#include "plugins/templates/gef/gef_data.h"
 #include "tools/testsupport/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -470,3 +471,34 @@ TEST_F(GefFile, ReadingAgainForgetsThePreviousFile) {
 }
 
 } // namespace
+
+TEST(GefVoid, AValueIsVoidWithinATenBillionthOfTheVoidValue) {
+    struct Case {
+        double voidValue;
+        double value;
+        bool isVoid;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const std::vector<Case> cases{
+        {-999999, -999999, true},
+        {-999999, -999999.00001, true},
+        {-999999, -999999.001, false},
+        {-999999, 999999, false},
+        {-999999, -499999.5, false},
+        {-999999, 0, false},
+        {-999999, nan, false},
+        {-999999, -infinity, false},
+        {9999, 9999, true},
+        {9999, 4999.4, false},
+        {infinity, infinity, false},
+        {infinity, 1e308, false},
+        // Below the tiny bound the void value is a bound on the value's size.
+        {1e-300, 0, true},
+        {1e-300, -1e-301, true},
+        {1e-300, 1e-300, false},
+        {0, 0, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gef_is_void(c.voidValue, c.value), c.isVoid) << c.voidValue << " " << c.value;
+}
