@@ -6,11 +6,15 @@
 
 #include "framework/helpers/text_helpers.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace delvo3 {
 
 namespace {
+
+// Where the time starts in a written date and time (dd/mm/jjjj-uu:mm).
+constexpr std::size_t kDatumTijdBegin = 11;
 
 // The whole text is one base-10 integer (an optional sign and digits).
 bool HeelGetal(const std::string& tekst, long& getal) {
@@ -360,17 +364,21 @@ bool cKenmerkTekstControle::ControleerWaarde(const Token& token, int& verschuivi
         } else {
             waarde = Vervang(type == kDecimaalPositief ? NulOpvulling(punt) : punt, '.', ',');
         }
-    } else if (type == kDatum) {
-        waarde = SchrijfDatum(waarde);
-        const std::size_t lengte = waarde.size();
-        if (lengte > 2) {
-            VoegIn(waarde, 2, '/');
-        }
-        if (lengte > 5) {
-            VoegIn(waarde, 5, '/');
-        }
-        if (waarde.size() > 9) {
-            melding = DatumFout(waarde, true);
+    } else if (type == kDatum || type == kDatumTijd) {
+        // A date the files could not keep stays as typed and is refused; a
+        // line end typed behind the value, and what follows it, stay.
+        const std::size_t einde = std::min(waarde.find_first_of("\t\r\n"), waarde.size());
+        const std::string getypt = waarde.substr(0, einde);
+        if (const auto geschreven = LeesGetypteDatum(getypt, type == kDatumTijd)) {
+            waarde = *geschreven + waarde.substr(einde);
+            melding = DatumFout(*geschreven, type == kDatum);
+            if (melding.empty() && geschreven->size() > kDatumTijdBegin) {
+                melding = TijdFout(geschreven->substr(kDatumTijdBegin));
+            }
+        } else {
+            melding =
+                toegekend(getypt, type == kDatum ? " is geen datum (dd/mm/jjjj)."
+                                                 : " is geen datum en tijd (dd/mm/jjjj-uu:mm).");
         }
     } else if (type == kVrijeTekst) {
         if (waarde.front() != '\'') {
@@ -397,20 +405,6 @@ bool cKenmerkTekstControle::ControleerWaarde(const Token& token, int& verschuivi
         if (!gevonden) {
             melding = "De waarde \"" + waarde + "\" is geen correcte waarde voor het kenmerk \"" +
                       code + "\".";
-        }
-    } else if (type == kDatumTijd) {
-        waarde = SchrijfDatum(waarde);
-        if (waarde.size() > 2) {
-            VoegIn(waarde, 2, '/');
-        }
-        VoegIn(waarde, 5, '/');
-        VoegIn(waarde, 10, '-');
-        VoegIn(waarde, 13, ':');
-        if (waarde.size() > 9) {
-            melding = DatumFout(waarde, false);
-        }
-        if (melding.empty() && waarde.size() > 11) {
-            melding = TijdFout(waarde.substr(11));
         }
     } else if (type == kTijdsduur) {
         VoegIn(waarde, 2, ':');

@@ -10,6 +10,7 @@
 #include "framework/helpers/text_helpers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace delvo3 {
 
@@ -28,28 +29,13 @@ int SleutelKolom(const cCSVTabel& tabel, const cBeschrijvingsMethode& methode) {
     return -1;
 }
 
-// ddmmjjjj, ddmmjj, d-m-jjjj and dd/mm/jjjj as the date type writes them.
-std::string Datum(std::string waarde) {
-    waarde = ReplaceStr(SchrijfDatum(ReplaceStr(ReplaceStr(waarde, "'", ""), "\"", "")), "-", "/");
-    if (waarde.find('/') == std::string::npos) {
-        const std::size_t lengte = waarde.size();
-        if (lengte > 2) {
-            waarde.insert(2, "/");
-        }
-        if (lengte > 5 && waarde[5] != '/') {
-            waarde.insert(5, "/");
-        }
-    }
-    return waarde;
-}
-
-std::string Waarde(std::string waarde, int type) {
+// The header-data form of a cell's value; nothing for a date that is none
+// of the forms the typed header data accept.
+std::optional<std::string> Waarde(std::string waarde, int type) {
     waarde = ReplaceStr(ReplaceStr(waarde, "\r", " "), "\n", " ");
-    if (type == kDatum) {
-        return Datum(waarde);
-    }
-    if (type == kDatumTijd) {
-        return SchrijfDatum(waarde);
+    if (type == kDatum || type == kDatumTijd) {
+        return LeesGetypteDatum(ReplaceStr(ReplaceStr(waarde, "'", ""), "\"", ""),
+                                type == kDatumTijd);
     }
     if (type == kVrijeTekst && waarde.size() >= 2 && waarde.front() == '\'' &&
         waarde.back() == '\'') {
@@ -130,18 +116,30 @@ KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
             continue;
         }
         std::string kop = object->GetKopGegevens();
+        bool geweigerd = false;
         for (int k = 0; k < tabel.GetAantalKolommen(); ++k) {
             const std::string code = Code(tabel.GetKolomNaam(k));
             const std::string waarde = TrimStr(tabel.GetWaarde(rij, k));
             if (k == sleutelKolom || waarde.empty()) {
                 continue;
             }
-            const std::string gezet = Waarde(waarde, methode.GetKenmerkType(code));
+            const int type = methode.GetKenmerkType(code);
+            const std::optional<std::string> gezet = Waarde(waarde, type);
+            if (!gezet) {
+                verslag.geweigerd.push_back(
+                    "'" + sleutel + "': " + code + "=\"" + waarde + "\" is geen " +
+                    (type == kDatum ? "datum (dd/mm/jjjj)" : "datum en tijd (dd/mm/jjjj-uu:mm)"));
+                geweigerd = true;
+                continue;
+            }
             for (const std::string& regel : Regels(OnbewaarbareWaarden(
-                     methode, " " + methode.SetKenmerkWaarde(std::string(), code, gezet) + " "))) {
+                     methode, " " + methode.SetKenmerkWaarde(std::string(), code, *gezet) + " "))) {
                 verslag.onbewaarbaar.push_back(sleutel + ": " + regel);
             }
-            kop = methode.SetKenmerkWaarde(kop, code, gezet);
+            kop = methode.SetKenmerkWaarde(kop, code, *gezet);
+        }
+        if (geweigerd) {
+            continue;
         }
         if (kop != object->GetKopGegevens()) {
             nieuw.emplace_back(object, kop);
@@ -167,6 +165,12 @@ std::string VerslagTekst(const KopImportVerslag& verslag) {
     }
     std::string tekst =
         "Kopgegevens bijgewerkt van " + std::to_string(verslag.bijgewerkt) + " object(en).";
+    if (!verslag.geweigerd.empty()) {
+        tekst += "\nNiet ge\xEFmporteerd, de regel heeft een onleesbare datum:";
+        for (const std::string& regel : verslag.geweigerd) {
+            tekst += "\n" + regel;
+        }
+    }
     if (!verslag.overgeslagen.empty()) {
         tekst += "\nOvergeslagen: " + std::to_string(verslag.overgeslagen.size()) +
                  " regel(s) zonder object in het bestand:";

@@ -27,12 +27,14 @@ struct KopImportVerslag {
     int bijgewerkt = 0;                    // objects whose header data changed
     std::vector<std::string> overgeslagen; // keys of rows without an object
     std::vector<std::string> onbewaarbaar; // key ": " and what the file cannot keep
+    std::vector<std::string> geweigerd;    // rows left out for a date they hold
 };
 
 // Writes every non-empty value (trimmed) of each row into the header data of
 // its object, under the code as checked, quoted as the header-data text
-// needs; dates written with "-", as jjjj-mm-dd or without separators get "/".
-// A value the data file could not keep changes nothing at all. The header row
+// needs; dates and times in any form the typed header data accept. A row
+// with a date in no such form is left out whole; a value the data file could
+// not keep changes nothing at all. The header row
 // must have passed ControleerKopRij.
 KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
                                       const cBeschrijvingsMethode& methode);

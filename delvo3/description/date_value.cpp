@@ -66,6 +66,43 @@ std::string SchrijfDatum(const std::string& getypt) {
     return tweeCijfers(dag) + "/" + tweeCijfers(maand) + "/" + jaar + getypt.substr(positie);
 }
 
+std::optional<std::string> LeesGetypteDatum(const std::string& getypt, bool metTijd) {
+    constexpr std::size_t kDatumLengte = 10;
+    std::string datum = SchrijfDatum(getypt);
+    if (!IsGeschrevenDatum(datum.substr(0, kDatumLengte), false)) {
+        if (!cijfersOp(getypt, 0, 8)) {
+            return std::nullopt;
+        }
+        datum = getypt.substr(0, 2) + "/" + getypt.substr(2, 2) + "/" + getypt.substr(4);
+    }
+    std::string tijd = datum.substr(kDatumLengte);
+    datum.resize(kDatumLengte);
+    if (tijd.empty()) {
+        return datum;
+    }
+    if (!metTijd) {
+        return std::nullopt;
+    }
+    if (tijd[0] == '-' || tijd[0] == ' ' || tijd[0] == 'T') {
+        tijd.erase(0, 1);
+    }
+    std::size_t positie = 0;
+    std::string uur;
+    std::string minuut;
+    if (!leesCijfers(tijd, positie, 2, uur)) {
+        return std::nullopt;
+    }
+    if (positie < tijd.size() && tijd[positie] == ':') {
+        ++positie;
+    } else if (uur.size() != 2) {
+        return std::nullopt;
+    }
+    if (!leesCijfers(tijd, positie, 2, minuut) || minuut.size() != 2 || positie != tijd.size()) {
+        return std::nullopt;
+    }
+    return datum + "-" + (uur.size() == 1 ? "0" : "") + uur + ":" + minuut;
+}
+
 bool IsGeschrevenDatum(const std::string& waarde, bool metTijd) {
     const bool datum = waarde.size() >= 10 && cijfersOp(waarde, 0, 2) && waarde[2] == '/' &&
                        cijfersOp(waarde, 3, 2) && waarde[5] == '/' && cijfersOp(waarde, 6, 4);

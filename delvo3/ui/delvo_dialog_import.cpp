@@ -66,12 +66,16 @@ void CDelvoDlg::OnImportHeaderData() {
         melding(VerslagTekst(verslag), platform::Icon::Error);
         return;
     }
-    bestand->m_bGewijzigd = true;
+    // Rows refused for their dates, and nothing else taken: nothing changed.
+    if (verslag.bijgewerkt > 0 || verslag.geweigerd.empty()) {
+        bestand->m_bGewijzigd = true;
+    }
     if (verslag.bijgewerkt > 0) {
         bestand->StartDeferredSave();
     }
     OnSelchangeObjectList();
-    melding(VerslagTekst(verslag), platform::Icon::Information);
+    melding(VerslagTekst(verslag),
+            verslag.geweigerd.empty() ? platform::Icon::Information : platform::Icon::Warning);
 }
 
 } // namespace delvo3

@@ -183,7 +183,7 @@ TEST_F(KeptOrRefused, ValueTheFileCannotHoldIsRefusedAndNothingChanges) {
     EXPECT_NE(Kop(*venster, "B38E0001").find("DAT=14/12/2026"), std::string::npos);
 
     Importeer(*venster, "datum.csv", "BNR;DAT\r\nB38E0001;gisteren\r\n");
-    EXPECT_NE(LaatsteMelding().find("B38E0001: De waarde \"gi/st/eren\" van DAT is geen datum"),
+    EXPECT_NE(LaatsteMelding().find("'B38E0001': DAT=\"gisteren\" is geen datum"),
               std::string::npos)
         << LaatsteMelding();
     EXPECT_FALSE(venster->GetCurrentFile()->m_bGewijzigd);

@@ -247,6 +247,98 @@ TEST_F(TypedValues, CsvImportReadsEachEncodingAndDateForm) {
               std::string::npos);
 }
 
+// A date and time in the forms the edit accepts keeps its time through the
+// import, the file and reopening; a date in no such form refuses its row.
+TEST_F(TypedValues, CsvDateAndTimeKeepsItsTimeOrRefusesItsRow) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "tijd.xml");
+    Object(*venster, "b38e0004", "OD=3");
+    Object(*venster, "b38e0005", "OD=3 STRT=01/02/2020-07:30");
+    const auto importeer = [this, &venster](const std::string& naam, const std::string& inhoud) {
+        diensten.m_Openen.push_back({map.write(naam, inhoud).string()});
+        ModalScript script;
+        script.answer(platform::AnswerOk);
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        venster->OnImportHeaderData();
+        return diensten.m_Meldingen.boxes().back().text;
+    };
+    importeer("tijd.csv", "BNR;DAT;STRT\r\nB38E0004;15.03.2026;2026-03-15 08:30\r\n"
+                          "B38E0005;;15-3-2026 8:30\r\n");
+    Heropen(*venster, pad);
+    const std::string xml = testsupport::TemporaryFolder::read(pad);
+    const std::string start = R"(<start Day="15" Month="3" Year="2026" Hour="8" Minute="30"/>)";
+    const auto eerste = xml.find(start);
+    ASSERT_NE(eerste, std::string::npos) << xml;
+    EXPECT_NE(xml.find(start, eerste + 1), std::string::npos) << xml;
+    EXPECT_NE(xml.find(R"(<drillDate Day="15" Month="3" Year="2026"/>)"), std::string::npos);
+    for (const char* sleutel : {"'B38E0004'", "'B38E0005'"}) {
+        const std::string kop = venster->GetCurrentFile()->FindBoring(sleutel)->GetKopGegevens();
+        EXPECT_NE(kop.find("STRT=15/03/2026-08:30"), std::string::npos) << kop;
+        EXPECT_EQ(kop.find(" 08:30"), std::string::npos) << kop;
+    }
+
+    const std::vector<std::string> voor = Inhoud(*venster->GetCurrentFile());
+    const std::string melding =
+        importeer("fout.csv", "BNR;BM;DAT;STRT\r\nB38E0004;Jansen;15.03.26;\r\n"
+                              "B38E0005;Piet;;15-3-2026 8:30:00\r\n");
+    EXPECT_NE(melding.find("'B38E0004': DAT=\"15.03.26\""), std::string::npos) << melding;
+    EXPECT_NE(melding.find("'B38E0005': STRT=\"15-3-2026 8:30:00\""), std::string::npos) << melding;
+    EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), voor);
+}
+
+// The check and OK give one verdict on a typed date, and a refused date
+// stays as it was typed.
+TEST_F(TypedValues, CheckAndOkAgreeOnTypedDates) {
+    auto venster = Start();
+    NieuwBestand(*venster, "controle.xml");
+    Object(*venster, "b38e0001", "OD=3");
+    struct Geval {
+        std::string getypt;
+        std::string na; // the text after the check; empty when OK refuses it
+    };
+    const std::vector<Geval> gevallen{
+        {"DAT=15.3.2026", "DAT=15/03/2026"},
+        {"DAT=150326", ""},
+        {"DAT=15.03.26", ""},
+        {"DAT=15-03-26", ""},
+        {"DAT=15.3.2026.1", ""},
+        {"STRT=15-3-2026-8:30", "STRT=15/03/2026-08:30"},
+        {"STRT=150320260830", "STRT=15/03/2026-08:30"},
+    };
+    for (const Geval& geval : gevallen) {
+        ModalScript script;
+        script.act([&geval](QWidget* modal) {
+            auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+            ASSERT_NE(dialoog, nullptr);
+            dialoog->SetTekst("OD=3 " + geval.getypt);
+            dialoog->Controleer();
+            const std::string meldingen = Samen(dialoog->GetMeldingen());
+            const bool voldoet = meldingen.find("Gegevens voldoen aan de beschrijvingsmethode.") !=
+                                 std::string::npos;
+            EXPECT_EQ(voldoet, !geval.na.empty()) << geval.getypt << "\n" << meldingen;
+            const std::string tekst = dialoog->GetTekst();
+            EXPECT_NE(tekst.find(geval.na.empty() ? geval.getypt : geval.na), std::string::npos)
+                << geval.getypt << " became " << tekst;
+            if (!dialoog->Sluit(1)) {
+                EXPECT_TRUE(geval.na.empty()) << geval.getypt;
+                dialoog->SetTekst("OD=3");
+                EXPECT_TRUE(dialoog->Sluit(1));
+            } else {
+                EXPECT_FALSE(geval.na.empty()) << geval.getypt;
+            }
+        });
+        if (geval.na.empty()) {
+            diensten.m_Meldingen.script(platform::AnswerOk);
+        }
+        venster->OnEditHeaderData();
+        if (geval.na.empty()) {
+            EXPECT_NE(Meldingen().back().find(geval.getypt.substr(geval.getypt.find('=') + 1)),
+                      std::string::npos)
+                << Meldingen().back();
+        }
+    }
+}
+
 TEST_F(TypedValues, FailedSaveAsLeavesTheFileAsItWas) {
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "eerst.xml");
