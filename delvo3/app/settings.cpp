@@ -16,6 +16,23 @@ namespace delvo3 {
 
 namespace {
 
+// The folder with a separator behind it to put a name after: "\\" for a
+// Windows path as older files hold them, else "/" (also in place of the
+// "\\" that was once put behind a Linux path).
+std::string MapMetScheiding(std::string map) {
+    if (map.empty()) {
+        return map;
+    }
+    const bool windows = map.find('/') == std::string::npos && map.find('\\') != std::string::npos;
+    if (!windows && map.back() == '\\') {
+        map.pop_back();
+    }
+    if (map.back() != '/' && map.back() != '\\') {
+        map += windows ? '\\' : '/';
+    }
+    return map;
+}
+
 constexpr std::string_view kIniKop = "Initialisatiebestand DELVO 3.3";
 constexpr std::string_view kFoutIniNietTeLezen = "0.1";
 constexpr std::string_view kFoutGeenMethoden = "1.001.15";
@@ -177,10 +194,7 @@ void cInstellingen::ReadKeys() {
         m_bAutoSelect = *waarde == "1";
     }
     if (const auto waarde = lees("[STANDAARD PAD]")) {
-        m_sStandaardPad = *waarde;
-        if (!m_sStandaardPad.empty() && m_sStandaardPad.back() != '\\') {
-            m_sStandaardPad += '\\';
-        }
+        m_sStandaardPad = MapMetScheiding(*waarde);
     }
     if (const auto waarde = lees("[STANDAARD BESTANDSNAAM]")) {
         m_sStandaardBestandsNaam = *waarde;

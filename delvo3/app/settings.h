@@ -144,6 +144,9 @@ private:
     // False (code 1.001.26) when the user does not accept what converting the
     // text-format file to XML leaves out.
     bool MagOmzetten(const cBestand& tekstBestand);
+    // True when the file holds no date the text format would have to fill
+    // in, or the user, told which, accepts that.
+    bool MagDatumsAanvullen(const cBestand& bestand, const std::string& tekstPad);
     std::vector<std::unique_ptr<cBestand>>::iterator Zoek(const std::string& pad);
     // Whether an open file is that file, by this or any other name.
     bool IsGeopend(const std::string& pad) const;

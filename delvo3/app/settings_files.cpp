@@ -91,19 +91,55 @@ std::string OmzetVerlies(const cBestand& bestand, cBeschrijvingsMethode& methode
     return verlies;
 }
 
-// The path itself, or when a file of that name exists and the user does not
-// want it replaced, or it may not be replaced at all, the first free
-// "name (n).XML" beside it; empty on Cancel.
+// A file beside the path whose name differs from the path's only in case;
+// empty when there is none.
+std::string AndersGeschreven(const std::string& pad) {
+    const std::string naam = platform::fileNameOf(pad);
+    const std::string map = platform::folderOf(pad);
+    std::error_code fout;
+    for (const auto& item : std::filesystem::directory_iterator(
+             map.empty() ? std::filesystem::path(".") : platform::toNativePath(map), fout)) {
+        const std::string ander = platform::toPathText(item.path().filename());
+        if (ander != naam && platform::toUpper(ander) == platform::toUpper(naam)) {
+            return map + ander;
+        }
+    }
+    return {};
+}
+
+bool IsVrij(const std::string& pad) {
+    return !platform::fileExists(platform::toNativePath(pad)) && AndersGeschreven(pad).empty();
+}
+
+// The XML form of a text-format file's name, in the case its extension has.
+std::string XmlNaamVan(const std::string& tekstPad) {
+    std::string pad = tekstPad.substr(0, tekstPad.size() - 3);
+    for (const char teken : std::string_view("xml")) {
+        const char oud = tekstPad[pad.size()];
+        pad += oud >= 'A' && oud <= 'Z' ? static_cast<char>(teken - 'a' + 'A') : teken;
+    }
+    return pad;
+}
+
+// The path itself, or when a file of that name exists (or one whose name
+// differs only in case) and the user does not want the path written, or it
+// may not be replaced at all, the first free "name (n).xml" beside it; empty
+// on Cancel.
 std::string XmlNaam(const std::string& pad, bool vervangbaar, platform::MessageSink& meldingen) {
-    if (!platform::fileExists(platform::toNativePath(pad))) {
+    if (IsVrij(pad)) {
         return pad;
     }
     if (vervangbaar) {
+        const std::string vraag =
+            platform::fileExists(platform::toNativePath(pad))
+                ? "Het bestand " + pad + " bestaat al.\n\nWilt u het overschrijven?"
+                : "Naast " + AndersGeschreven(pad) +
+                      " komt dan een bestand waarvan de naam alleen in hoofd- en kleine letters "
+                      "verschilt: " +
+                      pad + ".\n\nWilt u dat bestand toch schrijven?";
         const int antwoord = meldingen.show(
-            "Het bestand " + pad +
-                " bestaat al.\n\nWilt u het overschrijven? Bij 'Nee' wordt een nieuwe naam "
-                "gekozen.",
-            std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
+            vraag + " Bij 'Nee' wordt een nieuwe naam gekozen.", std::string(ProgramTitle),
+            platform::Buttons::YesNoCancel, platform::Icon::Question);
         if (antwoord == platform::AnswerYes) {
             return pad;
         }
@@ -115,7 +151,7 @@ std::string XmlNaam(const std::string& pad, bool vervangbaar, platform::MessageS
     for (int n = 2;; ++n) {
         const std::string kandidaat =
             stam + " (" + std::to_string(n) + ")" + pad.substr(stam.size());
-        if (!platform::fileExists(platform::toNativePath(kandidaat))) {
+        if (IsVrij(kandidaat)) {
             return kandidaat;
         }
     }
@@ -134,6 +170,34 @@ bool cInstellingen::MagOmzetten(const cBestand& tekstBestand) {
         return false;
     }
     return true;
+}
+
+bool cInstellingen::MagDatumsAanvullen(const cBestand& bestand, const std::string& tekstPad) {
+    const auto* xml = dynamic_cast<const cXMLBestand*>(&bestand);
+    const std::vector<std::string> datums =
+        xml != nullptr ? xml->GetOnvolledigeDatums() : std::vector<std::string>();
+    if (datums.empty()) {
+        return true;
+    }
+    constexpr std::size_t kGetoond = 20;
+    std::string lijst;
+    for (std::size_t i = 0; i < datums.size() && i < kGetoond; ++i) {
+        lijst += "Boring " + datums[i] + "\n";
+    }
+    if (datums.size() > kGetoond) {
+        lijst += "en nog " + std::to_string(datums.size() - kGetoond) + " datum(s)\n";
+    }
+    if (m_Meldingen.show("Een .dlv-bestand kan geen onvolledige datums bewaren. In " + tekstPad +
+                             " worden deze datums aangevuld zoals ze getoond worden (ontbrekende "
+                             "dag en maand 01, jaar 1900, tijd 00:00):\n\n" +
+                             lijst + "\nToch opslaan?",
+                         std::string(ProgramTitle), platform::Buttons::OkCancel,
+                         platform::Icon::Warning) == platform::AnswerOk) {
+        return true;
+    }
+    // The user chose; nothing more to tell.
+    m_bFoutGemeld = true;
+    return false;
 }
 
 void cInstellingen::BeginOperatie(const std::string& details) {
@@ -220,7 +284,7 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
         if (!MagOmzetten(tekstBestand)) {
             return false;
         }
-        const std::string xmlPad = pad.substr(0, pad.size() - 3) + "XML";
+        const std::string xmlPad = XmlNaamVan(pad);
         // An open file, or one read here, would be replaced behind its reader's back.
         const bool vervangbaar = !IsGeopend(xmlPad) && !IsZelfdeBestand(xmlPad, pad) &&
                                  GetProgrammaBestand(xmlPad).empty();
@@ -437,6 +501,9 @@ void VerplaatsBoringen(cBestand& van, cBestand& naar) {
 } // namespace
 
 bool cInstellingen::BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std::string& pad) {
+    if (!MagDatumsAanvullen(*bestand, pad)) {
+        return false;
+    }
     auto tekst = std::make_unique<cDLVBestand>(pad, bestand->GetBeschrijvingsMethode());
     tekst->SetVoortgang(m_pVoortgang);
     VerplaatsBoringen(*bestand, *tekst);

@@ -132,12 +132,19 @@ std::string deel(const std::string& tekst, std::size_t positie, std::size_t aant
 
 // The date as the document holds it at the stem, a missing part standing as
 // its default; empty when no part is there. A date-time also has its time.
-std::string leesDatum(const xml::Node& node, const std::string& xpath, bool metTijd) {
+// When asked, tells whether a part of the value stood in for a missing node.
+std::string leesDatum(const xml::Node& node, const std::string& xpath, bool metTijd,
+                      bool* onvolledig = nullptr) {
     std::array<xml::Node, kDatumDelen.size()> delen;
     bool gevonden = false;
+    bool alle = true;
     for (std::size_t i = 0; i < kDatumDelen.size(); ++i) {
         delen[i] = node.selectSingleNode(xpath + std::string(kDatumDelen[i].achtervoegsel));
         gevonden = gevonden || static_cast<bool>(delen[i]);
+        alle = alle && (delen[i] || (!metTijd && i >= 3));
+    }
+    if (onvolledig != nullptr) {
+        *onvolledig = gevonden && !alle;
     }
     if (!gevonden) {
         return {};
@@ -151,6 +158,38 @@ std::string leesDatum(const xml::Node& node, const std::string& xpath, bool metT
         datum += "-" + tekst(3) + ":" + tekst(4);
     }
     return datum;
+}
+
+// Whether one of the record's texts, or one of its children's, holds the
+// value (" CODE=value") whole.
+bool BevatWaarde(const std::string& tekst, const std::string& waarde) {
+    return (tekst + " ").find(waarde + " ") != std::string::npos;
+}
+
+bool BevatWaarde(const cBoring& boring, const std::string& waarde) {
+    if (BevatWaarde(boring.GetKopGegevens(), waarde)) {
+        return true;
+    }
+    for (int g = 1; g <= boring.m_Kinderen.GetCount(); ++g) {
+        const cKolomGroep* groep = boring.m_Kinderen.GetAt(g);
+        if (BevatWaarde(groep->GetKopGegevens(), waarde)) {
+            return true;
+        }
+        for (int k = 1; k <= groep->GetAantalKolommen(); ++k) {
+            const cKolom* kolom = groep->GetKolom(k);
+            if (BevatWaarde(kolom->GetKopGegevens(), waarde)) {
+                return true;
+            }
+            for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
+                const cLaag* laag = kolom->GetLaag(l);
+                if (BevatWaarde(laag->GetKopGegevens(), waarde) ||
+                    BevatWaarde(laag->GetSubLaagGegevens(), waarde)) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 bool heeftTekst(const std::string& tekst) {
@@ -288,6 +327,7 @@ int cXMLBestand::Load() {
     // Reading the file and building the records take about as long: half of
     // the steps each.
     VoortgangStappen stappen(m_pVoortgang, kBezigMetLaden, 2 * kLaadStappen);
+    m_OnvolledigeDatums.clear();
     Lees([this, &stappen] {
         const auto gelezen = [&stappen](std::uint64_t deel, std::uint64_t geheel) {
             stappen.Tot(static_cast<int>(kLaadStappen * deel / std::max<std::uint64_t>(geheel, 1)));
@@ -347,6 +387,7 @@ void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode*
         stappen.Tot(kLaadStappen + static_cast<int>(kLaadStappen * gelezen / nodes.size()));
         cBoring* geplaatst =
             voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
+        m_sLeesBoring = geplaatst->GetSleutel();
         geplaatst->m_sKopGegevens += ReadRecordKopGegevens(node, *methode, true);
         for (int index = 1; index <= methode->m_KolomGroepen.GetCount(); ++index) {
             cKolomGroepKenmerken* definitie =
@@ -427,7 +468,7 @@ void cXMLBestand::ReadLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet,
 }
 
 std::string cXMLBestand::ReadRecordKopGegevens(const xml::Node& node, cKenmerkSet& set,
-                                               bool zonderSleutel) const {
+                                               bool zonderSleutel) {
     std::string tekst;
     for (int k = 1; k <= set.m_Kinderen.GetCount(); ++k) {
         const cKenmerk& kenmerk = *set.m_Kinderen.GetAt(k);
@@ -442,7 +483,7 @@ std::string cXMLBestand::ReadRecordKopGegevens(const xml::Node& node, cKenmerkSe
     return tekst;
 }
 
-std::string cXMLBestand::ReadKopGegevens(const xml::Node& node, const cKenmerk& kenmerk) const {
+std::string cXMLBestand::ReadKopGegevens(const xml::Node& node, const cKenmerk& kenmerk) {
     if (kenmerk.m_Leden.GetCount() == 0) {
         return ReadKenmerkWaarde(node, kenmerk);
     }
@@ -459,7 +500,7 @@ std::string cXMLBestand::ReadKopGegevens(const xml::Node& node, const cKenmerk& 
     return deel;
 }
 
-std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk& kenmerk) const {
+std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk& kenmerk) {
     const int type = typeVan(kenmerk);
     const std::string xpath = kenmerk.GetXPath();
     if (type != kDatum && type != kDatumTijd) {
@@ -472,8 +513,27 @@ std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk
     if (xpath.empty()) {
         return {};
     }
-    const std::string datum = leesDatum(node, xpath, type == kDatumTijd);
-    return datum.empty() ? std::string() : " " + kenmerk.GetCode() + "=" + datum;
+    bool onvolledig = false;
+    const std::string datum = leesDatum(node, xpath, type == kDatumTijd, &onvolledig);
+    if (datum.empty()) {
+        return {};
+    }
+    const std::string deel = " " + kenmerk.GetCode() + "=" + datum;
+    if (onvolledig) {
+        m_OnvolledigeDatums.push_back({m_sLeesBoring, deel});
+    }
+    return deel;
+}
+
+std::vector<std::string> cXMLBestand::GetOnvolledigeDatums() const {
+    std::vector<std::string> datums;
+    for (const OnvolledigeDatum& datum : m_OnvolledigeDatums) {
+        const cBoring* boring = FindBoring(datum.boring);
+        if (boring != nullptr && BevatWaarde(*boring, datum.waarde)) {
+            datums.push_back(datum.boring + ":" + datum.waarde);
+        }
+    }
+    return datums;
 }
 
 // ---- writing ----

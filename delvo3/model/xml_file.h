@@ -101,6 +101,11 @@ public:
 
     platform::xml::Document& GetDocument() { return m_Document; }
 
+    // The dates the file held without one of their parts, as reading filled
+    // them in ("'B1': DAT=01/01/2004"), as long as their borehole still holds
+    // them so.
+    std::vector<std::string> GetOnvolledigeDatums() const;
+
 private:
     // False (status 1, user told) when the file could not be parsed.
     bool LaadDocument(const platform::xml::LoadProgress& voortgang);
@@ -120,9 +125,9 @@ private:
     // The header data of a record node: every attribute of its level but the
     // record code and, when asked, the key.
     std::string ReadRecordKopGegevens(const platform::xml::Node& node, cKenmerkSet& set,
-                                      bool zonderSleutel) const;
-    std::string ReadKopGegevens(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
-    std::string ReadKenmerkWaarde(const platform::xml::Node& node, const cKenmerk& kenmerk) const;
+                                      bool zonderSleutel);
+    std::string ReadKopGegevens(const platform::xml::Node& node, const cKenmerk& kenmerk);
+    std::string ReadKenmerkWaarde(const platform::xml::Node& node, const cKenmerk& kenmerk);
 
     // The writer: every record's texts into the record nodes already in the
     // document, walking from the last definition to the first so that moves
@@ -177,6 +182,14 @@ private:
     std::unordered_map<const void*, RecordPlek> m_RecordPlekken;
     std::string m_sTemplatePad;
     std::string m_sBeschrijvingsMethodeNaam;
+    // The dates read without one of their parts: the borehole's key and
+    // " CODE=value" as read.
+    struct OnvolledigeDatum {
+        std::string boring;
+        std::string waarde;
+    };
+    std::vector<OnvolledigeDatum> m_OnvolledigeDatums;
+    std::string m_sLeesBoring;
     platform::MessageSink& m_Meldingen;
 };
 

@@ -416,7 +416,7 @@ void CDelvoDlg::Startup() {
     UpdateMenuState(true);
     UpdateMenuState(false);
     if (!m_pInstellingen->m_sFoutCode.empty()) {
-        ToonFout("Fout: " + m_pInstellingen->m_sFoutCode);
+        ToonFout();
     }
     RebuildRecentFileMenu();
     QTimer::singleShot(kRaiseDelayMs, this, [this] { raise(); });
@@ -914,24 +914,23 @@ void CDelvoDlg::RefreshLists(int selectie) {
 
 // ---- file commands ----
 
-void CDelvoDlg::ToonFout(const std::string& titel) {
+void CDelvoDlg::ToonFout() {
     QApplication::restoreOverrideCursor();
     if (m_pInstellingen->m_bFoutGemeld) {
         return;
     }
-    m_Diensten.meldingen().show(m_pInstellingen->LookupErrorText(), titel, platform::Buttons::Ok,
-                                platform::Icon::Error);
+    m_Diensten.meldingen().show(m_pInstellingen->LookupErrorText(), std::string(ProgramTitle),
+                                platform::Buttons::Ok, platform::Icon::Error);
 }
 
-void CDelvoDlg::ToonMelding(const std::string& code, const std::string& titel,
-                            platform::Icon icoon) {
-    m_Diensten.meldingen().show(m_pInstellingen->GetErrorText(code), titel, platform::Buttons::Ok,
-                                icoon);
+void CDelvoDlg::ToonMelding(const std::string& code, platform::Icon icoon) {
+    m_Diensten.meldingen().show(m_pInstellingen->GetErrorText(code), std::string(ProgramTitle),
+                                platform::Buttons::Ok, icoon);
 }
 
 bool CDelvoDlg::WeigerNaam(const std::string& pad) {
     if (!m_pInstellingen->IsFileClosed(pad)) {
-        ToonMelding("1.900.3", "1.900.3", platform::Icon::Information);
+        ToonMelding("1.900.3", platform::Icon::Information);
         return true;
     }
     const std::string soort = m_pInstellingen->GetProgrammaBestand(pad);
@@ -971,7 +970,7 @@ std::string CDelvoDlg::ChooseDescriptionMethod() {
 
 void CDelvoDlg::OnFileNew() {
     if (m_bStartup || m_nOpenFiles >= kMaxOpenFiles) {
-        ToonMelding("1.900.2", "1.900.2", platform::Icon::Information);
+        ToonMelding("1.900.2", platform::Icon::Information);
         return;
     }
     const std::string methode = ChooseDescriptionMethod();
@@ -983,7 +982,7 @@ void CDelvoDlg::OnFileNew() {
             m_pInstellingen->m_sStandaardPad + m_pInstellingen->m_sStandaardBestandsNaam;
         const int nummer = NextFileNumber(basis);
         const std::string voorstel = basis + (nummer < 10 ? "0" : "") + std::to_string(nummer);
-        const auto gekozen = m_Diensten.kiesOpslaan(kFilterNieuw, "XML", voorstel);
+        const auto gekozen = m_Diensten.kiesOpslaan(kFilterNieuw, "xml", voorstel);
         if (!gekozen) {
             return;
         }
@@ -992,11 +991,11 @@ void CDelvoDlg::OnFileNew() {
             continue;
         }
         if (CheckPad(pad, kPadMapBestaat) <= 0) {
-            ToonMelding("1.900.4", "1.900.4", platform::Icon::Information);
+            ToonMelding("1.900.4", platform::Icon::Information);
             continue;
         }
         if (!m_pInstellingen->NewDataFile(pad, methode)) {
-            ToonFout(m_pInstellingen->m_sFoutCode);
+            ToonFout();
             return;
         }
         if (!m_pInstellingen->SaveFile(pad)) {
@@ -1011,12 +1010,12 @@ void CDelvoDlg::OnFileNew() {
 
 void CDelvoDlg::OnFileOpen() {
     if (m_bStartup || m_nOpenFiles >= kMaxOpenFiles) {
-        ToonMelding("1.900.2", "1.900.2", platform::Icon::Information);
+        ToonMelding("1.900.2", platform::Icon::Information);
     } else {
         for (const std::string& pad : m_Diensten.kiesOpenen(
                  kOpenTitel, kFilterOpenen, m_pInstellingen->m_sStandaardPad + "*.xml")) {
             if (m_nOpenFiles >= kMaxOpenFiles) {
-                ToonMelding("1.900.2", "1.900.2", platform::Icon::Information);
+                ToonMelding("1.900.2", platform::Icon::Information);
                 break;
             }
             OpenDataFile(pad);
@@ -1035,7 +1034,7 @@ void CDelvoDlg::OpenDataFile(const std::string& pad) {
         }
     }
     if (!m_pInstellingen->IsFileClosed(naam)) {
-        ToonMelding("1.900.1", "1.900.1", platform::Icon::Information);
+        ToonMelding("1.900.1", platform::Icon::Information);
         return;
     }
     std::string methode;
@@ -1060,7 +1059,7 @@ void CDelvoDlg::OpenDataFile(const std::string& pad) {
         OpenDataFile(code.substr(kXmlOmgezet.size()));
         return;
     }
-    ToonFout("Fout: " + code);
+    ToonFout();
 }
 
 void CDelvoDlg::OnFileClose() {
@@ -1073,13 +1072,13 @@ void CDelvoDlg::OnFileClose() {
     cBestand* bestand = m_pInstellingen->GetFile(naam);
     int antwoord = platform::AnswerOk;
     if (bestand != nullptr && bestand->m_bGewijzigd) {
-        antwoord =
-            m_Diensten.meldingen().show(m_pInstellingen->GetErrorText("1.900.5$" + naam), "1.900.5",
-                                        platform::Buttons::YesNoCancel, platform::Icon::Warning);
+        antwoord = m_Diensten.meldingen().show(
+            m_pInstellingen->GetErrorText("1.900.5$" + naam), std::string(ProgramTitle),
+            platform::Buttons::YesNoCancel, platform::Icon::Warning);
         if (antwoord == platform::AnswerYes) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             if (!m_pInstellingen->SaveFile(naam)) {
-                ToonFout(m_pInstellingen->m_sFoutCode);
+                ToonFout();
                 antwoord = platform::AnswerCancel;
             }
             QApplication::restoreOverrideCursor();
@@ -1090,7 +1089,7 @@ void CDelvoDlg::OnFileClose() {
         return;
     }
     if (!m_pInstellingen->CloseFile(naam)) {
-        ToonFout(m_pInstellingen->m_sFoutCode);
+        ToonFout();
     }
     {
         const QSignalBlocker blokkeer(m_pTabs);
@@ -1122,7 +1121,7 @@ void CDelvoDlg::OnFileSave() {
     if (m_pInstellingen->SaveFile(TabText(index))) {
         RebuildRecentFileMenu();
     } else {
-        ToonFout(m_pInstellingen->m_sFoutCode);
+        ToonFout();
     }
     QApplication::restoreOverrideCursor();
 }
@@ -1130,7 +1129,7 @@ void CDelvoDlg::OnFileSave() {
 void CDelvoDlg::OnFileSaveAll() {
     for (int index = m_pTabs->count() - 1; index >= 0; --index) {
         if (!m_pInstellingen->SaveFile(TabText(index))) {
-            ToonFout(m_pInstellingen->m_sFoutCode);
+            ToonFout();
         }
     }
 }
@@ -1152,7 +1151,7 @@ void CDelvoDlg::OnFileSaveAs() {
             continue;
         }
         if (CheckPad(*gekozen, kPadMapBestaat) <= 0) {
-            ToonMelding("1.900.4", "1.900.4", platform::Icon::Information);
+            ToonMelding("1.900.4", platform::Icon::Information);
             continue;
         }
         if (m_pInstellingen->SaveFileAs(*gekozen, huidig)) {
@@ -1162,13 +1161,13 @@ void CDelvoDlg::OnFileSaveAs() {
             m_pTabs->setTabToolTip(index, toQString(*gekozen));
             return;
         }
-        ToonFout(m_pInstellingen->m_sFoutCode);
+        ToonFout();
     }
 }
 
 void CDelvoDlg::OpenRecentFile(int n) {
     if (m_bStartup || m_nOpenFiles >= kMaxOpenFiles) {
-        ToonMelding("1.900.2", "1.900.2", platform::Icon::Information);
+        ToonMelding("1.900.2", platform::Icon::Information);
     } else {
         OpenDataFile(m_pInstellingen->GetRecentFile(n));
     }
@@ -1211,7 +1210,7 @@ void CDelvoDlg::OnTestFile() {
     if (!rapport.empty()) {
         m_Diensten.toonFoutenoverzicht(std::string(ProgramTitle), rapport);
     } else if (!gevonden) {
-        ToonMelding("1.900.8", std::string(ProgramTitle), platform::Icon::Information);
+        ToonMelding("1.900.8", platform::Icon::Information);
     }
 }
 

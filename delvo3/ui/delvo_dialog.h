@@ -249,8 +249,8 @@ private:
     void Enable(std::initializer_list<int> ids, bool aan);
     void EnableCommands(std::initializer_list<int> ids, bool aan);
     void Show(std::initializer_list<int> ids, bool zichtbaar);
-    void ToonFout(const std::string& titel);
-    void ToonMelding(const std::string& code, const std::string& titel, platform::Icon icoon);
+    void ToonFout();
+    void ToonMelding(const std::string& code, platform::Icon icoon);
     // True, after saying so, when the name chosen for a new or saved file is
     // an open file's or one Delvo reads itself.
     bool WeigerNaam(const std::string& pad);

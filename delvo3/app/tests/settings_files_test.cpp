@@ -44,12 +44,12 @@ protected:
 
 TEST_F(SettingsFiles, OpeningATextFileConvertsItToXml) {
     EXPECT_FALSE(instellingen->OpenFile(dlv("b1.dlv"), ""));
-    EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.XML"));
+    EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.xml"));
     EXPECT_EQ(instellingen->GetAantalBestanden(), 0);
     EXPECT_TRUE(meldingen.boxes().empty());
 
-    ASSERT_TRUE(instellingen->OpenFile(pad("b1.XML"), kMethodeNaam));
-    cBestand* bestand = instellingen->GetFile(pad("b1.XML"));
+    ASSERT_TRUE(instellingen->OpenFile(pad("b1.xml"), kMethodeNaam));
+    cBestand* bestand = instellingen->GetFile(pad("b1.xml"));
     ASSERT_NE(bestand, nullptr);
     cBoring* boring = bestand->FindBoring("'B38E0001'");
     ASSERT_NE(boring, nullptr);
@@ -58,8 +58,8 @@ TEST_F(SettingsFiles, OpeningATextFileConvertsItToXml) {
     ASSERT_EQ(kolom->GetAantalLagen(), 2);
     EXPECT_NE(kolom->GetLaag(2)->GetKopGegevens().find("GS=V"), std::string::npos)
         << kolom->GetLaag(2)->GetKopGegevens();
-    EXPECT_EQ(instellingen->GetOpenFiles(), "\t" + pad("b1.XML") + "\n");
-    EXPECT_EQ(instellingen->GetRecentFile(1), pad("b1.XML"));
+    EXPECT_EQ(instellingen->GetOpenFiles(), "\t" + pad("b1.xml") + "\n");
+    EXPECT_EQ(instellingen->GetRecentFile(1), pad("b1.xml"));
 }
 
 TEST_F(SettingsFiles, TextsWithoutLeadingBlankSurviveConversionToXml) {
@@ -78,9 +78,9 @@ TEST_F(SettingsFiles, TextsWithoutLeadingBlankSurviveConversionToXml) {
                              "\t\t[EINDE KOLOM] VELD\n\t[EINDE KOLOMGROEP] Lithologie\n"
                              "[EINDE BOORNUMMER] 'B1'\n");
     EXPECT_FALSE(instellingen->OpenFile(pad("b2.dlv"), ""));
-    ASSERT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b2.XML"));
-    ASSERT_TRUE(instellingen->OpenFile(pad("b2.XML"), kMethodeNaam));
-    const cBoring* boring = instellingen->GetFile(pad("b2.XML"))->FindBoring("'B1'");
+    ASSERT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b2.xml"));
+    ASSERT_TRUE(instellingen->OpenFile(pad("b2.xml"), kMethodeNaam));
+    const cBoring* boring = instellingen->GetFile(pad("b2.xml"))->FindBoring("'B1'");
     ASSERT_NE(boring, nullptr);
     EXPECT_NE(boring->GetKopGegevens().find("XCO=155000"), std::string::npos)
         << boring->GetKopGegevens();
@@ -99,17 +99,17 @@ TEST_F(SettingsFiles, ConvertingLeavesTheTextFilesOwnCopiesAlone) {
     folder().write("b1.dlv.BAK", "vorige versie");
     folder().write("b1.dlv.WERK", "werkbestand");
     EXPECT_FALSE(instellingen->OpenFile(tekst, ""));
-    EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.XML"));
+    EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.xml"));
     EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.dlv.BAK")), "vorige versie");
     EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.dlv.WERK")), "werkbestand");
 }
 
 TEST_F(SettingsFiles, ExistingXmlIsReplacedOnlyWhenTheUserSaysSo) {
-    folder().write("b1.XML", "<set/>");
+    folder().write("b1.xml", "<set/>");
     meldingen.script(platform::AnswerNo);
     EXPECT_FALSE(instellingen->OpenFile(dlv("b1.dlv"), ""));
-    EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1 (2).XML"));
-    EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.XML")), "<set/>");
+    EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1 (2).xml"));
+    EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.xml")), "<set/>");
 
     meldingen.script(platform::AnswerCancel);
     EXPECT_FALSE(instellingen->OpenFile(pad("b1.dlv"), ""));
@@ -132,7 +132,7 @@ TEST_F(SettingsFiles, WhatConversionLosesIsReportedFirst) {
     EXPECT_NE(meldingen.boxes()[0].text.find("kolomgroep Monsters heeft 2 kolommen"),
               std::string::npos);
     EXPECT_EQ(instellingen->m_sFoutCode, "1.001.26");
-    EXPECT_FALSE(fs::exists(folder().file("b2.XML")));
+    EXPECT_FALSE(fs::exists(folder().file("b2.xml")));
 }
 
 TEST_F(SettingsFiles, TextFileOfAnUnknownMethodIsRefused) {

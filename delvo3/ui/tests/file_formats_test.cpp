@@ -62,7 +62,7 @@ TEST_F(FileFormats, SaveAsConvertsBetweenTextAndXmlBothWays) {
     EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
     // The text file opens as the XML file made of it.
     Heropen(*venster, dlv);
-    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), (map.path() / "tekst.XML").string());
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), (map.path() / "tekst.xml").string());
     EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
     EXPECT_TRUE(Meldingen().empty()) << Meldingen().front();
 }
@@ -153,7 +153,7 @@ TEST_F(FileFormats, ConvertingATextFileReplacesNoOpenFile) {
     const std::vector<std::string> getypt = Vul(*venster);
     const std::string dlv = (map.path() / "tekst.dlv").string();
     SlaOpAls(*venster, dlv);
-    const std::string xml = (map.path() / "tekst.XML").string();
+    const std::string xml = (map.path() / "tekst.xml").string();
     SlaOpAls(*venster, xml);
     const std::string opgeslagen = testsupport::TemporaryFolder::read(xml);
 
@@ -165,7 +165,7 @@ TEST_F(FileFormats, ConvertingATextFileReplacesNoOpenFile) {
     EXPECT_EQ(testsupport::TemporaryFolder::read(xml), opgeslagen);
     ASSERT_EQ(venster->GetOpenFileCount(), 2);
     EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(),
-              (map.path() / "tekst (2).XML").string());
+              (map.path() / "tekst (2).xml").string());
     EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
 }
 

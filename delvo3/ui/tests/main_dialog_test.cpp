@@ -83,14 +83,14 @@ TEST_F(MainDialog, OpeningAnOpenFileOrATextFile) {
     diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OpenDataFile(pad);
     ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u);
-    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "1.900.1");
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "Delvo 3.3");
     EXPECT_EQ(venster->GetOpenFileCount(), 1);
 
     fs::copy_file(std::string(SUITE_DELVO3_DATA_DIR) + "/../../delvo3/app/tests/data/b1.dlv",
                   map.path() / "b1.dlv");
     venster->OpenDataFile((map.path() / "b1.dlv").string());
     ASSERT_EQ(venster->GetOpenFileCount(), 2);
-    EXPECT_TRUE(fs::exists(map.path() / "b1.XML"));
+    EXPECT_TRUE(fs::exists(map.path() / "b1.xml"));
     auto& objecten = *static_cast<QListWidget*>(venster->Control(IDC_OBJECT_LIST));
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B38E0001"});
 }
@@ -149,6 +149,25 @@ TEST_F(MainDialog, AutosaveWritesTheWorkCopyAndARestartReopensIt) {
     EXPECT_NE(testsupport::TemporaryFolder::read(pad).find("B1"), std::string::npos);
 }
 
+TEST_F(MainDialog, MessagesCarryTheProgramNameAsCaption) {
+    auto venster = Start();
+    NieuwBestand(*venster, "d.xml");
+    VulBestand(*venster->GetCurrentFile());
+    // A name for a file in a folder that does not exist, then Cancel.
+    diensten.m_Opslaan.push_back((map.path() / "geen" / "e.xml").string());
+    diensten.m_Opslaan.push_back(std::nullopt);
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnFileSaveAs();
+    diensten.m_Meldingen.script(platform::AnswerNo);
+    venster->OnFileCloseAll();
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 2U);
+    EXPECT_NE(diensten.m_Meldingen.boxes()[1].text.find("is gewijzigd"), std::string::npos);
+    for (const auto& box : diensten.m_Meldingen.boxes()) {
+        EXPECT_EQ(box.caption, "Delvo 3.3") << box.text;
+    }
+}
+
 TEST_F(MainDialog, CancelledExitKeepsTheFileAndTheAutosave) {
     auto venster = Start();
     NieuwBestand(*venster, "c.xml");
@@ -157,7 +176,7 @@ TEST_F(MainDialog, CancelledExitKeepsTheFileAndTheAutosave) {
     venster->OnAppExit();
     EXPECT_EQ(venster->GetOpenFileCount(), 1);
     EXPECT_TRUE(venster->IsAutosaveActive());
-    EXPECT_EQ(diensten.m_Meldingen.boxes().back().caption, "1.900.5");
+    EXPECT_EQ(diensten.m_Meldingen.boxes().back().caption, "Delvo 3.3");
 }
 
 TEST_F(MainDialog, ReadOnlyInitialisationFileIsRefused) {

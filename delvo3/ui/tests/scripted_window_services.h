@@ -20,13 +20,15 @@ public:
         m_AangebodenMethoden = namen;
         return Neem(m_Methoden, "method choice");
     }
-    std::optional<std::string> kiesOpslaan(const std::string&, const std::string&,
+    std::optional<std::string> kiesOpslaan(const std::string&, const std::string& extensie,
                                            const std::string& startPad) override {
         m_VoorgesteldePaden.push_back(startPad);
+        m_Extensies.push_back(extensie);
         return Neem(m_Opslaan, "save dialog");
     }
     std::vector<std::string> kiesOpenen(const std::string&, const std::string&,
-                                        const std::string&) override {
+                                        const std::string& startPad) override {
+        m_OpenenVanaf.push_back(startPad);
         return Neem(m_Openen, "open dialog");
     }
     void toonFoutenoverzicht(const std::string& titel, const std::string& tekst) override {
@@ -50,6 +52,8 @@ public:
     std::deque<std::vector<std::string>> m_Openen;
     std::vector<std::string> m_AangebodenMethoden;
     std::vector<std::string> m_VoorgesteldePaden;
+    std::vector<std::string> m_Extensies;
+    std::vector<std::string> m_OpenenVanaf;
     std::vector<std::string> m_Overzichten;
     int m_nInfo = 0;
     std::deque<std::optional<ModuleKeuze>> m_Modules;

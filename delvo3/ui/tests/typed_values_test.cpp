@@ -382,7 +382,7 @@ TEST_F(TypedValues, FailedSaveAsInTheTextFormatSaysWhyOnce) {
     diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OnFileSaveAs();
     ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
-    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "1.001.27");
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "Delvo 3.3");
     EXPECT_NE(diensten.m_Meldingen.boxes()[0].text.find(doelMap), std::string::npos);
     EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), pad);
     EXPECT_NE(venster->GetCurrentObject(), nullptr);
