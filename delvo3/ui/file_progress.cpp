@@ -43,6 +43,9 @@ void cBestandVoortgang::Bijwerken() {
     m_Houd(true);
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_Houd(false);
+    // Without a window manager the window raised last is on top, and the
+    // events handled may have raised the main window over this one.
+    m_Venster.raise();
     m_Bijgewerkt.start();
 }
 

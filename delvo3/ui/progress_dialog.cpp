@@ -2,12 +2,15 @@
 
 #include "delvo3/ui/program_panel.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScreen>
 #include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <chrono>
 #include <condition_variable>
@@ -19,6 +22,8 @@ namespace {
 
 constexpr int kSplashStappen = 10;
 constexpr std::chrono::milliseconds kSplashPauze{100};
+// How long showing waits at most for the window to be on screen.
+constexpr std::chrono::milliseconds kOpSchermBinnen{500};
 
 } // namespace
 
@@ -47,15 +52,38 @@ void cVoortgangDlg::Start(int stappen, bool tonen) {
 }
 
 void cVoortgangDlg::Show() {
-    show();
+    // Placed before it shows: a move afterwards leaves the window unpainted
+    // until its next pause.
+    adjustSize();
     if (const QScreen* scherm = QGuiApplication::primaryScreen()) {
         QRect vak = frameGeometry();
         vak.moveCenter(scherm->availableGeometry().center());
         move(vak.topLeft());
     }
+    m_bOpScherm = false;
+    show();
+    windowHandle()->installEventFilter(this);
+    // Without a window manager a window shown again stays under those raised since.
+    raise();
     m_pBalk->setRange(0, m_nTotaal);
     m_pBalk->setValue(0);
+    // Painting waits until the window system has put the window on screen
+    // and said so: what was painted before is not there, and the work that
+    // follows would leave the window black until its first pause.
+    QElapsedTimer wacht;
+    wacht.start();
+    while (!m_bOpScherm && wacht.elapsed() < kOpSchermBinnen.count()) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
+    }
     Refresh();
+}
+
+bool cVoortgangDlg::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        m_bOpScherm = true;
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 void cVoortgangDlg::Step() {

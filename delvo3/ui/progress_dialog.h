@@ -35,11 +35,16 @@ public:
     int GetPosition() const { return m_nPositie; }
     QProgressBar* Bar() const { return m_pBalk; }
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     QProgressBar* m_pBalk;
     QLabel* m_pActie;
     int m_nTotaal = 0;
     int m_nPositie = 0;
+    // Set when the window system has put the shown window on screen.
+    bool m_bOpScherm = false;
 };
 
 // The splash's own thread at start-up: ten steps 100 ms apart, the last of

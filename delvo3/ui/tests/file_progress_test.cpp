@@ -2,7 +2,12 @@
 // the windows go on being painted.
 #include "delvo3/ui/tests/main_dialog_fixture.h"
 
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <functional>
 
@@ -113,6 +118,99 @@ TEST_F(MainDialog, SavingShowsProgressWhileTheDocumentIsWritten) {
     EXPECT_FALSE(voortgang.isVisible());
     EXPECT_TRUE(Meldingen().empty());
     EXPECT_NE(testsupport::TemporaryFolder::read(pad).find("regel 19999"), std::string::npos);
+}
+
+// The share of the window's pixels that the screen shows otherwise than the
+// window paints itself: near 0 for a window on top and painted, near 1 for
+// one never painted or covered by another.
+double AnderOpScherm(QWidget& venster) {
+    const QRect plek = venster.frameGeometry();
+    const QImage scherm = QGuiApplication::primaryScreen()
+                              ->grabWindow(0, plek.x(), plek.y(), plek.width(), plek.height())
+                              .toImage()
+                              .convertToFormat(QImage::Format_RGB32);
+    const QImage eigen = venster.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (scherm.size() != eigen.size()) {
+        return 1.0;
+    }
+
+    int anders = 0;
+    for (int y = 0; y < eigen.height(); ++y) {
+        for (int x = 0; x < eigen.width(); ++x) {
+            anders += scherm.pixel(x, y) != eigen.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return static_cast<double>(anders) / (eigen.width() * eigen.height());
+}
+
+TEST_F(MainDialog, ProgressWindowIsPaintedOnTopAndMovesWhileTheWorkRuns) {
+    std::string boringen;
+    for (int b = 0; b < 400; ++b) {
+        boringen += "<pointSurvey><borehole><identification>B38E" + std::to_string(1000 + b) +
+                    "</identification></borehole></pointSurvey>\n";
+    }
+    const std::string pad =
+        map.write("veel.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " +
+                                  kMethodeNaam + "-->\n<set>\n" + boringen + "</set>\n")
+            .string();
+    auto venster = Start();
+    // The splash of the start has gone; the main window shows and was raised
+    // last, as when the program has started.
+    while (venster->GetSplash().isVisible()) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    venster->show();
+    venster->raise();
+    venster->GetBestandVoortgang().SetToonNa(std::chrono::milliseconds(0));
+    venster->GetBestandVoortgang().SetBijwerkenNa(std::chrono::milliseconds(0));
+    cVoortgangDlg& voortgang = venster->GetBestandVoortgang().Venster();
+    // Each eighth of the work, what the screen shows and where the bar stands.
+    std::vector<double> anders;
+    std::vector<int> posities;
+    std::function<void()> kijk = [&] {
+        if (!voortgang.isVisible()) {
+            return;
+        }
+        // Showing waits for the window system, handling events meanwhile.
+        if (!voortgang.windowHandle()->isExposed()) {
+            QTimer::singleShot(0, venster.get(), kijk);
+            return;
+        }
+        if (posities.empty() ||
+            voortgang.GetPosition() - posities.back() >= voortgang.GetTotal() / 8) {
+            posities.push_back(voortgang.GetPosition());
+            anders.push_back(AnderOpScherm(voortgang));
+        }
+        // The main window's raise after starting may come in the middle of the work.
+        if (posities.size() == 1) {
+            venster->raise();
+        }
+        QTimer::singleShot(0, venster.get(), kijk);
+    };
+    const auto bekijk = [&](const char* werk) {
+        ASSERT_GE(posities.size(), 3U) << werk;
+        for (std::size_t i = 0; i < anders.size(); ++i) {
+            EXPECT_LT(anders[i], 0.05)
+                << werk << " at " << posities[i] << " of " << voortgang.GetTotal();
+        }
+        EXPECT_GT(posities.back(), posities.front()) << werk;
+        anders.clear();
+        posities.clear();
+    };
+
+    QTimer::singleShot(0, venster.get(), kijk);
+    venster->OpenDataFile(pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    bekijk("opening");
+
+    venster->GetCurrentFile()->m_bGewijzigd = true;
+    QTimer::singleShot(0, venster.get(), [&] {
+        saveScreenshot(voortgang, "delvo3_progress_while_saving");
+        kijk();
+    });
+    venster->OnFileSave();
+    bekijk("saving");
+    EXPECT_TRUE(Meldingen().empty());
 }
 
 TEST_F(MainDialog, OpeningAFileWhoseEndIsDamagedTellsItOnce) {
