@@ -89,7 +89,7 @@ TEST_F(Delvo3Tekening, ABoreholeEnteredThroughTheWindowsDrawsAsTheSameWrittenWit
     Laag(*venster, "0.5", "MBD=0.3 MNR='M1-1' MTP=GER");
     Laag(*venster, "1.5", "MBD=1.2 MNR='M1-2' MTP=ONG");
     venster->OnFileSave();
-    EXPECT_TRUE(Meldingen().empty()) << Samen(Meldingen());
+    EXPECT_TRUE(Meldingen().empty()) << delvo3::test::Samen(Meldingen());
 
     // Every number the check wrote back, and the same with a point.
     const std::vector<std::pair<std::string, std::string>> getallen{
@@ -110,8 +110,10 @@ TEST_F(Delvo3Tekening, ABoreholeEnteredThroughTheWindowsDrawsAsTheSameWrittenWit
     ASSERT_EQ(metPunten.status, 0) << metPunten.fouten;
     EXPECT_EQ(zoalsGeschreven.fouten, "");
     EXPECT_EQ(zoalsGeschreven.inhoud, metPunten.inhoud);
-    // The depth scale runs down to the end depth: its 3 m mark is drawn.
-    EXPECT_NE(zoalsGeschreven.inhoud.find("'3'"), std::string::npos) << zoalsGeschreven.inhoud;
+    // The level scale runs from the ground level at 1.25 m down to the end
+    // depth at 2.5 m below the datum.
+    EXPECT_NE(zoalsGeschreven.inhoud.find("'-1', '0', '1', '2'"), std::string::npos)
+        << zoalsGeschreven.inhoud;
 }
 
 } // namespace
