@@ -6,6 +6,8 @@
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/common/reading_frame.h"
+#include "plugins/templates/xml/xml_gelezen_paden.h"
+#include "plugins/templates/xml/xml_getal.h"
 #include "talvenor/document/data_object.h"
 #include "talvenor/document/data_type.h"
 
@@ -26,17 +28,33 @@ double Factor(const std::string& eenheid) {
     return 1;
 }
 
-// A decimal number with point or comma and nothing else but white space.
-std::optional<double> Getal(const std::string& tekst) {
-    const auto gelezen = platform::readNumber(tekst, platform::DecimalMark::pointOrComma);
-    if (gelezen.length == 0 || !TrimStr(tekst.substr(gelezen.length)).empty())
-        return std::nullopt;
-    return gelezen.value;
-}
-
 std::string ZonderVoorvoegsel(const std::string& code) {
     const std::size_t dubbelepunt = code.rfind(':');
     return dubbelepunt == std::string::npos ? code : code.substr(dubbelepunt + 1);
+}
+
+std::string Samengevoegd(const std::vector<std::string>& waarden) {
+    std::string tekst;
+    for (std::size_t i = 0; i < waarden.size(); ++i) {
+        if (i > 0)
+            tekst += ",";
+        if (TrimStr(waarden[i]) != "--")
+            tekst += waarden[i];
+    }
+    return tekst;
+}
+
+// The element a text stands in, below the borehole being read:
+// "borehole/lithoDescr/lithoInterval[3]/baseDepth".
+std::string Element(const std::string& context, std::string pad) {
+    const std::size_t boring = context.find("]/");
+    std::string element = boring == std::string::npos ? std::string() : context.substr(boring + 2);
+    if (pad.starts_with("./"))
+        pad.erase(0, 2);
+    if (pad.ends_with("/text()"))
+        pad.resize(pad.size() - 7);
+    element += (element.empty() ? "" : "/") + pad;
+    return ReplaceStr(element, "[position()=", "[");
 }
 
 } // namespace
@@ -53,38 +71,71 @@ struct XmlAttribuutLezer::Groep {
 XmlAttribuutLezer::XmlAttribuutLezer(kzlClass_XMLDocument& document, ReadingFrame& kader)
     : m_Document(document), m_Kader(kader) {}
 
+XmlAttribuutLezer::~XmlAttribuutLezer() = default;
+
 std::string XmlAttribuutLezer::GetXPathValue(const std::string& xpath, const std::string& context) {
-    const std::vector<std::string> waarden =
-        m_Document.GetValues(xpath, context.empty() ? m_ContextXPath : context, nullptr);
-    std::string tekst;
-    for (std::size_t i = 0; i < waarden.size(); ++i) {
-        if (i > 0)
-            tekst += ",";
-        if (TrimStr(waarden[i]) != "--")
-            tekst += waarden[i];
-    }
+    const std::string& plaats = context.empty() ? m_ContextXPath : context;
+    std::string tekst = Samengevoegd(m_Document.GetValues(xpath, plaats, nullptr));
+    // XPath reads neither a decimal comma nor "~" as a number.
+    if (tekst == "NaN")
+        tekst = Samengevoegd(Getallen().GetValues(xpath, plaats, nullptr));
     return tekst == "NaN" ? std::string() : tekst;
 }
 
-std::string XmlAttribuutLezer::ToMillimeter(const std::string& waarde,
-                                            const kzlClass_DataObject* eenheid,
-                                            const std::string& code) {
-    if (!eenheid)
-        return waarde;
-    if (TrimStr(waarde).empty())
-        return "0";
-    const double factor = Factor(ToUpper(TrimStr(GetXPathValue(eenheid->GetXPath()))));
-    const std::optional<double> getal = Getal(waarde);
-    const std::optional<std::int32_t> mm = getal ? RondAf(*getal * factor) : std::nullopt;
-    if (!mm) {
-        // A value is read for the location and again for its header data.
-        const std::string melding = code + "='" + waarde + "'";
-        if (std::find(m_GeenGetallen.begin(), m_GeenGetallen.end(), melding) ==
-            m_GeenGetallen.end())
-            m_GeenGetallen.push_back(melding);
-        return "0";
+kzlClass_XMLDocument& XmlAttribuutLezer::Getallen() {
+    if (!m_pGetallen) {
+        m_pGetallen = std::make_unique<kzlClass_XMLDocument>(m_Kader.Ui());
+        m_pGetallen->LoadXML(m_Document.GetXML(), false);
+        for (const platform::xml::Node& knoop :
+             m_pGetallen->SelectNodes({}, "//text() | //@*", nullptr))
+            if (const std::optional<std::string> waarde = knoop.value())
+                if (const std::optional<double> getal = LeesGetal(*waarde))
+                    knoop.setValue(AlsXPathGetal(*getal));
     }
-    return std::to_string(*mm);
+    return *m_pGetallen;
+}
+
+std::optional<std::int32_t> XmlAttribuutLezer::ToMillimeter(const kzlClass_DataObject& object,
+                                                            const kzlClass_DataObject* eenheid,
+                                                            const std::string& context) {
+    const std::string& plaats = context.empty() ? m_ContextXPath : context;
+    const std::string waarde = GetXPathValue(object.GetXPath(), plaats);
+    if (TrimStr(waarde).empty()) {
+        // Nothing, or an expression over a text that is no number.
+        if (const std::optional<GelezenTekst> gelezen = GeenGetal(object.GetXPath(), plaats)) {
+            NoteerGeenGetal(object, plaats, *gelezen);
+            return std::nullopt;
+        }
+        return 0;
+    }
+    const double factor =
+        eenheid ? Factor(ToUpper(TrimStr(GetXPathValue(eenheid->GetXPath())))) : 1;
+    const std::optional<double> getal = LeesGetal(waarde);
+    const std::optional<std::int32_t> mm = getal ? RondAf(*getal * factor) : std::nullopt;
+    if (!mm)
+        NoteerGeenGetal(object, plaats, {object.GetXPath(), waarde});
+    return mm;
+}
+
+std::optional<XmlAttribuutLezer::GelezenTekst>
+XmlAttribuutLezer::GeenGetal(const std::string& xpath, const std::string& context) {
+    for (const std::string& pad : GelezenPaden(xpath))
+        for (const std::string& tekst : m_Document.GetValues(pad, context, nullptr)) {
+            const std::string kern = TrimStr(tekst);
+            if (!kern.empty() && kern != "--" && kern != "NaN" && !LeesGetal(kern))
+                return GelezenTekst{pad, tekst};
+        }
+    return std::nullopt;
+}
+
+void XmlAttribuutLezer::NoteerGeenGetal(const kzlClass_DataObject& object,
+                                        const std::string& context, const GelezenTekst& gelezen) {
+    const std::string melding = Element(context, gelezen.pad) + ": " +
+                                ZonderVoorvoegsel(TrimStr(object.GetNaam())) + "='" +
+                                gelezen.tekst + "'";
+    // A value is read for the location and again for its header data.
+    if (std::find(m_GeenGetallen.begin(), m_GeenGetallen.end(), melding) == m_GeenGetallen.end())
+        m_GeenGetallen.push_back(melding);
 }
 
 const kzlClass_DataObject* XmlAttribuutLezer::FindUnitObject(const DataObjectLijst& lijst,
@@ -105,6 +156,15 @@ void XmlAttribuutLezer::AddKopItem(const std::string& naam, const std::string& w
     m_Kader.Verversen();
 }
 
+std::string XmlAttribuutLezer::Waarde(const kzlClass_DataObject& object,
+                                      const kzlClass_DataObject* eenheid,
+                                      const std::string& context) {
+    if (!eenheid)
+        return GetXPathValue(object.GetXPath(), context);
+    const std::optional<std::int32_t> mm = ToMillimeter(object, eenheid, context);
+    return mm ? std::to_string(*mm) : std::string();
+}
+
 void XmlAttribuutLezer::ReadElements(const DataObjectLijst& lijst, const std::string& basis,
                                      std::string& kop, const std::string& prefix) {
     const std::string filter = ToUpper(prefix) + ":";
@@ -121,9 +181,9 @@ void XmlAttribuutLezer::ReadElements(const DataObjectLijst& lijst, const std::st
             const std::string lid = code.substr(groep.naam.size() + 1);
             const kzlClass_DataObject* eenheid = FindUnitObject(lijst, *object);
             for (std::size_t k = 0; k < groep.instanties.size(); ++k) {
-                const std::string waarde = GetXPathValue(
-                    object->GetXPath(), groep.xpath + "[position()=" + std::to_string(k + 1) + "]");
-                AddKopItem(lid, ToMillimeter(waarde, eenheid, code), groep.instanties[k]);
+                const std::string instantie =
+                    groep.xpath + "[position()=" + std::to_string(k + 1) + "]";
+                AddKopItem(lid, Waarde(*object, eenheid, instantie), groep.instanties[k]);
             }
             continue;
         }
@@ -143,9 +203,8 @@ void XmlAttribuutLezer::ReadElements(const DataObjectLijst& lijst, const std::st
         }
         if (object->GetXPath().empty())
             continue;
-        const std::string waarde = GetXPathValue(object->GetXPath());
         AddKopItem(ZonderVoorvoegsel(object->GetNaam()),
-                   ToMillimeter(waarde, FindUnitObject(lijst, *object), code), kop);
+                   Waarde(*object, FindUnitObject(lijst, *object), m_ContextXPath), kop);
     }
     if (groep.IsOpen())
         SluitGroep(groep, kop);

@@ -68,7 +68,9 @@ std::string XmlBoringLezer::Verslag() const {
     if (!m_NietIngelezen.empty())
         verslag += "De volgende XML bestanden zijn niet ingelezen:\r\n" + m_NietIngelezen;
     if (!m_GeenGetallen.empty())
-        verslag += "De volgende waarden zijn geen getal en als 0 ingelezen:\r\n" + m_GeenGetallen;
+        verslag += "De volgende waarden zijn geen getal en niet ingelezen (een boring, filter of "
+                   "laag zonder leesbare ligging of diepte ook niet):\r\n" +
+                   m_GeenGetallen;
     return verslag;
 }
 
@@ -131,25 +133,29 @@ std::optional<std::string> XmlBoringLezer::Waarde(XmlAttribuutLezer& lezer, Defi
     return lezer.GetXPathValue(object->GetXPath());
 }
 
-std::int32_t XmlBoringLezer::Lengte(XmlAttribuutLezer& lezer, Definitie definitie,
-                                    const std::string& code) {
+std::optional<std::int32_t> XmlBoringLezer::Lengte(XmlAttribuutLezer& lezer, Definitie definitie,
+                                                   const std::string& code) {
     const kzlClass_Datadefinitie& def = *m_pKader->Definitie(definitie);
     const kzlClass_DataObject* object = def.ZoekDataObject(code);
     if (!object)
         return 0;
-    const kzlClass_DataObject* eenheid =
-        XmlAttribuutLezer::FindUnitObject(def.GetDataObjecten(), *object);
-    return AlsGetal(lezer.ToMillimeter(lezer.GetXPathValue(object->GetXPath()), eenheid, code));
+    return lezer.ToMillimeter(*object,
+                              XmlAttribuutLezer::FindUnitObject(def.GetDataObjecten(), *object));
 }
 
 void XmlBoringLezer::ReadBorehole(XmlAttribuutLezer& lezer, const std::string& boringXPath) {
     m_AantalFilters = 0;
     lezer.SetContextXPath(boringXPath);
-    const std::int32_t onderdiepte = Lengte(lezer, boring, "OD");
-    const std::int32_t x = Lengte(lezer, boring, "XCO");
-    const std::int32_t y = Lengte(lezer, boring, "YCO");
-    const std::int32_t maaiveld = Lengte(lezer, boring, "MA");
+    const std::optional<std::int32_t> onderdiepte = Lengte(lezer, boring, "OD");
+    const std::optional<std::int32_t> x = Lengte(lezer, boring, "XCO");
+    const std::optional<std::int32_t> y = Lengte(lezer, boring, "YCO");
+    const std::optional<std::int32_t> maaiveld = Lengte(lezer, boring, "MA");
     const std::string id = Waarde(lezer, boring, "BNR").value_or("");
+    // A borehole is not drawn at a place or depth it does not give.
+    if (!onderdiepte || !x || !y || !maaiveld) {
+        NoteerGeenGetallen(lezer, id);
+        return;
+    }
     Actie("Maken locatie ...", true);
     m_pKader->ZetTekst(ReadingFrame::veldDetail, id);
     m_pKader->ZetTekst(ReadingFrame::veldObjectId, id);
@@ -158,10 +164,10 @@ void XmlBoringLezer::ReadBorehole(XmlAttribuutLezer& lezer, const std::string& b
     kzlClass_Locatie* locatie = m_pKader->LocatieVoor(id);
     if (locatie) {
         locatie->SetId(id);
-        locatie->SetX(x);
-        locatie->SetY(y);
-        locatie->SetMaaiveld(maaiveld, true);
-        locatie->SetOnderdiepte(onderdiepte);
+        locatie->SetX(*x);
+        locatie->SetY(*y);
+        locatie->SetMaaiveld(*maaiveld, true);
+        locatie->SetOnderdiepte(*onderdiepte);
         locatie->SetDataDefinitie(m_pKader->Definitie(boring));
         std::string kop;
         lezer.SetContextXPath(boringXPath);
@@ -188,11 +194,15 @@ void XmlBoringLezer::ReadBorehole(XmlAttribuutLezer& lezer, const std::string& b
                 Actie("Lezen filterstellingen...", true);
                 ReadFilters(lezer, boringXPath, *locatie);
             }
-            ReadKolom(lezer, kolom, boringXPath, *locatie, maaiveld);
+            ReadKolom(lezer, kolom, boringXPath, *locatie, *maaiveld);
         }
     }
+    NoteerGeenGetallen(lezer, id);
+}
+
+void XmlBoringLezer::NoteerGeenGetallen(XmlAttribuutLezer& lezer, const std::string& id) {
     for (const std::string& waarde : lezer.NeemGeenGetallen())
-        m_GeenGetallen += m_Bestand + ", boring '" + id + "': " + waarde + "\r\n";
+        m_GeenGetallen += m_Bestand + ", boring '" + id + "', " + waarde + "\r\n";
 }
 
 std::string XmlBoringLezer::ReadKop(XmlAttribuutLezer& lezer, Definitie definitie,
@@ -232,7 +242,10 @@ void XmlBoringLezer::ReadFilters(XmlAttribuutLezer& lezer, const std::string& bo
         lezer.SetContextXPath(filter);
         auto kolomData = std::make_unique<kzlClass_KolomData>();
         const std::string naam = Waarde(lezer, filters, "kolomkop:NRB").value_or(std::to_string(i));
-        std::int32_t niveau = Lengte(lezer, filters, "kolomkop:BPB");
+        const std::optional<std::int32_t> referentie = Lengte(lezer, filters, "kolomkop:BPB");
+        if (!referentie)
+            continue;
+        std::int32_t niveau = *referentie;
         const std::optional<std::string> vanaf = Waarde(lezer, filters, "kolomkop:BPBR");
         if (vanaf && ToUpper(TrimStr(*vanaf)) != "NAP")
             niveau += locatie.GetMaaiveld();
@@ -260,7 +273,11 @@ void XmlBoringLezer::ReadLagen(XmlAttribuutLezer& lezer, const std::string& elem
     for (int i = 1; i <= aantal; ++i) {
         const std::string laag = element + "/" + kind + Positie(i);
         lezer.SetContextXPath(laag);
-        const std::int32_t code = diepteCode ? Lengte(lezer, definitie, diepteCode) : i;
+        const std::optional<std::int32_t> diepte =
+            diepteCode ? Lengte(lezer, definitie, diepteCode) : i;
+        if (!diepte)
+            continue;
+        const std::int32_t code = *diepte;
         m_pKader->ZetTekst(ReadingFrame::veldDiepte, std::to_string(code));
         m_pKader->Verversen();
         auto waarde =

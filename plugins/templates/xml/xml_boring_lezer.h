@@ -58,8 +58,11 @@ private:
     // when the definition has no such data object.
     std::optional<std::string> Waarde(XmlAttribuutLezer& lezer, Definitie definitie,
                                       const std::string& code);
-    // The value converted to millimetres and taken as a whole number.
-    std::int32_t Lengte(XmlAttribuutLezer& lezer, Definitie definitie, const std::string& code);
+    // The value in whole millimetres; 0 when the definition has no such data
+    // object, none when the value is no number.
+    std::optional<std::int32_t> Lengte(XmlAttribuutLezer& lezer, Definitie definitie,
+                                       const std::string& code);
+    void NoteerGeenGetallen(XmlAttribuutLezer& lezer, const std::string& id);
     void Actie(const std::string& tekst, bool leegmaken);
 
     std::vector<std::string> m_Bestanden;

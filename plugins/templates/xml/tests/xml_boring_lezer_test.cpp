@@ -78,6 +78,9 @@ public:
         Add("Boormethode", {{"BMT", "@method"}, {"LDO", "baseDepth"}, {"LDO#UOM", "'METER'"}});
     }
 
+    struct Empty {};
+    explicit XmlDefinitions(Empty) { group.SetNaam("kenmerkgroep"); }
+
     kzlClass_Datadefinitie* Add(const std::string& name, const Objects& objects) {
         kzlClass_Datadefinitie* definition = definitions.Add(name);
         for (const auto& [code, xpath] : objects) {
@@ -93,6 +96,34 @@ public:
     kzlClass_DataType group;
     kzlClass_DataType plain;
     templatetest::Definitions definitions{};
+};
+
+// The definitions as the shipped program database gives them: lengths in
+// metres made millimetres by the XPath itself, unit objects that find nothing
+// in Delvo3's files.
+class ShippedDefinitions : public XmlDefinitions {
+public:
+    ShippedDefinitions() : XmlDefinitions(Empty{}) {
+        Add("Boring", {{"BNR", "borehole/identification/text()"},
+                       {"MA", "round(borehole/surfaceLevel * 1000)"},
+                       {"MA#UOM", "./surfaceElevation/elevation/@UoM"},
+                       {"OD", "round(borehole/baseDepth * 1000)"},
+                       {"OD#UOM", "./borehole/lithoDescr/@layerDepthUoM"},
+                       {"XCO", "round(location/x * 1000)"},
+                       {"YCO", "round(location/y * 1000)"}});
+        Add("Sbb5 lithologie", {{"GD", "soilType/text()"},
+                                {"LDO", "round(baseDepth * 1000)"},
+                                {"LDO#UOM", "../@layerDepthUoM"}});
+        Add("Sbb5 lithostratigrafie", {{"SDO", "round(baseDepth * 1000)"}});
+        Add("Omstorting", {{"LDO", "round(baseDepth * 1000)"}});
+        Add("Filterstellingen", {{"BOD", "round(baseDepth * 1000)"},
+                                 {"BOD#UOM", "../@depthUoM"},
+                                 {"kolomkop:BKP", "round(referenceLevel * 1000)"},
+                                 {"kolomkop:BPB", "round(../../surfaceLevel * 1000)"},
+                                 {"kolomkop:NRB", "@nr"}});
+        Add("Monsters", {{"BDO", "round(topDepth * 1000)"}, {"LDO", "round(baseDepth * 1000)"}});
+        Add("Boormethode", {{"LDO", "round(baseDepth * 1000)"}});
+    }
 };
 
 class XmlBoringLezerTest : public testsupport::TemporaryFolderTest {
@@ -142,21 +173,18 @@ TEST_F(XmlBoringLezerTest, BoreholesBecomeLocationsWithTheirSixKindsOfColumns) {
               "  BOORMETHODE 5.1 -1250 |  | 2\n"
               "    1200 BMT=EDEL LDO=1200\n"
               "    3500 BMT=PULS LDO=3500\n"
-              "B2 | 0 0 0 3750 | OBJECT_TYPE=Boring BNR=B2 MA=0 OD=3750 XCO=0 YCO=0\n"
+              "B2 | 0 0 -500 3750 | OBJECT_TYPE=Boring BNR=B2 MA=-500 OD=3750 XCO=0 YCO=0\n"
               "  group SBB5 LITHOLOGIE\t\n"
               "  group SBB5 LITHOSTRATIGRAFIE\t\n"
               "  group OMSTORTING\t\n"
               "  group MONSTERS\t\n"
               "  group BOORMETHODE\t\n"
-              "  LITHOLOGIE 1.1 0 |  | 0\n"
-              "  LITHOSTRATIGRAFIE 2.1 0 |  | 0\n"
-              "  OMSTORTING 3.1 0 |  | 0\n"
-              "  MONSTERS 4.1 0 |  | 0\n"
-              "  BOORMETHODE 5.1 0 |  | 0\n");
-    // A value that is no number is read as 0 and listed.
-    EXPECT_EQ(report, "De volgende waarden zijn geen getal en als 0 ingelezen:\r\n" +
-                          sample("boringen.xml") + ", boring 'B2': MA='onbekend'\r\n");
-    EXPECT_EQ(ui.reports, std::vector<std::string>{report});
+              "  LITHOLOGIE 1.1 -500 |  | 0\n"
+              "  LITHOSTRATIGRAFIE 2.1 -500 |  | 0\n"
+              "  OMSTORTING 3.1 -500 |  | 0\n"
+              "  MONSTERS 4.1 -500 |  | 0\n"
+              "  BOORMETHODE 5.1 -500 |  | 0\n");
+    EXPECT_EQ(report, "");
 }
 
 // A borehole as Delvo3 writes it with the sample description method, read
@@ -195,6 +223,109 @@ TEST_F(XmlBoringLezerTest, ABoreholeWrittenByDelvo3BecomesItsLocationAndColumns)
               "    2 ID=M1-2 LDO=1500 MTP=ONG\n"
               "  BOORMETHODE 5.1 1250 |  | 0\n");
     EXPECT_EQ(report, "");
+}
+
+// One borehole per row, its ground level and depths in one of the forms
+// Delvo3 writes: as typed, with the comma its header check writes back, its
+// zero-filling, "~" as the condition language's minus sign.
+TEST_F(XmlBoringLezerTest, EveryNumberFormDelvo3WritesIsReadAsItsNumber) {
+    struct Rij {
+        const char* maaiveld;
+        const char* diepte;
+        const char* verwacht;
+    };
+    const std::vector<Rij> rijen{
+        {"1.25", "3.75", "1250 3750 3750"},      {"1,25", "003,750", "1250 3750 3750"},
+        {"~1,25", "3,5", "-1250 3500 3500"},     {"-0,5", "+012,000", "-500 12000 12000"},
+        {" 2 ", ",5", "2000 500 500"},           {"000,000", "1234", "0 1234000 1234000"},
+        {"~000,250", "1e1", "-250 10000 10000"},
+    };
+    std::string boringen;
+    for (std::size_t i = 0; i < rijen.size(); ++i)
+        boringen += "<pointSurvey><location><x>155000,25</x><y>463000</y></location><borehole>"
+                    "<identification>B" +
+                    std::to_string(i) + "</identification><surfaceLevel>" + rijen[i].maaiveld +
+                    "</surfaceLevel><baseDepth>" + rijen[i].diepte +
+                    "</baseDepth><lithoDescr><lithoInterval><baseDepth>" + rijen[i].diepte +
+                    "</baseDepth></lithoInterval></lithoDescr></borehole></pointSurvey>";
+    const std::string file = folder().write("vormen.xml", "<set>" + boringen + "</set>").string();
+
+    XmlDefinitions metUnit;
+    ShippedDefinitions shipped;
+    for (XmlDefinitions* definities : std::vector<XmlDefinitions*>{&metUnit, &shipped}) {
+        map.Leegmaken();
+        ASSERT_EQ(Read({file}, *definities), 0);
+        EXPECT_EQ(report, "");
+        ASSERT_EQ(map.GetLocaties().GetCount(), rijen.size());
+        for (std::size_t i = 0; i < rijen.size(); ++i) {
+            const kzlClass_Locatie& locatie = *map.GetLocaties().GetElements()[i];
+            const auto& lagen =
+                locatie.GetKolomDataLijst().GetElements()[0]->GetAttribuutWaarden().GetElements();
+            ASSERT_EQ(lagen.size(), 1u);
+            EXPECT_EQ(std::to_string(locatie.GetMaaiveld()) + " " +
+                          std::to_string(locatie.GetAbsoluteOnderdiepte()) + " " +
+                          std::to_string(lagen[0]->GetCode()),
+                      rijen[i].verwacht)
+                << rijen[i].maaiveld << " " << rijen[i].diepte;
+            EXPECT_EQ(locatie.GetX(), 155000250);
+        }
+    }
+    // The ground level is also the shipped filters' reference level.
+    map.Leegmaken();
+    const std::string filter =
+        folder()
+            .write("filter.xml", "<set><pointSurvey><borehole><identification>F</identification>"
+                                 "<surfaceLevel>~001,500</surfaceLevel><well><piezometer nr=\"1\">"
+                                 "<piezometerComponent><baseDepth>002,250</baseDepth>"
+                                 "</piezometerComponent></piezometer></well></borehole>"
+                                 "</pointSurvey></set>")
+            .string();
+    ASSERT_EQ(Read({filter}, shipped), 0);
+    EXPECT_EQ(Dump(map).substr(Dump(map).find("  1 3.1")), "  1 3.1 -1500 | BPB=-1500 NRB=1 | 1\n"
+                                                           "    2250 BOD=2250\n"
+                                                           "  OMSTORTING 3.2 -1500 |  | 0\n"
+                                                           "  MONSTERS 4.1 -1500 |  | 0\n"
+                                                           "  BOORMETHODE 5.1 -1500 |  | 0\n");
+}
+
+// A depth or level that is no number leaves out what it places and is listed
+// with its borehole, element and text; nothing is drawn at 0 for it.
+TEST_F(XmlBoringLezerTest, AValueThatIsNoNumberIsListedAndNotReadAsZero) {
+    const std::string file =
+        folder()
+            .write("geen-getal.xml",
+                   "<set><pointSurvey><borehole><identification>B1</identification>"
+                   "<surfaceLevel>1,25</surfaceLevel><baseDepth>5</baseDepth><lithoDescr>"
+                   "<lithoInterval><baseDepth>1,0</baseDepth></lithoInterval>"
+                   "<lithoInterval><baseDepth>3,7x</baseDepth></lithoInterval>"
+                   "<lithoInterval><baseDepth>5</baseDepth></lithoInterval></lithoDescr>"
+                   "</borehole></pointSurvey>"
+                   "<pointSurvey><borehole><identification>B2</identification>"
+                   "<surfaceLevel>onbekend</surfaceLevel><baseDepth>3</baseDepth></borehole>"
+                   "</pointSurvey></set>")
+            .string();
+    XmlDefinitions metUnit;
+    ShippedDefinitions shipped;
+    for (XmlDefinitions* definities : std::vector<XmlDefinitions*>{&metUnit, &shipped}) {
+        map.Leegmaken();
+        ui.reports.clear();
+        ASSERT_EQ(Read({file}, *definities), 0);
+        ASSERT_EQ(map.GetLocaties().GetCount(), 1u);
+        const kzlClass_Locatie& b1 = *map.GetLocaties().GetElements()[0];
+        EXPECT_EQ(b1.GetId(), "B1");
+        std::vector<std::int32_t> lagen;
+        for (const auto* laag :
+             b1.GetKolomDataLijst().GetElements()[0]->GetAttribuutWaarden().GetElements())
+            lagen.push_back(laag->GetCode());
+        EXPECT_EQ(lagen, (std::vector<std::int32_t>{1000, 5000}));
+        EXPECT_EQ(report, "De volgende waarden zijn geen getal en niet ingelezen (een boring, "
+                          "filter of laag zonder leesbare ligging of diepte ook niet):\r\n" +
+                              file +
+                              ", boring 'B1', borehole/lithoDescr/lithoInterval[2]/baseDepth: "
+                              "LDO='3,7x'\r\n" +
+                              file + ", boring 'B2', borehole/surfaceLevel: MA='onbekend'\r\n");
+        EXPECT_EQ(ui.reports, std::vector<std::string>{report});
+    }
 }
 
 TEST_F(XmlBoringLezerTest, LengthsConvertAsDecimalsRoundedHalfAwayFromZero) {
