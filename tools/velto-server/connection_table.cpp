@@ -1,6 +1,7 @@
 #include "tools/velto-server/connection_table.h"
 
 #include <algorithm>
+#include <iostream>
 
 void ConnectionTable::Entry::attach(const platform::TcpSocket* socket) {
     std::lock_guard lock(socketMutex_);
@@ -12,6 +13,12 @@ void ConnectionTable::Entry::askToEnd() {
     std::lock_guard lock(socketMutex_);
     if (socket_)
         socket_->shutdown();
+}
+
+void ConnectionTable::Entry::setInTransaction(bool inTransaction) {
+    if (inTransaction && !inTransaction_)
+        transactionSince_ = Clock::now().time_since_epoch().count();
+    inTransaction_ = inTransaction;
 }
 
 std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add(bool outOfDescriptors) {
@@ -41,6 +48,7 @@ bool ConnectionTable::endOne() {
     }
     if (chosen == entries_.end())
         return false;
+    std::cerr << "velto-server: langst wachtende verbinding gesloten voor een nieuwe" << std::endl;
     (*chosen)->askToEnd();
     entries_.erase(chosen);
     return true;
@@ -49,4 +57,20 @@ bool ConnectionTable::endOne() {
 void ConnectionTable::remove(const std::shared_ptr<Entry>& entry) {
     std::lock_guard lock(mutex_);
     std::erase(entries_, entry);
+}
+
+void ConnectionTable::endTransactionsOlderThan(Clock::duration time, const Entry& waiting) {
+    const auto since = Clock::now() - time;
+    std::lock_guard lock(mutex_);
+    std::erase_if(entries_, [&](const std::shared_ptr<Entry>& entry) {
+        if (entry.get() == &waiting || !entry->isWaiting() || !entry->isInTransaction() ||
+            entry->transactionSince() > since)
+            return false;
+        std::cerr << "velto-server: verbinding gesloten: haar transactie hield een ander langer "
+                     "dan "
+                  << std::chrono::duration_cast<std::chrono::seconds>(time).count() << " s op"
+                  << std::endl;
+        entry->askToEnd();
+        return true;
+    });
 }

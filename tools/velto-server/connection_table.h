@@ -25,8 +25,11 @@ public:
         // sending its reply); only then may the table end it.
         void setWaiting(bool waiting) { waiting_ = waiting; }
         bool isWaiting() const { return waiting_; }
-        void setInTransaction(bool inTransaction) { inTransaction_ = inTransaction; }
+        void setInTransaction(bool inTransaction);
         bool isInTransaction() const { return inTransaction_; }
+        Clock::time_point transactionSince() const {
+            return Clock::time_point(Clock::duration(transactionSince_.load()));
+        }
         void touch() { lastActivity_ = Clock::now().time_since_epoch().count(); }
         Clock::time_point lastActivity() const {
             return Clock::time_point(Clock::duration(lastActivity_.load()));
@@ -43,6 +46,7 @@ public:
         std::atomic<bool> inTransaction_ = false;
         std::atomic<bool> ending_ = false;
         std::atomic<Clock::rep> lastActivity_ = 0;
+        std::atomic<Clock::rep> transactionSince_ = 0;
         std::mutex socketMutex_;
         const platform::TcpSocket* socket_ = nullptr;
     };
@@ -55,6 +59,9 @@ public:
     void remove(const std::shared_ptr<Entry>& entry);
     // Ends the connection a full table would end; false when all are busy.
     bool makeRoom();
+    // Another connection waits for a lock: ends those that are not carrying
+    // out a request and have held a transaction open for the time or longer.
+    void endTransactionsOlderThan(Clock::duration time, const Entry& waiting);
 
 private:
     bool endOne();

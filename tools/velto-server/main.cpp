@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
                 continue;
             }
             std::thread([&connections, &config, entry, socket = std::move(socket)]() mutable {
-                ServeConnection(std::move(socket), config, *entry);
+                ServeConnection(std::move(socket), config, connections, *entry);
                 connections.remove(entry);
             }).detach();
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 
 #include "platform/text.h"
 #include "tools/velto-server/connection_text.h"
@@ -23,6 +24,10 @@ constexpr const char* requestTooLong = "Verzoek groter dan de server toestaat (b
 constexpr const char* tooManyStatements = "Meer statements dan de server per client toestaat: ";
 constexpr const char* tooManyConnections = "Meer connecties dan de server per client toestaat: ";
 constexpr const char* sqliteName = "SQLITE";
+// SQLite's word for a database another connection holds.
+constexpr const char* lockedOut = "LOCKED";
+// How long a driver waits for a lock at a time while it connects.
+constexpr std::chrono::milliseconds connectLockWait{250};
 constexpr const char* settingUpFailed = "Kan de gegevensbron niet veilig instellen";
 
 bool kindMatches(std::optional<ValueKind> kind, bool isText) {
@@ -45,12 +50,50 @@ VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources, std::size
 VeltoODBCServer::~VeltoODBCServer() {
     // Connections first, environments last; pending work is not committed.
     for (auto open = openHandles_.rbegin(); open != openHandles_.rend(); ++open) {
-        if (open->first == SQL_HANDLE_DBC) {
-            api_.APIEndTran(SQL_HANDLE_DBC, open->second, SQL_ROLLBACK);
-            api_.APIDisconnect(open->second);
-        }
+        if (open->first == SQL_HANDLE_DBC)
+            endConnection(open->second);
         api_.APIFreeHandle(open->first, open->second);
     }
+}
+
+void VeltoODBCServer::endConnection(SQLHANDLE connection) {
+    freeStatementsOf(connection);
+    api_.APIEndTran(SQL_HANDLE_DBC, connection, SQL_ROLLBACK);
+    auto database = sqliteDatabaseOf_.find(connection);
+    if (database != sqliteDatabaseOf_.end() && !IsSqliteAutocommit(database->second)) {
+        ServerOwnSqliteWork own;
+        runOwnStatement(connection, "ROLLBACK");
+    }
+    if (dataSourceOf_.count(connection) && !SQL_SUCCEEDED(api_.APIDisconnect(connection))) {
+        OdbcError error;
+        api_.ReadODBCAPIError(SQL_HANDLE_DBC, connection, &error);
+        std::cerr << "velto-server: verbinding met " << dataSourceOf_[connection]
+                  << " niet gesloten: " << error.state << " " << error.message << std::endl;
+    }
+}
+
+void VeltoODBCServer::freeStatementsOf(SQLHANDLE connection) {
+    std::vector<SQLHANDLE> statements;
+    for (const auto& [statement, owner] : connectionOf_)
+        if (owner == connection)
+            statements.push_back(statement);
+    for (SQLHANDLE statement : statements)
+        freeStatement(statement);
+}
+
+SQLRETURN VeltoODBCServer::runOwnStatement(SQLHANDLE connection, const std::string& text) {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    SQLRETURN result = api_.APIAllocHandle(SQL_HANDLE_STMT, connection, &statement);
+    if (SQL_SUCCEEDED(result)) {
+        result = api_.APIExecDirect(statement, text);
+        api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+    return result;
+}
+
+void VeltoODBCServer::WaitForLocks(std::function<void()> waiting) {
+    lockWait_ = std::make_unique<SqliteLockWait>([this] { return watch_ && watch_->overdue(); },
+                                                 std::move(waiting));
 }
 
 std::string VeltoODBCServer::Version() {
@@ -90,6 +133,12 @@ bool VeltoODBCServer::isSqlite(SQLHANDLE connection) {
            platform::toUpper(name).find(sqliteName) != std::string::npos;
 }
 
+bool VeltoODBCServer::isLockedOut(SQLHANDLE connection) {
+    OdbcError error;
+    api_.ReadODBCAPIError(SQL_HANDLE_DBC, connection, &error);
+    return platform::toUpper(error.message).find(lockedOut) != std::string::npos;
+}
+
 bool VeltoODBCServer::allowed(const std::string& dataSource) const {
     return std::any_of(dataSources_.begin(), dataSources_.end(),
                        [&](const std::string& name) { return sameName(name, dataSource); });
@@ -109,6 +158,9 @@ void VeltoODBCServer::OnExecute() {
     }
     SQLRETURN result = SQL_ERROR;
     SQLHANDLE handle = SQL_NULL_HANDLE;
+    // Every call is watched (a commit's lock wait too); those on a statement
+    // watch it so it can be cancelled.
+    auto request = watching(SQL_NULL_HANDLE);
     if (function == "APIAllocHandle") {
         result = allocHandle();
     } else if (function == "APIFreeHandle") {
@@ -236,17 +288,18 @@ SQLRETURN VeltoODBCServer::disconnect() {
     SQLHANDLE connection = SQL_NULL_HANDLE;
     if (!known(1, &connection))
         return SQL_INVALID_HANDLE;
+    // A disconnect frees the connection's statements, which the driver wants
+    // freed first; a transaction of the driver's the client has to end first.
+    if (!pendingWork_.count(connection))
+        freeStatementsOf(connection);
     SQLRETURN result = api_.APIDisconnect(connection);
     if (!SQL_SUCCEEDED(result))
         return result;
-    // The driver manager freed the connection's statements with it.
-    std::vector<SQLHANDLE> statements;
-    for (const auto& [statement, owner] : connectionOf_)
-        if (owner == connection)
-            statements.push_back(statement);
-    for (SQLHANDLE statement : statements)
-        forgetStatement(statement);
+    freeStatementsOf(connection);
     sqliteConnections_.erase(connection);
+    if (auto database = sqliteDatabaseOf_.find(connection);
+        lockWait_ && database != sqliteDatabaseOf_.end())
+        lockWait_->forget(database->second);
     sqliteDatabaseOf_.erase(connection);
     dataSourceOf_.erase(connection);
     autocommitOff_.erase(connection);
@@ -324,20 +377,30 @@ SQLRETURN VeltoODBCServer::driverConnect() {
         return refuse(connection, client.refusal);
     if (client.dataSource.empty() || !allowed(client.dataSource))
         return refuse(connection, notServed + client.dataSource);
-    std::string in = client.text;
-    std::string out;
     SqliteDatabaseCapture opened;
     // The driver's statements while it connects, and the setting up, are the server's.
     ServerOwnSqliteWork own;
-    SQLRETURN result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
+    // The driver waits for a lock only briefly at a time, so the server's
+    // wait rules hold while a database is locked against a connect.
+    const auto since = std::chrono::steady_clock::now();
+    SQLRETURN result = SQL_ERROR;
+    do {
+        std::string in = client.DriverText(connectLockWait);
+        std::string out;
+        result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
+    } while (!SQL_SUCCEEDED(result) && lockWait_ && isLockedOut(connection) &&
+             lockWait_->waitAgain(since, client.lockWait));
     if (SQL_SUCCEEDED(result) && isSqlite(connection)) {
         if (!SQL_SUCCEEDED(setUpSqlite(connection))) {
             api_.APIDisconnect(connection);
             return refuse(connection, settingUpFailed);
         }
         sqliteConnections_.insert(connection);
-        if (opened.database())
+        if (opened.database()) {
             sqliteDatabaseOf_[connection] = opened.database();
+            if (lockWait_)
+                lockWait_->install(opened.database(), client.lockWait);
+        }
     }
     if (SQL_SUCCEEDED(result))
         dataSourceOf_[connection] = client.dataSource;
@@ -355,12 +418,7 @@ SQLRETURN VeltoODBCServer::setUpSqlite(SQLHANDLE connection) {
     if (sqliteMemory_ > 0)
         statements.push_back("PRAGMA hard_heap_limit=" + std::to_string(sqliteMemory_));
     for (const std::string& text : statements) {
-        SQLHANDLE statement = SQL_NULL_HANDLE;
-        SQLRETURN result = api_.APIAllocHandle(SQL_HANDLE_STMT, connection, &statement);
-        if (SQL_SUCCEEDED(result)) {
-            result = api_.APIExecDirect(statement, text);
-            api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
-        }
+        SQLRETURN result = runOwnStatement(connection, text);
         if (!SQL_SUCCEEDED(result))
             return result;
     }
@@ -467,6 +525,7 @@ SQLRETURN VeltoODBCServer::catalogue(const std::string& function, int texts) {
     std::vector<std::string> t;
     for (int number = 2; number < 2 + texts; ++number)
         t.push_back(sGetParameter(number));
+    auto running = watching(statement);
     SQLRETURN result = SQL_ERROR;
     if (function == "APITables")
         result = api_.APITables(statement, &t[0], &t[1], &t[2], &t[3]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "tools/velto-server/handle_numbers.h"
 #include "tools/velto-server/sqlite_database_capture.h"
+#include "tools/velto-server/sqlite_lock_wait.h"
 #include "tools/velto-server/statement_watch.h"
 #include "velto/odbc_api_wrapper.h"
 #include "velto/remote_server.h"
@@ -39,6 +41,10 @@ public:
     std::string RefuseTooLong(const std::string& head, std::size_t maximum);
     // Driver calls that run statements are watched from here on.
     void WatchStatements(std::unique_ptr<StatementWatch> watch) { watch_ = std::move(watch); }
+    // A lock wait on a served SQLite database ends with the watched call (or
+    // at its time limit), and while it goes on, waiting is told. After
+    // WatchStatements.
+    void WaitForLocks(std::function<void()> waiting);
     // Work done since the last commit or rollback of a connection without
     // autocommit, or a transaction SQLite holds open, however it was begun.
     bool HasOpenTransaction() const;
@@ -56,6 +62,12 @@ private:
     SQLRETURN freeStatement(SQLHANDLE statement);
     void forgetStatement(SQLHANDLE statement);
     SQLRETURN disconnect();
+    // Ends a connection in whatever state its client left it: its statements
+    // are freed, its transaction rolled back (by the driver, and in SQL when
+    // SQLite still holds one) and it is disconnected.
+    void endConnection(SQLHANDLE connection);
+    void freeStatementsOf(SQLHANDLE connection);
+    SQLRETURN runOwnStatement(SQLHANDLE connection, const std::string& text);
     SQLRETURN execDirect();
     SQLRETURN endTransaction();
     SQLRETURN setUpSqlite(SQLHANDLE connection);
@@ -76,6 +88,8 @@ private:
     bool known(int number, SQLHANDLE* handle) const;
     bool allowed(const std::string& dataSource) const;
     bool isSqlite(SQLHANDLE connection);
+    // A connect failed because a database was locked.
+    bool isLockedOut(SQLHANDLE connection);
     // A refusal with a diagnostic record of the server's own.
     SQLRETURN refuse(SQLHANDLE handle, const std::string& message);
 
@@ -89,6 +103,7 @@ private:
     std::size_t maximumConnections_ = 16;
     std::size_t sqliteMemory_;
     std::unique_ptr<StatementWatch> watch_;
+    std::unique_ptr<SqliteLockWait> lockWait_;
     // The data source each connection was connected to, told instead of its file.
     std::map<SQLHANDLE, std::string> dataSourceOf_;
     std::set<SQLHANDLE> autocommitOff_;

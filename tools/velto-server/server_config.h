@@ -27,6 +27,9 @@
 //   statement-timeout=300      seconds one driver call may run before it is
 //                              cancelled (so is a call whose client went);
 //                              a client's lock wait is cut to it
+//   transaction-timeout=20     seconds a transaction may stay open while
+//                              another client waits for its lock (SQLite):
+//                              then its client is ended and it rolls back
 //   sqlite-memory=268435456    bytes SQLite may hold in the whole server
 //   [datasources]
 //   MAIN=                      the data sources served, one key each
@@ -43,6 +46,7 @@ struct ServerConfig {
     std::chrono::seconds idleTimeout{600};
     std::chrono::seconds requestTimeout{30};
     std::chrono::seconds statementTimeout{300};
+    std::chrono::seconds transactionTimeout{20};
     std::size_t sqliteMemory = 256u * 1024u * 1024u;
     std::vector<std::string> dataSources;
 };

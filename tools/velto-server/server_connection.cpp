@@ -20,11 +20,8 @@ bool waitForRequest(platform::TcpSocket& socket, const ServerConfig& config,
     for (;;) {
         // Asked while it waited: a request that came meanwhile is not served.
         const bool hasRequest = socket.waitForData(lookAgain);
-        if (entry.isAskedToEnd()) {
-            std::cerr << "velto-server: langst wachtende verbinding gesloten voor een nieuwe"
-                      << std::endl;
+        if (entry.isAskedToEnd())
             return false;
-        }
         if (hasRequest)
             return true;
         if (ConnectionTable::Clock::now() - since >= config.idleTimeout) {
@@ -54,7 +51,7 @@ std::string dropRequest(platform::TcpSocket& socket, std::size_t length,
 
 } // namespace
 
-void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
+void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, ConnectionTable& table,
                      ConnectionTable::Entry& entry) {
     // Off the table's reach before the socket closes.
     struct Attached {
@@ -70,6 +67,7 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
     server.SetMaximumHandles(config.maximumStatements, config.maximumConnectionHandles);
     server.WatchStatements(std::make_unique<StatementWatch>(
         config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));
+    server.WaitForLocks([&] { table.endTransactionsOlderThan(config.transactionTimeout, entry); });
     const auto requestTimeout =
         std::chrono::duration_cast<platform::Timeout>(config.requestTimeout);
     try {

@@ -8,6 +8,7 @@
 // time-out, or the table asks its place for a newcomer. A request longer than
 // the configured maximum is read past and refused; a broken stream ends the
 // connection too, with a line on stderr; the client's open work is then
-// rolled back.
-void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
+// rolled back. While it waits for a lock, the table ends the connections
+// whose transactions have held others up for the transaction time-out.
+void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, ConnectionTable& table,
                      ConnectionTable::Entry& entry);

@@ -10,8 +10,6 @@
 #include <thread>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include <gtest/gtest.h>
 
 #include "tools/velto-server/tests/velto_server_fixture.h"
@@ -44,17 +42,6 @@ protected:
             if (client.connect("DSN=MAIN") != succeeded)
                 return;
         }
-    }
-    std::size_t openDescriptors() const {
-        const std::filesystem::path folder = "/proc/" + std::to_string(server_.id()) + "/fd";
-        return std::size_t(std::distance(std::filesystem::directory_iterator(folder), {}));
-    }
-    // The server may open no more than this many descriptors from now on.
-    void limitDescriptors(std::size_t more) const {
-        rlimit limit{};
-        ASSERT_EQ(0, prlimit(server_.id(), RLIMIT_NOFILE, nullptr, &limit));
-        limit.rlim_cur = openDescriptors() + more;
-        ASSERT_EQ(0, prlimit(server_.id(), RLIMIT_NOFILE, &limit, nullptr));
     }
 };
 
@@ -105,7 +92,7 @@ TEST_F(VeltoServerLimitsTest, HandleNumbersTellNothingOfTheServersMemory) {
 }
 
 TEST_F(VeltoServerLimitsTest, OneClientCannotTakeEveryDescriptor) {
-    ASSERT_NO_FATAL_FAILURE(limitDescriptors(40));
+    ASSERT_NO_FATAL_FAILURE(server_.limitDescriptors(40));
     WireClient greedy(port_);
     greedy.open();
     connectUntilRefused(greedy);
@@ -118,7 +105,7 @@ TEST_F(VeltoServerLimitsTest, OutOfDescriptorsAnIdleClientMakesRoom) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizers' own checks need free descriptors";
 #endif
-    ASSERT_NO_FATAL_FAILURE(limitDescriptors(24));
+    ASSERT_NO_FATAL_FAILURE(server_.limitDescriptors(24));
     WireClient first(port_);
     first.open();
     connectUntilRefused(first);
