@@ -21,29 +21,45 @@ void ConnectionTable::Entry::setInTransaction(bool inTransaction) {
     inTransaction_ = inTransaction;
 }
 
-std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add(bool outOfDescriptors) {
-    std::lock_guard lock(mutex_);
-    if ((outOfDescriptors || entries_.size() >= maximum_) && !endOne())
+std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add(bool outOfDescriptors,
+                                                             Clock::duration patience) {
+    // How often a waiting newcomer looks whether a connection has idled long enough.
+    constexpr Clock::duration lookAgain = std::chrono::milliseconds(100);
+    std::unique_lock lock(mutex_);
+    if (outOfDescriptors && !endOne(Clock::duration::zero()))
         return nullptr;
+    if (!outOfDescriptors && entries_.size() >= maximum_) {
+        if (newcomers_ >= maximum_)
+            return nullptr;
+        ++newcomers_;
+        const auto until = Clock::now() + patience;
+        while (entries_.size() >= maximum_ && !endOne(leastIdle_) && Clock::now() < until)
+            placeFreed_.wait_for(lock, lookAgain);
+        --newcomers_;
+        if (entries_.size() >= maximum_)
+            return nullptr;
+    }
     entries_.push_back(std::make_shared<Entry>());
     return entries_.back();
 }
 
 bool ConnectionTable::makeRoom() {
     std::lock_guard lock(mutex_);
-    return endOne();
+    return endOne(Clock::duration::zero());
 }
 
-bool ConnectionTable::endOne() {
+bool ConnectionTable::endOne(Clock::duration leastIdle) {
     // Without a transaction before with one, then the longest idle first.
     auto sooner = [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) {
         if (a->isInTransaction() != b->isInTransaction())
             return !a->isInTransaction();
         return a->lastActivity() < b->lastActivity();
     };
+    const auto idleSince = Clock::now() - leastIdle;
     auto chosen = entries_.end();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-        if ((*entry)->isWaiting() && (chosen == entries_.end() || sooner(*entry, *chosen)))
+        if ((*entry)->isWaiting() && (*entry)->lastActivity() <= idleSince &&
+            (chosen == entries_.end() || sooner(*entry, *chosen)))
             chosen = entry;
     }
     if (chosen == entries_.end())
@@ -55,8 +71,11 @@ bool ConnectionTable::endOne() {
 }
 
 void ConnectionTable::remove(const std::shared_ptr<Entry>& entry) {
-    std::lock_guard lock(mutex_);
-    std::erase(entries_, entry);
+    {
+        std::lock_guard lock(mutex_);
+        std::erase(entries_, entry);
+    }
+    placeFreed_.notify_all();
 }
 
 void ConnectionTable::endTransactionsOlderThan(Clock::duration time, const Entry& waiting) {
@@ -73,4 +92,5 @@ void ConnectionTable::endTransactionsOlderThan(Clock::duration time, const Entry
         entry->askToEnd();
         return true;
     });
+    placeFreed_.notify_all();
 }

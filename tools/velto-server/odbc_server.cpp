@@ -23,6 +23,8 @@ constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (byte
 constexpr const char* requestTooLong = "Verzoek groter dan de server toestaat (bytes): ";
 constexpr const char* tooManyStatements = "Meer statements dan de server per client toestaat: ";
 constexpr const char* tooManyConnections = "Meer connecties dan de server per client toestaat: ";
+constexpr const char* tooManyBindings =
+    "Meer gebonden kolommen en parameters dan de server per client toestaat: ";
 constexpr const char* sqliteName = "SQLITE";
 // SQLite's word for a database another connection holds.
 constexpr const char* lockedOut = "LOCKED";
@@ -272,6 +274,7 @@ void VeltoODBCServer::forgetStatement(SQLHANDLE statement) {
     numbers_.remove(statement);
     connectionOf_.erase(statement);
     std::erase_if(boundTo_, [&](const auto& bound) { return bound.second == statement; });
+    std::erase_if(bindings_, [&](const auto& bound) { return std::get<0>(bound) == statement; });
 }
 
 void VeltoODBCServer::OnReleasePointer(void* storage) {
@@ -570,16 +573,25 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
         return refuse(statement, valueTooLong + std::to_string(rapiBufferSize));
     if (columnSize < 0 || std::uint64_t(columnSize) > maximumValue_)
         return refuse(statement, valueTooLong + std::to_string(maximumValue_));
-    auto number = SQLUSMALLINT(iGetParameter(2));
+    // The driver and the call layer keep room for every number up to the highest.
+    const long long number = RapiNumber(sGetParameter(2));
+    const auto binding = std::make_tuple(statement, column, SQLUSMALLINT(number));
+    if (number < 0 || std::uint64_t(number) > maximumBindings_ ||
+        (!bindings_.count(binding) && bindings_.size() >= maximumBindings_))
+        return refuse(statement, tooManyBindings + std::to_string(maximumBindings_));
     for (void* variable : {buffer->Variable(), indicator->Variable()})
         boundTo_.emplace(variable, statement);
-    if (column)
-        return api_.APIBindCol(statement, number, SQL_C_CHAR, buffer->Variable(), length,
-                               lengthIndicator);
-    return api_.APIBindParameter(statement, number, SQLSMALLINT(iGetParameter(3)), SQL_C_CHAR,
-                                 SQLSMALLINT(iGetParameter(5)), SQLULEN(columnSize),
-                                 SQLSMALLINT(iGetParameter(7)), buffer->Variable(), length,
-                                 lengthIndicator);
+    const SQLRETURN result =
+        column
+            ? api_.APIBindCol(statement, SQLUSMALLINT(number), SQL_C_CHAR, buffer->Variable(),
+                              length, lengthIndicator)
+            : api_.APIBindParameter(statement, SQLUSMALLINT(number), SQLSMALLINT(iGetParameter(3)),
+                                    SQL_C_CHAR, SQLSMALLINT(iGetParameter(5)), SQLULEN(columnSize),
+                                    SQLSMALLINT(iGetParameter(7)), buffer->Variable(), length,
+                                    lengthIndicator);
+    if (SQL_SUCCEEDED(result))
+        bindings_.insert(binding);
+    return result;
 }
 
 SQLRETURN VeltoODBCServer::describeCol() {

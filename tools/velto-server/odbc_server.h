@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/velto-server/handle_numbers.h"
@@ -36,6 +37,8 @@ public:
         maximumStatements_ = statements;
         maximumConnections_ = connections;
     }
+    // Columns and parameters bound at once, and the highest number bound.
+    void SetMaximumBindings(std::size_t maximum) { maximumBindings_ = maximum; }
     // The reply to a request longer than maximum bytes, of which only the head
     // was kept: the result -1, and a diagnostic on the handle it names first.
     std::string RefuseTooLong(const std::string& head, std::size_t maximum);
@@ -109,6 +112,9 @@ private:
     std::set<SQLHANDLE> autocommitOff_;
     std::set<SQLHANDLE> pendingWork_;
     std::multimap<void*, SQLHANDLE> boundTo_;
+    // Statement, column (or parameter) and number of each value bound.
+    std::set<std::tuple<SQLHANDLE, bool, SQLUSMALLINT>> bindings_;
+    std::size_t maximumBindings_ = 64;
     std::map<SQLHANDLE, SQLHANDLE> connectionOf_;
     // Connections on SQLite, whose statements are checked before they run.
     std::set<SQLHANDLE> sqliteConnections_;

@@ -46,6 +46,9 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         numberOf(ini, "maximum-references", config.maximumReferences, 1, 1000000);
     config.maximumConnections =
         numberOf(ini, "maximum-connections", config.maximumConnections, 1, 1000);
+    config.evictionIdle = std::chrono::seconds(
+        numberOf(ini, "eviction-idle", std::size_t(config.evictionIdle.count()), 0, 86400));
+    config.maximumBindings = numberOf(ini, "maximum-bindings", config.maximumBindings, 1, 65535);
     config.maximumStatements =
         numberOf(ini, "maximum-statements", config.maximumStatements, 1, 1000000);
     config.maximumConnectionHandles =

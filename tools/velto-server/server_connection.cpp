@@ -65,6 +65,7 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, Con
     server.SetMaximumReferences(config.maximumReferences);
     server.SetMaximumReply(config.maximumMessage);
     server.SetMaximumHandles(config.maximumStatements, config.maximumConnectionHandles);
+    server.SetMaximumBindings(config.maximumBindings);
     server.WatchStatements(std::make_unique<StatementWatch>(
         config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));
     server.WaitForLocks([&] { table.endTransactionsOlderThan(config.transactionTimeout, entry); });

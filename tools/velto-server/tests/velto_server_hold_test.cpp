@@ -115,7 +115,7 @@ TEST_F(VeltoServerHoldTest, AStatementStopsWhenItsClientGoes) {
 }
 
 TEST_F(VeltoServerHoldTest, AFullServerEndsAConnectionWithoutATransactionFirst) {
-    ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=2"));
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=2\neviction-idle=0"));
     WireClient writer(port_);
     writer.openStatement();
     ASSERT_EQ(succeeded,
