@@ -24,7 +24,7 @@ void ConnectionTable::Entry::setInTransaction(bool inTransaction) {
 std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add(bool outOfDescriptors,
                                                              Clock::duration patience) {
     // How often a waiting newcomer looks whether a connection has idled long enough.
-    constexpr Clock::duration lookAgain = std::chrono::milliseconds(100);
+    constexpr Clock::duration lookForIdle = std::chrono::milliseconds(100);
     std::unique_lock lock(mutex_);
     if (outOfDescriptors && !endOne(Clock::duration::zero()))
         return nullptr;
@@ -34,7 +34,7 @@ std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add(bool outOfDescripto
         ++newcomers_;
         const auto until = Clock::now() + patience;
         while (entries_.size() >= maximum_ && !endOne(leastIdle_) && Clock::now() < until)
-            placeFreed_.wait_for(lock, lookAgain);
+            placeFreed_.wait_for(lock, lookForIdle);
         --newcomers_;
         if (entries_.size() >= maximum_)
             return nullptr;

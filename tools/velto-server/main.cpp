@@ -89,9 +89,12 @@ int main(int argc, char** argv) {
                                      std::to_string(descriptors) + ") om een client te bedienen");
         std::cerr << "velto-server: bedient ten hoogste " << config.maximumConnections
                   << " clients tegelijk, elk met ten hoogste " << databasesPerClient
-                  << " databases (" << descriptors << " bestandsdescriptoren); SQLite houdt "
-                  << "samen ten hoogste " << config.sqliteMemory << " bytes" << std::endl;
+                  << " databases (" << descriptors
+                  << " bestandsdescriptoren); geheugen: " << config.sqliteMemory
+                  << " bytes voor SQLite, " << config.requestMemory
+                  << " bytes voor verzoeken en gebonden waarden" << std::endl;
         ConnectionTable connections(config.maximumConnections, config.evictionIdle);
+        MemoryBudget memory(config.requestMemory);
         DescriptorReserve reserve;
         for (;;) {
             reserve.restore();
@@ -110,7 +113,7 @@ int main(int argc, char** argv) {
                 }
             }
             // A newcomer waits for its place on a thread of its own.
-            std::thread([&connections, &config, outOfDescriptors,
+            std::thread([&connections, &config, &memory, outOfDescriptors,
                          socket = std::move(socket)]() mutable {
                 std::shared_ptr<ConnectionTable::Entry> entry =
                     connections.add(outOfDescriptors, config.requestTimeout);
@@ -120,7 +123,7 @@ int main(int argc, char** argv) {
                               << std::endl;
                     return;
                 }
-                ServeConnection(std::move(socket), config, connections, *entry);
+                ServeConnection(std::move(socket), config, connections, memory, *entry);
                 connections.remove(entry);
             }).detach();
         }

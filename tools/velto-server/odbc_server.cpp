@@ -23,6 +23,11 @@ constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (byte
 constexpr const char* requestTooLong = "Verzoek groter dan de server toestaat (bytes): ";
 constexpr const char* tooManyStatements = "Meer statements dan de server per client toestaat: ";
 constexpr const char* tooManyConnections = "Meer connecties dan de server per client toestaat: ";
+constexpr const char* noMemory = "Server heeft nu geen geheugen vrij voor dit verzoek (bytes): ";
+// Enough of a request to name its function and handles.
+constexpr std::size_t refusedHeadLength = 256;
+// What the call layer keeps for one bound value: a mirror's text in UTF-8.
+constexpr std::size_t bindingBytes = 3 * rapiBufferSize + 1;
 constexpr const char* tooManyBindings =
     "Meer gebonden kolommen en parameters dan de server per client toestaat: ";
 constexpr const char* sqliteName = "SQLITE";
@@ -109,6 +114,14 @@ bool VeltoODBCServer::HasOpenTransaction() const {
 }
 
 std::string VeltoODBCServer::RefuseTooLong(const std::string& head, std::size_t maximum) {
+    return refuseRequest(head, requestTooLong + std::to_string(maximum));
+}
+
+std::string VeltoODBCServer::RefuseForMemory(const std::string& request, std::size_t bytes) {
+    return refuseRequest(request.substr(0, refusedHeadLength), noMemory + std::to_string(bytes));
+}
+
+std::string VeltoODBCServer::refuseRequest(const std::string& head, const std::string& message) {
     std::vector<std::string> items = RapiCutItems(head);
     // APIFreeHandle, APIEndTran and APIGetDiagRec name the handle second.
     const std::size_t at =
@@ -119,7 +132,7 @@ std::string VeltoODBCServer::RefuseTooLong(const std::string& head, std::size_t 
     if (items.size() > at) {
         SQLHANDLE handle = numbers_.find(items[at]);
         if (handle != SQL_NULL_HANDLE)
-            refuse(handle, requestTooLong + std::to_string(maximum));
+            refuse(handle, message);
     }
     return std::to_string(SQL_ERROR) + "\t";
 }
@@ -274,7 +287,8 @@ void VeltoODBCServer::forgetStatement(SQLHANDLE statement) {
     numbers_.remove(statement);
     connectionOf_.erase(statement);
     std::erase_if(boundTo_, [&](const auto& bound) { return bound.second == statement; });
-    std::erase_if(bindings_, [&](const auto& bound) { return std::get<0>(bound) == statement; });
+    std::erase_if(bindings_,
+                  [&](const auto& bound) { return std::get<0>(bound.first) == statement; });
 }
 
 void VeltoODBCServer::OnReleasePointer(void* storage) {
@@ -579,6 +593,10 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
     if (number < 0 || std::uint64_t(number) > maximumBindings_ ||
         (!bindings_.count(binding) && bindings_.size() >= maximumBindings_))
         return refuse(statement, tooManyBindings + std::to_string(maximumBindings_));
+    MemoryBudget::Share share;
+    if (memory_ && !bindings_.count(binding) &&
+        !(share = memory_->take(bindingBytes, std::chrono::milliseconds(0))))
+        return refuse(statement, noMemory + std::to_string(bindingBytes));
     for (void* variable : {buffer->Variable(), indicator->Variable()})
         boundTo_.emplace(variable, statement);
     const SQLRETURN result =
@@ -589,8 +607,8 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
                                     SQL_C_CHAR, SQLSMALLINT(iGetParameter(5)), SQLULEN(columnSize),
                                     SQLSMALLINT(iGetParameter(7)), buffer->Variable(), length,
                                     lengthIndicator);
-    if (SQL_SUCCEEDED(result))
-        bindings_.insert(binding);
+    if (SQL_SUCCEEDED(result) && !bindings_.count(binding))
+        bindings_.emplace(binding, std::move(share));
     return result;
 }
 

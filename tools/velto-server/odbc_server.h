@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/velto-server/handle_numbers.h"
+#include "tools/velto-server/memory_budget.h"
 #include "tools/velto-server/sqlite_database_capture.h"
 #include "tools/velto-server/sqlite_lock_wait.h"
 #include "tools/velto-server/statement_watch.h"
@@ -39,6 +40,11 @@ public:
     }
     // Columns and parameters bound at once, and the highest number bound.
     void SetMaximumBindings(std::size_t maximum) { maximumBindings_ = maximum; }
+    // Bound values take their memory from here (none: no limit but the count).
+    void SetMemoryBudget(MemoryBudget* memory) { memory_ = memory; }
+    // The reply to a request for which no memory came free: the result -1,
+    // and a diagnostic on the handle it names first.
+    std::string RefuseForMemory(const std::string& request, std::size_t bytes);
     // The reply to a request longer than maximum bytes, of which only the head
     // was kept: the result -1, and a diagnostic on the handle it names first.
     std::string RefuseTooLong(const std::string& head, std::size_t maximum);
@@ -60,6 +66,7 @@ protected:
     void OnReleasePointer(void* storage) override;
 
 private:
+    std::string refuseRequest(const std::string& head, const std::string& message);
     SQLRETURN allocHandle();
     SQLRETURN freeHandle();
     SQLRETURN freeStatement(SQLHANDLE statement);
@@ -113,7 +120,8 @@ private:
     std::set<SQLHANDLE> pendingWork_;
     std::multimap<void*, SQLHANDLE> boundTo_;
     // Statement, column (or parameter) and number of each value bound.
-    std::set<std::tuple<SQLHANDLE, bool, SQLUSMALLINT>> bindings_;
+    std::map<std::tuple<SQLHANDLE, bool, SQLUSMALLINT>, MemoryBudget::Share> bindings_;
+    MemoryBudget* memory_ = nullptr;
     std::size_t maximumBindings_ = 64;
     std::map<SQLHANDLE, SQLHANDLE> connectionOf_;
     // Connections on SQLite, whose statements are checked before they run.

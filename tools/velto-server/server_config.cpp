@@ -65,6 +65,8 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         ini, "transaction-timeout", std::size_t(config.transactionTimeout.count()), 1, 86400));
     config.sqliteMemory = numberOf(ini, "sqlite-memory", config.sqliteMemory, std::size_t(1) << 20,
                                    std::size_t(1) << 40);
+    config.requestMemory = numberOf(ini, "request-memory", config.requestMemory,
+                                    std::size_t(1) << 20, std::size_t(1) << 40);
     config.dataSources = ini.keys("datasources");
     std::optional<std::string> allowNetwork = ini.value(serverSection, "allow-network");
     config.allowNetwork = allowNetwork && platform::toUpper(*allowNetwork) == "YES";

@@ -13,8 +13,8 @@
 //   address=127.0.0.1          listen here (loopback unless set)
 //   allow-network=yes          needed for an address that is not loopback
 //   port=7700
-//   maximum-message=16777216   longest request and reply in bytes
-//   maximum-value=8388608      longest text value read for a client in bytes
+//   maximum-message=4194304    longest request and reply in bytes
+//   maximum-value=1048576      longest text value read for a client in bytes
 //   maximum-references=1000    variables mirrored per connection
 //   maximum-connections=100    clients served at once, lowered at start to
 //                              what the descriptor limit allows; a newcomer
@@ -37,14 +37,17 @@
 //                              another client waits for its lock (SQLite):
 //                              then its client is ended and it rolls back
 //   sqlite-memory=268435456    bytes SQLite may hold in the whole server
+//   request-memory=134217728   bytes the requests being carried out and the
+//                              values bound may take in the whole server; a
+//                              request waits up to request-timeout for room
 //   [datasources]
 //   MAIN=                      the data sources served, one key each
 struct ServerConfig {
     std::string address = "127.0.0.1";
     bool allowNetwork = false;
     std::uint16_t port = 7700;
-    std::size_t maximumMessage = 16u * 1024u * 1024u;
-    std::size_t maximumValue = 8u * 1024u * 1024u;
+    std::size_t maximumMessage = 4u * 1024u * 1024u;
+    std::size_t maximumValue = 1024u * 1024u;
     std::size_t maximumReferences = 1000;
     std::size_t maximumConnections = 100;
     std::chrono::seconds evictionIdle{5};
@@ -56,6 +59,7 @@ struct ServerConfig {
     std::chrono::seconds statementTimeout{60};
     std::chrono::seconds transactionTimeout{20};
     std::size_t sqliteMemory = 256u * 1024u * 1024u;
+    std::size_t requestMemory = 128u * 1024u * 1024u;
     std::vector<std::string> dataSources;
 };
 

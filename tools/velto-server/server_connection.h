@@ -2,6 +2,7 @@
 
 #include "platform/socket.h"
 #include "tools/velto-server/connection_table.h"
+#include "tools/velto-server/memory_budget.h"
 #include "tools/velto-server/server_config.h"
 
 // Answers one client's requests until it goes away, stays silent for the idle
@@ -10,5 +11,6 @@
 // connection too, with a line on stderr; the client's open work is then
 // rolled back. While it waits for a lock, the table ends the connections
 // whose transactions have held others up for the transaction time-out.
+// Requests and bound values take their memory from memory.
 void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, ConnectionTable& table,
-                     ConnectionTable::Entry& entry);
+                     MemoryBudget& memory, ConnectionTable::Entry& entry);

@@ -245,3 +245,27 @@ TEST_F(VeltoServerLimitsTest, ServesNoMoreClientsThanItsDescriptorsAllow) {
     EXPECT_GT(served, 0);
     EXPECT_LT(served, 16);
 }
+
+TEST_F(VeltoServerLimitsTest, RequestsAndBindingsShareTheServersMemory) {
+    ASSERT_NO_FATAL_FAILURE(
+        startServer("request-memory=1048576\nmaximum-bindings=1000\nrequest-timeout=1"));
+    WireClient client(port_);
+    client.openStatement();
+    const std::string noMemory = "Server heeft nu geen geheugen vrij voor dit verzoek (bytes): ";
+    int bound = 0;
+    while (bound < 100 && client.call("APIBindCol", {client.statement, std::to_string(bound + 1),
+                                                     "1", "RAPI-RP:1000:3:", "8192",
+                                                     "RAPI-RP:1001:0:0"})[0] == succeeded)
+        ++bound;
+    EXPECT_GT(bound, 0);
+    EXPECT_LT(bound, 100);
+    EXPECT_NE(std::string::npos,
+              client.diagnostic(SQL_HANDLE_STMT, client.statement).find(noMemory));
+    // A long statement finds no room either, until the bindings go.
+    const std::string other = client.allocate(SQL_HANDLE_STMT, client.connection);
+    const std::string longStatement = "SELECT '" + std::string(60000, 'x') + "'";
+    EXPECT_EQ("-1", client.call("APIExecDirect", {other, longStatement})[0]);
+    EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, other).find(noMemory));
+    ASSERT_EQ(succeeded, client.call("APIFreeHandle", {"3", client.statement})[0]);
+    EXPECT_EQ(succeeded, client.call("APIExecDirect", {other, longStatement})[0]);
+}
