@@ -1,47 +1,108 @@
-// The remote database server's handling of requests, past the frame layer:
-// each line of the input is one request to a server that serves one SQLite
-// data source (in memory), as a client could send it. "@E", "@C" and "@S"
-// stand for the numbers of an environment, a connected connection and a
-// statement made beforehand, and "@H" for the handle the last APIAllocHandle
-// made. Attribute and info numbers, by-reference items,
-// and bind and release sequences reach the handlers as they stand. SQL is
-// the driver's business, and a statement could run for ever, so
-// APIExecDirect runs only the fixed statements "@Q0" to "@Q7" name.
+// The remote database server's handling of one client, past the frame layer:
+// each input is a client that connects to a server serving one SQLite file,
+// sends the input's lines as requests and goes without tidying up. "@E", "@C"
+// and "@S" stand for the numbers of an environment, a connected connection
+// and a statement made beforehand, "@H" for the handle the last
+// APIAllocHandle made, and "@Q0" to "@Q7" for fixed statements; any other
+// statement text goes to the server as it stands, which checks it. The
+// server's bounds are small, and a statement runs for a moment at most.
+// Faults besides the sanitizers':
+// - a statement the server accepted that SQLite refuses to compile ("not
+//   authorized"): the check let a refused call through, or the schema holds
+//   one;
+// - once the client has gone, a descriptor on the database, a lock on it or
+//   memory of the server's budget still held, or SQLite holding more memory
+//   than before.
+#include <sqlite3.h>
+
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "tools/testsupport/odbc_environment.h"
+#include "tools/velto-server/memory_budget.h"
 #include "tools/velto-server/odbc_server.h"
+#include "tools/velto-server/statement_watch.h"
 #include "velto/remote_text.h"
 
 namespace {
 
 constexpr std::size_t maximumValue = 4096;
-constexpr std::size_t maximumRequests = 64;
+constexpr std::size_t maximumRequests = 32;
 constexpr std::size_t maximumReferences = 16;
+constexpr std::size_t memoryBytes = 1u << 20;
+constexpr std::size_t sqliteBytes = 64u << 20;
+// SQLite's own caches may keep a little beyond what a client left.
+constexpr sqlite3_int64 sqliteSlack = 256 * 1024;
+constexpr std::chrono::milliseconds callLimit{50};
 
 constexpr std::array<std::string_view, 8> statements = {
     "SELECT id, naam FROM boring",
     "INSERT INTO boring VALUES (?, ?)",
     "UPDATE boring SET naam = ? WHERE id = ?",
     "SELECT hex(zeroblob(5000))",
-    "ATTACH DATABASE ':memory:' AS other",
+    "BEGIN EXCLUSIVE",
     "SELECT load_extension('none')",
     "DELETE FROM boring",
     "SELECT naam, id, naam FROM boring WHERE id > ?",
 };
 
-testsupport::OdbcEnvironment& environment() {
-    static testsupport::OdbcEnvironment odbc;
-    static const bool added = (odbc.addSqliteDataSource("MAIN", ":memory:"), true);
-    (void)added;
-    return odbc;
+[[noreturn]] void fault(const std::string& what, std::string_view input) {
+    std::fprintf(stderr, "%s\nafter: %.*s\n", what.c_str(), int(input.size()), input.data());
+    std::abort();
 }
+
+// The served database, made anew for every client.
+class ServedFile {
+public:
+    ServedFile() : file_(odbc_.folder() / "served.db") { odbc_.addSqliteDataSource("MAIN", file_); }
+
+    void renew() {
+        std::filesystem::remove(file_);
+        sqlite3* database = open();
+        sqlite3_exec(database,
+                     "CREATE TABLE boring (id INTEGER, naam TEXT); "
+                     "INSERT INTO boring VALUES (1, 'B1'), (2, 'B2')",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+    }
+    // This process's descriptors on the file and its journals.
+    std::size_t descriptors() const {
+        std::size_t count = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+            const std::filesystem::path target = std::filesystem::read_symlink(entry, error);
+            if (!error && target.string().rfind(file_.string(), 0) == 0)
+                ++count;
+        }
+        return count;
+    }
+    // No connection holds a lock: another may take the file at once.
+    bool unlocked() const {
+        sqlite3* database = open();
+        const bool free = sqlite3_exec(database, "BEGIN EXCLUSIVE; ROLLBACK", nullptr, nullptr,
+                                       nullptr) == SQLITE_OK;
+        sqlite3_close(database);
+        return free;
+    }
+
+private:
+    sqlite3* open() const {
+        sqlite3* database = nullptr;
+        sqlite3_open(file_.c_str(), &database);
+        return database;
+    }
+
+    testsupport::OdbcEnvironment odbc_;
+    std::filesystem::path file_;
+};
 
 void replaceAll(std::string& text, std::string_view placeholder, const std::string& value) {
     for (std::size_t at = text.find(placeholder); at != std::string::npos;
@@ -49,127 +110,93 @@ void replaceAll(std::string& text, std::string_view placeholder, const std::stri
         text.replace(at, placeholder.size(), value);
 }
 
-// One server for the whole run: a connect costs more than most inputs, so
-// after each input the session undoes what the input left (its variables,
-// its handles, the rows) and builds itself anew only when the input changed
-// the fixed environment or connection.
-class Session {
-public:
-    Session() { open(); }
+std::string handleOf(const std::string& reply) {
+    std::vector<std::string> items = RapiCutItems(reply);
+    return items.size() > 3 ? items[3] : std::string();
+}
 
-    void run(std::string request) {
-        if (request.rfind("APIExecDirect\t", 0) == 0 && !chooseStatement(request))
-            return;
+// One client of the server, from its connect to its going.
+class Client {
+public:
+    explicit Client(MemoryBudget& memory)
+        : server_(std::vector<std::string>{"MAIN"}, maximumValue, sqliteBytes) {
+        server_.SetMaximumReferences(maximumReferences);
+        server_.SetMaximumHandles(8, 4);
+        server_.SetMaximumBindings(4);
+        server_.SetMemoryBudget(&memory);
+        server_.WatchStatements(std::make_unique<StatementWatch>(callLimit, nullptr));
+        server_.WaitForLocks(nullptr);
+        environment_ = handleOf(call("APIAllocHandle\t1\t0\t \t"));
+        call("APISetEnvAttr\t" + environment_ + "\t200\t3\tFALSE\t");
+        connection_ = handleOf(call("APIAllocHandle\t2\t" + environment_ + "\t \t"));
+        call("APIDriverConnect\t" + connection_ + "\t0\tDSN=MAIN\t \t0\t");
+        statement_ = handleOf(call("APIAllocHandle\t3\t" + connection_ + "\t \t"));
+    }
+
+    // The diagnostic of an accepted statement that SQLite would not compile,
+    // or "".
+    std::string run(std::string request) {
+        if (request.rfind("APIExecDirect\t", 0) == 0)
+            chooseStatement(request);
         replaceAll(request, "@E", environment_);
         replaceAll(request, "@C", connection_);
         replaceAll(request, "@S", statement_);
         replaceAll(request, "@H", allocated_);
         const std::vector<std::string> items = RapiCutItems(request);
-        if (!items.empty())
-            noteWhatStays(items);
         const std::vector<std::string> reply = RapiCutItems(call(request));
-        if (!items.empty() && items[0] == "APIAllocHandle" && !reply.empty() && reply[0] == "0" &&
-            reply.size() > 3 && items.size() > 1) {
+        if (items.size() > 1 && items[0] == "APIAllocHandle" && reply.size() > 3 && reply[0] == "0")
             allocated_ = reply[3];
-            made_.emplace_back(items[1], allocated_);
+        if (items.size() > 1 && items[0] == "APIExecDirect" && !reply.empty() &&
+            reply[0] == std::to_string(SQL_ERROR)) {
+            const std::vector<std::string> diagnostic =
+                RapiCutItems(call("APIGetDiagRec\t3\t" + items[1] + "\t1\t \t0\t \t"));
+            if (diagnostic.size() > 6 && diagnostic[6].find("not authorized") != std::string::npos)
+                return diagnostic[6];
         }
-    }
-
-    void reset() {
-        for (unsigned long long address : mirrored_)
-            call("RAPI-ReleasePointer\t" + std::string(rapiReleasedPrefix) +
-                 std::to_string(address) + "\t");
-        for (auto made = made_.rbegin(); made != made_.rend(); ++made) {
-            if (made->first == "2")
-                call("APIDisconnect\t" + made->second + "\t");
-            call("APIFreeHandle\t" + made->first + "\t" + made->second + "\t");
-        }
-        mirrored_.clear();
-        made_.clear();
-        allocated_.clear();
-        if (fixedChanged_ || server_->ReferenceCount() > 0 || !renewStatement()) {
-            open();
-            return;
-        }
-        call("APIExecDirect\t" + statement_ + "\tDELETE FROM boring\t");
-        call("APIExecDirect\t" + statement_ + "\t" + rows + "\t");
+        return std::string();
     }
 
 private:
-    static constexpr const char* rows = "INSERT INTO boring VALUES (1, 'B1'), (2, 'B2')";
-
-    void open() {
-        server_ = std::make_unique<VeltoODBCServer>(std::vector<std::string>{"MAIN"}, maximumValue);
-        server_->SetMaximumReferences(maximumReferences);
-        fixedChanged_ = false;
-        environment_ = handle(call("APIAllocHandle\t1\t0\t \t"));
-        call("APISetEnvAttr\t" + environment_ + "\t200\t3\tFALSE\t");
-        connection_ = handle(call("APIAllocHandle\t2\t" + environment_ + "\t \t"));
-        call("APIDriverConnect\t" + connection_ + "\t0\tDSN=MAIN\t \t0\t");
-        statement_ = handle(call("APIAllocHandle\t3\t" + connection_ + "\t \t"));
-        call("APIExecDirect\t" + statement_ + "\tCREATE TABLE boring (id INTEGER, naam TEXT)\t");
-        call("APIExecDirect\t" + statement_ + "\t" + rows + "\t");
-        // The first input meets a statement numbered as every later one does.
-        renewStatement();
-    }
-    // A new statement in place of the old; false when the connection has none to give.
-    bool renewStatement() {
-        call("APIFreeHandle\t3\t" + statement_ + "\t");
-        statement_ = handle(call("APIAllocHandle\t3\t" + connection_ + "\t \t"));
-        return statement_ != "0" && !statement_.empty();
-    }
-    // The variables an input mirrors, and whether it changed the fixed handles.
-    void noteWhatStays(const std::vector<std::string>& items) {
-        for (const std::string& item : items)
-            if (item.rfind(rapiReferencePrefix, 0) == 0)
-                mirrored_.insert(RapiSplitItem(item).address);
-        const std::string& function = items[0];
-        const std::string first = items.size() > 1 ? items[1] : std::string();
-        const std::string second = items.size() > 2 ? items[2] : std::string();
-        if ((function == "APIDisconnect" || function == "APIDriverConnect" ||
-             function == "APISetConnectAttr") &&
-            first == connection_)
-            fixedChanged_ = true;
-        if (function == "APISetEnvAttr" && first == environment_)
-            fixedChanged_ = true;
-        if (function == "APIFreeHandle" && (second == connection_ || second == environment_))
-            fixedChanged_ = true;
-    }
-    std::string call(const std::string& request) { return server_->ExecuteFunction(request); }
-    static std::string handle(const std::string& reply) {
-        std::vector<std::string> items = RapiCutItems(reply);
-        return items.size() > 3 ? items[3] : std::string();
-    }
-    // Puts the fixed statement in place of "@Qn"; false when there is none.
-    static bool chooseStatement(std::string& request) {
+    std::string call(const std::string& request) { return server_.ExecuteFunction(request); }
+    // Puts the fixed statement in place of "@Qn".
+    static void chooseStatement(std::string& request) {
         const std::size_t at = request.find("@Q");
         if (at == std::string::npos || at + 2 >= request.size() || request[at + 2] < '0' ||
             request[at + 2] > '7')
-            return false;
-        const std::string_view statement = statements[std::size_t(request[at + 2] - '0')];
-        request.replace(at, 3, statement);
-        return request.find("@Q") == std::string::npos;
+            return;
+        request.replace(at, 3, statements[std::size_t(request[at + 2] - '0')]);
     }
 
-    std::unique_ptr<VeltoODBCServer> server_;
+    VeltoODBCServer server_;
     std::string environment_, connection_, statement_, allocated_;
-    // Handles the input made, with their types, in order.
-    std::vector<std::pair<std::string, std::string>> made_;
-    std::set<unsigned long long> mirrored_;
-    bool fixedChanged_ = false;
 };
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    environment();
-    static Session session;
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    for (std::size_t count = 0; !input.empty() && count < maximumRequests; ++count) {
-        const std::size_t end = std::min(input.find('\n'), input.size());
-        session.run(std::string(input.substr(0, end)));
-        input.remove_prefix(std::min(end + 1, input.size()));
+    static ServedFile served;
+    static MemoryBudget memory(memoryBytes);
+    const std::string_view whole(reinterpret_cast<const char*>(data), size);
+    served.renew();
+    const sqlite3_int64 sqliteBefore = sqlite3_memory_used();
+    {
+        Client client(memory);
+        std::string_view input = whole;
+        for (std::size_t count = 0; !input.empty() && count < maximumRequests; ++count) {
+            const std::size_t end = std::min(input.find('\n'), input.size());
+            const std::string refused = client.run(std::string(input.substr(0, end)));
+            if (!refused.empty())
+                fault("An accepted statement compiles to a refused call: " + refused, whole);
+            input.remove_prefix(std::min(end + 1, input.size()));
+        }
     }
-    session.reset();
+    if (served.descriptors() != 0)
+        fault("The client left a descriptor on the database", whole);
+    if (!served.unlocked())
+        fault("The client left a lock on the database", whole);
+    if (!memory.take(memoryBytes, std::chrono::milliseconds(0)))
+        fault("The client left memory of the server's budget taken", whole);
+    if (sqlite3_memory_used() > sqliteBefore + sqliteSlack)
+        fault("The client left SQLite holding memory", whole);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -10,9 +11,10 @@
 #include "platform/socket.h"
 
 // The server's open connections, each with the moment it last answered a
-// request. A full table makes room for a new connection by ending one that
-// is not carrying out a request: the longest idle of those without an open
-// transaction, else the longest idle of all.
+// request. A newcomer to a full table waits for a place: one that comes free,
+// or that of a connection idle for at least leastIdle, which is ended: the
+// longest idle of those without an open transaction, else the longest idle of
+// all. A client at work is never ended for a newcomer.
 class ConnectionTable {
 public:
     using Clock = std::chrono::steady_clock;
@@ -25,8 +27,11 @@ public:
         // sending its reply); only then may the table end it.
         void setWaiting(bool waiting) { waiting_ = waiting; }
         bool isWaiting() const { return waiting_; }
-        void setInTransaction(bool inTransaction) { inTransaction_ = inTransaction; }
+        void setInTransaction(bool inTransaction);
         bool isInTransaction() const { return inTransaction_; }
+        Clock::time_point transactionSince() const {
+            return Clock::time_point(Clock::duration(transactionSince_.load()));
+        }
         void touch() { lastActivity_ = Clock::now().time_since_epoch().count(); }
         Clock::time_point lastActivity() const {
             return Clock::time_point(Clock::duration(lastActivity_.load()));
@@ -43,23 +48,33 @@ public:
         std::atomic<bool> inTransaction_ = false;
         std::atomic<bool> ending_ = false;
         std::atomic<Clock::rep> lastActivity_ = 0;
+        std::atomic<Clock::rep> transactionSince_ = 0;
         std::mutex socketMutex_;
         const platform::TcpSocket* socket_ = nullptr;
     };
 
-    explicit ConnectionTable(std::size_t maximum) : maximum_(maximum) {}
+    ConnectionTable(std::size_t maximum, Clock::duration leastIdle)
+        : maximum_(maximum), leastIdle_(leastIdle) {}
 
-    // A place for a new connection, or null when every place is busy with a
-    // request. Out of descriptors, a connection makes room as in a full table.
-    std::shared_ptr<Entry> add(bool outOfDescriptors = false);
+    // A place for a new connection, waited for up to patience; null when none
+    // came, or when as many newcomers as places wait already. Out of
+    // descriptors, the longest idle connection makes room at once.
+    std::shared_ptr<Entry> add(bool outOfDescriptors, Clock::duration patience);
     void remove(const std::shared_ptr<Entry>& entry);
-    // Ends the connection a full table would end; false when all are busy.
+    // Out of descriptors: ends the longest idle connection; false when all are busy.
     bool makeRoom();
+    // Another connection waits for a lock: ends those that are not carrying
+    // out a request and have held a transaction open for the time or longer.
+    void endTransactionsOlderThan(Clock::duration time, const Entry& waiting);
 
 private:
-    bool endOne();
+    // Ends the connection that makes room, of those idle for at least leastIdle.
+    bool endOne(Clock::duration leastIdle);
 
     std::mutex mutex_;
+    std::condition_variable placeFreed_;
     std::size_t maximum_;
+    Clock::duration leastIdle_;
+    std::size_t newcomers_ = 0;
     std::vector<std::shared_ptr<Entry>> entries_;
 };

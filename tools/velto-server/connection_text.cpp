@@ -78,10 +78,15 @@ ClientConnectionText ReadClientConnectionText(const std::string& text,
         result.text += ";UID=" + items["UID"];
     if (items.count("PWD"))
         result.text += ";PWD=" + items["PWD"];
-    if (items.count("TIMEOUT"))
-        result.text += ";Timeout=" + std::to_string(std::min<long long>(
-                                         std::stoll(items["TIMEOUT"]), longestLockWait.count()));
+    result.lockWait =
+        items.count("TIMEOUT")
+            ? std::min(std::chrono::milliseconds(std::stoll(items["TIMEOUT"])), longestLockWait)
+            : longestLockWait;
     if (items.count("FKSUPPORT"))
         result.text += ";FKSupport=1";
     return result;
+}
+
+std::string ClientConnectionText::DriverText(std::chrono::milliseconds driverWait) const {
+    return text + ";Timeout=" + std::to_string(std::min(lockWait, driverWait).count());
 }

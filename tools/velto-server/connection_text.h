@@ -9,14 +9,19 @@
 // adds itself; references cannot be switched off. Anything else (a driver, a
 // file, a library, a trace file) is refused before a driver sees it; values
 // may not hold ";" or braces inside, so the driver reads the items as we do.
-// A Timeout beyond longestLockWait is cut to it, so no lock wait a client asks
-// for outlasts what the server lets a call run.
+// Timeout, the longest lock wait, is the server's to keep: cut to
+// longestLockWait (and that without one), so no lock wait outlasts what the
+// server lets a call run.
 struct ClientConnectionText {
     std::string dataSource;
-    // The text the driver gets, rebuilt from the accepted items.
+    // The accepted items but Timeout, rebuilt; the client is given it back.
     std::string text;
+    std::chrono::milliseconds lockWait{0};
     // Why the text was refused; empty when it was accepted.
     std::string refusal;
+
+    // What a driver gets: the text with a lock wait of at most driverWait.
+    std::string DriverText(std::chrono::milliseconds driverWait) const;
 };
 
 ClientConnectionText ReadClientConnectionText(const std::string& text,

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 void DescriptorReserve::release() {
@@ -18,4 +19,19 @@ void DescriptorReserve::restore() {
 
 bool IsOutOfDescriptors(const platform::SocketError& error) {
     return error.systemError() == EMFILE || error.systemError() == ENFILE;
+}
+
+std::size_t DescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return 1u << 20;
+    return std::size_t(limit.rlim_cur);
+}
+
+std::size_t ClientsWithinDescriptors(std::size_t limit, std::size_t databasesPerClient) {
+    // Standard streams, the listener, the reserve, the driver manager's files.
+    constexpr std::size_t serverOwn = 32;
+    constexpr std::size_t filesPerDatabase = 3;
+    const std::size_t perClient = 1 + filesPerDatabase * databasesPerClient + 1;
+    return limit > serverOwn ? (limit - serverOwn) / perClient : 0;
 }

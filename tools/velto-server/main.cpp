@@ -6,11 +6,13 @@
 // port; --port overrides the port (0: any free one) and --port-file receives
 // the port once the server listens. The protocol is clear text.
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -78,7 +80,21 @@ int main(int argc, char** argv) {
                       << " is bereikbaar vanaf het netwerk; iedereen die de poort bereikt, kan "
                          "de gegevensbronnen gebruiken. Gebruik een SSH-tunnel of VPN."
                       << std::endl;
-        ConnectionTable connections(config.maximumConnections);
+        const std::size_t descriptors = DescriptorLimit();
+        const std::size_t databasesPerClient = config.maximumConnectionHandles - 1;
+        config.maximumConnections = std::min(
+            config.maximumConnections, ClientsWithinDescriptors(descriptors, databasesPerClient));
+        if (config.maximumConnections == 0)
+            throw std::runtime_error("te weinig bestandsdescriptoren (" +
+                                     std::to_string(descriptors) + ") om een client te bedienen");
+        std::cerr << "velto-server: bedient ten hoogste " << config.maximumConnections
+                  << " clients tegelijk, elk met ten hoogste " << databasesPerClient
+                  << " databases (" << descriptors
+                  << " bestandsdescriptoren); geheugen: " << config.sqliteMemory
+                  << " bytes voor SQLite, " << config.requestMemory
+                  << " bytes voor verzoeken en gebonden waarden" << std::endl;
+        ConnectionTable connections(config.maximumConnections, config.evictionIdle);
+        MemoryBudget memory(config.requestMemory);
         DescriptorReserve reserve;
         for (;;) {
             reserve.restore();
@@ -96,13 +112,18 @@ int main(int argc, char** argv) {
                     continue;
                 }
             }
-            std::shared_ptr<ConnectionTable::Entry> entry = connections.add(outOfDescriptors);
-            if (!entry) {
-                std::cerr << "velto-server: te veel verbindingen, nieuwe geweigerd" << std::endl;
-                continue;
-            }
-            std::thread([&connections, &config, entry, socket = std::move(socket)]() mutable {
-                ServeConnection(std::move(socket), config, *entry);
+            // A newcomer waits for its place on a thread of its own.
+            std::thread([&connections, &config, &memory, outOfDescriptors,
+                         socket = std::move(socket)]() mutable {
+                std::shared_ptr<ConnectionTable::Entry> entry =
+                    connections.add(outOfDescriptors, config.requestTimeout);
+                if (!entry) {
+                    std::cerr << "velto-server: geen plaats vrijgekomen, nieuwe verbinding "
+                                 "geweigerd"
+                              << std::endl;
+                    return;
+                }
+                ServeConnection(std::move(socket), config, connections, memory, *entry);
                 connections.remove(entry);
             }).detach();
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 
 #include "platform/text.h"
 #include "tools/velto-server/connection_text.h"
@@ -22,7 +23,18 @@ constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (byte
 constexpr const char* requestTooLong = "Verzoek groter dan de server toestaat (bytes): ";
 constexpr const char* tooManyStatements = "Meer statements dan de server per client toestaat: ";
 constexpr const char* tooManyConnections = "Meer connecties dan de server per client toestaat: ";
+constexpr const char* noMemory = "Server heeft nu geen geheugen vrij voor dit verzoek (bytes): ";
+// Enough of a request to name its function and handles.
+constexpr std::size_t refusedHeadLength = 256;
+// What the call layer keeps for one bound value: a mirror's text in UTF-8.
+constexpr std::size_t bindingBytes = 3 * rapiBufferSize + 1;
+constexpr const char* tooManyBindings =
+    "Meer gebonden kolommen en parameters dan de server per client toestaat: ";
 constexpr const char* sqliteName = "SQLITE";
+// SQLite's word for a database another connection holds.
+constexpr const char* lockedOut = "LOCKED";
+// How long a driver waits for a lock at a time while it connects.
+constexpr std::chrono::milliseconds connectLockWait{250};
 constexpr const char* settingUpFailed = "Kan de gegevensbron niet veilig instellen";
 
 bool kindMatches(std::optional<ValueKind> kind, bool isText) {
@@ -45,12 +57,50 @@ VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources, std::size
 VeltoODBCServer::~VeltoODBCServer() {
     // Connections first, environments last; pending work is not committed.
     for (auto open = openHandles_.rbegin(); open != openHandles_.rend(); ++open) {
-        if (open->first == SQL_HANDLE_DBC) {
-            api_.APIEndTran(SQL_HANDLE_DBC, open->second, SQL_ROLLBACK);
-            api_.APIDisconnect(open->second);
-        }
+        if (open->first == SQL_HANDLE_DBC)
+            endConnection(open->second);
         api_.APIFreeHandle(open->first, open->second);
     }
+}
+
+void VeltoODBCServer::endConnection(SQLHANDLE connection) {
+    freeStatementsOf(connection);
+    api_.APIEndTran(SQL_HANDLE_DBC, connection, SQL_ROLLBACK);
+    auto database = sqliteDatabaseOf_.find(connection);
+    if (database != sqliteDatabaseOf_.end() && !IsSqliteAutocommit(database->second)) {
+        ServerOwnSqliteWork own;
+        runOwnStatement(connection, "ROLLBACK");
+    }
+    if (dataSourceOf_.count(connection) && !SQL_SUCCEEDED(api_.APIDisconnect(connection))) {
+        OdbcError error;
+        api_.ReadODBCAPIError(SQL_HANDLE_DBC, connection, &error);
+        std::cerr << "velto-server: verbinding met " << dataSourceOf_[connection]
+                  << " niet gesloten: " << error.state << " " << error.message << std::endl;
+    }
+}
+
+void VeltoODBCServer::freeStatementsOf(SQLHANDLE connection) {
+    std::vector<SQLHANDLE> statements;
+    for (const auto& [statement, owner] : connectionOf_)
+        if (owner == connection)
+            statements.push_back(statement);
+    for (SQLHANDLE statement : statements)
+        freeStatement(statement);
+}
+
+SQLRETURN VeltoODBCServer::runOwnStatement(SQLHANDLE connection, const std::string& text) {
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    SQLRETURN result = api_.APIAllocHandle(SQL_HANDLE_STMT, connection, &statement);
+    if (SQL_SUCCEEDED(result)) {
+        result = api_.APIExecDirect(statement, text);
+        api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
+    }
+    return result;
+}
+
+void VeltoODBCServer::WaitForLocks(std::function<void()> waiting) {
+    lockWait_ = std::make_unique<SqliteLockWait>([this] { return watch_ && watch_->overdue(); },
+                                                 std::move(waiting));
 }
 
 std::string VeltoODBCServer::Version() {
@@ -64,6 +114,14 @@ bool VeltoODBCServer::HasOpenTransaction() const {
 }
 
 std::string VeltoODBCServer::RefuseTooLong(const std::string& head, std::size_t maximum) {
+    return refuseRequest(head, requestTooLong + std::to_string(maximum));
+}
+
+std::string VeltoODBCServer::RefuseForMemory(const std::string& request, std::size_t bytes) {
+    return refuseRequest(request.substr(0, refusedHeadLength), noMemory + std::to_string(bytes));
+}
+
+std::string VeltoODBCServer::refuseRequest(const std::string& head, const std::string& message) {
     std::vector<std::string> items = RapiCutItems(head);
     // APIFreeHandle, APIEndTran and APIGetDiagRec name the handle second.
     const std::size_t at =
@@ -74,7 +132,7 @@ std::string VeltoODBCServer::RefuseTooLong(const std::string& head, std::size_t 
     if (items.size() > at) {
         SQLHANDLE handle = numbers_.find(items[at]);
         if (handle != SQL_NULL_HANDLE)
-            refuse(handle, requestTooLong + std::to_string(maximum));
+            refuse(handle, message);
     }
     return std::to_string(SQL_ERROR) + "\t";
 }
@@ -88,6 +146,12 @@ bool VeltoODBCServer::isSqlite(SQLHANDLE connection) {
     std::string name;
     return SQL_SUCCEEDED(api_.APIGetInfo(connection, SQL_DBMS_NAME, &name, 1)) &&
            platform::toUpper(name).find(sqliteName) != std::string::npos;
+}
+
+bool VeltoODBCServer::isLockedOut(SQLHANDLE connection) {
+    OdbcError error;
+    api_.ReadODBCAPIError(SQL_HANDLE_DBC, connection, &error);
+    return platform::toUpper(error.message).find(lockedOut) != std::string::npos;
 }
 
 bool VeltoODBCServer::allowed(const std::string& dataSource) const {
@@ -109,6 +173,9 @@ void VeltoODBCServer::OnExecute() {
     }
     SQLRETURN result = SQL_ERROR;
     SQLHANDLE handle = SQL_NULL_HANDLE;
+    // Every call is watched (a commit's lock wait too); those on a statement
+    // watch it so it can be cancelled.
+    auto request = watching(SQL_NULL_HANDLE);
     if (function == "APIAllocHandle") {
         result = allocHandle();
     } else if (function == "APIFreeHandle") {
@@ -220,6 +287,8 @@ void VeltoODBCServer::forgetStatement(SQLHANDLE statement) {
     numbers_.remove(statement);
     connectionOf_.erase(statement);
     std::erase_if(boundTo_, [&](const auto& bound) { return bound.second == statement; });
+    std::erase_if(bindings_,
+                  [&](const auto& bound) { return std::get<0>(bound.first) == statement; });
 }
 
 void VeltoODBCServer::OnReleasePointer(void* storage) {
@@ -236,17 +305,18 @@ SQLRETURN VeltoODBCServer::disconnect() {
     SQLHANDLE connection = SQL_NULL_HANDLE;
     if (!known(1, &connection))
         return SQL_INVALID_HANDLE;
+    // A disconnect frees the connection's statements, which the driver wants
+    // freed first; a transaction of the driver's the client has to end first.
+    if (!pendingWork_.count(connection))
+        freeStatementsOf(connection);
     SQLRETURN result = api_.APIDisconnect(connection);
     if (!SQL_SUCCEEDED(result))
         return result;
-    // The driver manager freed the connection's statements with it.
-    std::vector<SQLHANDLE> statements;
-    for (const auto& [statement, owner] : connectionOf_)
-        if (owner == connection)
-            statements.push_back(statement);
-    for (SQLHANDLE statement : statements)
-        forgetStatement(statement);
+    freeStatementsOf(connection);
     sqliteConnections_.erase(connection);
+    if (auto database = sqliteDatabaseOf_.find(connection);
+        lockWait_ && database != sqliteDatabaseOf_.end())
+        lockWait_->forget(database->second);
     sqliteDatabaseOf_.erase(connection);
     dataSourceOf_.erase(connection);
     autocommitOff_.erase(connection);
@@ -324,20 +394,30 @@ SQLRETURN VeltoODBCServer::driverConnect() {
         return refuse(connection, client.refusal);
     if (client.dataSource.empty() || !allowed(client.dataSource))
         return refuse(connection, notServed + client.dataSource);
-    std::string in = client.text;
-    std::string out;
     SqliteDatabaseCapture opened;
     // The driver's statements while it connects, and the setting up, are the server's.
     ServerOwnSqliteWork own;
-    SQLRETURN result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
+    // The driver waits for a lock only briefly at a time, so the server's
+    // wait rules hold while a database is locked against a connect.
+    const auto since = std::chrono::steady_clock::now();
+    SQLRETURN result = SQL_ERROR;
+    do {
+        std::string in = client.DriverText(connectLockWait);
+        std::string out;
+        result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
+    } while (!SQL_SUCCEEDED(result) && lockWait_ && isLockedOut(connection) &&
+             lockWait_->waitAgain(since, client.lockWait));
     if (SQL_SUCCEEDED(result) && isSqlite(connection)) {
         if (!SQL_SUCCEEDED(setUpSqlite(connection))) {
             api_.APIDisconnect(connection);
             return refuse(connection, settingUpFailed);
         }
         sqliteConnections_.insert(connection);
-        if (opened.database())
+        if (opened.database()) {
             sqliteDatabaseOf_[connection] = opened.database();
+            if (lockWait_)
+                lockWait_->install(opened.database(), client.lockWait);
+        }
     }
     if (SQL_SUCCEEDED(result))
         dataSourceOf_[connection] = client.dataSource;
@@ -355,12 +435,7 @@ SQLRETURN VeltoODBCServer::setUpSqlite(SQLHANDLE connection) {
     if (sqliteMemory_ > 0)
         statements.push_back("PRAGMA hard_heap_limit=" + std::to_string(sqliteMemory_));
     for (const std::string& text : statements) {
-        SQLHANDLE statement = SQL_NULL_HANDLE;
-        SQLRETURN result = api_.APIAllocHandle(SQL_HANDLE_STMT, connection, &statement);
-        if (SQL_SUCCEEDED(result)) {
-            result = api_.APIExecDirect(statement, text);
-            api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
-        }
+        SQLRETURN result = runOwnStatement(connection, text);
         if (!SQL_SUCCEEDED(result))
             return result;
     }
@@ -467,6 +542,7 @@ SQLRETURN VeltoODBCServer::catalogue(const std::string& function, int texts) {
     std::vector<std::string> t;
     for (int number = 2; number < 2 + texts; ++number)
         t.push_back(sGetParameter(number));
+    auto running = watching(statement);
     SQLRETURN result = SQL_ERROR;
     if (function == "APITables")
         result = api_.APITables(statement, &t[0], &t[1], &t[2], &t[3]);
@@ -511,16 +587,29 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
         return refuse(statement, valueTooLong + std::to_string(rapiBufferSize));
     if (columnSize < 0 || std::uint64_t(columnSize) > maximumValue_)
         return refuse(statement, valueTooLong + std::to_string(maximumValue_));
-    auto number = SQLUSMALLINT(iGetParameter(2));
+    // The driver and the call layer keep room for every number up to the highest.
+    const long long number = RapiNumber(sGetParameter(2));
+    const auto binding = std::make_tuple(statement, column, SQLUSMALLINT(number));
+    if (number < 0 || std::uint64_t(number) > maximumBindings_ ||
+        (!bindings_.count(binding) && bindings_.size() >= maximumBindings_))
+        return refuse(statement, tooManyBindings + std::to_string(maximumBindings_));
+    MemoryBudget::Share share;
+    if (memory_ && !bindings_.count(binding) &&
+        !(share = memory_->take(bindingBytes, std::chrono::milliseconds(0))))
+        return refuse(statement, noMemory + std::to_string(bindingBytes));
     for (void* variable : {buffer->Variable(), indicator->Variable()})
         boundTo_.emplace(variable, statement);
-    if (column)
-        return api_.APIBindCol(statement, number, SQL_C_CHAR, buffer->Variable(), length,
-                               lengthIndicator);
-    return api_.APIBindParameter(statement, number, SQLSMALLINT(iGetParameter(3)), SQL_C_CHAR,
-                                 SQLSMALLINT(iGetParameter(5)), SQLULEN(columnSize),
-                                 SQLSMALLINT(iGetParameter(7)), buffer->Variable(), length,
-                                 lengthIndicator);
+    const SQLRETURN result =
+        column
+            ? api_.APIBindCol(statement, SQLUSMALLINT(number), SQL_C_CHAR, buffer->Variable(),
+                              length, lengthIndicator)
+            : api_.APIBindParameter(statement, SQLUSMALLINT(number), SQLSMALLINT(iGetParameter(3)),
+                                    SQL_C_CHAR, SQLSMALLINT(iGetParameter(5)), SQLULEN(columnSize),
+                                    SQLSMALLINT(iGetParameter(7)), buffer->Variable(), length,
+                                    lengthIndicator);
+    if (SQL_SUCCEEDED(result) && !bindings_.count(binding))
+        bindings_.emplace(binding, std::move(share));
+    return result;
 }
 
 SQLRETURN VeltoODBCServer::describeCol() {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/velto-server/handle_numbers.h"
+#include "tools/velto-server/memory_budget.h"
 #include "tools/velto-server/sqlite_database_capture.h"
+#include "tools/velto-server/sqlite_lock_wait.h"
 #include "tools/velto-server/statement_watch.h"
 #include "velto/odbc_api_wrapper.h"
 #include "velto/remote_server.h"
@@ -34,11 +38,22 @@ public:
         maximumStatements_ = statements;
         maximumConnections_ = connections;
     }
+    // Columns and parameters bound at once, and the highest number bound.
+    void SetMaximumBindings(std::size_t maximum) { maximumBindings_ = maximum; }
+    // Bound values take their memory from here (none: no limit but the count).
+    void SetMemoryBudget(MemoryBudget* memory) { memory_ = memory; }
+    // The reply to a request for which no memory came free: the result -1,
+    // and a diagnostic on the handle it names first.
+    std::string RefuseForMemory(const std::string& request, std::size_t bytes);
     // The reply to a request longer than maximum bytes, of which only the head
     // was kept: the result -1, and a diagnostic on the handle it names first.
     std::string RefuseTooLong(const std::string& head, std::size_t maximum);
     // Driver calls that run statements are watched from here on.
     void WatchStatements(std::unique_ptr<StatementWatch> watch) { watch_ = std::move(watch); }
+    // A lock wait on a served SQLite database ends with the watched call (or
+    // at its time limit), and while it goes on, waiting is told. After
+    // WatchStatements.
+    void WaitForLocks(std::function<void()> waiting);
     // Work done since the last commit or rollback of a connection without
     // autocommit, or a transaction SQLite holds open, however it was begun.
     bool HasOpenTransaction() const;
@@ -51,11 +66,18 @@ protected:
     void OnReleasePointer(void* storage) override;
 
 private:
+    std::string refuseRequest(const std::string& head, const std::string& message);
     SQLRETURN allocHandle();
     SQLRETURN freeHandle();
     SQLRETURN freeStatement(SQLHANDLE statement);
     void forgetStatement(SQLHANDLE statement);
     SQLRETURN disconnect();
+    // Ends a connection in whatever state its client left it: its statements
+    // are freed, its transaction rolled back (by the driver, and in SQL when
+    // SQLite still holds one) and it is disconnected.
+    void endConnection(SQLHANDLE connection);
+    void freeStatementsOf(SQLHANDLE connection);
+    SQLRETURN runOwnStatement(SQLHANDLE connection, const std::string& text);
     SQLRETURN execDirect();
     SQLRETURN endTransaction();
     SQLRETURN setUpSqlite(SQLHANDLE connection);
@@ -76,6 +98,8 @@ private:
     bool known(int number, SQLHANDLE* handle) const;
     bool allowed(const std::string& dataSource) const;
     bool isSqlite(SQLHANDLE connection);
+    // A connect failed because a database was locked.
+    bool isLockedOut(SQLHANDLE connection);
     // A refusal with a diagnostic record of the server's own.
     SQLRETURN refuse(SQLHANDLE handle, const std::string& message);
 
@@ -89,11 +113,16 @@ private:
     std::size_t maximumConnections_ = 16;
     std::size_t sqliteMemory_;
     std::unique_ptr<StatementWatch> watch_;
+    std::unique_ptr<SqliteLockWait> lockWait_;
     // The data source each connection was connected to, told instead of its file.
     std::map<SQLHANDLE, std::string> dataSourceOf_;
     std::set<SQLHANDLE> autocommitOff_;
     std::set<SQLHANDLE> pendingWork_;
     std::multimap<void*, SQLHANDLE> boundTo_;
+    // Statement, column (or parameter) and number of each value bound.
+    std::map<std::tuple<SQLHANDLE, bool, SQLUSMALLINT>, MemoryBudget::Share> bindings_;
+    MemoryBudget* memory_ = nullptr;
+    std::size_t maximumBindings_ = 64;
     std::map<SQLHANDLE, SQLHANDLE> connectionOf_;
     // Connections on SQLite, whose statements are checked before they run.
     std::set<SQLHANDLE> sqliteConnections_;

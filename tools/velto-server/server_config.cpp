@@ -46,6 +46,9 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         numberOf(ini, "maximum-references", config.maximumReferences, 1, 1000000);
     config.maximumConnections =
         numberOf(ini, "maximum-connections", config.maximumConnections, 1, 1000);
+    config.evictionIdle = std::chrono::seconds(
+        numberOf(ini, "eviction-idle", std::size_t(config.evictionIdle.count()), 0, 86400));
+    config.maximumBindings = numberOf(ini, "maximum-bindings", config.maximumBindings, 1, 65535);
     config.maximumStatements =
         numberOf(ini, "maximum-statements", config.maximumStatements, 1, 1000000);
     config.maximumConnectionHandles =
@@ -58,8 +61,12 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         numberOf(ini, "request-timeout", std::size_t(config.requestTimeout.count()), 1, 3600));
     config.statementTimeout = std::chrono::seconds(
         numberOf(ini, "statement-timeout", std::size_t(config.statementTimeout.count()), 1, 86400));
+    config.transactionTimeout = std::chrono::seconds(numberOf(
+        ini, "transaction-timeout", std::size_t(config.transactionTimeout.count()), 1, 86400));
     config.sqliteMemory = numberOf(ini, "sqlite-memory", config.sqliteMemory, std::size_t(1) << 20,
                                    std::size_t(1) << 40);
+    config.requestMemory = numberOf(ini, "request-memory", config.requestMemory,
+                                    std::size_t(1) << 20, std::size_t(1) << 40);
     config.dataSources = ini.keys("datasources");
     std::optional<std::string> allowNetwork = ini.value(serverSection, "allow-network");
     config.allowNetwork = allowNetwork && platform::toUpper(*allowNetwork) == "YES";

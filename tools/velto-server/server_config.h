@@ -13,37 +13,53 @@
 //   address=127.0.0.1          listen here (loopback unless set)
 //   allow-network=yes          needed for an address that is not loopback
 //   port=7700
-//   maximum-message=16777216   longest request and reply in bytes
-//   maximum-value=8388608      longest text value read for a client in bytes
+//   maximum-message=4194304    longest request and reply in bytes
+//   maximum-value=1048576      longest text value read for a client in bytes
 //   maximum-references=1000    variables mirrored per connection
-//   maximum-connections=16     when full, the longest-idle one makes room
+//   maximum-connections=100    clients served at once, lowered at start to
+//                              what the descriptor limit allows; a newcomer
+//                              waits up to request-timeout for a place
+//   eviction-idle=5            seconds a connection must have been idle
+//                              before a waiting newcomer may take its place
 //   maximum-statements=1000    statement handles one connection may hold
-//   maximum-connection-handles=16
+//   maximum-connection-handles=4
 //                              environment and connection handles one
 //                              connection may hold, together
+//   maximum-bindings=64        columns and parameters one connection may
+//                              have bound, and the highest number bound
 //   idle-timeout=600           seconds without a request before a close
 //   request-timeout=30         seconds for a whole request to arrive and for
 //                              a reply to be taken
-//   statement-timeout=300      seconds one driver call may run before it is
+//   statement-timeout=60       seconds one driver call may run before it is
 //                              cancelled (so is a call whose client went);
 //                              a client's lock wait is cut to it
+//   transaction-timeout=20     seconds a transaction may stay open while
+//                              another client waits for its lock (SQLite):
+//                              then its client is ended and it rolls back
 //   sqlite-memory=268435456    bytes SQLite may hold in the whole server
+//   request-memory=134217728   bytes the requests being carried out and the
+//                              values bound may take in the whole server; a
+//                              request waits up to request-timeout for room
 //   [datasources]
 //   MAIN=                      the data sources served, one key each
 struct ServerConfig {
     std::string address = "127.0.0.1";
     bool allowNetwork = false;
     std::uint16_t port = 7700;
-    std::size_t maximumMessage = 16u * 1024u * 1024u;
-    std::size_t maximumValue = 8u * 1024u * 1024u;
+    std::size_t maximumMessage = 4u * 1024u * 1024u;
+    std::size_t maximumValue = 1024u * 1024u;
     std::size_t maximumReferences = 1000;
-    std::size_t maximumConnections = 16;
+    std::size_t maximumConnections = 100;
+    std::chrono::seconds evictionIdle{5};
     std::size_t maximumStatements = 1000;
-    std::size_t maximumConnectionHandles = 16;
+    std::size_t maximumConnectionHandles = 4;
+    std::size_t maximumBindings = 64;
     std::chrono::seconds idleTimeout{600};
     std::chrono::seconds requestTimeout{30};
-    std::chrono::seconds statementTimeout{300};
+    std::chrono::seconds statementTimeout{60};
+    std::chrono::seconds transactionTimeout{20};
     std::size_t sqliteMemory = 256u * 1024u * 1024u;
+    std::size_t requestMemory = 128u * 1024u * 1024u;
     std::vector<std::string> dataSources;
 };
 

@@ -20,11 +20,8 @@ bool waitForRequest(platform::TcpSocket& socket, const ServerConfig& config,
     for (;;) {
         // Asked while it waited: a request that came meanwhile is not served.
         const bool hasRequest = socket.waitForData(lookAgain);
-        if (entry.isAskedToEnd()) {
-            std::cerr << "velto-server: langst wachtende verbinding gesloten voor een nieuwe"
-                      << std::endl;
+        if (entry.isAskedToEnd())
             return false;
-        }
         if (hasRequest)
             return true;
         if (ConnectionTable::Clock::now() - since >= config.idleTimeout) {
@@ -52,10 +49,18 @@ std::string dropRequest(platform::TcpSocket& socket, std::size_t length,
     return head;
 }
 
+// What carrying out a request may take: its items, the driver's copy in
+// UTF-8 and the reply that echoes it, and for a value read, the value.
+std::size_t requestBytes(const std::string& request, const ServerConfig& config) {
+    constexpr std::size_t copies = 6;
+    const bool readsValue = request.rfind("APIGetText\t", 0) == 0;
+    return copies * request.size() + (readsValue ? 2 * config.maximumValue : 0);
+}
+
 } // namespace
 
-void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
-                     ConnectionTable::Entry& entry) {
+void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, ConnectionTable& table,
+                     MemoryBudget& memory, ConnectionTable::Entry& entry) {
     // Off the table's reach before the socket closes.
     struct Attached {
         Attached(ConnectionTable::Entry& entry, const platform::TcpSocket& socket) : entry(entry) {
@@ -68,8 +73,11 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
     server.SetMaximumReferences(config.maximumReferences);
     server.SetMaximumReply(config.maximumMessage);
     server.SetMaximumHandles(config.maximumStatements, config.maximumConnectionHandles);
+    server.SetMaximumBindings(config.maximumBindings);
+    server.SetMemoryBudget(&memory);
     server.WatchStatements(std::make_unique<StatementWatch>(
         config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));
+    server.WaitForLocks([&] { table.endTransactionsOlderThan(config.transactionTimeout, entry); });
     const auto requestTimeout =
         std::chrono::duration_cast<platform::Timeout>(config.requestTimeout);
     try {
@@ -83,8 +91,15 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config,
                 request = dropRequest(socket, tooLong, requestTimeout);
             }
             entry.setWaiting(false);
-            const std::string reply = tooLong ? server.RefuseTooLong(request, config.maximumMessage)
-                                              : server.ExecuteFunction(request);
+            std::string reply;
+            if (tooLong) {
+                reply = server.RefuseTooLong(request, config.maximumMessage);
+            } else {
+                const std::size_t bytes = requestBytes(request, config);
+                const MemoryBudget::Share share = memory.take(bytes, requestTimeout);
+                reply = share ? server.ExecuteFunction(request)
+                              : server.RefuseForMemory(request, bytes);
+            }
             entry.setInTransaction(server.HasOpenTransaction());
             entry.touch();
             entry.setWaiting(true);

@@ -22,16 +22,18 @@ const Names& allowedFunctions() {
         "AVG", "COUNT", "GROUP_CONCAT", "STRING_AGG", "SUM", "TOTAL", "ROW_NUMBER", "RANK",
         "DENSE_RANK", "PERCENT_RANK", "CUME_DIST", "NTILE", "LAG", "LEAD", "FIRST_VALUE",
         "LAST_VALUE", "NTH_VALUE",
-        // date and time
+        // date and time, CURRENT_… included
         "DATE", "TIME", "DATETIME", "JULIANDAY", "UNIXEPOCH", "STRFTIME", "TIMEDIFF",
+        "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP",
         // math
         "ACOS", "ACOSH", "ASIN", "ASINH", "ATAN", "ATAN2", "ATANH", "CEIL", "CEILING", "COS",
         "COSH", "DEGREES", "EXP", "FLOOR", "LN", "LOG", "LOG10", "LOG2", "MOD", "PI", "POW",
         "POWER", "RADIANS", "SIN", "SINH", "SQRT", "TAN", "TANH", "TRUNC",
-        // JSON, the table functions json_each and json_tree included
-        "JSON", "JSON_ARRAY", "JSON_ARRAY_LENGTH", "JSON_ERROR_POSITION", "JSON_EXTRACT",
-        "JSON_INSERT", "JSON_OBJECT", "JSON_PATCH", "JSON_PRETTY", "JSON_QUOTE", "JSON_REMOVE",
-        "JSON_REPLACE", "JSON_SET", "JSON_TYPE", "JSON_VALID", "JSON_GROUP_ARRAY",
+        // JSON, the table functions json_each and json_tree and the operators
+        // -> and ->> included
+        "->", "->>", "JSON", "JSON_ARRAY", "JSON_ARRAY_LENGTH", "JSON_ERROR_POSITION",
+        "JSON_EXTRACT", "JSON_INSERT", "JSON_OBJECT", "JSON_PATCH", "JSON_PRETTY", "JSON_QUOTE",
+        "JSON_REMOVE", "JSON_REPLACE", "JSON_SET", "JSON_TYPE", "JSON_VALID", "JSON_GROUP_ARRAY",
         "JSON_GROUP_OBJECT", "JSON_EACH", "JSON_TREE", "JSONB", "JSONB_ARRAY", "JSONB_EXTRACT",
         "JSONB_INSERT", "JSONB_OBJECT", "JSONB_PATCH", "JSONB_REMOVE", "JSONB_REPLACE", "JSONB_SET",
         "JSONB_GROUP_ARRAY", "JSONB_GROUP_OBJECT",

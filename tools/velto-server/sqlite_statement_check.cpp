@@ -171,6 +171,32 @@ const Names& keywords() {
     return names;
 }
 
+// Keywords SQLite's grammar also takes for a name where no keyword fits: before
+// "(" they call a function, but where a rule of their own comes first.
+const Names& keywordsReadAsNames() {
+    static const Names names = {
+        "ABORT",     "ACTION",    "AFTER",     "ALWAYS",       "ANALYZE",      "ASC",
+        "ATTACH",    "BEFORE",    "BEGIN",     "BY",           "CASCADE",      "CAST",
+        "COLUMN",    "CONFLICT",  "CURRENT",   "CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP",
+        "DATABASE",  "DEFERRED",  "DESC",      "DETACH",       "DO",           "EACH",
+        "END",       "EXCLUDE",   "EXCLUSIVE", "EXPLAIN",      "FAIL",         "FIRST",
+        "FOLLOWING", "FOR",       "GENERATED", "GLOB",         "GROUPS",       "IF",
+        "IGNORE",    "IMMEDIATE", "INDEXED",   "INITIALLY",    "INSTEAD",      "KEY",
+        "LAST",      "LIKE",      "MATCH",     "MATERIALIZED", "NO",           "NULLS",
+        "OF",        "OFFSET",    "OTHERS",    "PARTITION",    "PLAN",         "PRAGMA",
+        "PRECEDING", "QUERY",     "RAISE",     "RANGE",        "RECURSIVE",    "REGEXP",
+        "REINDEX",   "RELEASE",   "RENAME",    "REPLACE",      "RESTRICT",     "ROLLBACK",
+        "ROW",       "ROWS",      "SAVEPOINT", "TEMP",         "TIES",         "TRIGGER",
+        "UNBOUNDED", "VACUUM",    "VIEW",      "VIRTUAL",      "WITH",         "WITHOUT"};
+    return names;
+}
+
+// Operators SQLite carries out by calling the function of their name.
+const Names& operatorsThatCall() {
+    static const Names names = {"MATCH", "REGEXP"};
+    return names;
+}
+
 // Column types with a size, as in VARCHAR(50): names, not calls.
 const Names& typeNames() {
     static const Names names = {
@@ -338,9 +364,38 @@ private:
             namesAnObjectByWhatPrecedes())
             return std::string();
         if (name.kind == Kind::word &&
-            (keywords().count(name.text) || typeNames().count(name.text)))
+            ((keywords().count(name.text) && !callsBeforeOpen(name.text)) ||
+             typeNames().count(name.text)))
             return std::string();
         return name.text;
+    }
+
+    // A keyword read as a name before "(": a call, unless its own rule
+    // comes first (CAST(…), PRIMARY KEY(…), ON CONFLICT(…), AS MATERIALIZED(…)).
+    bool callsBeforeOpen(const std::string& word) {
+        if (!keywordsReadAsNames().count(word) || word == "CAST" || word == "RAISE")
+            return false;
+        if (word == "KEY")
+            return !isWord(-1, "PRIMARY") && !isWord(-1, "FOREIGN");
+        if (word == "CONFLICT")
+            return !isWord(-1, "ON");
+        if (word == "MATERIALIZED")
+            return !isWord(-1, "AS") && !isWord(-1, "NOT");
+        return true;
+    }
+
+    // MATCH or REGEXP between two values (NOT between them too).
+    bool isOperatorThatCalls() {
+        const SqliteToken& token = *tokens_.at(0);
+        if (token.kind != Kind::word || !operatorsThatCall().count(token.text))
+            return false;
+        const int before = isWord(-1, "NOT") ? -2 : -1;
+        const SqliteToken* value = tokens_.at(before);
+        return value && !endsStatement(1) &&
+               (value->kind == Kind::quotedName || value->kind == Kind::string ||
+                value->kind == Kind::number || value->kind == Kind::blob ||
+                value->kind == Kind::variable || value->kind == Kind::close ||
+                (value->kind == Kind::word && !keywords().count(value->text)));
     }
 
     // PRAGMA [schema.]name [= value | (value)], from the token after PRAGMA.
@@ -409,6 +464,8 @@ private:
             if (!refused.empty())
                 return refused;
         }
+        if (isOperatorThatCalls())
+            return callRefused(token.text);
         if (isName(0) && isKind(1, Kind::open))
             pendingCall_ = refusedCallName();
         return std::string();

@@ -40,6 +40,7 @@ StatementWatch::Running::~Running() {
     std::lock_guard lock(watch_->mutex_);
     watch_->watching_ = false;
     watch_->statement_ = SQL_NULL_HANDLE;
+    watch_->overdue_ = false;
 }
 
 void StatementWatch::run() {

@@ -23,6 +23,8 @@ public:
     StatementWatch& operator=(const StatementWatch&) = delete;
 
     std::chrono::milliseconds Limit() const { return limit_; }
+    // The watched call is past the time limit, or its client has gone.
+    bool overdue() const { return overdue_; }
 
     class Running {
     public:

@@ -10,21 +10,23 @@ namespace {
 
 struct LockWaitCase {
     const char* client;
+    long long lockWait;
     const char* driver;
 };
 
-TEST(ClientConnectionText, ALockWaitIsCutToTheLongestTheServerAllowsAndNeverLengthened) {
+TEST(ClientConnectionText, ALockWaitIsCutToTheLongestTheServerAllowsAndTheDriversToItsOwn) {
     const std::vector<LockWaitCase> cases = {
-        {"DSN=MAIN;Timeout=600000", "DSN=MAIN;Timeout=1000"},
-        {"DSN=MAIN;Timeout=1000", "DSN=MAIN;Timeout=1000"},
-        {"DSN=MAIN;Timeout=500", "DSN=MAIN;Timeout=500"},
-        {"DSN=MAIN", "DSN=MAIN"},
+        {"DSN=MAIN;Timeout=600000", 1000, "DSN=MAIN;Timeout=200"},
+        {"DSN=MAIN;Timeout=1000", 1000, "DSN=MAIN;Timeout=200"},
+        {"DSN=MAIN;Timeout=50;FKSupport=1", 50, "DSN=MAIN;FKSupport=1;Timeout=50"},
+        {"DSN=MAIN", 1000, "DSN=MAIN;Timeout=200"},
     };
     for (const LockWaitCase& c : cases) {
         const ClientConnectionText read =
             ReadClientConnectionText(c.client, std::chrono::milliseconds(1000));
         EXPECT_EQ(read.refusal, "") << c.client;
-        EXPECT_EQ(read.text, c.driver) << c.client;
+        EXPECT_EQ(read.lockWait.count(), c.lockWait) << c.client;
+        EXPECT_EQ(read.DriverText(std::chrono::milliseconds(200)), c.driver) << c.client;
     }
 }
 

@@ -70,6 +70,8 @@ TEST_F(SqliteGuardTest, LetsOrdinaryStatementsAndTheServersOwnWorkThrough) {
         "SELECT name FROM pragma_table_info('boring')",
         "VACUUM",
         "ALTER TABLE boring RENAME TO boringen",
+        "SELECT CURRENT_TIMESTAMP, CURRENT_DATE, CURRENT_TIME",
+        "SELECT '{\"a\":[1,2]}' -> '$.a', '{\"a\":1}' ->> '$.a'",
     };
     for (const std::string& statement : statements)
         EXPECT_TRUE(runs(statement)) << statement;

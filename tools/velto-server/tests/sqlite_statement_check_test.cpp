@@ -56,6 +56,32 @@ TEST(SqliteStatementCheck, RefusesFunctionsOutsideTheListWhereverTheyStand) {
     });
 }
 
+// Keywords SQLite also reads as names call a function before "(", and MATCH
+// and REGEXP between two values call one too: no such call is stored in a
+// trigger, view or DEFAULT to fail every later insert.
+TEST(SqliteStatementCheck, RefusesCallsOfFunctionsNamedLikeKeywords) {
+    expectCases({
+        {"CREATE TRIGGER t AFTER INSERT ON boring BEGIN SELECT match('a', new.naam); END",
+         "Functie MATCH()"},
+        {"CREATE VIEW v AS SELECT regexp('a', naam) FROM boring", "Functie REGEXP()"},
+        {"CREATE TABLE t (a TEXT DEFAULT (match('a', 'b')))", "Functie MATCH()"},
+        {"CREATE TRIGGER t AFTER INSERT ON boring WHEN new.naam REGEXP 'x' BEGIN SELECT 1; END",
+         "REGEXP"},
+        {"SELECT naam FROM boring WHERE naam NOT MATCH ('x')", "MATCH"},
+        {"SELECT key(1), plan(2), raise_it(3)", "KEY"},
+    });
+    expectCases({
+        {"SELECT CURRENT_TIMESTAMP, CURRENT_DATE, CURRENT_TIME", ""},
+        {"CREATE TABLE t (a INTEGER, b TEXT DEFAULT CURRENT_TIMESTAMP, match TEXT, "
+         "PRIMARY KEY (a), FOREIGN KEY (a) REFERENCES boring (id))",
+         ""},
+        {"SELECT '{\"a\":[1,2]}' -> '$.a', '{\"a\":1}' ->> '$.a'", ""},
+        {"INSERT INTO t VALUES (1) ON CONFLICT (a) DO NOTHING", ""},
+        {"WITH c AS NOT MATERIALIZED (SELECT 1) SELECT CAST(1 AS TEXT) FROM c", ""},
+        {"SELECT match FROM t WHERE naam LIKE 'a%' OR naam GLOB 'b*'", ""},
+    });
+}
+
 TEST(SqliteStatementCheck, AllowsOnlyPragmasThatReadTheSchemaOrSetTheOwnConnection) {
     expectCases({
         {"PRAGMA hard_heap_limit=1000", "PRAGMA HARD_HEAP_LIMIT"},

@@ -115,7 +115,7 @@ TEST_F(VeltoServerHoldTest, AStatementStopsWhenItsClientGoes) {
 }
 
 TEST_F(VeltoServerHoldTest, AFullServerEndsAConnectionWithoutATransactionFirst) {
-    ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=2"));
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=2\neviction-idle=0"));
     WireClient writer(port_);
     writer.openStatement();
     ASSERT_EQ(succeeded,
@@ -131,4 +131,47 @@ TEST_F(VeltoServerHoldTest, AFullServerEndsAConnectionWithoutATransactionFirst) 
     EXPECT_THROW(idle.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError);
     EXPECT_EQ(succeeded, writer.call("APIEndTran", {"2", writer.connection, "0"})[0]);
     EXPECT_EQ(std::vector<std::string>{"3|"}, rows(*local_, "SELECT COUNT(*) FROM boring"));
+}
+
+TEST_F(VeltoServerHoldTest, ALockWaitEndsWhenItsClientGoes) {
+    ASSERT_NO_FATAL_FAILURE(startServer("statement-timeout=3600\ntransaction-timeout=3600"));
+    WireClient holder(port_);
+    holder.openStatement();
+    ASSERT_EQ(succeeded, holder.call("APIExecDirect", {holder.statement, "BEGIN EXCLUSIVE"})[0]);
+    const std::size_t held = server_.descriptorsOn("MAIN.db");
+    const std::size_t threads = server_.threads();
+    {
+        WireClient waiter(port_);
+        waiter.open();
+        ASSERT_EQ(succeeded, waiter.connect("DSN=MAIN;Timeout=600000"));
+        waiter.statement = waiter.allocate(SQL_HANDLE_STMT, waiter.connection);
+        platform::sendFrame(waiter.socket(), "APIExecDirect\t" + waiter.statement +
+                                                 "\tINSERT INTO boring VALUES (3, 'B3', NULL)\t");
+        std::this_thread::sleep_for(300ms);
+    }
+    // The waiter's thread ends; its file, SQLite closes once the holder's lock goes.
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (server_.threads() > threads && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(threads, server_.threads());
+    EXPECT_EQ(succeeded, holder.call("APIExecDirect", {holder.statement, "COMMIT"})[0]);
+    EXPECT_EQ(held, server_.descriptorsOn("MAIN.db"));
+}
+
+TEST_F(VeltoServerHoldTest, ATransactionHoldingOthersUpEndsAtTheTransactionTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(startServer("statement-timeout=120\ntransaction-timeout=1"));
+    WireClient holder(port_);
+    holder.openStatement();
+    for (const char* statement : {"BEGIN IMMEDIATE", "INSERT INTO boring VALUES (3, 'B3', NULL)"})
+        ASSERT_EQ(succeeded, holder.call("APIExecDirect", {holder.statement, statement})[0]);
+    WireClient waiter(port_);
+    waiter.open();
+    ASSERT_EQ(succeeded, waiter.connect("DSN=MAIN;Timeout=100000"));
+    waiter.statement = waiter.allocate(SQL_HANDLE_STMT, waiter.connection);
+    EXPECT_EQ(succeeded,
+              waiter.call("APIExecDirect",
+                          {waiter.statement, "INSERT INTO boring VALUES (4, 'B4', NULL)"})[0]);
+    EXPECT_THROW(holder.call("APIExecDirect", {holder.statement, "COMMIT"}), platform::SocketError);
+    EXPECT_EQ(std::vector<std::string>{"1|2|4|"},
+              rows(*local_, "SELECT group_concat(id, '|') FROM boring"));
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -44,17 +45,6 @@ protected:
             if (client.connect("DSN=MAIN") != succeeded)
                 return;
         }
-    }
-    std::size_t openDescriptors() const {
-        const std::filesystem::path folder = "/proc/" + std::to_string(server_.id()) + "/fd";
-        return std::size_t(std::distance(std::filesystem::directory_iterator(folder), {}));
-    }
-    // The server may open no more than this many descriptors from now on.
-    void limitDescriptors(std::size_t more) const {
-        rlimit limit{};
-        ASSERT_EQ(0, prlimit(server_.id(), RLIMIT_NOFILE, nullptr, &limit));
-        limit.rlim_cur = openDescriptors() + more;
-        ASSERT_EQ(0, prlimit(server_.id(), RLIMIT_NOFILE, &limit, nullptr));
     }
 };
 
@@ -105,11 +95,11 @@ TEST_F(VeltoServerLimitsTest, HandleNumbersTellNothingOfTheServersMemory) {
 }
 
 TEST_F(VeltoServerLimitsTest, OneClientCannotTakeEveryDescriptor) {
-    ASSERT_NO_FATAL_FAILURE(limitDescriptors(40));
+    ASSERT_NO_FATAL_FAILURE(server_.limitDescriptors(40));
     WireClient greedy(port_);
     greedy.open();
     connectUntilRefused(greedy);
-    EXPECT_EQ("Meer connecties dan de server per client toestaat: 16",
+    EXPECT_EQ("Meer connecties dan de server per client toestaat: 4",
               greedy.diagnostic(SQL_HANDLE_ENV, greedy.environment));
     EXPECT_TRUE(servedWithin(10s));
 }
@@ -118,7 +108,9 @@ TEST_F(VeltoServerLimitsTest, OutOfDescriptorsAnIdleClientMakesRoom) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizers' own checks need free descriptors";
 #endif
-    ASSERT_NO_FATAL_FAILURE(limitDescriptors(24));
+    // Clients of many databases each, on a server whose limit was lowered after it started.
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-connection-handles=16"));
+    ASSERT_NO_FATAL_FAILURE(server_.limitDescriptors(24));
     WireClient first(port_);
     first.open();
     connectUntilRefused(first);
@@ -136,7 +128,7 @@ TEST_F(VeltoServerLimitsTest, ATransactionBegunInSqlOutlastsAnIdleClient) {
         {"SAVEPOINT s", "RELEASE s"},
     };
     for (const auto& [begin, end] : transactions) {
-        ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=2"));
+        ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=2\neviction-idle=0"));
         WireClient writer(port_);
         writer.openStatement();
         ASSERT_EQ(succeeded, writer.call("APIExecDirect", {writer.statement, begin})[0]);
@@ -168,4 +160,112 @@ TEST_F(VeltoServerLimitsTest, ARequestBeyondTheBoundIsRefusedAndTheClientGoesOn)
     EXPECT_EQ("Verzoek groter dan de server toestaat (bytes): " + std::to_string(maximumMessage),
               client.diagnostic(SQL_HANDLE_STMT, client.statement));
     EXPECT_EQ(succeeded, client.call("APIExecDirect", {client.statement, "SELECT 1"})[0]);
+}
+
+TEST_F(VeltoServerLimitsTest, BindingsAreBoundedAndGoWithTheirStatementAndConnection) {
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-bindings=4"));
+    WireClient client(port_);
+    client.openStatement();
+    auto bind = [&](const std::string& statement, const std::string& number) {
+        return client.call("APIBindCol", {statement, number, "1", "RAPI-RP:1000:3:", "8192",
+                                          "RAPI-RP:1001:0:0"})[0];
+    };
+    const std::string bound = "Meer gebonden kolommen en parameters dan de server per client "
+                              "toestaat: 4";
+    // A number beyond the bound, then the fifth binding, are refused.
+    EXPECT_EQ("-1", bind(client.statement, "20000"));
+    EXPECT_EQ(bound, client.diagnostic(SQL_HANDLE_STMT, client.statement));
+    for (const char* number : {"1", "2", "3", "4", "4"})
+        EXPECT_EQ(succeeded, bind(client.statement, number)) << number;
+    const std::string other = client.allocate(SQL_HANDLE_STMT, client.connection);
+    EXPECT_EQ("-1", bind(other, "1"));
+    EXPECT_EQ(bound, client.diagnostic(SQL_HANDLE_STMT, other));
+    // Freeing the statement frees its bindings; so does a disconnect.
+    ASSERT_EQ(succeeded, client.call("APIFreeHandle", {"3", client.statement})[0]);
+    for (const char* number : {"1", "2", "3", "4"})
+        EXPECT_EQ(succeeded, bind(other, number)) << number;
+    ASSERT_EQ(succeeded, client.call("APIDisconnect", {client.connection})[0]);
+    ASSERT_EQ(succeeded, client.connect("DSN=MAIN"));
+    const std::string third = client.allocate(SQL_HANDLE_STMT, client.connection);
+    EXPECT_EQ(succeeded, bind(third, "4"));
+    EXPECT_EQ(succeeded, client.call("APIExecDirect", {third, "SELECT 1, 2, 3, 4"})[0]);
+    EXPECT_EQ(succeeded, client.call("APIFetch", {third})[0]);
+}
+
+TEST_F(VeltoServerLimitsTest, ANewcomerWaitsForAPlaceAndEndsNoClientAtWork) {
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-connections=1\neviction-idle=30"));
+    WireClient worker(port_);
+    worker.openStatement();
+    std::string newcomerResult;
+    std::thread newcomer([&] {
+        WireClient client(port_);
+        client.open();
+        newcomerResult = client.connect("DSN=MAIN");
+    });
+    // Requests with short pauses between them, as a client at work sends them.
+    for (int request = 0; request < 20; ++request) {
+        EXPECT_EQ(succeeded, worker.call("APIExecDirect",
+                                         {worker.statement, "SELECT COUNT(*) FROM boring"})[0]);
+        std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_EQ(succeeded, worker.call("APIDisconnect", {worker.connection})[0]);
+    worker.socket().shutdown();
+    newcomer.join();
+    EXPECT_EQ(succeeded, newcomerResult);
+}
+
+TEST_F(VeltoServerLimitsTest, ServesNoMoreClientsThanItsDescriptorsAllow) {
+    // The server finds a limit of 120 at start: fewer clients of three
+    // databases each than maximum-connections.
+    rlimit own{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &own));
+    rlimit low = own;
+    low.rlim_cur = 120;
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &low));
+    startServer("request-timeout=1\nmaximum-connection-handles=4");
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &own));
+    std::vector<std::unique_ptr<WireClient>> clients;
+    int served = 0;
+    for (int count = 0; count < 16; ++count) {
+        clients.push_back(std::make_unique<WireClient>(port_));
+        WireClient& client = *clients.back();
+        try {
+            client.open();
+        } catch (const platform::SocketError&) {
+            continue;
+        }
+        // A client given a place connects every database it may.
+        for (int database = 0; database < 3; ++database) {
+            if (database > 0)
+                client.connection = client.allocate(SQL_HANDLE_DBC, client.environment);
+            EXPECT_EQ(succeeded, client.connect("DSN=MAIN")) << count << " " << database;
+        }
+        ++served;
+    }
+    EXPECT_GT(served, 0);
+    EXPECT_LT(served, 16);
+}
+
+TEST_F(VeltoServerLimitsTest, RequestsAndBindingsShareTheServersMemory) {
+    ASSERT_NO_FATAL_FAILURE(
+        startServer("request-memory=1048576\nmaximum-bindings=1000\nrequest-timeout=1"));
+    WireClient client(port_);
+    client.openStatement();
+    const std::string noMemory = "Server heeft nu geen geheugen vrij voor dit verzoek (bytes): ";
+    int bound = 0;
+    while (bound < 100 && client.call("APIBindCol", {client.statement, std::to_string(bound + 1),
+                                                     "1", "RAPI-RP:1000:3:", "8192",
+                                                     "RAPI-RP:1001:0:0"})[0] == succeeded)
+        ++bound;
+    EXPECT_GT(bound, 0);
+    EXPECT_LT(bound, 100);
+    EXPECT_NE(std::string::npos,
+              client.diagnostic(SQL_HANDLE_STMT, client.statement).find(noMemory));
+    // A long statement finds no room either, until the bindings go.
+    const std::string other = client.allocate(SQL_HANDLE_STMT, client.connection);
+    const std::string longStatement = "SELECT '" + std::string(60000, 'x') + "'";
+    EXPECT_EQ("-1", client.call("APIExecDirect", {other, longStatement})[0]);
+    EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, other).find(noMemory));
+    ASSERT_EQ(succeeded, client.call("APIFreeHandle", {"3", client.statement})[0]);
+    EXPECT_EQ(succeeded, client.call("APIExecDirect", {other, longStatement})[0]);
 }

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 #include "platform/process.h"
@@ -69,6 +71,31 @@ public:
     }
 
     pid_t id() const { return process_->id(); }
+    std::size_t openDescriptors() const { return descriptorsOn(""); }
+    std::size_t threads() const {
+        const std::filesystem::path folder = "/proc/" + std::to_string(id()) + "/task";
+        std::error_code error;
+        return std::size_t(std::distance(std::filesystem::directory_iterator(folder, error), {}));
+    }
+    // The server's descriptors on files whose path holds the text.
+    std::size_t descriptorsOn(const std::string& text) const {
+        const std::filesystem::path folder = "/proc/" + std::to_string(id()) + "/fd";
+        std::size_t count = 0;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+            const std::filesystem::path target = std::filesystem::read_symlink(entry, error);
+            if (!error && target.string().find(text) != std::string::npos)
+                ++count;
+        }
+        return count;
+    }
+    // The server may open no more than this many descriptors from now on.
+    void limitDescriptors(std::size_t more) const {
+        rlimit limit{};
+        ASSERT_EQ(0, prlimit(id(), RLIMIT_NOFILE, nullptr, &limit));
+        limit.rlim_cur = openDescriptors() + more;
+        ASSERT_EQ(0, prlimit(id(), RLIMIT_NOFILE, &limit, nullptr));
+    }
     const std::string& port() const { return port_; }
     // The data source as a client names it on this server.
     std::string remoteName(const std::string& dataSource) const {

@@ -126,6 +126,18 @@ TEST_F(VeltoServerRefusalTest, StatementsThatReachPastTheServedDatabaseAreRefuse
     expectStillServing();
 }
 
+TEST_F(VeltoServerRefusalTest, ACallNamedLikeAKeywordIsRefusedBeforeItIsStored) {
+    auto remote = manager(remoteName());
+    std::string errors;
+    EXPECT_EQ(0, remote->Statement("CREATE TRIGGER t AFTER INSERT ON boring BEGIN "
+                                   "SELECT match('a', new.naam); END",
+                                   0, &errors, 1));
+    EXPECT_NE(std::string::npos, errors.find("Functie MATCH()")) << errors;
+    run(*remote, {"INSERT INTO boring VALUES (3, 'B3', NULL)"});
+    EXPECT_EQ(std::vector<std::string>{"1|1|"},
+              rows(*remote, "SELECT CURRENT_TIMESTAMP IS NOT NULL, '{\"a\":1}' ->> '$.a'"));
+}
+
 TEST_F(VeltoServerRefusalTest, ATriggerAlreadyInTheDatabaseCannotCallWhatAClientMayNot) {
     run(*local_, {placed("CREATE TRIGGER tb AFTER INSERT ON boring BEGIN "
                          "SELECT blob_export(new.naam, '<dir>by_trigger.txt'); END")});

@@ -1,0 +1,98 @@
+// Clients of a PostgreSQL source that go inside a transaction, with a query
+// open: the server's session on the database ends with them, and so do their
+// locks.
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/velto-server/tests/velto_server_process.h"
+#include "tools/velto-server/tests/wire_client.h"
+
+using namespace velto_server_test;
+using namespace std::chrono_literals;
+
+namespace {
+
+class VeltoServerPostgresDepartureTest : public testsupport::OdbcTest {
+protected:
+    void SetUp() override {
+        cluster_ = testsupport::PostgresCluster::freshDatabase("velto_server_departure");
+        ASSERT_NE(0, cluster_.port);
+        odbc().addPostgresDataSource("PG", cluster_);
+        session_.emplace(testsupport::OdbcEnvironment::postgresConnectionString(cluster_));
+        session_->execute("CREATE TABLE boring (id INTEGER, naam TEXT)");
+        session_->execute("INSERT INTO boring VALUES (1, 'B1')");
+        ASSERT_NO_FATAL_FAILURE(server_.start(scratch(""), "statement-timeout=5", {"PG"}));
+    }
+
+    // Sessions on the test's database other than the checking one.
+    int otherSessions() {
+        return std::stoi(session_->value("SELECT count(*) FROM pg_stat_activity WHERE datname = '" +
+                                         cluster_.database + "' AND pid <> pg_backend_pid()"));
+    }
+    std::string updateByANewClient() {
+        WireClient client(server_.port());
+        client.open();
+        if (client.connect("DSN=PG") != succeeded)
+            return "connect";
+        client.statement = client.allocate(SQL_HANDLE_STMT, client.connection);
+        auto reply = client.call("APIExecDirect",
+                                 {client.statement, "UPDATE boring SET naam = 'N' WHERE id = 1"});
+        return reply[0] == succeeded
+                   ? reply[0]
+                   : reply[0] + " " + client.diagnostic(SQL_HANDLE_STMT, client.statement);
+    }
+    template <typename Condition> static bool eventually(Condition condition) {
+        const auto until = std::chrono::steady_clock::now() + 60s;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until)
+                return false;
+            std::this_thread::sleep_for(100ms);
+        }
+        return true;
+    }
+
+    testsupport::PostgresCluster cluster_;
+    std::optional<testsupport::OdbcSession> session_;
+    VeltoServerProcess server_;
+};
+
+} // namespace
+
+TEST_F(VeltoServerPostgresDepartureTest, AClientLeavingInsideATransactionReleasesItsSession) {
+    // By SQL, and by the driver with autocommit off.
+    const std::vector<std::string> begins = {"BEGIN", "", "BEGIN", ""};
+    for (const std::string& begin : begins) {
+        {
+            WireClient client(server_.port());
+            client.open();
+            ASSERT_EQ(succeeded, client.connect("DSN=PG"));
+            client.statement = client.allocate(SQL_HANDLE_STMT, client.connection);
+            if (begin.empty()) {
+                ASSERT_EQ(succeeded, client.call("APISetConnectAttr",
+                                                 {client.connection, "102", "0", "FALSE"})[0]);
+            }
+            for (const std::string& statement :
+                 {begin, std::string("UPDATE boring SET naam = 'held' WHERE id = 1"),
+                  std::string("LOCK TABLE boring IN ACCESS EXCLUSIVE MODE")}) {
+                if (!statement.empty()) {
+                    ASSERT_EQ(succeeded,
+                              client.call("APIExecDirect", {client.statement, statement})[0])
+                        << statement;
+                }
+            }
+            const std::string open = client.allocate(SQL_HANDLE_STMT, client.connection);
+            ASSERT_EQ(succeeded,
+                      client.call("APIExecDirect", {open, "SELECT naam FROM boring"})[0]);
+        }
+        EXPECT_TRUE(eventually([&] { return otherSessions() == 0; }))
+            << "'" << begin << "': " << otherSessions() << " sessions left";
+        EXPECT_EQ(succeeded, updateByANewClient()) << "'" << begin << "'";
+        EXPECT_EQ("N", session_->value("SELECT naam FROM boring WHERE id = 1"));
+    }
+}
