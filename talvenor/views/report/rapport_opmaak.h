@@ -93,9 +93,11 @@ private:
     void SluitLaagTabel(std::int32_t top, std::int32_t bodem, kzlClass_KolomData& kolom,
                         kzlClass_RapportPagina& pagina);
 
+    // The rows of the list's attributes that the text holds; a heading's
+    // text prefixes its every item's name (none for a location's own data).
     std::int32_t MaakRijen(kzlClass_RapportPagina& sectie, const kzlClass_BoorstaatItemLijst& lijst,
                            const kzlClass_Datadefinitie* definitie, const std::string& tekst,
-                           std::int32_t y);
+                           const std::string& voorvoegsel, std::int32_t y);
     // Puts the section from startY to y on the page, on a new page when it
     // does not fit there (its top line hidden), split between rows when it
     // does not fit on a page at all. The y below it.

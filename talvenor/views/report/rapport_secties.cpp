@@ -18,6 +18,10 @@
 namespace {
 
 constexpr char kenmerkGroep[] = "#KENMERKGROEP#";
+// What every item of a column's heading text and of a column group's text
+// carries in front of its name.
+constexpr char kolomKopVoorvoegsel[] = "kolomkop:";
+constexpr char kolomGroepVoorvoegsel[] = "kolomgroep:";
 constexpr std::int32_t labelBreedte = 1000;
 
 platform::LogicalFont SectieLettertype(std::int32_t grootte, std::int32_t gewicht, bool cursief) {
@@ -35,10 +39,20 @@ const platform::LogicalFont cursief = SectieLettertype(5, 0, true);
 const platform::LogicalFont vet = SectieLettertype(5, 900, false);
 
 std::string ObjectWaarde(const kzlClass_Datadefinitie* definitie, const std::string& tekst,
-                         const kzlClass_BoorstaatObject& item) {
+                         const std::string& naam, const kzlClass_BoorstaatObject& item) {
     if (!definitie)
         return "";
-    return PasEenheidToe(definitie->OntleedVerwijzing(tekst, "%" + item.GetNaam()), item);
+    return PasEenheidToe(definitie->OntleedVerwijzing(tekst, "%" + naam), item);
+}
+
+// The name of an entry's attribute in a heading text whose every item
+// carries the prefix; the entry may name it with the prefix or without.
+std::string NaamInKop(const std::string& naam, const std::string& voorvoegsel) {
+    if (voorvoegsel.empty())
+        return naam;
+    if (ToUpper(naam).starts_with(ToUpper(voorvoegsel)))
+        return voorvoegsel + naam.substr(voorvoegsel.size());
+    return voorvoegsel + naam;
 }
 
 // The value cut at "," into that many parts, missing parts empty.
@@ -81,21 +95,25 @@ std::string LaagKopTitel(const kzlClass_BoorstaatItem& item,
 std::int32_t RapportOpmaak::MaakRijen(kzlClass_RapportPagina& sectie,
                                       const kzlClass_BoorstaatItemLijst& lijst,
                                       const kzlClass_Datadefinitie* definitie,
-                                      const std::string& tekst, std::int32_t y) {
+                                      const std::string& tekst, const std::string& voorvoegsel,
+                                      std::int32_t y) {
     RijStatus status;
     const std::int32_t xl = m_Cursor.links;
     const std::int32_t xr = m_Cursor.rechts;
     for (const kzlClass_BoorstaatItem* item : lijst) {
         const auto* object = dynamic_cast<const kzlClass_BoorstaatObject*>(item);
-        const std::string waarde = object ? ObjectWaarde(definitie, tekst, *object) : "";
+        if (!object)
+            continue;
+        const std::string naam = NaamInKop(object->GetNaam(), voorvoegsel);
+        const std::string waarde = ObjectWaarde(definitie, tekst, naam, *object);
         if (waarde.empty())
             continue;
 
         std::string label;
         if (const kzlClass_DataObject* dataObject =
-                definitie ? definitie->ZoekDataObject(object->GetNaam()) : nullptr) {
+                definitie ? definitie->ZoekDataObject(naam) : nullptr) {
             label = EenheidTekst(dataObject->GetOmschrijving(), *object);
-            if (object->GetNaam().find('.') != std::string::npos && status.groep) {
+            if (naam.find('.') != std::string::npos && status.groep) {
                 label = "   " + label;
             } else {
                 status = {};
@@ -206,7 +224,7 @@ std::int32_t RapportOpmaak::MaakPunten(std::int32_t y, kzlClass_Locatie& locatie
     const kzlClass_Datadefinitie* definitie = locatie.GetDataDefinitie();
     if (const kzlClass_BoorstaatItemLijst* lijst =
             definitie ? m_pTemplate->ZoekPuntLijst(GetBoorstaatNaam(*definitie)) : nullptr)
-        y = MaakRijen(sectie, *lijst, definitie, locatie.GetKopgegevens(), y);
+        y = MaakRijen(sectie, *lijst, definitie, locatie.GetKopgegevens(), "", y);
     if (sectie.GetAantal() <= 1)
         return startY;
     return PlaatsSectie(sectie, startY, y, scheiding);
@@ -230,7 +248,8 @@ std::int32_t RapportOpmaak::MaakKolomgroepKop(std::int32_t y, kzlClass_Locatie& 
     Font(sectie, normaal);
     if (const kzlClass_BoorstaatItemLijst* lijst =
             m_pTemplate->ZoekKolomgroepkopLijst(GetBoorstaatNaam(*definitie)))
-        nieuw = MaakRijen(sectie, *lijst, definitie, locatie.GetKolomGroepTekst(sleutel), nieuw);
+        nieuw = MaakRijen(sectie, *lijst, definitie, locatie.GetKolomGroepTekst(sleutel),
+                          kolomGroepVoorvoegsel, nieuw);
     return PlaatsSectie(sectie, y, nieuw, lijn);
 }
 
@@ -246,11 +265,13 @@ std::int32_t RapportOpmaak::MaakKolomKop(std::int32_t y, kzlClass_KolomData& kol
                 ->GetBodem();
     }
     Font(sectie, normaal);
+    const std::size_t zonderRijen = sectie.GetAantal();
     const kzlClass_Datadefinitie* definitie = kolom.GetDataDefinitie();
     if (const kzlClass_BoorstaatItemLijst* lijst =
             definitie ? m_pTemplate->ZoekKolomkopLijst(GetBoorstaatNaam(*definitie)) : nullptr)
-        y = MaakRijen(sectie, *lijst, definitie, kolom.GetKolomKopTekst(), y);
-    if (sectie.GetAantal() < 4) {
+        y = MaakRijen(sectie, *lijst, definitie, kolom.GetKolomKopTekst(), kolomKopVoorvoegsel, y);
+    // A column's name alone is no heading; one row is.
+    if (sectie.GetAantal() == zonderRijen) {
         m_pDC->selectFont(oudFont);
         return startY;
     }
@@ -293,7 +314,8 @@ std::int32_t RapportOpmaak::MaakLagen(std::int32_t y, kzlClass_KolomData& kolom)
             const std::int32_t lx = item->GetLinksX();
             const std::int32_t rx = item->GetRechtsX();
             if (const auto* object = dynamic_cast<const kzlClass_BoorstaatObject*>(item)) {
-                verhoog(Tekst(sectie, lx, rijTop, rx, ObjectWaarde(definitie, tekst, *object),
+                verhoog(Tekst(sectie, lx, rijTop, rx,
+                              ObjectWaarde(definitie, tekst, object->GetNaam(), *object),
                               kzlClass_RapportTekst::rechts));
             } else if (const auto* diepte = dynamic_cast<const kzlClass_BoorstaatDiepte*>(item)) {
                 const std::string v = DiepteTekst(laag.GetCode(), diepte->GetMul());

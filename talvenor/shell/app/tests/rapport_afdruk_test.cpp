@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/text.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
@@ -28,6 +29,7 @@
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
+#include "talvenor/views/report/rapport_view.h"
 #include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
 
@@ -227,6 +229,58 @@ TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInC
         static_cast<QDialog*>(venster)->reject();
     });
     Kies(c::afdrukvoorbeeld);
+}
+
+// Every column heading the shipped template asks for, label and value, in
+// the Rapport tab and its PDF: the description's kind and describer over the
+// lithology, the interpreter over the lithostratigraphy, the tube material
+// over the filters and, under filter 1's own name, its number and the
+// tube's top, 1.90 m above the datum, in metres.
+TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsEveryColumnHeadingItsTemplateAsksFor) {
+    Start();
+    CChildFrame* frame = MaakBoring();
+    ASSERT_TRUE(frame);
+    Kies(c::tabRapport);
+    const struct {
+        const char* label;
+        const char* waarde;
+    } koppen[] = {{"Soort beschrijving", "VELD"},
+                  {"Beschrijver", "René Visser"},
+                  {"Interpretatie door", "P. Jansen"},
+                  {"Buismateriaal", "PVC"},
+                  {"Filternummer", "1"},
+                  {"Bovenkant peilbuis (m)", "1.90"}};
+
+    const kzlClass_RapportPagina* pagina = frame->GetRapportView().GetOpmaak().GetPagina(1);
+    ASSERT_TRUE(pagina);
+    std::vector<std::string> teksten;
+    for (const auto& element : pagina->GetElementen())
+        if (element->GetSoort() == kzlClass_RapportElement::tekst && !element->IsVerborgen())
+            teksten.push_back(platform::windows1252ToUtf8(
+                static_cast<const kzlClass_RapportTekst&>(*element).GetTekst()));
+    const std::string alles = ::testing::PrintToString(teksten);
+    // In this order, each value beside its label; the filter's name above its rows.
+    auto vanaf = teksten.begin();
+    for (const auto& kop : koppen) {
+        if (std::string(kop.label) == "Filternummer") {
+            vanaf = std::find(vanaf, teksten.end(), "1");
+            ASSERT_NE(vanaf, teksten.end()) << "the filter's name\n" << alles;
+        }
+        vanaf = std::find(vanaf, teksten.end(), kop.label);
+        ASSERT_NE(vanaf, teksten.end()) << kop.label << "\n" << alles;
+        ASSERT_NE(vanaf + 1, teksten.end());
+        EXPECT_EQ(*(vanaf + 1), std::string(": ") + kop.waarde);
+    }
+
+    const std::vector<PdfPagina> rapport = DrukAf("koppen.pdf");
+    ASSERT_EQ(rapport.size(), 1u);
+    for (const auto& kop : koppen) {
+        const std::string regel = std::string("\n") + kop.label + " : " + kop.waarde + "\n";
+        EXPECT_NE(rapport[0].tekst.find(regel), std::string::npos) << regel << rapport[0].tekst;
+    }
+    EXPECT_NE(rapport[0].tekst.find("Filters\nBuismateriaal : PVC\n1\nFilternummer : 1\n"),
+              std::string::npos)
+        << rapport[0].tekst;
 }
 
 // A profile of the sample borehole on A4 landscape paper, printed on A4

@@ -62,8 +62,10 @@ struct RapportFixture {
         return definities.GetDatadefinities().Add(std::move(definitie));
     }
 
-    // A borehole with one layer per depth (millimetres), each of sand.
-    kzlClass_Locatie* Boring(const std::string& id, const std::vector<std::int32_t>& lagen) {
+    // A borehole with one layer per depth (millimetres), each of sand, its
+    // lithology column with that heading and column-group text.
+    kzlClass_Locatie* Boring(const std::string& id, const std::vector<std::int32_t>& lagen,
+                             const std::string& kolomKop = "", const std::string& kolomGroep = "") {
         auto locatie = std::make_unique<kzlClass_Locatie>();
         locatie->SetId(id);
         locatie->SetDataDefinitie(boring);
@@ -72,13 +74,14 @@ struct RapportFixture {
             auto kolom = std::make_unique<kzlClass_KolomData>();
             kolom->SetNaam("Lithologie");
             kolom->SetDatadefinitie(lithologie);
+            kolom->SetKolomKopTekst(kolomKop);
             for (std::int32_t code : lagen) {
                 auto laag = std::make_unique<kzlClass_AttribuutWaarde>(
                     code, std::string("GRONDSOORT=Zand"));
                 laag->SetDataType(attribuut_type::text);
                 kolom->AddAttribuut(std::move(laag));
             }
-            locatie->AddKolomGroepTekst(std::move(kolom), "");
+            locatie->AddKolomGroepTekst(std::move(kolom), kolomGroep);
         }
         locaties.push_back(std::move(locatie));
         return locaties.back().get();

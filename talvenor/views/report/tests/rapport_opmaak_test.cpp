@@ -100,6 +100,57 @@ TEST_F(RapportOpmaakTest, PrintsLayerDepthsInMetresWithTheirCentimetres) {
     EXPECT_EQ(tabel, verwacht);
 }
 
+// A column's heading and its group's heading print the attributes their
+// lists name, with the prefix that every item of a heading text carries or
+// without it; a heading of one row prints without the column's name above.
+TEST_F(RapportOpmaakTest, PrintsTheHeadingAttributesItsListsNameWithOrWithoutTheirPrefix) {
+    for (const auto& [naam, omschrijving] :
+         {std::pair{"kolomgroep:PBT", "Buismateriaal"}, std::pair{"kolomkop:LBS", "Soort"},
+          std::pair{"kolomkop:BKP", "Bovenkant"}, std::pair{"kolomkop:BSR", "Beschrijver"}}) {
+        auto object = std::make_unique<kzlClass_DataObject>();
+        object->SetNaam(naam);
+        object->SetOmschrijving(omschrijving);
+        lithologie->AddDataObject(std::move(object));
+    }
+    struct Geval {
+        const char* groep;
+        const char* kop;
+    };
+    for (const Geval& geval :
+         {Geval{"<object>PBT</object>",
+                "<object>LBS</object><object mul='0,01'>BKP</object><object>BSR</object>"},
+          Geval{"<object>kolomgroep:PBT</object>", "<object>KOLOMKOP:LBS</object><object "
+                                                   "mul='0.0100000'>kolomkop:BKP</object>"}}) {
+        std::string xml = TemplateXml("<object>BORINGNR</object>", "");
+        const std::string leeg = "<kolomgroepkop/><kolomkop/>";
+        xml.replace(xml.find(leeg), leeg.size(),
+                    std::string("<kolomgroepkop>") + geval.groep + "</kolomgroepkop><kolomkop>" +
+                        geval.kop + "</kolomkop>");
+        templ.FromXML(xml, nullptr);
+        // The data hold no describer.
+        opmaak.Opmaak(dc, {Boring("B1", {500}, "LBS=VELD BKP=1900", "PBT=PVC")});
+        ASSERT_EQ(opmaak.GetAantalPaginas(), 1u);
+        const std::vector<std::string> teksten = PaginaTeksten(1);
+        const auto titel = std::find(teksten.begin(), teksten.end(), "Lithologie");
+        const std::vector<std::string> koppen(titel,
+                                              std::find(titel, teksten.end(), "Diepte (cm)"));
+        const std::vector<std::string> verwacht = {"Lithologie", "Buismateriaal", ": PVC", "Soort",
+                                                   ": VELD",     "Bovenkant (m)", ": 1.90"};
+        EXPECT_EQ(koppen, verwacht) << geval.kop;
+    }
+
+    // One row without the column's name above it.
+    templ.FromXML(R"(<boorstaat><weergavelijsten><kolom datadefinitie='Sbb5 lithologie'>
+        <kolomkop><object>LBS</object></kolomkop><laag><diepte mul='1'/></laag></kolom>
+        </weergavelijsten><rapporteren><datadefinitie>Sbb5 lithologie</datadefinitie>
+        </rapporteren></boorstaat>)",
+                  nullptr);
+    opmaak.Opmaak(dc, {Boring("B2", {500}, "LBS=VELD")});
+    const std::vector<std::string> teksten = PaginaTeksten(1);
+    EXPECT_TRUE(Bevat(teksten, "Soort") && Bevat(teksten, ": VELD"))
+        << ::testing::PrintToString(teksten);
+}
+
 TEST_F(RapportOpmaakTest, BreaksALayerTableRepeatingItsHeadingAndClosingTheOldPage) {
     opmaak.SetPapier(4800, 1200);
     std::vector<std::int32_t> lagen;
