@@ -9,9 +9,9 @@ class kzlClass_WeergavePatroon;
 // Draws a display pattern into its rectangle as the columns do: a pattern
 // with a component lets the component draw (told first whether it draws to
 // DXF); a plain one fills the rectangle with its background colour, its
-// hatch in the line colour and its text turned upright. The background goes
-// to the drawing target (a DXF target records it); hatch and text only to
-// the plain device context behind it.
+// hatch in the line colour over it and its text turned upright. Background
+// and text go to the drawing target (a DXF target records them); the hatch
+// brush to the plain device context behind it, and to a DXF target as lines.
 void TekenWeergavePatroon(kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
                           platform::DeviceContext* plain);
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "framework/display_pattern.h"
 #include "framework/helpers/font_text.h"
 #include "platform/text.h"
 #include "velto/empty_recordset.h"
@@ -114,4 +115,17 @@ std::string OwnSignature::UpdateStatement(long weergavepatroonID) const {
            ",achtergrondkleur = " + ToODBCStr(ColourToStoredText(backgroundColour)) +
            ",font = " + ToODBCStr(LogFontToStr(font)) + ",tekst = " + ToODBCStr(text) + " WHERE " +
            AddToFilter("", "weergavepatroonID", weergavepatroonID);
+}
+
+std::unique_ptr<kzlClass_WeergavePatroon> OwnSignature::Pattern() const {
+    auto pattern = std::make_unique<kzlClass_WeergavePatroon>();
+    pattern->SetTekst(text);
+    pattern->SetLijnkleur(lineColour);
+    pattern->SetTekstkleur(textColour);
+    pattern->SetAchtergrondkleur(backgroundColour);
+    pattern->SetLijndikte(lineWidth);
+    pattern->SetPenStyle(lineType);
+    pattern->SetBrush(brush);
+    pattern->SetFont(&font);
+    return pattern;
 }

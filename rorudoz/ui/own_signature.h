@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/colour.h"
 #include "platform/logical_font.h"
 
 class kzlClass_SetManager;
+class kzlClass_WeergavePatroon;
 
 // A display pattern the program draws itself (a `weergavepatroon` row
 // without component): lines, text and area, as the row stores them.
@@ -32,6 +34,8 @@ struct OwnSignature {
     // (the id also its key), or that rewrites the row of that id.
     std::string InsertStatement(long weergavepatroonID) const;
     std::string UpdateStatement(long weergavepatroonID) const;
+    // The plain display pattern Talvenor makes of the stored row.
+    std::unique_ptr<kzlClass_WeergavePatroon> Pattern() const;
 };
 
 // "RRRGGGBBB", each part three decimal digits.

@@ -7,11 +7,12 @@
 
 class QPainter;
 
-// Draws an own signature into the rectangle: for an area criterion
-// (orientation 1 or -1) the background, the hatch in the line colour and
-// the text turned upright in the middle; for any other a vertical line
-// through the middle with the signature's pen.
-void DrawOwnSignature(QPainter& painter, const QRect& area, const OwnSignature& signature,
+// Draws an own signature into the painter's area of that size as Talvenor
+// draws the pattern it makes of it: for an area criterion (orientation 1 or
+// -1) the background, the hatch in the line colour on it and the text turned
+// upright in the middle; for any other a vertical line through the middle
+// with the signature's pen.
+void DrawOwnSignature(QPainter& painter, const QSize& size, const OwnSignature& signature,
                       int orientation);
 
 // Lets the display-pattern component of the ProgID draw the key into the

@@ -229,10 +229,10 @@ TEST(OwnSignatureDrawing, LinesCriteriaShowOneVerticalLine) {
     signature.backgroundColour = platform::rgb(0, 255, 0);
     QImage image(40, 60, QImage::Format_RGB32);
     QPainter painter(&image);
-    DrawOwnSignature(painter, image.rect(), signature, -2);
+    DrawOwnSignature(painter, image.size(), signature, -2);
     EXPECT_EQ(image.pixelColor(20, 30), QColor(0, 0, 255));
     EXPECT_EQ(image.pixelColor(5, 30), QColor(Qt::white));
-    DrawOwnSignature(painter, image.rect(), signature, 1);
+    DrawOwnSignature(painter, image.size(), signature, 1);
     EXPECT_EQ(image.pixelColor(5, 30), QColor(0, 255, 0));
 }
 
