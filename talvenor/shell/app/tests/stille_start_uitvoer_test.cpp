@@ -95,6 +95,27 @@ TEST_F(StilleStartTest, EveryFileTheRunReadsIsRefusedAsOutputByAnyLink) {
     EXPECT_EQ(daarna.code, 0) << daarna.stderrTekst.toStdString();
 }
 
+// A backslash is a letter of a name here, in the output and the input alike;
+// the extension counts in any case.
+TEST_F(StilleStartTest, NamesAreTakenAsGivenWithABackslashAndAnyCaseOfDxf) {
+    fs::create_directories(home.file("b"));
+    const fs::path invoer = home.file("b/in\\put.gef");
+    fs::copy_file(gefBestand, invoer);
+    for (const char* naam : {"b/out\\put.dxf", "b/UP.DXF"}) {
+        SCOPED_TRACE(naam);
+        const Uitkomst uitkomst = Voer(
+            {"-s", Q(home.file(naam).string()), Q("standaard,Sondix," + invoer.string() + ",x")});
+        EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        EXPECT_TRUE(fs::is_regular_file(home.file(naam)));
+    }
+    EXPECT_FALSE(fs::exists(home.file("b/out")));
+    const fs::path weg = home.file("b/weg\\in.gef");
+    const Uitkomst fout = Voer({"-s", Uitvoer(), Q("standaard,Sondix," + weg.string() + ",x")});
+    EXPECT_EQ(fout.code, 2);
+    EXPECT_TRUE(fout.stderrTekst.contains(Q("de invoer \"" + weg.string() + "\" bestaat niet")))
+        << fout.stderrTekst.toStdString();
+}
+
 // Whether a name is that of a temporary file of the drawing `naam`.
 bool IsTijdelijkVan(const std::string& bestand, const std::string& naam) {
     return bestand.starts_with("." + naam + ".") && bestand.ends_with(".tmp");
