@@ -116,6 +116,32 @@ TEST_F(StilleStartTest, NamesAreTakenAsGivenWithABackslashAndAnyCaseOfDxf) {
         << fout.stderrTekst.toStdString();
 }
 
+// An output that is a link in a loop gets the system's reason.
+TEST_F(StilleStartTest, AnOutputLinkInALoopIsRefusedWithTheSystemsReason) {
+    fs::create_symlink(home.file("lus.dxf"), home.file("lus.dxf"));
+    const Uitkomst uitkomst = Voer({"-s", Q(home.file("lus.dxf").string()), gefProfiel});
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 3) << fout;
+    EXPECT_NE(fout.find("lus.dxf kon niet geschreven worden: Too many levels of symbolic links"),
+              std::string::npos)
+        << fout;
+    EXPECT_TRUE(fs::is_symlink(home.file("lus.dxf")));
+}
+
+// A first start that cannot make its databases says why, on its one line.
+TEST_F(StilleStartTest, AFirstStartUnderAFileSizeLimitSaysWhyInOneLine) {
+    bestandsLimiet = 16 * 1024;
+    const Uitkomst uitkomst = Voer({"-s", Uitvoer(), gefProfiel});
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 1) << fout;
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    const std::string begin = "De programma database kon niet gemaakt worden in ";
+    ASSERT_NE(fout.find(begin), std::string::npos) << fout;
+    const std::size_t reden = fout.find("/programdb/create): ");
+    ASSERT_NE(reden, std::string::npos) << fout;
+    EXPECT_GT(fout.find(" (log: ") - reden, std::string("/programdb/create): x").size()) << fout;
+}
+
 // Whether a name is that of a temporary file of the drawing `naam`.
 bool IsTijdelijkVan(const std::string& bestand, const std::string& naam) {
     return bestand.starts_with("." + naam + ".") && bestand.ends_with(".tmp");
