@@ -21,11 +21,11 @@ namespace {
 
 using namespace stille_start;
 
-QString Q(const std::string& utf8) {
+QString Utf8Tekst(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }
 
-const QString gefProfiel = Q("standaard,Sondix," + gefBestand + ",x");
+const QString gefProfiel = Utf8Tekst("standaard,Sondix," + gefBestand + ",x");
 
 // A file of the build that a wrong run would replace, kept by the read-only
 // mark (which the drawing's save respects) for as long as the case runs.
@@ -77,7 +77,7 @@ TEST_F(StilleStartTest, EveryFileTheRunReadsIsRefusedAsOutputByAnyLink) {
             bewaard.emplace(geval.bestand);
         const fs::path uitvoer = home.file(geval.uitvoer);
         fs::create_symlink(geval.bestand, uitvoer);
-        const Uitkomst uitkomst = Voer({"-s", Q(uitvoer.string()), gefProfiel});
+        const Uitkomst uitkomst = Voer({"-s", Utf8Tekst(uitvoer.string()), gefProfiel});
         const std::string fout = uitkomst.stderrTekst.toStdString();
         EXPECT_EQ(uitkomst.code, 3) << fout;
         EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
@@ -86,8 +86,9 @@ TEST_F(StilleStartTest, EveryFileTheRunReadsIsRefusedAsOutputByAnyLink) {
                   std::string::npos)
             << fout;
         EXPECT_EQ(fs::exists(geval.bestand), bestaat);
-        if (bestaat)
+        if (bestaat) {
             EXPECT_EQ(testsupport::TemporaryFolder::read(geval.bestand), voor);
+        }
         EXPECT_TRUE(fs::is_symlink(uitvoer));
         fs::remove(uitvoer);
     }
@@ -103,23 +104,25 @@ TEST_F(StilleStartTest, NamesAreTakenAsGivenWithABackslashAndAnyCaseOfDxf) {
     fs::copy_file(gefBestand, invoer);
     for (const char* naam : {"b/out\\put.dxf", "b/UP.DXF"}) {
         SCOPED_TRACE(naam);
-        const Uitkomst uitkomst = Voer(
-            {"-s", Q(home.file(naam).string()), Q("standaard,Sondix," + invoer.string() + ",x")});
+        const Uitkomst uitkomst = Voer({"-s", Utf8Tekst(home.file(naam).string()),
+                                        Utf8Tekst("standaard,Sondix," + invoer.string() + ",x")});
         EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
         EXPECT_TRUE(fs::is_regular_file(home.file(naam)));
     }
     EXPECT_FALSE(fs::exists(home.file("b/out")));
     const fs::path weg = home.file("b/weg\\in.gef");
-    const Uitkomst fout = Voer({"-s", Uitvoer(), Q("standaard,Sondix," + weg.string() + ",x")});
+    const Uitkomst fout =
+        Voer({"-s", Uitvoer(), Utf8Tekst("standaard,Sondix," + weg.string() + ",x")});
     EXPECT_EQ(fout.code, 2);
-    EXPECT_TRUE(fout.stderrTekst.contains(Q("de invoer \"" + weg.string() + "\" bestaat niet")))
+    EXPECT_TRUE(
+        fout.stderrTekst.contains(Utf8Tekst("de invoer \"" + weg.string() + "\" bestaat niet")))
         << fout.stderrTekst.toStdString();
 }
 
 // An output that is a link in a loop gets the system's reason.
 TEST_F(StilleStartTest, AnOutputLinkInALoopIsRefusedWithTheSystemsReason) {
     fs::create_symlink(home.file("lus.dxf"), home.file("lus.dxf"));
-    const Uitkomst uitkomst = Voer({"-s", Q(home.file("lus.dxf").string()), gefProfiel});
+    const Uitkomst uitkomst = Voer({"-s", Utf8Tekst(home.file("lus.dxf").string()), gefProfiel});
     const std::string fout = uitkomst.stderrTekst.toStdString();
     EXPECT_EQ(uitkomst.code, 3) << fout;
     EXPECT_NE(fout.find("lus.dxf kon niet geschreven worden: Too many levels of symbolic links"),
@@ -166,7 +169,7 @@ protected:
         if (inotify < 0 ||
             ::inotify_add_watch(inotify, uitvoer.parent_path().c_str(), IN_CREATE | IN_DELETE) < 0)
             return false;
-        Start(talvenor, {"-s", Q(uitvoer.string()), gefProfiel});
+        Start(talvenor, {"-s", Utf8Tekst(uitvoer.string()), gefProfiel});
         bool controleGeweest = false;
         bool vast = false;
         while (!vast && !talvenor.waitForFinished(1)) {
@@ -236,7 +239,7 @@ TEST_F(StopTest, RunsInOneFolderRemoveOnlyTheTemporaryFilesOfRunsThatEnded) {
     QProcess eerste;
     ASSERT_TRUE(StartEnHoudVast(eerste, home.file("p.dxf")));
     for (const char* naam : {"p.dxf", "q.dxf"}) {
-        const Uitkomst tweede = Voer({"-s", Q(home.file(naam).string()), gefProfiel});
+        const Uitkomst tweede = Voer({"-s", Utf8Tekst(home.file(naam).string()), gefProfiel});
         EXPECT_EQ(tweede.code, 0) << naam << tweede.stderrTekst.toStdString();
     }
     EXPECT_EQ(TijdelijkeBestanden("p.dxf"), 1);
@@ -249,7 +252,7 @@ TEST_F(StopTest, RunsInOneFolderRemoveOnlyTheTemporaryFilesOfRunsThatEnded) {
     ::kill(pid_t(gedood.processId()), SIGKILL);
     ASSERT_TRUE(gedood.waitForFinished(120000));
     ASSERT_EQ(TijdelijkeBestanden("p.dxf"), 1);
-    const Uitkomst daarna = Voer({"-s", Q(home.file("q.dxf").string()), gefProfiel});
+    const Uitkomst daarna = Voer({"-s", Utf8Tekst(home.file("q.dxf").string()), gefProfiel});
     EXPECT_EQ(daarna.code, 0) << daarna.stderrTekst.toStdString();
     EXPECT_EQ(TijdelijkeBestanden("p.dxf"), 0);
 }
