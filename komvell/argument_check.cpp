@@ -67,6 +67,19 @@ std::map<std::string, std::string> readItems(const std::string& line,
     return items;
 }
 
+// A control character in a value that Komvell writes would split the line
+// it is written on (in DELVO3.INI, in odbc.ini): C0 controls, DEL, and the C1
+// controls in UTF-8.
+bool holdsControlCharacter(const std::string& value) {
+    for (std::size_t at = 0; at < value.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(value[at]);
+        const auto next = at + 1 < value.size() ? static_cast<unsigned char>(value[at + 1]) : 0;
+        if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> checkKomvellArguments(const std::string& commandLine) {
@@ -87,6 +100,10 @@ std::vector<std::string> checkKomvellArguments(const std::string& commandLine) {
         else if (key.flag && item->second != "0" && item->second != "1")
             problems.push_back(std::string(key.name) + "=\"" + item->second +
                                "\": the value must be \"0\" or \"1\"");
+        else if (key.value == &KomvellArguments::path && holdsControlCharacter(item->second))
+            problems.push_back(std::string(key.name) +
+                               " holds a control character, which would split the lines "
+                               "it is written on");
         requested = requested || (key.flag && item->second == "1");
     }
     if (!problems.empty())

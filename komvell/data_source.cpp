@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -12,6 +11,7 @@
 #include <odbcinst.h>
 
 #include "komvell/regular_file.h"
+#include "platform/odbc_configuration.h"
 
 namespace komvell {
 namespace {
@@ -37,18 +37,9 @@ public:
     ConfigMode& operator=(const ConfigMode&) = delete;
 };
 
-// unixODBC's folder of the system odbc.ini when ODBCSYSINI does not name one.
-const char* const systemIniFolder = "/etc";
-
 std::filesystem::path odbcIniOf(DataSourceScope scope) {
-    if (scope == DataSourceScope::System) {
-        const char* folder = std::getenv("ODBCSYSINI");
-        return std::filesystem::path(folder ? folder : systemIniFolder) / "odbc.ini";
-    }
-    if (const char* file = std::getenv("ODBCINI"))
-        return file;
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : "") / ".odbc.ini";
+    return scope == DataSourceScope::System ? platform::odbcSystemFolder() / "odbc.ini"
+                                            : platform::odbcUserDataSourceFile();
 }
 
 } // namespace

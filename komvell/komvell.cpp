@@ -25,10 +25,12 @@ void report(std::ostream& errors, const std::string& message) {
 
 // The installation folder as an absolute path text ending in "/", in
 // Windows-1252 as the initialisation file holds it, with the letters that
-// lack carried; the command line is the system's bytes, UTF-8 as a rule.
+// lack carried; the command line is the system's bytes, UTF-8 as a rule, in
+// which a backslash is a letter of a name.
 std::string installationFolder(const std::string& path) {
-    const auto native = platform::toNativePath(platform::pathTextFromSystemBytes(path));
-    std::string folder = platform::toPathText(std::filesystem::absolute(native).lexically_normal());
+    const auto native = platform::toNativePath(platform::pathTextKeepingBackslashes(path));
+    std::string folder = platform::pathTextKeepingBackslashes(
+        std::filesystem::absolute(native).lexically_normal().string());
     if (folder.empty() || folder.back() != '/')
         folder += '/';
     return folder;

@@ -44,17 +44,35 @@ std::string temporaryStem(const fs::path& folder, const std::string& name) {
     return name.substr(0, cut);
 }
 
-// ".STEM." + digits + ".tmp", as createTemporary names them.
+// ".STEM." + digits + ".tmp", as createTemporary names them; any stem when
+// `stem` is empty.
 bool isTemporaryOf(const std::string& candidate, const std::string& stem) {
-    const std::string start = "." + stem + ".";
-    if (candidate.size() <= start.size() + temporaryEnd.size() ||
-        candidate.compare(0, start.size(), start) != 0 ||
+    if (candidate.size() <= 1 + temporaryEnd.size() || candidate[0] != '.' ||
         candidate.compare(candidate.size() - temporaryEnd.size(), temporaryEnd.size(),
                           temporaryEnd) != 0)
         return false;
-    const std::string_view number(candidate.data() + start.size(),
-                                  candidate.size() - start.size() - temporaryEnd.size());
-    return number.find_first_not_of("0123456789") == std::string_view::npos;
+    const std::string_view rest(candidate.data() + 1, candidate.size() - 1 - temporaryEnd.size());
+    const std::size_t dot = rest.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || (!stem.empty() && rest.substr(0, dot) != stem))
+        return false;
+    const std::string_view number = rest.substr(dot + 1);
+    return !number.empty() && number.size() <= numberDigits &&
+           number.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Removes the temporary files in the folder (of `stem`'s target, or of any
+// when it is empty) that no save holds any more and that are older than this
+// program.
+void removeStaleTemporaries(const fs::path& folder, const std::string& stem) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (isTemporaryOf(entry->path().filename().string(), stem) &&
+            entry->is_regular_file(ignored) && entry->last_write_time(ignored) < programStart &&
+            !isSaveUnderWay(entry->path()))
+            fs::remove(entry->path(), ignored);
+    }
 }
 
 FileError errorFor(const char* what, const fs::path& path, int error) {
@@ -63,11 +81,13 @@ FileError errorFor(const char* what, const fs::path& path, int error) {
                      path, error);
 }
 
+// The target with its links followed; the target itself when it is no link
+// or they cannot be followed (a loop), so that opening it gives the reason.
 fs::path resolvedTarget(const fs::path& target) {
     std::error_code error;
-    if (fs::is_symlink(target, error))
-        return fs::weakly_canonical(target, error);
-    return target;
+    if (!fs::is_symlink(target, error))
+        return target;
+    return followedLinks(target).value_or(target);
 }
 
 // Hidden, beside the target, so that the rename stays within one file system.
@@ -101,17 +121,20 @@ void removeStaleTemporaryFiles(const fs::path& target) {
     const fs::path file = resolvedTarget(target);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     const std::string stem = temporaryStem(folder, file.filename().string());
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        std::error_code ignored;
-        if (isTemporaryOf(entry->path().filename().string(), stem) &&
-            entry->is_regular_file(ignored) && entry->last_write_time(ignored) < programStart)
-            fs::remove(entry->path(), ignored);
-    }
+    if (!stem.empty())
+        removeStaleTemporaries(folder, stem);
+}
+
+void removeStaleTemporaryFilesBeside(const fs::path& target) {
+    const fs::path file = resolvedTarget(target);
+    removeStaleTemporaries(file.has_parent_path() ? file.parent_path() : fs::path("."), "");
 }
 
 AtomicFile::AtomicFile(const fs::path& target) : target_(resolvedTarget(target)) {
+    // A link in a loop, a folder we may not enter: the rename would go
+    // wrong (or replace the link), so the system's reason goes first.
+    if (struct stat status{}; ::stat(target.c_str(), &status) != 0 && errno != ENOENT)
+        throw errorFor("replace", target, errno);
     if (auto refusal = notRegularFile(target, "replace"))
         throw *refusal;
     removeStaleTemporaryFiles(target_);

@@ -11,7 +11,8 @@ namespace platform {
 // renames over the target. Until then, and whenever anything fails, the old
 // file stays as it was; an uncommitted temporary file is removed, and so are
 // stale ones of earlier saves (removeStaleTemporaryFiles).
-// A target that is a symbolic link is written through the link; a read-only
+// A target that is a symbolic link is written through the link (one that
+// cannot be followed is refused with the system's reason); a read-only
 // target (see isReadOnly) is refused, as writing it in place would be, and so
 // is one that is not a regular file (a folder, pipe, device or socket, also
 // behind a link), which the rename would replace instead of writing into.
@@ -42,7 +43,11 @@ private:
 // killed (".NAME.NUMBER.tmp" beside it) and that are older than this program;
 // a save running in another program keeps its own. Saving does this first;
 // openers of a file do it too.
+// Temporary files that a program still writes are kept: each save holds a
+// lock on its own until it is renamed or removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
+// The same for the temporary files of every target in target's folder.
+void removeStaleTemporaryFilesBeside(const std::filesystem::path& target);
 
 // Replaces target with the bytes.
 void replaceFile(const std::filesystem::path& target, std::string_view bytes);

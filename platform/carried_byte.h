@@ -11,10 +11,19 @@ namespace platform {
 // carried as the character U+DC00 + byte, in the three bytes of UTF-8's form
 // (as Python's "surrogateescape"), beside the characters text.h carries;
 // toNativePath gives it back as the byte it was, and windows1252ToUtf8 shows
-// it as U+FFFD.
+// it as U+FFFD. A backslash that is a letter of a name, as on this system,
+// is carried the same way, so that it separates no folders; it shows as
+// itself.
+
+inline constexpr unsigned char carriedBackslash = '\\';
 
 inline std::string carriedByte(unsigned char byte) {
-    return {char(0xED), char(0xB2 | ((byte >> 6) & 1)), char(0x80 | (byte & 0x3F))};
+    return {char(0xED), char(0xB0 | (byte >> 6)), char(0x80 | (byte & 0x3F))};
+}
+
+// The byte that the carried byte at the text's start stands for.
+inline unsigned char byteCarried(std::string_view text) {
+    return static_cast<unsigned char>(((text[1] & 3) << 6) | (text[2] & 0x3F));
 }
 
 // The length of the carried byte at the text's start (3), else 0.
@@ -24,12 +33,16 @@ inline std::size_t carriedByteLength(std::string_view text) {
     const auto first = static_cast<unsigned char>(text[0]);
     const auto second = static_cast<unsigned char>(text[1]);
     const auto third = static_cast<unsigned char>(text[2]);
-    return first == 0xED && (second == 0xB2 || second == 0xB3) && (third & 0xC0) == 0x80 ? 3 : 0;
+    if (first != 0xED || second < 0xB0 || second > 0xB3 || (third & 0xC0) != 0x80)
+        return 0;
+    const unsigned char byte = byteCarried(text);
+    return byte >= 0x80 || byte == carriedBackslash ? 3 : 0;
 }
 
-// The byte that the carried byte at the text's start stands for.
-inline unsigned char byteCarried(std::string_view text) {
-    return static_cast<unsigned char>(0x80 | ((text[1] & 1) << 6) | (text[2] & 0x3F));
+// How a carried byte shows: a backslash as itself, any other byte as U+FFFD.
+inline std::string shownCarriedByte(std::string_view text) {
+    return byteCarried(text) == carriedBackslash ? std::string(1, char(carriedBackslash))
+                                                 : std::string("\xEF\xBF\xBD");
 }
 
 } // namespace platform

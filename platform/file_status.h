@@ -17,6 +17,11 @@ bool folderExists(const std::filesystem::path& path);
 // refuses us write access.
 bool isReadOnly(const std::filesystem::path& path);
 
+// The path, made absolute, with every link in it followed, also a last one
+// that points at nothing yet (where a write through it would go); none when
+// the links cannot be followed (a loop, a folder that cannot be read).
+std::optional<std::filesystem::path> followedLinks(const std::filesystem::path& path);
+
 // An existing path (behind any link) that is no regular file, as the failure
 // to `action` it ("Cannot read …"): EISDIR for a folder, "not a regular file"
 // for a pipe, device or socket, which are never opened or replaced (an open

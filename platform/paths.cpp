@@ -42,18 +42,30 @@ std::string stemOf(std::string_view path) {
 
 std::filesystem::path toNativePath(std::string_view path) {
     std::string bytes;
+    const auto appendText = [&bytes](std::string_view text) {
+        std::string native = windows1252ToUtf8(text);
+        std::replace(native.begin(), native.end(), '\\', '/');
+        bytes += native;
+    };
     std::size_t start = 0;
     for (std::size_t at = 0; at < path.size(); ++at) {
         if (carriedByteLength(path.substr(at)) == 0)
             continue;
-        bytes += windows1252ToUtf8(path.substr(start, at - start));
+        appendText(path.substr(start, at - start));
         bytes += char(byteCarried(path.substr(at)));
         at += 2;
         start = at + 1;
     }
-    bytes += windows1252ToUtf8(path.substr(start));
-    std::replace(bytes.begin(), bytes.end(), '\\', '/');
+    appendText(path.substr(start));
     return std::filesystem::path(bytes);
+}
+
+std::string pathTextKeepingBackslashes(std::string_view bytes) {
+    const std::string text = pathTextFromSystemBytes(bytes);
+    std::string kept;
+    for (const char character : text)
+        kept += character == '\\' ? carriedByte(carriedBackslash) : std::string(1, character);
+    return kept;
 }
 
 std::string toPathText(const std::filesystem::path& path) {

@@ -33,5 +33,10 @@ std::string toPathText(const std::filesystem::path& path);
 // would lose (no UTF-8, or a control Windows-1252 lacks) carried as itself,
 // so that toNativePath gives the same bytes back.
 std::string pathTextFromSystemBytes(std::string_view bytes);
+// The same for a name given on this system (a command line), in which a
+// backslash is a letter of a name, not a separator: it is carried as such
+// (carried_byte.h), so that toNativePath gives it back and no folder is
+// split at it.
+std::string pathTextKeepingBackslashes(std::string_view bytes);
 
 } // namespace platform

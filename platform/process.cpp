@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <optional>
 #include <spawn.h>
 #include <system_error>
 #include <thread>
@@ -100,6 +101,8 @@ Process Process::start(const Command& command) {
     const SharedCopy sharedCopy{shared};
     if (shared >= 0)
         posix_spawn_file_actions_adddup2(&setup.actions_, shared, 3);
+    if (command.errorDescriptor >= 0)
+        posix_spawn_file_actions_adddup2(&setup.actions_, command.errorDescriptor, STDERR_FILENO);
     posix_spawn_file_actions_addclosefrom_np(&setup.actions_, shared >= 0 ? 4 : 3);
     if (!command.workingFolder.empty())
         posix_spawn_file_actions_addchdir_np(&setup.actions_, command.workingFolder.c_str());
@@ -132,6 +135,42 @@ int Process::wait() {
 
 int run(const Command& command) {
     return Process::start(command).wait();
+}
+
+ProcessOutcome runCollectingErrors(Command command) {
+    int errors[2];
+    if (::pipe2(errors, O_CLOEXEC) != 0)
+        throw ProcessError("Cannot start " + command.program + ": " + std::strerror(errno), errno);
+    const SharedCopy reading{errors[0]};
+    // Above 3, so that the shared descriptor's place stays free.
+    const int writing = ::fcntl(errors[1], F_DUPFD_CLOEXEC, 4);
+    const int copyError = errno;
+    ::close(errors[1]);
+    if (writing < 0)
+        throw ProcessError("Cannot start " + command.program + ": " + std::strerror(copyError),
+                           copyError);
+    command.errorDescriptor = writing;
+    std::optional<Process> process;
+    try {
+        process.emplace(Process::start(command));
+    } catch (const ProcessError&) {
+        ::close(writing);
+        throw;
+    }
+    // Only the program's copies remain: the reading ends when they are closed.
+    ::close(writing);
+    ProcessOutcome outcome;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t count = ::read(reading.descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            break;
+        outcome.errors.append(buffer, std::size_t(count));
+    }
+    outcome.code = process->wait();
+    return outcome;
 }
 
 Command openerCommand(const fs::path& document) {

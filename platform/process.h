@@ -32,6 +32,8 @@ struct Command {
     // as descriptor 3, such as a lock that must last while any of them runs;
     // -1: none.
     int sharedDescriptor = -1;
+    // A descriptor of ours that the program gets as its stderr; -1: ours.
+    int errorDescriptor = -1;
 };
 
 // A started program. Dropping one that was not waited for leaves it running;
@@ -58,6 +60,15 @@ private:
 
 // Starts the program and waits for its exit code; throws ProcessError.
 int run(const Command& command);
+
+// How a program ended, and what it (and whatever it started) wrote to stderr.
+struct ProcessOutcome {
+    int code = -1;
+    std::string errors;
+};
+// Starts the program with its stderr collected instead of shown, and waits
+// for its end; throws ProcessError.
+ProcessOutcome runCollectingErrors(Command command);
 
 // The desktop's opener for a document or folder, as an argument vector.
 Command openerCommand(const std::filesystem::path& document);

@@ -432,7 +432,7 @@ std::string windows1252ToUtf8(std::string_view text) {
         },
         [](std::string& out, std::string_view utf8) {
             if (carriedByteLength(utf8))
-                appendUtf8(out, replacementCharacter);
+                out += shownCarriedByte(utf8);
             else
                 out.append(utf8);
         });
@@ -508,7 +508,9 @@ std::string replaceCarriedCharacters(std::string_view text,
     return eachByteOrCarriedCharacter(
         text, [](std::string& out, char c) { out += c; },
         [&replacement](std::string& out, std::string_view utf8) {
-            if (carriedByteLength(utf8))
+            if (carriedByteLength(utf8) && byteCarried(utf8) == carriedBackslash)
+                out += char(carriedBackslash);
+            else if (carriedByteLength(utf8))
                 out += replacement(replacementCharacter);
             else
                 eachCharacter(utf8, [&](std::optional<char32_t> c) { out += replacement(*c); });

@@ -9,8 +9,9 @@ namespace platform {
 // them behind and no save lands after it. One lock covers making, renaming
 // and removing them.
 
-// Creates the temporary file exclusively (open with O_EXCL) and records it;
-// the descriptor, or -1 with errno set.
+// Creates the temporary file exclusively (never over one that is there),
+// locked (flock) while the save is under way, and records it; the
+// descriptor, or -1 with errno set (EEXIST when the name is taken).
 int createUnfinishedSave(const std::filesystem::path& temporary, int mode);
 // Renames the temporary file over its target and forgets it; 0, or the errno
 // of the failed rename (the file is then still recorded).
@@ -22,5 +23,9 @@ void dropUnfinishedSave(const std::filesystem::path& temporary);
 // or goes after this: each waits until the program ends, which the caller
 // does next.
 void abandonSavesForExit();
+
+// Whether a save of any program still works on the temporary file (it holds
+// its lock); a file that cannot be looked at counts as under way.
+bool isSaveUnderWay(const std::filesystem::path& temporary);
 
 } // namespace platform

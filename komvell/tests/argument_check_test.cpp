@@ -36,6 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{R"(PATH="/opt/a/ DELVO="1")", "PATH: a blank must follow"},
         CheckCase{R"(PATH="/opt/a/" DELVO="1)", "DELVO: the value has no closing double quote"},
         CheckCase{R"(PATH="/opt/a/" DELVO="1" extra)", "\"extra\" is no KEY=\"value\" item"},
+        // Written into DELVO3.INI and odbc.ini, where it would split a line.
+        CheckCase{"PATH=\"/opt/a\nb/\" DELVO=\"1\" TALVENOR=\"1\" DATABASES=\"1\"",
+                  "PATH holds a control character"},
+        CheckCase{"PATH=\"/opt/a\rb/\" DELVO=\"1\"", "PATH holds a control character"},
+        CheckCase{"PATH=\"/opt/a\xC2\x85"
+                  "b/\" DELVO=\"1\"",
+                  "PATH holds a control character"},
         CheckCase{R"(PATH="/opt/a/" DELVO="yes" TALVENOR="1" DATABASES="1")",
                   R"(DELVO="yes": the value must be "0" or "1")"},
         CheckCase{R"(PATH="/opt/a/" DELVO="1 " TALVENOR="1" DATABASES="0")",

@@ -69,6 +69,41 @@ TEST_F(KomvellLetters, AnInstallationFolderThatIsNoUtf8IsWrittenAndRegisteredByI
               "1.80");
 }
 
+// A backslash is a letter of a folder's name on this system, not a separator.
+TEST_F(KomvellLetters, AnInstallationFolderWithABackslashIsWrittenAndRegisteredAsItIsNamed) {
+    install("back\\slash");
+    ASSERT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, "PATH=\"" + root_ +
+                                                            "\" DELVO=\"1\" TALVENOR=\"1\" "
+                                                            "DATABASES=\"1\""}),
+              0);
+    const std::string ini = TemporaryFolder::read(root_ + komvell::delvoInitialisationFile);
+    const std::string start = "[PADEN]\nMETHODE=";
+    ASSERT_EQ(ini.substr(0, start.size()), start);
+    const std::string methode =
+        ini.substr(start.size(), ini.find('\n', start.size()) - start.size());
+    EXPECT_EQ(platform::toNativePath(methode).string(), root_ + "Delvo/methode.abm");
+    testsupport::OdbcSession local("DSN=talvenor_user");
+    EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
+              "1.80");
+}
+
+// A line break in the folder would split the lines it is written on: refused
+// as any unusable command line is, with nothing changed.
+TEST_F(KomvellLetters, AnInstallationFolderWithAControlCharacterChangesNothing) {
+    for (const char* teken : {"\n", "\r", "\t"}) {
+        SCOPED_TRACE(int(teken[0]));
+        const std::string folder = root_ + "x" + teken + "/";
+        std::filesystem::create_directories(folder + "Delvo/bin");
+        const std::string ini = "METHODE=#ROOTPATH#Delvo/methode.abm\n";
+        std::ofstream(folder + komvell::delvoInitialisationFile, std::ios::binary) << ini;
+        EXPECT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, "PATH=\"" + folder +
+                                                                "\" DELVO=\"1\" TALVENOR=\"1\" "
+                                                                "DATABASES=\"0\""}),
+                  2);
+        EXPECT_EQ(TemporaryFolder::read(folder + komvell::delvoInitialisationFile), ini);
+    }
+}
+
 TEST_F(KomvellLetters, AFolderNameWithALineBreakIsReportedOnOneLine) {
     std::ostringstream errors;
     EXPECT_EQ(komvell::runKomvell("PATH=\"" + root_ +

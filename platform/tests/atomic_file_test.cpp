@@ -222,6 +222,28 @@ TEST_F(AtomicReplace, TheNextSaveOrOpenRemovesStaleTemporaryFilesOfThatFileOnly)
     }
 }
 
+// A save under way holds its temporary file: another program's clearing of
+// leftovers keeps it however old it looks, and the save lands. Leftovers of
+// any target in the folder go when asked for.
+TEST_F(AtomicReplace, LeftoversAreRemovedButNotTheTemporaryFileOfASaveUnderWay) {
+    const auto file = folder().write("boring.xml", "old");
+    const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    const auto leftover = folder().write(".other.dxf.42.tmp", "half");
+    const auto notOurs = folder().write(".other.dxf.tmp", "x");
+    for (const auto& path : {leftover, notOurs})
+        fs::last_write_time(path, earlier);
+    AtomicFile save(file);
+    save.write("new");
+    fs::last_write_time(save.temporaryPath(), earlier);
+    removeStaleTemporaryFiles(file);
+    removeStaleTemporaryFilesBeside(file);
+    EXPECT_TRUE(fs::exists(save.temporaryPath()));
+    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_TRUE(fs::exists(notOurs));
+    save.commit();
+    EXPECT_EQ("new", testsupport::TemporaryFolder::read(file));
+}
+
 // The temporary file of a name as long as the folder takes still fits beside
 // it, and a killed save's leftover of such a name is still found.
 TEST_F(AtomicReplace, ANameAsLongAsTheSystemTakesIsSavedAndItsLeftoversFound) {

@@ -68,6 +68,23 @@ TEST(PathText, KeepsTheBytesOfANameThatIsNoUtf8) {
               "d" + std::string("\xED\xB3\xA9") + ".xml");
 }
 
+// On this system a backslash given in a name is a letter of it: it names no
+// folder, shows as itself and comes back as the byte it was. A path text that
+// was stored with backslashes still splits at them.
+TEST(PathText, ABackslashGivenAsALetterStaysOne) {
+    for (const std::string naam :
+         {"out\\put.dxf", "/x/back\\slash/\u0141\u00E9\\a.gef", "\\\\srv\\d\xE9.gef"}) {
+        const std::string tekst = pathTextKeepingBackslashes(naam);
+        EXPECT_EQ(toNativePath(tekst).native(), naam) << tekst;
+    }
+    EXPECT_EQ(folderOf(pathTextKeepingBackslashes("out\\put.dxf")), "");
+    EXPECT_EQ(fileNameOf(pathTextKeepingBackslashes("/x/in\\put.gef")),
+              pathTextKeepingBackslashes("in\\put.gef"));
+    EXPECT_EQ(windows1252ToUtf8(pathTextKeepingBackslashes("/x/back\\sl\u00E9sh")),
+              "/x/back\\sl\u00E9sh");
+    EXPECT_EQ(toNativePath("map\\sub\\a.gef").native(), "map/sub/a.gef");
+}
+
 class FileStatus : public testsupport::TemporaryFolderTest {};
 
 TEST_F(FileStatus, TellsFilesFoldersAndAbsence) {

@@ -66,6 +66,22 @@ TEST_F(StartedProgram, HoldsASharedLockAsLongAsItRuns) {
     EXPECT_EQ(0, run({"/bin/sh", {"-c", "test ! -e /proc/self/fd/3"}, {}}));
 }
 
+// What the program and its own children write to stderr is collected, all of
+// it, beside a shared descriptor; stdout stays ours.
+TEST_F(StartedProgram, CollectsWhatItWritesToStderr) {
+    const int ours = ::open(folder().write("slot", "").c_str(), O_RDONLY | O_CLOEXEC);
+    Command command{"/bin/sh",
+                    {"-c", "echo een >&2; (echo twee >&2); test -e /proc/self/fd/3; "
+                           "exit 3"},
+                    {}};
+    command.sharedDescriptor = ours;
+    const ProcessOutcome outcome = runCollectingErrors(command);
+    ::close(ours);
+    EXPECT_EQ(3, outcome.code);
+    EXPECT_EQ("een\ntwee\n", outcome.errors);
+    EXPECT_EQ("", runCollectingErrors({"/bin/sh", {"-c", "true"}, {}}).errors);
+}
+
 TEST_F(StartedProgram, StartsInItsWorkingFolder) {
     ASSERT_EQ(0, run({"/bin/sh", {"-c", "pwd > here.txt"}, folder().path()}));
     EXPECT_EQ(fs::canonical(folder().path()).string() + "\n",

@@ -11,6 +11,8 @@
 #include "framework/helpers/text_helpers.h"
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/paths.h"
+#include "platform/text.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/definitie_koppeling.h"
@@ -118,6 +120,14 @@ std::string WeggelatenKoppeling(const std::string& templateNaam, const std::stri
     return "profiel template \"" + templateNaam + "\": de koppeling van datainterpretatie \"" +
            interpretatie + "\" aan legenda \"" + legenda + "\" is weggelaten, want " + ontbreekt +
            " niet in de programma database";
+}
+
+// Why a file was not read or saved, in the system's text: for a file error
+// the system's reason, as its message names the path in the system's bytes.
+std::string BestandsFoutReden(const std::exception& fout) {
+    if (const auto* bestand = dynamic_cast<const platform::FileError*>(&fout))
+        return platform::utf8ToCarriedWindows1252(bestand->reason());
+    return fout.what();
 }
 
 } // namespace
@@ -433,8 +443,8 @@ bool CTalvenorDoc::OnOpenDocument(const std::filesystem::path& pad) {
     } catch (const std::exception& fout) {
         // Damaged data may fail anywhere in the objects' own records.
         m_bGeladen = false;
-        Melding(meldingNietGelezen + pad.string() + "\n" + fout.what(), std::string(),
-                platform::Icon::Error);
+        Melding(meldingNietGelezen + platform::toPathText(pad) + "\n" + BestandsFoutReden(fout),
+                std::string(), platform::Icon::Error);
     }
     if (!m_bGeladen) {
         m_bNieuw = wasNieuw;
@@ -450,8 +460,8 @@ bool CTalvenorDoc::OnSaveDocument(const std::filesystem::path& pad) {
     const bool eigenBestand = !m_Bestandsnaam.empty() &&
                               std::filesystem::equivalent(pad, m_Bestandsnaam, onvergelijkbaar);
     if (!eigenBestand && IsAnderBestand(pad)) {
-        Melding(meldingNietOpgeslagen + pad.string() + "\n" + meldingGeenProfiel, std::string(),
-                platform::Icon::Error);
+        Melding(meldingNietOpgeslagen + platform::toPathText(pad) + "\n" + meldingGeenProfiel,
+                std::string(), platform::Icon::Error);
         return false;
     }
     try {
@@ -461,8 +471,8 @@ bool CTalvenorDoc::OnSaveDocument(const std::filesystem::path& pad) {
         platform::replaceFile(
             pad, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const std::exception& fout) {
-        Melding(meldingNietOpgeslagen + pad.string() + "\n" + fout.what(), std::string(),
-                platform::Icon::Error);
+        Melding(meldingNietOpgeslagen + platform::toPathText(pad) + "\n" + BestandsFoutReden(fout),
+                std::string(), platform::Icon::Error);
         return false;
     }
     m_Bestandsnaam = pad;

@@ -105,17 +105,44 @@ private:
 // off then leaves it, with the databases it names made by that start only.
 constexpr const char* verplaatsLijst = ".eerste-start-verplaatst";
 
-bool SchrijfLijst(const fs::path& bestand, const std::vector<std::string>& namen) {
+// 0, or the system's reason why the list was not written.
+int SchrijfLijst(const fs::path& bestand, const std::vector<std::string>& namen) {
     std::string tekst;
     for (const std::string& naam : namen)
         tekst += naam + "\n";
     const int descriptor = ::open(bestand.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (descriptor < 0)
-        return false;
-    const bool geschreven =
-        ::write(descriptor, tekst.data(), tekst.size()) == static_cast<ssize_t>(tekst.size()) &&
-        ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && geschreven;
+        return errno;
+    const ssize_t geschreven = ::write(descriptor, tekst.data(), tekst.size());
+    int reden = geschreven < 0 ? errno : 0;
+    if (reden == 0 && geschreven != static_cast<ssize_t>(tekst.size()))
+        reden = ENOSPC;
+    if (reden == 0 && ::fsync(descriptor) != 0)
+        reden = errno;
+    if (::close(descriptor) != 0 && reden == 0)
+        reden = errno;
+    return reden;
+}
+
+// What the create command said on stderr, its lines on one line; without a
+// word from it, how it ended.
+std::string CreateReden(const platform::ProcessOutcome& uitkomst) {
+    std::string reden;
+    std::size_t begin = 0;
+    while (begin < uitkomst.errors.size()) {
+        std::size_t einde = uitkomst.errors.find('\n', begin);
+        if (einde == std::string::npos)
+            einde = uitkomst.errors.size();
+        std::string regel = uitkomst.errors.substr(begin, einde - begin);
+        while (!regel.empty() && (regel.back() == '\r' || regel.back() == ' '))
+            regel.pop_back();
+        if (!regel.empty())
+            reden += (reden.empty() ? "" : "; ") + regel;
+        begin = einde + 1;
+    }
+    if (!reden.empty())
+        return platform::utf8ToCarriedWindows1252(reden);
+    return "het create commando eindigde met status " + std::to_string(uitkomst.code);
 }
 
 // What an earlier start broke off leaves: its working folders, the half
@@ -183,27 +210,27 @@ bool EersteStart::MaakOntbrekende(const fs::path& map) {
         return true;
 
     const std::string nietGemaakt = "De programma database kon niet gemaakt worden in " +
-                                    Tekst(map) + " (" + Tekst(m_CreateCommand) + ").";
+                                    Tekst(map) + " (" + Tekst(m_CreateCommand) + "): ";
     const WerkMap werk(map);
     if (werk.Pad().empty()) {
-        m_Fout = nietGemaakt;
+        m_Fout = nietGemaakt + std::strerror(errno) + ".";
         return false;
     }
-    int code = -1;
+    platform::ProcessOutcome uitkomst;
     try {
-        code = platform::run(
+        uitkomst = platform::runCollectingErrors(
             {"bash", {m_CreateCommand.string(), werk.Pad().string()}, {}, slot.Descriptor()});
     } catch (const platform::ProcessError& startFout) {
         m_Fout =
             "De programma database kon niet gemaakt worden: " + std::string(startFout.what()) + ".";
         return false;
     }
-    if (code != 0) {
-        m_Fout = nietGemaakt;
+    if (uitkomst.code != 0) {
+        m_Fout = nietGemaakt + CreateReden(uitkomst) + ".";
         return false;
     }
-    if (!SchrijfLijst(map / verplaatsLijst, ontbrekend)) {
-        m_Fout = nietGemaakt;
+    if (const int reden = SchrijfLijst(map / verplaatsLijst, ontbrekend); reden != 0) {
+        m_Fout = nietGemaakt + std::strerror(reden) + ".";
         return false;
     }
     slot.Vastleggen();

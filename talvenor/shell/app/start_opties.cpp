@@ -33,9 +33,10 @@ std::string Samengevoegd(Argumenten::const_iterator begin, Argumenten::const_ite
 TalvenorStartOpties TalvenorStartOpties::Lees(const Argumenten& systeemArgumenten) {
     // The system's bytes (UTF-8 as a rule) as the program's own text, every
     // letter and byte kept: a path goes back to the same bytes.
+    // A backslash is a letter of a name here: it stays one.
     Argumenten argumenten;
     for (const std::string& argument : systeemArgumenten)
-        argumenten.push_back(platform::pathTextFromSystemBytes(argument));
+        argumenten.push_back(platform::pathTextKeepingBackslashes(argument));
     TalvenorStartOpties opties;
     const auto zoek = [&argumenten](const char* optie) {
         return std::find(argumenten.begin(), argumenten.end(), optie);
@@ -65,7 +66,11 @@ TalvenorStartOpties TalvenorStartOpties::Lees(const Argumenten& systeemArgumente
         }
         return opties;
     }
-    if (zoek("/m") != argumenten.end() || zoek("\\m") != argumenten.end()) {
+    const auto zoekZoalsGegeven = [&systeemArgumenten](const char* optie) {
+        return std::find(systeemArgumenten.begin(), systeemArgumenten.end(), optie) !=
+               systeemArgumenten.end();
+    };
+    if (zoekZoalsGegeven("/m") || zoekZoalsGegeven("\\m")) {
         opties.m_bEditMainDatabase = true;
         return opties;
     }

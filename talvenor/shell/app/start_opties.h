@@ -28,7 +28,7 @@ struct TalvenorStartOpties {
 
     // From the arguments as the system gives them (its bytes, UTF-8 as a
     // rule); the texts read are the program's own (Windows-1252 with the
-    // letters it lacks and bytes that are no UTF-8 carried), so that a path
-    // names the same file again.
+    // letters it lacks, bytes that are no UTF-8 and backslashes carried), so
+    // that a path names the same file again.
     static TalvenorStartOpties Lees(const std::vector<std::string>& argumenten);
 };

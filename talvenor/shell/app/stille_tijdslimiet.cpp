@@ -70,15 +70,24 @@ void StilleTijdslimiet::Bewaak(std::chrono::steady_clock::time_point einde) {
     std::unique_lock<std::mutex> slot(m_Slot);
     if (m_Klaar.wait_until(slot, einde, [this] { return m_bBeeindigd; }))
         return;
+    Eindig(m_Afsluitcode, m_RegelBegin);
+}
+
+void StilleTijdslimiet::Stop(int afsluitcode, const std::string& regelBegin) {
+    const std::unique_lock<std::mutex> slot(m_Slot);
+    Eindig(afsluitcode, regelBegin);
+}
+
+void StilleTijdslimiet::Eindig(int afsluitcode, const std::string& regelBegin) {
     // The run's own thread may be anywhere: a save it is making goes, and none
     // lands after this; then only plain writes, and the end.
     platform::abandonSavesForExit();
-    const std::string regel = m_RegelBegin + m_Stap;
+    const std::string regel = regelBegin + m_Stap;
     const int log = ::open(m_Log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (log >= 0) {
         Schrijf(log, regel + "\n");
         ::close(log);
     }
     Schrijf(STDERR_FILENO, regel + m_LogVerwijzing + "\n");
-    std::_Exit(m_Afsluitcode);
+    std::_Exit(afsluitcode);
 }

@@ -30,9 +30,15 @@ public:
     // The step the run is in now, as the line names it ("het inlezen van de invoer").
     void Stap(std::string stap);
     void Beeindig();
+    // Ends the program now for another reason (a stop signal), as the limit
+    // would: the save under way removed, a line that begins with
+    // `regelBegin` and names the step, the exit status.
+    [[noreturn]] void Stop(int afsluitcode, const std::string& regelBegin);
 
 private:
     void Bewaak(std::chrono::steady_clock::time_point einde);
+    // With m_Slot held.
+    [[noreturn]] void Eindig(int afsluitcode, const std::string& regelBegin);
 
     const int m_Afsluitcode;
     const std::string m_RegelBegin;

@@ -12,9 +12,11 @@
 #include <utility>
 
 #include "platform/atomic_file.h"
+#include "platform/components/component_loader.h"
 #include "platform/control_characters.h"
 #include "platform/file_error.h"
 #include "platform/log_message_sink.h"
+#include "platform/odbc_configuration.h"
 #include "platform/password_mask.h"
 #include "platform/paths.h"
 #include "platform/progress.h"
@@ -43,6 +45,10 @@ namespace {
 
 const char* const veltoVersie = "4.3.7";
 const char* const quorvinVersie = "1.5";
+// What the settings store and the plug-in registry lock their files with.
+const char* const lockEinde = ".lock";
+// The files SQLite keeps beside a database while it writes it.
+const char* const sqliteBijbestanden[] = {"-journal", "-wal", "-shm"};
 
 bool HeeftBeeldscherm() {
     for (const char* naam : {"DISPLAY", "WAYLAND_DISPLAY"})
@@ -170,6 +176,12 @@ bool CTalvenorApp::InitInstance() {
                              std::to_string(limiet.count()) + " s verstreek tijdens "),
             m_Omgeving.logBestand, LogVerwijzing());
         m_pTijdslimiet->Stap("het opstarten (programma database en definities)");
+        m_pStopSignalen = std::make_unique<platform::StopSignalWatch>([this](int signaal) {
+            m_pTijdslimiet->Stop(
+                platform::StopSignalWatch::exitStatusFor(signaal),
+                StilleRegelTekst(m_Opties.m_strSilentOutput + " is niet geschreven: gestopt door " +
+                                 platform::StopSignalWatch::nameOf(signaal) + " tijdens "));
+        });
         std::error_code fout;
         std::filesystem::create_directories(m_Omgeving.logBestand.parent_path(), fout);
         m_Log.open(m_Omgeving.logBestand, std::ios::app);
@@ -279,18 +291,35 @@ int CTalvenorApp::Voer() {
 }
 
 int CTalvenorApp::StilFout(int code, const std::string& tekst) {
+    m_pStopSignalen.reset();
     m_pTijdslimiet->Beeindig();
     StilleRegel(tekst);
     return code;
 }
 
 std::vector<std::filesystem::path> CTalvenorApp::EigenBestanden() const {
-    std::vector<std::filesystem::path> bestanden = {m_Omgeving.logBestand,
-                                                    m_Omgeving.instellingen->file()};
+    const std::filesystem::path& instellingen = m_Omgeving.instellingen->file();
+    const std::filesystem::path& pluginRegister =
+        platform::ComponentLoader::forProcess().registryFile();
+    std::vector<std::filesystem::path> bestanden = {
+        m_Omgeving.logBestand, instellingen, instellingen.string() + lockEinde, pluginRegister,
+        pluginRegister.string() + lockEinde};
     for (const std::string& bron : {m_pOpstart->GetPrimaryDSN(), m_pOpstart->GetSecondaryDSN()})
         if (const std::string database = ProgramDatabaseSource(bron).SQLiteFile();
-            !database.empty())
-            bestanden.push_back(platform::toNativePath(database));
+            !database.empty()) {
+            const std::filesystem::path pad = platform::toNativePath(database);
+            bestanden.push_back(pad);
+            for (const char* bijbestand : sqliteBijbestanden)
+                bestanden.push_back(pad.string() + bijbestand);
+        }
+    for (const std::filesystem::path& odbc : platform::odbcConfigurationFiles())
+        bestanden.push_back(odbc);
+    std::error_code fout;
+    for (std::filesystem::recursive_directory_iterator
+             item(m_Omgeving.createCommando.parent_path(), fout),
+         einde;
+         !fout && item != einde; item.increment(fout))
+        bestanden.push_back(item->path());
     return bestanden;
 }
 
@@ -318,6 +347,8 @@ int CTalvenorApp::VoerStil() {
                                             platform::toPathText(*eigen) + ")");
     if (const std::string reden = SchrijfFout(uitvoer); !reden.empty())
         return StilFout(stilExportFout, nietGeschreven + ": " + reden);
+    // What runs killed before left there; a run still writing keeps its own.
+    platform::removeStaleTemporaryFilesBeside(platform::toNativePath(uitvoer));
     const std::string& profielTekst = m_Opties.m_strProfielTekst;
     if (stille_profieltekst::IsInvoer(profielTekst, uitvoer))
         return StilFout(stilExportFout, nietGeschreven + ": het is ook de invoer");
@@ -353,6 +384,7 @@ int CTalvenorApp::VoerStil() {
         StilleRegel(fout);
     m_pTijdslimiet->Stap("het tekenen en schrijven van de tekening");
     const int uitkomst = wachten.exec();
+    m_pStopSignalen.reset();
     m_pTijdslimiet->Beeindig();
     if (uitkomst == stilGelukt)
         return stilGelukt;

@@ -9,6 +9,7 @@
 
 #include "platform/message_sink.h"
 #include "platform/settings_store.h"
+#include "platform/stop_signals.h"
 #include "talvenor/document/talvenor_services.h"
 #include "talvenor/shell/app/start_opties.h"
 #include "talvenor/views/profiel/profiel_menus.h"
@@ -100,4 +101,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     // A silent start's limit on its whole run.
     std::unique_ptr<StilleTijdslimiet> m_pTijdslimiet;
+    // Until its outcome is known, a stop signal ends a silent start as the
+    // limit does; after the limit, so that it goes first.
+    std::unique_ptr<platform::StopSignalWatch> m_pStopSignalen;
 };

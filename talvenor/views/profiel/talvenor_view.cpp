@@ -23,6 +23,7 @@
 #include "platform/painter/painter_device_context.h"
 #include "platform/recording_device_context.h"
 #include "platform/settings_store.h"
+#include "platform/text.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/message_box_sink.h"
@@ -137,9 +138,9 @@ CTalvenorView::~CTalvenorView() = default;
 
 std::optional<std::string> CTalvenorView::StilleDxfNaam(const std::string& uitvoer) {
     const std::size_t punt = uitvoer.rfind('.');
-    if (punt == std::string::npos || uitvoer.compare(punt + 1, std::string::npos, "dxf") != 0)
+    if (punt == std::string::npos || platform::toLower(uitvoer.substr(punt + 1)) != "dxf")
         return std::nullopt;
-    return uitvoer.substr(0, punt) + ".dxf";
+    return uitvoer;
 }
 
 // --- the document and the frame ---

@@ -57,7 +57,7 @@ public:
     ~CTalvenorView() override;
 
     // The DXF file a silent start with this output text writes: the text
-    // itself when the part behind its last dot is exactly "dxf".
+    // itself when the part behind its last dot is "dxf" in any case.
     static std::optional<std::string> StilleDxfNaam(const std::string& uitvoer);
 
     // --- what the frame calls ---

@@ -59,6 +59,23 @@ TEST_F(TalvenorVensterTest, AFileThatIsNoUtf8OpenedWithOIsOpenedByItsBytes) {
     EXPECT_EQ(Frame().GetChildFrames()[0]->GetDocument().GetBestandsnaam(), bestand);
 }
 
+// A file -o names that is not there, in any letters or with a backslash in
+// its name: the box names it in the system's letters.
+TEST_F(TalvenorVensterTest, AMissingFileOpenedWithOIsNamedInItsOwnLetters) {
+    for (const std::string& naam : {lodz + "/weg " + e + ".tlv", std::string("weg\\in.tlv")}) {
+        SCOPED_TRACE(naam);
+        ModalScript script;
+        script.answer(platform::AnswerOk);
+        const fs::path bestand = folder.file(naam);
+        Start({"-o", bestand.string()});
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_NE(script.shown()[0].find(bestand.string() + "\n"), std::string::npos)
+            << script.shown()[0];
+        EXPECT_TRUE(Frame().GetChildFrames().empty());
+        app.reset();
+    }
+}
+
 TEST_F(TalvenorVensterTest, AFileInAnyLettersOpenedWithOIsRememberedByItsName) {
     Start();
     CChildFrame* frame = MaakProfiel();

@@ -110,11 +110,12 @@ TEST(MuisUitlezing, LongTooltipsAreCut) {
     EXPECT_EQ(TooltipTekst(""), "");
 }
 
-TEST(StilleExport, OnlyAnOutputTextEndingInLowerCaseDxfNamesADrawing) {
+TEST(StilleExport, OnlyAnOutputTextEndingInDxfOfAnyCaseNamesADrawing) {
     EXPECT_EQ(CTalvenorView::StilleDxfNaam("uit.dxf"), "uit.dxf");
     EXPECT_EQ(CTalvenorView::StilleDxfNaam("/tmp/map.v2/profiel.1.dxf"),
               "/tmp/map.v2/profiel.1.dxf");
-    EXPECT_EQ(CTalvenorView::StilleDxfNaam("uit.DXF"), std::nullopt);
+    EXPECT_EQ(CTalvenorView::StilleDxfNaam("UP.DXF"), "UP.DXF");
+    EXPECT_EQ(CTalvenorView::StilleDxfNaam("uit.Dxf"), "uit.Dxf");
     EXPECT_EQ(CTalvenorView::StilleDxfNaam("uit.dxf.txt"), std::nullopt);
     EXPECT_EQ(CTalvenorView::StilleDxfNaam("dxf"), std::nullopt);
 }

@@ -1,0 +1,76 @@
+#include "platform/stop_signals.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+constexpr std::array<int, 3> stopSignals = {SIGTERM, SIGINT, SIGHUP};
+// Written by the destructor: the watch ends.
+constexpr unsigned char watchEnds = 0;
+
+// Where the signal handler passes a signal on; -1 while no watch lives.
+std::atomic<int> signalPipe{-1};
+
+// Only what is safe in a signal handler: one write, errno kept.
+void passOn(int signal) {
+    const int savedError = errno;
+    const unsigned char byte = static_cast<unsigned char>(signal);
+    if (const int pipe = signalPipe.load(); pipe >= 0) [[maybe_unused]]
+        const ssize_t written = ::write(pipe, &byte, 1);
+    errno = savedError;
+}
+
+} // namespace
+
+StopSignalWatch::StopSignalWatch(std::function<void(int)> onStop) : onStop_(std::move(onStop)) {
+    if (::pipe2(pipe_, O_CLOEXEC) != 0)
+        return;
+    // A signal never holds up its handler, whatever the watch is doing.
+    ::fcntl(pipe_[1], F_SETFL, O_NONBLOCK);
+    signalPipe.store(pipe_[1]);
+    watcher_ = std::thread([this] { watch(); });
+    struct sigaction action {};
+    action.sa_handler = passOn;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (std::size_t index = 0; index < stopSignals.size(); ++index)
+        ::sigaction(stopSignals[index], &action, &previous_[index]);
+}
+
+StopSignalWatch::~StopSignalWatch() {
+    if (!watcher_.joinable())
+        return;
+    for (std::size_t index = 0; index < stopSignals.size(); ++index)
+        ::sigaction(stopSignals[index], &previous_[index], nullptr);
+    signalPipe.store(-1);
+    const unsigned char end = watchEnds;
+    [[maybe_unused]] const ssize_t written = ::write(pipe_[1], &end, 1);
+    watcher_.join();
+    ::close(pipe_[0]);
+    ::close(pipe_[1]);
+}
+
+std::string StopSignalWatch::nameOf(int signal) {
+    const char* abbreviation = ::sigabbrev_np(signal);
+    return abbreviation ? std::string("SIG") + abbreviation : "signal " + std::to_string(signal);
+}
+
+void StopSignalWatch::watch() {
+    for (;;) {
+        unsigned char signal = watchEnds;
+        const ssize_t read = ::read(pipe_[0], &signal, 1);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0 || signal == watchEnds)
+            return;
+        onStop_(signal);
+    }
+}
+
+} // namespace platform

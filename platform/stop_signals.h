@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include <signal.h>
+
+namespace platform {
+
+// SIGTERM, SIGINT and SIGHUP end a program on the spot, leaving what it was
+// writing half done. While a watch lives, they are taken on a thread of its
+// own instead, where `onStop` runs with the signal: it removes what the
+// program was writing, says where it stopped and ends the program. One watch
+// at a time; the signals' earlier actions come back when it goes.
+class StopSignalWatch {
+public:
+    explicit StopSignalWatch(std::function<void(int signal)> onStop);
+    ~StopSignalWatch();
+    StopSignalWatch(const StopSignalWatch&) = delete;
+    StopSignalWatch& operator=(const StopSignalWatch&) = delete;
+
+    // "SIGTERM" and the like.
+    static std::string nameOf(int signal);
+    // The exit status of a program that a signal ended, as a shell gives it.
+    static int exitStatusFor(int signal) { return 128 + signal; }
+
+private:
+    void watch();
+
+    std::function<void(int)> onStop_;
+    int pipe_[2] = {-1, -1};
+    std::array<struct sigaction, 3> previous_{};
+    std::thread watcher_;
+};
+
+} // namespace platform

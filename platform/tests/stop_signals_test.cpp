@@ -1,0 +1,44 @@
+#include "platform/stop_signals.h"
+
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::StopSignalWatch;
+
+// Each stop signal reaches the watch's own thread instead of ending the program.
+TEST(StopSignalWatch, TakesEachStopSignalOnAThreadOfItsOwn) {
+    std::mutex lock;
+    std::condition_variable arrived;
+    int received = 0;
+    std::thread::id on;
+    StopSignalWatch watch([&](int signal) {
+        const std::lock_guard<std::mutex> held(lock);
+        received = signal;
+        on = std::this_thread::get_id();
+        arrived.notify_all();
+    });
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        std::unique_lock<std::mutex> held(lock);
+        received = 0;
+        held.unlock();
+        ASSERT_EQ(0, std::raise(signal));
+        held.lock();
+        ASSERT_TRUE(arrived.wait_for(held, std::chrono::seconds(60), [&] { return received; }));
+        EXPECT_EQ(signal, received);
+        EXPECT_NE(std::this_thread::get_id(), on);
+    }
+}
+
+TEST(StopSignalWatch, NamesTheSignalAndTheStatusAShellGives) {
+    EXPECT_EQ("SIGTERM", StopSignalWatch::nameOf(SIGTERM));
+    EXPECT_EQ("SIGHUP", StopSignalWatch::nameOf(SIGHUP));
+    EXPECT_EQ(143, StopSignalWatch::exitStatusFor(SIGTERM));
+}
+
+} // namespace
