@@ -12,6 +12,10 @@ namespace {
 
 constexpr int connectOdbcVersion = 2;
 constexpr const char* missingFileMessage = "Het databasebestand bestaat niet: ";
+constexpr const char* serverAddressMessage =
+    " is een adres van velto-server, en een programma database wordt niet via velto-server "
+    "bereikt: geef een ODBC-gegevensbron van deze computer op (voor een gedeelde centrale "
+    "database op PostgreSQL een psqlODBC-gegevensbron in odbc.ini)";
 
 // A driver message on one log line: its line ends become " - ", tabs blanks.
 std::string logValue(const std::string& message) {
@@ -42,6 +46,13 @@ void kzlClass_LoggingSetManager::LogConnectionError(const std::string& message) 
 
 int kzlClass_LoggingSetManager::ConnectSource(const ProgramDatabaseSource& source) {
     connectError_.clear();
+    // The connect step takes no server address apart: the driver would only
+    // say that no such data source exists.
+    if (source.NamesServer()) {
+        connectError_ = "\"" + source.Shown() + "\"" + serverAddressMessage;
+        LogConnectionError(connectError_);
+        return 0;
+    }
     // The SQLite driver would make a missing file of a data source anew, empty.
     if (const std::optional<std::string> missingFile = source.MissingSQLiteFile()) {
         connectError_ = missingFileMessage + *missingFile;

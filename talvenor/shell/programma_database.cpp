@@ -56,7 +56,8 @@ void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
         connectionError_ = GetConnectError();
         if (messages_)
             messages_->show("Kan geen verbinding maken met de\nsecundaire programma database (" +
-                                source.Shown() + ")",
+                                source.Shown() + ")" +
+                                (connectionError_.empty() ? "" : "\n\n" + connectionError_),
                             "", platform::Buttons::Ok, platform::Icon::Error);
         Exit();
         return;

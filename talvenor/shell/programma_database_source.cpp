@@ -189,6 +189,18 @@ std::string ProgramDatabaseSource::Shown() const {
     return parts.user + "/" + passwordMask + "@" + platform::maskPasswords(parts.name);
 }
 
+bool ProgramDatabaseSource::NamesServer() const {
+    if (isFile_ || !readable_ || name_.empty())
+        return false;
+    const std::size_t colon = name_.rfind(':');
+    const bool port = colon != std::string::npos && colon + 1 < name_.size() &&
+                      std::all_of(name_.begin() + static_cast<std::ptrdiff_t>(colon) + 1,
+                                  name_.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!port && name_.find('@') == std::string::npos)
+        return false;
+    return DataSourceSetting(name_, driverKey).empty();
+}
+
 bool ProgramDatabaseSource::IsSQLiteDataSource() const {
     if (isFile_ || !readable_)
         return false;

@@ -39,6 +39,11 @@ public:
     // The SQLite database file the source names, as it names it; empty for
     // any other source.
     std::string SQLiteFile() const;
+    // Whether the data-source name is a velto-server address ("NAME@host:port",
+    // "host:port") rather than a data source of this computer: a program
+    // database is reached only through a data source here. A data source
+    // that odbc.ini does name so is taken as one.
+    bool NamesServer() const;
     // For a data-source name of the SQLite driver whose database file does
     // not exist (the driver would make an empty one): that file's name, as
     // the data source gives it. Nothing for any other source.

@@ -230,17 +230,23 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
     // Nobody to ask: the local database is used as it is.
     if (!isConnected_ || !messages_)
         return;
-    kzlClass_LoggingSetManager central("", nullptr, 1, maximumCentralQueries,
-                                       GetErrorsInMessageboxes(), GetLogFile(), 0);
+    // The connect's own failures go into the one box below, with its reason.
+    kzlClass_LoggingSetManager central("", nullptr, 1, maximumCentralQueries, 0, GetLogFile(), 0);
     central.SetMessageSink(GetMessageSink());
     const ProgramDatabaseSource source(centralSource_);
     // Locked, it is waited for once, as the local database is.
-    if (!WaitUntilReadable(source, messages_).empty() || !central.ConnectSource(source)) {
+    std::string reason = WaitUntilReadable(source, messages_);
+    const bool connected = reason.empty() && central.ConnectSource(source);
+    if (!connected) {
+        if (reason.empty())
+            reason = central.GetConnectError();
         messages_->show("Kan geen verbinding maken met de centrale database!\r\n\r\nDe lokale "
-                        "database kan nu niet gesynchroniseerd worden.",
+                        "database kan nu niet gesynchroniseerd worden." +
+                            (reason.empty() ? std::string() : "\r\n\r\n" + reason),
                         "", platform::Buttons::Ok, platform::Icon::Warning);
         return;
     }
+    central.SetErrorsInMessageboxes(GetErrorsInMessageboxes());
     CheckVersions(&central);
 
     const std::string synchronised =

@@ -61,6 +61,18 @@ TEST_F(NewPostgresProgramDatabases, RefuseARowThatRefersToNothing) {
                  std::runtime_error);
 }
 
+// A department shares one central database; each workstation makes its own
+// local one.
+TEST(PostgresCreateCommand, MakesTheCentralDatabaseAloneWhenGivenOne) {
+    const PostgresCluster central = PostgresCluster::freshDatabase("programdb_only_main");
+    ASSERT_EQ(program_database_check::runCreateCommand({"--postgres", central.conninfo()}), 0);
+    OdbcSession database(OdbcEnvironment::postgresConnectionString(central));
+    EXPECT_NE(database.value("SELECT waarde FROM s_database WHERE parameter = 'databaseID'"), "");
+    EXPECT_EQ(database.value("SELECT count(*) FROM s_database WHERE parameter = 'sync_databaseID'"),
+              "0");
+    EXPECT_NE(database.value("SELECT count(*) FROM rorudoz"), "0");
+}
+
 TEST(PostgresCreateCommand, MakesNeitherDatabaseWhenTheSecondOneFails) {
     const PostgresCluster central = PostgresCluster::freshDatabase("programdb_half_main");
     PostgresCluster missing = PostgresCluster::running();

@@ -80,10 +80,12 @@ bool ReadingFrame::Open() {
 }
 
 bool ReadingFrame::Stap() {
-    if (m_bGeannuleerd)
+    if (m_bGeannuleerd || m_bAfgebroken)
         return false;
     if (m_Volgende < m_Aantal) {
         m_Stappen.LeesObject(m_Volgende, *this);
+        if (m_bAfgebroken)
+            return false;
         ++m_Volgende;
         if (m_pWeergave)
             m_pWeergave->ZetVoortgang(m_Aantal, m_Volgende);
@@ -92,6 +94,13 @@ bool ReadingFrame::Stap() {
         return true;
     m_Status = m_Aantal > 0 && m_Mislukt == m_Aantal ? statusFout : template_status::ok;
     return false;
+}
+
+void ReadingFrame::Afbreken(const std::string& reden) {
+    m_bAfgebroken = true;
+    m_Status = statusFout;
+    if (m_pUi)
+        m_pUi->show(reden, {}, platform::Buttons::Ok, platform::Icon::Error);
 }
 
 bool ReadingFrame::VraagAnnuleren() {

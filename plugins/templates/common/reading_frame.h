@@ -110,6 +110,9 @@ public:
     // The object being read could not be read (the steps list it in their
     // report); when not one object could be read the status becomes 2.
     void Mislukt() { ++m_Mislukt; }
+    // Nothing more can be read (the source went away): the reason is shown,
+    // no further object is read and the status becomes 2.
+    void Afbreken(const std::string& reden);
     void ZetTekst(int veld, const std::string& tekst);
     void Verversen();
 
@@ -125,6 +128,7 @@ private:
     std::vector<kzlClass_Datadefinitie*> m_Gekozen;
     std::int32_t m_Status = statusNietGestart;
     bool m_bGeannuleerd = false;
+    bool m_bAfgebroken = false;
     int m_Volgende = 0;
     int m_Aantal = 0;
     int m_Mislukt = 0;

@@ -99,8 +99,10 @@ void TalvenorTemplate::Lees(TemplateInitObj& record, ImportContext* basis,
         record.status = ReadingFrame::statusNietGestart;
         return;
     }
-    if (!VraagOmLogin() && !TestTarvikLogin(context->login, nullptr))
-        setObj(talvenor_template::set_tag::askForLogin, nullptr);
+    if (!ControleerLoginVoorLezen(context->login)) {
+        record.status = template_status::cancelled;
+        return;
+    }
     if (VraagOmLogin()) {
         setObj(talvenor_template::set_tag::noLogin, nullptr);
         const std::optional<TarvikLogin> login = TarvikUi().login(TarvikLogin{});
@@ -115,6 +117,8 @@ void TalvenorTemplate::Lees(TemplateInitObj& record, ImportContext* basis,
         record.status = template_status::cancelled;
         return;
     }
+    // A failed statement is told once, with its reason, by the reading itself.
+    verbinding->SetErrorsInMessageboxes(0);
     TarvikSetLezer lezer(*verbinding, context->sectieSet, context->selectieSet);
     ReadingFrame kader(kaart, Datadefinities(), lezer);
     record.status = TarvikUi().runReading(kader);

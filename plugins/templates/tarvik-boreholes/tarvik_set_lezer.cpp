@@ -61,8 +61,13 @@ std::optional<std::string> TarvikSetLezer::Open(ReadingFrame& kader) {
                                               : "SELECT object_dbk FROM select_set_object  WHERE "
                                                 "select_set_dbk = " +
                                                     id);
-    if (objecten.Mislukt())
-        return std::string("De objecten van de gekozen set konden niet worden gelezen.");
+    if (objecten.Mislukt()) {
+        const std::string reden = TarvikLaatsteFout(m_Verbinding);
+        if (std::optional<std::string> verbroken = TarvikVerbindingVerbroken(m_Verbinding))
+            return verbroken;
+        return "De objecten van de gekozen set konden niet worden gelezen" +
+               (reden.empty() ? std::string(".") : ": " + reden);
+    }
     for (; !objecten.Eind(); objecten.Volgende())
         m_Objecten.push_back(objecten.Tekst("object_dbk"));
     if (m_Objecten.empty()) {
@@ -115,7 +120,14 @@ void TarvikSetLezer::LeesObject(int index, ReadingFrame& kader) {
         else
             LeesBoringKolommen(m_Verbinding, object, kader);
     } catch (const TarvikLeesFout& fout) {
+        const std::string reden = TarvikLaatsteFout(m_Verbinding);
+        // Gone, no later object can be read either.
+        if (const std::optional<std::string> verbroken = TarvikVerbindingVerbroken(m_Verbinding)) {
+            kader.Afbreken(*verbroken);
+            return;
+        }
         m_Verslag += "Object '" + object.id + "' kon niet worden gelezen (" + fout.what() +
+                     (reden.empty() ? "" : ": " + reden) +
                      ").\r\nHet object wordt overgeslagen.\r\n";
         kader.Mislukt();
         return;

@@ -1,6 +1,7 @@
 #include "plugins/templates/tarvik-common/tarvik_query.h"
 
 #include "framework/helpers/conversion_helpers.h"
+#include "platform/password_mask.h"
 #include "velto/set_manager.h"
 
 #include <cctype>
@@ -36,6 +37,32 @@ std::string TarvikQuery::Tekst(long index) const {
 
 int TarvikQuery::Geheel(const std::string& kolom) const {
     return StrToInt(Tekst(kolom));
+}
+
+std::string TarvikLaatsteFout(kzlClass_SetManager& verbinding) {
+    const kzlClass_Database* database = verbinding.GiveDatabaselink();
+    return database ? platform::maskPasswords(database->GetLastError().message) : std::string();
+}
+
+std::optional<std::string> TarvikVerbindingVerbroken(kzlClass_SetManager& verbinding) {
+    kzlClass_Database* database = verbinding.GiveDatabaselink();
+    if (!database || !database->IsOpen())
+        return std::string("De verbinding met de Tarvik database is verbroken.");
+    std::string fout;
+    if (kzlClass_EmptyRecordset* antwoord = verbinding.Query(
+            IsOracle(verbinding) ? "SELECT 1 FROM dual" : "SELECT 1", 0, &fout, 0)) {
+        verbinding.CloseQuery(antwoord);
+        return std::nullopt;
+    }
+    std::string host;
+    long poort = 0;
+    if (database->GetAPI()->GetRemoteExecute(&host, &poort, nullptr))
+        return "De verbinding met velto-server op " + host + ":" + std::to_string(poort) +
+               " is verbroken: de server antwoordt niet meer.";
+    const std::string reden =
+        fout.empty() ? TarvikLaatsteFout(verbinding) : platform::maskPasswords(fout);
+    return "De verbinding met de Tarvik database is verbroken" +
+           (reden.empty() ? std::string(".") : ": " + reden);
 }
 
 bool IsOracle(kzlClass_SetManager& verbinding) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 class kzlClass_EmptyRecordset;
@@ -33,6 +34,15 @@ private:
     kzlClass_SetManager& m_Verbinding;
     kzlClass_EmptyRecordset* m_pRecordset;
 };
+
+// Why the connection no longer answers (velto-server or the database went
+// away, the connection was broken), after a statement failed; nothing when
+// it still answers and the statement failed for a reason of its own.
+std::optional<std::string> TarvikVerbindingVerbroken(kzlClass_SetManager& verbinding);
+
+// The driver's reason of the connection's last failed call, passwords
+// masked; empty when it gave none.
+std::string TarvikLaatsteFout(kzlClass_SetManager& verbinding);
 
 // Whether the statements must be written for Oracle (the Tarvik database's
 // own kind); otherwise they are standard SQL for SQLite and PostgreSQL.

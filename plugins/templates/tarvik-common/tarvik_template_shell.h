@@ -23,13 +23,23 @@ protected:
     // that login does not connect.
     std::optional<std::string> LoginUitStartTekst(const std::string& invoer, TarvikLogin& login);
     // Asks the login when the template must, filled with the login; false
-    // when the user cancelled.
+    // when the user cancelled. Without windows nobody can log in: a login
+    // that did not connect is then refused with its reason.
     bool VraagLoginAlsNodig(TarvikLogin& login);
-    // The connection of the login; null after "Inloggen mislukt!".
+    // Before reading: whether the login still connects; when it does not,
+    // the login dialog is to be asked for, or without windows the login is
+    // refused with its reason (false).
+    bool ControleerLoginVoorLezen(const TarvikLogin& login);
+    // The connection of the login; null after "Inloggen mislukt!" with the
+    // reason.
     std::unique_ptr<kzlClass_ExtSetManager> Verbind(const TarvikLogin& login);
 
 private:
+    void WeigerLogin(const std::string& reden);
+
     TarvikUserInterface& m_Ui;
+    // Why the last login tried did not connect; empty when it did.
+    std::string m_LoginFout;
 };
 
 // The refusal of a Velto library of another interface version; nothing when

@@ -30,6 +30,9 @@ class TarvikUserInterface : public TemplateUserInterface {
 public:
     // The login dialog, filled with the login; OK only once the login connects.
     virtual std::optional<TarvikLogin> login(const TarvikLogin& login) = 0;
+    // Whether the dialogs can be shown at all; without windows a login that
+    // does not connect ends the import with its reason.
+    virtual bool canShowDialogs() { return true; }
     virtual std::optional<TarvikSetKeuze> chooseSet(kzlClass_SetManager& verbinding) = 0;
     virtual std::optional<TarvikSonderingKeuze> chooseSounding(kzlClass_SetManager& verbinding) = 0;
     // The notification-area icon of a connection to the Tarvik database;
@@ -56,6 +59,7 @@ public:
     std::int32_t runReading(ReadingFrame& frame) override { return silent_.runReading(frame); }
     void showReport(const std::string& text) override { silent_.showReport(text); }
     std::optional<TarvikLogin> login(const TarvikLogin&) override { return std::nullopt; }
+    bool canShowDialogs() override { return false; }
     std::optional<TarvikSetKeuze> chooseSet(kzlClass_SetManager&) override { return std::nullopt; }
     std::optional<TarvikSonderingKeuze> chooseSounding(kzlClass_SetManager&) override {
         return std::nullopt;

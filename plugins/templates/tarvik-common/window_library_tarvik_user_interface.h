@@ -18,6 +18,7 @@ public:
     std::optional<TarvikLogin> login(const TarvikLogin& login) override {
         return windows().login(login);
     }
+    bool canShowDialogs() override { return windows().canShowDialogs(); }
     std::optional<TarvikSetKeuze> chooseSet(kzlClass_SetManager& verbinding) override {
         return windows().chooseSet(verbinding);
     }

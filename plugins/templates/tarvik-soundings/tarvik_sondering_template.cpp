@@ -107,9 +107,11 @@ void TalvenorTemplate::Lees(TemplateInitObj& record, ImportContext* basis,
         if (const std::optional<TarvikLogin> login = TarvikUi().login(TarvikLogin{}))
             context->login = *login;
     }
-    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(context->login);
-    verbinding->SetMessageSink(&TarvikUi());
-    verbinding->SetTaskbarIcon(TarvikUi().taskbarIcon());
+    const std::unique_ptr<kzlClass_ExtSetManager> verbinding = Verbind(context->login);
+    if (!verbinding) {
+        record.status = template_status::cancelled;
+        return;
+    }
     TarvikSonderingLezer lezer(*verbinding, context->id);
     ReadingFrame kader(kaart, Datadefinities(), lezer);
     record.status = TarvikUi().runReading(kader);

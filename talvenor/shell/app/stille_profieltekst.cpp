@@ -103,8 +103,10 @@ bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer) {
 std::string InvoerFout(const std::string& profielTekst, const std::string& laatsteMelding) {
     const Invoer invoer = DeelInvoer(profielTekst);
     const std::string naam = "de invoer \"" + invoer.eerste + "\"";
+    // A database template's input is a login, not a file to name.
     if (!laatsteMelding.empty())
-        return naam + " is niet ingelezen: " + EenRegel(laatsteMelding);
+        return (IsBestand(invoer.eerste) ? naam : std::string("de invoer")) +
+               " is niet ingelezen: " + EenRegel(laatsteMelding);
     if (invoer.eerste.empty())
         return "er is geen invoer gegeven";
     if (!IsBestand(invoer.eerste))

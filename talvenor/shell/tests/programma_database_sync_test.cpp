@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr const char* noCentralConnection =
+    "Kan geen verbinding maken met de centrale database!\r\n\r\nDe lokale database kan nu "
+    "niet gesynchroniseerd worden.";
+
 using testsupport::OdbcEnvironment;
 using testsupport::OdbcSession;
 
@@ -200,9 +204,11 @@ TEST_F(SyncTest, NeverShowsOrLogsTheCentralPassword) {
     messages.script(platform::AnswerOk);
     synchronise("jan/geheim@no_such_source");
     ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].text, "Kan geen verbinding maken met de centrale database!\r\n"
-                                        "\r\nDe lokale database kan nu niet gesynchroniseerd "
-                                        "worden.");
+    // One box, with the driver's reason after the sentence.
+    EXPECT_EQ(messages.boxes()[0].text,
+              std::string(noCentralConnection) +
+                  "\r\n\r\n[unixODBC][Driver Manager]Data source name not found and no default "
+                  "driver specified");
     messages.script(platform::AnswerYes);
     synchronise("jan/geheim@talvenor_main");
     EXPECT_EQ(local().value(synctest::syncedQuery), synctest::newCentralIdentity);
@@ -240,8 +246,7 @@ TEST_F(SyncTest, ALockedCentralDatabaseIsWaitedForOnceAndLeftAlone) {
         unsetenv("VARNHOLT_DATABASE_WAIT");
     ASSERT_EQ(messages.boxes().size(), 2u);
     for (const platform::MessageBox& box : messages.boxes())
-        EXPECT_EQ(box.text, "Kan geen verbinding maken met de centrale database!\r\n"
-                            "\r\nDe lokale database kan nu niet gesynchroniseerd worden.");
+        EXPECT_EQ(box.text.rfind(noCentralConnection, 0), 0u) << box.text;
     EXPECT_GE(shortDuration, shortWait);
     EXPECT_GE(longDuration, longWait);
     EXPECT_LT(longDuration - shortDuration, (longWait - shortWait) * 3 / 2);

@@ -53,6 +53,8 @@ protected:
             .value(identityQuery);
     }
     std::string log() const { return testsupport::TemporaryFolder::read(logFile()); }
+    // A box's text before the driver's reason that follows it.
+    static std::string head(const std::string& text) { return text.substr(0, text.find("\n\n")); }
 
     platform::RecordingMessageSink messages;
 };
@@ -88,8 +90,8 @@ TEST_F(ProgrammaDatabaseTest, NeverLogsOrShowsAPassword) {
     for (auto* database : {connected.get(), failed.get()})
         EXPECT_EQ(database->GetSessionLog().find("geheim"), std::string::npos);
     ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].text, "Kan geen verbinding maken met de\nsecundaire "
-                                        "programma database (jan/****@no_such_source)");
+    EXPECT_EQ(head(messages.boxes()[0].text), "Kan geen verbinding maken met de\nsecundaire "
+                                              "programma database (jan/****@no_such_source)");
 }
 
 TEST_F(ProgrammaDatabaseTest, NeverLogsOrShowsAPasswordHoweverTheLoginIsWritten) {
@@ -108,9 +110,10 @@ TEST_F(ProgrammaDatabaseTest, NeverLogsOrShowsAPasswordHoweverTheLoginIsWritten)
         auto failed = module(c.source);
         EXPECT_EQ(failed->IsConnected(), 0) << c.source;
         ASSERT_EQ(messages.boxes().size(), shownBefore + 1) << c.source;
-        EXPECT_EQ(messages.boxes().back().text,
+        EXPECT_EQ(head(messages.boxes().back().text),
                   "Kan geen verbinding maken met de\nsecundaire programma database (" + c.shown +
                       ")");
+        EXPECT_EQ(messages.boxes().back().text.find("heim"), std::string::npos) << c.source;
         EXPECT_EQ(failed->GetSessionLog().find("heim"), std::string::npos) << c.source;
     }
     EXPECT_EQ(log().find("heim"), std::string::npos) << log();
@@ -125,7 +128,9 @@ TEST_F(ProgrammaDatabaseTest, DataSourceOfAMissingSQLiteFileIsAFailedConnection)
     EXPECT_EQ(database->IsReadOnly(), 1);
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].text,
-              "Kan geen verbinding maken met de\nsecundaire programma database (talvenor_user)");
+              "Kan geen verbinding maken met de\nsecundaire programma database (talvenor_user)\n\n"
+              "Het databasebestand bestaat niet: " +
+                  missing.string());
     EXPECT_FALSE(std::filesystem::exists(missing));
     EXPECT_NE(log().find("Connection Error\tDSN=\tStatus=Failed\tMessage=Het databasebestand "
                          "bestaat niet: " +
@@ -215,6 +220,30 @@ TEST_F(ProgrammaDatabaseTest, DatabaseWithoutSystemTableHasNoIdentityAndCommitsU
     EXPECT_EQ(database->CommitTransaction(0, 0), 1);
 }
 
+// velto-server serves the Tarvik databases, not a program database: every
+// way of writing a server address is refused with that reason, not with the
+// driver's "Data source name not found".
+TEST_F(ProgrammaDatabaseTest, AServerAddressIsRefusedSayingWhy) {
+    const std::string sources[] = {
+        "talvenor_user@127.0.0.1:7700",
+        "jan@talvenor_user@127.0.0.1:7700",
+        "jan/geheim@talvenor_user@127.0.0.1:7700",
+        "DSN=talvenor_user@127.0.0.1:7700;UID=jan;PWD=geheim",
+    };
+    for (const std::string& source : sources) {
+        messages.script(platform::AnswerOk);
+        auto database = module(source);
+        EXPECT_EQ(database->IsConnected(), 0) << source;
+        const std::string box = messages.boxes().back().text;
+        EXPECT_NE(box.find("is een adres van velto-server"), std::string::npos) << box;
+        EXPECT_NE(box.find("psqlODBC"), std::string::npos) << box;
+        EXPECT_EQ(box.find("geheim"), std::string::npos) << box;
+        EXPECT_EQ(box.find("not found"), std::string::npos) << box;
+        EXPECT_EQ(database->GetConnectionError().find("geheim"), std::string::npos);
+    }
+    EXPECT_EQ(log().find("geheim"), std::string::npos) << log();
+}
+
 TEST_F(ProgrammaDatabaseTest, FailedConnectionLeavesAnUnconnectedReadOnlyModule) {
     messages.script(platform::AnswerOk);
     auto database = module("no_such_source");
@@ -224,8 +253,13 @@ TEST_F(ProgrammaDatabaseTest, FailedConnectionLeavesAnUnconnectedReadOnlyModule)
     EXPECT_EQ(database->GetDatabaseVersion(), "");
     EXPECT_EQ(database->GiveDatabaselink(), nullptr);
     ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].text,
+    EXPECT_EQ(head(messages.boxes()[0].text),
               "Kan geen verbinding maken met de\nsecundaire programma database (no_such_source)");
+    // One box, with the driver's reason.
+    EXPECT_NE(messages.boxes()[0].text.find("\n\n[unixODBC][Driver Manager]Data source name not "
+                                            "found"),
+              std::string::npos)
+        << messages.boxes()[0].text;
     EXPECT_EQ(messages.boxes()[0].icon, platform::Icon::Error);
     EXPECT_NE(log().find("Connection Error\tDSN=\tStatus=Failed"), std::string::npos) << log();
 }

@@ -118,7 +118,9 @@ TEST_F(TarvikSbb5Test, AFailedQuerySkipsTheObjectWithAReportLine) {
     // The sounding needs no drilled intervals; the boreholes are skipped whole.
     EXPECT_EQ(record.status, 0);
     EXPECT_EQ(Ids(map.map), std::vector<std::string>{"S31H0201"});
-    EXPECT_NE(Report().find("Object '101' kon niet worden gelezen (brh_drilled_interval)"),
+    // The library's box is not shown while reading: the report gives its reason.
+    EXPECT_NE(Report().find("Object '101' kon niet worden gelezen (brh_drilled_interval: "
+                            "[SQLite]no such table: brh_drilled_interval"),
               std::string::npos)
         << Report();
     EXPECT_EQ(map.line.GetProfielLocaties().GetCount(), 1u);

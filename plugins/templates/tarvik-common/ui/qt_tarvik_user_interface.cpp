@@ -43,6 +43,10 @@ std::optional<TarvikLogin> QtTarvikUserInterface::login(const TarvikLogin& login
     return dialoog.GetLogin();
 }
 
+bool QtTarvikUserInterface::canShowDialogs() {
+    return platform::ui::windowsAllowed();
+}
+
 std::optional<TarvikSetKeuze> QtTarvikUserInterface::chooseSet(kzlClass_SetManager& verbinding) {
     if (!platform::ui::windowsAllowed())
         return silent_.chooseSet(verbinding);

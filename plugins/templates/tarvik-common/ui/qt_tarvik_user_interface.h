@@ -17,9 +17,15 @@ public:
     std::int32_t runReading(ReadingFrame& frame) override;
     void showReport(const std::string& text) override;
     std::optional<TarvikLogin> login(const TarvikLogin& login) override;
+    bool canShowDialogs() override;
     std::optional<TarvikSetKeuze> chooseSet(kzlClass_SetManager& verbinding) override;
     std::optional<TarvikSonderingKeuze> chooseSounding(kzlClass_SetManager& verbinding) override;
     std::unique_ptr<kzlClass_SetManager_TaskbarIcon> taskbarIcon() override;
+    // A silent run's boxes go to the host's messages, its failure line too.
+    void SetFrameworkServices(const FrameworkServices* services) override {
+        windows_.SetFrameworkServices(services);
+        silent_.SetFrameworkServices(services);
+    }
 
 private:
     QtTemplateUserInterface windows_;

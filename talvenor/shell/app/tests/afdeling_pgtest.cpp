@@ -1,0 +1,197 @@
+// The README's department: one central program database on PostgreSQL,
+// reached from two workstations (fresh homes) as a psqlODBC data source;
+// legenda /m publishes a legend there, and the next windowed start of the
+// other workstation takes it over, while a silent start never synchronises.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <regex>
+#include <string>
+
+#include "platform/recording_message_sink.h"
+#include "platform/settings_store.h"
+#include "platform/ui/testing/modal_script.h"
+#include "platform/ui/testing/widget_test.h"
+#include "rorudoz/model/legenda_opstart.h"
+#include "rorudoz/model/logische_tabellen.h"
+#include "rorudoz/model/rorudoz_tabel.h"
+#include "talvenor/shell/app/talvenor_app.h"
+#include "talvenor/shell/app/tests/stille_start.h"
+#include "talvenor/shell/eerste_start.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/postgres_cluster.h"
+#include "tools/testsupport/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using stille_start::StilleStartTest;
+using testsupport::OdbcEnvironment;
+using testsupport::OdbcSession;
+
+constexpr const char* centraleBron = "talvenor_centraal";
+constexpr const char* syncQuery =
+    "SELECT waarde FROM s_database WHERE parameter = 'sync_databaseID'";
+constexpr const char* identiteitQuery =
+    "SELECT waarde FROM s_database WHERE parameter = 'databaseID'";
+
+// One workstation: a home of its own, with the folders the programs use.
+struct Werkplek {
+    testsupport::TemporaryFolder home;
+
+    fs::path Config() const { return home.file("config/Varnholt"); }
+    fs::path Instellingen() const { return Config() / "Talvenor.ini"; }
+    fs::path LokaleDatabase() const {
+        return home.file("data/Varnholt") / EersteStart::lokaalBestand;
+    }
+    std::string Lokaal(const std::string& query) const {
+        return OdbcSession(OdbcEnvironment::sqliteConnectionString(LokaleDatabase())).value(query);
+    }
+};
+
+// The windowed starts need the application the window tests make.
+struct Vensters : platform::ui::testing::WidgetTest {
+    using WidgetTest::SetUpTestSuite;
+};
+
+class AfdelingTest : public StilleStartTest {
+protected:
+    static void SetUpTestSuite() { Vensters::SetUpTestSuite(); }
+    void SetUp() override {
+        cluster = testsupport::PostgresCluster::freshDatabase("afdeling");
+        ASSERT_EQ(
+            testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, "--postgres", cluster.conninfo()}),
+            0);
+    }
+
+    // `talvenor -s` on a workstation, with its own ODBC configuration.
+    stille_start::Uitkomst StilOp(Werkplek& plek) {
+        extra = {{"HOME", Q(plek.home.path())},
+                 {"XDG_CONFIG_HOME", Q(plek.home.file("config"))},
+                 {"XDG_DATA_HOME", Q(plek.home.file("data"))},
+                 {"XDG_STATE_HOME", Q(plek.home.file("state"))}};
+        if (fs::exists(plek.Config() / "odbc.ini"))
+            extra.emplace_back("ODBCINI", Q(plek.Config() / "odbc.ini"));
+        return Voer(
+            {"-s", Q(plek.home.file("p.dxf")),
+             QString::fromStdString("standaard,Sondix," + stille_start::gefBestand + ",x")});
+    }
+
+    // Step 2 of the README: the data source and the Primary DSN.
+    void RichtIn(Werkplek& plek, const std::string& bron = centraleBron) {
+        std::ofstream(plek.Config() / "odbc.ini", std::ios::app)
+            << "[" << bron << "]\nDriver=" << OdbcEnvironment::postgresDriver
+            << "\nServername=" << cluster.host << "\nPort=" << cluster.port
+            << "\nDatabase=" << cluster.database << "\nUserName=" << cluster.user << "\n";
+        const std::string ini = testsupport::TemporaryFolder::read(plek.Instellingen());
+        std::ofstream(plek.Instellingen()) << std::regex_replace(
+            ini, std::regex("Primary DSN=[^\r\n]*"), std::string("Primary DSN=") + bron);
+    }
+
+    // A windowed start on the workstation, in this process; `antwoorden`
+    // answers its boxes in turn.
+    std::vector<std::string> VensterStart(Werkplek& plek, const std::vector<int>& antwoorden) {
+        ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+        platform::IniSettingsStore instellingen{plek.Instellingen()};
+        CTalvenorApp::Omgeving omgeving;
+        omgeving.instellingen = &instellingen;
+        omgeving.createCommando = PROGRAMDB_CREATE_COMMAND;
+        omgeving.helpMap = plek.home.path();
+        omgeving.programmaMap = plek.home.path();
+        omgeving.logBestand = plek.home.file("talvenor.log");
+        std::vector<std::string> samenvattingen;
+        omgeving.toonFouten = [&](const std::string& fouten) { samenvattingen.push_back(fouten); };
+        platform::ui::testing::ModalScript script;
+        for (const int antwoord : antwoorden)
+            script.answer(antwoord);
+        {
+            CTalvenorApp app(TalvenorStartOpties::Lees({}), omgeving);
+            EXPECT_TRUE(app.InitInstance());
+        }
+        EXPECT_TRUE(samenvattingen.empty()) << samenvattingen.front();
+        return script.shown();
+    }
+
+    // legenda /m on the workstation adds a legend to the central database.
+    long PubliceerLegenda(Werkplek& plek, const std::string& naam) {
+        ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+        platform::IniSettingsStore instellingen{plek.Instellingen()};
+        EersteStart eersteStart(PROGRAMDB_CREATE_COMMAND);
+        platform::RecordingMessageSink meldingen;
+        LegendaOpstart opstart(instellingen, eersteStart, meldingen);
+        EXPECT_TRUE(opstart.Voer(LegendaStartOpties::Lees({"/m"})));
+        EXPECT_EQ(opstart.GetSecondaryDSN(), centraleBron);
+        EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
+        auto& legendas =
+            dynamic_cast<kzlClass_RorudozTabel&>(*opstart.GetTabellen()->GetTable(LT_RORUDOZ));
+        const long id = legendas.Insert(3, naam, "Gedeeld", 0);
+        EXPECT_TRUE(meldingen.boxes().empty());
+        return id;
+    }
+
+    std::string Centraal(const std::string& query) const {
+        return OdbcSession(OdbcEnvironment::postgresConnectionString(cluster)).value(query);
+    }
+
+    static QString Q(const fs::path& pad) { return QString::fromStdString(pad.string()); }
+
+    testsupport::PostgresCluster cluster;
+};
+
+TEST_F(AfdelingTest, TwoWorkstationsShareTheCentralDatabase) {
+    // This process's own starts read the test's ODBC configuration.
+    odbc.addPostgresDataSource(centraleBron, cluster);
+    Werkplek eerste;
+    Werkplek tweede;
+    for (Werkplek* plek : {&eerste, &tweede}) {
+        // The first start makes the local database, then the central one is set.
+        ASSERT_EQ(StilOp(*plek).code, 0);
+        RichtIn(*plek);
+        // A silent start never synchronises.
+        const std::string voor = plek->Lokaal(syncQuery);
+        const stille_start::Uitkomst stil = StilOp(*plek);
+        EXPECT_EQ(stil.code, 0) << stil.stderrTekst.toStdString();
+        EXPECT_EQ(plek->Lokaal(syncQuery), voor);
+    }
+
+    // The first windowed start takes the central database over.
+    const std::vector<std::string> gevraagd = VensterStart(eerste, {platform::AnswerYes});
+    ASSERT_EQ(gevraagd.size(), 1u);
+    EXPECT_NE(gevraagd[0].find("De gegevens in de centrale database zijn verniewd!"),
+              std::string::npos);
+    EXPECT_EQ(eerste.Lokaal(syncQuery), Centraal(identiteitQuery));
+
+    const long id = PubliceerLegenda(eerste, "Afdelingslegenda");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(Centraal("SELECT naam FROM rorudoz WHERE rorudozID = " + std::to_string(id)),
+              "Afdelingslegenda");
+
+    const std::string negatief =
+        "SELECT naam FROM rorudoz WHERE rorudozID = " + std::to_string(-id);
+    ASSERT_EQ(tweede.Lokaal(negatief), "");
+    EXPECT_EQ(VensterStart(tweede, {platform::AnswerYes}).size(), 1u);
+    EXPECT_EQ(tweede.Lokaal(negatief), "Afdelingslegenda");
+    EXPECT_EQ(tweede.Lokaal(syncQuery), Centraal(identiteitQuery));
+    // Nothing changed since: the next windowed start asks nothing.
+    EXPECT_TRUE(VensterStart(tweede, {}).empty());
+}
+
+// The central database's server is down: the windowed start says so once,
+// with the driver's reason, and goes on with the local database.
+TEST_F(AfdelingTest, AnUnreachableCentralDatabaseIsOneBoxWithItsReason) {
+    Werkplek plek;
+    ASSERT_EQ(StilOp(plek).code, 0);
+    testsupport::PostgresCluster weg = cluster;
+    weg.port = 1;
+    odbc.addPostgresDataSource("talvenor_weg", weg);
+    RichtIn(plek, "talvenor_weg");
+    const std::vector<std::string> getoond = VensterStart(plek, {platform::AnswerOk});
+    ASSERT_EQ(getoond.size(), 1u);
+    EXPECT_NE(getoond[0].find("Kan geen verbinding maken met de centrale database!"),
+              std::string::npos);
+    EXPECT_NE(getoond[0].find("Connection refused"), std::string::npos) << getoond[0];
+}
+
+} // namespace

@@ -1,0 +1,127 @@
+// A silent start that reads the Tarvik database: a login that cannot connect
+// and a server that goes away while the set is read end with what stopped
+// them, not with the user's name taken for a missing file.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "talvenor/shell/app/tests/stille_start.h"
+#include "talvenor/shell/app/tests/verbrekende_doorgang.h"
+#include "tools/testsupport/postgres_cluster.h"
+#include "tools/testsupport/run_program.h"
+#include "tools/velto-server/tests/velto_server_process.h"
+
+namespace {
+
+using stille_start::StilleStartTest;
+using stille_start::Uitkomst;
+
+// A loopback port that nothing listens on.
+int VrijePoort() {
+    const int luister = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(luister, reinterpret_cast<sockaddr*>(&adres), sizeof adres);
+    socklen_t lengte = sizeof adres;
+    ::getsockname(luister, reinterpret_cast<sockaddr*>(&adres), &lengte);
+    ::close(luister);
+    return ntohs(adres.sin_port);
+}
+
+std::string NieuweBronNaam(const std::string& stam) {
+    static int aantal = 0;
+    return stam + "_" + std::to_string(++aantal);
+}
+
+class TarvikStilleStartTest : public StilleStartTest {
+protected:
+    Uitkomst Teken(const std::string& login) {
+        return Voer({"-s", Uitvoer(), QString::fromStdString("standaard,TarvikSbb5," + login)});
+    }
+    // The silent start's one line names the reason and never the password
+    // or the login as a file.
+    void VerwachtRegel(const Uitkomst& uitkomst, const std::string& reden) {
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(uitkomst.code, 2) << fout;
+        EXPECT_NE(fout.find(reden), std::string::npos) << fout;
+        EXPECT_EQ(fout.find("bestaat niet"), std::string::npos) << fout;
+        EXPECT_EQ(fout.find("geheim"), std::string::npos) << fout;
+        EXPECT_NE(Log().find(reden), std::string::npos) << Log();
+        EXPECT_FALSE(stille_start::fs::exists(home.file("p.dxf")));
+    }
+};
+
+// The made-up Tarvik database on the test cluster, as a data source.
+class TarvikOpPostgres : public TarvikStilleStartTest {
+protected:
+    void SetUp() override {
+        cluster = testsupport::PostgresCluster::freshDatabase("tarvik_stil");
+        ASSERT_EQ(
+            testsupport::runProgram({TARVIK_CREATE_COMMAND, "--postgres", cluster.conninfo()}), 0);
+        bron = NieuweBronNaam("tarvik_pg");
+        odbc.addPostgresDataSource(bron, cluster);
+    }
+
+    testsupport::PostgresCluster cluster;
+    std::string bron;
+};
+
+TEST_F(TarvikOpPostgres, ASectionSetNamedInTheStartTextIsDrawn) {
+    const Uitkomst uitkomst = Teken(cluster.user + ",geheim," + bron + ",17");
+    EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    VerwachtSchoneAudit();
+}
+
+TEST_F(TarvikOpPostgres, ALoginThatDoesNotConnectEndsWithTheDriversReason) {
+    struct Geval {
+        std::string login;
+        std::string reden;
+    };
+    const Geval gevallen[] = {
+        {"niemand,geheim," + bron + ",17", "role \"niemand\" does not exist"},
+        {"jan,geheim,geen_bron,17", "Data source name not found"},
+        {"jan,geheim," + bron + "@127.0.0.1:" + std::to_string(VrijePoort()) + ",17",
+         "Kon geen connectie maken met 127.0.0.1"},
+        {"jan,geheim,,17", "de invoer noemt geen gegevensbron"},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.login);
+        const Uitkomst uitkomst = Teken(geval.login);
+        VerwachtRegel(uitkomst, "Inloggen mislukt!");
+        VerwachtRegel(uitkomst, geval.reden);
+    }
+}
+
+// The made-up Tarvik database as a SQLite file, served by velto-server
+// behind a relay that kills the server at the first statement holding the
+// mark: when the set's objects are asked for, or while the first object is
+// read.
+TEST_F(TarvikStilleStartTest, AServerGoneWhileReadingEndsWithTheLostConnection) {
+    for (const std::string teken : {"section_set_object", "lth_description"}) {
+        SCOPED_TRACE(teken);
+        testsupport::TemporaryFolder map;
+        ASSERT_EQ(testsupport::runProgram({TARVIK_CREATE_COMMAND, map.path().string()}), 0);
+        const std::string bron = NieuweBronNaam("tarvik_lite");
+        odbc.addSqliteDataSource(bron, map.file("tarvik.db"));
+        velto_server_test::VeltoServerProcess server;
+        ASSERT_NO_FATAL_FAILURE(server.start(map.path(), "", {bron}));
+        VerbrekendeDoorgang doorgang(std::stoi(server.port()), teken,
+                                     [&server] { server.signal(SIGKILL); });
+        const Uitkomst uitkomst =
+            Teken("jan,geheim," + bron + "@127.0.0.1:" + std::to_string(doorgang.Poort()) + ",17");
+        ASSERT_TRUE(doorgang.IsVerbroken());
+        VerwachtRegel(uitkomst, "De verbinding met velto-server op 127.0.0.1:" +
+                                    std::to_string(doorgang.Poort()) + " is verbroken");
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(fout.find("is leeg"), std::string::npos) << fout;
+        EXPECT_EQ(fout.find("Kan geen ruimte"), std::string::npos) << fout;
+    }
+}
+
+} // namespace
