@@ -46,6 +46,8 @@ constexpr const char* kanalen[] = {
     "CONUS", "PLKL",   "WRGT",   "WTR1", "WTR2", "WTR3", "HELLING0", "HELLING1", "HELLING2", "TVD",
     "TIJD",  "CORCON", "NETCON", "BQ",   "CWG",  "VG",   "IWTR",     "TVG",      "EVG"};
 constexpr int eersteKanaal = 2;
+// The data block's diagnostic of a row with a missing or an extra value.
+constexpr int kGefMisfitRow = 1012;
 
 std::int32_t Millimeters(double meters) {
     return RondAf(meters * 1000).value_or(0);
@@ -334,7 +336,13 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
     ZetTekst(ReadingFrame::veldActie, "Lezen sondering curves...");
     Verversen();
     // The data decide where the column ends: at the deepest scan read.
-    const Curves curves = LeesCurves(gef, *kolomData);
+    Curves curves = LeesCurves(gef, *kolomData);
+    curves.misvormdeRijen = static_cast<int>(
+        std::count_if(gef.diagnostics.begin(), gef.diagnostics.end(),
+                      [](const gef_diagnostic& d) { return d.code == kGefMisfitRow; }));
+    curves.misvormdeRijenGeteld = gef.diagnostics.size() < kGefMaxDiagnostics;
+    const gef_record* recordScheiding = gef.find(GEF_RECORDSEPARATOR);
+    curves.blankeRecordScheiding = recordScheiding && recordScheiding->text(1) == " ";
     locatie->SetOnderdiepte(curves.diepste);
 
     for (const std::string& regel : Waarschuwingen(pad, gef))
@@ -556,8 +564,17 @@ bool SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& k
 }
 
 std::string SonderingLezer::NietsGetekend(const Curves& curves) {
-    if (curves.scans == 0)
-        return "het gegevensblok bevat geen scans";
+    if (curves.scans == 0) {
+        std::string reden = "het gegevensblok bevat geen scans";
+        if (curves.misvormdeRijen > 0)
+            reden += std::string(curves.misvormdeRijenGeteld ? "; " : "; ten minste ") +
+                     std::to_string(curves.misvormdeRijen) +
+                     (curves.misvormdeRijen == 1 ? " rij heeft" : " rijen hebben") +
+                     " meer of minder waarden dan kolommen";
+        if (curves.blankeRecordScheiding)
+            reden += " (#RECORDSEPARATOR is leeg en geldt als een spatie)";
+        return reden;
+    }
     if (curves.records == 0) {
         std::string reden =
             "geen van de " + std::to_string(curves.scans) + " scans heeft een sondeerlengte";

@@ -94,6 +94,11 @@ private:
     // has a value, and the scans left out.
     struct Curves {
         int scans = 0;
+        // Rows of the data block left out for holding too few or too many
+        // values, and whether RECORDSEPARATOR was given empty (a blank).
+        int misvormdeRijen = 0;
+        bool misvormdeRijenGeteld = true; // false when the diagnostics ran out of room
+        bool blankeRecordScheiding = false;
         std::size_t kolommen = 0;
         std::size_t records = 0;
         std::optional<std::int32_t> ondiepste;
