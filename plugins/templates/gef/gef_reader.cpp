@@ -132,7 +132,10 @@ bool readFile(gef_context& context, gef_source& source) {
     }
     std::size_t dataStart = 0;
     if (!readHeader(context, source, dataStart)) {
-        gef_push_error(context, 37, 0, 0, 0, "", GEF_FATAL);
+        const bool nul = source.text().substr(0, kFirstLineLimit).find('\0') != std::string::npos;
+        gef_push_error(context, 37, 0, 0, 0,
+                       nul ? "de kop bevat NUL-tekens en het bestand is dus geen tekst" : "",
+                       GEF_FATAL);
         return false;
     }
     if (!gef_read_data(context, source, dataStart)) {
