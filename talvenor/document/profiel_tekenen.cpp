@@ -210,14 +210,20 @@ std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::GetDiepteBereik() const 
     if (punten.empty())
         return {m_LaagsteHoogte, m_HoogsteHoogte};
     // From the top of the data, which is the ground level or above it.
-    std::int32_t boven = -profiel_maten::HoogsteBovenkant(*punten.front());
-    std::int32_t onder =
-        profiel_maten::DiepsteOnderdiepte(*punten.front()) - punten.front()->GetMaaiveld();
+    // Summed in 64 bits: a document may hold any depth and ground level.
+    const auto bovenVan = [](const kzlClass_ProfielLocatie& punt) {
+        return -std::int64_t(profiel_maten::HoogsteBovenkant(punt));
+    };
+    const auto onderVan = [](const kzlClass_ProfielLocatie& punt) {
+        return std::int64_t(profiel_maten::DiepsteOnderdiepte(punt)) - punt.GetMaaiveld();
+    };
+    std::int64_t boven = bovenVan(*punten.front());
+    std::int64_t onder = onderVan(*punten.front());
     for (const kzlClass_ProfielLocatie* punt : std::span(punten).subspan(1)) {
-        boven = std::min(boven, -profiel_maten::HoogsteBovenkant(*punt));
-        onder = std::max(onder, profiel_maten::DiepsteOnderdiepte(*punt) - punt->GetMaaiveld());
+        boven = std::min(boven, bovenVan(*punt));
+        onder = std::max(onder, onderVan(*punt));
     }
-    return {boven, onder};
+    return {profiel_maten::NaarInt(boven), profiel_maten::NaarInt(onder)};
 }
 
 std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::GetXBereik() const {

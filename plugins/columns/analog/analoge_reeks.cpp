@@ -395,8 +395,13 @@ std::int32_t kzlClass_AnalogeReeks::X(double waarde) const {
 }
 
 std::int32_t kzlClass_AnalogeReeks::Y(std::int32_t diepte) const {
-    return m_BoundRect.top +
-           static_cast<std::int32_t>(std::trunc((diepte - m_DiepteOffset) * m_VertikaleSchaal));
+    return YVanDiepte(double(diepte) - m_DiepteOffset);
+}
+
+std::int32_t kzlClass_AnalogeReeks::YVanDiepte(double vanafOffset) const {
+    // Clamped as X is: a depth far out of the column stays a whole number.
+    const double y = m_BoundRect.top + std::trunc(vanafOffset * m_VertikaleSchaal);
+    return static_cast<std::int32_t>(std::clamp(y, -2e9, 2e9));
 }
 
 double kzlClass_AnalogeReeks::EindWaarde() const {
@@ -486,13 +491,11 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
         const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(m_Metingen[n + 1].waarde);
         const std::int32_t diepte = m_Metingen[n].diepte;
         const std::int32_t yRij = Y(diepte);
-        const double midden =
-            n == 0 ? (diepte - m_DiepteOffset) / 2.0
-                   : ((diepte - m_DiepteOffset) + (vorigeDiepte - m_DiepteOffset)) / 2.0;
-        const std::int32_t y = m_Puntverbinding == halverwege
-                                   ? m_BoundRect.top + static_cast<std::int32_t>(
-                                                           std::trunc(midden * m_VertikaleSchaal))
-                                   : yRij;
+        const double vanafOffset = double(diepte) - m_DiepteOffset;
+        const double midden = n == 0
+                                  ? vanafOffset / 2.0
+                                  : (vanafOffset + (double(vorigeDiepte) - m_DiepteOffset)) / 2.0;
+        const std::int32_t y = m_Puntverbinding == halverwege ? YVanDiepte(midden) : yRij;
         const platform::Point punt{heeft ? X(waarde) : 0, y};
         if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
             if (n == 0) {

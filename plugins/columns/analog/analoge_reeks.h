@@ -78,6 +78,8 @@ public:
     // Positions of a value and of a row's depth.
     std::int32_t X(double waarde) const;
     std::int32_t Y(std::int32_t diepte) const;
+    // The position of a depth given from the column's depth offset.
+    std::int32_t YVanDiepte(double vanafOffset) const;
     // The value at the far edge of the scale.
     double EindWaarde() const;
 

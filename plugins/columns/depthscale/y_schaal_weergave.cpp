@@ -8,6 +8,7 @@
 #include "plugins/columns/depthscale/y_schaal_stap.h"
 #include "talvenor/document/rorudoz_engine.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -172,8 +173,14 @@ void kzlClass_YSchaalWeergave::BouwOp() {
     if (!schaal)
         return;
     const platform::Rect gebied = schaal->Tekengebied();
-    const std::int32_t begin = schaal->PapierNaarDiepte(gebied.top) - bereikMarge;
-    const std::int32_t eind = schaal->PapierNaarDiepte(gebied.bottom) + bereikMarge;
+    // Held within the 32-bit range at the extremes of a scale.
+    const auto metMarge = [](std::int32_t diepte, std::int64_t marge) {
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(diepte + marge, std::numeric_limits<std::int32_t>::min(),
+                                     std::numeric_limits<std::int32_t>::max()));
+    };
+    const std::int32_t begin = metMarge(schaal->PapierNaarDiepte(gebied.top), -bereikMarge);
+    const std::int32_t eind = metMarge(schaal->PapierNaarDiepte(gebied.bottom), bereikMarge);
     VoegAutomatischeStapToe(begin, eind);
     MaakStrepen(begin, eind);
 }

@@ -67,7 +67,12 @@ void kzlClass_TextFile::ReadUntilRaw(char delimiter, std::string& into) {
     Read(delimiter, true, into);
 }
 
-void kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters, std::string& result) {
+void kzlClass_TextFile::ReadTextUntil(char delimiter, std::string& into, std::size_t limit) {
+    Read(delimiter, true, into, true, limit);
+}
+
+void kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters, std::string& result,
+                             bool stopAfterNul, std::size_t limit) {
     result.clear();
     if (delimiter == '\0')
         return;
@@ -89,8 +94,23 @@ void kzlClass_TextFile::Read(char delimiter, bool keepControlCharacters, std::st
         const char* stop = found ? static_cast<const char*>(found) : end;
         if (const void* cr = std::memchr(begin, '\r', static_cast<std::size_t>(stop - begin)))
             stop = static_cast<const char*>(cr);
+        bool early = false;
+        if (stopAfterNul) {
+            if (const void* nul =
+                    std::memchr(begin, '\0', static_cast<std::size_t>(stop - begin))) {
+                stop = static_cast<const char*>(nul) + 1;
+                early = true;
+            }
+        }
+        if (const std::size_t room = limit > result.size() ? limit - result.size() : 0;
+            room < static_cast<std::size_t>(stop - begin)) {
+            stop = begin + room;
+            early = true;
+        }
         keep(begin, stop);
         m_position += static_cast<std::size_t>(stop - begin);
+        if (early)
+            break;
         if (stop == end)
             continue;
         char character = *stop;

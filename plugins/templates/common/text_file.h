@@ -36,6 +36,11 @@ public:
     std::string ReadUntilRaw(char delimiter);
     // The same into a text kept from read to read, which keeps its room.
     void ReadUntilRaw(char delimiter, std::string& into);
+    // For a text read line by line, the same, but stopping early, without the
+    // delimiter, after a NUL byte (which no text holds; it is kept, so that
+    // the caller sees it) or once the text holds limit bytes: garbage is told
+    // at its first block, not after it was held whole.
+    void ReadTextUntil(char delimiter, std::string& into, std::size_t limit);
 
     void Close();
 
@@ -45,7 +50,8 @@ public:
     bool IsEOF();
 
 private:
-    void Read(char delimiter, bool keepControlCharacters, std::string& result);
+    void Read(char delimiter, bool keepControlCharacters, std::string& result,
+              bool stopAfterNul = false, std::size_t limit = std::string::npos);
     // False when the block is used up and nothing is left to read.
     bool HasData();
 

@@ -3,6 +3,9 @@
 #include "platform/text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -54,6 +57,10 @@ constexpr DiagnosticDescription kDescriptions[] = {
     {1012, "een rij heeft een ontbrekende of extra waarde"},
     {kGefSkippedScans, "scans met een negatieve of lege sondeerlengte overgeslagen"},
     {kGefVoidLikeValues, "waarden die op de lege waarde lijken gelden als leeg"},
+    {kGefUndrawableScans,
+     "scans met een sondeerlengte buiten het tekenbereik (100 km) overgeslagen"},
+    {kGefUndrawableValues, "waarden buiten het tekenbereik (-1e15 tot 1e15) gelden als leeg"},
+    {kGefUndrawableGroundLevel, "maaiveldhoogte (ZID) buiten het tekenbereik (100 km); maaiveld 0"},
     {2005, "rapport geconverteerd"},
 };
 
@@ -80,8 +87,13 @@ std::string_view description(int code) {
     return lookUp(kDescriptions, code, "melding");
 }
 
-// Six decimals without the trailing zeros, whatever the process locale.
+// Six decimals without the trailing zeros, whatever the process locale; a
+// number of 1e15 or more in its shortest form with an exponent.
 std::string numberText(double value) {
+    if (!(std::fabs(value) < 1e15)) {
+        char text[32];
+        return std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+    }
     auto text = platform::formatFixed(value, 6);
     text.erase(text.find_last_not_of('0') + 1);
     if (!text.empty() && text.back() == '.')

@@ -78,10 +78,14 @@ enum gef_severity : int {
 };
 
 // Diagnostics of the Sondix template's reading: scans left out for a
-// penetration length that is no measurement, and curve values taken as void
-// for looking like it.
+// penetration length that is no measurement, curve values taken as void for
+// looking like it, scans left out and values taken as void for lying beyond
+// what a profile can draw, and a ground level beyond it, taken as 0.
 inline constexpr int kGefSkippedScans = 1013;
 inline constexpr int kGefVoidLikeValues = 1014;
+inline constexpr int kGefUndrawableScans = 1015;
+inline constexpr int kGefUndrawableValues = 1016;
+inline constexpr int kGefUndrawableGroundLevel = 1017;
 
 // White space as the C runtime sees it between numbers.
 inline constexpr std::string_view kGefWhiteSpace = " \t\n\v\f\r";

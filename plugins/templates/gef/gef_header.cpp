@@ -222,6 +222,7 @@ long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_re
 }
 
 bool gef_read_header(gef_context& context, std::string_view file, std::size_t& dataStart) {
+    dataStart = 0;
     if (!gef_check_gefid(file, context))
         return false;
     std::size_t at = 0;
@@ -229,8 +230,10 @@ bool gef_read_header(gef_context& context, std::string_view file, std::size_t& d
     while (true) {
         std::size_t recordDataStart = 0;
         const long consumed = gef_parse_record(context, file.substr(at), record, recordDataStart);
-        if (consumed < 0)
+        if (consumed < 0) {
+            dataStart = at;
             return false;
+        }
         if (consumed == 0) {
             dataStart = at + recordDataStart;
             break;

@@ -32,8 +32,9 @@ long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_re
                       std::size_t& dataStart);
 
 // Reads every header record up to EOH into the context, adds the defaults and
-// validates the header. On success dataStart is the file offset of the data
-// block; false when the header is rejected.
+// validates the header. dataStart is the file offset of the data block, or,
+// when no EOH was reached, that of the record where reading stopped; false
+// when the header is rejected.
 bool gef_read_header(gef_context& context, std::string_view file, std::size_t& dataStart);
 
 // Checks the required keywords and fields; the worst severity recorded (0 when

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <limits>
 #include <new>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -85,21 +88,54 @@ void reportMissingPositions(gef_context& context) {
     }
 }
 
+// A text file has a line end within its first megabyte.
+constexpr std::size_t kFirstLineLimit = 1 << 20;
+// No header is this long; a window this large without its end holds no GEF.
+constexpr std::size_t kHeaderLimit = 64 << 20;
+
+// Why the file's first line shows it is no text, before it is held whole: a
+// NUL byte, or no line end in the first megabyte.
+std::optional<std::string> noText(gef_source& source) {
+    source.extend(0);
+    while (!source.complete() && source.text().size() < kFirstLineLimit &&
+           source.text().find_first_of("\r\n") == std::string_view::npos)
+        source.extend(source.text().size());
+    const auto text = source.text();
+    const auto lineEnd = text.find_first_of("\r\n");
+    if (text.substr(0, lineEnd).find('\0') != std::string_view::npos)
+        return "het bestand bevat NUL-tekens en is dus geen tekst (binair of UTF-16)";
+    if (lineEnd == std::string_view::npos && !source.complete())
+        return "het bestand heeft geen regeleinde in de eerste megabyte en is dus geen tekst";
+    return std::nullopt;
+}
+
 // Reads the header from the source's window, larger each time, until the
-// parser cannot have looked past the window's end.
+// parser cannot have looked past the window's end: it reached the data, or
+// failed where the window still held more than it looks ahead.
 bool readHeader(gef_context& context, gef_source& source, std::size_t& dataStart) {
-    for (source.extend(0);; source.extend(source.text().size())) {
+    for (;; source.extend(source.text().size())) {
         gef_reset(context);
         const bool read = gef_read_header(context, source.text(), dataStart);
-        if (source.complete() || (read && dataStart + kGefHeaderLookahead < source.text().size()))
+        if (source.complete() || dataStart + kGefHeaderLookahead < source.text().size())
             return read;
+        if (source.text().size() >= kHeaderLimit) {
+            gef_push_error(context, 11, 0, 0, 0, "geen #EOH in de eerste 64 MB", GEF_ERROR);
+            return false;
+        }
     }
 }
 
 bool readFile(gef_context& context, gef_source& source) {
+    if (const auto refusal = noText(source)) {
+        gef_push_error(context, 9, 0, 0, 0, *refusal, GEF_FATAL);
+        return false;
+    }
     std::size_t dataStart = 0;
     if (!readHeader(context, source, dataStart)) {
-        gef_push_error(context, 37, 0, 0, 0, "", GEF_FATAL);
+        const bool nul = source.text().substr(0, kFirstLineLimit).find('\0') != std::string::npos;
+        gef_push_error(context, 37, 0, 0, 0,
+                       nul ? "de kop bevat NUL-tekens en het bestand is dus geen tekst" : "",
+                       GEF_FATAL);
         return false;
     }
     if (!gef_read_data(context, source, dataStart)) {

@@ -9,6 +9,7 @@
 #include "platform/run_together.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
+#include "plugins/templates/common/tekenbereik.h"
 #include "plugins/templates/gef/gef_data.h"
 #include "plugins/templates/gef/gef_reader.h"
 #include "talvenor/document/datadefinitie.h"
@@ -45,9 +46,26 @@ constexpr const char* kanalen[] = {
     "CONUS", "PLKL",   "WRGT",   "WTR1", "WTR2", "WTR3", "HELLING0", "HELLING1", "HELLING2", "TVD",
     "TIJD",  "CORCON", "NETCON", "BQ",   "CWG",  "VG",   "IWTR",     "TVG",      "EVG"};
 constexpr int eersteKanaal = 2;
+// The data block's diagnostic of a row with a missing or an extra value.
+constexpr int kGefMisfitRow = 1012;
 
 std::int32_t Millimeters(double meters) {
     return RondAf(meters * 1000).value_or(0);
+}
+
+// The ground level of ZID in millimetres; 0, with a warning, when a profile
+// cannot draw it.
+std::int32_t Maaiveld(gef_context& gef) {
+    const double z = gef_get_z(gef);
+    if (const std::optional<std::int32_t> maaiveld = TekenbareDiepte(z * 1000))
+        return *maaiveld;
+    gef_push_error(gef, kGefUndrawableGroundLevel, 0, z, 0, "", GEF_WARNING);
+    return 0;
+}
+
+// Meters with three decimals, as the report shows a depth.
+std::string Meters(std::int32_t millimeters) {
+    return DoubleToStr(millimeters / 1000.0, 3);
 }
 
 // COLUMN, held to what the reader can hold.
@@ -260,7 +278,14 @@ std::string SonderingLezer::Verslag() const {
     if (!m_MetMeldingen.empty())
         verslag += "De volgende GEF bestanden zijn ingelezen met fouten of waarschuwingen:\r\n" +
                    m_MetMeldingen;
+    if (const std::string regel = Afsluitregel(); !regel.empty())
+        verslag += regel + "\r\n";
     return verslag;
+}
+
+std::string SonderingLezer::Afsluitregel() const {
+    return m_NietsGetekend.empty() ? std::string()
+                                   : "Van deze GEF bestanden is niets getekend: " + m_NietsGetekend;
 }
 
 void SonderingLezer::LeesGEFBestand(const std::string& pad) {
@@ -290,7 +315,7 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
     Verversen();
 
     kzlClass_Locatie* locatie = m_pKader->Kaart().AddLocatie(std::make_unique<kzlClass_Locatie>());
-    const std::int32_t maaiveld = Millimeters(gef_get_z(gef));
+    const std::int32_t maaiveld = Maaiveld(gef);
     auto nieuweKolomData = std::make_unique<kzlClass_KolomData>();
     nieuweKolomData->SetNaam(kolomNaam);
     nieuweKolomData->SetDataType(std::string(attribuut_type::text));
@@ -311,13 +336,22 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
     ZetTekst(ReadingFrame::veldActie, "Lezen sondering curves...");
     Verversen();
     // The data decide where the column ends: at the deepest scan read.
-    locatie->SetOnderdiepte(LeesCurves(gef, *kolomData));
+    Curves curves = LeesCurves(gef, *kolomData);
+    curves.misvormdeRijen = static_cast<int>(
+        std::count_if(gef.diagnostics.begin(), gef.diagnostics.end(),
+                      [](const gef_diagnostic& d) { return d.code == kGefMisfitRow; }));
+    curves.misvormdeRijenGeteld = gef.diagnostics.size() < kGefMaxDiagnostics;
+    const gef_record* recordScheiding = gef.find(GEF_RECORDSEPARATOR);
+    curves.blankeRecordScheiding = recordScheiding && recordScheiding->text(1) == " ";
+    locatie->SetOnderdiepte(curves.diepste);
 
     for (const std::string& regel : Waarschuwingen(pad, gef))
         m_pKader->Ui().log(regel);
     const std::string opmerkingen = Opmerkingen(gef);
     if (!opmerkingen.empty())
         m_MetMeldingen += pad + ":\r\n" + opmerkingen;
+    if (const std::string reden = NietsGetekend(curves); !reden.empty())
+        m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
 }
 
 std::string SonderingLezer::MaakKopgegevens(gef_context& gef) {
@@ -349,7 +383,7 @@ void SonderingLezer::VoegKopgegevenToe(const std::string& code, const std::strin
     Verversen();
 }
 
-std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData) {
+SonderingLezer::Curves SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData) {
     std::string eenheden;
     AppendCode("UNITS", "\"" + EenhedenTekst(gef) + "\"", eenheden, false);
     kolomData.SetKolomKopTekst(eenheden);
@@ -374,6 +408,7 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
         delen[i].laatste =
             int(std::int64_t(scans) * std::int64_t(i + 1) / std::int64_t(aantalDelen));
         delen[i].lijktLeeg.resize(kolommen.size());
+        delen[i].waardeBuitenBereik.resize(kolommen.size());
     }
     const std::string dataType = kolomData.GetDataType();
     platform::runTogether(aantalDelen, [&](std::size_t i) {
@@ -385,18 +420,28 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
     for (const ScanDeel& deel : delen)
         aantalRecords += deel.records.size();
     kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + aantalRecords);
-    std::int32_t diepste = 0;
-    Overgeslagen zonderLengte;
+    Curves curves;
+    curves.scans = scans;
+    curves.kolommen = kolommen.size();
+    curves.records = aantalRecords;
     std::vector<Overgeslagen> lijktLeeg(kolommen.size());
+    std::vector<Overgeslagen> waardeBuitenBereik(kolommen.size());
     std::optional<std::int32_t> getoond;
     for (std::size_t d = 0; d < delen.size(); ++d) {
         ScanDeel& deel = delen[d];
         for (std::unique_ptr<kzlClass_AttribuutWaarde>& record : deel.records)
             kolomData.AddAttribuut(std::move(record));
-        diepste = std::max(diepste, deel.diepste);
-        zonderLengte.Voeg(deel.zonderLengte);
-        for (std::size_t i = 0; i < kolommen.size(); ++i)
+        curves.diepste = std::max(curves.diepste, deel.diepste);
+        if (deel.ondiepste)
+            curves.ondiepste =
+                std::min(curves.ondiepste.value_or(*deel.ondiepste), *deel.ondiepste);
+        curves.metWaarde = curves.metWaarde || deel.metWaarde;
+        curves.zonderLengte.Voeg(deel.zonderLengte);
+        curves.buitenBereik.Voeg(deel.buitenBereik);
+        for (std::size_t i = 0; i < kolommen.size(); ++i) {
             lijktLeeg[i].Voeg(deel.lijktLeeg[i]);
+            waardeBuitenBereik[i].Voeg(deel.waardeBuitenBereik[i]);
+        }
         if (d > 0 && deel.getoond)
             getoond = deel.getoond;
     }
@@ -404,13 +449,16 @@ std::int32_t SonderingLezer::LeesCurves(gef_context& gef, kzlClass_KolomData& ko
         ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*getoond, 3));
         Verversen();
     }
-    zonderLengte.Meld(gef, kGefSkippedScans, diepteKolom);
-    for (std::size_t i = 0; i < kolommen.size(); ++i)
+    curves.zonderLengte.Meld(gef, kGefSkippedScans, diepteKolom);
+    curves.buitenBereik.Meld(gef, kGefUndrawableScans, diepteKolom);
+    for (std::size_t i = 0; i < kolommen.size(); ++i) {
         lijktLeeg[i].Meld(gef, kGefVoidLikeValues, kolommen[i].kolom);
+        waardeBuitenBereik[i].Meld(gef, kGefUndrawableValues, kolommen[i].kolom);
+    }
     ZetTekst(ReadingFrame::veldActie, "");
     ZetTekst(ReadingFrame::veldDetail, "");
     Verversen();
-    return diepste;
+    return curves;
 }
 
 void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& kolommen,
@@ -430,8 +478,13 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
         // is no remark, a void-like or negative length is.
         if (waarde == diepteLeeg)
             continue;
-        const std::optional<std::int32_t> diepte = RondAf(waarde * 1000);
-        if (!diepte || GeenSondeerlengte(waarde, diepteLeeg)) {
+        const std::optional<std::int32_t> diepte = TekenbareDiepte(waarde * 1000);
+        const bool geenLengte = waarde < 0 || LijktLeeg(waarde, diepteLeeg);
+        if (!diepte && !geenLengte) {
+            deel.buitenBereik.Tel(scan, waarde);
+            continue;
+        }
+        if (!diepte || geenLengte || GeenSondeerlengte(waarde, diepteLeeg)) {
             deel.zonderLengte.Tel(scan, waarde);
             continue;
         }
@@ -444,13 +497,14 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
             }
         }
         const std::size_t begin = blok->size();
-        RijTekst(gef, kolommen, deel.lijktLeeg, scan, *blok);
+        deel.metWaarde = RijTekst(gef, kolommen, deel, scan, *blok) || deel.metWaarde;
         if (deel.records.empty())
             ReserveerBlok(*blok, aantal);
         auto record = std::make_unique<kzlClass_AttribuutWaarde>(
             *diepte, GedeeldeTekst(blok, begin, blok->size() - begin));
         record->SetDataType(dataType);
         deel.records.push_back(std::move(record));
+        deel.ondiepste = std::min(deel.ondiepste.value_or(*diepte), *diepte);
         deel.diepste = std::max(deel.diepste, *diepte);
     }
 }
@@ -483,10 +537,11 @@ std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_contex
     return kolommen;
 }
 
-void SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                              std::vector<Overgeslagen>& lijktLeeg, int scan, std::string& tekst) {
+bool SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                              ScanDeel& deel, int scan, std::string& tekst) {
     // Written in place, as AppendCode would: channel codes hold no blank and
     // numbers need no quotes.
+    bool metWaarde = false;
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const CurveKolom& kolom = kolommen[i];
         const double waarde =
@@ -495,12 +550,51 @@ void SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& k
         if (waarde == kolom.leeg) {
             tekst += voidTekst;
         } else if (LijktLeeg(waarde, kolom.leeg)) {
-            lijktLeeg[i].Tel(scan, waarde);
+            deel.lijktLeeg[i].Tel(scan, waarde);
+            tekst += voidTekst;
+        } else if (!IsTekenbareWaarde(waarde)) {
+            deel.waardeBuitenBereik[i].Tel(scan, waarde);
             tekst += voidTekst;
         } else {
             VoegWaardeToe(tekst, waarde);
+            metWaarde = true;
         }
     }
+    return metWaarde;
+}
+
+std::string SonderingLezer::NietsGetekend(const Curves& curves) {
+    if (curves.scans == 0) {
+        std::string reden = "het gegevensblok bevat geen scans";
+        if (curves.misvormdeRijen > 0)
+            reden += std::string(curves.misvormdeRijenGeteld ? "; " : "; ten minste ") +
+                     std::to_string(curves.misvormdeRijen) +
+                     (curves.misvormdeRijen == 1 ? " rij heeft" : " rijen hebben") +
+                     " meer of minder waarden dan kolommen";
+        if (curves.blankeRecordScheiding)
+            reden += " (#RECORDSEPARATOR is leeg en geldt als een spatie)";
+        return reden;
+    }
+    if (curves.records == 0) {
+        std::string reden =
+            "geen van de " + std::to_string(curves.scans) + " scans heeft een sondeerlengte";
+        if (curves.zonderLengte.aantal > 0)
+            reden += "; " + std::to_string(curves.zonderLengte.aantal) +
+                     " met een negatieve of lege sondeerlengte";
+        if (curves.buitenBereik.aantal > 0)
+            reden += "; " + std::to_string(curves.buitenBereik.aantal) +
+                     " met een sondeerlengte buiten het tekenbereik (" + tekenbareDiepteTekst + ")";
+        return reden;
+    }
+    if (curves.kolommen == 0)
+        return "er zijn geen curven naast de sondeerlengte";
+    if (!curves.metWaarde)
+        return "geen curve heeft een meetwaarde (alle waarden zijn leeg of liggen buiten het "
+               "tekenbereik, -" +
+               std::string(tekenbareWaardeTekst) + " tot " + tekenbareWaardeTekst + ")";
+    if (curves.ondiepste && *curves.ondiepste == curves.diepste)
+        return "alle scans op een diepte, " + Meters(curves.diepste) + " m";
+    return {};
 }
 
 void SonderingLezer::Overgeslagen::Tel(int scan, double waarde) {

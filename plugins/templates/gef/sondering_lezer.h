@@ -35,6 +35,8 @@ public:
     // The files not read, one line each with the reason, then the files read
     // with errors or warnings, each followed by them.
     std::string Verslag() const override;
+    // The files from which nothing is drawn, each with why, on one line.
+    std::string Afsluitregel() const override;
 
     // The channel code of a column: the CPT code of its quantity number, else
     // its name without blanks in upper case.
@@ -44,8 +46,6 @@ private:
     void LeesGEFBestand(const std::string& pad);
     std::string MaakKopgegevens(gef_context& gef);
     void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
-    // Reads a record per scan; the deepest depth read, in millimetres.
-    std::int32_t LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);
     std::string EenhedenTekst(gef_context& gef) const;
     // A column that gives a curve: its number, what its pair starts with
     // (channel code and "=", after a blank but for the first), its void
@@ -68,21 +68,49 @@ private:
         // The warning, when any were left out.
         void Meld(gef_context& gef, int code, int kolom) const;
     };
-    // The text of a scan, code=value for each curve column, appended to
-    // `tekst`. Void-like values are written as void and counted.
-    static void RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                         std::vector<Overgeslagen>& lijktLeeg, int scan, std::string& tekst);
     // The records of a run of scans, read apart from the other runs.
     struct ScanDeel {
         int eerste = 1;
         int laatste = 0;
         std::vector<std::unique_ptr<kzlClass_AttribuutWaarde>> records;
         Overgeslagen zonderLengte;
+        Overgeslagen buitenBereik;
         std::vector<Overgeslagen> lijktLeeg;
+        std::vector<Overgeslagen> waardeBuitenBereik;
+        std::optional<std::int32_t> ondiepste;
         std::int32_t diepste = 0;
+        bool metWaarde = false;
         // The depth the depth field shows last for this run, if any.
         std::optional<std::int32_t> getoond;
     };
+    // The text of a scan, code=value for each curve column, appended to
+    // `tekst`. Void-like values and values beyond what a profile can draw
+    // are written as void and counted in the run. True when a curve has a
+    // value.
+    static bool RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen, ScanDeel& deel,
+                         int scan, std::string& tekst);
+    // What the scans of a file gave: how many there are, records and curve
+    // columns, the depths the records reach in millimetres, whether a curve
+    // has a value, and the scans left out.
+    struct Curves {
+        int scans = 0;
+        // Rows of the data block left out for holding too few or too many
+        // values, and whether RECORDSEPARATOR was given empty (a blank).
+        int misvormdeRijen = 0;
+        bool misvormdeRijenGeteld = true; // false when the diagnostics ran out of room
+        bool blankeRecordScheiding = false;
+        std::size_t kolommen = 0;
+        std::size_t records = 0;
+        std::optional<std::int32_t> ondiepste;
+        std::int32_t diepste = 0;
+        bool metWaarde = false;
+        Overgeslagen zonderLengte;
+        Overgeslagen buitenBereik;
+    };
+    // Reads a record per scan.
+    Curves LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);
+    // Why nothing of the sounding is drawn; empty when something is.
+    static std::string NietsGetekend(const Curves& curves);
     // Reads the scans of `deel` into its records; `melden` shows the depth
     // now and then, as reading goes on.
     void LeesDeel(gef_context& gef, const std::vector<CurveKolom>& kolommen, int diepteKolom,
@@ -94,4 +122,6 @@ private:
     ReadingFrame* m_pKader = nullptr;
     std::string m_NietIngelezen;
     std::string m_MetMeldingen;
+    // Per file from which nothing is drawn: the path and why.
+    std::string m_NietsGetekend;
 };

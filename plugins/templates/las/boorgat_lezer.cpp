@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
+#include "plugins/templates/common/tekenbereik.h"
 #include "plugins/templates/las/las_file.h"
 #include "talvenor/document/data_object.h"
 #include "talvenor/document/datadefinitie.h"
@@ -14,6 +15,7 @@
 #include "talvenor/document/locatie_kaart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string_view>
@@ -197,11 +199,14 @@ std::optional<double> Getal(std::string_view tekst) {
     return gelezen.value;
 }
 
-// A depth of the data as a record code: whole millimetres, or the number as
-// it stands when its unit is empty.
-std::int32_t Diepte(const std::string& waarde, const std::string& eenheid) {
-    const std::optional<std::int32_t> mm = BoorgatLezer::Millimeters(waarde, eenheid);
-    return mm ? *mm : static_cast<std::int32_t>(StrToLong(waarde));
+// A depth of the data as a record code: whole millimetres, or the whole
+// number as it stands when its unit is empty; nothing when the drawing cannot
+// hold it.
+std::optional<std::int32_t> Diepte(double getal, const std::string& waarde,
+                                   const std::string& eenheid) {
+    if (TrimStr(eenheid).empty())
+        return TekenbareDiepte(std::trunc(getal));
+    return BoorgatLezer::Millimeters(waarde, eenheid);
 }
 
 // STRT, STOP or STEP of the well section in millimetres (a value without unit
@@ -248,22 +253,35 @@ std::optional<std::string> AfwijkendeKop(const kzlClass_LASBestand& las,
            Meters(*diepste) + " m); de kolom volgt de gegevens.";
 }
 
+// The rows left out for a depth the drawing cannot hold, with an example.
+std::string DiepteBuitenBereik(const BoorgatLezer::Afwijkend& diepten) {
+    return std::to_string(diepten.aantal) + (diepten.aantal == 1 ? " rij" : " rijen") +
+           " met een diepte buiten het tekenbereik (" + tekenbareDiepteTekst +
+           " boven of onder maaiveld, zoals \"" + diepten.voorbeeld + "\")";
+}
+
 // Why nothing of the file is drawn, naming the curves left out: no row with a
-// depth, all rows at one depth, or no curve that an interpretation of the
-// definition draws. Empty when something is drawn.
+// depth, all rows at one depth, no curve that an interpretation of the
+// definition draws, or no value in any curve. Empty when something is drawn.
 std::string NietsGetekend(const kzlClass_LASBestand& las, const kzlClass_Datadefinitie* definitie,
-                          std::optional<std::int32_t> ondiepste,
-                          std::optional<std::int32_t> diepste, const std::string& nietGetekend) {
+                          const BoorgatLezer::Metingen& metingen, const std::string& nietGetekend) {
     const std::string alle = AlleCurven(las);
     const std::string curven = alle.empty() ? "" : " (curven " + alle + ")";
-    if (!diepste)
-        return "geen meetwaarden met een diepte" + curven;
-    if (*ondiepste == *diepste)
-        return "alle meetwaarden op een diepte, " + Meters(*diepste) + " m" + curven;
+    if (!metingen.diepste)
+        return "geen meetwaarden met een diepte" + curven +
+               (metingen.diepteBuitenBereik.aantal > 0
+                    ? "; " + DiepteBuitenBereik(metingen.diepteBuitenBereik)
+                    : std::string());
+    if (*metingen.ondiepste == *metingen.diepste)
+        return "alle meetwaarden op een diepte, " + Meters(*metingen.diepste) + " m" + curven;
     if (alle.empty())
         return "geen curven naast de diepte";
     if (definitie && !definitie->GetDataInterpretaties().IsEmpty() && nietGetekend == alle)
         return "geen datainterpretatie tekent de curven " + alle;
+    if (!metingen.metMeting)
+        return "geen curve heeft een meetwaarde (alle waarden ontbreken, zijn de NULL-waarde of "
+               "liggen buiten het tekenbereik)" +
+               curven;
     return {};
 }
 
@@ -275,6 +293,15 @@ std::string Regels(const std::vector<std::string>& meldingen) {
 }
 
 } // namespace
+
+void BoorgatLezer::Afwijkend::Tel(std::string_view waarde) {
+    // An example of a value, cut short: a number may run for megabytes.
+    constexpr std::size_t voorbeeldLengte = 24;
+    if (aantal++ == 0)
+        voorbeeld = waarde.size() <= voorbeeldLengte
+                        ? std::string(waarde)
+                        : std::string(waarde.substr(0, voorbeeldLengte)) + "...";
+}
 
 BoorgatLezer::BoorgatLezer(std::vector<std::string> bestanden)
     : m_Bestanden(std::move(bestanden)) {}
@@ -318,7 +345,7 @@ std::optional<std::int32_t> BoorgatLezer::Millimeters(const std::string& waarde,
     const std::optional<double> factor = Factor(eenheid);
     if (!factor)
         return std::nullopt;
-    return RondAf(StrToDouble(waarde) * *factor);
+    return TekenbareDiepte(StrToDouble(waarde) * *factor);
 }
 
 void BoorgatLezer::LeesLASBestand(const std::string& pad) {
@@ -391,8 +418,7 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
         meldingen.push_back("Geen datainterpretatie tekent de curven: " + curven);
     if (!meldingen.empty())
         m_MetMeldingen += pad + ":\r\n" + Regels(meldingen);
-    if (const std::string reden =
-            NietsGetekend(las, kader.Definitie(1), metingen.ondiepste, metingen.diepste, curven);
+    if (const std::string reden = NietsGetekend(las, kader.Definitie(1), metingen, curven);
         !reden.empty())
         m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
 }
@@ -458,8 +484,8 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
     const double nullWaarde = TrimStr(nullTekst).empty() ? ontbrekend : StrToDouble(nullTekst);
     const std::string diepteEenheid = DiepteEenheid(las);
     Metingen metingen;
-    metingen.geenGetal.assign(namen.size(), 0);
-    metingen.voorbeeld.assign(namen.size(), {});
+    metingen.geenGetal.assign(namen.size(), {});
+    metingen.buitenBereik.assign(namen.size(), {});
     // A row without a depth column stands at the depth of the row before.
     std::int32_t diepte = 0;
     int nummer = 0;
@@ -467,34 +493,46 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
     for (const kzlClass_LASRij rij : las.GetData().GetRijen()) {
         tekst.clear();
         bool zonderDiepte = false;
+        bool diepteBuitenBereik = false;
+        bool gemeten = false;
         std::size_t i = 0;
         for (auto waarde = rij.begin(); waarde != rij.end() && i < namen.size(); ++waarde, ++i) {
             const std::optional<double> getal = Getal(*waarde);
             if (i == indexKolom) {
                 zonderDiepte = !getal || *getal == nullWaarde;
-                if (!zonderDiepte) {
-                    diepte = Diepte(std::string(*waarde), diepteEenheid);
-                    m_pKader->ZetTekst(ReadingFrame::veldDiepte, LongToStr(diepte));
-                }
+                if (zonderDiepte)
+                    continue;
+                const std::optional<std::int32_t> gelezen =
+                    Diepte(*getal, std::string(*waarde), diepteEenheid);
+                diepteBuitenBereik = !gelezen;
+                if (diepteBuitenBereik)
+                    metingen.diepteBuitenBereik.Tel(*waarde);
+                else
+                    diepte = *gelezen;
                 continue;
             }
             // A curve without a mnemonic has no code to be drawn by.
             if (namen[i].empty())
                 continue;
-            if (!getal && metingen.geenGetal[i]++ == 0)
-                metingen.voorbeeld[i] = *waarde;
-            const double meting = !getal || *getal == nullWaarde ? ontbrekend : *getal;
-            AppendCode(namen[i], DoubleToStr(meting, 3), tekst, false);
+            if (!getal)
+                metingen.geenGetal[i].Tel(*waarde);
+            else if (*getal != nullWaarde && !IsTekenbareWaarde(*getal))
+                metingen.buitenBereik[i].Tel(*waarde);
+            const bool meting = getal && *getal != nullWaarde && IsTekenbareWaarde(*getal);
+            gemeten = gemeten || meting;
+            AppendCode(namen[i], DoubleToStr(meting ? *getal : ontbrekend, 3), tekst, false);
         }
-        if (zonderDiepte) {
+        if (zonderDiepte)
             ++metingen.zonderDiepte;
+        if (zonderDiepte || diepteBuitenBereik)
             continue;
-        }
+        m_pKader->ZetTekst(ReadingFrame::veldDiepte, LongToStr(diepte));
+        metingen.metMeting = metingen.metMeting || gemeten;
         metingen.ondiepste = std::min(metingen.ondiepste.value_or(diepte), diepte);
         metingen.diepste = std::max(metingen.diepste.value_or(diepte), diepte);
-        auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(diepte, tekst);
-        waarde->SetDataType(kolomData.GetDataType());
-        kolomData.AddAttribuut(std::move(waarde));
+        auto record = std::make_unique<kzlClass_AttribuutWaarde>(diepte, tekst);
+        record->SetDataType(kolomData.GetDataType());
+        kolomData.AddAttribuut(std::move(record));
         if (nummer++ % rijenPerVerversing == 0)
             m_pKader->Verversen();
     }
@@ -508,16 +546,27 @@ std::vector<std::string> BoorgatLezer::Opmerkingen(const kzlClass_LASBestand& la
                                                    const Metingen& metingen) const {
     std::vector<std::string> opmerkingen;
     const std::vector<std::string> namen = KolomNamen(las);
-    for (std::size_t i = 0; i < metingen.geenGetal.size(); ++i)
-        if (const int aantal = metingen.geenGetal[i]; aantal > 0)
+    for (std::size_t i = 0; i < metingen.geenGetal.size(); ++i) {
+        if (const int aantal = metingen.geenGetal[i].aantal; aantal > 0)
             opmerkingen.push_back("Curve " + CurveNaam(namen, i) + ": " + std::to_string(aantal) +
                                   (aantal == 1 ? " waarde is geen getal en geldt"
                                                : " waarden zijn geen getal en gelden") +
-                                  " als ontbrekend (zoals \"" + metingen.voorbeeld[i] + "\").");
+                                  " als ontbrekend (zoals \"" + metingen.geenGetal[i].voorbeeld +
+                                  "\").");
+        if (const int aantal = metingen.buitenBereik[i].aantal; aantal > 0)
+            opmerkingen.push_back("Curve " + CurveNaam(namen, i) + ": " + std::to_string(aantal) +
+                                  (aantal == 1 ? " waarde ligt" : " waarden liggen") +
+                                  " buiten het tekenbereik (-" + tekenbareWaardeTekst + " tot " +
+                                  tekenbareWaardeTekst + ") en " +
+                                  (aantal == 1 ? "geldt" : "gelden") + " als ontbrekend (zoals \"" +
+                                  metingen.buitenBereik[i].voorbeeld + "\").");
+    }
     if (metingen.zonderDiepte > 0)
         opmerkingen.push_back(std::to_string(metingen.zonderDiepte) +
                               (metingen.zonderDiepte == 1 ? " rij" : " rijen") +
                               " zonder diepte (geen getal of de NULL-waarde) overgeslagen.");
+    if (metingen.diepteBuitenBereik.aantal > 0)
+        opmerkingen.push_back(DiepteBuitenBereik(metingen.diepteBuitenBereik) + " overgeslagen.");
     if (const std::optional<std::string> kop =
             AfwijkendeKop(las, metingen.ondiepste, metingen.diepste))
         opmerkingen.push_back(*kop);

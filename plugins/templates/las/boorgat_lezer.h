@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plugins/templates/common/reading_frame.h"
@@ -34,10 +35,30 @@ public:
 
     // A length in the unit (M, METER, METRES, CM, MM, F, FT, FEET, IN, .1IN
     // and the like, in any case, also in brackets) as whole millimetres,
-    // rounded; nothing for an empty or unknown unit. A file whose depths have
-    // an unknown unit is not read.
+    // rounded; nothing for an empty or unknown unit, or for a length the
+    // drawing cannot hold (plugins/templates/common/tekenbereik.h). A file
+    // whose depths have an unknown unit is not read.
     static std::optional<std::int32_t> Millimeters(const std::string& waarde,
                                                    const std::string& eenheid);
+
+    // Values of one kind left out, counted, with the first as an example.
+    struct Afwijkend {
+        int aantal = 0;
+        std::string voorbeeld;
+        void Tel(std::string_view waarde);
+    };
+    // What the rows of one file gave: the depths they reach, in whole
+    // millimetres, the rows left out, whether any curve has a value, and per
+    // column the values that were no number or beyond what can be drawn.
+    struct Metingen {
+        std::optional<std::int32_t> ondiepste;
+        std::optional<std::int32_t> diepste;
+        int zonderDiepte = 0;
+        Afwijkend diepteBuitenBereik;
+        bool metMeting = false;
+        std::vector<Afwijkend> geenGetal;
+        std::vector<Afwijkend> buitenBereik;
+    };
 
 private:
     void LeesLASBestand(const std::string& pad);
@@ -45,15 +66,6 @@ private:
     std::string MaakKolomKopTekst(const kzlClass_LASBestand& las);
     void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
     std::string EenhedenTekst(const kzlClass_LASBestand& las) const;
-    // What the rows of one file gave: the depths they reach, in whole
-    // millimetres, and per column the values that were no number.
-    struct Metingen {
-        std::optional<std::int32_t> ondiepste;
-        std::optional<std::int32_t> diepste;
-        int zonderDiepte = 0;
-        std::vector<int> geenGetal;
-        std::vector<std::string> voorbeeld;
-    };
     Metingen LeesMetingen(const kzlClass_LASBestand& las, kzlClass_KolomData& kolomData);
     std::vector<std::string> Opmerkingen(const kzlClass_LASBestand& las,
                                          const Metingen& metingen) const;

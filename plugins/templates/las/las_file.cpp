@@ -10,6 +10,7 @@
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <optional>
 
 namespace {
@@ -24,6 +25,9 @@ constexpr std::string_view kWhiteSpace = " \t";
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LittleEndianMark = "\xFF\xFE";
 constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
+// A text file has a line end within its first megabyte; bytes without one
+// are no text and are not held whole to find out.
+constexpr std::size_t kFirstLineLimit = 1 << 20;
 // LAS 3.0 and later arrange sections and data differently; reading them as 2.0
 // would give wrong values.
 constexpr double kFirstUnsupportedVersion = 3.0;
@@ -210,10 +214,13 @@ private:
     // The next line, in a text kept from line to line: valid until the next.
     const std::string& NextLine() {
         std::string& line = m_line;
-        m_file.ReadUntilRaw('\n', line);
+        const bool firstLine = ++m_lineNumber == 1;
+        m_file.ReadTextUntil('\n', line, firstLine ? kFirstLineLimit : std::string::npos);
+        if (firstLine && line.size() >= kFirstLineLimit && line.back() != '\n')
+            m_refusal = "heeft geen regeleinde in de eerste megabyte en is dus geen tekstbestand; "
+                        "het wordt niet gelezen.";
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
             line.pop_back();
-        const bool firstLine = ++m_lineNumber == 1;
         if (firstLine && line.rfind(kUtf8ByteOrderMark, 0) == 0)
             line.erase(0, kUtf8ByteOrderMark.size());
         line = fromUtf8(std::move(line));
@@ -325,7 +332,7 @@ private:
         m_data.BeginRij();
         splitValues(line, m_delimiter, add);
         const auto expected = m_data.GetKolomNamen().size();
-        while (m_wrap && values < expected && !m_file.IsEOF())
+        while (m_wrap && values < expected && !m_file.IsEOF() && !m_refusal)
             splitValues(NextLine(), m_delimiter, add);
         if (expected > 0 && values != expected)
             ReportMisfit(firstLine, values, expected);
@@ -366,8 +373,13 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
     }
     std::error_code sizeError;
     if (const auto bytes = std::filesystem::file_size(platform::toNativePath(path), sizeError);
-        !sizeError)
-        m_data.Reserveer(bytes + 1);
+        !sizeError) {
+        try {
+            m_data.Reserveer(bytes + 1);
+        } catch (const std::bad_alloc&) {
+            // Room the system will not promise at once: the values take it as they come.
+        }
+    }
     Reader reader(file, {&m_versie, &m_well, &m_curves, &m_parameters}, m_data, m_meldingen);
     reader.Run();
     if (auto refusal = reader.Refusal(path)) {

@@ -125,4 +125,41 @@ TEST_F(TextFileTest, AcceptsBackslashesBetweenFolders) {
     EXPECT_EQ("line", file.ReadUntil('\n'));
 }
 
+// A read for text stops at the first NUL byte or at its limit, so that bytes
+// no text holds are never held whole; the next read goes on from there.
+TEST_F(TextFileTest, ATextReadStopsAfterANulByteOrAtItsLimit) {
+    const std::string nuls(3 * kzlClass_TextFile::kBlockSize, '\0');
+    const struct {
+        const char* name;
+        std::string content;
+        std::size_t limit;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"NUL run", "ab" + nuls, std::string::npos, {"ab" + std::string(1, '\0')}},
+        {"NUL after a line",
+         std::string("a\n\0b\n", 5),
+         std::string::npos,
+         {"a\n", std::string(1, '\0'), "b\n"}},
+        {"limit", "abcdef\ngh\n", 4, {"abcd", "ef\n", "gh\n"}},
+        {"limit across blocks",
+         std::string(kzlClass_TextFile::kBlockSize + 10, 'x'),
+         kzlClass_TextFile::kBlockSize + 2,
+         {std::string(kzlClass_TextFile::kBlockSize + 2, 'x'), std::string(8, 'x')}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        kzlClass_TextFile file(folder().write("text.txt", test.content).string());
+        ASSERT_TRUE(file.Open());
+        std::string piece;
+        for (const std::string& expected : test.pieces) {
+            ASSERT_FALSE(file.IsEOF());
+            file.ReadTextUntil('\n', piece, test.limit);
+            EXPECT_EQ(piece, expected);
+        }
+        if (test.content.find('\0') == std::string::npos) {
+            EXPECT_TRUE(file.IsEOF());
+        }
+    }
+}
+
 } // namespace

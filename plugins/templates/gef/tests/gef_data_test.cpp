@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <vector>
 
@@ -233,6 +234,33 @@ TEST_F(GefFile, ReadsTheSameInSmallBlocks) {
 
 std::string int2Header(const std::string& os) {
     return header("#DATAFORMAT= BINARY\n#DATATYPE= INT2\n" + os + kPositions);
+}
+
+// Bytes no text holds are refused at the first block; a header that fails
+// is not read on to the end of the file, which may be 64 GB of NUL bytes.
+TEST_F(GefFile, GarbageIsRefusedWithoutReadingItWhole) {
+    const auto sparse = std::uintmax_t{64} << 30;
+    const struct {
+        const char* name;
+        std::string begin;
+        std::uintmax_t size;
+        int code;
+        const char* text;
+    } cases[] = {
+        {"only NUL bytes", "", sparse, 9, "NUL-tekens"},
+        {"no line end", std::string(2 << 20, 'x'), 2 << 20, 9, "geen regeleinde"},
+        {"a GEFID line, then NUL bytes", "#GEFID= 1, 1, 0\n", sparse, 11, ""},
+        {"a header that fails its checks", "#GEFID= 1, 1, 0\n#EOH=\n", sparse, 43, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto path = folder().write("garbage.gef", test.begin);
+        std::filesystem::resize_file(path, test.size);
+        EXPECT_FALSE(gef_read_file(context, path.string()));
+        const gef_diagnostic* found = geftest::findDiagnostic(context, test.code);
+        ASSERT_NE(found, nullptr);
+        EXPECT_NE(found->text.find(test.text), std::string::npos) << found->text;
+    }
 }
 
 TEST_F(GefFile, ReadsBinaryInt2InTheByteOrderOfItsSystem) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -177,6 +178,37 @@ TEST_F(LasFile, Utf16TextIsRefused) {
         ASSERT_EQ(1u, las.GetMeldingen().size());
         EXPECT_NE(std::string::npos, las.GetMeldingen()[0].find("UTF-16")) << las.GetMeldingen()[0];
         EXPECT_EQ(0, las.GetCurveSectie().GetAantal());
+    }
+}
+
+// Bytes no text holds are refused at the block they stand in: a wrapped log
+// followed by 64 GB of NUL bytes (a sparse file) is not read on, nor is a
+// first line of megabytes without a line end held whole.
+TEST_F(LasFile, BytesNoTextHoldsAreRefusedWhereTheyStand) {
+    const auto wrapped = kVersion20 + "~W\nWELL. B12 :\n" + kThreeCurves + "~A\n1 2 3\n";
+    const struct {
+        const char* name;
+        std::string begin;
+        std::uintmax_t size;
+        const char* reason;
+    } cases[] = {
+        {"only NUL bytes", "", std::uintmax_t{64} << 30, "binair"},
+        {"a log with a NUL tail", wrapped, std::uintmax_t{64} << 30, "binair"},
+        {"a wrapped log with a NUL tail",
+         std::string(wrapped).replace(wrapped.find("NO "), 3, "YES") + "4\n",
+         std::uintmax_t{64} << 30, "binair"},
+        {"no line end", std::string(2 << 20, 'x'), 2 << 20,
+         "geen regeleinde in de eerste megabyte"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto path = folder().write("garbage.las", test.begin);
+        std::filesystem::resize_file(path, test.size);
+        EXPECT_FALSE(las.Lees(path.string()));
+        ASSERT_EQ(1u, las.GetMeldingen().size());
+        EXPECT_NE(std::string::npos, las.GetMeldingen()[0].find(test.reason))
+            << las.GetMeldingen()[0];
+        EXPECT_EQ(0, las.GetData().GetAantalRijen());
     }
 }
 

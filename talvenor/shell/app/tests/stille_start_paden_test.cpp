@@ -131,22 +131,22 @@ TEST_F(StilleStartTest, TheProgramsOwnFilesAreRefusedAsOutputByAnyName) {
     EXPECT_EQ(daarna.code, 0) << daarna.stderrTekst.toStdString();
 }
 
-// A file the parser would read for hours: the limit stops it there and says so.
-TEST_F(StilleStartTest, TheTimeLimitCoversReadingTheInputAndNamesTheStep) {
+// A file the parser would once read for hours, a GEF header line followed by
+// 16 GB of NUL bytes, is refused at its first block with the reason, long
+// before the time limit.
+TEST_F(StilleStartTest, ASparseInputIsRefusedAtItsFirstBlockWithinTheTimeLimit) {
     ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
         << "the first start makes the program databases";
     fs::remove(home.file("p.dxf"));
     const fs::path groot = home.write("groot.gef", "#GEFID= 1, 1, 0\n");
     fs::resize_file(groot, std::uintmax_t(1) << 34);
-    extra = {{"VARNHOLT_SILENT_TIME_LIMIT", "10"}};
+    extra = {{"VARNHOLT_SILENT_TIME_LIMIT", "100"}};
     const Uitkomst uitkomst = Voer({"-s", Uitvoer(), ProfielTekst(groot.string())});
     const std::string fout = uitkomst.stderrTekst.toStdString();
-    EXPECT_EQ(uitkomst.code, 3) << fout;
-    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
-    const std::string regel = "p.dxf is niet op tijd geschreven: de tijdslimiet van 10 s "
-                              "verstreek tijdens het inlezen van de invoer";
-    EXPECT_NE(fout.find(regel), std::string::npos) << fout;
-    EXPECT_NE(Log().find(regel), std::string::npos) << Log();
+    EXPECT_EQ(uitkomst.code, 2) << fout;
+    EXPECT_NE(fout.find("de kop bevat NUL-tekens en het bestand is dus geen tekst"),
+              std::string::npos)
+        << fout;
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
 }
 
