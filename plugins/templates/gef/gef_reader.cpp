@@ -89,7 +89,7 @@ void reportMissingPositions(gef_context& context) {
 }
 
 // A text file has a line end within its first megabyte.
-constexpr std::size_t kFirstLineLimit = 1 << 20;
+constexpr std::size_t kLineEndSearchLimit = 1 << 20;
 // No header is this long; a window this large without its end holds no GEF.
 constexpr std::size_t kHeaderLimit = 64 << 20;
 
@@ -97,7 +97,7 @@ constexpr std::size_t kHeaderLimit = 64 << 20;
 // NUL byte, or no line end in the first megabyte.
 std::optional<std::string> noText(gef_source& source) {
     source.extend(0);
-    while (!source.complete() && source.text().size() < kFirstLineLimit &&
+    while (!source.complete() && source.text().size() < kLineEndSearchLimit &&
            source.text().find_first_of("\r\n") == std::string_view::npos)
         source.extend(source.text().size());
     const auto text = source.text();
@@ -132,7 +132,7 @@ bool readFile(gef_context& context, gef_source& source) {
     }
     std::size_t dataStart = 0;
     if (!readHeader(context, source, dataStart)) {
-        const bool nul = source.text().substr(0, kFirstLineLimit).find('\0') != std::string::npos;
+        const bool nul = source.text().substr(0, kLineEndSearchLimit).find('\0') != std::string::npos;
         gef_push_error(context, 37, 0, 0, 0,
                        nul ? "de kop bevat NUL-tekens en het bestand is dus geen tekst" : "",
                        GEF_FATAL);
