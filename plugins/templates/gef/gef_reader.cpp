@@ -132,7 +132,8 @@ bool readFile(gef_context& context, gef_source& source) {
     }
     std::size_t dataStart = 0;
     if (!readHeader(context, source, dataStart)) {
-        const bool nul = source.text().substr(0, kLineEndSearchLimit).find('\0') != std::string::npos;
+        const bool nul =
+            source.text().substr(0, kLineEndSearchLimit).find('\0') != std::string::npos;
         gef_push_error(context, 37, 0, 0, 0,
                        nul ? "de kop bevat NUL-tekens en het bestand is dus geen tekst" : "",
                        GEF_FATAL);
