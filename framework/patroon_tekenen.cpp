@@ -2,40 +2,14 @@
 
 #include "framework/contracts/weergave_patroon_interface.h"
 #include "framework/display_pattern.h"
-#include "framework/hatch_lines.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
 constexpr std::int32_t rechtopEscapement = 2700;
 constexpr double tekstHoogteFactor = 0.599999999988;
 constexpr std::int32_t puntenPerInch = 72;
-// A device's hatch repeats every eight pixels.
-constexpr std::int32_t arceringPixels = 8;
-
-// The hatch as lines in the line colour, for a drawing target that has no
-// hatch brush: as far apart as the screen's hatch lines, on the plain device
-// context's mapping.
-void TekenArceringLijnen(const kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
-                         const platform::DeviceContext& plain) {
-    const platform::Point oorsprong = plain.deviceToLogical(platform::Point{0, 0});
-    const platform::Point stap =
-        plain.deviceToLogical(platform::Point{arceringPixels, arceringPixels});
-    const std::int32_t afstand = std::max(std::abs(stap.x - oorsprong.x), 1);
-    const bool omhoog = stap.y < oorsprong.y;
-    const platform::Pen vorige =
-        doel->selectPen({platform::PenStyle::solid, 1, patroon.GetLijnkleur()});
-    for (const HatchLine& lijn :
-         HatchLines(patroon.GetRect(), static_cast<platform::HatchStyle>(patroon.GetBrush()),
-                    afstand, omhoog)) {
-        doel->moveTo(lijn.first);
-        doel->lineTo(lijn.second);
-    }
-    doel->selectPen(vorige);
-}
 
 void TekenPlat(kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
                platform::DeviceContext* plain) {
@@ -49,8 +23,6 @@ void TekenPlat(kzlClass_WeergavePatroon& patroon, platform::DeviceContext* doel,
                                        static_cast<platform::HatchStyle>(patroon.GetBrush()),
                                        patroon.GetLijnkleur()};
         plain->fillRect(rect, arcering);
-        if (doel != plain)
-            TekenArceringLijnen(patroon, doel, *plain);
     }
     if (patroon.GetTekst().empty())
         return;

@@ -118,26 +118,3 @@ TEST_F(WeergavePatroonDxfTest, APatternWithoutTextWritesOnlyItsBackground) {
     Exporteer(*pattern);
     EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"TEXT", 0}, {"SOLID", 1}}), 0);
 }
-
-// A drawing has no hatch brush: the hatch the screen shows is lines in the
-// line colour over the background, inside the pattern's rectangle.
-TEST_F(WeergavePatroonDxfTest, TheHatchOfAPlainPatternIsLinesInTheLineColour) {
-    auto pattern = EigenPatroon(5, "");
-    pattern->SetLijnkleur(platform::rgb(255, 0, 0));
-    const auto entities = Exporteer(*pattern);
-    ASSERT_FALSE(entities.empty());
-    EXPECT_EQ(entities.front()->kind, DXF_SOLID) << "the background lies under the lines";
-    std::size_t lines = 0;
-    for (const auto& entity : entities) {
-        if (entity->kind != DXF_LINE)
-            continue;
-        ++lines;
-        EXPECT_EQ(dxf_group(*entity, 62)->integer, 1);
-        for (int code : {10, 11}) {
-            const DxfPoint end = dxf_get_point(*entity, code);
-            EXPECT_TRUE(end.x >= 0 && end.x <= 400 && end.y >= 0 && end.y <= 1000);
-        }
-    }
-    EXPECT_GT(lines, 100u);
-    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"SOLID", 1}}), 0);
-}

@@ -77,9 +77,11 @@ TEST_F(TarvikSonderingTest, ReadingWithoutConnectionEndsWithAMessage) {
     component->setProfileLineDefinition(&record);
     static_cast<tarvik_sondering::Context*>(record.context)->login.dataSource = "geen_bron";
     Read();
-    EXPECT_EQ(record.status, 2);
+    EXPECT_EQ(record.status, template_status::cancelled);
     ASSERT_FALSE(ui->boxes.empty());
-    EXPECT_EQ(ui->boxes.back().text, "Inloggen mislukt!");
+    // The box gives the driver's reason under its own line.
+    EXPECT_EQ(ui->boxes.back().text.rfind("Inloggen mislukt!\n", 0), 0u);
+    EXPECT_NE(ui->boxes.back().text.find("Data source name not found"), std::string::npos);
     EXPECT_EQ(map.map.GetLocaties().GetCount(), 0u);
 }
 

@@ -332,12 +332,18 @@ TEST_F(SilentExportTest, AFailedWriteIsReportedAsFailure) {
     EXPECT_EQ(frame.exports[0], std::pair(frame.uitvoer, false));
 }
 
-TEST_F(SilentExportTest, AnUpperCaseExtensionOrAnInteractiveStartWritesNothing) {
+TEST_F(SilentExportTest, AnUpperCaseExtensionIsWritten) {
     frame.stil = true;
     frame.uitvoer = Pad("profiel.DXF").string();
     ToonProfiel();
+    ASSERT_EQ(frame.exports.size(), 1u);
+    EXPECT_EQ(frame.exports[0], std::pair(frame.uitvoer, true));
+}
+
+TEST_F(SilentExportTest, AnInteractiveStartWritesNothing) {
     frame.stil = false;
     frame.uitvoer = Pad("profiel.dxf").string();
+    ToonProfiel();
     view->OnUpdate(talvenor_doc_hint::nieuwProfiel);
     view->OnTimer(CTalvenorView::timerNieuwProfiel);
     EXPECT_TRUE(frame.exports.empty());
