@@ -70,6 +70,14 @@ int main(int argc, char** argv) {
                 return usage();
             config.port = std::uint16_t(port);
         }
+        // The bounds come from the limit found before the port is made known.
+        const std::size_t descriptors = DescriptorLimit();
+        const std::size_t databasesPerClient = config.maximumConnectionHandles - 1;
+        config.maximumConnections = std::min(
+            config.maximumConnections, ClientsWithinDescriptors(descriptors, databasesPerClient));
+        if (config.maximumConnections == 0)
+            throw std::runtime_error("te weinig bestandsdescriptoren (" +
+                                     std::to_string(descriptors) + ") om een client te bedienen");
         platform::TcpListener listener(config.address, config.port);
         if (!portFile.empty())
             platform::replaceFile(portFile, std::to_string(listener.port()) + "\n");
@@ -80,13 +88,6 @@ int main(int argc, char** argv) {
                       << " is bereikbaar vanaf het netwerk; iedereen die de poort bereikt, kan "
                          "de gegevensbronnen gebruiken. Gebruik een SSH-tunnel of VPN."
                       << std::endl;
-        const std::size_t descriptors = DescriptorLimit();
-        const std::size_t databasesPerClient = config.maximumConnectionHandles - 1;
-        config.maximumConnections = std::min(
-            config.maximumConnections, ClientsWithinDescriptors(descriptors, databasesPerClient));
-        if (config.maximumConnections == 0)
-            throw std::runtime_error("te weinig bestandsdescriptoren (" +
-                                     std::to_string(descriptors) + ") om een client te bedienen");
         std::cerr << "velto-server: bedient ten hoogste " << config.maximumConnections
                   << " clients tegelijk, elk met ten hoogste " << databasesPerClient
                   << " databases (" << descriptors
