@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <new>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -372,8 +373,11 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
         return false;
     }
     std::error_code sizeError;
+    // A file larger than the machine's memory (a sparse one, say) gets no room in advance.
+    const auto memory = static_cast<std::uintmax_t>(sysconf(_SC_PHYS_PAGES)) *
+                        static_cast<std::uintmax_t>(sysconf(_SC_PAGESIZE));
     if (const auto bytes = std::filesystem::file_size(platform::toNativePath(path), sizeError);
-        !sizeError) {
+        !sizeError && bytes < memory) {
         try {
             m_data.Reserveer(bytes + 1);
         } catch (const std::bad_alloc&) {
