@@ -50,41 +50,35 @@ TEST_F(KomvellLetters, AnInstallationFolderInAnyLettersIsWrittenAndRegisteredAsI
               "1.80");
 }
 
-// A folder name that is no UTF-8 (a Latin-1 "é") is the system's bytes: the
-// initialisation file carries the byte, which names the same folder again.
-TEST_F(KomvellLetters, AnInstallationFolderThatIsNoUtf8IsWrittenAndRegisteredByItsBytes) {
-    install("oud \xE9");
-    ASSERT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, "PATH=\"" + root_ +
+// Komvell over the installation in root: its initialisation file names the
+// folder by its bytes, and the registered database opens.
+void ExpectWrittenAndRegisteredAsNamed(const std::string& root) {
+    ASSERT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, "PATH=\"" + root +
                                                             "\" DELVO=\"1\" TALVENOR=\"1\" "
                                                             "DATABASES=\"1\""}),
               0);
-    const std::string ini = TemporaryFolder::read(root_ + komvell::delvoInitialisationFile);
+    const std::string ini = TemporaryFolder::read(root + komvell::delvoInitialisationFile);
     const std::string start = "[PADEN]\nMETHODE=";
     ASSERT_EQ(ini.substr(0, start.size()), start);
     const std::string methode =
         ini.substr(start.size(), ini.find('\n', start.size()) - start.size());
-    EXPECT_EQ(platform::toNativePath(methode).string(), root_ + "Delvo/methode.abm");
+    EXPECT_EQ(platform::toNativePath(methode).string(), root + "Delvo/methode.abm");
     testsupport::OdbcSession local("DSN=talvenor_user");
     EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
               "1.80");
 }
 
+// A folder name that is no UTF-8 (a Latin-1 "é") is the system's bytes: the
+// initialisation file carries the byte, which names the same folder again.
+TEST_F(KomvellLetters, AnInstallationFolderThatIsNoUtf8IsWrittenAndRegisteredByItsBytes) {
+    install("oud \xE9");
+    ExpectWrittenAndRegisteredAsNamed(root_);
+}
+
 // A backslash is a letter of a folder's name on this system, not a separator.
 TEST_F(KomvellLetters, AnInstallationFolderWithABackslashIsWrittenAndRegisteredAsItIsNamed) {
     install("back\\slash");
-    ASSERT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, "PATH=\"" + root_ +
-                                                            "\" DELVO=\"1\" TALVENOR=\"1\" "
-                                                            "DATABASES=\"1\""}),
-              0);
-    const std::string ini = TemporaryFolder::read(root_ + komvell::delvoInitialisationFile);
-    const std::string start = "[PADEN]\nMETHODE=";
-    ASSERT_EQ(ini.substr(0, start.size()), start);
-    const std::string methode =
-        ini.substr(start.size(), ini.find('\n', start.size()) - start.size());
-    EXPECT_EQ(platform::toNativePath(methode).string(), root_ + "Delvo/methode.abm");
-    testsupport::OdbcSession local("DSN=talvenor_user");
-    EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
-              "1.80");
+    ExpectWrittenAndRegisteredAsNamed(root_);
 }
 
 // A line break in the folder would split the lines it is written on: refused
