@@ -34,6 +34,8 @@ public:
     void Assign(std::string_view value);
     // The peer now holds this value.
     void SetCopy(std::string copy) { copy_ = std::move(copy); }
+    // Bytes held for the value as exchanged.
+    std::size_t CopyBytes() const { return copy_.capacity(); }
 
 private:
     void* variable_;

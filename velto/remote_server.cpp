@@ -43,12 +43,28 @@ bool kzlClass_RAPIServer::mirror(const std::string& item) {
     return true;
 }
 
-void kzlClass_RAPIServer::release(const std::string& item) {
-    RapiItemParts parts = RapiSplitItem(item + ":");
-    if (Mirror* found = find(parts.address))
+void kzlClass_RAPIServer::release(unsigned long long clientAddress) {
+    if (Mirror* found = find(clientAddress))
         OnReleasePointer(found->reference.Variable());
     std::erase_if(mirrors_,
-                  [&](const auto& mirror) { return mirror->clientAddress == parts.address; });
+                  [&](const auto& mirror) { return mirror->clientAddress == clientAddress; });
+}
+
+std::size_t kzlClass_RAPIServer::MirroredBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& mirror : mirrors_)
+        bytes += sizeof(Mirror) + mirror->storage.capacity() + mirror->text.capacity() +
+                 mirror->reference.CopyBytes();
+    return bytes;
+}
+
+bool kzlClass_RAPIServer::holdMirrors(const std::vector<unsigned long long>& touched) {
+    if (!holdMirrors_ || holdMirrors_(MirroredBytes()))
+        return true;
+    for (unsigned long long clientAddress : touched)
+        release(clientAddress);
+    holdMirrors_(MirroredBytes());
+    return false;
 }
 
 void kzlClass_RAPIServer::UpdateRemotePointer(const std::string& item) {
@@ -66,17 +82,24 @@ std::string kzlClass_RAPIServer::ExecuteFunction(const std::string& request) {
     functionName_ = RapiUnescape(std::string_view(text).substr(0, tab));
     std::vector<std::string> items = RapiCutItems(std::string_view(text).substr(tab + 1));
     bool accepted = true;
+    std::vector<unsigned long long> touched;
     for (std::string& item : items) {
         if (RapiStartsWith(item, rapiChangedPrefix, rapiChangedPrefix.size())) {
             UpdateRemotePointer(item);
+            touched.push_back(RapiSplitItem(item).address);
         } else if (RapiStartsWith(item, rapiReleasedPrefix, rapiReleasedPrefix.size())) {
-            release(item);
+            release(RapiSplitItem(item + ":").address);
         } else {
-            if (RapiStartsWith(item, rapiReferencePrefix, rapiReferencePrefix.size()))
+            if (RapiStartsWith(item, rapiReferencePrefix, rapiReferencePrefix.size())) {
+                const unsigned long long address = RapiSplitItem(item).address;
+                if (!find(address))
+                    touched.push_back(address);
                 accepted = mirror(item) && accepted;
+            }
             parameters_.push_back(std::move(item));
         }
     }
+    accepted = holdMirrors(touched) && accepted;
     position_ = 0;
     if (!accepted)
         result_ = refused;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,12 @@ public:
     // "-1" alone.
     void SetMaximumReply(std::size_t maximum) { maximumReply_ = maximum; }
     std::size_t ReferenceCount() const { return mirrors_.size(); }
+    // Mirrors take their memory through hold, told their bytes whenever a
+    // request may have changed them. When it refuses, the request fails with
+    // the result "-1", and the variables it mirrored or changed are released.
+    void SetMirrorMemory(std::function<bool(std::size_t)> hold) { holdMirrors_ = std::move(hold); }
+    // What the mirrors take: storage, texts and the values as exchanged.
+    std::size_t MirroredBytes() const;
 
     int ParameterCount() const { return int(parameters_.size()); }
     std::string sGetNextParameter();
@@ -65,7 +72,9 @@ private:
     Mirror* find(unsigned long long clientAddress);
     // False when the item would mirror one variable too many.
     bool mirror(const std::string& item);
-    void release(const std::string& item);
+    void release(unsigned long long clientAddress);
+    // False when the mirrors' memory was refused; those touched then go.
+    bool holdMirrors(const std::vector<unsigned long long>& touched);
     std::string changedEntries() const;
 
     std::string functionName_;
@@ -75,4 +84,5 @@ private:
     std::size_t position_ = 0;
     std::size_t maximumReferences_ = 1000;
     std::size_t maximumReply_ = std::string::npos;
+    std::function<bool(std::size_t)> holdMirrors_;
 };

@@ -21,6 +21,18 @@ void ConnectionTable::Entry::setInTransaction(bool inTransaction) {
     inTransaction_ = inTransaction;
 }
 
+void ConnectionTable::Entry::setSessions(std::vector<long> sessions) {
+    std::lock_guard lock(sessionsMutex_);
+    sessions_ = std::move(sessions);
+}
+
+bool ConnectionTable::Entry::holdsAnyOf(const std::vector<long>& sessions) {
+    std::lock_guard lock(sessionsMutex_);
+    return std::any_of(sessions_.begin(), sessions_.end(), [&](long session) {
+        return std::find(sessions.begin(), sessions.end(), session) != sessions.end();
+    });
+}
+
 std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add(bool outOfDescriptors,
                                                              Clock::duration patience) {
     // How often a waiting newcomer looks whether a connection has idled long enough.
@@ -80,10 +92,21 @@ void ConnectionTable::remove(const std::shared_ptr<Entry>& entry) {
 
 void ConnectionTable::endTransactionsOlderThan(Clock::duration time, const Entry& waiting) {
     const auto since = Clock::now() - time;
+    endWhere(time, waiting, [&](Entry& entry) {
+        return entry.isInTransaction() && entry.transactionSince() <= since;
+    });
+}
+
+void ConnectionTable::endHolders(const std::vector<long>& sessions, Clock::duration time,
+                                 const Entry& waiting) {
+    endWhere(time, waiting, [&](Entry& entry) { return entry.holdsAnyOf(sessions); });
+}
+
+void ConnectionTable::endWhere(Clock::duration time, const Entry& waiting,
+                               const std::function<bool(Entry&)>& holdsUp) {
     std::lock_guard lock(mutex_);
     std::erase_if(entries_, [&](const std::shared_ptr<Entry>& entry) {
-        if (entry.get() == &waiting || !entry->isWaiting() || !entry->isInTransaction() ||
-            entry->transactionSince() > since)
+        if (entry.get() == &waiting || !entry->isWaiting() || !holdsUp(*entry))
             return false;
         std::cerr << "velto-server: verbinding gesloten: haar transactie hield een ander langer "
                      "dan "

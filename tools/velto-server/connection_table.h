@@ -4,6 +4,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -36,6 +37,9 @@ public:
         Clock::time_point lastActivity() const {
             return Clock::time_point(Clock::duration(lastActivity_.load()));
         }
+        // The PostgreSQL sessions of its databases.
+        void setSessions(std::vector<long> sessions);
+        bool holdsAnyOf(const std::vector<long>& sessions);
         // The socket a wait of the serving thread is woken on; null before it
         // closes.
         void attach(const platform::TcpSocket* socket);
@@ -51,6 +55,8 @@ public:
         std::atomic<Clock::rep> transactionSince_ = 0;
         std::mutex socketMutex_;
         const platform::TcpSocket* socket_ = nullptr;
+        std::mutex sessionsMutex_;
+        std::vector<long> sessions_;
     };
 
     ConnectionTable(std::size_t maximum, Clock::duration leastIdle)
@@ -66,8 +72,14 @@ public:
     // Another connection waits for a lock: ends those that are not carrying
     // out a request and have held a transaction open for the time or longer.
     void endTransactionsOlderThan(Clock::duration time, const Entry& waiting);
+    // A connection waits for a PostgreSQL lock: ends those that hold one of
+    // the sessions, which are idle inside a transaction open for time or longer.
+    void endHolders(const std::vector<long>& sessions, Clock::duration time, const Entry& waiting);
 
 private:
+    // Ends the connections, not carrying out a request, that hold the waiting one up.
+    void endWhere(Clock::duration time, const Entry& waiting,
+                  const std::function<bool(Entry&)>& holdsUp);
     // Ends the connection that makes room, of those idle for at least leastIdle.
     bool endOne(Clock::duration leastIdle);
 

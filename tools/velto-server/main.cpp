@@ -21,6 +21,7 @@
 #include "tools/velto-server/descriptor_reserve.h"
 #include "tools/velto-server/server_config.h"
 #include "tools/velto-server/server_connection.h"
+#include "tools/velto-server/sqlite_memory_accounts.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
+    // Before SQLite is first used.
+    CountSqliteMemoryPerClient();
     try {
         ServerConfig config = ReadServerConfig(argv[1]);
         if (!portText.empty()) {
@@ -93,7 +96,8 @@ int main(int argc, char** argv) {
                   << " databases (" << descriptors
                   << " bestandsdescriptoren); geheugen: " << config.sqliteMemory
                   << " bytes voor SQLite, " << config.requestMemory
-                  << " bytes voor verzoeken en gebonden waarden" << std::endl;
+                  << " bytes voor verzoeken en gebonden waarden; per client een kwart daarvan"
+                  << std::endl;
         ConnectionTable connections(config.maximumConnections, config.evictionIdle);
         MemoryBudget memory(config.requestMemory);
         DescriptorReserve reserve;

@@ -17,12 +17,35 @@ MemoryBudget::Share::~Share() {
         budget_->give(bytes_);
 }
 
+bool MemoryBudget::Share::resize(std::size_t bytes) {
+    if (!budget_)
+        return false;
+    if (bytes > bytes_ && !budget_->reserve(bytes - bytes_, std::chrono::milliseconds(0)))
+        return false;
+    if (bytes < bytes_)
+        budget_->give(bytes_ - bytes);
+    bytes_ = bytes;
+    return true;
+}
+
 MemoryBudget::Share MemoryBudget::take(std::size_t bytes, std::chrono::milliseconds patience) {
-    std::unique_lock lock(mutex_);
-    if (!freed_.wait_for(lock, patience, [&] { return bytes <= left_; }))
-        return Share();
-    left_ -= bytes;
-    return Share(this, bytes);
+    return reserve(bytes, patience) ? Share(this, bytes) : Share();
+}
+
+bool MemoryBudget::reserve(std::size_t bytes, std::chrono::milliseconds patience) {
+    {
+        std::unique_lock lock(mutex_);
+        const auto ownPatience = parent_ ? std::chrono::milliseconds(0) : patience;
+        if (!freed_.wait_for(lock, ownPatience, [&] { return bytes <= left_; }))
+            return false;
+        left_ -= bytes;
+    }
+    if (parent_ && !parent_->reserve(bytes, patience)) {
+        std::lock_guard lock(mutex_);
+        left_ += bytes;
+        return false;
+    }
+    return true;
 }
 
 void MemoryBudget::give(std::size_t bytes) {
@@ -31,4 +54,6 @@ void MemoryBudget::give(std::size_t bytes) {
         left_ += bytes;
     }
     freed_.notify_all();
+    if (parent_)
+        parent_->give(bytes);
 }

@@ -5,12 +5,16 @@
 #include <cstddef>
 #include <mutex>
 
-// Memory the connections share for the requests they carry out and the
-// values they keep bound, beside SQLite's own: a share that does not fit
-// waits for room up to its patience, then is not given.
+// Memory the connections share for the requests they carry out, the values
+// they keep bound and the variables mirrored for them, beside SQLite's own: a
+// share that does not fit waits for room up to its patience, then is not
+// given. A client's own budget has the server's as its parent: what it takes
+// is taken from both, and it never waits for itself, as its client asks one
+// thing at a time.
 class MemoryBudget {
 public:
-    explicit MemoryBudget(std::size_t bytes) : left_(bytes) {}
+    explicit MemoryBudget(std::size_t bytes, MemoryBudget* parent = nullptr)
+        : left_(bytes), parent_(parent) {}
     MemoryBudget(const MemoryBudget&) = delete;
     MemoryBudget& operator=(const MemoryBudget&) = delete;
 
@@ -25,6 +29,9 @@ public:
         Share& operator=(Share&& other) noexcept;
         ~Share();
         explicit operator bool() const { return budget_ != nullptr; }
+        // Holds bytes from now on, at once or not at all; false when the
+        // growth was not given (the share stays as it was).
+        bool resize(std::size_t bytes);
 
     private:
         MemoryBudget* budget_ = nullptr;
@@ -34,9 +41,11 @@ public:
     Share take(std::size_t bytes, std::chrono::milliseconds patience);
 
 private:
+    bool reserve(std::size_t bytes, std::chrono::milliseconds patience);
     void give(std::size_t bytes);
 
     std::mutex mutex_;
     std::condition_variable freed_;
     std::size_t left_;
+    MemoryBudget* parent_;
 };

@@ -6,6 +6,7 @@
 
 #include "platform/text.h"
 #include "tools/velto-server/connection_text.h"
+#include "tools/velto-server/postgres_lock_holders.h"
 #include "tools/velto-server/sqlite_guard.h"
 #include "tools/velto-server/sqlite_statement_check.h"
 #include "tools/velto-server/value_kinds.h"
@@ -31,6 +32,7 @@ constexpr std::size_t bindingBytes = 3 * rapiBufferSize + 1;
 constexpr const char* tooManyBindings =
     "Meer gebonden kolommen en parameters dan de server per client toestaat: ";
 constexpr const char* sqliteName = "SQLITE";
+constexpr const char* postgresName = "POSTGRES";
 // SQLite's word for a database another connection holds.
 constexpr const char* lockedOut = "LOCKED";
 // How long a driver waits for a lock at a time while it connects.
@@ -146,6 +148,47 @@ bool VeltoODBCServer::isSqlite(SQLHANDLE connection) {
     std::string name;
     return SQL_SUCCEEDED(api_.APIGetInfo(connection, SQL_DBMS_NAME, &name, 1)) &&
            platform::toUpper(name).find(sqliteName) != std::string::npos;
+}
+
+std::optional<long> VeltoODBCServer::postgresSession(SQLHANDLE connection) {
+    std::string name;
+    if (!SQL_SUCCEEDED(api_.APIGetInfo(connection, SQL_DBMS_NAME, &name, 1)) ||
+        platform::toUpper(name).find(postgresName) == std::string::npos)
+        return std::nullopt;
+    SQLHANDLE statement = SQL_NULL_HANDLE;
+    if (!SQL_SUCCEEDED(api_.APIAllocHandle(SQL_HANDLE_STMT, connection, &statement)))
+        return std::nullopt;
+    std::string session;
+    const bool read = SQL_SUCCEEDED(api_.APIExecDirect(statement, "SELECT pg_backend_pid()")) &&
+                      SQL_SUCCEEDED(api_.APIFetch(statement)) &&
+                      SQL_SUCCEEDED(api_.APIGetData(statement, 1, &session));
+    api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
+    return read ? std::optional<long>(long(RapiNumber(session))) : std::nullopt;
+}
+
+void VeltoODBCServer::EndIdleLockHolders(std::chrono::seconds age,
+                                         std::function<void(const std::vector<long>&)> end) {
+    holdersAge_ = age;
+    endHolders_ = std::move(end);
+}
+
+std::vector<long> VeltoODBCServer::PostgresSessions() const {
+    std::vector<long> sessions;
+    for (const auto& [connection, session] : postgresSessionOf_)
+        sessions.push_back(session);
+    return sessions;
+}
+
+void VeltoODBCServer::lookForLockHolders(SQLHANDLE connection) {
+    auto session = postgresSessionOf_.find(connection);
+    if (!watch_ || !endHolders_ || session == postgresSessionOf_.end())
+        return;
+    watch_->lookWhileRunning([text = driverTextOf_[connection], waiting = session->second,
+                              age = holdersAge_, end = endHolders_] {
+        const std::vector<long> holders = IdleLockHolders(text, waiting, age);
+        if (!holders.empty())
+            end(holders);
+    });
 }
 
 bool VeltoODBCServer::isLockedOut(SQLHANDLE connection) {
@@ -318,6 +361,8 @@ SQLRETURN VeltoODBCServer::disconnect() {
         lockWait_ && database != sqliteDatabaseOf_.end())
         lockWait_->forget(database->second);
     sqliteDatabaseOf_.erase(connection);
+    postgresSessionOf_.erase(connection);
+    driverTextOf_.erase(connection);
     dataSourceOf_.erase(connection);
     autocommitOff_.erase(connection);
     pendingWork_.erase(connection);
@@ -338,6 +383,8 @@ SQLRETURN VeltoODBCServer::execDirect() {
             return refuse(statement, refusal);
     }
     auto running = watching(statement);
+    if (owner != connectionOf_.end())
+        lookForLockHolders(owner->second);
     SQLRETURN result = api_.APIExecDirect(statement, text);
     if (owner != connectionOf_.end() && autocommitOff_.count(owner->second))
         pendingWork_.insert(owner->second);
@@ -417,6 +464,12 @@ SQLRETURN VeltoODBCServer::driverConnect() {
             sqliteDatabaseOf_[connection] = opened.database();
             if (lockWait_)
                 lockWait_->install(opened.database(), client.lockWait);
+        }
+    }
+    if (SQL_SUCCEEDED(result) && !sqliteConnections_.count(connection)) {
+        if (std::optional<long> session = postgresSession(connection)) {
+            postgresSessionOf_[connection] = *session;
+            driverTextOf_[connection] = client.DriverText(connectLockWait);
         }
     }
     if (SQL_SUCCEEDED(result))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -57,6 +58,12 @@ public:
     // Work done since the last commit or rollback of a connection without
     // autocommit, or a transaction SQLite holds open, however it was begun.
     bool HasOpenTransaction() const;
+    // A statement on a PostgreSQL source that waits for a lock has end told
+    // the sessions that hold it, idle in a transaction open for age or longer.
+    void EndIdleLockHolders(std::chrono::seconds age,
+                            std::function<void(const std::vector<long>&)> end);
+    // The PostgreSQL sessions of this connection's databases.
+    std::vector<long> PostgresSessions() const;
 
 protected:
     void OnExecute() override;
@@ -98,6 +105,10 @@ private:
     bool known(int number, SQLHANDLE* handle) const;
     bool allowed(const std::string& dataSource) const;
     bool isSqlite(SQLHANDLE connection);
+    // The session's number when the connection is to PostgreSQL.
+    std::optional<long> postgresSession(SQLHANDLE connection);
+    // While the statement runs, its lock holders are looked for.
+    void lookForLockHolders(SQLHANDLE connection);
     // A connect failed because a database was locked.
     bool isLockedOut(SQLHANDLE connection);
     // A refusal with a diagnostic record of the server's own.
@@ -128,6 +139,11 @@ private:
     std::set<SQLHANDLE> sqliteConnections_;
     // Their databases, asked whether a transaction is open.
     std::map<SQLHANDLE, sqlite3*> sqliteDatabaseOf_;
+    // Connections on PostgreSQL: their session, and the text they were made with.
+    std::map<SQLHANDLE, long> postgresSessionOf_;
+    std::map<SQLHANDLE, std::string> driverTextOf_;
+    std::chrono::seconds holdersAge_{0};
+    std::function<void(const std::vector<long>&)> endHolders_;
     std::vector<std::pair<SQLSMALLINT, SQLHANDLE>> openHandles_;
     SQLHANDLE refusedHandle_ = SQL_NULL_HANDLE;
     std::string refusal_;

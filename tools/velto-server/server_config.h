@@ -37,9 +37,11 @@
 //                              another client waits for its lock (SQLite):
 //                              then its client is ended and it rolls back
 //   sqlite-memory=268435456    bytes SQLite may hold in the whole server
-//   request-memory=134217728   bytes the requests being carried out and the
-//                              values bound may take in the whole server; a
-//                              request waits up to request-timeout for room
+//   request-memory=134217728   bytes the requests being carried out, the
+//                              values bound and the variables mirrored may
+//                              take in the whole server; a request waits up
+//                              to request-timeout for room
+//                              One client takes at most a quarter of either.
 //   [datasources]
 //   MAIN=                      the data sources served, one key each
 struct ServerConfig {
@@ -62,6 +64,11 @@ struct ServerConfig {
     std::size_t requestMemory = 128u * 1024u * 1024u;
     std::vector<std::string> dataSources;
 };
+
+// What one client may take of the server's memory of either kind.
+constexpr std::size_t ClientShareOf(std::size_t serverBytes) {
+    return serverBytes / 4;
+}
 
 // Throws std::runtime_error with a message for the user when the file cannot
 // be read, holds a value that is not a number in range, or names an address

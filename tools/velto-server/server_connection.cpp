@@ -7,6 +7,7 @@
 
 #include "platform/socket_frame.h"
 #include "tools/velto-server/odbc_server.h"
+#include "tools/velto-server/sqlite_memory_accounts.h"
 
 namespace {
 
@@ -69,15 +70,23 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, Con
         ~Attached() { entry.attach(nullptr); }
         ConnectionTable::Entry& entry;
     } attached(entry, socket);
+    // The client's own memory, within the server's; the server below gives its shares back first.
+    SqliteMemoryAccount sqliteMemory(ClientShareOf(config.sqliteMemory));
+    MemoryBudget clientMemory(ClientShareOf(config.requestMemory), &memory);
+    MemoryBudget::Share mirrors = clientMemory.take(0, std::chrono::milliseconds(0));
     VeltoODBCServer server(config.dataSources, config.maximumValue, config.sqliteMemory);
     server.SetMaximumReferences(config.maximumReferences);
     server.SetMaximumReply(config.maximumMessage);
     server.SetMaximumHandles(config.maximumStatements, config.maximumConnectionHandles);
     server.SetMaximumBindings(config.maximumBindings);
-    server.SetMemoryBudget(&memory);
+    server.SetMemoryBudget(&clientMemory);
+    server.SetMirrorMemory([&mirrors](std::size_t bytes) { return mirrors.resize(bytes); });
     server.WatchStatements(std::make_unique<StatementWatch>(
         config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));
     server.WaitForLocks([&] { table.endTransactionsOlderThan(config.transactionTimeout, entry); });
+    server.EndIdleLockHolders(config.transactionTimeout, [&](const std::vector<long>& sessions) {
+        table.endHolders(sessions, config.transactionTimeout, entry);
+    });
     const auto requestTimeout =
         std::chrono::duration_cast<platform::Timeout>(config.requestTimeout);
     try {
@@ -96,11 +105,12 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, Con
                 reply = server.RefuseTooLong(request, config.maximumMessage);
             } else {
                 const std::size_t bytes = requestBytes(request, config);
-                const MemoryBudget::Share share = memory.take(bytes, requestTimeout);
+                const MemoryBudget::Share share = clientMemory.take(bytes, requestTimeout);
                 reply = share ? server.ExecuteFunction(request)
                               : server.RefuseForMemory(request, bytes);
             }
             entry.setInTransaction(server.HasOpenTransaction());
+            entry.setSessions(server.PostgresSessions());
             entry.touch();
             entry.setWaiting(true);
             platform::sendFrame(socket, reply, requestTimeout);

@@ -7,6 +7,7 @@ namespace {
 // How often a running call is looked at: a cancel that came before the
 // driver began is given again.
 constexpr std::chrono::milliseconds tick{100};
+constexpr std::chrono::milliseconds lookInterval{1000};
 
 } // namespace
 
@@ -29,9 +30,16 @@ StatementWatch::Running StatementWatch::watch(SQLHANDLE statement) {
         statement_ = statement;
         overdue_ = false;
         deadline_ = std::chrono::steady_clock::now() + limit_;
+        look_ = nullptr;
     }
     changed_.notify_all();
     return Running(this);
+}
+
+void StatementWatch::lookWhileRunning(std::function<void()> look) {
+    std::lock_guard lock(mutex_);
+    look_ = std::move(look);
+    nextLook_ = std::chrono::steady_clock::now() + lookInterval;
 }
 
 StatementWatch::Running::~Running() {
@@ -41,6 +49,7 @@ StatementWatch::Running::~Running() {
     watch_->watching_ = false;
     watch_->statement_ = SQL_NULL_HANDLE;
     watch_->overdue_ = false;
+    watch_->look_ = nullptr;
 }
 
 void StatementWatch::run() {
@@ -58,6 +67,15 @@ void StatementWatch::run() {
             overdue_ = true;
             if (statement_ != SQL_NULL_HANDLE)
                 SQLCancel(statement_);
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (look_ && now >= nextLook_) {
+            nextLook_ = now + lookInterval;
+            // The call may end meanwhile: the look holds nothing of it.
+            std::function<void()> look = look_;
+            lock.unlock();
+            look();
+            lock.lock();
         }
     }
 }

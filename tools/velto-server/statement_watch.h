@@ -41,6 +41,9 @@ public:
     // The call on statement (SQL_NULL_HANDLE: the server's own work) is
     // watched while the returned object lives.
     [[nodiscard]] Running watch(SQLHANDLE statement);
+    // While the watched call runs, look is called every lookInterval from the
+    // watch's thread (a lock wait the driver cannot tell, say).
+    void lookWhileRunning(std::function<void()> look);
 
 private:
     void run();
@@ -53,6 +56,8 @@ private:
     SQLHANDLE statement_ = SQL_NULL_HANDLE;
     std::atomic<bool> overdue_ = false;
     std::chrono::steady_clock::time_point deadline_;
+    std::function<void()> look_;
+    std::chrono::steady_clock::time_point nextLook_;
     bool ending_ = false;
     std::thread thread_;
 };

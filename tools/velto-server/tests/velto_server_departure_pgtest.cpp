@@ -96,3 +96,49 @@ TEST_F(VeltoServerPostgresDepartureTest, AClientLeavingInsideATransactionRelease
         EXPECT_EQ("N", session_->value("SELECT naam FROM boring WHERE id = 1"));
     }
 }
+
+TEST_F(VeltoServerPostgresDepartureTest, ATransactionHoldingOthersUpEndsAtTheTransactionTimeOut) {
+    ASSERT_NO_FATAL_FAILURE(
+        server_.start(scratch(""), "statement-timeout=60\ntransaction-timeout=1", {"PG"}));
+    // By SQL, and by the driver with autocommit off.
+    for (const bool bySql : {true, false}) {
+        WireClient holder(server_.port());
+        holder.open();
+        ASSERT_EQ(succeeded, holder.connect("DSN=PG"));
+        holder.statement = holder.allocate(SQL_HANDLE_STMT, holder.connection);
+        if (bySql)
+            ASSERT_EQ(succeeded, holder.call("APIExecDirect", {holder.statement, "BEGIN"})[0]);
+        else
+            ASSERT_EQ(succeeded, holder.call("APISetConnectAttr",
+                                             {holder.connection, "102", "0", "FALSE"})[0]);
+        ASSERT_EQ(succeeded, holder.call("APIExecDirect",
+                                         {holder.statement,
+                                          "UPDATE boring SET naam = 'held' WHERE id = 1"})[0]);
+        // The waiter goes on once the holder has been ended and its work rolled back.
+        EXPECT_EQ(succeeded, updateByANewClient()) << (bySql ? "BEGIN" : "autocommit off");
+        EXPECT_THROW(holder.call("APIExecDirect", {holder.statement, "SELECT 1"}),
+                     platform::SocketError);
+        EXPECT_EQ("N", session_->value("SELECT naam FROM boring WHERE id = 1"));
+        session_->execute("UPDATE boring SET naam = 'B1' WHERE id = 1");
+    }
+}
+
+TEST_F(VeltoServerPostgresDepartureTest, AnIdleTransactionThatHoldsNobodyUpStays) {
+    ASSERT_NO_FATAL_FAILURE(
+        server_.start(scratch(""), "statement-timeout=60\ntransaction-timeout=1", {"PG"}));
+    WireClient holder(server_.port());
+    holder.open();
+    ASSERT_EQ(succeeded, holder.connect("DSN=PG"));
+    holder.statement = holder.allocate(SQL_HANDLE_STMT, holder.connection);
+    for (const char* statement : {"BEGIN", "UPDATE boring SET naam = 'mine' WHERE id = 1"})
+        ASSERT_EQ(succeeded, holder.call("APIExecDirect", {holder.statement, statement})[0]);
+    // A reader is not held up, so the transaction is not the server's to end.
+    WireClient reader(server_.port());
+    reader.open();
+    ASSERT_EQ(succeeded, reader.connect("DSN=PG"));
+    reader.statement = reader.allocate(SQL_HANDLE_STMT, reader.connection);
+    EXPECT_EQ(succeeded, reader.call("APIExecDirect", {reader.statement,
+                                                       "SELECT pg_sleep(2), naam FROM boring"})[0]);
+    EXPECT_EQ(succeeded, holder.call("APIExecDirect", {holder.statement, "COMMIT"})[0]);
+    EXPECT_EQ("mine", session_->value("SELECT naam FROM boring WHERE id = 1"));
+}

@@ -89,6 +89,15 @@ public:
         }
         return count;
     }
+    // A line of /proc/PID/status in KiB (VmRSS, VmHWM); 0 when it has none.
+    std::size_t memoryKiB(const std::string& key) const {
+        std::ifstream in("/proc/" + std::to_string(id()) + "/status");
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind(key + ":", 0) == 0)
+                return std::size_t(std::stoull(line.substr(key.size() + 1)));
+        }
+        return 0;
+    }
     // The server may open no more than this many descriptors from now on.
     void limitDescriptors(std::size_t more) const {
         rlimit limit{};

@@ -18,9 +18,12 @@ constexpr const char* succeeded = "0";
 // A client speaking the frame protocol itself, without the call layer.
 class WireClient {
 public:
-    explicit WireClient(const std::string& port)
+    // replyTimeout: how long a reply is waited for.
+    explicit WireClient(const std::string& port,
+                        platform::Timeout replyTimeout = platform::Timeout(20000))
         : socket_(platform::TcpSocket::connect("127.0.0.1", std::uint16_t(std::stoi(port)),
-                                               platform::Timeout(5000))) {}
+                                               platform::Timeout(5000))),
+          replyTimeout_(replyTimeout) {}
 
     // The reply's result and items: [0] the result, [n] item n.
     std::vector<std::string> call(const std::string& function,
@@ -29,7 +32,7 @@ public:
         for (const std::string& item : items)
             request += "\t" + item;
         platform::sendFrame(socket_, request + "\t");
-        return RapiCutItems(platform::receiveFrame(socket_, 1u << 26, platform::Timeout(20000)));
+        return RapiCutItems(platform::receiveFrame(socket_, 1u << 26, replyTimeout_));
     }
     std::string allocate(int type, const std::string& input) {
         auto reply = call("APIAllocHandle", {std::to_string(type), input, " "});
@@ -61,6 +64,7 @@ public:
 
 private:
     platform::TcpSocket socket_;
+    platform::Timeout replyTimeout_;
 };
 
 } // namespace velto_server_test
