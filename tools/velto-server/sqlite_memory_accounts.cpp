@@ -43,7 +43,7 @@ Header* headerOf(void* memory) {
     return static_cast<Header*>(memory) - 1;
 }
 
-void* allocate(int bytes) {
+void* sqliteAllocate(int bytes) {
     Counter* counter = charged;
     if (counter && !counter->charge(bytes))
         return nullptr;
@@ -57,7 +57,7 @@ void* allocate(int bytes) {
     return header + 1;
 }
 
-void release(void* memory) {
+void sqliteFree(void* memory) {
     if (!memory)
         return;
     Header* header = headerOf(memory);
@@ -66,7 +66,7 @@ void release(void* memory) {
     std::free(header);
 }
 
-void* reallocate(void* memory, int bytes) {
+void* sqliteReallocate(void* memory, int bytes) {
     Header* header = headerOf(memory);
     Counter* counter = header->counter;
     const long long before = header->size;
@@ -84,25 +84,26 @@ void* reallocate(void* memory, int bytes) {
     return moved + 1;
 }
 
-int sizeOf(void* memory) {
+int sqliteSize(void* memory) {
     return int(headerOf(memory)->size);
 }
 
-int roundUp(int bytes) {
+int sqliteRoundUp(int bytes) {
     return (bytes + 7) & ~7;
 }
 
-int initialise(void*) {
+int sqliteInitialise(void*) {
     return SQLITE_OK;
 }
 
-void shutDown(void*) {}
+void sqliteShutDown(void*) {}
 
 } // namespace
 
 bool CountSqliteMemoryPerClient() {
-    static const sqlite3_mem_methods methods = {allocate, release,    reallocate, sizeOf,
-                                                roundUp,  initialise, shutDown,   nullptr};
+    static const sqlite3_mem_methods methods = {sqliteAllocate, sqliteFree,    sqliteReallocate,
+                                                sqliteSize,     sqliteRoundUp, sqliteInitialise,
+                                                sqliteShutDown, nullptr};
     return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
 }
 

@@ -261,9 +261,10 @@ TEST_F(VeltoServerLimitsTest, RequestsAndBindingsShareTheServersMemory) {
     EXPECT_LT(bound, 100);
     EXPECT_NE(std::string::npos,
               client.diagnostic(SQL_HANDLE_STMT, client.statement).find(noMemory));
-    // A long statement finds no room either, until the bindings go.
+    // A long statement finds no room either, until the bindings go (within
+    // the client's quarter of the server's memory).
     const std::string other = client.allocate(SQL_HANDLE_STMT, client.connection);
-    const std::string longStatement = "SELECT '" + std::string(60000, 'x') + "'";
+    const std::string longStatement = "SELECT '" + std::string(30000, 'x') + "'";
     EXPECT_EQ("-1", client.call("APIExecDirect", {other, longStatement})[0]);
     EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, other).find(noMemory));
     ASSERT_EQ(succeeded, client.call("APIFreeHandle", {"3", client.statement})[0]);
