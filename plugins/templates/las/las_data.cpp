@@ -3,6 +3,33 @@
 #include "platform/large_pages.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <new>
+
+namespace {
+
+// A packed row holds each value's characters as codes of four bits, each
+// value closed by kEinde; a last half byte left over is kEinde too. Two
+// kEinde in a row are thus only that filler: a value of no characters is
+// never packed.
+constexpr char kTekens[] = "0123456789.-+eE";
+constexpr unsigned char kEinde = 15;
+constexpr unsigned char kGeenCode = 0xFF;
+// Marks a row kept as text in its start.
+constexpr std::size_t kTekstRij = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+
+constexpr std::array<unsigned char, 256> maakCodes() {
+    std::array<unsigned char, 256> codes{};
+    for (auto& code : codes)
+        code = kGeenCode;
+    for (unsigned char i = 0; i < kEinde; ++i)
+        codes[static_cast<unsigned char>(kTekens[i])] = i;
+    return codes;
+}
+constexpr std::array<unsigned char, 256> kCodes = maakCodes();
+
+} // namespace
 
 std::size_t kzlClass_LASRij::size() const {
     return static_cast<std::size_t>(std::count(m_waarden.begin(), m_waarden.end(), '\0'));
@@ -19,7 +46,7 @@ bool operator==(const kzlClass_LASRij& rij, const std::vector<std::string>& waar
 }
 
 kzlClass_LASRij kzlClass_LASRijen::const_iterator::operator*() const {
-    return m_data->GetRij(m_rij);
+    return kzlClass_LASRij(m_data->Waarden(m_rij, m_tekst));
 }
 
 std::size_t kzlClass_LASRijen::size() const {
@@ -40,12 +67,105 @@ bool operator==(const kzlClass_LASRijen& rijen,
 }
 
 kzlClass_LASRij kzlClass_LASData::GetRij(std::size_t rij) const {
-    const std::size_t begin = m_rijBegin[rij];
-    const std::size_t einde = rij + 1 < m_rijBegin.size() ? m_rijBegin[rij + 1] : m_waarden.size();
-    return kzlClass_LASRij(std::string_view(m_waarden).substr(begin, einde - begin));
+    std::string tekst;
+    return kzlClass_LASRij(std::string(Waarden(rij, tekst)));
+}
+
+std::string_view kzlClass_LASData::Waarden(std::size_t rij, std::string& tekst) const {
+    const std::size_t begin = m_rijBegin[rij] & ~kTekstRij;
+    const std::size_t einde =
+        rij + 1 < m_rijBegin.size() ? m_rijBegin[rij + 1] & ~kTekstRij : m_waarden.size();
+    if (m_rijBegin[rij] & kTekstRij)
+        return std::string_view(m_waarden).substr(begin, einde - begin);
+    PakUit(begin, einde, tekst);
+    return tekst;
+}
+
+void kzlClass_LASData::PakUit(std::size_t begin, std::size_t einde, std::string& tekst) const {
+    tekst.clear();
+    unsigned char vorige = 0;
+    for (std::size_t at = begin; at < einde; ++at) {
+        const auto byte = static_cast<unsigned char>(m_waarden[at]);
+        for (const unsigned char code :
+             {static_cast<unsigned char>(byte >> 4), static_cast<unsigned char>(byte & 0xF)}) {
+            if (code != kEinde)
+                tekst += kTekens[code];
+            else if (vorige != kEinde)
+                tekst += '\0';
+            vorige = code;
+        }
+    }
+}
+
+void kzlClass_LASData::BeginRij() {
+    m_rijBegin.push_back(m_waarden.size());
+    m_verpakt = true;
+    m_halveByte = false;
+}
+
+void kzlClass_LASData::AddWaarde(std::string_view waarde) {
+    m_rijLengte += waarde.size() + 1;
+    if (m_verpakt && !Verpak(waarde)) {
+        // The row so far as text, and the rest of it too.
+        if (m_halveByte)
+            m_waarden.back() =
+                static_cast<char>(static_cast<unsigned char>(m_waarden.back()) | kEinde);
+        std::string tekst;
+        PakUit(m_rijBegin.back(), m_waarden.size(), tekst);
+        m_waarden.resize(m_rijBegin.back());
+        m_waarden += tekst;
+        m_rijBegin.back() |= kTekstRij;
+        m_verpakt = false;
+    }
+    if (!m_verpakt) {
+        m_waarden.append(waarde);
+        m_waarden += '\0';
+    }
+}
+
+void kzlClass_LASData::EindRij() {
+    if (m_verpakt && m_halveByte)
+        m_waarden.back() = static_cast<char>(static_cast<unsigned char>(m_waarden.back()) | kEinde);
+    m_halveByte = false;
+    // The rows of a file are about as long as its first: room for as many as
+    // it holds of those, never more than it can hold.
+    if (m_rijBegin.size() == 1 && m_bytes > 0) {
+        try {
+            m_rijBegin.reserve(m_bytes / std::max<std::size_t>(m_rijLengte, 2));
+            platform::preferLargePages(m_rijBegin.data(),
+                                       m_rijBegin.capacity() * sizeof(std::size_t));
+        } catch (const std::bad_alloc&) {
+            // The rows take their room as they come.
+        }
+    }
+    m_rijLengte = 0;
+}
+
+bool kzlClass_LASData::Verpak(std::string_view waarde) {
+    unsigned char fout = waarde.empty() ? kGeenCode : 0;
+    for (const char teken : waarde)
+        fout |= kCodes[static_cast<unsigned char>(teken)];
+    if (fout & 0xF0)
+        return false;
+    // The value's codes and the closing one, two to a byte.
+    const std::size_t codes = waarde.size() + 1;
+    const auto code = [waarde](std::size_t at) {
+        return at < waarde.size() ? kCodes[static_cast<unsigned char>(waarde[at])] : kEinde;
+    };
+    std::size_t at = 0;
+    if (m_halveByte)
+        m_waarden.back() =
+            static_cast<char>(static_cast<unsigned char>(m_waarden.back()) | code(at++));
+    for (; at + 1 < codes; at += 2)
+        m_waarden.push_back(static_cast<char>(code(at) << 4 | code(at + 1)));
+    m_halveByte = at < codes;
+    if (m_halveByte)
+        m_waarden.push_back(static_cast<char>(code(at) << 4));
+    return true;
 }
 
 void kzlClass_LASData::Reserveer(std::size_t bytes) {
+    m_bytes = bytes;
     m_waarden.reserve(bytes);
     platform::preferLargePages(m_waarden.data(), m_waarden.capacity());
 }

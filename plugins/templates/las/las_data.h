@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // One row of a LAS data section: views of its value texts, valid while the
@@ -13,6 +14,18 @@ class kzlClass_LASRij {
 public:
     // The values, each followed by a NUL (a LAS line holding a NUL is refused).
     explicit kzlClass_LASRij(std::string_view waarden) : m_waarden(waarden) {}
+    // The same, held by the row itself.
+    explicit kzlClass_LASRij(std::string waarden)
+        : m_eigen(std::move(waarden)), m_eigenaar(true), m_waarden(m_eigen) {}
+    kzlClass_LASRij(const kzlClass_LASRij& ander)
+        : m_eigen(ander.m_eigen), m_eigenaar(ander.m_eigenaar),
+          m_waarden(m_eigenaar ? std::string_view(m_eigen) : ander.m_waarden) {}
+    kzlClass_LASRij& operator=(const kzlClass_LASRij& ander) {
+        m_eigen = ander.m_eigen;
+        m_eigenaar = ander.m_eigenaar;
+        m_waarden = m_eigenaar ? std::string_view(m_eigen) : ander.m_waarden;
+        return *this;
+    }
 
     class const_iterator {
     public:
@@ -57,6 +70,8 @@ public:
     friend bool operator==(const kzlClass_LASRij& rij, const std::vector<std::string>& waarden);
 
 private:
+    std::string m_eigen;
+    bool m_eigenaar = false;
     std::string_view m_waarden;
 };
 
@@ -77,6 +92,7 @@ public:
 
         const_iterator() = default;
         const_iterator(const kzlClass_LASData* data, std::size_t rij) : m_data(data), m_rij(rij) {}
+        // A view of the row, valid until the iterator moves on.
         kzlClass_LASRij operator*() const;
         const_iterator& operator++() {
             ++m_rij;
@@ -92,6 +108,8 @@ public:
     private:
         const kzlClass_LASData* m_data = nullptr;
         std::size_t m_rij = 0;
+        // The row's values as text, when they are stored packed.
+        mutable std::string m_tekst;
     };
     using iterator = const_iterator;
     using value_type = kzlClass_LASRij;
@@ -115,7 +133,9 @@ private:
 
 // The data section of a LAS file: the column names and the rows of value
 // texts, in file order. The values of every row are kept in one text, so that
-// a large file is held about once.
+// a large file is held at most once: a row of numbers only (digits, signs,
+// points and exponents) in half a byte per character, any other row as it
+// stands.
 class kzlClass_LASData {
 public:
     const std::vector<std::string>& GetKolomNamen() const { return m_kolomNamen; }
@@ -123,18 +143,36 @@ public:
 
     int GetAantalRijen() const { return static_cast<int>(m_rijBegin.size()); }
     kzlClass_LASRijen GetRijen() const { return kzlClass_LASRijen(*this); }
+    // The row, holding its values.
     kzlClass_LASRij GetRij(std::size_t rij) const;
-    // Starts a new row, to which AddWaarde adds the values in order.
-    void BeginRij() { m_rijBegin.push_back(m_waarden.size()); }
-    void AddWaarde(std::string_view waarde) {
-        m_waarden.append(waarde);
-        m_waarden += '\0';
-    }
-    // Room for the values of a file of this many bytes: they never take more.
+    // The row's values, each followed by a NUL: a view of the data section, or
+    // of tekst when they had to be unpacked into it.
+    std::string_view Waarden(std::size_t rij, std::string& tekst) const;
+
+    // Starts a new row, to which AddWaarde adds the values in order; EindRij
+    // ends it.
+    void BeginRij();
+    void AddWaarde(std::string_view waarde);
+    void EindRij();
+    // Room for the values of a file of this many bytes: they never take more;
+    // its first row tells how many rows to make room for.
     void Reserveer(std::size_t bytes);
 
 private:
+    // Adds the value packed; false, adding nothing, when it has no codes.
+    bool Verpak(std::string_view waarde);
+    void PakUit(std::size_t begin, std::size_t einde, std::string& tekst) const;
+
     std::vector<std::string> m_kolomNamen;
     std::string m_waarden;
+    // Where each row starts in m_waarden; a row kept as text is marked.
     std::vector<std::size_t> m_rijBegin;
+    // Whether the row being read is packed so far, and whether its last
+    // byte has half of it left.
+    bool m_verpakt = false;
+    bool m_halveByte = false;
+    // The row being read as text would be this long.
+    std::size_t m_rijLengte = 0;
+    // The file's size, when room was made for it.
+    std::size_t m_bytes = 0;
 };

@@ -226,10 +226,11 @@ private:
             line.erase(0, kUtf8ByteOrderMark.size());
         line = fromUtf8(std::move(line));
         // UTF-16 text holds a zero byte in every plain character; read byte
-        // by byte it would look like a file without sections or values.
+        // by byte it would look like a file without sections or values. The
+        // read stops behind the first.
         if ((firstLine && (line.rfind(kUtf16LittleEndianMark, 0) == 0 ||
                            line.rfind(kUtf16BigEndianMark, 0) == 0)) ||
-            line.find('\0') != std::string::npos)
+            (!line.empty() && line.back() == '\0'))
             m_refusal = "is als UTF-16 of binair opgeslagen en wordt niet gelezen; sla het op "
                         "als ANSI- of UTF-8-tekst.";
         return line;
@@ -335,6 +336,7 @@ private:
         const auto expected = m_data.GetKolomNamen().size();
         while (m_wrap && values < expected && !m_file.IsEOF() && !m_refusal)
             splitValues(NextLine(), m_delimiter, add);
+        m_data.EindRij();
         if (expected > 0 && values != expected)
             ReportMisfit(firstLine, values, expected);
     }

@@ -146,6 +146,31 @@ TEST_F(LasFile, EmptyQuotedValuesKeepTheirPlaceInTheRow) {
     EXPECT_EQ("", rijen[0][2]);
 }
 
+// Rows of numbers are kept in a compact form, other rows as text; either way
+// every value comes back as written, also when a row turns out to hold text
+// only after its first values, and row by row as well as by index.
+TEST_F(LasFile, EveryValueComesBackAsWritten) {
+    const Rows rows = {
+        {"1.0", "-999.25", "+2.5E-3"},
+        {"10.125", "1e308", "0"},
+        {"2", "12345678901234567890", "zand"},
+        {"3.5", "123,420", "-.5e+2"},
+        {"4", "7", "8"},
+        {"5.0625", "99999999999", "1.5"},
+    };
+    std::string file = kVersion20 + kThreeCurves + "~A\n";
+    for (const auto& row : rows)
+        file += "  " + row[0] + "   " + row[1] + "\t" + row[2] + "\n";
+    ASSERT_TRUE(read(file + "6 \"\" 7\n"));
+    Rows expected = rows;
+    expected.push_back({"6", "", "7"});
+    EXPECT_EQ(expected, las.GetData().GetRijen());
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        EXPECT_EQ(las.GetData().GetRijen()[row], expected[row]) << row;
+        EXPECT_EQ(expected[row].back(), las.GetData().GetRij(row)[2]) << row;
+    }
+}
+
 TEST_F(LasFile, Version3IsRefused) {
     for (const char* version : {"3.0", "3.00", "4"}) {
         EXPECT_FALSE(read("~Version\nVERS. " + std::string(version) +
