@@ -12,8 +12,18 @@
 #
 # Every test has a time limit that holds on a busy machine of two cores in
 # the sanitizer build: a test that passes it hangs.
+#
+# With SUITE_WHOLE_PROGRAM_TESTS (the asan preset) a program's tests run
+# together instead of each in a process of its own, whose start costs far
+# more than most tests under the sanitizers: in runs of at most
+# SUITE_TESTS_PER_RUN tests, named <target> or <target>_<n>of<runs>
+# (cmake/run-test-cases). A failing run's output names its failing tests.
 set(SUITE_TEST_HOME ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
+set(SUITE_LIST_TEST_CASES ${CMAKE_CURRENT_LIST_DIR}/list-test-cases.cmake)
+set(SUITE_RUN_TEST_CASES ${CMAKE_CURRENT_LIST_DIR}/run-test-cases)
 set(SUITE_TEST_TIMEOUT 300)
+set(SUITE_TESTS_PER_RUN 12)
+option(SUITE_WHOLE_PROGRAM_TESTS "Run each test program's tests in a few processes, not one per test" OFF)
 include(${CMAKE_CURRENT_LIST_DIR}/SuitePrecompiledHeaders.cmake)
 
 function(suite_add_test target)
@@ -41,6 +51,15 @@ function(suite_add_test target)
     list(APPEND labels pg)
     set(fixtures postgres)
   endif()
+
+  if(SUITE_WHOLE_PROGRAM_TESTS)
+    suite_list_test_cases(${target})
+    suite_add_program_runs(${target} "" ${SUITE_TESTS_PER_RUN} LABELS ${labels}
+      FIXTURES ${fixtures} ENVIRONMENT QT_QPA_PLATFORM=offscreen
+      TEST_LIST ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.txt)
+    return()
+  endif()
+
   gtest_discover_tests(${target}
     DISCOVERY_TIMEOUT 60
     TEST_LIST ${target}_TESTS
@@ -60,44 +79,93 @@ function(suite_add_test target)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
 endfunction()
 
-# suite_add_test_runs(<target> <suffix> LABELS ... [ENVIRONMENT ...] [RESOURCE_LOCK <name>]
-#                     [PREFIX <command> ...])
+# With SUITE_WHOLE_PROGRAM_TESTS the list of a program's tests, <target>_TESTS,
+# comes from the program itself after each build, into <target>_tests.txt
+# (instead of from gtest_discover_tests, which registers each test alone).
+function(suite_list_test_cases target)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.txt)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D LAUNCHER=${SUITE_TEST_HOME} -D PROGRAM=$<TARGET_FILE:${target}>
+            -D OUTPUT=${list_file} -P ${SUITE_LIST_TEST_CASES}
+    VERBATIM)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
+  file(WRITE ${script}
+    "if(EXISTS [==[${list_file}]==])\n"
+    "  file(STRINGS [==[${list_file}]==] ${target}_TESTS)\n"
+    "else()\n"
+    "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()
+
+# suite_add_test_runs(<target> <suffix> LABELS ... [ENVIRONMENT ...] [PREFIX <command> ...])
 #
 # Runs all the tests of a program made by suite_add_test once more as a whole
 # (under PREFIX, with ENVIRONMENT), split into runs of at most
 # SUITE_TESTS_PER_RUN tests (GoogleTest's shards), each a CTest test of its
 # own: <target>_<suffix>, or <target>_<n>of<runs>_<suffix> when there are
-# more. The split follows the discovered test list, so it grows with it.
-set(SUITE_TESTS_PER_RUN 12)
+# more. The split follows the program's test list, so it grows with it.
 function(suite_add_test_runs target suffix)
-  cmake_parse_arguments(ARG "" "RESOURCE_LOCK" "LABELS;ENVIRONMENT;PREFIX" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LABELS;ENVIRONMENT;PREFIX" ${ARGN})
+  suite_add_program_runs(${target} ${suffix} ${SUITE_TESTS_PER_RUN} LABELS ${ARG_LABELS}
+    ENVIRONMENT ${ARG_ENVIRONMENT} PREFIX ${ARG_PREFIX})
+endfunction()
+
+# suite_add_program_runs(<target> <suffix> <tests per run> LABELS ... [FIXTURES ...]
+#                        [ENVIRONMENT ...] [PREFIX <command> ...] [TEST_LIST <file>])
+#
+# Registers the runs of suite_add_test_runs; an empty suffix names them
+# <target> or <target>_<n>of<runs>. With TEST_LIST (the program's tests, one
+# a line) a run goes through SUITE_RUN_TEST_CASES, which runs a test that
+# fails among the others once more on its own, instead of GoogleTest's
+# shards. A run's COST is its number of tests, so a parallel CTest starts the
+# larger runs first.
+function(suite_add_program_runs target suffix per_run)
+  cmake_parse_arguments(ARG "" "TEST_LIST" "LABELS;FIXTURES;ENVIRONMENT;PREFIX" ${ARGN})
   set(command "")
+  set(environment ${ARG_ENVIRONMENT})
+  if(ARG_TEST_LIST)
+    foreach(word IN ITEMS ${SUITE_RUN_TEST_CASES} ${ARG_TEST_LIST})
+      string(APPEND command " [==[${word}]==]")
+    endforeach()
+    string(APPEND command " \${runs} \${run}")
+  else()
+    list(APPEND environment "GTEST_TOTAL_SHARDS=\${runs}" "GTEST_SHARD_INDEX=\${shard}")
+  endif()
   foreach(word IN ITEMS ${SUITE_TEST_HOME} ${ARG_PREFIX} $<TARGET_FILE:${target}>)
     string(APPEND command " [==[${word}]==]")
   endforeach()
   string(JOIN ";" labels ${ARG_LABELS})
-  string(JOIN ";" environment ${ARG_ENVIRONMENT})
-  set(lock "")
-  if(ARG_RESOURCE_LOCK)
-    set(lock "RESOURCE_LOCK ${ARG_RESOURCE_LOCK}")
+  string(JOIN ";" environment ${environment})
+  set(fixtures "")
+  if(ARG_FIXTURES)
+    set(fixtures "FIXTURES_REQUIRED \"${ARG_FIXTURES}\"")
   endif()
-  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_${suffix}.cmake)
+  set(name_end "")
+  if(suffix)
+    set(name_end "_${suffix}")
+  endif()
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}${name_end}_runs.cmake)
+  # A program not built yet has no list; its discovery added a test saying so.
   file(GENERATE OUTPUT ${script} CONTENT "\
+if(NOT DEFINED ${target}_TESTS)
+  return()
+endif()
 list(LENGTH ${target}_TESTS count)
-math(EXPR runs \"(\${count} + ${SUITE_TESTS_PER_RUN} - 1) / ${SUITE_TESTS_PER_RUN}\")
+math(EXPR runs \"(\${count} + ${per_run} - 1) / ${per_run}\")
 if(runs LESS 1)
   set(runs 1)
 endif()
 foreach(run RANGE 1 \${runs})
   math(EXPR shard \"\${run} - 1\")
-  set(name ${target}_\${run}of\${runs}_${suffix})
+  math(EXPR cost \"(\${count} - \${shard} + \${runs} - 1) / \${runs}\")
+  set(name ${target}_\${run}of\${runs}${name_end})
   if(runs EQUAL 1)
-    set(name ${target}_${suffix})
+    set(name ${target}${name_end})
   endif()
   add_test(\${name}${command})
-  set_tests_properties(\${name} PROPERTIES LABELS \"${labels}\" ${lock}
-    TIMEOUT ${SUITE_TEST_TIMEOUT}
-    ENVIRONMENT \"${environment};GTEST_TOTAL_SHARDS=\${runs};GTEST_SHARD_INDEX=\${shard}\")
+  set_tests_properties(\${name} PROPERTIES LABELS \"${labels}\" ${fixtures}
+    TIMEOUT ${SUITE_TEST_TIMEOUT} COST \${cost} ENVIRONMENT \"${environment}\")
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
