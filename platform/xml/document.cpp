@@ -33,8 +33,11 @@ constexpr const char* declarationTarget = "xml";
 
 // No network, no DTD loading, no entity expansion (none of XML_PARSE_NOENT,
 // XML_PARSE_DTDLOAD, XML_PARSE_DTDATTR) and libxml2's size limits (no
-// XML_PARSE_HUGE); failures are read from the context, not printed.
-constexpr int parseOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+// XML_PARSE_HUGE); failures are read from the context, not printed. Blank
+// text between elements is never made (the DOM drops it anyway), which spares
+// a node for nearly every element of an indented file.
+constexpr int parseOptions =
+    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_NOBLANKS;
 
 std::uint32_t codeOfErrno(int error) {
     switch (error) {

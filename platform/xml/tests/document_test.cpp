@@ -107,6 +107,10 @@ TEST(XmlDocument, DropsWhitespaceOnlyTextOnLoad) {
     EXPECT_EQ(" ", a.lastChild().text());
     EXPECT_EQ(1u, a.selectNodes("//text()[normalize-space()='']").size())
         << "only the text kept by xml:space";
+
+    // Between elements too, and below them.
+    ASSERT_TRUE(document.loadXml("<a xml:space=\"preserve\">\n <b/>\n <c><d/> </c></a>"));
+    EXPECT_EQ(3u, document.documentElement().selectNodes("//text()").size());
 }
 
 TEST(XmlDocument, RecordsWhyParsingFailed) {

@@ -37,6 +37,14 @@ std::string Voorvoegsel(const std::string& naam) {
     return ToUpper(TrimStr(sGetPartBefore(tekst, ":")));
 }
 
+// The prefix of a heading's data objects; a template's heading list names them
+// without it.
+std::string KopVoorvoegsel(int soort) {
+    return soort == WeergaveLijstPagina::kolomkop        ? "KOLOMKOP"
+           : soort == WeergaveLijstPagina::kolomgroepkop ? "KOLOMGROEP"
+                                                         : "";
+}
+
 void Sorteer(std::vector<WeergaveLijstPagina::Rij>& rijen) {
     std::stable_sort(rijen.begin(), rijen.end(), [](const auto& a, const auto& b) {
         return ToUpper(a.teksten[0]) < ToUpper(b.teksten[0]);
@@ -54,6 +62,27 @@ void WeergaveLijstPagina::SetData(const kzlClass_Datadefinitie* definitie,
 
 bool WeergaveLijstPagina::HeeftEenheid(const std::string& naam) const {
     return m_pDefinitie->ZoekDataObject(naam + "#UOM") != nullptr;
+}
+
+std::string WeergaveLijstPagina::TemplateNaam(const std::string& naam) const {
+    const std::string voorvoegsel = KopVoorvoegsel(m_Soort);
+    const std::size_t dubbelepunt = naam.find(':');
+    if (voorvoegsel.empty() || dubbelepunt == std::string::npos || Voorvoegsel(naam) != voorvoegsel)
+        return naam;
+    return TrimStr(naam.substr(dubbelepunt + 1));
+}
+
+const kzlClass_DataObject* WeergaveLijstPagina::DataObjectVan(const std::string& naam) const {
+    if (const kzlClass_DataObject* object = m_pDefinitie->ZoekDataObject(naam))
+        return object;
+    const std::string voorvoegsel = KopVoorvoegsel(m_Soort);
+    if (voorvoegsel.empty())
+        return nullptr;
+    for (const kzlClass_DataObject* object : m_pDefinitie->GetDataObjecten())
+        if (Voorvoegsel(object->GetNaam()) == voorvoegsel &&
+            KeyText(TemplateNaam(object->GetNaam())) == KeyText(TemplateNaam(naam)))
+            return object;
+    return nullptr;
 }
 
 void WeergaveLijstPagina::Vul() {
@@ -93,15 +122,17 @@ void WeergaveLijstPagina::Vul() {
     }
 
     for (const kzlClass_DataObject* object : m_pDefinitie->GetDataObjecten()) {
-        const std::string naam = object->GetNaam();
-        if (naam.find("#UOM") != std::string::npos || naam.find("#EXP") != std::string::npos)
+        const std::string objectNaam = object->GetNaam();
+        if (objectNaam.find("#UOM") != std::string::npos ||
+            objectNaam.find("#EXP") != std::string::npos)
             continue;
-        const bool eenheid = HeeftEenheid(naam);
+        const bool eenheid = HeeftEenheid(objectNaam);
+        const std::string naam = TemplateNaam(objectNaam);
         bool getoond = false;
         std::array<bool, 3> gebruikt{};
         for (const kzlClass_BoorstaatItem* item : *m_pLijst) {
             const auto* entry = dynamic_cast<const kzlClass_BoorstaatObject*>(item);
-            if (!entry || KeyText(entry->GetNaam()) != KeyText(naam))
+            if (!entry || KeyText(TemplateNaam(entry->GetNaam())) != KeyText(naam))
                 continue;
             getoond = true;
             if (const int index = entry->HasMul() ? EenheidIndex(entry->GetMul()) : -1; index >= 0)
@@ -109,11 +140,7 @@ void WeergaveLijstPagina::Vul() {
         }
         if (getoond && !eenheid)
             continue;
-        const std::string voorvoegsel = Voorvoegsel(naam);
-        const bool past = m_Soort == kolomkop        ? voorvoegsel == "KOLOMKOP"
-                          : m_Soort == kolomgroepkop ? voorvoegsel == "KOLOMGROEP"
-                                                     : voorvoegsel.empty();
-        if (!past)
+        if (Voorvoegsel(objectNaam) != KopVoorvoegsel(m_Soort))
             continue;
         if (!eenheid) {
             m_NietWeergeven.push_back(
@@ -136,9 +163,9 @@ void WeergaveLijstPagina::Vul() {
     for (const kzlClass_BoorstaatItem* item : *m_pLijst) {
         if (const auto* object = dynamic_cast<const kzlClass_BoorstaatObject*>(item)) {
             std::string tekst = object->GetNaam();
-            if (object->HasMul() && HeeftEenheid(object->GetNaam()))
+            const kzlClass_DataObject* dataObject = DataObjectVan(object->GetNaam());
+            if (object->HasMul() && dataObject && HeeftEenheid(dataObject->GetNaam()))
                 tekst += Achtervoegsel(object->GetMul());
-            const kzlClass_DataObject* dataObject = m_pDefinitie->ZoekDataObject(object->GetNaam());
             m_Weergeven.push_back(
                 {beeldObject,
                  {tekst, tekst, dataObject ? dataObject->GetOmschrijving() : ""},

@@ -7,6 +7,7 @@
 
 #include "talvenor/document/boorstaat_template.h"
 
+class kzlClass_DataObject;
 class kzlClass_Datadefinitie;
 
 // The display-list page of the report settings: what one display list of
@@ -51,6 +52,10 @@ public:
 
 private:
     bool HeeftEenheid(const std::string& naam) const;
+    // A heading's data object by the name the template gives it, which may
+    // leave out the data object's prefix ("LBS" for "kolomkop:LBS").
+    std::string TemplateNaam(const std::string& naam) const;
+    const kzlClass_DataObject* DataObjectVan(const std::string& naam) const;
 
     const kzlClass_Datadefinitie* m_pDefinitie = nullptr;
     kzlClass_BoorstaatItemLijst* m_pLijst = nullptr;

@@ -136,6 +136,37 @@ TEST_F(WeergaveLijstTest, OffersWhatTheListDoesNotHoldYet) {
     EXPECT_EQ(lijst.GetCount(), 2u);
 }
 
+// A template names a heading without its data object's prefix ("LBS" for
+// "kolomkop:LBS"); each heading is offered once, by that name.
+TEST_F(WeergaveLijstTest, OffersEachHeadingOnceByTheNameTheTemplateUses) {
+    for (const char* inLijst : {"BOORDER", "kolomkop:boorder"}) {
+        kzlClass_BoorstaatItemLijst koppen{nullptr, 0};
+        auto boorder = std::make_unique<kzlClass_BoorstaatObject>();
+        boorder->SetNaam(inLijst);
+        koppen.Add(std::move(boorder));
+        WeergaveLijstPagina pagina;
+        pagina.SetData(&definitie, &koppen, WeergaveLijstPagina::kolomkop);
+        pagina.Vul();
+        EXPECT_EQ(Teksten(pagina.GetNietWeergeven()), std::vector<std::string>{"Kort"}) << inLijst;
+        ASSERT_EQ(pagina.GetWeergeven().size(), 1u) << inLijst;
+        EXPECT_EQ(pagina.GetWeergeven()[0].teksten[2], "Boorder") << inLijst;
+    }
+
+    kzlClass_BoorstaatItemLijst koppen{nullptr, 0};
+    WeergaveLijstPagina pagina;
+    pagina.SetData(&definitie, &koppen, WeergaveLijstPagina::kolomkop);
+    pagina.Vul();
+    EXPECT_EQ(Teksten(pagina.GetNietWeergeven()), (std::vector<std::string>{"BOORDER", "Kort"}));
+    for (auto& rij : pagina.GetNietWeergeven())
+        rij.geselecteerd = rij.naam == "BOORDER";
+    pagina.Toevoegen();
+    pagina.OnOK();
+    ASSERT_EQ(koppen.GetCount(), 1u);
+    const auto* geschreven = dynamic_cast<const kzlClass_BoorstaatObject*>(koppen.GetAt(0));
+    ASSERT_NE(geschreven, nullptr);
+    EXPECT_EQ(geschreven->GetNaam(), "BOORDER");
+}
+
 TEST_F(WeergaveLijstTest, WritesRowsBackByTheirOwnKindAndUnitNeverByTheirText) {
     // Entries with multipliers no row text names survive a rebuild as they were.
     auto vreemd = std::make_unique<kzlClass_BoorstaatDiepte>();
