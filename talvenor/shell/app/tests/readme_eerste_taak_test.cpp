@@ -195,7 +195,7 @@ TEST_F(TalvenorVensterTest, TheReadmeFirstTaskReachesTheSoundingsDrawnWithTheirC
     const std::vector<std::string> vensters = {readme::databronKeuze,
                                                "Kies in te lezen GEF bestand(en)",
                                                "Ophalen gegevens uit database...",
-                                               "Dialog",
+                                               "Verslag inlezen",
                                                readme::templateKeuze,
                                                readme::wizard,
                                                readme::paginaInstelling};
