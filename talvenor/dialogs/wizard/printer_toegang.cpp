@@ -1,8 +1,9 @@
 #include "talvenor/dialogs/wizard/printer_toegang.h"
 
+#include "talvenor/dialogs/wizard/pagina_instelling_dlg.h"
+
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPointer>
 #include <QPrinter>
@@ -56,7 +57,7 @@ std::optional<PaginaInstelling> PaginaInstellen(QWidget* parent, const PaginaIns
     printer.setPageMargins(QMarginsF(voorstel.links / 100.0, voorstel.boven / 100.0,
                                      voorstel.rechts / 100.0, voorstel.onder / 100.0),
                            QPageLayout::Millimeter);
-    QPageSetupDialog dialoog(&printer, parent);
+    dlg_PaginaInstelling dialoog(printer, parent);
     if (dialoog.exec() != QDialog::Accepted)
         return std::nullopt;
     QPageLayout layout = printer.pageLayout();

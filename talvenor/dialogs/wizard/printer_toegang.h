@@ -18,6 +18,6 @@ struct PrinterToegang {
         bedrukbaar;
 };
 
-// The default printer, Qt's PDF printer without one, and Qt's page set-up
+// The default printer, Qt's PDF printer without one, and the page set-up
 // dialog over the parent.
 PrinterToegang QtPrinterToegang(QWidget* parent);

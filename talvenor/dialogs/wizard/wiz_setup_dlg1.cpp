@@ -131,6 +131,14 @@ void wiz_SetupDlg1::OnPrinter() {
         return;
     }
     Kies(PapierInstelling::printer);
+    ToonPrinterPapier();
+}
+
+void wiz_SetupDlg1::ToonPrinterPapier() {
+    if (!m_pInstellingen)
+        return;
+    ToonGetal(*m_pBreedte, TemplateWaarde(*m_pInstellingen, INI_USER_X_SIZE) / 100);
+    ToonGetal(*m_pHoogte, TemplateWaarde(*m_pInstellingen, INI_USER_Y_SIZE) / 100);
 }
 
 void wiz_SetupDlg1::PaginaInstellen() {
@@ -147,6 +155,7 @@ void wiz_SetupDlg1::PaginaInstellen() {
         return;
     m_bPaginaIngesteld = true;
     BewaarPaginaInstelling(*m_pInstellingen, bron, *pagina);
+    ToonPrinterPapier();
 }
 
 void wiz_SetupDlg1::LeesVelden() {

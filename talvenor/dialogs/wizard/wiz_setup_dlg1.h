@@ -49,6 +49,8 @@ protected:
     void OnInitDialog() override;
 
 private:
+    // The paper the printer choice has, shown in the size fields.
+    void ToonPrinterPapier();
     void Kies(int keuze);
     void LeesVelden();
 

@@ -1,7 +1,6 @@
 #include "talvenor/shell/app/child_frame.h"
 
 #include <QEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTabBar>
@@ -14,6 +13,7 @@
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/status_paneel.h"
+#include "talvenor/shell/app/status_panelen.h"
 #include "talvenor/views/driedim/talvenor_3d_view.h"
 #include "talvenor/views/kaart/locatiekaart_view.h"
 #include "talvenor/views/locatie/talvenor_view_single.h"
@@ -85,14 +85,11 @@ void CChildFrame::MaakStatusBalk() {
         "View scale: x=hele pagina y=hele pagina", "Mouse position (paper): (- 9999, - 9999) mm ",
         "Mouse position (x,y,z): (999.999, 999.999, - 999.999) m "};
     const std::array<const char*, 3> begin{schaalLeeg, papierLeeg, wereldLeeg};
-    // The panes share a narrow window by their widest texts.
-    const QFontMetrics maten(m_wndStatusBar->font());
-    for (std::size_t pane = 0; pane < m_Panes.size(); ++pane) {
-        const QString breedste = QString::fromLatin1(breedsteTeksten[pane]);
-        m_Panes[pane] =
-            new StatusPaneel(QString::fromLatin1(begin[pane]), breedste, m_wndStatusBar);
-        m_wndStatusBar->addWidget(m_Panes[pane], maten.horizontalAdvance(breedste));
-    }
+    m_pPanelen = new StatusPanelen(m_wndStatusBar);
+    for (std::size_t pane = 0; pane < m_Panes.size(); ++pane)
+        m_Panes[pane] = m_pPanelen->VoegToe(QString::fromLatin1(begin[pane]),
+                                            QString::fromLatin1(breedsteTeksten[pane]));
+    m_wndStatusBar->addWidget(m_pPanelen, 1);
 }
 
 int CChildFrame::PositieVan(int index) const {
@@ -147,7 +144,7 @@ void CChildFrame::ActivateFrame() {
 }
 
 void CChildFrame::SetStatusTekst(int pane, const std::string& tekst) {
-    m_Panes.at(pane)->setText(platform::ui::toQString(tekst));
+    m_pPanelen->ZetTekst(static_cast<std::size_t>(pane), platform::ui::toQString(tekst));
 }
 
 QString CChildFrame::GetStatusTekst(int pane) const {
@@ -155,8 +152,8 @@ QString CChildFrame::GetStatusTekst(int pane) const {
 }
 
 void CChildFrame::ResetMuisPositie() {
-    m_Panes[1]->setText(QString::fromLatin1(papierLeeg));
-    m_Panes[2]->setText(QString::fromLatin1(wereldLeeg));
+    m_pPanelen->ZetTekst(1, QString::fromLatin1(papierLeeg));
+    m_pPanelen->ZetTekst(2, QString::fromLatin1(wereldLeeg));
 }
 
 QWidget* CChildFrame::GetTabWidget(int index) const {

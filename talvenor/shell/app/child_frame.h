@@ -18,6 +18,7 @@ class CTalvenor3DView;
 class CTalvenorView;
 class CTalvenorViewSingle;
 class QLabel;
+class StatusPanelen;
 class QStatusBar;
 class QTabWidget;
 class kzlClass_DocIni;
@@ -127,5 +128,6 @@ private:
     std::array<bool, aantalTabs> m_ViewEnabled{true, true, true, true, true};
     int m_nActieveTab = tabProfiel;
     QStatusBar* m_wndStatusBar = nullptr;
+    StatusPanelen* m_pPanelen = nullptr;
     std::array<QLabel*, 3> m_Panes{};
 };

@@ -11,7 +11,6 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -38,6 +37,7 @@
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
 #include "talvenor/dialogs/templates/profiel_templates_dlg.h"
 #include "talvenor/dialogs/templates/template_naam_dlg.h"
+#include "talvenor/dialogs/wizard/pagina_instelling_dlg.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/doc_ini.h"
@@ -472,8 +472,8 @@ void CMainFrame::OnAfdrukvoorbeeld() {
 void CMainFrame::OnPrinterInstellingen() {
     const auto afdruk = ActieveAfdruk();
     const AfdrukPapier::Soort soort = afdruk ? afdruk->soort : AfdrukPapier::Soort::profiel;
-    QPageSetupDialog dialoog(
-        &m_Afdruk.VoorSoort(soort, afdruk ? afdruk->orientatie : QPageLayout::Landscape), this);
+    dlg_PaginaInstelling dialoog(
+        m_Afdruk.VoorSoort(soort, afdruk ? afdruk->orientatie : QPageLayout::Landscape), this);
     if (dialoog.exec() == QDialog::Accepted)
         m_Afdruk.Bewaar(soort);
 }

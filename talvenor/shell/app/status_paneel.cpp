@@ -2,15 +2,29 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 StatusPaneel::StatusPaneel(const QString& tekst, const QString& breedsteTekst, QWidget* parent)
     : QLabel(tekst, parent), m_BreedsteTekst(breedsteTekst) {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // The row shares its width by stretch alone.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+}
+
+int StatusPaneel::Breedte(const QString& tekst) const {
+    const QMargins marges = contentsMargins();
+    return fontMetrics().horizontalAdvance(tekst) + marges.left() + marges.right();
+}
+
+int StatusPaneel::BreedsteBreedte() const {
+    return std::max(Breedte(m_BreedsteTekst), TekstBreedte());
+}
+
+int StatusPaneel::TekstBreedte() const {
+    return Breedte(text());
 }
 
 QSize StatusPaneel::sizeHint() const {
-    const QMargins marges = contentsMargins();
-    return {fontMetrics().horizontalAdvance(m_BreedsteTekst) + marges.left() + marges.right(),
-            QLabel::sizeHint().height()};
+    return {BreedsteBreedte(), QLabel::sizeHint().height()};
 }
 
 QSize StatusPaneel::minimumSizeHint() const {

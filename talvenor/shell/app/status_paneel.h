@@ -2,12 +2,16 @@
 
 #include <QLabel>
 
-// A pane of a status bar: it asks for the width of the widest text it will
-// show, but shrinks below it when the window is narrower, eliding its text
-// at the right, so that it never widens the window.
+// A pane of a status bar: it takes the room its row of panes gives it
+// (see StatusPanelen), eliding its text at the right when that is less than
+// the text needs.
 class StatusPaneel : public QLabel {
 public:
     StatusPaneel(const QString& tekst, const QString& breedsteTekst, QWidget* parent = nullptr);
+
+    // The width the pane needs for its widest text, or for the text it shows.
+    int BreedsteBreedte() const;
+    int TekstBreedte() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -16,5 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int Breedte(const QString& tekst) const;
+
     QString m_BreedsteTekst;
 };

@@ -82,7 +82,7 @@ TEST_F(ReadingWindowsTest, TheReportOfObjectsNotReadIsShownAtTheEnd) {
     });
     ReadingFrame frame(&map, &definitions.list, steps);
     EXPECT_EQ(ui.runReading(frame), 0);
-    EXPECT_EQ(script.shown()[1], "Dialog");
+    EXPECT_EQ(script.shown()[1], dlg_Verslag::titel);
     EXPECT_EQ(shownText, "De volgende bestanden zijn niet ingelezen:\n!kapot.las\n");
 }
 

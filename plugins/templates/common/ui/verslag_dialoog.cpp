@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 dlg_Verslag::dlg_Verslag(const std::string& tekst, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Dialog"));
+    setWindowTitle(QString::fromLatin1(titel));
     auto* veld = new QPlainTextEdit(this);
     veld->setObjectName(QString::number(tekstId));
     veld->setPlainText(platform::ui::toQString(tekst));

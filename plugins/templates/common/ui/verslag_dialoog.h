@@ -8,6 +8,7 @@ class dlg_Verslag : public QDialog {
 public:
     static constexpr int templateId = 209;
     static constexpr int tekstId = 221;
+    static constexpr const char* titel = "Verslag inlezen";
 
     explicit dlg_Verslag(const std::string& tekst, QWidget* parent = nullptr);
 };

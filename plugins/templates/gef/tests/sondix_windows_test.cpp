@@ -5,6 +5,7 @@
 #include "plugins/templates/common/ui/datadefinitie_keuze.h"
 #include "plugins/templates/common/ui/leesvenster.h"
 #include "plugins/templates/common/ui/qt_template_user_interface.h"
+#include "plugins/templates/common/ui/verslag_dialoog.h"
 #include "plugins/templates/gef/sondering_lezer.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -49,7 +50,7 @@ TEST_F(SondixWindowsTest, ReadingWindowReadsEveryFileAndClosesItself) {
     EXPECT_EQ(ui.runReading(frame), 0);
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_EQ(script.shown()[0], "Ophalen gegevens uit database...");
-    EXPECT_EQ(script.shown()[1], "Dialog");
+    EXPECT_EQ(script.shown()[1], dlg_Verslag::titel);
     EXPECT_EQ(reader.Verslag().rfind(
                   "De volgende GEF bestanden zijn ingelezen met fouten of waarschuwingen:", 0),
               0u);
@@ -96,7 +97,7 @@ TEST_F(SondixWindowsTest, FilesNotReadAreListedAtTheEnd) {
     EXPECT_EQ(ui.runReading(frame), 0);
     EXPECT_EQ(map.GetLocaties().GetCount(), 1u);
     ASSERT_EQ(script.shown().size(), 2u);
-    EXPECT_EQ(script.shown()[1], "Dialog");
+    EXPECT_EQ(script.shown()[1], dlg_Verslag::titel);
     EXPECT_EQ(reader.Verslag().rfind("De volgende GEF bestanden zijn niet ingelezen:", 0), 0u);
 }
 

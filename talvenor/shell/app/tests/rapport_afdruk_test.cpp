@@ -3,13 +3,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
-#include <QPageSetupDialog>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
@@ -20,6 +22,8 @@
 
 #include "platform/text.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/wizard/pagina_instelling_dlg.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_locatie.h"
@@ -99,6 +103,29 @@ std::vector<PdfPagina> LeesPdf(const testsupport::TemporaryFolder& map,
     return paginas;
 }
 
+// What Qt reports while it lives, instead of writing it to the terminal.
+class QtMeldingen {
+public:
+    QtMeldingen() {
+        Opgevangen().clear();
+        m_Vorige = qInstallMessageHandler(&Vang);
+    }
+    ~QtMeldingen() { qInstallMessageHandler(m_Vorige); }
+    const std::vector<std::string>& Teksten() const { return Opgevangen(); }
+
+private:
+    static std::vector<std::string>& Opgevangen() {
+        static std::vector<std::string> teksten;
+        return teksten;
+    }
+    static void Vang(QtMsgType, const QMessageLogContext&, const QString& tekst) {
+        // The offscreen platform's own note on every dialog; a display gives none.
+        if (tekst != QStringLiteral("This plugin does not support propagateSizeHints()"))
+            Opgevangen().push_back(tekst.toStdString());
+    }
+    QtMessageHandler m_Vorige;
+};
+
 // Presses the visible button of that text, its accelerator left out.
 void Druk(QWidget& venster, const char* tekst) {
     for (QAbstractButton* knop : venster.findChildren<QAbstractButton*>())
@@ -168,6 +195,34 @@ protected:
             dialoog->GetKnop(Dlg::okId).click();
         });
         Kies(d::profiellijnSamenstellen);
+    }
+
+    // Profiel > Pagina-instelling...: on the paper page "Pagina instellen",
+    // A4 landscape in "Pagina-instelling", OK there and on the page. What the
+    // page's size fields show after the paper was chosen.
+    std::pair<std::string, std::string> KiesA4Liggend() {
+        std::pair<std::string, std::string> getoond;
+        ModalScript script;
+        script.act([&getoond](QWidget* venster) {
+            Druk(*venster, "Pagina instellen");
+            const auto veld = [venster](int id) {
+                auto* edit = venster->findChild<QLineEdit*>(QString::number(id));
+                return edit ? edit->text().toStdString() : std::string("?");
+            };
+            getoond = {veld(wiz_SetupDlg1::breedteId), veld(wiz_SetupDlg1::hoogteId)};
+            Druk(*venster, "OK");
+        });
+        script.act([](QWidget* venster) {
+            auto* dialoog = dynamic_cast<dlg_PaginaInstelling*>(venster);
+            ASSERT_TRUE(dialoog);
+            dialoog->Formaat().setCurrentText(QStringLiteral("A4"));
+            dialoog->Liggend().setChecked(true);
+            dialoog->accept();
+        });
+        Kies(d::paginaInstelling);
+        EXPECT_EQ(script.shown(),
+                  (std::vector<std::string>{"Profielinstellingen", "Pagina-instelling"}));
+        return getoond;
     }
 
     // Bestand > Afdrukken... to a PDF file.
@@ -334,25 +389,7 @@ TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) 
     doc.VervangProfielLocaties(std::move(punten));
     ASSERT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 3u);
 
-    // Bestand > Pagina-instelling...: on the paper page "Pagina instellen",
-    // A4 landscape in "Pagina-instelling", OK.
-    {
-        ModalScript script;
-        script.act([](QWidget* venster) {
-            Druk(*venster, "Pagina instellen");
-            Druk(*venster, "OK");
-        });
-        script.act([](QWidget* venster) {
-            auto* dialoog = qobject_cast<QPageSetupDialog*>(venster);
-            ASSERT_TRUE(dialoog);
-            dialoog->printer()->setPageSize(QPageSize(QPageSize::A4));
-            dialoog->printer()->setPageOrientation(QPageLayout::Landscape);
-            dialoog->accept();
-        });
-        Kies(d::paginaInstelling);
-        EXPECT_EQ(script.shown(),
-                  (std::vector<std::string>{"Profielinstellingen", "Pagina-instelling"}));
-    }
+    KiesA4Liggend();
     const platform::Size papier = doc.GetPapierGrootte();
     EXPECT_EQ(papier.cx, 29700);
     EXPECT_EQ(papier.cy, 21000);
@@ -374,6 +411,30 @@ TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) 
     }
     for (const char* naam : {"B38E0123", "CPTU17.8 + 83BITE", "ANY ET AL OIL WELL #12"})
         EXPECT_NE(tekst.find(naam), std::string::npos) << naam << "\n" << tekst;
+}
+
+// Paper chosen in "Pagina-instelling" shows on the paper page: its width
+// and height in millimetres, landscape as chosen.
+TEST_F(RapportAfdrukTest, ThePaperPageShowsThePaperChosenInPaginaInstelling) {
+    Start();
+    ASSERT_TRUE(MaakBoring());
+    const auto [breedte, hoogte] = KiesA4Liggend();
+    EXPECT_EQ(breedte, "297");
+    EXPECT_EQ(hoogte, "210");
+}
+
+// Setting up the page, by the profile's settings and by Bestand, says
+// nothing on the terminal.
+TEST_F(RapportAfdrukTest, SettingUpThePageWritesNothingToTheTerminal) {
+    Start();
+    ASSERT_TRUE(MaakBoring());
+    QtMeldingen meldingen;
+    KiesA4Liggend();
+    ModalScript script;
+    script.act([](QWidget* venster) { static_cast<QDialog*>(venster)->accept(); });
+    Kies(c::printerInstellingen);
+    EXPECT_EQ(script.shown(), (std::vector<std::string>{dlg_PaginaInstelling::titel}));
+    EXPECT_EQ(meldingen.Teksten(), std::vector<std::string>{});
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPageSetupDialog>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -16,6 +15,7 @@
 
 #include "platform/recording_device_context.h"
 #include "platform/ui/edit.h"
+#include "talvenor/dialogs/wizard/pagina_instelling_dlg.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/profiellijn.h"
@@ -186,7 +186,7 @@ TEST_F(TalvenorVensterTest, TheReadmeFirstTaskReachesTheSoundingsDrawnWithTheirC
         DrukKnop(*venster, readme::voltooien);
     });
     script.act([](QWidget* venster) {
-        EXPECT_TRUE(qobject_cast<QPageSetupDialog*>(venster));
+        EXPECT_TRUE(dynamic_cast<dlg_PaginaInstelling*>(venster));
         static_cast<QDialog*>(venster)->accept();
     });
     // 1. Bestand > Nieuw...
@@ -195,7 +195,7 @@ TEST_F(TalvenorVensterTest, TheReadmeFirstTaskReachesTheSoundingsDrawnWithTheirC
     const std::vector<std::string> vensters = {readme::databronKeuze,
                                                "Kies in te lezen GEF bestand(en)",
                                                "Ophalen gegevens uit database...",
-                                               "Dialog",
+                                               "Verslag inlezen",
                                                readme::templateKeuze,
                                                readme::wizard,
                                                readme::paginaInstelling};

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -132,6 +133,30 @@ TEST_F(TalvenorVensterTest, ACancelledNewProfileLeavesTheExplorerOnTheActiveProf
     // The commands act on it still.
     Frame().UpdateCommandos();
     EXPECT_TRUE(Frame().GetCommando(talvenor_commando::opslaan)->isEnabled());
+}
+
+// Each tab's status texts are whole in their panes in a new profile window,
+// the location map's long paper text too: a short text leaves its room to it.
+TEST_F(TalvenorVensterTest, EveryStatusPaneIsWideEnoughForItsText) {
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    for (const int tab : {talvenor_commando::tabProfiel, talvenor_commando::tabLocatiekaart,
+                          talvenor_commando::tabRapport, talvenor_commando::tab3D}) {
+        Frame().GetCommando(tab)->trigger();
+        QTest::qWait(100);
+        const QStatusBar* balk = frame->findChild<QStatusBar*>();
+        ASSERT_TRUE(balk);
+        for (const QLabel* pane : balk->findChildren<QLabel*>()) {
+            if (!pane->isVisible() || pane->text().isEmpty())
+                continue;
+            EXPECT_GE(pane->contentsRect().width(),
+                      pane->fontMetrics().horizontalAdvance(pane->text()))
+                << tab << ": " << pane->text().toStdString();
+        }
+        if (tab == talvenor_commando::tabLocatiekaart)
+            saveScreenshot(*frame, "talvenor_locatiekaart_statusbalk");
+    }
 }
 
 } // namespace
