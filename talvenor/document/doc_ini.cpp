@@ -425,6 +425,26 @@ void SetComponentParameter(ComponentParameterLijsten& lijsten, const std::string
         lijst->push_back(regel);
 }
 
+std::array<std::string, 6> ComponentParameterVelden(const std::string& regel) {
+    std::vector<std::string> delen;
+    for (std::string::size_type begin = 0;;) {
+        const std::string::size_type tab = regel.find('\t', begin);
+        delen.push_back(regel.substr(begin, tab - begin));
+        if (tab == std::string::npos)
+            break;
+        begin = tab + 1;
+    }
+    constexpr std::size_t waardeVeld = 3;
+    constexpr std::size_t velden = 6;
+    while (delen.size() > velden) {
+        delen[waardeVeld] += "\t" + delen[waardeVeld + 1];
+        delen.erase(delen.begin() + waardeVeld + 1);
+    }
+    std::array<std::string, velden> uitkomst;
+    std::copy(delen.begin(), delen.end(), uitkomst.begin());
+    return uitkomst;
+}
+
 void SetComponentParameterLijst(ComponentParameterLijsten& lijsten, const std::string& component,
                                 const ComponentParameterRegels& lijst) {
     if (ComponentParameterRegels* bestaand = ZoekComponentParameterLijst(lijsten, component))

@@ -3,6 +3,7 @@
 #include "platform/geometry.h"
 #include "platform/logical_font.h"
 
+#include <array>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -120,6 +121,11 @@ ComponentParameterRegels* ZoekComponentParameterLijst(ComponentParameterLijsten&
 void SetComponentParameter(ComponentParameterLijsten& lijsten, const std::string& component,
                            int code, const std::string& type, const std::string& waarde,
                            const std::string& naam, const std::string& omschrijving);
+// The six fields of such a line. A value may hold tabs of its own (one
+// stored with "#T#" comes back with tabs), so the line is split at the three
+// separators before the value and the two after it; a shorter line fills the
+// fields in order.
+std::array<std::string, 6> ComponentParameterVelden(const std::string& regel);
 // Replaces the component's list in its place, or appends the list.
 void SetComponentParameterLijst(ComponentParameterLijsten& lijsten, const std::string& component,
                                 const ComponentParameterRegels& lijst);

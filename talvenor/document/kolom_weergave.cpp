@@ -9,6 +9,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
 #include "platform/archive.h"
+#include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/papier_bereik.h"
 #include "talvenor/document/profiel.h"
@@ -138,11 +139,11 @@ void kzlClass_KolomWeergave::SetVlag6888702(bool suppress) {
 void kzlClass_KolomWeergave::SetInstellingen(const std::vector<std::string>& lines) {
     if (!m_pComponent)
         return;
-    for (std::string line : lines) {
-        sGetNextPart(line, "\t");
-        const ContractTag code = StrToInt(sGetNextPartNoCase(line, "\t"));
-        const std::string type = ToUpper(TrimStr(sGetNextPart(line, "\t")));
-        std::string value = sGetNextPart(line, "\t");
+    for (const std::string& line : lines) {
+        const auto fields = ComponentParameterVelden(line);
+        const ContractTag code = StrToInt(fields[1]);
+        const std::string type = ToUpper(TrimStr(fields[2]));
+        std::string value = fields[3];
         if (type == "BOOL" || type == "LONG") {
             if (value.empty())
                 continue;

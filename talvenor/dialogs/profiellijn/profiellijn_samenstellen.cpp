@@ -54,6 +54,9 @@ constexpr const char* zelfdePlaatsMelding =
 constexpr const char* randMelding =
     " locatie kan niet automatisch geprojecteerd worden.\n\nProjecteer de locatie handmatig "
     "door de gegevens van de\nprojectie in te vullen.";
+constexpr const char* anderSysteemMelding =
+    "Deze locaties zijn niet op de profiellijn gezet, omdat hun coordinatensysteem\nafwijkt "
+    "van dat van de profiellijn (";
 constexpr const char* buitenBereikMelding =
     "De locaties kunnen niet op deze vaste afstand geplaatst worden:\nde coordinaten worden "
     "te groot.";
@@ -383,14 +386,21 @@ void dlg_ProfiellijnSamenstellen::VerwijderRijen(QTreeWidget& lijst,
 
 // --- moving between the lists ---
 
+bool dlg_ProfiellijnSamenstellen::PastOpProfiellijn(const kzlClass_Locatie& locatie) const {
+    const std::string profielSysteem = GetProfielCoordinaatSysteem();
+    return profielSysteem.empty() || locatie.GetCoordinaatSysteem() == profielSysteem ||
+           IsZonderCoordinaten(locatie);
+}
+
 void dlg_ProfiellijnSamenstellen::OnNaarProfiel() {
     std::vector<int> verplaatst;
+    std::string geweigerd;
     for (int rij : GeselecteerdeRijen(*m_pOverigeLijst)) {
         kzlClass_Locatie* locatie = GetOverigeLocatie(rij);
-        const std::string profielSysteem = GetProfielCoordinaatSysteem();
-        if (!profielSysteem.empty() && locatie->GetCoordinaatSysteem() != profielSysteem &&
-            !IsZonderCoordinaten(*locatie))
+        if (!PastOpProfiellijn(*locatie)) {
+            geweigerd += "\n" + locatie->GetId() + " (" + locatie->GetCoordinaatSysteem() + ")";
             continue;
+        }
         std::unique_ptr<kzlClass_ProfielLocatie> punt = NieuwProfielpunt(*locatie);
         const bool bezig = std::exchange(m_bBezig, true);
         VoegProfielRijToe(std::move(punt));
@@ -400,6 +410,10 @@ void dlg_ProfiellijnSamenstellen::OnNaarProfiel() {
     VerwijderRijen(*m_pOverigeLijst, verplaatst);
     WerkKnoppenBij();
     OnOverigeItemChanged();
+    if (!geweigerd.empty())
+        Melding(std::string(anderSysteemMelding) + GetProfielCoordinaatSysteem() + "):\n" +
+                    geweigerd,
+                platform::Buttons::Ok, platform::Icon::Information);
 }
 
 void dlg_ProfiellijnSamenstellen::OnAllesNaarProfiel() {
@@ -544,11 +558,10 @@ void dlg_ProfiellijnSamenstellen::reject() {
 // --- selection and fields ---
 
 void dlg_ProfiellijnSamenstellen::OnOverigeItemChanged() {
-    const std::string profielSysteem = GetProfielCoordinaatSysteem();
     const std::vector<int> rijen = GeselecteerdeRijen(*m_pOverigeLijst);
+    // "<" only while it can put every selected location on the line.
     const bool geweigerd = std::any_of(rijen.begin(), rijen.end(), [&](int rij) {
-        const std::string systeem = GetOverigeLocatie(rij)->GetCoordinaatSysteem();
-        return !profielSysteem.empty() && systeem != profielSysteem && systeem != geenSysteem;
+        return !PastOpProfiellijn(*GetOverigeLocatie(rij));
     });
     m_Knoppen[naarProfielId]->setEnabled(!geweigerd);
     m_Knoppen[verwijderId]->setEnabled(!rijen.empty());

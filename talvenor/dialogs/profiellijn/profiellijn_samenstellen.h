@@ -132,6 +132,9 @@ private:
     QTreeWidgetItem* RijVan(const kzlClass_ProfielLocatie* punt) const;
     void OnProfielItemChanged();
     void OnOverigeItemChanged();
+    // Whether "<" may put the location on the line: its coordinate system is
+    // the line's, or it has none and lies at 0, 0.
+    bool PastOpProfiellijn(const kzlClass_Locatie& locatie) const;
     void ToonSelectie();
     void WerkKnoppenBij();
     void VerschuifRijen(int richting);

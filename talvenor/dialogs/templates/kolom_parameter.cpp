@@ -28,22 +28,12 @@ std::string Samen(const std::vector<std::string>& delen, char scheiding) {
     return tekst;
 }
 
-std::string Veld(const std::vector<std::string>& velden, std::size_t index) {
-    return index < velden.size() ? velden[index] : std::string();
-}
-
 } // namespace
 
 KolomParameter KolomParameter::Lees(const std::string& regel) {
-    const std::vector<std::string> velden = Delen(regel, '\t');
-    KolomParameter parameter;
-    parameter.component = Veld(velden, 0);
-    parameter.code = StrToLong(Veld(velden, 1));
-    parameter.type = Veld(velden, 2);
-    parameter.waarde = Veld(velden, 3);
-    parameter.naam = Veld(velden, 4);
-    parameter.omschrijving = Veld(velden, 5);
-    return parameter;
+    const auto [component, code, type, waarde, naam, omschrijving] =
+        ComponentParameterVelden(regel);
+    return {component, StrToLong(code), type, waarde, naam, omschrijving};
 }
 
 std::string KolomParameter::Regel() const {

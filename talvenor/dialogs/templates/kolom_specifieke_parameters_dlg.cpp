@@ -130,6 +130,9 @@ void dlg_KolomSpecifiekeParameters::OnParameterGekozen() {
     if (parameter) {
         m_Parameter = *parameter;
         m_pWaarde->setText(platform::ui::toQString(m_Parameter.waarde));
+        // An unchanged value is not written back: the edit may not show every
+        // character of it (the tabs and line breaks of an older template).
+        m_GetoondeWaarde = m_pWaarde->text();
         m_pOmschrijving->setText(platform::ui::toQString(m_Parameter.omschrijving));
     }
     const bool tabel = parameter && parameter->IsTabel();
@@ -145,9 +148,10 @@ void dlg_KolomSpecifiekeParameters::Bewaar() {
 
 void dlg_KolomSpecifiekeParameters::OnWaardeVerlaten() {
     if (!m_pInstellingen || m_pParameters->count() == 0 || m_Component.empty() || m_nCode <= 0 ||
-        !m_pWaarde->isEnabled())
+        !m_pWaarde->isEnabled() || m_pWaarde->text() == m_GetoondeWaarde)
         return;
     m_Parameter.waarde = platform::ui::fromQString(m_pWaarde->text());
+    m_GetoondeWaarde = m_pWaarde->text();
     Bewaar();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <string>
 
 #include "platform/ui/message_box_sink.h"
@@ -64,6 +65,7 @@ private:
     // The selected parameter as stored: a table's separators do not survive
     // an edit field.
     KolomParameter m_Parameter;
+    QString m_GetoondeWaarde;
     bool m_bZelfstandig = false;
     platform::MessageSink* m_pMeldingen = nullptr;
     platform::ui::MessageBoxSink m_EigenMeldingen;

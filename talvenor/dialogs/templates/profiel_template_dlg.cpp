@@ -126,6 +126,11 @@ void dlg_ProfielTemplate::OnInitDialog() {
         setWindowTitle(platform::ui::toQString("Wijzig template"));
         m_pOk->setText(platform::ui::toQString("Wijzig"));
     } else {
+        // A new template is a copy of its source, description included.
+        std::string omschrijving;
+        if (m_pInstellingen)
+            m_pInstellingen->GetTekstParameter(INI_DESCRIPTION, omschrijving);
+        m_pOmschrijving->setPlainText(platform::ui::toQString(TrimStr(omschrijving)));
         m_pNaam->setEnabled(false);
         setWindowTitle(platform::ui::toQString("Voeg nieuwe template toe"));
         m_pOk->setText(platform::ui::toQString("Voegtoe"));
@@ -188,12 +193,16 @@ bool dlg_ProfielTemplate::OnOK() {
         m_pInstellingen->SetBoorstaatTemplate(m_pDefinities->ZoekBoorstaatTemplate(m_Rapport));
     if (m_nMode != wijzig) {
         m_nTemplateId = opslag.Toevoegen(*m_pInstellingen, omschrijving, m_nRapportId);
+        if (m_nTemplateId != 0)
+            m_pInstellingen->SetTekstParameter(INI_DESCRIPTION, omschrijving);
         return m_nTemplateId != 0;
     }
     const std::string oudeNaam = m_pInstellingen->GetNaam();
     m_pInstellingen->SetTekstParameter(INI_NAME, naam);
-    if (opslag.Bijwerken(m_nTemplateId, *m_pInstellingen, omschrijving, m_nRapportId))
+    if (opslag.Bijwerken(m_nTemplateId, *m_pInstellingen, omschrijving, m_nRapportId)) {
+        m_pInstellingen->SetTekstParameter(INI_DESCRIPTION, omschrijving);
         return true;
+    }
     m_pInstellingen->SetTekstParameter(INI_NAME, oudeNaam);
     return false;
 }

@@ -161,11 +161,10 @@ ProfielTemplateOpslag::ComponentRijen(long templateId, const kzlClass_DocIni& in
         const long componentId = KolomComponentId(*m_pDatabase, component, m_Meldingen);
         if (componentId == 0)
             continue;
-        for (std::string regel : lijst) {
-            sGetNextPart(regel, "\t");
-            const long code = StrToLong(sGetNextPart(regel, "\t"));
-            sGetNextPart(regel, "\t");
-            const std::string waarde = sGetNextPart(regel, "\t");
+        for (const std::string& regel : lijst) {
+            const auto velden = ComponentParameterVelden(regel);
+            const long code = StrToLong(velden[1]);
+            const std::string& waarde = velden[3];
             rijen.push_back(
                 "INSERT INTO parameter_activex (templateID, activexID, parametercode, waarde) "
                 "VALUES (" +

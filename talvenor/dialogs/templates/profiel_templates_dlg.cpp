@@ -92,7 +92,7 @@ void dlg_ProfielTemplates::OnInitDialog() {
     VulLijst();
 }
 
-void dlg_ProfielTemplates::VulLijst() {
+void dlg_ProfielTemplates::VulLijst(const std::string& selectie) {
     m_pLijst->clear();
     if (m_pDatabase) {
         kzlClass_EmptyRecordset* rijen = m_pDatabase->Query(
@@ -111,7 +111,12 @@ void dlg_ProfielTemplates::VulLijst() {
     }
     m_pWijzig->setEnabled(false);
     m_pVerwijder->setEnabled(false);
-    m_pLijst->setCurrentRow(m_pLijst->count() > 0 ? 0 : -1);
+    int rij = m_pLijst->count() > 0 ? 0 : -1;
+    for (int i = 0; i < m_pLijst->count(); ++i)
+        if (!selectie.empty() &&
+            Sleutel(platform::ui::fromQString(m_pLijst->item(i)->text())) == Sleutel(selectie))
+            rij = i;
+    m_pLijst->setCurrentRow(rij);
     OnSelchangeTemplates();
 }
 
@@ -170,8 +175,9 @@ void dlg_ProfielTemplates::NieuweTemplate(const std::string& bron) {
     definitie.SetMeldingen(m_pMeldingen);
     if (definitie.DoModal() != platform::ui::DialogOk)
         return;
+    const std::string gemaakt = nieuw->GetNaam();
     m_pDefinities->GetDocInis().push_back(std::move(nieuw));
-    VulLijst();
+    VulLijst(gemaakt);
 }
 
 void dlg_ProfielTemplates::OnWijzig() {
@@ -199,7 +205,7 @@ void dlg_ProfielTemplates::OnWijzig() {
         nieuw->Kopieer(werkkopie);
         m_pDefinities->GetDocInis().push_back(std::move(nieuw));
     }
-    VulLijst();
+    VulLijst(werkkopie.GetNaam());
 }
 
 void dlg_ProfielTemplates::OnVerwijder() {

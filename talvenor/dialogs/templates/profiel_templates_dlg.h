@@ -36,7 +36,8 @@ public:
 
     int DoModal();
     void OnInitDialog();
-    void VulLijst();
+    // Fills the list and selects the template of that name, else the first.
+    void VulLijst(const std::string& selectie = {});
     void OnSelchangeTemplates();
     void OnNieuw();
     void OnKopieer();

@@ -121,6 +121,9 @@ TEST_F(KolomWeergaveTest, SettingsLinesAreSentByTheirType) {
         {"x\t2004\tLIST\t", {}},
         {"x\t2005\tDD_STRING\tZAND#TAB#geel#ENTER#KLEI#TAB#grijs",
          {"setObj 2005 \"ZAND\tgeel\nKLEI\tgrijs\""}},
+        // A value stored with "#T#" and "#N#" holds tabs of its own.
+        {"x\t2005\tDD_STRING\tZAND\tgeel\nKLEI\tgrijs\tKoppelingen\tLijst",
+         {"setObj 2005 \"ZAND\tgeel\nKLEI\tgrijs\""}},
         {"x\t2006\tdd_file\t", {"setObj 2006 \"\""}},
         {"x\t2006\tDD_FILE\tSBB5#TAB#c:\\legenda.txt", {"setObj 2006 \"SBB5\tc:\\legenda.txt\""}},
         {"x\t2007\tDOUBLE\t1.5", {}},

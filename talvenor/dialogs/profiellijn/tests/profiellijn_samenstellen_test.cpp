@@ -141,10 +141,20 @@ TEST_F(SamenstellenTest, MovesLocationsInByTheirCoordinateSystem) {
         Locatie("M", geval.x, geval.x, geval.systeem == "NONE" ? "" : geval.systeem);
         Open();
         Kies(dlg.GetOverigeLijst(), {0});
+        EXPECT_EQ(dlg.GetKnop(Dlg::naarProfielId).isEnabled(), geval.toegelaten);
+        const std::size_t meldingenVoor = meldingen.boxes().size();
+        if (!geval.toegelaten)
+            meldingen.script(platform::AnswerOk);
         dlg.OnNaarProfiel();
         const int verwacht = static_cast<int>(geval.profiel.size()) + (geval.toegelaten ? 1 : 0);
         EXPECT_EQ(dlg.GetProfielLijst().topLevelItemCount(), verwacht);
         EXPECT_EQ(dlg.GetOverigeLijst().topLevelItemCount(), geval.toegelaten ? 0 : 1);
+        // A location left off is named, with its system and the line's.
+        ASSERT_EQ(meldingen.boxes().size(), meldingenVoor + (geval.toegelaten ? 0 : 1));
+        if (!geval.toegelaten)
+            EXPECT_TRUE(meldingen.boxes().back().text.ends_with(
+                "profiellijn (" + geval.profiel.front().first + "):\n\nM (" + geval.systeem + ")"))
+                << meldingen.boxes().back().text;
     }
 }
 

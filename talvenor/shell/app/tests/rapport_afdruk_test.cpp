@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -184,8 +185,9 @@ protected:
     }
 
     // Profiel > Profiellijn samenstellen: "<<" puts every location it may on
-    // the line, then OK.
-    void StelProfiellijnSamen() {
+    // the line, the message naming those it may not is read (when
+    // `melding`), then OK. What the dialog showed.
+    std::vector<std::string> StelProfiellijnSamen(bool melding = false) {
         using Dlg = dlg_ProfiellijnSamenstellen;
         ModalScript script;
         script.act([](QWidget* venster) {
@@ -194,7 +196,11 @@ protected:
             dialoog->GetKnop(Dlg::allesNaarProfielId).click();
             dialoog->GetKnop(Dlg::okId).click();
         });
+        if (melding)
+            script.answer(platform::AnswerOk);
         Kies(d::profiellijnSamenstellen);
+        EXPECT_EQ(script.unusedSteps(), 0u);
+        return script.shown();
     }
 
     // Profiel > Pagina-instelling...: on the paper page "Pagina instellen",
@@ -360,6 +366,47 @@ TEST_F(RapportAfdrukTest, AProfileOnPaperOfThePrintersPagePrintsOnOnePage) {
     EXPECT_NE(paginas[0].tekst.find("B38E0123"), std::string::npos) << paginas[0].tekst;
 }
 
+// A sounding, then the sample borehole and a well log added through
+// Profiel > Locaties toevoegen...: "<<" puts the sounding on the line, which
+// takes its system (RD), and the well (no system, at 0, 0); the borehole,
+// without a system but with coordinates, stays under "Overige Locaties:",
+// a message names it and its system, and "<" is disabled while it is
+// selected.
+TEST_F(RapportAfdrukTest, ALocationLeftOffTheProfileLineIsNamedWithItsCoordinateSystem) {
+    using Dlg = dlg_ProfiellijnSamenstellen;
+    Start();
+    CChildFrame* frame = MaakProfiel();
+    ASSERT_TRUE(frame);
+    VoegLocatiesToe("XML 1.2 (data uit XML bestanden)", boringBestand, 0);
+    VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
+
+    ModalScript script;
+    script
+        .act([](QWidget* venster) {
+            auto* dialoog = dynamic_cast<Dlg*>(venster);
+            ASSERT_TRUE(dialoog);
+            dialoog->GetKnop(Dlg::allesNaarProfielId).click();
+            EXPECT_EQ(dialoog->GetProfielLijst().topLevelItemCount(), 2);
+            QTreeWidget& overig = dialoog->GetOverigeLijst();
+            ASSERT_EQ(overig.topLevelItemCount(), 1);
+            EXPECT_EQ(overig.topLevelItem(0)->text(0), QStringLiteral("B38E0123"));
+            overig.clearSelection();
+            overig.topLevelItem(0)->setSelected(true);
+            EXPECT_FALSE(dialoog->GetKnop(Dlg::naarProfielId).isEnabled());
+            dialoog->GetKnop(Dlg::okId).click();
+        })
+        .answer(platform::AnswerOk);
+    Kies(d::profiellijnSamenstellen);
+    EXPECT_EQ(script.unusedSteps(), 0u);
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_EQ(script.shown()[1],
+              "Profiellijn samenstellen: Deze locaties zijn niet op de profiellijn gezet, omdat "
+              "hun coordinatensysteem\nafwijkt van dat van de profiellijn (RD):\n\n"
+              "B38E0123 (NONE)");
+    const kzlClass_Profiel& profiel = *frame->GetDocument().GetProfielRoot()->GetProfiel();
+    EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);
+}
+
 // A profile of the sample borehole, a sounding and a well log, the last two
 // added through Profiel > Locaties toevoegen..., on A4 landscape paper
 // chosen in "Pagina-instelling": printed on the one page its drawing
@@ -376,7 +423,7 @@ TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) 
 
     // "<<" takes the borehole and the well, both without a coordinate
     // system; the sounding's system differs, so it stays off the line.
-    StelProfiellijnSamen();
+    StelProfiellijnSamen(true);
     kzlClass_Profiel& profiel = *doc.GetProfielRoot()->GetProfiel();
     EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);
     // The line of all three, made as the dialog's OK makes it.

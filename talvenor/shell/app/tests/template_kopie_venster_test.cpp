@@ -2,14 +2,18 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
+#include <QTabWidget>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
 #include "talvenor/dialogs/templates/profiel_templates_dlg.h"
 #include "talvenor/dialogs/templates/template_naam_dlg.h"
@@ -62,23 +66,30 @@ std::map<std::string, int> LijnenPerKleur(const std::string& dxf) {
 class TemplateKopieTest : public TalvenorVensterTest {
 protected:
     // Bestand > Instellingen > "Profiel templates": the source chosen, Kopieer,
-    // the new name typed and the copy added as the definition dialog shows it.
-    void Kopieer(const char* bron, const char* naam) {
+    // the new name typed and the copy added as the definition dialog shows it
+    // (after `bekijk`); `daarna` sees the list once the copy is made.
+    void Kopieer(const char* bron, const char* naam,
+                 std::function<void(dlg_ProfielTemplate&)> bekijk = {},
+                 std::function<void(QWidget&)> daarna = {}) {
         ModalScript script;
         script
-            .act([bron](QWidget* venster) {
+            .act([bron, daarna](QWidget* venster) {
                 auto& lijst = Control<QListWidget>(*venster, dlg_ProfielTemplates::lijstId);
                 const auto gevonden = lijst.findItems(bron, Qt::MatchExactly);
                 ASSERT_EQ(gevonden.size(), 1);
                 lijst.setCurrentItem(gevonden.front());
                 Control<QPushButton>(*venster, dlg_ProfielTemplates::kopieerId).click();
+                if (daarna)
+                    daarna(*venster);
                 Control<QPushButton>(*venster, dlg_ProfielTemplates::okId).click();
             })
             .act([naam](QWidget* venster) {
                 Control<QLineEdit>(*venster, dlg_TemplateNaam::naamId).setText(naam);
                 Control<QPushButton>(*venster, dlg_TemplateNaam::okId).click();
             })
-            .act([](QWidget* venster) {
+            .act([bekijk](QWidget* venster) {
+                if (bekijk)
+                    bekijk(*dynamic_cast<dlg_ProfielTemplate*>(venster));
                 Control<QPushButton>(*venster, dlg_ProfielTemplate::okId).click();
             });
         KiesCommando(c::profielTemplates);
@@ -164,6 +175,75 @@ TEST_F(TemplateKopieTest, ACopyHoldsAndDrawsWhatItsOriginalDoes) {
     const std::map<std::string, int> origineel = Teken("standaard");
     EXPECT_FALSE(origineel.empty());
     EXPECT_EQ(Teken("kopie"), origineel);
+}
+
+// A program database made before the shipped templates folded the text
+// column's links with "#TAB#" and "#ENTER#" holds them with "#T#" and "#N#".
+// Copied through the dialogs, with its column settings looked at on the way,
+// "standaard" gives a copy whose rows are its original's, in that form; the
+// list then shows the copy with the original's description.
+TEST_F(TemplateKopieTest, ACopyOfATemplateInTheOlderFormHoldsWhatItsOriginalHolds) {
+    Start();
+    app.reset();
+    for (const char* bestand : {"talvenor_user.db", "talvenor_main.db"})
+        Sessie(folder.file("data/Varnholt") / bestand)
+            .execute("UPDATE parameter_activex SET waarde = "
+                     "replace(replace(waarde, '#TAB#', '#T#'), '#ENTER#', '#N#')");
+    const std::string oudeVorm = "SBB5 LITHOLOGIE#T#Beschrijving#N#MONSTERS#T#Monster";
+    Start();
+
+    QString getoond;
+    QStringList parameters;
+    QString geselecteerd, omschrijving;
+    Kopieer(
+        "standaard", "kopie",
+        [&](dlg_ProfielTemplate& definitie) {
+            Control<QTabWidget>(definitie, dlg_ProfielTemplate::tabsId).setCurrentIndex(1);
+            dlg_KolomSpecifiekeParameters& pagina = definitie.KolomPagina();
+            auto& componenten =
+                Control<QListWidget>(pagina, dlg_KolomSpecifiekeParameters::componentenId);
+            auto& lijst = Control<QListWidget>(pagina, dlg_KolomSpecifiekeParameters::parametersId);
+            auto& waarde = Control<QLineEdit>(pagina, dlg_KolomSpecifiekeParameters::waardeId);
+            const auto tekstKolom = componenten.findItems("Tekst kolom", Qt::MatchExactly);
+            ASSERT_EQ(tekstKolom.size(), 1);
+            componenten.setCurrentItem(tekstKolom.front());
+            for (int i = 0; i < lijst.count(); ++i) {
+                parameters << lijst.item(i)->text();
+                if (lijst.item(i)->data(Qt::UserRole).toLongLong() == 2004)
+                    lijst.setCurrentRow(i);
+            }
+            getoond = waarde.text();
+            emit waarde.editingFinished();
+        },
+        [&](QWidget& venster) {
+            geselecteerd =
+                Control<QListWidget>(venster, dlg_ProfielTemplates::lijstId).currentItem()->text();
+            omschrijving = Control<QPlainTextEdit>(venster, dlg_ProfielTemplates::omschrijvingId)
+                               .toPlainText();
+        });
+    EXPECT_EQ(getoond.toStdString(), "SBB5 LITHOLOGIE\tBeschrijving\nMONSTERS\tMonster");
+    EXPECT_EQ(parameters,
+              QStringList({"Grenslijnen weergeven", "Koppelingen Datadefinitie - Tekstweergave"}));
+    EXPECT_EQ(geselecteerd, QStringLiteral("kopie"));
+    EXPECT_EQ(omschrijving, QStringLiteral("Standaardprofiel met alle kolommen"));
+
+    const fs::path database = DatabaseMet("kopie");
+    ASSERT_FALSE(database.empty());
+    testsupport::OdbcSession sessie = Sessie(database);
+    const auto componenten = [&](const std::string& naam) {
+        return Rijen(sessie, "activexID, parametercode, waarde", "parameter_activex", naam);
+    };
+    EXPECT_EQ(componenten("kopie"), componenten("standaard"));
+    EXPECT_EQ(sessie.value("SELECT waarde FROM parameter_activex WHERE parametercode = 2004 AND "
+                           "abs(activexID) = 7 AND "
+                           "templateID = (SELECT templateID FROM template WHERE naam = 'kopie')"),
+              oudeVorm);
+    EXPECT_EQ(Rijen(sessie, "parameterID, sequencenr, quote(waarde1), quote(waarde2)", "parameter",
+                    "kopie"),
+              Rijen(sessie, "parameterID, sequencenr, quote(waarde1), quote(waarde2)", "parameter",
+                    "standaard"));
+    EXPECT_EQ(sessie.value("SELECT omschrijving FROM template WHERE naam = 'kopie'"),
+              "Standaardprofiel met alle kolommen");
 }
 
 } // namespace
