@@ -21,13 +21,13 @@ std::atomic<int> signalPipe{-1};
 
 // Only what is safe in a signal handler: one write, errno kept. No save
 // lands from here on, so that the watch finds the old files as they were;
-// the signal is on its way to the watch before a save waits for it.
+// held back before the watch hears of it, so that its letting go comes after.
 void passOn(int signal) {
     const int savedError = errno;
     const unsigned char byte = static_cast<unsigned char>(signal);
     if (const int pipe = signalPipe.load(); pipe >= 0) {
-        [[maybe_unused]] const ssize_t written = ::write(pipe, &byte, 1);
         holdBackSaves();
+        [[maybe_unused]] const ssize_t written = ::write(pipe, &byte, 1);
     }
     errno = savedError;
 }
