@@ -25,30 +25,29 @@ std::string installerError() {
     return message;
 }
 
-// The installer works on the system or the user odbc.ini by its config mode;
-// this puts the mode back to its default when the registration is done.
-class ConfigMode {
-public:
-    explicit ConfigMode(DataSourceScope scope) {
-        SQLSetConfigMode(scope == DataSourceScope::System ? ODBC_SYSTEM_DSN : ODBC_USER_DSN);
-    }
-    ~ConfigMode() { SQLSetConfigMode(ODBC_BOTH_DSN); }
-    ConfigMode(const ConfigMode&) = delete;
-    ConfigMode& operator=(const ConfigMode&) = delete;
-};
+// Opened for appending and closed again, so that it stays as it is.
+bool canAppendTo(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    return descriptor >= 0 && ::close(descriptor) == 0;
+}
+
+// A missing odbc.ini is made in its folder once every data source is in.
+bool canMakeIn(const std::filesystem::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+} // namespace
 
 std::filesystem::path odbcIniOf(DataSourceScope scope) {
     return scope == DataSourceScope::System ? platform::odbcSystemFolder() / "odbc.ini"
                                             : platform::odbcUserDataSourceFile();
 }
 
-} // namespace
-
 DataSourceScope scopeOfThisProcess() {
     return geteuid() == 0 ? DataSourceScope::System : DataSourceScope::User;
 }
 
-bool prepareOdbcIni(DataSourceScope scope, std::string& error) {
+bool checkOdbcIni(DataSourceScope scope, std::string& error) {
     const auto file = odbcIniOf(scope);
     std::error_code lookFailure;
     const bool exists = std::filesystem::exists(file, lookFailure);
@@ -58,33 +57,33 @@ bool prepareOdbcIni(DataSourceScope scope, std::string& error) {
             return false;
         }
     }
-    // Opened for appending, so that an existing file stays as it is.
-    const int descriptor = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (descriptor < 0) {
+    if (!(exists ? canAppendTo(file)
+                 : canMakeIn(file.has_parent_path() ? file.parent_path() : "."))) {
         error = (exists ? "cannot write " : "cannot create ") + file.string() + ": " +
                 std::strerror(errno);
         return false;
     }
-    ::close(descriptor);
     return true;
 }
 
 bool AddDataSource(const std::string& name, const std::string& description,
-                   const std::filesystem::path& database, DataSourceScope scope,
+                   const std::filesystem::path& database, const std::filesystem::path& odbcIni,
                    std::string& error) {
-    ConfigMode mode(scope);
-    if (!SQLWriteDSNToIni(name.c_str(), sqliteDriverName)) {
+    // An earlier data source of the name goes first, as the installer's
+    // SQLWriteDSNToIni does; a full path names the file to write.
+    if (!SQLWritePrivateProfileString(name.c_str(), nullptr, nullptr, odbcIni.c_str())) {
         error = "data source " + name + ": " + installerError();
         return false;
     }
     const std::vector<std::pair<const char*, std::string>> attributes = {
+        {"Driver", sqliteDriverName},
         {"Description", description},
         {"Database", database.string()},
         // The driver opens a missing database file as a new, empty one otherwise.
         {"NoCreat", "1"},
     };
     for (const auto& [key, value] : attributes)
-        if (!SQLWritePrivateProfileString(name.c_str(), key, value.c_str(), "odbc.ini")) {
+        if (!SQLWritePrivateProfileString(name.c_str(), key, value.c_str(), odbcIni.c_str())) {
             error = "data source " + name + ": " + installerError();
             return false;
         }

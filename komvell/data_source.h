@@ -16,19 +16,21 @@ DataSourceScope scopeOfThisProcess();
 // The SQLite ODBC driver as odbcinst.ini names it.
 inline constexpr const char* sqliteDriverName = "SQLite3";
 
-// Makes the odbc.ini of the scope ready for the installer, which writes only
-// into one that exists and names no reason when it cannot: creates a missing
-// one and checks that it can be written. Returns false, with the file and the
-// reason in error, when it cannot be created or written or is no regular file
-// (which is never opened).
-bool prepareOdbcIni(DataSourceScope scope, std::string& error);
+// The odbc.ini that holds the data sources of the scope.
+std::filesystem::path odbcIniOf(DataSourceScope scope);
+
+// Checks that the odbc.ini of the scope can be written, or made where it is
+// missing, as the installer names no reason when it cannot. Returns false,
+// with the file and the reason in error, when it cannot be made or written or
+// is no regular file (which is never opened).
+bool checkOdbcIni(DataSourceScope scope, std::string& error);
 
 // Registers (or replaces) a data source of the SQLite driver for the database
-// file through the ODBC installer, in the odbc.ini that prepareOdbcIni made
-// ready. Returns false, with the installer's message in error, when it
-// refuses.
+// file through the ODBC installer, in odbcIni (the temporary copy of the
+// scope's odbc.ini that replaces it when every data source is in). Returns
+// false, with the installer's message in error, when it refuses.
 bool AddDataSource(const std::string& name, const std::string& description,
-                   const std::filesystem::path& database, DataSourceScope scope,
+                   const std::filesystem::path& database, const std::filesystem::path& odbcIni,
                    std::string& error);
 
 } // namespace komvell

@@ -6,10 +6,14 @@
 #include "komvell/komvell_arguments.h"
 #include "komvell/regular_file.h"
 #include "komvell/root_path.h"
+#include "komvell/stop_signals.h"
+#include "platform/atomic_file.h"
 #include "platform/control_characters.h"
+#include "platform/file_error.h"
 #include "platform/password_mask.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
 
 namespace komvell {
 namespace {
@@ -40,7 +44,10 @@ std::filesystem::path below(const std::string& folder, const char* file) {
     return platform::toNativePath(folder + file);
 }
 
-bool registerDatabases(const std::string& folder, DataSourceScope scope, std::ostream& errors) {
+// Both data sources go into a copy of the odbc.ini, which replaces it once
+// both are in: a failure or a stop leaves the file as it was.
+bool registerDatabases(const std::string& folder, DataSourceScope scope, StopSignals& stops,
+                       std::ostream& errors) {
     const std::pair<const char*, const char*> databases[] = {
         {centralDataSource, centralDatabaseFile},
         {localDataSource, localDatabaseFile},
@@ -54,20 +61,36 @@ bool registerDatabases(const std::string& folder, DataSourceScope scope, std::os
     if (!complete)
         return false;
     std::string error;
-    if (!prepareOdbcIni(scope, error)) {
+    if (!checkOdbcIni(scope, error)) {
         report(errors, error);
         return false;
     }
-    bool registered = true;
-    for (const auto& [name, file] : databases)
-        if (!AddDataSource(name, "", below(folder, file), scope, error)) {
-            report(errors, platform::maskPasswords(error));
-            registered = false;
+    const std::filesystem::path odbcIni = odbcIniOf(scope);
+    stops.step("registering the data sources in " + odbcIni.string());
+    try {
+        std::error_code missing;
+        const std::string before =
+            std::filesystem::exists(odbcIni, missing) ? platform::readFile(odbcIni) : std::string();
+        platform::AtomicFile copy(odbcIni);
+        copy.write(before);
+        const std::filesystem::path written = std::filesystem::absolute(copy.temporaryPath());
+        for (const auto& [name, file] : databases) {
+            const auto writing = stops.holdWhileWriting();
+            if (!AddDataSource(name, "", below(folder, file), written, error)) {
+                report(errors, platform::maskPasswords(error));
+                return false;
+            }
         }
-    return registered;
+        copy.commit();
+        return true;
+    } catch (const platform::FileError& failure) {
+        report(errors, failure.what());
+        return false;
+    }
 }
 
-int runSteps(const KomvellArguments& arguments, DataSourceScope scope, std::ostream& errors) {
+int runSteps(const KomvellArguments& arguments, DataSourceScope scope, StopSignals& stops,
+             std::ostream& errors) {
     const bool delvo = arguments.delvo == requested;
     const bool databases = arguments.databases == requested;
     if (!delvo && !databases)
@@ -84,11 +107,15 @@ int runSteps(const KomvellArguments& arguments, DataSourceScope scope, std::ostr
     }
     int status = 0;
     std::string error;
-    if (delvo && !ReplaceRootPath(below(folder, delvoInitialisationFile), folder, error)) {
-        report(errors, error);
-        status = 1;
+    if (delvo) {
+        const std::filesystem::path file = below(folder, delvoInitialisationFile);
+        stops.step("rewriting " + file.string());
+        if (!ReplaceRootPath(file, folder, error)) {
+            report(errors, error);
+            status = 1;
+        }
     }
-    if (databases && !registerDatabases(folder, scope, errors))
+    if (databases && !registerDatabases(folder, scope, stops, errors))
         status = 1;
     return status;
 }
@@ -97,8 +124,9 @@ int runSteps(const KomvellArguments& arguments, DataSourceScope scope, std::ostr
 
 int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors) {
     // A path too long for the system or below a folder the user cannot enter.
+    StopSignals stops;
     try {
-        return runSteps(readKomvellArguments(commandLine), scope, errors);
+        return runSteps(readKomvellArguments(commandLine), scope, stops, errors);
     } catch (const std::filesystem::filesystem_error& error) {
         report(errors, error.what() + std::string("; nothing was changed"));
         return 1;

@@ -7,6 +7,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/unfinished_saves.h"
+
 namespace platform {
 namespace {
 
@@ -17,12 +19,16 @@ constexpr unsigned char watchEnds = 0;
 // Where the signal handler passes a signal on; -1 while no watch lives.
 std::atomic<int> signalPipe{-1};
 
-// Only what is safe in a signal handler: one write, errno kept.
+// Only what is safe in a signal handler: one write, errno kept. No save
+// lands from here on, so that the watch finds the old files as they were;
+// held back before the watch hears of it, so that its letting go comes after.
 void passOn(int signal) {
     const int savedError = errno;
     const unsigned char byte = static_cast<unsigned char>(signal);
-    if (const int pipe = signalPipe.load(); pipe >= 0) [[maybe_unused]]
-        const ssize_t written = ::write(pipe, &byte, 1);
+    if (const int pipe = signalPipe.load(); pipe >= 0) {
+        holdBackSaves();
+        [[maybe_unused]] const ssize_t written = ::write(pipe, &byte, 1);
+    }
     errno = savedError;
 }
 
@@ -70,6 +76,8 @@ void StopSignalWatch::watch() {
         if (read <= 0 || signal == watchEnds)
             return;
         onStop_(signal);
+        // The program goes on after all.
+        letSavesGo();
     }
 }
 

@@ -12,8 +12,10 @@ namespace platform {
 // SIGTERM, SIGINT and SIGHUP end a program on the spot, leaving what it was
 // writing half done. While a watch lives, they are taken on a thread of its
 // own instead, where `onStop` runs with the signal: it removes what the
-// program was writing, says where it stopped and ends the program. One watch
-// at a time; the signals' earlier actions come back when it goes.
+// program was writing, says where it stopped and ends the program. From the
+// signal's arrival no save lands (platform/unfinished_saves.h) until `onStop`
+// returns. One watch at a time; the signals' earlier actions come back when
+// it goes.
 class StopSignalWatch {
 public:
     explicit StopSignalWatch(std::function<void(int signal)> onStop);

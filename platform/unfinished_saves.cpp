@@ -1,7 +1,9 @@
 #include "platform/unfinished_saves.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -23,7 +25,15 @@ struct UnfinishedSave {
 struct UnfinishedSaves {
     std::mutex lock;
     std::vector<UnfinishedSave> saves;
+    // Woken when held-back saves may land again.
+    std::condition_variable letGo;
+    // Counted under the lock; read by anyone.
+    std::atomic<std::size_t> landed{0};
 };
+
+// Lock-free, as a signal handler sets it.
+std::atomic<bool> savesHeldBack{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 // Never destroyed: a save may end while the program's statics go.
 UnfinishedSaves& unfinishedSaves() {
@@ -79,9 +89,11 @@ int createUnfinishedSave(const std::filesystem::path& temporary, int mode) {
 
 int finishSave(const std::filesystem::path& temporary, const std::filesystem::path& target) {
     UnfinishedSaves& saves = unfinishedSaves();
-    const std::lock_guard<std::mutex> held(saves.lock);
+    std::unique_lock<std::mutex> held(saves.lock);
+    saves.letGo.wait(held, [] { return !savesHeldBack.load(); });
     if (::rename(temporary.c_str(), target.c_str()) != 0)
         return errno;
+    ++saves.landed;
     forget(saves, temporary);
     return 0;
 }
@@ -100,6 +112,23 @@ void abandonSavesForExit() {
     for (const UnfinishedSave& save : saves.saves)
         ::unlink(save.temporary.c_str());
     saves.saves.clear();
+}
+
+void holdBackSaves() {
+    savesHeldBack.store(true);
+}
+
+void letSavesGo() {
+    UnfinishedSaves& saves = unfinishedSaves();
+    {
+        const std::lock_guard<std::mutex> held(saves.lock);
+        savesHeldBack.store(false);
+    }
+    saves.letGo.notify_all();
+}
+
+std::size_t landedSaves() {
+    return unfinishedSaves().landed.load();
 }
 
 bool isSaveUnderWay(const std::filesystem::path& temporary) {

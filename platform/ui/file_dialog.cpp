@@ -42,7 +42,7 @@ std::optional<std::string> runFileDialog(QWidget* parent, const std::string& cap
         dialog.setDefaultSuffix(toQString(defaultExtension));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    return pathTextFromQString(dialog.selectedFiles().front());
+    return pathTextFromChosenFile(dialog.selectedFiles().front());
 }
 
 } // namespace

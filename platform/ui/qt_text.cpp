@@ -1,5 +1,8 @@
 #include "platform/ui/qt_text.h"
 
+#include <QFile>
+
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace platform::ui {
@@ -14,6 +17,10 @@ std::string fromQString(const QString& text) {
 
 std::string pathTextFromQString(const QString& path) {
     return utf8ToCarriedWindows1252(path.toStdString());
+}
+
+std::string pathTextFromChosenFile(const QString& path) {
+    return pathTextKeepingBackslashes(QFile::encodeName(path).toStdString());
 }
 
 } // namespace platform::ui

@@ -49,7 +49,8 @@ public:
     // why; empty when there is nothing to tell.
     virtual std::string Verslag() const = 0;
     // What a batch job must see of the report, on one line: what was read
-    // but draws nothing. Empty when there is nothing such.
+    // but draws nothing, and what is drawn without the rows or values that
+    // lie beyond the drawing. Empty when there is nothing such.
     virtual std::string Afsluitregel() const { return {}; }
 };
 

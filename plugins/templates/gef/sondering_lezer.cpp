@@ -180,6 +180,18 @@ std::string Opmerkingen(const gef_context& gef) {
            "), zie het logboek\r\n" + fouten;
 }
 
+// What of a sounding that is drawn lies beyond the drawing, as its warnings
+// say; empty when nothing does.
+std::string BuitenTekenbereik(const gef_context& gef) {
+    std::string tekst;
+    for (const gef_diagnostic& d : gef.diagnostics)
+        if (d.code == kGefUndrawableScans || d.code == kGefUndrawableValues ||
+            d.code == kGefUndrawableGroundLevel)
+            tekst += (tekst.empty() ? "" : ", ") + std::string(gef_diagnostic_description(d.code)) +
+                     (d.text.empty() ? "" : " (" + d.text + ")");
+    return tekst;
+}
+
 // Every warning of a file that was read, for the log.
 std::vector<std::string> Waarschuwingen(const std::string& pad, const gef_context& gef) {
     std::vector<std::string> regels;
@@ -284,8 +296,14 @@ std::string SonderingLezer::Verslag() const {
 }
 
 std::string SonderingLezer::Afsluitregel() const {
-    return m_NietsGetekend.empty() ? std::string()
-                                   : "Van deze GEF bestanden is niets getekend: " + m_NietsGetekend;
+    std::string regel;
+    if (!m_NietsGetekend.empty())
+        regel = "Van deze GEF bestanden is niets getekend: " + m_NietsGetekend;
+    if (!m_NietAllesGetekend.empty())
+        regel += (regel.empty() ? "" : ". ") +
+                 std::string("Van deze GEF bestanden is niet alles getekend: ") +
+                 m_NietAllesGetekend;
+    return regel;
 }
 
 void SonderingLezer::LeesGEFBestand(const std::string& pad) {
@@ -352,6 +370,8 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
         m_MetMeldingen += pad + ":\r\n" + opmerkingen;
     if (const std::string reden = NietsGetekend(curves); !reden.empty())
         m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
+    else if (const std::string buiten = BuitenTekenbereik(gef); !buiten.empty())
+        m_NietAllesGetekend += (m_NietAllesGetekend.empty() ? "" : "; ") + pad + ": " + buiten;
 }
 
 std::string SonderingLezer::MaakKopgegevens(gef_context& gef) {

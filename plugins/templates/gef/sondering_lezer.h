@@ -124,4 +124,6 @@ private:
     std::string m_MetMeldingen;
     // Per file from which nothing is drawn: the path and why.
     std::string m_NietsGetekend;
+    // Per file drawn in part: the path and what the drawing cannot hold.
+    std::string m_NietAllesGetekend;
 };

@@ -285,6 +285,23 @@ std::string NietsGetekend(const kzlClass_LASBestand& las, const kzlClass_Datadef
     return {};
 }
 
+// What of a file that is drawn lies beyond the drawing: the rows by their
+// depth and the values per curve. Empty when nothing does.
+std::string BuitenTekenbereik(const std::vector<std::string>& namen,
+                              const BoorgatLezer::Metingen& metingen) {
+    std::string tekst = metingen.diepteBuitenBereik.aantal > 0
+                            ? DiepteBuitenBereik(metingen.diepteBuitenBereik)
+                            : "";
+    for (std::size_t i = 0; i < metingen.buitenBereik.size(); ++i)
+        if (const int aantal = metingen.buitenBereik[i].aantal; aantal > 0)
+            tekst += (tekst.empty() ? "" : ", ") + CurveNaam(namen, i) + " " +
+                     std::to_string(aantal) + (aantal == 1 ? " waarde" : " waarden") +
+                     " buiten het tekenbereik (-" + tekenbareWaardeTekst + " tot " +
+                     tekenbareWaardeTekst + ", zoals \"" + metingen.buitenBereik[i].voorbeeld +
+                     "\")";
+    return tekst;
+}
+
 std::string Regels(const std::vector<std::string>& meldingen) {
     std::string tekst;
     for (const std::string& melding : meldingen)
@@ -336,8 +353,14 @@ std::string BoorgatLezer::Verslag() const {
 }
 
 std::string BoorgatLezer::Afsluitregel() const {
-    return m_NietsGetekend.empty() ? std::string()
-                                   : "Van deze LAS bestanden is niets getekend: " + m_NietsGetekend;
+    std::string regel;
+    if (!m_NietsGetekend.empty())
+        regel = "Van deze LAS bestanden is niets getekend: " + m_NietsGetekend;
+    if (!m_NietAllesGetekend.empty())
+        regel += (regel.empty() ? "" : ". ") +
+                 std::string("Van deze LAS bestanden is niet alles getekend: ") +
+                 m_NietAllesGetekend;
+    return regel;
 }
 
 std::optional<std::int32_t> BoorgatLezer::Millimeters(const std::string& waarde,
@@ -421,6 +444,9 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
     if (const std::string reden = NietsGetekend(las, kader.Definitie(1), metingen, curven);
         !reden.empty())
         m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
+    else if (const std::string buiten = BuitenTekenbereik(KolomNamen(las), metingen);
+             !buiten.empty())
+        m_NietAllesGetekend += (m_NietAllesGetekend.empty() ? "" : "; ") + pad + ": " + buiten;
 }
 
 std::string BoorgatLezer::MaakKopgegevens(const kzlClass_LASBestand& las) {

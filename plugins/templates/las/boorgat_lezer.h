@@ -76,4 +76,7 @@ private:
     std::string m_MetMeldingen;
     // Per file from which nothing is drawn: the path and why.
     std::string m_NietsGetekend;
+    // Per file drawn in part: the path and the rows and values the drawing
+    // cannot hold.
+    std::string m_NietAllesGetekend;
 };

@@ -56,6 +56,12 @@ void StilleTijdslimiet::Stap(std::string stap) {
     m_Stap = std::move(stap);
 }
 
+void StilleTijdslimiet::Schrijfstap(std::string stap) {
+    const std::lock_guard<std::mutex> slot(m_Slot);
+    m_Stap = std::move(stap);
+    m_GelandVoorSchrijven = platform::landedSaves();
+}
+
 void StilleTijdslimiet::Beeindig() {
     {
         const std::lock_guard<std::mutex> slot(m_Slot);
@@ -82,6 +88,9 @@ void StilleTijdslimiet::Eindig(int afsluitcode, const std::string& regelBegin) {
     // The run's own thread may be anywhere: a save it is making goes, and none
     // lands after this; then only plain writes, and the end.
     platform::abandonSavesForExit();
+    // The output landed before the stop: the run is done.
+    if (m_GelandVoorSchrijven && platform::landedSaves() > *m_GelandVoorSchrijven)
+        std::_Exit(0);
     const std::string regel = regelBegin + m_Stap;
     const int log = ::open(m_Log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (log >= 0) {

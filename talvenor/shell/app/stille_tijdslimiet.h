@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -29,6 +30,9 @@ public:
 
     // The step the run is in now, as the line names it ("het inlezen van de invoer").
     void Stap(std::string stap);
+    // The last step, which writes the run's output: once a save has landed in
+    // it, the limit or a stop comes too late and the run ends well.
+    void Schrijfstap(std::string stap);
     void Beeindig();
     // Ends the program now for another reason (a stop signal), as the limit
     // would: the save under way removed, a line that begins with
@@ -48,5 +52,7 @@ private:
     std::condition_variable m_Klaar;
     bool m_bBeeindigd = false;
     std::string m_Stap;
+    // The saves landed when the writing step began; none while it has not.
+    std::optional<std::size_t> m_GelandVoorSchrijven;
     std::thread m_Wacht;
 };

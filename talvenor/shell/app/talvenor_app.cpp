@@ -382,7 +382,7 @@ int CTalvenorApp::VoerStil() {
         StilleRegel(koppeling);
     for (const std::string& fout : m_NeemFouten())
         StilleRegel(fout);
-    m_pTijdslimiet->Stap("het tekenen en schrijven van de tekening");
+    m_pTijdslimiet->Schrijfstap("het tekenen en schrijven van de tekening");
     const int uitkomst = wachten.exec();
     m_pStopSignalen.reset();
     m_pTijdslimiet->Beeindig();

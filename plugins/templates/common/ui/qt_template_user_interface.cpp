@@ -38,7 +38,7 @@ QtTemplateUserInterface::chooseFiles(const std::string& title, const std::string
         return std::nullopt;
     std::vector<std::string> paden;
     for (const QString& pad : gekozen)
-        paden.push_back(platform::ui::fromQString(pad));
+        paden.push_back(platform::ui::pathTextFromChosenFile(pad));
     return paden;
 }
 

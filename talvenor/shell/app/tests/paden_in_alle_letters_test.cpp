@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QFileDialog>
 #include <filesystem>
 #include <string>
 
@@ -7,6 +9,7 @@
 #include "platform/ui/recent_files.h"
 #include "platform/ui/testing/modal_script.h"
 #include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
 
 // The windowed start with the arguments as the system gives them (UTF-8),
@@ -98,6 +101,41 @@ TEST_F(TalvenorVensterTest, AFileInAnyLettersOpenedWithOIsRememberedByItsName) {
     Start();
     ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
     EXPECT_EQ(Frame().GetChildFrames()[0]->GetDocument().GetBestandsnaam(), bestand);
+}
+
+// A name chosen in the file dialogs is a name of this system, in which a
+// backslash is a letter: the profile is saved and opened under that name.
+TEST_F(TalvenorVensterTest, ANameWithABackslashChosenInTheFileDialogsIsKeptAsGiven) {
+    Start();
+    ASSERT_TRUE(MaakProfiel());
+    const auto kies = [](const fs::path& bestand) {
+        return [bestand](QWidget* venster) {
+            auto* dialoog = qobject_cast<QFileDialog*>(venster);
+            ASSERT_TRUE(dialoog);
+            dialoog->selectFile(QString::fromStdString(bestand.string()));
+            static_cast<QDialog*>(dialoog)->accept();
+        };
+    };
+    const fs::path bewaard = folder.file("profiel\\een.tlv");
+    {
+        ModalScript script;
+        script.act(kies(bewaard));
+        Frame().GetCommando(talvenor_commando::opslaanAls)->trigger();
+    }
+    EXPECT_TRUE(fs::is_regular_file(bewaard));
+    EXPECT_FALSE(fs::exists(folder.file("profiel")));
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    EXPECT_EQ(Frame().GetChildFrames()[0]->GetDocument().GetBestandsnaam(), bewaard);
+
+    const fs::path geopend = folder.file("kopie\\twee.tlv");
+    fs::copy_file(bewaard, geopend);
+    {
+        ModalScript script;
+        script.act(kies(geopend));
+        Frame().GetCommando(talvenor_commando::openen)->trigger();
+    }
+    ASSERT_EQ(Frame().GetChildFrames().size(), 2u);
+    EXPECT_EQ(Frame().GetChildFrames()[1]->GetDocument().GetBestandsnaam(), geopend);
 }
 
 } // namespace

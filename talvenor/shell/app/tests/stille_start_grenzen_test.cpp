@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -50,8 +51,8 @@ protected:
 };
 
 // A data line whose depth no drawing holds, a number of a million digits
-// included, is left out and named in the report; the rest of the log is
-// drawn as without it, depth scale and all.
+// included, is left out and named in the report and in one line on stderr;
+// the rest of the log is drawn as without it, depth scale and all.
 TEST_F(StilleStartGrenzenTest, ADepthTooLargeToDrawIsLeftOutAndNamed) {
     ASSERT_EQ(Lees("LAS", lasVoorbeeld).code, 0);
     const Tekening zonder = LeesTekening();
@@ -70,6 +71,15 @@ TEST_F(StilleStartGrenzenTest, ADepthTooLargeToDrawIsLeftOutAndNamed) {
         const Uitkomst uitkomst =
             Lees("LAS", home.write(geval.naam, voorbeeld + geval.regel).string());
         ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+        EXPECT_NE(fout.find("Van deze LAS bestanden is niet alles getekend: " +
+                            home.file(geval.naam).string() +
+                            ": 1 rij met een diepte buiten het tekenbereik (100 km boven of onder "
+                            "maaiveld, zoals " +
+                            geval.voorbeeld + ")"),
+                  std::string::npos)
+            << fout;
         const Tekening met = LeesTekening();
         EXPECT_EQ(met.teksten, zonder.teksten);
         EXPECT_EQ(met.lijnen, zonder.lijnen);

@@ -256,6 +256,75 @@ TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
     EXPECT_TRUE(gestoptTijdensTekenen);
 }
 
+// Whether the program read from the watched file, waiting until it ends.
+bool WachtOpLezen(QProcess& talvenor, int inotify) {
+    while (!talvenor.waitForFinished(1)) {
+        pollfd wacht{inotify, POLLIN, 0};
+        if (::poll(&wacht, 1, 20) <= 0)
+            continue;
+        alignas(inotify_event) char buffer[4096];
+        if (::read(inotify, buffer, sizeof buffer) > 0)
+            return true;
+    }
+    return false;
+}
+
+// The time limit covers reading the input: a run held still while it reads
+// a long log until its limit has passed ends with the limit's line naming
+// the reading, and writes nothing. A limit that passes before the reading is
+// doubled; a run that gets past its reading before it is held is tried again.
+TEST_F(StilleStartTest, TheTimeLimitStopsTheReadingOfTheInputAndNamesIt) {
+    ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
+        << "the first start makes the program databases";
+    fs::remove(home.file("p.dxf"));
+    std::string las = "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n STRT.M 0 :\n STOP.M 2000 :\n"
+                      " STEP.M 0.01 :\n NULL. -999.25 :\n WELL. LANG :\n~C\n DEPT.M :\n"
+                      " GR.GAPI :\n~A\n";
+    for (int rij = 0; rij <= 200000; ++rij)
+        las += std::to_string(rij / 100) + "." + std::to_string(rij % 100 / 10) +
+               std::to_string(rij % 10) + " " + std::to_string(40 + rij % 80) + "\n";
+    const fs::path invoer = home.write("lang.las", las);
+    bool gestoptTijdensLezen = false;
+    for (int limiet = 4, poging = 0; !gestoptTijdensLezen && poging < 8; ++poging) {
+        SCOPED_TRACE(limiet);
+        extra = {{"VARNHOLT_SILENT_TIME_LIMIT", QString::number(limiet)}};
+        const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify, 0);
+        ASSERT_GE(::inotify_add_watch(inotify, invoer.c_str(), IN_ACCESS), 0);
+        QProcess talvenor;
+        Start(talvenor, {"-s", Uitvoer(), Q("standaard,LAS," + invoer.string() + ",x")});
+        ASSERT_TRUE(talvenor.waitForStarted());
+        // Its limit began when it started: held this long, it has passed.
+        const bool vast =
+            WachtOpLezen(talvenor, inotify) && ::kill(pid_t(talvenor.processId()), SIGSTOP) == 0;
+        ::close(inotify);
+        if (vast) {
+            std::this_thread::sleep_for(std::chrono::seconds(limiet + 1));
+            ::kill(pid_t(talvenor.processId()), SIGCONT);
+        }
+        EXPECT_TRUE(talvenor.waitForFinished(120000));
+        const int code = talvenor.exitStatus() == QProcess::NormalExit ? talvenor.exitCode() : -1;
+        const std::string fout = talvenor.readAllStandardError().toStdString();
+        if (fout.find("verstreek tijdens het opstarten") != std::string::npos) {
+            limiet *= 2;
+            continue;
+        }
+        if (!vast || code == 0) {
+            fs::remove(home.file("p.dxf"));
+            continue;
+        }
+        EXPECT_EQ(code, 3) << fout;
+        EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+        EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+        gestoptTijdensLezen =
+            fout.find("p.dxf is niet op tijd geschreven: de tijdslimiet van " +
+                      std::to_string(limiet) + " s verstreek tijdens het inlezen van de invoer") !=
+            std::string::npos;
+        EXPECT_TRUE(gestoptTijdensLezen) << fout;
+    }
+    EXPECT_TRUE(gestoptTijdensLezen);
+}
+
 // A quoted value is one item, whatever ";" it holds: only the password is
 // masked, the driver gives its reason, and no empty database is made.
 TEST_F(StilleStartTest, AQuotedPasswordIsMaskedAloneAndTheDriverGivesItsReason) {

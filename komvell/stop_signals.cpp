@@ -1,0 +1,55 @@
+#include "komvell/stop_signals.h"
+
+#include <cstdlib>
+#include <string_view>
+
+#include <unistd.h>
+
+#include "platform/control_characters.h"
+#include "platform/unfinished_saves.h"
+
+namespace komvell {
+namespace {
+
+void writeError(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
+        if (written <= 0)
+            return;
+        text.remove_prefix(std::size_t(written));
+    }
+}
+
+} // namespace
+
+StopSignals::StopSignals() : watch_([this](int signal) { stop(signal); }) {}
+
+void StopSignals::step(std::string description) {
+    const std::lock_guard<std::mutex> held(stepLock_);
+    step_ = std::move(description);
+    landedBeforeStep_ = platform::landedSaves();
+}
+
+std::unique_lock<std::mutex> StopSignals::holdWhileWriting() {
+    return std::unique_lock<std::mutex>(writing_);
+}
+
+void StopSignals::stop(int signal) {
+    // Both kept: no write starts and no step begins before the end.
+    writing_.lock();
+    stepLock_.lock();
+    platform::abandonSavesForExit();
+    const std::string stopped = "komvell: stopped by " + platform::StopSignalWatch::nameOf(signal);
+    std::string line;
+    if (step_.empty())
+        line = stopped + " before it changed anything\n";
+    else if (platform::landedSaves() > landedBeforeStep_)
+        line = stopped + " after " + platform::escapeControlCharacters(step_) + "\n";
+    else
+        line = stopped + " while " + platform::escapeControlCharacters(step_) +
+               "; the file is left as it was\n";
+    writeError(line);
+    std::_Exit(platform::StopSignalWatch::exitStatusFor(signal));
+}
+
+} // namespace komvell
