@@ -10,3 +10,8 @@ if(SUITE_LLD)
     add_compile_options(-fno-reorder-blocks-and-partition)
   endif()
 endif()
+
+# A shared library's calls to its own functions bind when it is linked: the
+# dynamic linker then looks up only what the library takes from others, at
+# every start of every program.
+add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,SHARED_LIBRARY>:-Wl,-Bsymbolic-functions>)

@@ -18,8 +18,12 @@ function(suite_add_plugin target)
   endif()
   add_library(${target} MODULE ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE platform_components ${ARG_LIBS})
-  # Calls to its own functions bind when the plug-in is linked, not at every load.
-  target_link_options(${target} PRIVATE -Wl,-Bsymbolic-functions)
+  # Only the entry points are exported: the rest binds when the plug-in is
+  # linked, not at every load.
+  set(export_list ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/plugin_exports.map)
+  set(exports -Wl,--version-script=${export_list})
+  target_link_options(${target} PRIVATE ${exports})
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${export_list})
   # Installed plug-ins live in lib/<suite>/plugins and find the suite's libraries in lib/.
   set_target_properties(${target} PROPERTIES
     PREFIX ""
@@ -30,7 +34,8 @@ function(suite_add_plugin target)
   if(ARG_UI_SOURCES)
     add_library(${target}_ui MODULE ${ARG_UI_SOURCES})
     target_link_libraries(${target}_ui PRIVATE platform_components ${ARG_UI_LIBS})
-    target_link_options(${target}_ui PRIVATE -Wl,-Bsymbolic-functions)
+    target_link_options(${target}_ui PRIVATE ${exports})
+    set_property(TARGET ${target}_ui APPEND PROPERTY LINK_DEPENDS ${export_list})
     set_target_properties(${target}_ui PROPERTIES
       PREFIX ""
       LIBRARY_OUTPUT_DIRECTORY ${ARG_FOLDER}

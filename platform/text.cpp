@@ -104,6 +104,11 @@ std::string eachByteOrCarriedCharacter(std::string_view text, Append append,
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
+        // An ASCII byte begins no sequence: most texts are nothing else.
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            append(out, text[i++]);
+            continue;
+        }
         if (const std::size_t length = foreignUtf8Length(text.substr(i))) {
             appendCarried(out, text.substr(i, length));
             i += length;
