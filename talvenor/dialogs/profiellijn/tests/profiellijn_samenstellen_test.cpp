@@ -151,10 +151,11 @@ TEST_F(SamenstellenTest, MovesLocationsInByTheirCoordinateSystem) {
         EXPECT_EQ(dlg.GetOverigeLijst().topLevelItemCount(), geval.toegelaten ? 0 : 1);
         // A location left off is named, with its system and the line's.
         ASSERT_EQ(meldingen.boxes().size(), meldingenVoor + (geval.toegelaten ? 0 : 1));
-        if (!geval.toegelaten)
+        if (!geval.toegelaten) {
             EXPECT_TRUE(meldingen.boxes().back().text.ends_with(
                 "profiellijn (" + geval.profiel.front().first + "):\n\nM (" + geval.systeem + ")"))
                 << meldingen.boxes().back().text;
+        }
     }
 }
 
