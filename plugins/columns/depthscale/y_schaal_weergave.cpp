@@ -17,8 +17,6 @@ namespace {
 constexpr const char* foutTekst = "Er is een fout opgetreden in het Y schaal weergave component.\n";
 constexpr std::int32_t bereikMarge = 1000;
 constexpr std::int32_t lijnDikte = 2;
-// Labels a drawing shows at least along its depth, where a finer step allows.
-constexpr std::int64_t minsteLabels = 3;
 
 platform::LogicalFont SchaalFont() {
     platform::LogicalFont font;
@@ -184,8 +182,7 @@ void kzlClass_YSchaalWeergave::BouwOp() {
     const std::int32_t begin = metMarge(schaal->PapierNaarDiepte(gebied.top), -bereikMarge);
     const std::int32_t eind = metMarge(schaal->PapierNaarDiepte(gebied.bottom), bereikMarge);
     VoegAutomatischeStapToe(begin, eind);
-    MaakStrepen(begin, eind, schaal->PapierNaarDiepte(gebied.top),
-                schaal->PapierNaarDiepte(gebied.bottom));
+    MaakStrepen(begin, eind);
 }
 
 void kzlClass_YSchaalWeergave::VoegPapierStappenToe() {
@@ -217,62 +214,29 @@ void kzlClass_YSchaalWeergave::VoegAutomatischeStapToe(std::int32_t begin, std::
     m_Stappen.push_back(y_schaal::AutomatischeStap(static_cast<std::int32_t>(bereik / h * 2)));
 }
 
-std::int64_t kzlClass_YSchaalWeergave::PapierAfstand(std::int64_t stap, std::int32_t begin) const {
-    const ProfielSchaal& schaal = *Schaal();
-    return std::llabs(
-        std::int64_t(schaal.DiepteNaarPapier(static_cast<std::int32_t>(begin + stap))) -
-        schaal.DiepteNaarPapier(begin));
-}
-
 // The step times 1, 2, 5, 10, 20 ... : the first that puts ticks a label's
 // height apart on paper, so that a long log at a small paper scale keeps its
 // numbers and its cross lines stay apart.
 std::int64_t kzlClass_YSchaalWeergave::LeesbareStap(std::int64_t stap, std::int32_t begin) const {
+    const ProfielSchaal& schaal = *Schaal();
+    const auto afstand = [&](std::int64_t s) {
+        return std::llabs(
+            std::int64_t(schaal.DiepteNaarPapier(static_cast<std::int32_t>(begin + s))) -
+            schaal.DiepteNaarPapier(begin));
+    };
     constexpr std::int64_t grootste = std::numeric_limits<std::int32_t>::max() / 4;
     for (std::int64_t decade = stap; decade <= grootste; decade *= 10)
         for (const std::int64_t factor : {1, 2, 5})
             if (decade * factor <= grootste &&
-                PapierAfstand(decade * factor, begin) >= kzlClass_YSchaalStreep::labelAfstand)
+                afstand(decade * factor) >= kzlClass_YSchaalStreep::labelAfstand)
                 return decade * factor;
     return stap;
 }
 
-// A step below the given one, 1-2-5 down to a millimetre, when the depths
-// van to tot hold fewer than three of its ticks: the largest that holds
-// three, or else the finest whose labels stay apart. A log shallower than
-// the step still gets depths to read along it.
-std::int64_t kzlClass_YSchaalWeergave::FijnereStap(std::int64_t stap, std::int32_t van,
-                                                   std::int32_t tot) const {
-    const auto [ondiep, diep] = std::minmax(std::int64_t{van}, std::int64_t{tot});
-    // The multiples of s from ondiep to diep.
-    const auto aantal = [&](std::int64_t s) {
-        const auto omlaag = [s](std::int64_t z) { return z >= 0 ? z / s : -((-z + s - 1) / s); };
-        const auto omhoog = [&omlaag](std::int64_t z) { return -omlaag(-z); };
-        return omlaag(diep) - omhoog(ondiep) + 1;
-    };
-    if (aantal(stap) >= minsteLabels)
-        return stap;
-    std::vector<std::int64_t> kleiner;
-    for (std::int64_t decade = 1; decade < stap; decade *= 10)
-        for (const std::int64_t factor : {1, 2, 5})
-            if (decade * factor < stap)
-                kleiner.push_back(decade * factor);
-    std::int64_t gekozen = stap;
-    for (auto s = kleiner.rbegin(); s != kleiner.rend(); ++s) {
-        if (PapierAfstand(*s, van) < kzlClass_YSchaalStreep::labelAfstand)
-            break;
-        gekozen = *s;
-        if (aantal(gekozen) >= minsteLabels)
-            break;
-    }
-    return gekozen;
-}
-
-void kzlClass_YSchaalWeergave::MaakStrepen(std::int32_t begin, std::int32_t eind, std::int32_t van,
-                                           std::int32_t tot) {
+void kzlClass_YSchaalWeergave::MaakStrepen(std::int32_t begin, std::int32_t eind) {
     if (m_Stappen.empty() || m_Stappen.front() < 1)
         return;
-    const std::int64_t s = FijnereStap(LeesbareStap(m_Stappen.front(), begin), van, tot);
+    const std::int64_t s = LeesbareStap(m_Stappen.front(), begin);
     const ProfielSchaal& schaal = *Schaal();
     kzlClass_YSchaalStreep* vorige = nullptr;
     for (std::int64_t z = s * (begin / s); z <= eind; z += s) {
@@ -280,8 +244,7 @@ void kzlClass_YSchaalWeergave::MaakStrepen(std::int32_t begin, std::int32_t eind
         auto streep = std::make_unique<kzlClass_YSchaalStreep>(
             m_LayoutRect.left, m_LayoutRect.right, schaal.DiepteNaarPapier(diepte),
             m_Instellingen.linksUitgelijnd,
-            y_schaal::Label(diepte, m_Instellingen.eenheid, m_Instellingen.hoogte,
-                            static_cast<std::int32_t>(s)));
+            y_schaal::Label(diepte, m_Instellingen.eenheid, m_Instellingen.hoogte));
         if (vorige)
             vorige->SetVolgende(streep.get());
         vorige = streep.get();

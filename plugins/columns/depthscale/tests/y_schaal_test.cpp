@@ -106,19 +106,6 @@ TEST(YSchaalStap, LabelsInTheChosenUnitNegatedForHeights) {
     for (const auto& row : rows)
         EXPECT_EQ(y_schaal::Label(row.depth, row.unit, row.height), row.label)
             << row.depth << row.unit;
-    // A step that is a fraction of the unit gives the decimals it needs.
-    const struct {
-        std::int32_t depth;
-        std::int32_t step;
-        const char* unit;
-        bool height;
-        const char* label;
-    } fractions[] = {{300, 100, "m", false, "0.3"},   {300, 100, "m", true, "-0.3"},
-                     {-250, 50, "m", false, "-0.25"}, {1005, 5, "cm", false, "100.5"},
-                     {0, 100, "m", false, "0.0"},     {4000, 2000, "m", false, "4"}};
-    for (const auto& row : fractions)
-        EXPECT_EQ(y_schaal::Label(row.depth, row.unit, row.height, row.step), row.label)
-            << row.depth << row.unit << row.step;
 }
 
 TEST(YSchaalWeergave, TrueStepGivesTicksEveryTwoMetresOverTheVisibleRange) {

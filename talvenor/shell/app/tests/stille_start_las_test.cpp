@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -163,42 +162,6 @@ TEST_F(StilleStartLasTest, AFillValueThatIsNoNullLeavesTheScaleToTheBulk) {
     const double schoon = spreiding("schoon.las", false);
     ASSERT_GT(schoon, 0);
     EXPECT_GT(spreiding("gevuld.las", true), 0.8 * schoon);
-}
-
-// A log shallower than a metre gets depths to read along its curve: the
-// depth axis labels at least two depths, different ones, within the height
-// of the curve.
-TEST_F(StilleStartLasTest, TheDepthAxisOfAShallowLogHasLabelsAlongItsData) {
-    std::ostringstream las;
-    las << "~V\n VERS. 2.0 :\n~W\n STRT.M 0.3 :\n STOP.M 0.6 :\n NULL. -999.25 :\n WELL. P1 :\n"
-           "~C\n DEPT.M :\n GR.GAPI :\n~A\n";
-    for (int i = 0; i <= 30; ++i)
-        las << 0.3 + i * 0.01 << ' ' << 60 + (i % 5) * 10 << '\n';
-    const Uitkomst uitkomst = Lees(home.write("ondiep.las", las.str()).string());
-    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    const EzdxfUitkomst labels =
-        VoerEzdxfUit("import sys, ezdxf\n"
-                     "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
-                     "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
-                     "     abs(e.dxf.start.y - e.dxf.end.y) > 1e-6]\n"
-                     "lo = min(min(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
-                     "hi = max(max(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
-                     "def getal(t):\n"
-                     "    try:\n"
-                     "        float(t)\n"
-                     "        return True\n"
-                     "    except ValueError:\n"
-                     "        return False\n"
-                     "m = 0.05 * (hi - lo)\n"
-                     "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
-                     "print(' '.join(sorted({e.dxf.text for e in T if getal(e.dxf.text) and\n"
-                     "      lo - m <= e.dxf.get('align_point', e.dxf.insert).y <= hi + m})))\n",
-                     home.file("p.dxf"));
-    ASSERT_EQ(labels.code, 0) << labels.fouten;
-    std::istringstream woorden(labels.uitvoer);
-    const std::vector<std::string> gevonden{std::istream_iterator<std::string>(woorden),
-                                            std::istream_iterator<std::string>()};
-    EXPECT_GE(gevonden.size(), 2u) << labels.uitvoer;
 }
 
 // A deep log as the sample files have it: seven curves from 1570 to 1670 m
