@@ -104,7 +104,7 @@ TEST_F(VeltoServerLoadTest, AThousandUntidyDeparturesLeaveNothingBehind) {
     // The first clients bring the server's memory to what serving takes.
     onThreads(4, 100, [&](int number) { leaveUntidily(number); });
     ASSERT_TRUE(eventually([&] { return server_.openDescriptors() <= descriptors; }));
-    const std::size_t resident = server_.memoryKiB("VmRSS");
+    [[maybe_unused]] const std::size_t resident = server_.memoryKiB("VmRSS");
     onThreads(4, 1000, [&](int number) { leaveUntidily(number); });
     EXPECT_TRUE(eventually([&] { return server_.openDescriptors() <= descriptors; }))
         << server_.openDescriptors() << " descriptors, " << descriptors << " at start";
@@ -116,7 +116,10 @@ TEST_F(VeltoServerLoadTest, AThousandUntidyDeparturesLeaveNothingBehind) {
     client.openStatement();
     EXPECT_EQ(succeeded, client.call("APIExecDirect",
                                      {client.statement, "DELETE FROM boring WHERE id = 3"})[0]);
+#ifndef __SANITIZE_ADDRESS__
     // What a thousand clients' connections would hold, had they stayed, is far more.
+    // The sanitizers' quarantine keeps freed memory resident, so it is left out there.
     EXPECT_LT(server_.memoryKiB("VmRSS"), resident + 64 * 1024)
         << resident << " KiB after the first clients";
+#endif
 }

@@ -35,6 +35,9 @@ protected:
 } // namespace
 
 TEST_F(VeltoServerMemoryTest, MirroredVariablesCountAgainstTheClientsShare) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' red zones and quarantine are part of the server's peak";
+#endif
     ASSERT_NO_FATAL_FAILURE(startServer("maximum-message=4194304\nrequest-memory=134217728"));
     const std::size_t before = server_.memoryKiB("VmHWM");
     WireClient hostile(port_);
