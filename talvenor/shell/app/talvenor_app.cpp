@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -65,10 +66,13 @@ std::filesystem::path StateMap() {
     return std::filesystem::path(home ? home : "") / ".local" / "state" / "Varnholt";
 }
 
-// Why the output cannot be written, found by making its temporary file (and
-// removing it again); empty when it can be. A pipe or device is refused: the
-// drawing would take its place instead of going into it.
-std::string SchrijfFout(const std::string& uitvoer) {
+// Why the output cannot be written, found by making its temporary file;
+// empty when it can be. The file is removed again, or kept in `reservering`
+// while the run reads its input, so that a run stopped before it writes
+// leaves nothing behind. A pipe or device is refused: the drawing would take
+// its place instead of going into it.
+std::string SchrijfFout(const std::string& uitvoer,
+                        std::optional<platform::AtomicFile>* reservering = nullptr) {
     const std::filesystem::path pad = platform::toNativePath(uitvoer);
     std::error_code fout;
     const std::filesystem::file_status soort = std::filesystem::status(pad, fout);
@@ -77,7 +81,11 @@ std::string SchrijfFout(const std::string& uitvoer) {
     if (std::filesystem::exists(soort) && !std::filesystem::is_regular_file(soort))
         return "het is geen gewoon bestand";
     try {
-        platform::AtomicFile proef(pad);
+        if (reservering) {
+            reservering->emplace(pad);
+        } else {
+            const platform::AtomicFile proef(pad);
+        }
     } catch (const platform::FileError& weigering) {
         return weigering.reason();
     }
@@ -345,7 +353,8 @@ int CTalvenorApp::VoerStil() {
         return StilFout(stilExportFout, nietGeschreven +
                                             ": het is een eigen bestand van talvenor (" +
                                             platform::toPathText(*eigen) + ")");
-    if (const std::string reden = SchrijfFout(uitvoer); !reden.empty())
+    std::optional<platform::AtomicFile> reservering;
+    if (const std::string reden = SchrijfFout(uitvoer, &reservering); !reden.empty())
         return StilFout(stilExportFout, nietGeschreven + ": " + reden);
     // What runs killed before left there; a run still writing keeps its own.
     platform::removeStaleTemporaryFilesBeside(platform::toNativePath(uitvoer));
@@ -383,6 +392,7 @@ int CTalvenorApp::VoerStil() {
     for (const std::string& fout : m_NeemFouten())
         StilleRegel(fout);
     m_pTijdslimiet->Schrijfstap("het tekenen en schrijven van de tekening");
+    reservering.reset();
     const int uitkomst = wachten.exec();
     m_pStopSignalen.reset();
     m_pTijdslimiet->Beeindig();

@@ -231,6 +231,47 @@ TEST_F(StopTest, AStopSignalWhileWritingLeavesTheOldDrawingAndNamesTheStep) {
     }
 }
 
+// The output's temporary file is there from the check of the output on, so a
+// stop that comes as soon as it appears, while the input is read, ends the
+// run with nothing written and nothing left beside the output.
+TEST_F(StopTest, AStopSignalBeforeTheDrawingLeavesNothing) {
+    ASSERT_EQ(Voer({"-s", Uitvoer(), gefProfiel}).code, 0)
+        << "the first start makes the program databases";
+    const fs::path uitvoer = home.file("nieuw.dxf");
+    const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify, 0);
+    ASSERT_GE(::inotify_add_watch(inotify, home.path().c_str(), IN_CREATE), 0);
+    QProcess talvenor;
+    Start(talvenor, {"-s", Utf8Tekst(uitvoer.string()), gefProfiel});
+    bool vast = false;
+    while (!vast && !talvenor.waitForFinished(1)) {
+        pollfd wacht{inotify, POLLIN, 0};
+        if (::poll(&wacht, 1, 20) <= 0)
+            continue;
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t gelezen = ::read(inotify, buffer, sizeof buffer);
+        for (ssize_t plek = 0; plek < gelezen && !vast;) {
+            const auto* gebeurtenis = reinterpret_cast<const inotify_event*>(buffer + plek);
+            plek += ssize_t(sizeof(inotify_event) + gebeurtenis->len);
+            if (gebeurtenis->len > 0 && IsTijdelijkVan(gebeurtenis->name, "nieuw.dxf"))
+                vast = ::kill(pid_t(talvenor.processId()), SIGSTOP) == 0;
+        }
+    }
+    ::close(inotify);
+    ASSERT_TRUE(vast) << "the run ended before its output's temporary file was made";
+    ::kill(pid_t(talvenor.processId()), SIGTERM);
+    ::kill(pid_t(talvenor.processId()), SIGCONT);
+    ASSERT_TRUE(talvenor.waitForFinished(120000));
+    const std::string fout = talvenor.readAllStandardError().toStdString();
+    EXPECT_EQ(talvenor.exitCode(), 128 + SIGTERM) << fout;
+    EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+    EXPECT_NE(fout.find("nieuw.dxf is niet geschreven: gestopt door SIGTERM tijdens het "),
+              std::string::npos)
+        << fout;
+    EXPECT_FALSE(fs::exists(uitvoer));
+    EXPECT_EQ(TijdelijkeBestanden("nieuw.dxf"), 0) << fout;
+}
+
 // A run held while it writes keeps its temporary file whatever other runs in
 // its folder do, and lands; what a killed run left there, the next run removes.
 TEST_F(StopTest, RunsInOneFolderRemoveOnlyTheTemporaryFilesOfRunsThatEnded) {
