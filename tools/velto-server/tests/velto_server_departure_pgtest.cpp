@@ -47,15 +47,6 @@ protected:
                    ? reply[0]
                    : reply[0] + " " + client.diagnostic(SQL_HANDLE_STMT, client.statement);
     }
-    template <typename Condition> static bool eventually(Condition condition) {
-        const auto until = std::chrono::steady_clock::now() + 60s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            std::this_thread::sleep_for(100ms);
-        }
-        return true;
-    }
 
     testsupport::PostgresCluster cluster_;
     std::optional<testsupport::OdbcSession> session_;

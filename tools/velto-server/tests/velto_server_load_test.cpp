@@ -58,15 +58,6 @@ protected:
         if (number % 2 == 1)
             platform::sendFrame(client.socket(), "APIFetch\t" + open + "\t");
     }
-    template <typename Condition> static bool eventually(Condition condition) {
-        const auto until = std::chrono::steady_clock::now() + 120s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until)
-                return false;
-            std::this_thread::sleep_for(100ms);
-        }
-        return true;
-    }
 };
 
 } // namespace

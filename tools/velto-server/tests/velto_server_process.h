@@ -129,4 +129,15 @@ private:
     std::string port_;
 };
 
+// Whether the condition holds within two minutes, asked every tenth of a second.
+template <typename Condition> bool eventually(Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return true;
+}
+
 } // namespace velto_server_test

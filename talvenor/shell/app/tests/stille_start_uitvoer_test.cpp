@@ -162,15 +162,16 @@ protected:
 
     // Starts a silent start that writes `uitvoer` and holds it still
     // (SIGSTOP) once its drawing's temporary file is there, after the one the
-    // check of the output makes and removes: whether that came before the
+    // check of the output makes and keeps while the input is read (or, with
+    // `bijDeControle`, once that one is there): whether that came before the
     // program ended.
-    bool StartEnHoudVast(QProcess& talvenor, const fs::path& uitvoer) {
+    bool StartEnHoudVast(QProcess& talvenor, const fs::path& uitvoer, bool bijDeControle = false) {
         const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (inotify < 0 ||
             ::inotify_add_watch(inotify, uitvoer.parent_path().c_str(), IN_CREATE | IN_DELETE) < 0)
             return false;
         Start(talvenor, {"-s", Utf8Tekst(uitvoer.string()), gefProfiel});
-        bool controleGeweest = false;
+        bool controleGeweest = bijDeControle;
         bool vast = false;
         while (!vast && !talvenor.waitForFinished(1)) {
             pollfd wacht{inotify, POLLIN, 0};
@@ -238,26 +239,8 @@ TEST_F(StopTest, AStopSignalBeforeTheDrawingLeavesNothing) {
     ASSERT_EQ(Voer({"-s", Uitvoer(), gefProfiel}).code, 0)
         << "the first start makes the program databases";
     const fs::path uitvoer = home.file("nieuw.dxf");
-    const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(inotify, 0);
-    ASSERT_GE(::inotify_add_watch(inotify, home.path().c_str(), IN_CREATE), 0);
     QProcess talvenor;
-    Start(talvenor, {"-s", Utf8Tekst(uitvoer.string()), gefProfiel});
-    bool vast = false;
-    while (!vast && !talvenor.waitForFinished(1)) {
-        pollfd wacht{inotify, POLLIN, 0};
-        if (::poll(&wacht, 1, 20) <= 0)
-            continue;
-        alignas(inotify_event) char buffer[4096];
-        const ssize_t gelezen = ::read(inotify, buffer, sizeof buffer);
-        for (ssize_t plek = 0; plek < gelezen && !vast;) {
-            const auto* gebeurtenis = reinterpret_cast<const inotify_event*>(buffer + plek);
-            plek += ssize_t(sizeof(inotify_event) + gebeurtenis->len);
-            if (gebeurtenis->len > 0 && IsTijdelijkVan(gebeurtenis->name, "nieuw.dxf"))
-                vast = ::kill(pid_t(talvenor.processId()), SIGSTOP) == 0;
-        }
-    }
-    ::close(inotify);
+    const bool vast = StartEnHoudVast(talvenor, uitvoer, true);
     ASSERT_TRUE(vast) << "the run ended before its output's temporary file was made";
     ::kill(pid_t(talvenor.processId()), SIGTERM);
     ::kill(pid_t(talvenor.processId()), SIGCONT);
