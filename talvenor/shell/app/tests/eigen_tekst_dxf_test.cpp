@@ -4,7 +4,6 @@
 
 #include <QLineEdit>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -14,6 +13,7 @@
 #include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/legenda_context.h"
 #include "rorudoz/ui/rorudoz_eenheid_weergave_dlg.h"
+#include "talvenor/shell/app/tests/stille_start.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
 #include "talvenor/shell/programma_database.h"
 #include "tools/testsupport/run_program.h"
@@ -49,11 +49,9 @@ const char* const eigenTekstScript =
 
 // What the script prints for a drawing; a line per text.
 std::string EigenTeksten(const fs::path& dxf) {
-    QProcess ezdxf;
-    ezdxf.start("/usr/bin/python3", {"-c", eigenTekstScript, QString::fromStdString(dxf.string())});
-    EXPECT_TRUE(ezdxf.waitForFinished(120000));
-    EXPECT_EQ(ezdxf.exitCode(), 0) << ezdxf.readAllStandardError().toStdString();
-    return ezdxf.readAllStandardOutput().toStdString();
+    const stille_start::EzdxfUitkomst uitkomst = stille_start::VoerEzdxfUit(eigenTekstScript, dxf);
+    EXPECT_EQ(uitkomst.code, 0) << uitkomst.fouten;
+    return uitkomst.uitvoer;
 }
 
 // Upright as the screen shows it, on the unit's background, in the
@@ -120,21 +118,9 @@ TEST_F(EigenTekstDxfTest, TheSilentStartDrawsTheUnitsOwnText) {
                                                "Primary DSN=" +
                                                    database_.string() +
                                                    "\nSecondary DSN=" + database_.string() + "\n");
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    for (const char* weg : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
-        omgeving.remove(weg);
-    const auto zet = [&](const char* naam, const fs::path& pad) {
-        omgeving.insert(naam, QString::fromStdString(pad.string()));
-    };
-    zet("HOME", home.path());
-    zet("XDG_CONFIG_HOME", home.file("config"));
-    zet("XDG_DATA_HOME", home.file("data"));
-    zet("XDG_STATE_HOME", home.file("state"));
-    zet("VARNHOLT_PLUGIN_REGISTRY", SUITE_PLUGIN_REGISTRY);
-
     const fs::path dxf = home.file("boring.dxf");
     QProcess talvenor;
-    talvenor.setProcessEnvironment(omgeving);
+    talvenor.setProcessEnvironment(stille_start::StilleStartOmgeving(home));
     talvenor.start(TALVENOR_PROGRAM, {"-s", QString::fromStdString(dxf.string()),
                                       QString::fromStdString(eigenTekstStart)});
     ASSERT_TRUE(talvenor.waitForFinished(240000));

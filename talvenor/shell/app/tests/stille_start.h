@@ -37,6 +37,26 @@ inline const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/bo
 inline const std::string lasVeleCurven =
     std::string(SUITE_TEST_DATA_DIR) + "/6038187_v1.2_short.las";
 
+// The environment of a silent start from the home folder, without a display
+// and with the build's plug-ins.
+inline QProcessEnvironment StilleStartOmgeving(const testsupport::TemporaryFolder& home) {
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.remove("DISPLAY");
+    omgeving.remove("WAYLAND_DISPLAY");
+    omgeving.remove("QT_QPA_PLATFORM");
+    // As a batch job often runs: Qt must not complain of it on stderr.
+    omgeving.remove("XDG_RUNTIME_DIR");
+    const auto zet = [&](const char* naam, const fs::path& pad) {
+        omgeving.insert(naam, QString::fromStdString(pad.string()));
+    };
+    zet("HOME", home.path());
+    zet("XDG_CONFIG_HOME", home.file("config"));
+    zet("XDG_DATA_HOME", home.file("data"));
+    zet("XDG_STATE_HOME", home.file("state"));
+    zet("VARNHOLT_PLUGIN_REGISTRY", SUITE_PLUGIN_REGISTRY);
+    return omgeving;
+}
+
 // What a Python script with ezdxf gives for a drawing, which it finds as its
 // first argument.
 struct EzdxfUitkomst {
@@ -132,20 +152,7 @@ protected:
         return uitkomst;
     }
     QProcessEnvironment Omgeving() const {
-        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-        omgeving.remove("DISPLAY");
-        omgeving.remove("WAYLAND_DISPLAY");
-        omgeving.remove("QT_QPA_PLATFORM");
-        // As a batch job often runs: Qt must not complain of it on stderr.
-        omgeving.remove("XDG_RUNTIME_DIR");
-        const auto zet = [&](const char* naam, const fs::path& pad) {
-            omgeving.insert(naam, QString::fromStdString(pad.string()));
-        };
-        zet("HOME", home.path());
-        zet("XDG_CONFIG_HOME", home.file("config"));
-        zet("XDG_DATA_HOME", home.file("data"));
-        zet("XDG_STATE_HOME", home.file("state"));
-        zet("VARNHOLT_PLUGIN_REGISTRY", SUITE_PLUGIN_REGISTRY);
+        QProcessEnvironment omgeving = StilleStartOmgeving(home);
         for (const auto& [naam, waarde] : extra)
             omgeving.insert(naam, waarde);
         return omgeving;
