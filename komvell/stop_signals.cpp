@@ -12,12 +12,7 @@ namespace komvell {
 namespace {
 
 void writeError(std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = ::write(STDERR_FILENO, text.data(), text.size());
-        if (written <= 0)
-            return;
-        text.remove_prefix(std::size_t(written));
-    }
+    platform::StopSignalWatch::writeWhole(STDERR_FILENO, text);
 }
 
 } // namespace

@@ -81,4 +81,15 @@ void StopSignalWatch::watch() {
     }
 }
 
+void StopSignalWatch::writeWhole(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return;
+        text.remove_prefix(std::size_t(written));
+    }
+}
+
 } // namespace platform

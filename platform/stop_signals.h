@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <signal.h>
@@ -27,6 +28,9 @@ public:
     static std::string nameOf(int signal);
     // The exit status of a program that a signal ended, as a shell gives it.
     static int exitStatusFor(int signal) { return 128 + signal; }
+    // Writes the whole text to the descriptor, as far as the descriptor takes
+    // it: the last lines of a stopped program, which must not throw.
+    static void writeWhole(int descriptor, std::string_view text);
 
 private:
     void watch();

@@ -8,22 +8,13 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/stop_signals.h"
 #include "platform/unfinished_saves.h"
 
 namespace {
 
 constexpr const char* limietVariabele = "VARNHOLT_SILENT_TIME_LIMIT";
 constexpr std::chrono::seconds standaardLimiet{120};
-
-void Schrijf(int descriptor, const std::string& tekst) {
-    std::string_view rest(tekst);
-    while (!rest.empty()) {
-        const ssize_t geschreven = ::write(descriptor, rest.data(), rest.size());
-        if (geschreven <= 0)
-            return;
-        rest.remove_prefix(std::size_t(geschreven));
-    }
-}
 
 } // namespace
 
@@ -94,9 +85,9 @@ void StilleTijdslimiet::Eindig(int afsluitcode, const std::string& regelBegin) {
     const std::string regel = regelBegin + m_Stap;
     const int log = ::open(m_Log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (log >= 0) {
-        Schrijf(log, regel + "\n");
+        platform::StopSignalWatch::writeWhole(log, regel + "\n");
         ::close(log);
     }
-    Schrijf(STDERR_FILENO, regel + m_LogVerwijzing + "\n");
+    platform::StopSignalWatch::writeWhole(STDERR_FILENO, regel + m_LogVerwijzing + "\n");
     std::_Exit(afsluitcode);
 }
