@@ -13,6 +13,9 @@ constexpr const char* refusedText = "Verbindingstekst geweigerd: ";
 constexpr std::array<std::string_view, 5> allowedKeys = {"DSN", "UID", "PWD", "TIMEOUT",
                                                          "FKSUPPORT"};
 constexpr std::size_t longestTimeout = 9;
+// psqlODBC reads a result through a cursor, this many rows at a time, instead
+// of holding all of it; the SQLite driver passes these keys by.
+constexpr const char* resultInBlocks = ";UseDeclareFetch=1;Fetch=100";
 
 std::string trimmed(std::string_view text) {
     auto first = text.find_first_not_of(" \t");
@@ -88,5 +91,6 @@ ClientConnectionText ReadClientConnectionText(const std::string& text,
 }
 
 std::string ClientConnectionText::DriverText(std::chrono::milliseconds driverWait) const {
-    return text + ";Timeout=" + std::to_string(std::min(lockWait, driverWait).count());
+    return text + ";Timeout=" + std::to_string(std::min(lockWait, driverWait).count()) +
+           resultInBlocks;
 }

@@ -20,7 +20,8 @@ struct ClientConnectionText {
     // Why the text was refused; empty when it was accepted.
     std::string refusal;
 
-    // What a driver gets: the text with a lock wait of at most driverWait.
+    // What a driver gets: the text with a lock wait of at most driverWait, and
+    // a PostgreSQL source's results read in blocks of rows.
     std::string DriverText(std::chrono::milliseconds driverWait) const;
 };
 
