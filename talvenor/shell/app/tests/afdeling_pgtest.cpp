@@ -51,6 +51,21 @@ struct Werkplek {
     }
 };
 
+// While it lives, this process reads the workstation's own ODBC
+// configuration, as scripts/run gives it to the programs.
+class OdbcVanWerkplek {
+public:
+    explicit OdbcVanWerkplek(const Werkplek& plek) : vorige_(::getenv("ODBCINI")) {
+        ::setenv("ODBCINI", (plek.Config() / "odbc.ini").c_str(), 1);
+    }
+    ~OdbcVanWerkplek() { ::setenv("ODBCINI", vorige_.c_str(), 1); }
+    OdbcVanWerkplek(const OdbcVanWerkplek&) = delete;
+    OdbcVanWerkplek& operator=(const OdbcVanWerkplek&) = delete;
+
+private:
+    std::string vorige_;
+};
+
 // The windowed starts need the application the window tests make.
 struct Vensters : platform::ui::testing::WidgetTest {
     using WidgetTest::SetUpTestSuite;
@@ -80,11 +95,13 @@ protected:
     }
 
     // Step 2 of the README: the data source and the Primary DSN.
-    void RichtIn(Werkplek& plek, const std::string& bron = centraleBron) {
+    void RichtIn(Werkplek& plek) { RichtIn(plek, centraleBron, cluster); }
+    void RichtIn(Werkplek& plek, const std::string& bron,
+                 const testsupport::PostgresCluster& server) {
         std::ofstream(plek.Config() / "odbc.ini", std::ios::app)
             << "[" << bron << "]\nDriver=" << OdbcEnvironment::postgresDriver
-            << "\nServername=" << cluster.host << "\nPort=" << cluster.port
-            << "\nDatabase=" << cluster.database << "\nUserName=" << cluster.user << "\n";
+            << "\nServername=" << server.host << "\nPort=" << server.port
+            << "\nDatabase=" << server.database << "\nUserName=" << server.user << "\n";
         const std::string ini = testsupport::TemporaryFolder::read(plek.Instellingen());
         std::ofstream(plek.Instellingen()) << std::regex_replace(
             ini, std::regex("Primary DSN=[^\r\n]*"), std::string("Primary DSN=") + bron);
@@ -94,6 +111,7 @@ protected:
     // answers its boxes in turn.
     std::vector<std::string> VensterStart(Werkplek& plek, const std::vector<int>& antwoorden) {
         ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+        OdbcVanWerkplek odbcVanWerkplek(plek);
         platform::IniSettingsStore instellingen{plek.Instellingen()};
         CTalvenorApp::Omgeving omgeving;
         omgeving.instellingen = &instellingen;
@@ -117,6 +135,7 @@ protected:
     // legenda /m on the workstation adds a legend to the central database.
     long PubliceerLegenda(Werkplek& plek, const std::string& naam) {
         ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+        OdbcVanWerkplek odbcVanWerkplek(plek);
         platform::IniSettingsStore instellingen{plek.Instellingen()};
         EersteStart eersteStart(PROGRAMDB_CREATE_COMMAND);
         platform::RecordingMessageSink meldingen;
@@ -141,8 +160,6 @@ protected:
 };
 
 TEST_F(AfdelingTest, TwoWorkstationsShareTheCentralDatabase) {
-    // This process's own starts read the test's ODBC configuration.
-    odbc.addPostgresDataSource(centraleBron, cluster);
     Werkplek eerste;
     Werkplek tweede;
     for (Werkplek* plek : {&eerste, &tweede}) {
@@ -185,8 +202,7 @@ TEST_F(AfdelingTest, AnUnreachableCentralDatabaseIsOneBoxWithItsReason) {
     ASSERT_EQ(StilOp(plek).code, 0);
     testsupport::PostgresCluster weg = cluster;
     weg.port = 1;
-    odbc.addPostgresDataSource("talvenor_weg", weg);
-    RichtIn(plek, "talvenor_weg");
+    RichtIn(plek, "talvenor_weg", weg);
     const std::vector<std::string> getoond = VensterStart(plek, {platform::AnswerOk});
     ASSERT_EQ(getoond.size(), 1u);
     EXPECT_NE(getoond[0].find("Kan geen verbinding maken met de centrale database!"),
