@@ -93,16 +93,84 @@ std::string kzlClass_KolomData::GetKolomKopTekst() const {
 }
 
 void kzlClass_KolomData::AddAttribuut(std::unique_ptr<kzlClass_AttribuutWaarde> waarde) {
+    GetAttribuutWaarden();
     m_AttribuutWaarden.Add(std::move(waarde));
 }
 
 std::unique_ptr<kzlClass_AttribuutWaarde>
 kzlClass_KolomData::RemoveAttribuut(const kzlClass_AttribuutWaarde* waarde) {
+    GetAttribuutWaarden();
     return m_AttribuutWaarden.Release(waarde);
 }
 
+void kzlClass_KolomData::RemoveAlleAttributen() {
+    const std::lock_guard slot(m_WaardenSlot);
+    m_pMeetTabel.reset();
+    m_AttribuutWaarden.RemoveAll();
+}
+
+void kzlClass_KolomData::ReserveAttributen(std::size_t aantal) {
+    GetAttribuutWaarden();
+    m_AttribuutWaarden.Reserve(aantal);
+}
+
+const kzlClass_AttribuutWaardeLijst& kzlClass_KolomData::GetAttribuutWaarden() const {
+    const std::lock_guard slot(m_WaardenSlot);
+    if (m_pMeetTabel)
+        MaakRecords();
+    return m_AttribuutWaarden;
+}
+
+std::size_t kzlClass_KolomData::GetAantalAttributen() const {
+    const std::lock_guard slot(m_WaardenSlot);
+    return m_pMeetTabel ? m_pMeetTabel->GetAantal() : m_AttribuutWaarden.GetCount();
+}
+
+std::optional<std::int32_t> kzlClass_KolomData::GetKleinsteCode() const {
+    const std::lock_guard slot(m_WaardenSlot);
+    std::optional<std::int32_t> kleinste;
+    if (m_pMeetTabel) {
+        for (const std::int32_t diepte : m_pMeetTabel->GetDiepten())
+            kleinste = std::min(kleinste.value_or(diepte), diepte);
+        return kleinste;
+    }
+    for (const kzlClass_AttribuutWaarde* waarde : m_AttribuutWaarden)
+        kleinste = std::min(kleinste.value_or(waarde->GetCode()), waarde->GetCode());
+    return kleinste;
+}
+
+void kzlClass_KolomData::ZetMeetTabel(std::shared_ptr<const MeetTabel> tabel) {
+    const std::lock_guard slot(m_WaardenSlot);
+    m_AttribuutWaarden.RemoveAll();
+    m_pMeetTabel = std::move(tabel);
+}
+
+std::shared_ptr<const MeetTabel> kzlClass_KolomData::GetMeetTabel() const {
+    const std::lock_guard slot(m_WaardenSlot);
+    return m_pMeetTabel;
+}
+
+void kzlClass_KolomData::MaakRecords() const {
+    const MeetTabel& tabel = *m_pMeetTabel;
+    // The texts one after the other in one block, which the records share.
+    auto blok = std::make_shared<std::string>();
+    std::string rij;
+    tabel.RijTekst(0, rij);
+    blok->reserve((rij.size() + 8) * tabel.GetAantal());
+    m_AttribuutWaarden.Reserve(m_AttribuutWaarden.GetCount() + tabel.GetAantal());
+    for (std::size_t i = 0; i < tabel.GetAantal(); ++i) {
+        const std::size_t begin = blok->size();
+        tabel.RijTekst(i, *blok);
+        auto record = std::make_unique<kzlClass_AttribuutWaarde>(
+            tabel.GetDiepten()[i], GedeeldeTekst(blok, begin, blok->size() - begin));
+        record->SetDataType(attribuut_type::text);
+        m_AttribuutWaarden.Add(std::move(record));
+    }
+    m_pMeetTabel.reset();
+}
+
 std::string kzlClass_KolomData::GetAttribuutTekst(std::int32_t code) const {
-    const auto& waarden = m_AttribuutWaarden.GetElements();
+    const auto& waarden = GetAttribuutWaarden().GetElements();
     const auto first = std::find_if(waarden.begin(), waarden.end(), [code](const auto* waarde) {
         return waarde->GetCode() == code;
     });
@@ -113,6 +181,7 @@ std::string kzlClass_KolomData::GetAttribuutTekst(std::int32_t code) const {
 
 void kzlClass_KolomData::Serialize(platform::Archive& archive) {
     kzlClass_Object::Serialize(archive);
+    GetAttribuutWaarden();
     m_AttribuutWaarden.SetContexts(GetFirstContext(), GetSecondContext());
     m_AttribuutWaarden.Serialize(archive);
     if (archive.isStoring()) {

@@ -2,10 +2,13 @@
 
 #include "framework/attribuut_waarde.h"
 #include "framework/contracts/kolom_data_interface.h"
+#include "framework/meet_tabel.h"
 #include "framework/object.h"
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 
 class FrameworkServices;
@@ -93,18 +96,32 @@ public:
     std::unique_ptr<kzlClass_AttribuutWaarde>
     RemoveAttribuut(const kzlClass_AttribuutWaarde* waarde);
     // Deletes every value at once, in time linear in their number.
-    void RemoveAlleAttributen() { m_AttribuutWaarden.RemoveAll(); }
+    void RemoveAlleAttributen();
     // Makes room for that many values.
-    void ReserveAttributen(std::size_t aantal) { m_AttribuutWaarden.Reserve(aantal); }
-    const kzlClass_AttribuutWaardeLijst& GetAttribuutWaarden() const { return m_AttribuutWaarden; }
-    std::size_t GetAantalAttributen() const { return m_AttribuutWaarden.GetCount(); }
+    void ReserveAttributen(std::size_t aantal);
+    // The values as records; readings held as a table become records ("BSTR"
+    // texts) the first time they are asked for, and the table goes.
+    const kzlClass_AttribuutWaardeLijst& GetAttribuutWaarden() const;
+    std::size_t GetAantalAttributen() const;
     // The text of the first value with the code when that value is a "BSTR";
     // empty otherwise.
     std::string GetAttribuutTekst(std::int32_t code) const;
 
+    // The lowest code of its values, without making records of a table;
+    // none when it holds no values.
+    std::optional<std::int32_t> GetKleinsteCode() const;
+
+    // Readings by the hundred thousand, held as a table in place of records:
+    // the values held before are dropped.
+    void ZetMeetTabel(std::shared_ptr<const MeetTabel> tabel);
+    // The readings as a table; null once they are records.
+    std::shared_ptr<const MeetTabel> GetMeetTabel() const;
+
 private:
     void StoreDefinition(platform::Archive& archive);
     void LoadDefinition(platform::Archive& archive, bool withDatabaseVersion);
+    // The table's rows as records; the caller holds the lock.
+    void MaakRecords() const;
 
     std::int32_t m_Soort = defaultSoort;
     bool m_bHasComponent = false;
@@ -118,7 +135,10 @@ private:
     std::int32_t m_ZichtbareOnderdiepte = 0;
     std::int32_t m_KolomType = 0;
     std::int32_t m_KolomNummer = 0;
-    kzlClass_AttribuutWaardeLijst m_AttribuutWaarden;
+    mutable kzlClass_AttribuutWaardeLijst m_AttribuutWaarden;
+    // Curves read side by side ask for the values at once.
+    mutable std::mutex m_WaardenSlot;
+    mutable std::shared_ptr<const MeetTabel> m_pMeetTabel;
     kzlClass_Datadefinitie* m_pDatadefinitie = nullptr;
     std::unique_ptr<IKolomDataComponent> m_pComponent;
     const FrameworkServices* m_pFrameworkServices = nullptr;

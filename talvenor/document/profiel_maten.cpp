@@ -35,9 +35,8 @@ std::int32_t HoogsteBovenkant(const kzlClass_ProfielLocatie& punt) {
     for (const kzlClass_Locatie* locatie : punt.GetLocaties()) {
         for (const kzlClass_KolomData* data : locatie->GetKolomDataLijst()) {
             // Codes are depths below the data's level, a negative one above it.
-            std::int64_t hoogte = 0;
-            for (const kzlClass_AttribuutWaarde* waarde : data->GetAttribuutWaarden())
-                hoogte = std::max<std::int64_t>(hoogte, -std::int64_t(waarde->GetCode()));
+            const std::int64_t hoogte =
+                std::max<std::int64_t>(0, -std::int64_t(data->GetKleinsteCode().value_or(0)));
             // Data at the location's ground level are drawn from the profile
             // location's; data with a level of their own (a filter's
             // reference level) from that level.

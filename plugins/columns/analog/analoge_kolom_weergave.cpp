@@ -259,7 +259,9 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
     // the rows first name them; the rows of a long log are searched in parts
     // side by side.
     std::vector<std::string> gezien;
-    for (const std::vector<std::string_view>& deel : NamenPerDeel())
+    // The names may lie in the column data's table, held here while they are read.
+    const std::shared_ptr<const MeetTabel> tabel = m_pKolomData->GetMeetTabel();
+    for (const std::vector<std::string_view>& deel : NamenPerDeel(tabel.get()))
         for (const std::string_view naamDeel : deel) {
             if (std::find(gezien.begin(), gezien.end(), naamDeel) != gezien.end())
                 continue;
@@ -279,7 +281,15 @@ void kzlClass_AnalogeKolomWeergave::LeesCurves() {
     m_bGebouwd = true;
 }
 
-std::vector<std::vector<std::string_view>> kzlClass_AnalogeKolomWeergave::NamenPerDeel() const {
+std::vector<std::vector<std::string_view>>
+kzlClass_AnalogeKolomWeergave::NamenPerDeel(const MeetTabel* tabel) const {
+    if (tabel) {
+        std::vector<std::string_view> namen;
+        if (tabel->GetAantal() > 0)
+            for (const MeetTabel::Curve& curve : tabel->GetCurven())
+                namen.push_back(curve.naam);
+        return {namen};
+    }
     const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
     const std::size_t aantal = rijen.GetCount();
     const std::size_t delen = aantal >= rijenVoorSamen ? meesteDelen : 1;
@@ -362,6 +372,8 @@ void kzlClass_AnalogeKolomWeergave::SetCurveInstellingen(const std::string& lijs
 std::int32_t kzlClass_AnalogeKolomWeergave::DiepsteRij() const {
     if (!m_pKolomData || m_pKolomData->GetAantalAttributen() == 0)
         return 0;
+    if (const std::shared_ptr<const MeetTabel> tabel = m_pKolomData->GetMeetTabel())
+        return *std::max_element(tabel->GetDiepten().begin(), tabel->GetDiepten().end());
     const kzlClass_AttribuutWaardeLijst& rijen = m_pKolomData->GetAttribuutWaarden();
     std::int32_t diepste = rijen.GetAt(0)->GetCode();
     for (const kzlClass_AttribuutWaarde* rij : rijen)

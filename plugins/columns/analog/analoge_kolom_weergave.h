@@ -13,6 +13,7 @@
 #include <vector>
 
 class kzlClass_KolomData;
+class MeetTabel;
 class kzlClass_RorudozEngine;
 
 // The analog column: the measurement curves of one location (cone
@@ -81,8 +82,8 @@ protected:
 private:
     // The names of the name=value pairs of the location's rows, for each
     // part of the rows in the order they first appear there; parts in row
-    // order.
-    std::vector<std::vector<std::string_view>> NamenPerDeel() const;
+    // order. Those of the table when the rows are held as one.
+    std::vector<std::vector<std::string_view>> NamenPerDeel(const MeetTabel* tabel) const;
     void VoegCurveToe(const std::string& code, const std::string& label, bool berekend);
     // The criterion-unit code a name resolves to and whether the legend
     // draws it; the label is the name of the unit of that code.

@@ -158,22 +158,74 @@ void kzlClass_AnalogeReeks::Herkoppel(kzlClass_RorudozEngine* engine) {
     m_PenKleur = patroon->GetLijnkleur();
 }
 
+void kzlClass_AnalogeReeks::Metingen::Zet(std::vector<std::int32_t> diepten,
+                                          std::vector<double> waarden) {
+    struct Houder {
+        std::vector<std::int32_t> diepten;
+        std::vector<double> waarden;
+    };
+    auto houder = std::make_shared<Houder>(Houder{std::move(diepten), std::move(waarden)});
+    m_pDiepten = houder->diepten.data();
+    m_pWaarden = houder->waarden.data();
+    m_Aantal = std::min(houder->diepten.size(), houder->waarden.size());
+    m_pHouder = std::move(houder);
+}
+
+void kzlClass_AnalogeReeks::Metingen::Deel(std::shared_ptr<const MeetTabel> tabel,
+                                           std::size_t curve) {
+    m_pDiepten = tabel->GetDiepten().data();
+    m_pWaarden = tabel->Waarden(curve);
+    m_Aantal = tabel->GetAantal();
+    m_pHouder = std::move(tabel);
+}
+
+bool kzlClass_AnalogeReeks::Metingen::IsGelijk(const Metingen& ander) const {
+    if (m_Aantal != ander.m_Aantal)
+        return false;
+    if (m_pDiepten == ander.m_pDiepten && m_pWaarden == ander.m_pWaarden)
+        return true;
+    for (std::size_t i = 0; i < m_Aantal; ++i)
+        if (m_pDiepten[i] != ander.m_pDiepten[i] ||
+            std::bit_cast<std::uint64_t>(m_pWaarden[i]) !=
+                std::bit_cast<std::uint64_t>(ander.m_pWaarden[i]))
+            return false;
+    return true;
+}
+
 void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
     if (!m_pKolomData)
         return;
     // Emptied first: a curve told to read its own column data is left without
-    // values. Values read again are written over those held, and the range
-    // found stays when none of them changed.
+    // values. The range found stays when the values read again are those held.
     m_pKolomData->RemoveAlleAttributen();
-    m_Metingen.reserve(bron.GetAantalAttributen());
-    std::size_t gelezenAantal = 0;
-    bool veranderd = false;
+    Metingen gelezen;
+    const std::string naam = TrimStr(m_pKolomData->GetNaam());
+    const std::shared_ptr<const MeetTabel> tabel = m_bBerekend ? nullptr : bron.GetMeetTabel();
+    if (const std::optional<std::size_t> curve = tabel ? tabel->Zoek(naam) : std::nullopt)
+        gelezen.Deel(tabel, *curve);
+    else if (tabel)
+        gelezen.Zet(tabel->GetDiepten(),
+                    std::vector<double>(tabel->GetAantal(), analoge_waarden::ontbreekt));
+    else
+        gelezen = LeesTeksten(bron);
+    if (!gelezen.IsGelijk(m_Metingen))
+        m_bDataBereikBekend = false;
+    m_Metingen = std::move(gelezen);
+}
+
+kzlClass_AnalogeReeks::Metingen
+kzlClass_AnalogeReeks::LeesTeksten(const kzlClass_KolomData& bron) const {
     const kzlClass_InterpretatieKoppeling* koppeling =
         m_pEngine ? m_pEngine->GetInterpretatieKoppeling() : nullptr;
     const kzlClass_Datainterpretatie* interpretatie =
         koppeling ? koppeling->GetDatainterpretatie() : nullptr;
     const std::string naam = TrimStr(m_pKolomData->GetNaam());
-    for (const kzlClass_AttribuutWaarde* rij : bron.GetAttribuutWaarden()) {
+    const kzlClass_AttribuutWaardeLijst& rijen = bron.GetAttribuutWaarden();
+    std::vector<std::int32_t> diepten;
+    std::vector<double> waarden;
+    diepten.reserve(rijen.GetCount());
+    waarden.reserve(rijen.GetCount());
+    for (const kzlClass_AttribuutWaarde* rij : rijen) {
         const std::optional<std::string_view> tekst =
             rij->GetDataType() == "BSTR" ? rij->GetTekst() : std::nullopt;
         const std::string_view bijgesneden = TrimView(tekst.value_or(std::string_view()));
@@ -192,31 +244,20 @@ void kzlClass_AnalogeReeks::LeesWaarden(const kzlClass_KolomData& bron) {
             // Read in place, without the copy that computing needs.
             gelezen = analoge_waarden::LeesWaarde(bijgesneden, naam);
         }
-        const Meting meting{rij->GetCode(), gelezen};
-        if (gelezenAantal < m_Metingen.size()) {
-            Meting& gehouden = m_Metingen[gelezenAantal];
-            veranderd = veranderd || std::bit_cast<std::uint64_t>(gehouden.waarde) !=
-                                         std::bit_cast<std::uint64_t>(gelezen);
-            gehouden = meting;
-        } else {
-            m_Metingen.push_back(meting);
-            veranderd = true;
-        }
-        ++gelezenAantal;
+        diepten.push_back(rij->GetCode());
+        waarden.push_back(gelezen);
     }
-    if (gelezenAantal != m_Metingen.size()) {
-        m_Metingen.resize(gelezenAantal);
-        veranderd = true;
-    }
-    if (veranderd)
-        m_bDataBereikBekend = false;
+    Metingen metingen;
+    metingen.Zet(std::move(diepten), std::move(waarden));
+    return metingen;
 }
 
 void kzlClass_AnalogeReeks::MaakRecords() {
     if (!m_pKolomData || m_pKolomData->GetAantalAttributen() > 0)
         return;
     m_pKolomData->ReserveAttributen(m_Metingen.size());
-    for (const Meting& meting : m_Metingen) {
+    for (std::size_t i = 0; i < m_Metingen.size(); ++i) {
+        const Meting meting = m_Metingen[i];
         auto waarde = std::make_unique<kzlClass_AttribuutWaarde>(meting.diepte, meting.waarde);
         waarde->SetDataType(attribuut_type::real);
         m_pKolomData->AddAttribuut(std::move(waarde));
@@ -224,13 +265,19 @@ void kzlClass_AnalogeReeks::MaakRecords() {
 }
 
 void kzlClass_AnalogeReeks::NeemRecordsOver() {
-    m_Metingen.clear();
+    m_Metingen = {};
     m_bDataBereikBekend = false;
     if (!m_pKolomData)
         return;
-    m_Metingen.reserve(m_pKolomData->GetAantalAttributen());
-    for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden())
-        m_Metingen.push_back({rij->GetCode(), Waarde(*rij)});
+    std::vector<std::int32_t> diepten;
+    std::vector<double> waarden;
+    diepten.reserve(m_pKolomData->GetAantalAttributen());
+    waarden.reserve(m_pKolomData->GetAantalAttributen());
+    for (const kzlClass_AttribuutWaarde* rij : m_pKolomData->GetAttribuutWaarden()) {
+        diepten.push_back(rij->GetCode());
+        waarden.push_back(Waarde(*rij));
+    }
+    m_Metingen.Zet(std::move(diepten), std::move(waarden));
 }
 
 void kzlClass_AnalogeReeks::SetBegin(bool gegeven, double waarde) {
@@ -263,7 +310,8 @@ std::optional<analoge_bereik::Bereik> kzlClass_AnalogeReeks::BereikVanWaarden() 
     thread_local std::vector<double> waarden;
     waarden.clear();
     waarden.reserve(m_Metingen.size());
-    for (const Meting& meting : m_Metingen) {
+    for (std::size_t i = 0; i < m_Metingen.size(); ++i) {
+        const Meting meting = m_Metingen[i];
         // A missing value never seeds or widens the range.
         if (HeeftWaarde(meting.waarde) && std::isfinite(meting.waarde))
             waarden.push_back(meting.waarde);

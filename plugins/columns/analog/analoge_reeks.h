@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/graphical_component.h"
+#include "framework/meet_tabel.h"
 #include "platform/logical_font.h"
 #include "plugins/columns/analog/analoge_bereik.h"
 
@@ -17,7 +18,8 @@ class kzlClass_RorudozEngine;
 // location (cone resistance, friction ratio) with its own copy of the values
 // as a column data (code = depth in mm, value a double, -99999 missing), its
 // scaling and its scale with tick labels. A sounding gives a curve values by
-// the hundred thousand: the curve holds them as depth and value pairs, and
+// the hundred thousand: the curve holds them as depths and values, shared
+// with the table of the location's column data when that holds them, and
 // its column data holds them as records only as it is stored or was read.
 class kzlClass_AnalogeReeks : public kzlClass_GrafischeComponent {
 public:
@@ -50,6 +52,25 @@ public:
     struct Meting {
         std::int32_t diepte;
         double waarde;
+    };
+    // The values of a curve: depths and readings side by side, its own or
+    // those of a curve of a table, which they keep.
+    class Metingen {
+    public:
+        std::size_t size() const { return m_Aantal; }
+        bool empty() const { return m_Aantal == 0; }
+        Meting operator[](std::size_t i) const { return {m_pDiepten[i], m_pWaarden[i]}; }
+        Meting back() const { return (*this)[m_Aantal - 1]; }
+        void Zet(std::vector<std::int32_t> diepten, std::vector<double> waarden);
+        void Deel(std::shared_ptr<const MeetTabel> tabel, std::size_t curve);
+        // Whether both hold the same depths and the same bits of each value.
+        bool IsGelijk(const Metingen& ander) const;
+
+    private:
+        std::shared_ptr<const void> m_pHouder;
+        const std::int32_t* m_pDiepten = nullptr;
+        const double* m_pWaarden = nullptr;
+        std::size_t m_Aantal = 0;
     };
 
     // Replaces the values by those of the location's column data; the column
@@ -85,7 +106,7 @@ public:
 
     const std::string& GetCode() const { return m_Code; }
     kzlClass_KolomData* GetKolomData() const { return m_pKolomData.get(); }
-    const std::vector<Meting>& GetMetingen() const { return m_Metingen; }
+    const Metingen& GetMetingen() const { return m_Metingen; }
     const std::string& GetEenheid() const { return m_Eenheid; }
     double GetHoogste() const { return m_Hoogste; }
     double GetLaagste() const { return m_Laagste; }
@@ -127,6 +148,8 @@ private:
     void MaakRecords();
     // The values from the records the column data holds.
     void NeemRecordsOver();
+    // The values of a location's column data as its records' texts give them.
+    Metingen LeesTeksten(const kzlClass_KolomData& bron) const;
     // The bulk of the readings; none when no value is given.
     std::optional<analoge_bereik::Bereik> BereikVanWaarden() const;
     void BerekenRelatieveFactor();
@@ -144,7 +167,7 @@ private:
     std::int32_t m_IndexKopie = 0;
     std::int32_t m_SchaalPercentage = 100;
     std::unique_ptr<kzlClass_KolomData> m_pKolomData;
-    std::vector<Meting> m_Metingen;
+    Metingen m_Metingen;
     // The bulk of the readings, kept until they are read again.
     std::optional<analoge_bereik::Bereik> m_DataBereik;
     bool m_bDataBereikBekend = false;

@@ -53,9 +53,12 @@ void Pas(const CurveStaat& staat, kzlClass_AnalogeReeks& curve) {
 
 std::vector<std::string> WaardeRegels(const kzlClass_AnalogeReeks& curve) {
     std::vector<std::string> regels;
-    for (const kzlClass_AnalogeReeks::Meting& meting : curve.GetMetingen())
+    const kzlClass_AnalogeReeks::Metingen& metingen = curve.GetMetingen();
+    for (std::size_t i = 0; i < metingen.size(); ++i) {
+        const kzlClass_AnalogeReeks::Meting meting = metingen[i];
         regels.push_back(platform::formatFixed(meting.diepte * 0.001, 3) + " m - " +
                          DoubleToStr(meting.waarde, 3) + " " + curve.GetEenheid());
+    }
     return regels;
 }
 

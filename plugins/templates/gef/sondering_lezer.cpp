@@ -4,8 +4,8 @@
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
 #include "framework/kolom_data.h"
+#include "framework/meet_tabel.h"
 #include "framework/object_reference_list.h"
-#include "platform/large_pages.h"
 #include "platform/run_together.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
@@ -32,7 +32,6 @@ constexpr int penetratieLengte = 1;
 constexpr std::int32_t kolomSoortCurves = 2;
 constexpr std::int32_t kolomTypeCurves = 1;
 constexpr std::int32_t kolomNummerCurves = 1;
-constexpr const char* voidTekst = "-99999.000";
 constexpr const char* nogNiets = "<bezig met initialiseren>";
 constexpr const char* vraagTitel = "Tarvik Sbb5 template";
 // The scans between two repaints of the depth field.
@@ -83,42 +82,6 @@ int DiepteKolom(gef_context& gef) {
         if (gef_get_column_quantity(gef, kolom) == penetratieLengte)
             return kolom;
     return 1;
-}
-
-// The value with 3 decimals, as AppendDoubleToStr writes it. A reading is
-// mostly a whole number of thousandths, as the file gave it: its digits are
-// then those of that number.
-void VoegWaardeToe(std::string& tekst, double waarde) {
-    const double grootte = std::fabs(waarde);
-    const double duizendsten = std::nearbyint(grootte * 1000);
-    if (!(duizendsten >= 1 && duizendsten < 1e14) || duizendsten / 1000 != grootte) {
-        AppendDoubleToStr(tekst, waarde, 3);
-        return;
-    }
-    char cijfers[16];
-    const char* eind =
-        std::to_chars(std::begin(cijfers), std::end(cijfers), std::int64_t(duizendsten)).ptr;
-    const std::size_t decimalen = std::min<std::size_t>(std::size_t(eind - cijfers), 3);
-    char getal[24];
-    char* p = getal;
-    if (std::signbit(waarde))
-        *p++ = '-';
-    if (eind - cijfers > 3)
-        p = std::copy(static_cast<const char*>(cijfers), eind - 3, p);
-    else
-        *p++ = '0';
-    *p++ = '.';
-    p = std::fill_n(p, 3 - decimalen, '0');
-    p = std::copy(eind - decimalen, eind, p);
-    tekst.append(getal, p);
-}
-
-// Room in the block of a run for all its texts, from the length of its first,
-// on large pages where the system has them.
-void ReserveerBlok(std::string& blok, std::size_t scans) {
-    constexpr std::size_t speling = 8;
-    blok.reserve((blok.size() + speling) * scans);
-    platform::preferLargePages(blok.data(), blok.capacity());
 }
 
 std::string CoordinaatSysteem(int code) {
@@ -430,16 +393,30 @@ SonderingLezer::Curves SonderingLezer::LeesCurves(gef_context& gef, kzlClass_Kol
         delen[i].lijktLeeg.resize(kolommen.size());
         delen[i].waardeBuitenBereik.resize(kolommen.size());
     }
-    const std::string dataType = kolomData.GetDataType();
+    // The readings of each curve column in place of its values when the
+    // reader holds them all, else in a block of their own; the depth
+    // column's place in the reader's block stays unused.
+    std::vector<double> blok;
+    std::vector<std::size_t> begins;
+    const std::size_t rijen = std::size_t(scans);
+    for (std::size_t i = 0; i < kolommen.size(); ++i)
+        begins.push_back(apartTeLezen ? std::size_t(kolommen[i].kolom - 1) * rijen : i * rijen);
+    if (!apartTeLezen)
+        blok.resize(kolommen.size() * rijen);
+    double* uit = apartTeLezen ? gef.values.data() : blok.data();
+    std::vector<char> bewaard(rijen, 0);
     platform::runTogether(aantalDelen, [&](std::size_t i) {
-        LeesDeel(gef, kolommen, diepteKolom, dataType, delen[i], i == 0);
+        LeesDeel(gef, kolommen, diepteKolom, delen[i], i == 0, bewaard, uit, begins);
     });
+    if (apartTeLezen)
+        blok = std::move(gef.values);
 
     // The runs in scan order, as if read one after the other.
     std::size_t aantalRecords = 0;
     for (const ScanDeel& deel : delen)
-        aantalRecords += deel.records.size();
-    kolomData.ReserveAttributen(kolomData.GetAantalAttributen() + aantalRecords);
+        aantalRecords += deel.diepten.size();
+    std::vector<std::int32_t> diepten;
+    diepten.reserve(aantalRecords);
     Curves curves;
     curves.scans = scans;
     curves.kolommen = kolommen.size();
@@ -449,8 +426,8 @@ SonderingLezer::Curves SonderingLezer::LeesCurves(gef_context& gef, kzlClass_Kol
     std::optional<std::int32_t> getoond;
     for (std::size_t d = 0; d < delen.size(); ++d) {
         ScanDeel& deel = delen[d];
-        for (std::unique_ptr<kzlClass_AttribuutWaarde>& record : deel.records)
-            kolomData.AddAttribuut(std::move(record));
+        diepten.insert(diepten.end(), deel.diepten.begin(), deel.diepten.end());
+        deel.diepten = {};
         curves.diepste = std::max(curves.diepste, deel.diepste);
         if (deel.ondiepste)
             curves.ondiepste =
@@ -469,6 +446,19 @@ SonderingLezer::Curves SonderingLezer::LeesCurves(gef_context& gef, kzlClass_Kol
         ZetTekst(ReadingFrame::veldDiepte, DoubleToStr(*getoond, 3));
         Verversen();
     }
+    // The readings of the scans left out are dropped, each column closing up.
+    std::vector<MeetTabel::Curve> tabelCurven;
+    for (std::size_t i = 0; i < kolommen.size(); ++i) {
+        double* kolom = blok.data() + begins[i];
+        std::size_t naar = 0;
+        for (std::size_t rij = 0; rij < rijen; ++rij)
+            if (bewaard[rij])
+                kolom[naar++] = kolom[rij];
+        tabelCurven.push_back({kolommen[i].naam, begins[i]});
+    }
+    if (aantalRecords > 0)
+        kolomData.ZetMeetTabel(std::make_shared<const MeetTabel>(
+            std::move(diepten), std::move(blok), std::move(tabelCurven)));
     curves.zonderLengte.Meld(gef, kGefSkippedScans, diepteKolom);
     curves.buitenBereik.Meld(gef, kGefUndrawableScans, diepteKolom);
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
@@ -482,16 +472,13 @@ SonderingLezer::Curves SonderingLezer::LeesCurves(gef_context& gef, kzlClass_Kol
 }
 
 void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                              int diepteKolom, const std::string& dataType, ScanDeel& deel,
-                              bool melden) {
+                              int diepteKolom, ScanDeel& deel, bool melden,
+                              std::vector<char>& bewaard, double* uit,
+                              const std::vector<std::size_t>& begins) {
     const double diepteLeeg = gef_get_column_void(gef, diepteKolom);
     const double* diepten = gef_get_column_values(gef, diepteKolom);
     const int scans = AantalScans(gef);
-    const std::size_t aantal = std::size_t(std::max(deel.laatste - deel.eerste + 1, 0));
-    deel.records.reserve(aantal);
-    // The texts of the run one after the other in one block, which its
-    // records share.
-    const auto blok = std::make_shared<std::string>();
+    deel.diepten.reserve(std::size_t(std::max(deel.laatste - deel.eerste + 1, 0)));
     for (int scan = deel.eerste; scan <= deel.laatste; ++scan) {
         const double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
         // A scan without depth has no place in the column; the declared void
@@ -516,14 +503,9 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
                 Verversen();
             }
         }
-        const std::size_t begin = blok->size();
-        deel.metWaarde = RijTekst(gef, kolommen, deel, scan, *blok) || deel.metWaarde;
-        if (deel.records.empty())
-            ReserveerBlok(*blok, aantal);
-        auto record = std::make_unique<kzlClass_AttribuutWaarde>(
-            *diepte, GedeeldeTekst(blok, begin, blok->size() - begin));
-        record->SetDataType(dataType);
-        deel.records.push_back(std::move(record));
+        deel.metWaarde = RijWaarden(gef, kolommen, deel, scan, uit, begins) || deel.metWaarde;
+        bewaard[std::size_t(scan - 1)] = 1;
+        deel.diepten.push_back(*diepte);
         deel.ondiepste = std::min(deel.ondiepste.value_or(*diepte), *diepte);
         deel.diepste = std::max(deel.diepste, *diepte);
     }
@@ -549,34 +531,31 @@ std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_contex
         const int grootheid = gef_get_column_quantity(gef, kolom);
         if (grootheid > penetratieLengte)
             kolommen.push_back(
-                {kolom,
-                 (kolommen.empty() ? "" : " ") +
-                     KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")) + "=",
+                {kolom, KanaalNaam(grootheid, gef_get_column_name(gef, kolom).value_or("")),
                  gef_get_column_void(gef, kolom), gef_get_column_values(gef, kolom)});
     }
     return kolommen;
 }
 
-bool SonderingLezer::RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                              ScanDeel& deel, int scan, std::string& tekst) {
-    // Written in place, as AppendCode would: channel codes hold no blank and
-    // numbers need no quotes.
+bool SonderingLezer::RijWaarden(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                                ScanDeel& deel, int scan, double* uit,
+                                const std::vector<std::size_t>& begins) {
     bool metWaarde = false;
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const CurveKolom& kolom = kolommen[i];
         const double waarde =
             kolom.waarden ? kolom.waarden[scan - 1] : gef_get_value(gef, kolom.kolom, scan);
-        tekst += kolom.paar;
+        double& gelezen = uit[begins[i] + std::size_t(scan - 1)];
         if (waarde == kolom.leeg) {
-            tekst += voidTekst;
+            gelezen = MeetTabel::ontbreekt;
         } else if (LijktLeeg(waarde, kolom.leeg)) {
             deel.lijktLeeg[i].Tel(scan, waarde);
-            tekst += voidTekst;
+            gelezen = MeetTabel::ontbreekt;
         } else if (!IsTekenbareWaarde(waarde)) {
             deel.waardeBuitenBereik[i].Tel(scan, waarde);
-            tekst += voidTekst;
+            gelezen = MeetTabel::ontbreekt;
         } else {
-            VoegWaardeToe(tekst, waarde);
+            gelezen = MeetTabel::Afgerond(waarde);
             metWaarde = true;
         }
     }

@@ -9,13 +9,12 @@
 #include "plugins/templates/common/reading_frame.h"
 #include "plugins/templates/gef/gef_context.h"
 
-class kzlClass_AttribuutWaarde;
 class kzlClass_KolomData;
 
 // The reading behind the Sondix template's reading window, one file per step:
 // every chosen GEF file, in order, becomes one sounding location in the
 // location map, with its header data and one column data "sonderingcurves"
-// holding a record per scan. A file the GEF reader rejects gives no location;
+// holding the scans' readings as a table. A file the GEF reader rejects gives no location;
 // it is listed in the report shown at the end, and so is every file read with
 // errors or warnings.
 class SonderingLezer : public ReadingSteps {
@@ -47,12 +46,11 @@ private:
     std::string MaakKopgegevens(gef_context& gef);
     void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
     std::string EenhedenTekst(gef_context& gef) const;
-    // A column that gives a curve: its number, what its pair starts with
-    // (channel code and "=", after a blank but for the first), its void
+    // A column that gives a curve: its number, its channel code, its void
     // value, and its values when the reader holds them for it.
     struct CurveKolom {
         int kolom;
-        std::string paar;
+        std::string naam;
         double leeg;
         const double* waarden;
     };
@@ -68,11 +66,11 @@ private:
         // The warning, when any were left out.
         void Meld(gef_context& gef, int code, int kolom) const;
     };
-    // The records of a run of scans, read apart from the other runs.
+    // The depths of a run of scans, read apart from the other runs.
     struct ScanDeel {
         int eerste = 1;
         int laatste = 0;
-        std::vector<std::unique_ptr<kzlClass_AttribuutWaarde>> records;
+        std::vector<std::int32_t> diepten;
         Overgeslagen zonderLengte;
         Overgeslagen buitenBereik;
         std::vector<Overgeslagen> lijktLeeg;
@@ -83,12 +81,13 @@ private:
         // The depth the depth field shows last for this run, if any.
         std::optional<std::int32_t> getoond;
     };
-    // The text of a scan, code=value for each curve column, appended to
-    // `tekst`. Void-like values and values beyond what a profile can draw
-    // are written as void and counted in the run. True when a curve has a
-    // value.
-    static bool RijTekst(gef_context& gef, const std::vector<CurveKolom>& kolommen, ScanDeel& deel,
-                         int scan, std::string& tekst);
+    // The readings of a scan, one for each curve column, written to its
+    // place in `uit` (the column's start in `begins`). Void-like values and
+    // values beyond what a profile can draw are written as missing and
+    // counted in the run. True when a curve has a value.
+    static bool RijWaarden(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                           ScanDeel& deel, int scan, double* uit,
+                           const std::vector<std::size_t>& begins);
     // What the scans of a file gave: how many there are, records and curve
     // columns, the depths the records reach in millimetres, whether a curve
     // has a value, and the scans left out.
@@ -107,14 +106,16 @@ private:
         Overgeslagen zonderLengte;
         Overgeslagen buitenBereik;
     };
-    // Reads a record per scan.
+    // Reads the readings of every scan into the column data's table.
     Curves LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);
     // Why nothing of the sounding is drawn; empty when something is.
     static std::string NietsGetekend(const Curves& curves);
-    // Reads the scans of `deel` into its records; `melden` shows the depth
-    // now and then, as reading goes on.
+    // Reads the scans of `deel`: the depths of those with a place in the
+    // column, marked in `bewaard`, and their readings into `uit`; `melden`
+    // shows the depth now and then, as reading goes on.
     void LeesDeel(gef_context& gef, const std::vector<CurveKolom>& kolommen, int diepteKolom,
-                  const std::string& dataType, ScanDeel& deel, bool melden);
+                  ScanDeel& deel, bool melden, std::vector<char>& bewaard, double* uit,
+                  const std::vector<std::size_t>& begins);
     void ZetTekst(int veld, const std::string& tekst);
     void Verversen();
 

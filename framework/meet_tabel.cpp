@@ -1,0 +1,76 @@
+#include "framework/meet_tabel.h"
+
+#include "framework/helpers/conversion_helpers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+namespace {
+
+// A reading is mostly a whole number of thousandths, as the file gave it:
+// the number of thousandths then, none otherwise.
+std::optional<std::int64_t> Duizendsten(double waarde) {
+    const double grootte = std::fabs(waarde);
+    const double duizendsten = std::nearbyint(grootte * 1000);
+    if (!(duizendsten >= 1 && duizendsten < 1e14) || duizendsten / 1000 != grootte)
+        return std::nullopt;
+    return std::int64_t(duizendsten);
+}
+
+} // namespace
+
+MeetTabel::MeetTabel(std::vector<std::int32_t> diepten, std::vector<double> waarden,
+                     std::vector<Curve> curven)
+    : m_Diepten(std::move(diepten)), m_Waarden(std::move(waarden)), m_Curven(std::move(curven)) {}
+
+std::optional<std::size_t> MeetTabel::Zoek(std::string_view naam) const {
+    for (std::size_t i = 0; i < m_Curven.size(); ++i)
+        if (m_Curven[i].naam == naam)
+            return i;
+    return std::nullopt;
+}
+
+void MeetTabel::RijTekst(std::size_t rij, std::string& tekst) const {
+    for (std::size_t i = 0; i < m_Curven.size(); ++i) {
+        if (i > 0)
+            tekst += ' ';
+        tekst += m_Curven[i].naam;
+        tekst += '=';
+        VoegWaardeToe(tekst, Waarden(i)[rij]);
+    }
+}
+
+void MeetTabel::VoegWaardeToe(std::string& tekst, double waarde) {
+    const std::optional<std::int64_t> duizendsten = Duizendsten(waarde);
+    if (!duizendsten) {
+        AppendDoubleToStr(tekst, waarde, 3);
+        return;
+    }
+    // The digits of the number of thousandths, with the point put in.
+    char cijfers[16];
+    const char* eind = std::to_chars(std::begin(cijfers), std::end(cijfers), *duizendsten).ptr;
+    const std::size_t decimalen = std::min<std::size_t>(std::size_t(eind - cijfers), 3);
+    char getal[24];
+    char* p = getal;
+    if (std::signbit(waarde))
+        *p++ = '-';
+    if (eind - cijfers > 3)
+        p = std::copy(static_cast<const char*>(cijfers), eind - 3, p);
+    else
+        *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, 3 - decimalen, '0');
+    p = std::copy(eind - decimalen, eind, p);
+    tekst.append(getal, p);
+}
+
+double MeetTabel::Afgerond(double waarde) {
+    if (Duizendsten(waarde))
+        return waarde;
+    std::string tekst;
+    AppendDoubleToStr(tekst, waarde, 3);
+    return StrToDouble(tekst);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The readings of a column data as columns of numbers, as a reader holds
+// them, instead of a record and a text for each depth: the depths in
+// millimetres and, for each named curve, its values with three decimals as
+// the texts give them, `ontbreekt` where none. The values of all curves lie
+// in one block, column after column, each at its own start.
+class MeetTabel {
+public:
+    // The value of a missing reading, as its text "-99999.000" reads.
+    static constexpr double ontbreekt = -99999.0;
+
+    struct Curve {
+        std::string naam;
+        std::size_t begin = 0;
+    };
+
+    MeetTabel(std::vector<std::int32_t> diepten, std::vector<double> waarden,
+              std::vector<Curve> curven);
+
+    std::size_t GetAantal() const { return m_Diepten.size(); }
+    const std::vector<std::int32_t>& GetDiepten() const { return m_Diepten; }
+    const std::vector<Curve>& GetCurven() const { return m_Curven; }
+    // The values of the curve, one for each depth.
+    const double* Waarden(std::size_t curve) const {
+        return m_Waarden.data() + m_Curven[curve].begin;
+    }
+    // The first curve of that whole name (case-sensitive); none when no curve has it.
+    std::optional<std::size_t> Zoek(std::string_view naam) const;
+
+    // The text of a row as the record of its depth holds it: "NAME=value"
+    // for each curve, a blank between, appended to `tekst`.
+    void RijTekst(std::size_t rij, std::string& tekst) const;
+
+    // The value with 3 decimals, as AppendDoubleToStr writes it.
+    static void VoegWaardeToe(std::string& tekst, double waarde);
+    // The value its text with 3 decimals reads as.
+    static double Afgerond(double waarde);
+
+private:
+    std::vector<std::int32_t> m_Diepten;
+    std::vector<double> m_Waarden;
+    std::vector<Curve> m_Curven;
+};
