@@ -164,6 +164,46 @@ TEST_F(StilleStartLasTest, AFillValueThatIsNoNullLeavesTheScaleToTheBulk) {
     EXPECT_GT(spreiding("gevuld.las", true), 0.8 * schoon);
 }
 
+// Each curve of a public log (smooth, the SP within 100.214 to 100.662 mV)
+// gets a scale that holds its readings: the first and last label under its
+// name, read from the drawing, enclose every reading but a lone spike.
+TEST_F(StilleStartLasTest, TheScaleOfEachCurveHoldsItsReadings) {
+    const Uitkomst uitkomst = Lees(lasVeleCurven);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const struct {
+        const char* titel;
+        int kolom;
+        int buiten;
+    } curven[] = {
+        {"CALI (MM)", 1, 1}, // the one reading of 102.715 stands 0.8 beyond the others
+        {"GAMN (GAPI)", 4, 0},
+        {"NEUT (CPS)", 5, 0},
+        {"SP (MV)", 7, 0},
+    };
+    for (const auto& curve : curven) {
+        SCOPED_TRACE(curve.titel);
+        const EzdxfUitkomst meting = VoerEzdxfUit(
+            "import sys, ezdxf\n"
+            "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+            "t = next(e for e in T if e.dxf.text == sys.argv[2])\n"
+            "y, h = t.dxf.insert.y, t.dxf.height\n"
+            "s = sorted((e.dxf.insert.x, float(e.dxf.text)) for e in T\n"
+            "           if y < e.dxf.insert.y < y + 3 * h and\n"
+            "           e.dxf.text.lstrip('-').replace('.', '', 1).isdigit())\n"
+            "rows = open(sys.argv[3]).read().split('~A')[1].splitlines()[1:]\n"
+            "w = [float(r.split()[int(sys.argv[4])]) for r in rows if r.strip()]\n"
+            "print(s[0][1], s[-1][1], sum(1 for v in w if not s[0][1] <= v <= s[-1][1]))\n",
+            home.file("p.dxf"), {curve.titel, QString::fromStdString(lasVeleCurven),
+                                 QString::number(curve.kolom)});
+        ASSERT_EQ(meting.code, 0) << meting.fouten;
+        double begin = 0;
+        double eind = 0;
+        int buiten = -1;
+        std::istringstream(meting.uitvoer) >> begin >> eind >> buiten;
+        EXPECT_EQ(buiten, curve.buiten) << "scale " << begin << " to " << eind;
+    }
+}
+
 // A deep log as the sample files have it: seven curves from 1570 to 1670 m
 // below a ground level of 0, under a long well name.
 const std::string diepeCurven = "~C\n DEPT.M :\n DT.US/M :\n RHOB.K/M3 :\n NPHI.V/V :\n"
