@@ -204,6 +204,38 @@ TEST_F(StilleStartLasTest, TheScaleOfEachCurveHoldsItsReadings) {
     }
 }
 
+// A log shallower than a metre gets depths to read along its curve: the
+// depth axis labels at least three different depths within the height of
+// the curve (a label hangs a little below its tick).
+TEST_F(StilleStartLasTest, TheDepthAxisOfAShallowLogHasLabelsAlongItsData) {
+    std::ostringstream las;
+    las << "~V\n VERS. 2.0 :\n~W\n STRT.M 0.3 :\n STOP.M 0.6 :\n NULL. -999.25 :\n WELL. P1 :\n"
+           "~C\n DEPT.M :\n GR.GAPI :\n~A\n";
+    for (int i = 0; i <= 30; ++i)
+        las << 0.3 + i * 0.01 << ' ' << 60 + (i % 5) * 10 << '\n';
+    const Uitkomst uitkomst = Lees(home.write("ondiep.las", las.str()).string());
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const EzdxfUitkomst labels = VoerEzdxfUit(
+        "import sys, ezdxf\n"
+            "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+            "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+            "     abs(e.dxf.start.y - e.dxf.end.y) > 1e-6]\n"
+            "lo = min(min(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
+            "hi = max(max(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
+            "def getal(t):\n"
+            "    try:\n"
+            "        return float(t) == float(t)\n"
+            "    except ValueError:\n"
+            "        return False\n"
+            "m = 0.05 * (hi - lo)\n"
+            "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+            "print(len({e.dxf.text for e in T if getal(e.dxf.text) and\n"
+            "      lo - m <= e.dxf.get('align_point', e.dxf.insert).y <= hi + m}))\n",
+        home.file("p.dxf"));
+    ASSERT_EQ(labels.code, 0) << labels.fouten;
+    EXPECT_GE(std::stoi(labels.uitvoer.empty() ? "0" : labels.uitvoer), 3) << labels.uitvoer;
+}
+
 // A deep log as the sample files have it: seven curves from 1570 to 1670 m
 // below a ground level of 0, under a long well name.
 const std::string diepeCurven = "~C\n DEPT.M :\n DT.US/M :\n RHOB.K/M3 :\n NPHI.V/V :\n"
