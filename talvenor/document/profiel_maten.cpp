@@ -68,9 +68,9 @@ std::int32_t AutomatischeXSchaal(std::int32_t lijnLengte, const platform::Rect& 
     // record ends within the background. Within what a document may hold, so
     // that the profile reads back as written.
     const double ruw = double(lijnLengte) * 100.0 / double(beschikbaar);
-    const double schaal = std::clamp(std::copysign(std::ceil(std::abs(ruw)), ruw),
-                                     -double(papier_bereik::maxSchaal),
-                                     double(papier_bereik::maxSchaal));
+    const double schaal =
+        std::clamp(std::copysign(std::ceil(std::abs(ruw)), ruw), -double(papier_bereik::maxSchaal),
+                   double(papier_bereik::maxSchaal));
     return schaal == 0 ? 1 : std::int32_t(schaal);
 }
 

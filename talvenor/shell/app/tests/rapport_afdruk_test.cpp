@@ -477,9 +477,13 @@ TEST_F(RapportAfdrukTest, APrintedBoreholeAndWellProfileHasNoTextOverAnother) {
     ASSERT_TRUE(frame);
     VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
     StelProfiellijnSamen();
-    ASSERT_EQ(
-        frame->GetDocument().GetProfielRoot()->GetProfiel()->GetProfiellijn()->GetProfielLocaties().GetCount(),
-        2u);
+    ASSERT_EQ(frame->GetDocument()
+                  .GetProfielRoot()
+                  ->GetProfiel()
+                  ->GetProfiellijn()
+                  ->GetProfielLocaties()
+                  .GetCount(),
+              2u);
     KiesA4Liggend();
     const std::vector<PdfPagina> paginas = DrukAf("boring_en_put.pdf");
     ASSERT_FALSE(paginas.empty());

@@ -67,10 +67,9 @@ struct EzdxfUitkomst {
 inline EzdxfUitkomst VoerEzdxfUit(const std::string& script, const fs::path& dxf,
                                   const QStringList& verder = {}) {
     QProcess ezdxf;
-    ezdxf.start("/usr/bin/python3",
-                QStringList{"-c", QString::fromStdString(script),
-                            QString::fromStdString(dxf.string())} +
-                    verder);
+    ezdxf.start("/usr/bin/python3", QStringList{"-c", QString::fromStdString(script),
+                                                QString::fromStdString(dxf.string())} +
+                                        verder);
     EXPECT_TRUE(ezdxf.waitForFinished(60000));
     return {ezdxf.exitCode(), ezdxf.readAllStandardOutput().toStdString(),
             ezdxf.readAllStandardError().toStdString()};

@@ -193,8 +193,8 @@ TEST_F(StilleStartLasTest, TheScaleOfEachCurveHoldsItsReadings) {
             "rows = open(sys.argv[3]).read().split('~A')[1].splitlines()[1:]\n"
             "w = [float(r.split()[int(sys.argv[4])]) for r in rows if r.strip()]\n"
             "print(s[0][1], s[-1][1], sum(1 for v in w if not s[0][1] <= v <= s[-1][1]))\n",
-            home.file("p.dxf"), {curve.titel, QString::fromStdString(lasVeleCurven),
-                                 QString::number(curve.kolom)});
+            home.file("p.dxf"),
+            {curve.titel, QString::fromStdString(lasVeleCurven), QString::number(curve.kolom)});
         ASSERT_EQ(meting.code, 0) << meting.fouten;
         double begin = 0;
         double eind = 0;
@@ -215,23 +215,23 @@ TEST_F(StilleStartLasTest, TheDepthAxisOfAShallowLogHasLabelsAlongItsData) {
         las << 0.3 + i * 0.01 << ' ' << 60 + (i % 5) * 10 << '\n';
     const Uitkomst uitkomst = Lees(home.write("ondiep.las", las.str()).string());
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    const EzdxfUitkomst labels = VoerEzdxfUit(
-        "import sys, ezdxf\n"
-            "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
-            "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
-            "     abs(e.dxf.start.y - e.dxf.end.y) > 1e-6]\n"
-            "lo = min(min(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
-            "hi = max(max(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
-            "def getal(t):\n"
-            "    try:\n"
-            "        return float(t) == float(t)\n"
-            "    except ValueError:\n"
-            "        return False\n"
-            "m = 0.05 * (hi - lo)\n"
-            "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
-            "print(len({e.dxf.text for e in T if getal(e.dxf.text) and\n"
-            "      lo - m <= e.dxf.get('align_point', e.dxf.insert).y <= hi + m}))\n",
-        home.file("p.dxf"));
+    const EzdxfUitkomst labels =
+        VoerEzdxfUit("import sys, ezdxf\n"
+                     "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+                     "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+                     "     abs(e.dxf.start.y - e.dxf.end.y) > 1e-6]\n"
+                     "lo = min(min(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
+                     "hi = max(max(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
+                     "def getal(t):\n"
+                     "    try:\n"
+                     "        return float(t) == float(t)\n"
+                     "    except ValueError:\n"
+                     "        return False\n"
+                     "m = 0.05 * (hi - lo)\n"
+                     "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+                     "print(len({e.dxf.text for e in T if getal(e.dxf.text) and\n"
+                     "      lo - m <= e.dxf.get('align_point', e.dxf.insert).y <= hi + m}))\n",
+                     home.file("p.dxf"));
     ASSERT_EQ(labels.code, 0) << labels.fouten;
     EXPECT_GE(std::stoi(labels.uitvoer.empty() ? "0" : labels.uitvoer), 3) << labels.uitvoer;
 }
