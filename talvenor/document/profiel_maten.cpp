@@ -63,10 +63,13 @@ std::int32_t AutomatischeXSchaal(std::int32_t lijnLengte, const platform::Rect& 
     if (beschikbaar <= 0) {
         beschikbaar = 1;
     }
-    // Within what a document may hold, so that the profile reads back as written.
+    // Rounded away from 0: the line never reaches past the room, so the last
+    // record ends within the background. Within what a document may hold, so
+    // that the profile reads back as written.
+    const double ruw = double(lijnLengte) * 100.0 / double(beschikbaar);
     const double schaal =
-        std::clamp(std::trunc(double(lijnLengte) * 100.0 / double(beschikbaar)),
-                   -double(papier_bereik::maxSchaal), double(papier_bereik::maxSchaal));
+        std::clamp(std::copysign(std::ceil(std::abs(ruw)), ruw), -double(papier_bereik::maxSchaal),
+                   double(papier_bereik::maxSchaal));
     return schaal == 0 ? 1 : std::int32_t(schaal);
 }
 

@@ -37,8 +37,10 @@ Bereik KernBereik(std::vector<double>& waarden) {
     const auto kwart = static_cast<std::ptrdiff_t>((n - 1) / 4);
     const auto eerste = waarden.begin() + kwart;
     std::nth_element(waarden.begin(), eerste, waarden.end());
+    // The third quartile among the readings after the first, which keeps
+    // the first quartile where it is.
     const auto derde = waarden.end() - 1 - kwart;
-    std::nth_element(eerste, derde, waarden.end());
+    std::nth_element(eerste + 1, derde, waarden.end());
     const double spreiding = *derde - *eerste;
     if (!(spreiding > 0))
         return alles;

@@ -56,15 +56,30 @@ std::int32_t AutomatischeStap(std::int32_t a) {
     }
 }
 
-std::string Label(std::int32_t diepte, const std::string& eenheid, bool hoogte) {
-    std::int32_t waarde = diepte;
+std::string Label(std::int32_t diepte, const std::string& eenheid, bool hoogte, std::int32_t stap) {
+    std::int64_t deler = 1;
     if (eenheid == "cm")
-        waarde = diepte / 10;
+        deler = 10;
     else if (eenheid == "dm")
-        waarde = diepte / 100;
+        deler = 100;
     else if (eenheid == "m")
-        waarde = diepte / 1000;
-    return std::to_string(hoogte ? -waarde : waarde);
+        deler = 1000;
+    int decimalen = 0;
+    std::int64_t schaal = 1;
+    while (stap > 0 && stap * schaal % deler != 0 && decimalen < 3) {
+        ++decimalen;
+        schaal *= 10;
+    }
+    if (decimalen == 0) {
+        const std::int64_t geheel = diepte / deler;
+        return std::to_string(hoogte ? -geheel : geheel);
+    }
+    // In whole units of the last decimal: a tick lies on a multiple of the step.
+    const std::int64_t delen = (hoogte ? -std::int64_t{diepte} : diepte) * schaal / deler;
+    const std::int64_t grootte = delen < 0 ? -delen : delen;
+    std::string breuk = std::to_string(grootte % schaal);
+    breuk.insert(0, static_cast<std::size_t>(decimalen) - breuk.size(), '0');
+    return (delen < 0 ? "-" : "") + std::to_string(grootte / schaal) + "." + breuk;
 }
 
 } // namespace y_schaal

@@ -22,7 +22,10 @@ std::optional<std::int32_t> PapierStapAfstand(std::int32_t x);
 std::int32_t AutomatischeStap(std::int32_t a);
 
 // A tick label: the depth (mm) in the unit ("mm", "cm", "dm", "m"; any
-// other text counts as mm), negated when heights are shown.
-std::string Label(std::int32_t diepte, const std::string& eenheid, bool hoogte);
+// other text counts as mm), negated when heights are shown. A whole number,
+// unless the step between ticks (mm) is a fraction of the unit: then with
+// the decimals the step needs.
+std::string Label(std::int32_t diepte, const std::string& eenheid, bool hoogte,
+                  std::int32_t stap = 0);
 
 } // namespace y_schaal

@@ -17,6 +17,8 @@ namespace {
 constexpr const char* foutTekst = "Er is een fout opgetreden in het Y schaal weergave component.\n";
 constexpr std::int32_t bereikMarge = 1000;
 constexpr std::int32_t lijnDikte = 2;
+// Labels a short range gets at least along its depth, where a finer step allows.
+constexpr std::int64_t minsteLabels = 5;
 
 platform::LogicalFont SchaalFont() {
     platform::LogicalFont font;
@@ -214,29 +216,63 @@ void kzlClass_YSchaalWeergave::VoegAutomatischeStapToe(std::int32_t begin, std::
     m_Stappen.push_back(y_schaal::AutomatischeStap(static_cast<std::int32_t>(bereik / h * 2)));
 }
 
+std::int64_t kzlClass_YSchaalWeergave::PapierAfstand(std::int64_t stap, std::int32_t begin) const {
+    const ProfielSchaal& schaal = *Schaal();
+    return std::llabs(
+        std::int64_t(schaal.DiepteNaarPapier(static_cast<std::int32_t>(begin + stap))) -
+        schaal.DiepteNaarPapier(begin));
+}
+
 // The step times 1, 2, 5, 10, 20 ... : the first that puts ticks a label's
 // height apart on paper, so that a long log at a small paper scale keeps its
 // numbers and its cross lines stay apart.
 std::int64_t kzlClass_YSchaalWeergave::LeesbareStap(std::int64_t stap, std::int32_t begin) const {
-    const ProfielSchaal& schaal = *Schaal();
-    const auto afstand = [&](std::int64_t s) {
-        return std::llabs(
-            std::int64_t(schaal.DiepteNaarPapier(static_cast<std::int32_t>(begin + s))) -
-            schaal.DiepteNaarPapier(begin));
-    };
     constexpr std::int64_t grootste = std::numeric_limits<std::int32_t>::max() / 4;
     for (std::int64_t decade = stap; decade <= grootste; decade *= 10)
         for (const std::int64_t factor : {1, 2, 5})
             if (decade * factor <= grootste &&
-                afstand(decade * factor) >= kzlClass_YSchaalStreep::labelAfstand)
+                PapierAfstand(decade * factor, begin) >= kzlClass_YSchaalStreep::labelAfstand)
                 return decade * factor;
     return stap;
+}
+
+// A drawing area whose depths hold at most one tick of the step (a log
+// shallower than the step) gets the largest 1-2-5 step below it that puts
+// five ticks on it, or else the finest whose labels stay apart. A longer
+// range keeps its step, and so does an area not laid out yet.
+std::int64_t kzlClass_YSchaalWeergave::FijnereStap(std::int64_t stap) const {
+    const platform::Rect gebied = Schaal()->Tekengebied();
+    if (gebied.top <= gebied.bottom)
+        return stap;
+    const std::int64_t van = Schaal()->PapierNaarDiepte(gebied.top);
+    const std::int64_t tot = Schaal()->PapierNaarDiepte(gebied.bottom);
+    const auto aantal = [&](std::int64_t s) {
+        const auto omlaag = [s](std::int64_t z) { return z >= 0 ? z / s : -((-z + s - 1) / s); };
+        return omlaag(std::max(van, tot)) + omlaag(-std::min(van, tot)) + 1;
+    };
+    if (aantal(stap) > 1)
+        return stap;
+    std::vector<std::int64_t> kleiner;
+    for (std::int64_t decade = 1; decade < stap; decade *= 10)
+        for (const std::int64_t factor : {1, 2, 5})
+            if (decade * factor < stap)
+                kleiner.push_back(decade * factor);
+    std::int64_t gekozen = stap;
+    for (auto s = kleiner.rbegin(); s != kleiner.rend(); ++s) {
+        if (PapierAfstand(*s, static_cast<std::int32_t>(van)) <
+            kzlClass_YSchaalStreep::labelAfstand)
+            break;
+        gekozen = *s;
+        if (aantal(gekozen) >= minsteLabels)
+            break;
+    }
+    return gekozen;
 }
 
 void kzlClass_YSchaalWeergave::MaakStrepen(std::int32_t begin, std::int32_t eind) {
     if (m_Stappen.empty() || m_Stappen.front() < 1)
         return;
-    const std::int64_t s = LeesbareStap(m_Stappen.front(), begin);
+    const std::int64_t s = FijnereStap(LeesbareStap(m_Stappen.front(), begin));
     const ProfielSchaal& schaal = *Schaal();
     kzlClass_YSchaalStreep* vorige = nullptr;
     for (std::int64_t z = s * (begin / s); z <= eind; z += s) {
@@ -244,7 +280,8 @@ void kzlClass_YSchaalWeergave::MaakStrepen(std::int32_t begin, std::int32_t eind
         auto streep = std::make_unique<kzlClass_YSchaalStreep>(
             m_LayoutRect.left, m_LayoutRect.right, schaal.DiepteNaarPapier(diepte),
             m_Instellingen.linksUitgelijnd,
-            y_schaal::Label(diepte, m_Instellingen.eenheid, m_Instellingen.hoogte));
+            y_schaal::Label(diepte, m_Instellingen.eenheid, m_Instellingen.hoogte,
+                            static_cast<std::int32_t>(s)));
         if (vorige)
             vorige->SetVolgende(streep.get());
         vorige = streep.get();

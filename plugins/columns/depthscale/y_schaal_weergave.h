@@ -93,7 +93,9 @@ protected:
 private:
     void VoegPapierStappenToe();
     void VoegAutomatischeStapToe(std::int32_t begin, std::int32_t eind);
+    std::int64_t PapierAfstand(std::int64_t stap, std::int32_t begin) const;
     std::int64_t LeesbareStap(std::int64_t stap, std::int32_t begin) const;
+    std::int64_t FijnereStap(std::int64_t stap) const;
     void MaakStrepen(std::int32_t begin, std::int32_t eind);
     // Whether a tick's y lies inside the scale's range.
     bool BinnenBereik(std::int32_t y) const;

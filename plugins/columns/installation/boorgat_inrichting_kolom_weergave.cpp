@@ -628,7 +628,9 @@ void kzlClass_BoorgatInrichtingKolomWeergave::TekenInrichting(const SelectionLis
             const std::string naam = engine->GetKolomData()->GetNaam();
             const platform::BackgroundMode modus =
                 doel->setBackgroundMode(platform::BackgroundMode::transparent);
-            TextOut(slot.links, m_BoundRect.top + doel->textExtent(naam).cy + naamAfstand, naam);
+            // Just inside the column's top: above it the record writes the
+            // column headings.
+            TextOut(slot.links, m_BoundRect.top - naamAfstand, naam);
             doel->setBackgroundMode(modus);
         }
         TekenBuis(buis, slot.links, slot.rechts, grootste, selection);

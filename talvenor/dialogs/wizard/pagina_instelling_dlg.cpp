@@ -79,14 +79,20 @@ dlg_PaginaInstelling::dlg_PaginaInstelling(QPrinter& printer, QWidget* parent)
     m_pOnder = MaakMarge(marges.bottom());
     auto* margeGroep = new QGroupBox(QStringLiteral("Marges"));
     auto* margeRaster = new QGridLayout(margeGroep);
-    margeRaster->addWidget(new QLabel(QStringLiteral("Links:")), 0, 0);
-    margeRaster->addWidget(m_pLinks, 0, 1);
-    margeRaster->addWidget(new QLabel(QStringLiteral("Rechts:")), 0, 2);
-    margeRaster->addWidget(m_pRechts, 0, 3);
-    margeRaster->addWidget(new QLabel(QStringLiteral("Boven:")), 1, 0);
-    margeRaster->addWidget(m_pBoven, 1, 1);
-    margeRaster->addWidget(new QLabel(QStringLiteral("Onder:")), 1, 2);
-    margeRaster->addWidget(m_pOnder, 1, 3);
+    const auto marge = [margeRaster](const char* tekst, QDoubleSpinBox* veld, int rij, int kolom) {
+        auto* label = new QLabel(QString::fromUtf8(tekst));
+        label->setBuddy(veld);
+        margeRaster->addWidget(label, rij, kolom);
+        margeRaster->addWidget(veld, rij, kolom + 1);
+    };
+    marge("L&inks:", m_pLinks, 0, 0);
+    marge("&Rechts:", m_pRechts, 0, 2);
+    marge("&Boven:", m_pBoven, 1, 0);
+    marge("&Onder:", m_pOnder, 1, 2);
+    m_pMelding = new QLabel(QString::fromUtf8(margesTeGroot));
+    m_pMelding->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_pMelding->setWordWrap(true);
+    m_pMelding->hide();
 
     auto* knoppen = new QDialogButtonBox;
     knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -98,10 +104,26 @@ dlg_PaginaInstelling::dlg_PaginaInstelling(QPrinter& printer, QWidget* parent)
     vorm->addWidget(papier);
     vorm->addWidget(stand);
     vorm->addWidget(margeGroep);
+    vorm->addWidget(m_pMelding);
     vorm->addWidget(knoppen);
 }
 
+bool dlg_PaginaInstelling::MargesPassen() const {
+    QSizeF papier = m_Formaten.at(static_cast<std::size_t>(m_pFormaat->currentIndex()))
+                        .size(QPageSize::Millimeter);
+    if (m_pLiggend->isChecked())
+        papier.transpose();
+    return m_pLinks->value() + m_pRechts->value() < papier.width() &&
+           m_pBoven->value() + m_pOnder->value() < papier.height();
+}
+
 void dlg_PaginaInstelling::accept() {
+    // Margins that leave no room on the paper would not be taken by the
+    // printer: the dialog stays open and says why.
+    if (!MargesPassen()) {
+        m_pMelding->show();
+        return;
+    }
     m_Printer.setPageSize(m_Formaten.at(static_cast<std::size_t>(m_pFormaat->currentIndex())));
     m_Printer.setPageOrientation(m_pLiggend->isChecked() ? QPageLayout::Landscape
                                                          : QPageLayout::Portrait);

@@ -6,6 +6,7 @@
 
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QPrinter;
 class QRadioButton;
 
@@ -16,16 +17,23 @@ class QRadioButton;
 class dlg_PaginaInstelling : public QDialog {
 public:
     static constexpr const char* titel = "Pagina-instelling";
+    static constexpr const char* margesTeGroot =
+        "De marges laten geen ruimte op het gekozen papier.";
 
     explicit dlg_PaginaInstelling(QPrinter& printer, QWidget* parent = nullptr);
 
     QComboBox& Formaat() const { return *m_pFormaat; }
     QRadioButton& Staand() const { return *m_pStaand; }
     QRadioButton& Liggend() const { return *m_pLiggend; }
+    QDoubleSpinBox& Boven() const { return *m_pBoven; }
+    QDoubleSpinBox& Onder() const { return *m_pOnder; }
+    const QLabel& Melding() const { return *m_pMelding; }
 
     void accept() override;
 
 private:
+    bool MargesPassen() const;
+
     QPrinter& m_Printer;
     std::vector<QPageSize> m_Formaten;
     QComboBox* m_pFormaat;
@@ -35,4 +43,5 @@ private:
     QDoubleSpinBox* m_pRechts;
     QDoubleSpinBox* m_pBoven;
     QDoubleSpinBox* m_pOnder;
+    QLabel* m_pMelding;
 };

@@ -22,7 +22,10 @@ TEST(ProfielMaten, AutomaticXScaleDividesTheLineOverTheRoomLeft) {
         std::int32_t schaal;
     } cases[] = {
         {"the background's width", 30000, 1000, 0, 300},
-        {"an origin left of the background widens the room twice", 30000, 500, 0, 272},
+        {"an origin left of the background widens the room twice", 30000, 500, 0, 273},
+        // 19.6 rounded down to 19 would put the line's end past its room.
+        {"a scale between whole numbers is rounded up", 1000, 1000, 4900, 20},
+        {"a negative length the same way", -1000, 1000, 4900, -20},
         {"records take their width off the room", 30000, 1000, 5000, 600},
         {"records wider than the background leave the smallest room", 30, 1000, 20000, 3000},
         {"a line too short for a scale gets 1", 10, 1000, 0, 1},

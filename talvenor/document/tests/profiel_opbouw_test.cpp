@@ -152,8 +152,8 @@ TEST_F(ProfielOpbouw, TheAutomaticXScaleSpreadsTheLineOverTheWidthLeft) {
     const std::int32_t eersteBreedte =
         (*Profiel().GetLocatieRecords().begin())->GetBoundRect().width();
     const double beschikbaar = Achtergrond().width() - 2 * 400 - eersteBreedte;
-    // 500 m along the line.
-    EXPECT_EQ(Parameter(INI_X_AS_SCALE), std::int32_t(std::trunc(500000 * 100.0 / beschikbaar)));
+    // 500 m along the line, the scale rounded up so that it stays within the room.
+    EXPECT_EQ(Parameter(INI_X_AS_SCALE), std::int32_t(std::ceil(500000 * 100.0 / beschikbaar)));
 }
 
 TEST_F(ProfielOpbouw, WithoutProfileLocationsTheXScaleStaysAndNoRecordsAreMade) {

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -26,7 +28,7 @@ const platform::Rect gebied{0, 0, 20000, -20000};
 const platform::Rect layout{-1500, 0, 21500, -20000};
 
 struct Scale {
-    Scale() : schaal(gebied) {
+    explicit Scale(platform::Rect tekengebied = gebied) : schaal(tekengebied) {
         display().SetProfielSchaal(&schaal);
         platform::Rect rect = layout;
         component.setObj(kolom_weergave::set_tag::scaleRect, &rect);
@@ -106,6 +108,49 @@ TEST(YSchaalStap, LabelsInTheChosenUnitNegatedForHeights) {
     for (const auto& row : rows)
         EXPECT_EQ(y_schaal::Label(row.depth, row.unit, row.height), row.label)
             << row.depth << row.unit;
+    // A step that is a fraction of the unit gives the decimals it needs.
+    const struct {
+        std::int32_t depth;
+        std::int32_t step;
+        const char* unit;
+        bool height;
+        const char* label;
+    } fractions[] = {{300, 100, "m", false, "0.3"},   {300, 100, "m", true, "-0.3"},
+                     {-250, 50, "m", false, "-0.25"}, {1005, 5, "cm", false, "100.5"},
+                     {0, 200, "m", false, "0.0"},     {4000, 2000, "m", false, "4"}};
+    for (const auto& row : fractions)
+        EXPECT_EQ(y_schaal::Label(row.depth, row.unit, row.height, row.step), row.label)
+            << row.depth << row.unit << row.step;
+}
+
+// Only a range drawn that holds no more than one tick of the step gets a
+// finer one; a range of two ticks or more keeps the step it has.
+TEST(YSchaalWeergave, AShortRangeGetsAFinerStepWithLabelsAlongIt) {
+    const struct {
+        std::int32_t depth; // mm drawn
+        const char* unit;
+        std::vector<std::string> labels;
+    } rows[] = {
+        // 0.1 m would put the labels closer than their height at 1:100.
+        {600, "m", {"0.0", "0.2", "0.4", "0.6"}},
+        {600, "cm", {"0", "20", "40", "60"}},
+        {1500, "m", {"0", "1"}},
+        {20000, "m", {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9", "10",
+                      "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"}},
+    };
+    for (const auto& row : rows) {
+        Scale scale({0, 0, 20000, -row.depth});
+        scale.Set(kzlClass_YSchaalWeergave::hoogteOfDiepte, 0);
+        std::string unit = row.unit;
+        scale.component.setObj(kzlClass_YSchaalWeergave::eenheidInstelling, &unit);
+        scale.Set(kzlClass_YSchaalWeergave::stapgrootte, 100000); // 1 m
+        scale.Rebuild();
+        std::vector<std::string> binnen;
+        for (const auto& streep : scale.display().GetStrepen())
+            if (streep->GetY() <= 0 && streep->GetY() >= -row.depth)
+                binnen.push_back(streep->GetLabel());
+        EXPECT_EQ(binnen, row.labels) << row.depth << row.unit;
+    }
 }
 
 TEST(YSchaalWeergave, TrueStepGivesTicksEveryTwoMetresOverTheVisibleRange) {

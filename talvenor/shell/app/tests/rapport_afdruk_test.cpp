@@ -104,6 +104,22 @@ std::vector<PdfPagina> LeesPdf(const testsupport::TemporaryFolder& map,
     return paginas;
 }
 
+// The words of a page that run into another, as "a over b".
+std::vector<std::string> Overlappend(const PdfPagina& pagina) {
+    std::vector<std::string> overlappend;
+    const std::vector<PdfWoord>& woorden = pagina.woorden;
+    for (std::size_t i = 0; i < woorden.size(); ++i)
+        for (std::size_t j = i + 1; j < woorden.size(); ++j) {
+            const PdfWoord& a = woorden[i];
+            const PdfWoord& b = woorden[j];
+            const double breed = std::min(a.rechts, b.rechts) - std::max(a.links, b.links);
+            const double hoog = std::min(a.onder, b.onder) - std::max(a.boven, b.boven);
+            if (breed > 0.5 && hoog > 0.5)
+                overlappend.push_back(a.tekst + " over " + b.tekst);
+        }
+    return overlappend;
+}
+
 // What Qt reports while it lives, instead of writing it to the terminal.
 class QtMeldingen {
 public:
@@ -271,16 +287,8 @@ TEST_F(RapportAfdrukTest, TheSampleBoreholeReportPrintsItsWholePageWithDepthsInC
 
     // No word runs into another: the titles of the samples' table are wider
     // than its columns of short values.
-    const std::vector<PdfWoord>& woorden = rapport[0].woorden;
-    ASSERT_FALSE(woorden.empty());
-    for (std::size_t i = 0; i < woorden.size(); ++i)
-        for (std::size_t j = i + 1; j < woorden.size(); ++j) {
-            const PdfWoord& a = woorden[i];
-            const PdfWoord& b = woorden[j];
-            const double breed = std::min(a.rechts, b.rechts) - std::max(a.links, b.links);
-            const double hoog = std::min(a.onder, b.onder) - std::max(a.boven, b.boven);
-            EXPECT_FALSE(breed > 0.5 && hoog > 0.5) << a.tekst << " over " << b.tekst;
-        }
+    ASSERT_FALSE(rapport[0].woorden.empty());
+    EXPECT_EQ(Overlappend(rapport[0]), std::vector<std::string>{});
 
     // The preview shows the report on the same paper.
     ModalScript voorbeeld;
@@ -458,6 +466,29 @@ TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) 
     }
     for (const char* naam : {"B38E0123", "CPTU17.8 + 83BITE", "ANY ET AL OIL WELL #12"})
         EXPECT_NE(tekst.find(naam), std::string::npos) << naam << "\n" << tekst;
+}
+
+// The sample borehole and a well log on one line, printed on A4 landscape:
+// no word of a page runs into another, neither the columns' headings into
+// the depth axis's labels nor a location's name into the axis.
+TEST_F(RapportAfdrukTest, APrintedBoreholeAndWellProfileHasNoTextOverAnother) {
+    Start();
+    CChildFrame* frame = MaakBoring();
+    ASSERT_TRUE(frame);
+    VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
+    StelProfiellijnSamen();
+    ASSERT_EQ(frame->GetDocument()
+                  .GetProfielRoot()
+                  ->GetProfiel()
+                  ->GetProfiellijn()
+                  ->GetProfielLocaties()
+                  .GetCount(),
+              2u);
+    KiesA4Liggend();
+    const std::vector<PdfPagina> paginas = DrukAf("boring_en_put.pdf");
+    ASSERT_FALSE(paginas.empty());
+    for (const PdfPagina& pagina : paginas)
+        EXPECT_EQ(Overlappend(pagina), std::vector<std::string>{}) << pagina.tekst;
 }
 
 // Paper chosen in "Pagina-instelling" shows on the paper page: its width

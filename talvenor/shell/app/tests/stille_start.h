@@ -58,16 +58,18 @@ inline QProcessEnvironment StilleStartOmgeving(const testsupport::TemporaryFolde
 }
 
 // What a Python script with ezdxf gives for a drawing, which it finds as its
-// first argument.
+// first argument, before the further arguments given.
 struct EzdxfUitkomst {
     int code = -1;
     std::string uitvoer;
     std::string fouten;
 };
-inline EzdxfUitkomst VoerEzdxfUit(const std::string& script, const fs::path& dxf) {
+inline EzdxfUitkomst VoerEzdxfUit(const std::string& script, const fs::path& dxf,
+                                  const QStringList& verder = {}) {
     QProcess ezdxf;
-    ezdxf.start("/usr/bin/python3",
-                {"-c", QString::fromStdString(script), QString::fromStdString(dxf.string())});
+    ezdxf.start("/usr/bin/python3", QStringList{"-c", QString::fromStdString(script),
+                                                QString::fromStdString(dxf.string())} +
+                                        verder);
     EXPECT_TRUE(ezdxf.waitForFinished(60000));
     return {ezdxf.exitCode(), ezdxf.readAllStandardOutput().toStdString(),
             ezdxf.readAllStandardError().toStdString()};

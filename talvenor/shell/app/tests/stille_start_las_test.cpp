@@ -164,6 +164,78 @@ TEST_F(StilleStartLasTest, AFillValueThatIsNoNullLeavesTheScaleToTheBulk) {
     EXPECT_GT(spreiding("gevuld.las", true), 0.8 * schoon);
 }
 
+// Each curve of a public log (smooth, the SP within 100.214 to 100.662 mV)
+// gets a scale that holds its readings: the first and last label under its
+// name, read from the drawing, enclose every reading but a lone spike.
+TEST_F(StilleStartLasTest, TheScaleOfEachCurveHoldsItsReadings) {
+    const Uitkomst uitkomst = Lees(lasVeleCurven);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const struct {
+        const char* titel;
+        int kolom;
+        int buiten;
+    } curven[] = {
+        {"CALI (MM)", 1, 1}, // the one reading of 102.715 stands 0.8 beyond the others
+        {"GAMN (GAPI)", 4, 0},
+        {"NEUT (CPS)", 5, 0},
+        {"SP (MV)", 7, 0},
+    };
+    for (const auto& curve : curven) {
+        SCOPED_TRACE(curve.titel);
+        const EzdxfUitkomst meting = VoerEzdxfUit(
+            "import sys, ezdxf\n"
+            "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+            "t = next(e for e in T if e.dxf.text == sys.argv[2])\n"
+            "y, h = t.dxf.insert.y, t.dxf.height\n"
+            "s = sorted((e.dxf.insert.x, float(e.dxf.text)) for e in T\n"
+            "           if y < e.dxf.insert.y < y + 3 * h and\n"
+            "           e.dxf.text.lstrip('-').replace('.', '', 1).isdigit())\n"
+            "rows = open(sys.argv[3]).read().split('~A')[1].splitlines()[1:]\n"
+            "w = [float(r.split()[int(sys.argv[4])]) for r in rows if r.strip()]\n"
+            "print(s[0][1], s[-1][1], sum(1 for v in w if not s[0][1] <= v <= s[-1][1]))\n",
+            home.file("p.dxf"),
+            {curve.titel, QString::fromStdString(lasVeleCurven), QString::number(curve.kolom)});
+        ASSERT_EQ(meting.code, 0) << meting.fouten;
+        double begin = 0;
+        double eind = 0;
+        int buiten = -1;
+        std::istringstream(meting.uitvoer) >> begin >> eind >> buiten;
+        EXPECT_EQ(buiten, curve.buiten) << "scale " << begin << " to " << eind;
+    }
+}
+
+// A log shallower than a metre gets depths to read along its curve: the
+// depth axis labels at least three different depths within the height of
+// the curve (a label hangs a little below its tick).
+TEST_F(StilleStartLasTest, TheDepthAxisOfAShallowLogHasLabelsAlongItsData) {
+    std::ostringstream las;
+    las << "~V\n VERS. 2.0 :\n~W\n STRT.M 0.3 :\n STOP.M 0.6 :\n NULL. -999.25 :\n WELL. P1 :\n"
+           "~C\n DEPT.M :\n GR.GAPI :\n~A\n";
+    for (int i = 0; i <= 30; ++i)
+        las << 0.3 + i * 0.01 << ' ' << 60 + (i % 5) * 10 << '\n';
+    const Uitkomst uitkomst = Lees(home.write("ondiep.las", las.str()).string());
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const EzdxfUitkomst labels =
+        VoerEzdxfUit("import sys, ezdxf\n"
+                     "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+                     "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+                     "     abs(e.dxf.start.y - e.dxf.end.y) > 1e-6]\n"
+                     "lo = min(min(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
+                     "hi = max(max(e.dxf.start.y, e.dxf.end.y) for e in c)\n"
+                     "def getal(t):\n"
+                     "    try:\n"
+                     "        return float(t) == float(t)\n"
+                     "    except ValueError:\n"
+                     "        return False\n"
+                     "m = 0.05 * (hi - lo)\n"
+                     "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+                     "print(len({e.dxf.text for e in T if getal(e.dxf.text) and\n"
+                     "      lo - m <= e.dxf.get('align_point', e.dxf.insert).y <= hi + m}))\n",
+                     home.file("p.dxf"));
+    ASSERT_EQ(labels.code, 0) << labels.fouten;
+    EXPECT_GE(std::stoi(labels.uitvoer.empty() ? "0" : labels.uitvoer), 3) << labels.uitvoer;
+}
+
 // A deep log as the sample files have it: seven curves from 1570 to 1670 m
 // below a ground level of 0, under a long well name.
 const std::string diepeCurven = "~C\n DEPT.M :\n DT.US/M :\n RHOB.K/M3 :\n NPHI.V/V :\n"
