@@ -2,9 +2,10 @@
 // windows as the same borehole written with points.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
+#include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
 
 namespace {
@@ -38,6 +40,28 @@ private:
     void TestBody() override {}
 };
 
+// Presses the visible button of that text, its accelerator left out.
+void Druk(QWidget& venster, const char* tekst) {
+    for (QAbstractButton* knop : venster.findChildren<QAbstractButton*>())
+        if (knop->isVisible() && knop->text().remove('&') == QString::fromUtf8(tekst)) {
+            knop->click();
+            return;
+        }
+    ADD_FAILURE() << "no \"" << tekst << "\" in \"" << venster.windowTitle().toStdString() << "\"";
+}
+
+// "Volgende >" up to "Overige instellingen", then "Voltooien".
+void DoorDeWizard(QWidget* wizard) {
+    auto* paginas = wizard->findChild<QTabWidget*>();
+    ASSERT_TRUE(paginas);
+    while (paginas->tabText(paginas->currentIndex()) != QStringLiteral("Overige instellingen")) {
+        const int pagina = paginas->currentIndex();
+        Druk(*wizard, "Volgende >");
+        ASSERT_NE(paginas->currentIndex(), pagina);
+    }
+    Druk(*wizard, "Voltooien");
+}
+
 class Delvo3BoringVensterTest : public TalvenorVensterTest {
 protected:
     // The file in a new windowed profile as the README's first task goes:
@@ -46,9 +70,10 @@ protected:
     std::string TekenInVenster(const std::string& xml, const std::string& naam) {
         {
             // The XML template's reading window closes itself; the setup
-            // wizard is finished as it comes.
+            // wizard is gone through to "Voltooien", its paper page asking
+            // for the page setup.
             ModalScript script;
-            script.act([](QWidget*) {}).answer(platform::AnswerOk);
+            script.act([](QWidget*) {}).act(DoorDeWizard).answer(platform::AnswerOk);
             EXPECT_TRUE(Frame().NieuwProfielMetStarttekst("standaard,XML," + xml + ",x"));
             EXPECT_EQ(script.unusedSteps(), 0u);
         }
@@ -65,7 +90,16 @@ protected:
             EXPECT_EQ(script.unusedSteps(), 0u);
         }
         KiesCommando(view_commando::detailModus);
-        QApplication::processEvents();
+        // The view takes the new profile and its size up on its timers.
+        auto* view = qobject_cast<CTalvenorView*>(
+            Frame().GetActieveChildFrame()->GetTabWidget(CChildFrame::tabProfiel));
+        EXPECT_TRUE(view);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [view] {
+                return view && !view->IsTimerActief(CTalvenorView::timerNieuwProfiel) &&
+                       !view->IsTimerActief(CTalvenorView::timerNaResize);
+            },
+            60000));
         saveScreenshot(Frame(), naam);
 
         const fs::path dxf = folder.file(naam + ".dxf");

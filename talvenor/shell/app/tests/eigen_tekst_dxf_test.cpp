@@ -2,11 +2,11 @@
 // the DXF drawing of Talvenor's silent start and of its windows.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QFileDialog>
-#include <QPushButton>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -21,6 +21,7 @@
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
 #include "talvenor/shell/programma_database.h"
+#include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
 #include "tools/testsupport/run_program.h"
 
@@ -163,7 +164,16 @@ TEST_F(EigenTekstDxfTest, TheWindowsExportTheUnitsOwnText) {
         EXPECT_EQ(script.unusedSteps(), 0u);
     }
     KiesCommando(view_commando::detailModus);
-    QApplication::processEvents();
+    // The view takes the new profile and its size up on its timers.
+    auto* view = qobject_cast<CTalvenorView*>(
+        Frame().GetActieveChildFrame()->GetTabWidget(CChildFrame::tabProfiel));
+    EXPECT_TRUE(view);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [view] {
+            return view && !view->IsTimerActief(CTalvenorView::timerNieuwProfiel) &&
+                   !view->IsTimerActief(CTalvenorView::timerNaResize);
+        },
+        60000));
     saveScreenshot(Frame(), "talvenor_eigen_tekst");
 
     const fs::path dxf = folder.file("venster.dxf");
