@@ -41,7 +41,7 @@ private:
 };
 
 // Presses the visible button of that text, its accelerator left out.
-void Druk(QWidget& venster, const char* tekst) {
+void DrukWizardKnop(QWidget& venster, const char* tekst) {
     for (QAbstractButton* knop : venster.findChildren<QAbstractButton*>())
         if (knop->isVisible() && knop->text().remove('&') == QString::fromUtf8(tekst)) {
             knop->click();
@@ -56,10 +56,10 @@ void DoorDeWizard(QWidget* wizard) {
     ASSERT_TRUE(paginas);
     while (paginas->tabText(paginas->currentIndex()) != QStringLiteral("Overige instellingen")) {
         const int pagina = paginas->currentIndex();
-        Druk(*wizard, "Volgende >");
+        DrukWizardKnop(*wizard, "Volgende >");
         ASSERT_NE(paginas->currentIndex(), pagina);
     }
-    Druk(*wizard, "Voltooien");
+    DrukWizardKnop(*wizard, "Voltooien");
 }
 
 class Delvo3BoringVensterTest : public TalvenorVensterTest {
