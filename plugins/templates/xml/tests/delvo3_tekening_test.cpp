@@ -1,6 +1,6 @@
 // A borehole entered through Delvo3's windows and saved is drawn by Talvenor's
 // silent start as the same borehole written with points.
-#include "delvo3/ui/tests/typed_session.h"
+#include "delvo3/ui/tests/readme_borehole.h"
 
 #include "tools/testsupport/temporary_folder.h"
 
@@ -10,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -67,42 +65,12 @@ Tekening TekenStil(const std::string& xml) {
     return tekening;
 }
 
-class Delvo3Tekening : public delvo3::test::TypedValues {};
+class Delvo3Tekening : public delvo3::test::ReadmeBorehole {};
 
-// The README's borehole with its lithology, lithostratigraphy, a filter and
-// two samples, typed as a geologist types them; the header check writes the
-// numbers back with a decimal comma, the positive ones zero-filled.
 TEST_F(Delvo3Tekening, ABoreholeEnteredThroughTheWindowsDrawsAsTheSameWrittenWithPoints) {
-    auto venster = Start();
-    const std::string pad = NieuwBestand(*venster, "boring.xml");
-    Object(*venster, "B38E0123", "XCO=155000 YCO=463000 MA=1.25 OD=3.75");
-    Kolom(*venster, "Lithologie", "VELD", "");
-    Laag(*venster, "0.8", "GS=Z ZM=ZMF");
-    Laag(*venster, "3,25", "GS=K");
-    KiesKolom(*venster, "Lithostratigrafie");
-    Laag(*venster, "1", "FORM=BX");
-    Laag(*venster, "3.5", "FORM=KR");
-    Kolom(*venster, "Filters", "1", "BPB=-0.4");
-    Laag(*venster, "2", "CMP=STB");
-    Laag(*venster, "3", "CMP=FLT");
-    KiesKolom(*venster, "Monsters");
-    Laag(*venster, "0.5", "MBD=0.3 MNR='M1-1' MTP=GER");
-    Laag(*venster, "1.5", "MBD=1.2 MNR='M1-2' MTP=ONG");
-    venster->OnFileSave();
-    EXPECT_TRUE(Meldingen().empty()) << delvo3::test::Samen(Meldingen());
-
-    // Every number the check wrote back, and the same with a point.
-    const std::vector<std::pair<std::string, std::string>> getallen{
-        {">1,25<", ">1.25<"},   {">003,750<", ">3.75<"}, {">-0,4<", ">-0.4<"},
-        {">000,300<", ">0.3<"}, {">001,200<", ">1.2<"},
-    };
-    std::string punten = TemporaryFolder::read(pad);
-    for (const auto& [komma, punt] : getallen) {
-        const std::size_t plaats = punten.find(komma);
-        ASSERT_NE(plaats, std::string::npos) << komma << " in\n" << punten;
-        punten.replace(plaats, komma.size(), punt);
-    }
-    const std::string puntPad = map.write("punten.xml", punten).string();
+    const std::string pad = TypEnBewaar();
+    const std::string puntPad = MetPunten(pad);
+    ASSERT_FALSE(HasFailure());
 
     const Tekening zoalsGeschreven = TekenStil(pad);
     const Tekening metPunten = TekenStil(puntPad);
