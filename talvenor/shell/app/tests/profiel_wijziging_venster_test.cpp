@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
@@ -15,6 +18,7 @@
 
 #include "platform/ui/testing/modal_script.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
@@ -166,6 +170,19 @@ protected:
         QApplication::processEvents();
         EXPECT_EQ(script.unusedSteps(), 0u);
     }
+    // Profiel > "Profielinstellingen": the action on the sheet, then Annuleren.
+    void AnnuleerProfielinstellingen(const std::function<void(QWidget&)>& actie) {
+        ModalScript script;
+        script.act([&actie](QWidget* venster) {
+            EXPECT_EQ(venster->windowTitle(), "Profielinstellingen");
+            actie(*venster);
+            venster->findChild<QPushButton*>(QString::number(wiz_SetupWizzard::annulerenId))
+                ->click();
+        });
+        Frame().UpdateCommandos();
+        Frame().GetCommando(d::profielInstellingen)->trigger();
+        EXPECT_EQ(script.unusedSteps(), 0u);
+    }
     void Opslaan() {
         Frame().UpdateCommandos();
         Frame().GetCommando(c::opslaan)->trigger();
@@ -203,16 +220,32 @@ TEST_F(ProfielWijzigingTest, CancelledProfileSettingsLeaveTheSavedProfileAsItWas
     }
     Opslaan();
     const std::string voor = testsupport::TemporaryFolder::read(bestand);
-    ModalScript script;
-    script.act([](QWidget* venster) {
-        EXPECT_EQ(venster->windowTitle(), "Profielinstellingen");
-        venster->findChild<QPushButton*>(QString::number(wiz_SetupWizzard::annulerenId))->click();
-    });
-    Frame().UpdateCommandos();
-    Frame().GetCommando(d::profielInstellingen)->trigger();
-    EXPECT_EQ(script.unusedSteps(), 0u);
+    AnnuleerProfielinstellingen([](QWidget&) {});
     QTest::qWait(300);
     Opslaan();
+    const std::string na = testsupport::TemporaryFolder::read(bestand);
+    EXPECT_TRUE(na == voor) << Verschil(voor, na);
+}
+
+// The paper page writes its values as the user leaves it: a cancel after
+// that still leaves the profile as it was.
+TEST_F(ProfielWijzigingTest, APageLeftBeforeTheCancelLeavesTheSavedProfileAsItWas) {
+    Start();
+    CChildFrame* nieuw = MaakProfiel();
+    ASSERT_TRUE(nieuw);
+    const fs::path bestand = folder.file("sondering.tlv");
+    ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
+    const std::string voor = testsupport::TemporaryFolder::read(bestand);
+    AnnuleerProfielinstellingen([](QWidget& venster) {
+        auto* tabs = venster.findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs && tabs->count() > 1);
+        ASSERT_EQ(tabs->currentIndex(), 0);
+        venster.findChild<QRadioButton*>(QString::number(wiz_SetupDlg1::eigenFormaatId))->click();
+        venster.findChild<QLineEdit*>(QString::number(wiz_SetupDlg1::breedteId))->setText("300");
+        tabs->setCurrentIndex(1);
+        EXPECT_EQ(tabs->currentIndex(), 1);
+    });
+    ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
     const std::string na = testsupport::TemporaryFolder::read(bestand);
     EXPECT_TRUE(na == voor) << Verschil(voor, na);
 }
