@@ -504,6 +504,13 @@ void kzlClass_DocIni::BerekenRects(int) {
 void kzlClass_DocIni::Kopieer(const kzlClass_DocIni& bron) {
     if (&bron == this)
         return;
+    KopieerInstellingen(bron);
+    SetBoorstaatTemplate(bron.m_pBoorstaatTemplate.get());
+}
+
+void kzlClass_DocIni::KopieerInstellingen(const kzlClass_DocIni& bron) {
+    if (&bron == this)
+        return;
     m_Naam = bron.m_Naam;
     m_Omschrijving = bron.m_Omschrijving;
     m_Waarden = bron.m_Waarden;
@@ -519,7 +526,6 @@ void kzlClass_DocIni::Kopieer(const kzlClass_DocIni& bron) {
     m_ComponentParameterLijsten = bron.m_ComponentParameterLijsten;
     m_OuterRect = bron.m_OuterRect;
     m_InnerRect = bron.m_InnerRect;
-    SetBoorstaatTemplate(bron.m_pBoorstaatTemplate.get());
 }
 
 void kzlClass_DocIni::Serialize(platform::Archive& archive) {

@@ -202,6 +202,8 @@ public:
 
     // Makes this a copy of the source, the report template through its XML text.
     void Kopieer(const kzlClass_DocIni& bron);
+    // The same but for the report template, which stays the object it is.
+    void KopieerInstellingen(const kzlClass_DocIni& bron);
 
     // The document record, written as "VERSION=10" and read from "VERSION=5"
     // on. A record that cannot be read resets the settings to their defaults

@@ -464,6 +464,9 @@ bool CTalvenorDoc::OnSaveDocument(const std::filesystem::path& pad) {
                 std::string(), platform::Icon::Error);
         return false;
     }
+    // Drawing leaves its marks in the objects the file stores: a save holds
+    // the drawn profile, whenever the screen last painted it.
+    UpdateAllViews(talvenor_doc_hint::opslaan);
     try {
         platform::Archive archive = platform::Archive::storeToBuffer();
         Serialize(archive);

@@ -43,6 +43,7 @@ inline constexpr int rapportMeerdereLocaties = 32847;
 namespace talvenor_doc_hint {
 inline constexpr std::intptr_t nieuwProfiel = 2; // new profile, loaded or locations added
 inline constexpr std::intptr_t locatiekaart = 3; // after the location-map overview
+inline constexpr std::intptr_t opslaan = 5;      // the file is about to be written
 } // namespace talvenor_doc_hint
 
 // Talvenor's document: one profile with the location map an import template

@@ -16,6 +16,7 @@
 #include "talvenor/dialogs/wizard/wiz_setup_dlg5.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg6.h"
 #include "talvenor/dialogs/wizard/wiz_setup_header.h"
+#include "talvenor/document/doc_ini.h"
 
 wiz_SetupWizzard::wiz_SetupWizzard(const SetupWizardOpdracht& opdracht, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -95,6 +96,8 @@ void wiz_SetupWizzard::SetPrinter(PrinterToegang printer) {
 bool wiz_SetupWizzard::PreparePages() {
     if (!m_Opdracht.instellingen)
         return false;
+    m_pBewaard = std::make_unique<kzlClass_DocIni>();
+    m_pBewaard->KopieerInstellingen(*m_Opdracht.instellingen);
     m_Paginas = BereidPaginasVoor(*m_Opdracht.instellingen, m_Opdracht.nieuwProfiel);
     const auto toegestaan = [this](const wiz_Pagina* pagina) {
         if (pagina == m_pPapier)
@@ -215,6 +218,8 @@ bool wiz_SetupWizzard::OnVoltooien() {
 void wiz_SetupWizzard::reject() {
     if (m_pKoppelingStand)
         m_pKoppelingStand->Herstel();
+    if (m_pBewaard)
+        m_Opdracht.instellingen->KopieerInstellingen(*m_pBewaard);
     QDialog::reject();
 }
 

@@ -102,6 +102,9 @@ private:
     bool m_bStil = false;
     // The links before the link pages changed them, put back on Cancel.
     std::unique_ptr<KoppelingStand> m_pKoppelingStand;
+    // The settings before the sheet prepared its pages and the pages wrote
+    // into them as the user left them, put back on Cancel.
+    std::unique_ptr<kzlClass_DocIni> m_pBewaard;
 };
 
 // The host's wizard seam: a wiz_SetupWizzard over the main window, silent

@@ -172,6 +172,11 @@ void CChildFrame::ZetActiefDocument(CTalvenorDoc& document) {
 }
 
 void CChildFrame::UpdateAllViews(std::intptr_t hint, kzlClass_Object* object) {
+    // The profile tab draws what the file stores.
+    if (hint == talvenor_doc_hint::opslaan) {
+        m_pProfielView->TekeningBijwerken();
+        return;
+    }
     m_pProfielView->OnUpdate(hint, object);
     m_p3DView->OnUpdate(hint, object);
     m_pEnkeleView->OnUpdate(hint, object);

@@ -417,6 +417,20 @@ void CTalvenorView::HerstelDetail() {
     InvalideerAlles();
 }
 
+void CTalvenorView::TekeningBijwerken() {
+    if (IsTimerActief(timerNieuwProfiel))
+        OnTimer(timerNieuwProfiel);
+    HerstelDetail();
+    // No draft for a resize the screen has not drawn yet.
+    m_bResized = false;
+    QImage beeld(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QPainter painter(&beeld);
+    platform::PainterDeviceContext dc(painter);
+    OnPrepareDC(dc);
+    m_rectUpdate = {};
+    OnDraw(dc);
+}
+
 bool CTalvenorView::ExportDXF(const std::string& bestand) {
     // The drawing holds the profile as it is, not the draft of a resize.
     HerstelDetail();

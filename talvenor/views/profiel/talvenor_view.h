@@ -78,6 +78,10 @@ public:
     void MaakAchtergrond();
     // Draws the profile into a DXF drawing; false when the file was not written.
     bool ExportDXF(const std::string& bestand);
+    // Before the document is written: the pending first drawing and the
+    // detail of a resize draft are done now, and the drawing is made once
+    // off screen, so that the file holds what any later paint leaves.
+    void TekeningBijwerken();
     // Prepares a context for the view: the mapping of the paper at the zoom.
     void OnPrepareDC(platform::DeviceContext& dc) const;
     virtual void OnDraw(platform::DeviceContext& dc);

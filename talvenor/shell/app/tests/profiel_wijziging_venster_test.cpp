@@ -2,9 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -13,6 +18,7 @@
 
 #include "platform/ui/testing/modal_script.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
@@ -24,6 +30,7 @@
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
 #include "talvenor/shell/panels/bitmap_tree_ctrl.h"
 #include "talvenor/shell/panels/profiel_verkenner.h"
+#include "talvenor/views/profiel/view_commandos.h"
 #include "tools/testsupport/temporary_folder.h"
 
 namespace {
@@ -47,6 +54,92 @@ private:
     std::ostringstream m_Tekst;
     std::streambuf* m_pOud;
 };
+
+bool Leesbaar(char teken) {
+    return teken >= ' ' && teken <= '~';
+}
+
+// Bytes as text: printable characters as they stand, others as \xNN.
+std::string AlsTekst(const std::string& bytes, std::size_t van, std::size_t tot) {
+    std::string tekst;
+    for (std::size_t i = van; i < std::min(tot, bytes.size()); ++i) {
+        if (Leesbaar(bytes[i])) {
+            tekst += bytes[i];
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(bytes[i]));
+            tekst += hex;
+        }
+    }
+    return tekst;
+}
+
+// The last text of four or more printable characters before a place: the
+// field the change lies in.
+std::string TekstErvoor(const std::string& bytes, std::size_t plaats) {
+    std::size_t eind = std::min(plaats, bytes.size());
+    while (eind > 0) {
+        std::size_t begin = eind;
+        while (begin > 0 && Leesbaar(bytes[begin - 1]))
+            --begin;
+        if (eind - begin >= 4)
+            return bytes.substr(begin, std::min<std::size_t>(eind - begin, 60));
+        eind = begin > 0 ? begin - 1 : 0;
+    }
+    return "";
+}
+
+// One stretch where two files differ, with the bytes before it and the
+// last text before it: the field the change lies in.
+std::string Stretch(const std::string& voor, const std::string& na, std::size_t begin,
+                    std::size_t eindVoor, std::size_t eindNa) {
+    constexpr std::size_t ruimte = 16;
+    constexpr std::size_t hoogstens = 160;
+    const std::size_t van = begin > ruimte ? begin - ruimte : 0;
+    const auto deel = [&](const std::string& bytes, std::size_t eind) {
+        return AlsTekst(bytes, van, begin) + " [" +
+               AlsTekst(bytes, begin, std::min(eind, begin + hoogstens)) +
+               (eind - begin > hoogstens ? "..." : "") + "]";
+    };
+    return "at byte " + std::to_string(begin) + ", after \"" + TekstErvoor(voor, begin) +
+           "\"\n    first:  " + deel(voor, eindVoor) + "\n    second: " + deel(na, eindNa) + "\n";
+}
+
+// Where a file saved twice differs, as a reader can follow it: files of one
+// size stretch by stretch, others from their first difference to their
+// common end.
+std::string Verschil(const std::string& voor, const std::string& na) {
+    if (voor == na)
+        return "";
+    std::string tekst =
+        "sizes " + std::to_string(voor.size()) + " and " + std::to_string(na.size()) + "\n";
+    if (voor.size() != na.size()) {
+        std::size_t begin = 0;
+        while (begin < voor.size() && begin < na.size() && voor[begin] == na[begin])
+            ++begin;
+        std::size_t staart = 0;
+        while (staart < voor.size() - begin && staart < na.size() - begin &&
+               voor[voor.size() - 1 - staart] == na[na.size() - 1 - staart])
+            ++staart;
+        return tekst + Stretch(voor, na, begin, voor.size() - staart, na.size() - staart);
+    }
+    // Differences closer than this make one stretch.
+    constexpr std::size_t tussenruimte = 8;
+    constexpr int getoond = 8;
+    int stukken = 0;
+    for (std::size_t i = 0; i < voor.size(); ++i) {
+        if (voor[i] == na[i])
+            continue;
+        std::size_t eind = i + 1;
+        for (std::size_t j = eind; j < voor.size() && j < eind + tussenruimte; ++j)
+            if (voor[j] != na[j])
+                eind = j + 1;
+        if (++stukken <= getoond)
+            tekst += Stretch(voor, na, i, eind, eind);
+        i = eind;
+    }
+    return tekst + std::to_string(stukken) + " stretches differ\n";
+}
 
 // Dialogs that change the profile's objects, driven from the menus: what
 // the windows and the profile still hold stays valid.
@@ -75,6 +168,19 @@ protected:
         ASSERT_TRUE(samenstellen->isEnabled());
         samenstellen->trigger();
         QApplication::processEvents();
+        EXPECT_EQ(script.unusedSteps(), 0u);
+    }
+    // Profiel > "Profielinstellingen": the action on the sheet, then Annuleren.
+    void AnnuleerProfielinstellingen(const std::function<void(QWidget&)>& actie) {
+        ModalScript script;
+        script.act([&actie](QWidget* venster) {
+            EXPECT_EQ(venster->windowTitle(), "Profielinstellingen");
+            actie(*venster);
+            venster->findChild<QPushButton*>(QString::number(wiz_SetupWizzard::annulerenId))
+                ->click();
+        });
+        Frame().UpdateCommandos();
+        Frame().GetCommando(d::profielInstellingen)->trigger();
         EXPECT_EQ(script.unusedSteps(), 0u);
     }
     void Opslaan() {
@@ -114,17 +220,64 @@ TEST_F(ProfielWijzigingTest, CancelledProfileSettingsLeaveTheSavedProfileAsItWas
     }
     Opslaan();
     const std::string voor = testsupport::TemporaryFolder::read(bestand);
-    ModalScript script;
-    script.act([](QWidget* venster) {
-        EXPECT_EQ(venster->windowTitle(), "Profielinstellingen");
-        venster->findChild<QPushButton*>(QString::number(wiz_SetupWizzard::annulerenId))->click();
-    });
-    Frame().UpdateCommandos();
-    Frame().GetCommando(d::profielInstellingen)->trigger();
-    EXPECT_EQ(script.unusedSteps(), 0u);
+    AnnuleerProfielinstellingen([](QWidget&) {});
     QTest::qWait(300);
     Opslaan();
-    EXPECT_TRUE(testsupport::TemporaryFolder::read(bestand) == voor);
+    const std::string na = testsupport::TemporaryFolder::read(bestand);
+    EXPECT_TRUE(na == voor) << Verschil(voor, na);
+}
+
+// The paper page writes its values as the user leaves it: a cancel after
+// that still leaves the profile as it was.
+TEST_F(ProfielWijzigingTest, APageLeftBeforeTheCancelLeavesTheSavedProfileAsItWas) {
+    Start();
+    CChildFrame* nieuw = MaakProfiel();
+    ASSERT_TRUE(nieuw);
+    const fs::path bestand = folder.file("sondering.tlv");
+    ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
+    const std::string voor = testsupport::TemporaryFolder::read(bestand);
+    AnnuleerProfielinstellingen([](QWidget& venster) {
+        auto* tabs = venster.findChild<QTabWidget*>();
+        ASSERT_TRUE(tabs && tabs->count() > 1);
+        ASSERT_EQ(tabs->currentIndex(), 0);
+        venster.findChild<QRadioButton*>(QString::number(wiz_SetupDlg1::eigenFormaatId))->click();
+        venster.findChild<QLineEdit*>(QString::number(wiz_SetupDlg1::breedteId))->setText("300");
+        tabs->setCurrentIndex(1);
+        EXPECT_EQ(tabs->currentIndex(), 1);
+    });
+    ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
+    const std::string na = testsupport::TemporaryFolder::read(bestand);
+    EXPECT_TRUE(na == voor) << Verschil(voor, na);
+}
+
+// A profile in detail mode, saved, opened again and saved at once, before
+// its window was first drawn: saved again while a resize draws a draft, and
+// after the draft, it writes the same file each time.
+TEST_F(ProfielWijzigingTest, DrawingTheProfileWindowLeavesTheSavedFileAsItWas) {
+    Start();
+    CChildFrame* nieuw = MaakProfiel();
+    ASSERT_TRUE(nieuw);
+    KiesCommando(view_commando::detailModus);
+    const fs::path bestand = folder.file("sondering.tlv");
+    ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
+    app.reset();
+
+    Start({"-o", bestand.string()});
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    CChildFrame& frame = *Frame().GetChildFrames().front();
+    Opslaan();
+    const std::string voor = testsupport::TemporaryFolder::read(bestand);
+    for (const QSize grootte : {QSize(500, 400), QSize(700, 500)}) {
+        frame.resize(grootte);
+        QTest::qWait(150);
+        Opslaan();
+        const std::string tijdensDraft = testsupport::TemporaryFolder::read(bestand);
+        EXPECT_TRUE(tijdensDraft == voor) << Verschil(voor, tijdensDraft);
+    }
+    QTest::qWait(700);
+    Opslaan();
+    const std::string na = testsupport::TemporaryFolder::read(bestand);
+    EXPECT_TRUE(na == voor) << Verschil(voor, na);
 }
 
 // The sounding under "Overige locaties", selected in the explorer, removed
