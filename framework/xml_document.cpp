@@ -53,6 +53,7 @@ void kzlClass_XMLDocument::Init() {
     m_CachedNode = Node();
     m_Document = platform::xml::Document();
     m_CachedXPath.clear();
+    forgetSingleNode();
 }
 
 bool kzlClass_XMLDocument::LoadXML(const std::string& xml, bool validate) {
@@ -67,6 +68,7 @@ bool kzlClass_XMLDocument::Loaded(bool loaded) {
     // Nodes of the earlier content are gone after any load, so is the cache.
     m_CachedNode = m_Document.node();
     m_CachedXPath.clear();
+    forgetSingleNode();
     if (loaded)
         return true;
     const platform::xml::ParseError& error = m_Document.parseError();
@@ -86,9 +88,27 @@ std::string kzlClass_XMLDocument::GetXML() const {
 Node kzlClass_XMLDocument::SelectNode(const std::string& xpath, std::string* errorText) {
     if (xpath == m_CachedXPath)
         return m_CachedNode;
-    try {
-        m_CachedNode = m_Document.node().selectSingleNode(xpath);
+    if (!m_SingleXPath.empty() && xpath == m_SingleXPath) {
+        m_CachedNode = m_SingleNode;
         m_CachedXPath = xpath;
+        return m_CachedNode;
+    }
+    if (const std::optional<Node> below = BelowSingleNode(xpath)) {
+        m_CachedNode = *below;
+        m_CachedXPath = xpath;
+        return m_CachedNode;
+    }
+    try {
+        // From the root, a positional step such as [position()=n] walks every
+        // sibling before it: the next steps start from the single node instead.
+        const NodeList nodes = m_Document.node().selectNodes(xpath);
+        m_CachedNode = nodes.empty() ? Node() : nodes.front();
+        m_CachedXPath = xpath;
+        // A union such as "A | B" does not go on as one path: "A | B/C" is not "(A | B)/C".
+        if (nodes.size() == 1 && xpath.find('|') == std::string::npos) {
+            m_SingleNode = m_CachedNode;
+            m_SingleXPath = xpath;
+        }
         return m_CachedNode;
     } catch (const platform::xml::Error& error) {
         Append(errorText, FormatComError(error));
@@ -100,6 +120,26 @@ Node kzlClass_XMLDocument::SelectNode(const std::string& xpath, std::string* err
     m_CachedNode = m_Document.node();
     m_CachedXPath.clear();
     return m_CachedNode;
+}
+
+// A node made may give the kept single node's XPath a second node.
+void kzlClass_XMLDocument::forgetSingleNode() {
+    m_SingleNode = Node();
+    m_SingleXPath.clear();
+}
+
+std::optional<Node> kzlClass_XMLDocument::BelowSingleNode(const std::string& xpath) const {
+    // "P/R" is R read from each node P selects; P selected one. Not "P//R".
+    const std::size_t length = m_SingleXPath.size();
+    if (length == 0 || xpath.size() <= length + 1 || xpath.compare(0, length, m_SingleXPath) != 0 ||
+        xpath[length] != '/' || xpath[length + 1] == '/')
+        return std::nullopt;
+    try {
+        return m_SingleNode.selectSingleNode(std::string_view(xpath).substr(length + 1));
+    } catch (const std::exception&) {
+        // Read from the root, which reports the failure as it always did.
+        return std::nullopt;
+    }
 }
 
 NodeList kzlClass_XMLDocument::SelectNodes(Node context, const std::string& xpath,
@@ -114,6 +154,7 @@ NodeList kzlClass_XMLDocument::SelectNodes(Node context, const std::string& xpat
 }
 
 Node kzlClass_XMLDocument::MakeNode(Node context, const std::string& path, bool alwaysNew) {
+    forgetSingleNode();
     try {
         std::string rest = path + "/";
         Node current = ContextOrDocument(context);
@@ -137,6 +178,7 @@ Node kzlClass_XMLDocument::MakeNode(Node context, const std::string& path, bool 
 }
 
 Node kzlClass_XMLDocument::CreateChild(const std::string& step, Node parent) {
+    forgetSingleNode();
     std::string name = TrimStr(step);
     std::string predicate;
     if (const auto open = name.find('['); open != std::string::npos) {

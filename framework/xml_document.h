@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
 
     // The first node the XPath selects in the document, or none. The last
     // XPath and its node are kept: the same XPath again gives the same node.
+    // So is the last XPath that selected exactly one node: an XPath that
+    // continues it with further steps is read from that node, not from the
+    // document's root (nodes made since drop it).
     platform::xml::Node SelectNode(const std::string& xpath, std::string* errorText);
     // The nodes the XPath selects below the context node (none: the document).
     platform::xml::NodeList SelectNodes(platform::xml::Node context, const std::string& xpath,
@@ -64,9 +68,15 @@ private:
     bool Loaded(bool loaded);
     platform::xml::Node ContextOrDocument(platform::xml::Node context) const;
     platform::xml::Node ContextOf(const std::string& contextXPath);
+    // The node of an XPath that continues the kept single node's XPath with
+    // further steps; none when it does not, or those steps fail.
+    std::optional<platform::xml::Node> BelowSingleNode(const std::string& xpath) const;
+    void forgetSingleNode();
 
     platform::MessageSink& m_Messages;
     platform::xml::Document m_Document;
     std::string m_CachedXPath;
     platform::xml::Node m_CachedNode;
+    std::string m_SingleXPath;
+    platform::xml::Node m_SingleNode;
 };

@@ -116,6 +116,44 @@ TEST_F(XmlDocumentHelper, SelectNodeKeepsTheLastXPathAndItsNode) {
     EXPECT_EQ(added, document.SelectNode("/a/b", nullptr));
 }
 
+// An XPath that goes on from the last one that selected a single node gives
+// what it gives from the root.
+TEST_F(XmlDocumentHelper, SelectNodeGoingOnFromAnEarlierXPathReadsLikeFromTheRoot) {
+    const struct {
+        const char* earlier;
+        const char* xpath;
+        const char* expected; // the selected node's "id" attribute, "" for none
+    } cases[] = {
+        {"/r/s[position()=2]", "/r/s[position()=2]/c", "c2"},
+        {"/r/s[position()=2]", "/r/s[position()=2]/c/../c", "c2"},
+        {"/r/s[position()=1]", "/r/s[position()=1]/c", ""},
+        // Several nodes: the first s has no c, the second has.
+        {"/r/s", "/r/s/c", "c2"},
+        // A union binds after the steps: its last part goes on, not the union.
+        {"/r/s[2] | /r/none", "/r/s[2] | /r/none/c", "s2"},
+        // "//" below the node, not a path from the root.
+        {"/r/s[position()=2]", "/r/s[position()=2]//d", "d2"},
+        {"/r/s[position()=2]", "/r/s[position()=2]/c[", "document"},
+    };
+    for (const auto& c : cases) {
+        load("<r><d id=\"d0\"/><s id=\"s1\"/><s id=\"s2\"><c id=\"c2\"><d id=\"d2\"/></c></s></r>");
+        document.SelectNode(c.earlier, nullptr);
+        const Node node = document.SelectNode(c.xpath, nullptr);
+        const std::string id = !node ? ""
+                               : node.kind() == NodeKind::Document
+                                   ? "document"
+                                   : node.attribute("id").value().value_or("");
+        EXPECT_EQ(c.expected, id) << c.earlier << " then " << c.xpath;
+    }
+}
+
+TEST_F(XmlDocumentHelper, SelectNodeGoesOnFromTheRootOnceANodeIsMade) {
+    load("<r><t/></r>");
+    const Node r = document.SelectNode("/r/t", nullptr).parent();
+    const Node made = document.MakeNode(r, "t/c", true);
+    EXPECT_EQ(made, document.SelectNode("/r/t/c", nullptr));
+}
+
 TEST_F(XmlDocumentHelper, AFailedSelectionGivesTheDocumentAndIsNotCached) {
     load("<a><b/></a>");
     const Node b = document.SelectNode("/a/b", nullptr);
