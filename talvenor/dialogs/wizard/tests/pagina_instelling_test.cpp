@@ -27,6 +27,7 @@ TEST_F(PaginaInstellingTest, MarginsThatLeaveNoRoomOnThePaperAreRefusedWithTheRe
 
     dialoog.accept();
     EXPECT_NE(dialoog.result(), QDialog::Accepted);
+    saveScreenshot(dialoog, "pagina_instelling_marges_te_groot");
     EXPECT_FALSE(dialoog.Melding().isHidden());
     EXPECT_EQ(dialoog.Melding().text(), QString::fromUtf8(dlg_PaginaInstelling::margesTeGroot));
     EXPECT_EQ(printer.pageLayout().margins(QPageLayout::Millimeter), voor);
