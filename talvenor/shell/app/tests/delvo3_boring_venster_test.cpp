@@ -2,20 +2,14 @@
 // windows as the same borehole written with points.
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTest>
 #include <filesystem>
 #include <string>
 
 #include "delvo3/ui/tests/readme_borehole.h"
-#include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
-#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/tests/profiel_export_venster_test.h"
 #include "talvenor/shell/app/tests/stille_start.h"
-#include "talvenor/shell/app/tests/talvenor_venster_test.h"
-#include "talvenor/views/profiel/talvenor_view.h"
-#include "talvenor/views/profiel/view_commandos.h"
 
 namespace {
 
@@ -62,7 +56,7 @@ void DoorDeWizard(QWidget* wizard) {
     DrukWizardKnop(*wizard, "Voltooien");
 }
 
-class Delvo3BoringVensterTest : public TalvenorVensterTest {
+class Delvo3BoringVensterTest : public ProfielExportVensterTest {
 protected:
     // The file in a new windowed profile as the README's first task goes:
     // its line composed with "<<", drawn in detail, exported through
@@ -77,41 +71,9 @@ protected:
             EXPECT_TRUE(Frame().NieuwProfielMetStarttekst("standaard,XML," + xml + ",x"));
             EXPECT_EQ(script.unusedSteps(), 0u);
         }
-        {
-            using Dlg = dlg_ProfiellijnSamenstellen;
-            ModalScript script;
-            script.act([](QWidget* venster) {
-                auto* dialoog = dynamic_cast<Dlg*>(venster);
-                ASSERT_TRUE(dialoog);
-                dialoog->GetKnop(Dlg::allesNaarProfielId).click();
-                dialoog->GetKnop(Dlg::okId).click();
-            });
-            KiesCommando(talvenor_doc_command::profiellijnSamenstellen);
-            EXPECT_EQ(script.unusedSteps(), 0u);
-        }
-        KiesCommando(view_commando::detailModus);
-        // The view takes the new profile and its size up on its timers.
-        auto* view = qobject_cast<CTalvenorView*>(
-            Frame().GetActieveChildFrame()->GetTabWidget(CChildFrame::tabProfiel));
-        EXPECT_TRUE(view);
-        EXPECT_TRUE(QTest::qWaitFor(
-            [view] {
-                return view && !view->IsTimerActief(CTalvenorView::timerNieuwProfiel) &&
-                       !view->IsTimerActief(CTalvenorView::timerNaResize);
-            },
-            60000));
-        saveScreenshot(Frame(), naam);
-
+        ZetAllesOpDeLijnInDetail(naam);
         const fs::path dxf = folder.file(naam + ".dxf");
-        ModalScript script;
-        script.act([&dxf](QWidget* venster) {
-            auto* dialoog = qobject_cast<QFileDialog*>(venster);
-            ASSERT_TRUE(dialoog);
-            dialoog->selectFile(QString::fromStdString(dxf.string()));
-            static_cast<QDialog*>(dialoog)->accept();
-        });
-        KiesCommando(view_commando::exporteerDxf);
-        EXPECT_EQ(script.unusedSteps(), 0u);
+        ExporteerDxf(dxf);
         const stille_start::EzdxfUitkomst uitkomst =
             stille_start::VoerEzdxfUit(tekeningScript, dxf);
         EXPECT_EQ(uitkomst.code, 0) << uitkomst.fouten;

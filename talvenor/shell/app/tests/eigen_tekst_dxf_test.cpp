@@ -2,11 +2,9 @@
 // the DXF drawing of Talvenor's silent start and of its windows.
 #include <gtest/gtest.h>
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTest>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -16,13 +14,9 @@
 #include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/legenda_context.h"
 #include "rorudoz/ui/rorudoz_eenheid_weergave_dlg.h"
-#include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
-#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/tests/profiel_export_venster_test.h"
 #include "talvenor/shell/app/tests/stille_start.h"
-#include "talvenor/shell/app/tests/talvenor_venster_test.h"
 #include "talvenor/shell/programma_database.h"
-#include "talvenor/views/profiel/talvenor_view.h"
-#include "talvenor/views/profiel/view_commandos.h"
 #include "tools/testsupport/run_program.h"
 
 namespace {
@@ -65,7 +59,7 @@ std::string EigenTeksten(const fs::path& dxf) {
 // Lithostratigrafie column.
 constexpr const char* zoalsOpHetScherm = "270 True True\n";
 
-class EigenTekstDxfTest : public TalvenorVensterTest {
+class EigenTekstDxfTest : public ProfielExportVensterTest {
 protected:
     void SetUp() override {
         TalvenorVensterTest::SetUp();
@@ -151,43 +145,9 @@ TEST_F(EigenTekstDxfTest, TheWindowsExportTheUnitsOwnText) {
         script.act([](QWidget*) {}).answer(platform::AnswerOk);
         ASSERT_TRUE(Frame().NieuwProfielMetStarttekst(eigenTekstStart));
     }
-    {
-        using Dlg = dlg_ProfiellijnSamenstellen;
-        ModalScript script;
-        script.act([](QWidget* venster) {
-            auto* dialoog = dynamic_cast<Dlg*>(venster);
-            ASSERT_TRUE(dialoog);
-            dialoog->GetKnop(Dlg::allesNaarProfielId).click();
-            dialoog->GetKnop(Dlg::okId).click();
-        });
-        KiesCommando(talvenor_doc_command::profiellijnSamenstellen);
-        EXPECT_EQ(script.unusedSteps(), 0u);
-    }
-    KiesCommando(view_commando::detailModus);
-    // The view takes the new profile and its size up on its timers.
-    auto* view = qobject_cast<CTalvenorView*>(
-        Frame().GetActieveChildFrame()->GetTabWidget(CChildFrame::tabProfiel));
-    EXPECT_TRUE(view);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [view] {
-            return view && !view->IsTimerActief(CTalvenorView::timerNieuwProfiel) &&
-                   !view->IsTimerActief(CTalvenorView::timerNaResize);
-        },
-        60000));
-    saveScreenshot(Frame(), "talvenor_eigen_tekst");
-
+    ZetAllesOpDeLijnInDetail("talvenor_eigen_tekst");
     const fs::path dxf = folder.file("venster.dxf");
-    {
-        ModalScript script;
-        script.act([&dxf](QWidget* venster) {
-            auto* dialoog = qobject_cast<QFileDialog*>(venster);
-            ASSERT_TRUE(dialoog);
-            dialoog->selectFile(QString::fromStdString(dxf.string()));
-            static_cast<QDialog*>(dialoog)->accept();
-        });
-        KiesCommando(view_commando::exporteerDxf);
-        EXPECT_EQ(script.unusedSteps(), 0u);
-    }
+    ExporteerDxf(dxf);
     ASSERT_TRUE(fs::is_regular_file(dxf));
     EXPECT_EQ(EigenTeksten(dxf), zoalsOpHetScherm);
 }

@@ -119,18 +119,9 @@ protected:
     Uitkomst VoerMetBytes(const std::vector<std::string>& argumenten) {
         std::vector<std::string> woorden = {TALVENOR_PROGRAM};
         woorden.insert(woorden.end(), argumenten.begin(), argumenten.end());
-        std::vector<std::string> omgeving;
-        for (const QString& variabele : Omgeving().toStringList())
-            omgeving.push_back(variabele.toStdString());
-        const auto pointers = [](std::vector<std::string>& teksten) {
-            std::vector<char*> lijst;
-            for (std::string& tekst : teksten)
-                lijst.push_back(tekst.data());
-            lijst.push_back(nullptr);
-            return lijst;
-        };
-        std::vector<char*> argv = pointers(woorden);
-        std::vector<char*> envp = pointers(omgeving);
+        std::vector<std::string> omgeving = OmgevingsRegels();
+        std::vector<char*> argv = NulBeeindigd(woorden);
+        std::vector<char*> envp = NulBeeindigd(omgeving);
         const fs::path stderrBestand = home.file("stderr.txt");
         posix_spawn_file_actions_t acties;
         posix_spawn_file_actions_init(&acties);
@@ -152,6 +143,21 @@ protected:
             QString::fromStdString(testsupport::TemporaryFolder::read(stderrBestand));
         fs::remove(stderrBestand);
         return uitkomst;
+    }
+    // The environment as NAME=value lines, for a program started without Qt.
+    std::vector<std::string> OmgevingsRegels() const {
+        std::vector<std::string> regels;
+        for (const QString& variabele : Omgeving().toStringList())
+            regels.push_back(variabele.toStdString());
+        return regels;
+    }
+    // The texts as an argument or environment vector ends: with a null.
+    static std::vector<char*> NulBeeindigd(std::vector<std::string>& teksten) {
+        std::vector<char*> lijst;
+        for (std::string& tekst : teksten)
+            lijst.push_back(tekst.data());
+        lijst.push_back(nullptr);
+        return lijst;
     }
     QProcessEnvironment Omgeving() const {
         QProcessEnvironment omgeving = StilleStartOmgeving(home);

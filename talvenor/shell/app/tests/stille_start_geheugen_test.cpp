@@ -25,18 +25,9 @@ protected:
     std::uint64_t Piek(const std::string& template_, const std::string& bestand) {
         std::vector<std::string> woorden = {TALVENOR_PROGRAM, "-s", home.file("p.dxf").string(),
                                             "standaard," + template_ + "," + bestand + ",x"};
-        std::vector<std::string> omgeving;
-        for (const QString& variabele : Omgeving().toStringList())
-            omgeving.push_back(variabele.toStdString());
-        const auto pointers = [](std::vector<std::string>& teksten) {
-            std::vector<char*> lijst;
-            for (std::string& tekst : teksten)
-                lijst.push_back(tekst.data());
-            lijst.push_back(nullptr);
-            return lijst;
-        };
-        std::vector<char*> argv = pointers(woorden);
-        std::vector<char*> envp = pointers(omgeving);
+        std::vector<std::string> omgeving = OmgevingsRegels();
+        std::vector<char*> argv = NulBeeindigd(woorden);
+        std::vector<char*> envp = NulBeeindigd(omgeving);
         pid_t kind = 0;
         if (posix_spawn(&kind, argv.front(), nullptr, nullptr, argv.data(), envp.data()) != 0)
             return 0;
