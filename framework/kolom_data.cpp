@@ -155,7 +155,8 @@ void kzlClass_KolomData::MaakRecords() const {
     // The texts one after the other in one block, which the records share.
     auto blok = std::make_shared<std::string>();
     std::string rij;
-    tabel.RijTekst(0, rij);
+    if (tabel.GetAantal() > 0)
+        tabel.RijTekst(0, rij);
     blok->reserve((rij.size() + 8) * tabel.GetAantal());
     m_AttribuutWaarden.Reserve(m_AttribuutWaarden.GetCount() + tabel.GetAantal());
     for (std::size_t i = 0; i < tabel.GetAantal(); ++i) {
