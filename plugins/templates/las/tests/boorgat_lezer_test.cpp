@@ -55,8 +55,8 @@ protected:
     static std::string Records(const kzlClass_KolomData& column) {
         std::string text;
         for (const kzlClass_AttribuutWaarde* record : column.GetAttribuutWaarden())
-            text += "    " + std::to_string(record->GetCode()) + " " + record->GetWaardeTekst() +
-                    "\n";
+            text +=
+                "    " + std::to_string(record->GetCode()) + " " + record->GetWaardeTekst() + "\n";
         return text;
     }
 
@@ -287,27 +287,32 @@ TEST_F(BoorgatLezerTest, ReadingsAreHeldAsATableThatGivesTheRowsRecords) {
         std::string records;
     };
     const Case cases[] = {
-        {"short lines", "DEPT.M :\nGR.API :\nILD.OHMM :\nNPHI.V/V :\n",
-         "10 50 2 0.3\n10.5 60\n10.75\n11 70 3\n", {"GR", "ILD", "NPHI"},
+        {"short lines",
+         "DEPT.M :\nGR.API :\nILD.OHMM :\nNPHI.V/V :\n",
+         "10 50 2 0.3\n10.5 60\n10.75\n11 70 3\n",
+         {"GR", "ILD", "NPHI"},
          "    10000 GR=50.000 ILD=2.000 NPHI=0.300\n"
          "    10500 GR=60.000\n"
          "    10750 \n"
          "    11000 GR=70.000 ILD=3.000\n"},
-        {"a curve no line reaches", "DEPT.M :\nGR.API :\nILD.OHMM :\n", "10 50\n11 60\n",
+        {"a curve no line reaches",
+         "DEPT.M :\nGR.API :\nILD.OHMM :\n",
+         "10 50\n11 60\n",
          {"GR"},
          "    10000 GR=50.000\n"
          "    11000 GR=60.000\n"},
-        {"an unnamed curve between, a null and a text", "DEPT.M :\nGR.API :\n.OHMM :\nILD.OHMM :\n",
-         "10 -999.25 7 2\n11 x 8 -3.25\n", {"GR", "ILD"},
+        {"an unnamed curve between, a null and a text",
+         "DEPT.M :\nGR.API :\n.OHMM :\nILD.OHMM :\n",
+         "10 -999.25 7 2\n11 x 8 -3.25\n",
+         {"GR", "ILD"},
          "    10000 GR=-99999.000 ILD=2.000\n"
          "    11000 GR=-99999.000 ILD=-3.250\n"},
     };
     for (const Case& geval : cases) {
         SCOPED_TRACE(geval.name);
         const std::string well = std::string("P") + std::to_string(files + 1);
-        ASSERT_EQ(Read({Write("WELL. " + well + " :\nNULL. -999.25 :\n", geval.curves,
-                              geval.data)}),
-                  0);
+        ASSERT_EQ(
+            Read({Write("WELL. " + well + " :\nNULL. -999.25 :\n", geval.curves, geval.data)}), 0);
         kzlClass_KolomData& column = Column(well);
         const std::shared_ptr<const MeetTabel> table = column.GetMeetTabel();
         ASSERT_TRUE(table);
