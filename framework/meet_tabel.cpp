@@ -23,8 +23,9 @@ std::optional<std::int64_t> Duizendsten(double waarde) {
 } // namespace
 
 MeetTabel::MeetTabel(std::vector<std::int32_t> diepten, std::vector<double> waarden,
-                     std::vector<Curve> curven)
-    : m_Diepten(std::move(diepten)), m_Waarden(std::move(waarden)), m_Curven(std::move(curven)) {}
+                     std::vector<Curve> curven, std::vector<std::uint32_t> curvenPerRij)
+    : m_Diepten(std::move(diepten)), m_Waarden(std::move(waarden)), m_Curven(std::move(curven)),
+      m_CurvenPerRij(std::move(curvenPerRij)) {}
 
 std::optional<std::size_t> MeetTabel::Zoek(std::string_view naam) const {
     for (std::size_t i = 0; i < m_Curven.size(); ++i)
@@ -34,7 +35,8 @@ std::optional<std::size_t> MeetTabel::Zoek(std::string_view naam) const {
 }
 
 void MeetTabel::RijTekst(std::size_t rij, std::string& tekst) const {
-    for (std::size_t i = 0; i < m_Curven.size(); ++i) {
+    const std::size_t curven = m_CurvenPerRij.empty() ? m_Curven.size() : m_CurvenPerRij[rij];
+    for (std::size_t i = 0; i < curven; ++i) {
         if (i > 0)
             tekst += ' ';
         tekst += m_Curven[i].naam;

@@ -22,8 +22,11 @@ public:
         std::size_t begin = 0;
     };
 
+    // A row may name fewer curves than the table holds, as a short line of a
+    // well log does: then `curvenPerRij` holds, for every row, how many of the
+    // first curves it names; empty when every row names them all.
     MeetTabel(std::vector<std::int32_t> diepten, std::vector<double> waarden,
-              std::vector<Curve> curven);
+              std::vector<Curve> curven, std::vector<std::uint32_t> curvenPerRij = {});
 
     std::size_t GetAantal() const { return m_Diepten.size(); }
     const std::vector<std::int32_t>& GetDiepten() const { return m_Diepten; }
@@ -36,7 +39,7 @@ public:
     std::optional<std::size_t> Zoek(std::string_view naam) const;
 
     // The text of a row as the record of its depth holds it: "NAME=value"
-    // for each curve, a blank between, appended to `tekst`.
+    // for each curve the row names, a blank between, appended to `tekst`.
     void RijTekst(std::size_t rij, std::string& tekst) const;
 
     // The value with 3 decimals, as AppendDoubleToStr writes it.
@@ -48,4 +51,5 @@ private:
     std::vector<std::int32_t> m_Diepten;
     std::vector<double> m_Waarden;
     std::vector<Curve> m_Curven;
+    std::vector<std::uint32_t> m_CurvenPerRij;
 };

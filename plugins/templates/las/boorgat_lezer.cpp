@@ -9,6 +9,7 @@
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/common/tekenbereik.h"
 #include "plugins/templates/las/las_file.h"
+#include "plugins/templates/las/meet_tabel_bouwer.h"
 #include "talvenor/document/data_object.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/datainterpretatie.h"
@@ -302,6 +303,36 @@ std::string BuitenTekenbereik(const std::vector<std::string>& namen,
     return tekst;
 }
 
+// Whether the readings can be held as a table: a record text names each
+// curve as "NAME=value", which a name holding a blank or "=" makes ambiguous;
+// those are read from records as written.
+bool AlsTabel(const std::vector<std::string>& namen) {
+    return std::none_of(namen.begin(), namen.end(), [](const std::string& naam) {
+        return naam.find_first_of(" =") != std::string::npos;
+    });
+}
+
+// The curves beside the index that have a mnemonic, in order.
+std::vector<std::string> GenoemdeCurven(const std::vector<std::string>& namen) {
+    std::vector<std::string> genoemd;
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        if (i != indexKolom && !namen[i].empty())
+            genoemd.push_back(namen[i]);
+    return genoemd;
+}
+
+// A row as a record: its depth as the code and "NAME=value" for each value,
+// in the order of the named curves.
+void VoegRecordToe(kzlClass_KolomData& kolomData, std::int32_t diepte,
+                   const std::vector<std::string>& genoemd, const std::vector<double>& waarden) {
+    std::string tekst;
+    for (std::size_t i = 0; i < waarden.size(); ++i)
+        AppendCode(genoemd[i], DoubleToStr(waarden[i], 3), tekst, false);
+    auto record = std::make_unique<kzlClass_AttribuutWaarde>(diepte, tekst);
+    record->SetDataType(kolomData.GetDataType());
+    kolomData.AddAttribuut(std::move(record));
+}
+
 std::string Regels(const std::vector<std::string>& meldingen) {
     std::string tekst;
     for (const std::string& melding : meldingen)
@@ -512,12 +543,17 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
     Metingen metingen;
     metingen.geenGetal.assign(namen.size(), {});
     metingen.buitenBereik.assign(namen.size(), {});
+    const std::vector<std::string> genoemd = GenoemdeCurven(namen);
+    std::optional<MeetTabelBouwer> tabel;
+    if (AlsTabel(genoemd))
+        tabel.emplace(genoemd, std::size_t(las.GetData().GetAantalRijen()));
     // A row without a depth column stands at the depth of the row before.
     std::int32_t diepte = 0;
     int nummer = 0;
-    std::string tekst;
+    // The row's values of the named curves it reaches, in order.
+    std::vector<double> waarden;
     for (const kzlClass_LASRij rij : las.GetData().GetRijen()) {
-        tekst.clear();
+        waarden.clear();
         bool zonderDiepte = false;
         bool diepteBuitenBereik = false;
         bool gemeten = false;
@@ -546,7 +582,7 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
                 metingen.buitenBereik[i].Tel(*waarde);
             const bool meting = getal && *getal != nullWaarde && IsTekenbareWaarde(*getal);
             gemeten = gemeten || meting;
-            AppendCode(namen[i], DoubleToStr(meting ? *getal : ontbrekend, 3), tekst, false);
+            waarden.push_back(meting ? *getal : ontbrekend);
         }
         if (zonderDiepte)
             ++metingen.zonderDiepte;
@@ -556,12 +592,16 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
         metingen.metMeting = metingen.metMeting || gemeten;
         metingen.ondiepste = std::min(metingen.ondiepste.value_or(diepte), diepte);
         metingen.diepste = std::max(metingen.diepste.value_or(diepte), diepte);
-        auto record = std::make_unique<kzlClass_AttribuutWaarde>(diepte, tekst);
-        record->SetDataType(kolomData.GetDataType());
-        kolomData.AddAttribuut(std::move(record));
+        if (tabel)
+            tabel->Voeg(diepte, waarden);
+        else
+            VoegRecordToe(kolomData, diepte, genoemd, waarden);
         if (nummer++ % rijenPerVerversing == 0)
             m_pKader->Verversen();
     }
+    if (tabel)
+        if (std::shared_ptr<const MeetTabel> gelezen = tabel->Maak())
+            kolomData.ZetMeetTabel(std::move(gelezen));
     m_pKader->ZetTekst(ReadingFrame::veldActie, "");
     m_pKader->ZetTekst(ReadingFrame::veldDetail, "");
     m_pKader->Verversen();

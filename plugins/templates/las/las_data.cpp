@@ -147,20 +147,22 @@ bool kzlClass_LASData::Verpak(std::string_view waarde) {
         fout |= kCodes[static_cast<unsigned char>(teken)];
     if (fout & 0xF0)
         return false;
-    // The value's codes and the closing one, two to a byte.
-    const std::size_t codes = waarde.size() + 1;
     const auto code = [waarde](std::size_t at) {
-        return at < waarde.size() ? kCodes[static_cast<unsigned char>(waarde[at])] : kEinde;
+        return kCodes[static_cast<unsigned char>(waarde[at])];
     };
+    const std::size_t tekens = waarde.size();
     std::size_t at = 0;
     if (m_halveByte)
         m_waarden.back() =
             static_cast<char>(static_cast<unsigned char>(m_waarden.back()) | code(at++));
-    for (; at + 1 < codes; at += 2)
-        m_waarden.push_back(static_cast<char>(code(at) << 4 | code(at + 1)));
-    m_halveByte = at < codes;
-    if (m_halveByte)
-        m_waarden.push_back(static_cast<char>(code(at) << 4));
+    // The codes left and the closing one, two to a byte, written in place.
+    const std::size_t oud = m_waarden.size();
+    m_waarden.resize(oud + (tekens - at + 2) / 2);
+    char* uit = m_waarden.data() + oud;
+    for (; at + 1 < tekens; at += 2)
+        *uit++ = static_cast<char>(code(at) << 4 | code(at + 1));
+    m_halveByte = at == tekens;
+    *uit = static_cast<char>(m_halveByte ? kEinde << 4 : code(at) << 4 | kEinde);
     return true;
 }
 

@@ -47,6 +47,19 @@ protected:
     std::string closingLine;
     int files = 0;
 
+    // The column data of the well's location.
+    kzlClass_KolomData& Column(const std::string& well) {
+        return *map.ZoekLocatie(well)->GetKolomDataLijst().GetElements()[0];
+    }
+    // Its records, one line each: "    code text".
+    static std::string Records(const kzlClass_KolomData& column) {
+        std::string text;
+        for (const kzlClass_AttribuutWaarde* record : column.GetAttribuutWaarden())
+            text +=
+                "    " + std::to_string(record->GetCode()) + " " + record->GetWaardeTekst() + "\n";
+        return text;
+    }
+
     // The depth of the file's first record.
     std::int32_t FirstCode() const {
         return map.GetLocaties()
@@ -257,6 +270,69 @@ TEST_F(BoorgatLezerTest, ACurveWithoutAMnemonicStaysOutOfTheRecords) {
                          "  group BOORGATMETING\t\n"
                          "  BOORGATMETINGEN 1.1 0 | UNITS=\"GR:API\" | 1\n"
                          "    1000 GR=2.000\n");
+}
+
+// The readings stay a table of numbers, which the analog column draws from
+// in place; the records made from it when asked give each row's text as it
+// names its curves: a short line only its first, a line of a depth alone
+// none. A name
+// holding a blank could be misread in a record text: such a log keeps its
+// records as written.
+TEST_F(BoorgatLezerTest, ReadingsAreHeldAsATableThatGivesTheRowsRecords) {
+    struct Case {
+        const char* name;
+        std::string curves;
+        std::string data;
+        std::vector<std::string> tableCurves;
+        std::string records;
+    };
+    const Case cases[] = {
+        {"short lines",
+         "DEPT.M :\nGR.API :\nILD.OHMM :\nNPHI.V/V :\n",
+         "10 50 2 0.3\n10.5 60\n10.75\n11 70 3\n",
+         {"GR", "ILD", "NPHI"},
+         "    10000 GR=50.000 ILD=2.000 NPHI=0.300\n"
+         "    10500 GR=60.000\n"
+         "    10750 \n"
+         "    11000 GR=70.000 ILD=3.000\n"},
+        {"a curve no line reaches",
+         "DEPT.M :\nGR.API :\nILD.OHMM :\n",
+         "10 50\n11 60\n",
+         {"GR"},
+         "    10000 GR=50.000\n"
+         "    11000 GR=60.000\n"},
+        {"an unnamed curve between, a null and a text",
+         "DEPT.M :\nGR.API :\n.OHMM :\nILD.OHMM :\n",
+         "10 -999.25 7 2\n11 x 8 -3.25\n",
+         {"GR", "ILD"},
+         "    10000 GR=-99999.000 ILD=2.000\n"
+         "    11000 GR=-99999.000 ILD=-3.250\n"},
+    };
+    for (const Case& geval : cases) {
+        SCOPED_TRACE(geval.name);
+        const std::string well = std::string("P") + std::to_string(files + 1);
+        ASSERT_EQ(
+            Read({Write("WELL. " + well + " :\nNULL. -999.25 :\n", geval.curves, geval.data)}), 0);
+        kzlClass_KolomData& column = Column(well);
+        const std::shared_ptr<const MeetTabel> table = column.GetMeetTabel();
+        ASSERT_TRUE(table);
+        std::vector<std::string> names;
+        for (const MeetTabel::Curve& curve : table->GetCurven())
+            names.push_back(curve.naam);
+        EXPECT_EQ(names, geval.tableCurves);
+        EXPECT_EQ(Records(column), geval.records);
+    }
+
+    ASSERT_EQ(Read({folder()
+                        .write("komma.las",
+                               "~V\n VERS. 2.0 :\n WRAP. NO :\n DLM. COMMA :\n~W\n WELL. K1 :\n"
+                               "~C\n DEPT.M :\n GAMMA RAY.API :\n RAY.API :\n"
+                               "~A DEPT,GAMMA RAY,RAY\n10,50,7\n")
+                        .string()}),
+              0);
+    kzlClass_KolomData& column = Column("K1");
+    EXPECT_FALSE(column.GetMeetTabel());
+    EXPECT_EQ(Records(column), "    10000 GAMMA RAY=50.000 RAY=7.000\n");
 }
 
 TEST_F(BoorgatLezerTest, ColumnHeaderTakesTheValuesItsDefinitionNames) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -39,6 +40,20 @@ protected:
         return std::uint64_t(gebruik.ru_maxrss) * 1024;
     }
 
+    // The peak of a start over the large file beyond that over the small one
+    // is at most 1.5 times the large file.
+    void VerwachtBijBestand(const std::string& template_, const std::string& klein,
+                            const std::string& groot) {
+        const std::uint64_t kleinePiek = Piek(template_, klein);
+        ASSERT_GT(kleinePiek, 0u);
+        const std::uint64_t piek = Piek(template_, groot);
+        ASSERT_GT(piek, 0u);
+        const std::uint64_t bestand = fs::file_size(groot);
+        EXPECT_LE(piek - std::min(piek, kleinePiek), bestand * 3 / 2)
+            << "peak " << piek / 1024 << " KiB, small start " << kleinePiek / 1024 << " KiB, file "
+            << bestand / 1024 << " KiB";
+    }
+
     // The sounding's scans over and over, each time deeper, to about the size.
     std::string GroteSondering(std::size_t grootte) {
         const std::string tekst = testsupport::TemporaryFolder::read(gefBestand);
@@ -65,21 +80,44 @@ protected:
             }
         return home.write("groot.gef", uit).string();
     }
+
+    // The log's rows over and over to about the size, each a step deeper
+    // than the one before, their values as the log gives them.
+    std::string GrootLog(std::size_t grootte) {
+        const std::string tekst = testsupport::TemporaryFolder::read(lasBestand);
+        const std::size_t data = tekst.find('\n', tekst.find("~A")) + 1;
+        std::vector<std::string> rijen;
+        for (std::size_t begin = data; begin < tekst.size();) {
+            const std::size_t eind = std::min(tekst.find('\n', begin), tekst.size());
+            const std::string rij = tekst.substr(begin, eind - begin);
+            if (const std::size_t waarden = rij.find(' '); waarden != std::string::npos)
+                rijen.push_back(rij.substr(waarden) + "\n");
+            begin = eind + 1;
+        }
+        std::string uit = tekst.substr(0, data);
+        for (std::size_t stap = 0; uit.size() < grootte; ++stap) {
+            char getal[32];
+            uit.append(getal, std::to_chars(getal, getal + sizeof getal, 100 + stap * 0.125,
+                                            std::chars_format::fixed, 3)
+                                  .ptr);
+            uit += rijen[stap % rijen.size()];
+        }
+        return home.write("groot.las", uit).string();
+    }
 };
 
 TEST_F(StilleStartGeheugenTest, ALargeSoundingTakesLittleMoreThanItsFile) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizers' red zones and quarantine are part of the program's peak";
 #endif
-    const std::string groot = GroteSondering(std::size_t{8} << 20);
-    const std::uint64_t klein = Piek("Sondix", gefBestand);
-    ASSERT_GT(klein, 0u);
-    const std::uint64_t piek = Piek("Sondix", groot);
-    ASSERT_GT(piek, 0u);
-    const std::uint64_t bestand = fs::file_size(groot);
-    EXPECT_LE(piek - std::min(piek, klein), bestand * 3 / 2)
-        << "peak " << piek / 1024 << " KiB, small start " << klein / 1024 << " KiB, file "
-        << bestand / 1024 << " KiB";
+    VerwachtBijBestand("Sondix", gefBestand, GroteSondering(std::size_t{8} << 20));
+}
+
+TEST_F(StilleStartGeheugenTest, ALargeLogTakesLittleMoreThanItsFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' red zones and quarantine are part of the program's peak";
+#endif
+    VerwachtBijBestand("LAS", lasBestand, GrootLog(std::size_t{8} << 20));
 }
 
 } // namespace
