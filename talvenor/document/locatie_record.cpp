@@ -552,7 +552,8 @@ void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
         break;
     case orientatieHorizontaal: {
         const platform::Rect plek = LevelObjectnummer(target, y);
-        TextOut(plek.left, plek.top + m_ObjectnummerOphoging, m_Objectnummer);
+        TextOut(plek.left + m_ObjectnummerVerschuiving.cx, plek.top + m_ObjectnummerVerschuiving.cy,
+                m_Objectnummer);
         break;
     }
     case orientatieSchuinOmhoog:

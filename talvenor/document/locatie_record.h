@@ -113,9 +113,11 @@ public:
     void DrawTeksten(platform::DeviceContext* dc);
     // What those texts take, measured on the device without drawing.
     ObjectnummerTekst MeetTeksten(platform::DeviceContext* dc);
-    // How far a level object number stands above its own place, to keep
-    // clear of its neighbours' texts (the profile lays them out).
-    void SetObjectnummerOphoging(std::int32_t ophoging) { m_ObjectnummerOphoging = ophoging; }
+    // How far a level object number stands from its own place, to keep clear
+    // of its neighbours' texts (the profile lays them out).
+    void SetObjectnummerVerschuiving(platform::Size verschuiving) {
+        m_ObjectnummerVerschuiving = verschuiving;
+    }
 
 private:
     class Bouwer;
@@ -162,5 +164,5 @@ private:
     bool m_bHerberekenen = false;
     std::int32_t m_DetailModus = 0;
     kzlClass_Profiel* m_pProfiel = nullptr;
-    std::int32_t m_ObjectnummerOphoging = 0;
+    platform::Size m_ObjectnummerVerschuiving;
 };

@@ -9,7 +9,9 @@
 // The level object numbers of a profile's records laid out against each
 // other: each name that would run into a name placed before it (left to
 // right) or into another record's headings rises onto a line above them,
-// where it keeps its own horizontal place. Rectangles have y upwards.
+// where it keeps its own horizontal place. A name that would rise above the
+// sheet moves aside on its own line instead, when the background has room
+// there. Rectangles have y upwards.
 struct ObjectnummerTekst {
     // The record's headings and the room kept above them.
     platform::Rect koppen;
@@ -17,7 +19,15 @@ struct ObjectnummerTekst {
     std::optional<platform::Rect> naam;
 };
 
-// How far each name rises, in the order given; names kept apart by at least
+// Where names may stand: between the background's sides, below the sheet's top.
+struct ObjectnummerRuimte {
+    std::int32_t links = 0;
+    std::int32_t rechts = 0;
+    std::int32_t boven = 0;
+};
+
+// How far each name moves, in the order given; names kept apart by at least
 // `tussenruimte`.
-std::vector<std::int32_t> ObjectnummersIndelen(const std::vector<ObjectnummerTekst>& teksten,
-                                               std::int32_t tussenruimte);
+std::vector<platform::Size> ObjectnummersIndelen(const std::vector<ObjectnummerTekst>& teksten,
+                                                 std::int32_t tussenruimte,
+                                                 const ObjectnummerRuimte& ruimte);

@@ -364,10 +364,15 @@ void kzlClass_Profiel::DeelObjectnummersIn(platform::DeviceContext* dc) {
         record->SetDXF(m_pTekenDoel != nullptr);
         teksten.push_back(record->MeetTeksten(dc));
     }
-    const std::vector<std::int32_t> ophoging =
-        ObjectnummersIndelen(teksten, objectnummerTussenruimte);
-    for (std::size_t i = 0; i < ophoging.size(); ++i)
-        m_pLocatieRecords->GetElements()[i]->SetObjectnummerOphoging(ophoging[i]);
+    const platform::Rect achtergrond = GetAchtergrondRect();
+    const platform::Rect blad = m_pTekening ? m_pTekening->getBoundRect() : achtergrond;
+    const ObjectnummerRuimte ruimte{std::min(achtergrond.left, achtergrond.right),
+                                    std::max(achtergrond.left, achtergrond.right),
+                                    std::max(blad.top, blad.bottom)};
+    const std::vector<platform::Size> verschuiving =
+        ObjectnummersIndelen(teksten, objectnummerTussenruimte, ruimte);
+    for (std::size_t i = 0; i < verschuiving.size(); ++i)
+        m_pLocatieRecords->GetElements()[i]->SetObjectnummerVerschuiving(verschuiving[i]);
 }
 
 void kzlClass_Profiel::TekenAlles(platform::DeviceContext* dc, const SelectionList* selection) {

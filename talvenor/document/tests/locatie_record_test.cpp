@@ -318,7 +318,7 @@ TEST_F(LocatieRecordTest, AVerticalHeaderPushesTheObjectNumberAboveIt) {
 
 // What the record measures for its texts is where it draws them: the level
 // object number's box at the point it is written, over the headings'
-// strip, whichever way the headings stand; a raised number stands higher by that.
+// strip, whichever way the headings stand; a number moved stands moved by that.
 TEST_F(LocatieRecordTest, TheMeasuredObjectNumberIsWhereItIsDrawn) {
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
     BouwDrieKolommen(record);
@@ -327,9 +327,9 @@ TEST_F(LocatieRecordTest, TheMeasuredObjectNumberIsWhereItIsDrawn) {
     record.SetObjectnummerWeergeven(true);
     record.SetObjectnummerOrientatie(2);
     for (const std::int32_t kop : {1, 2, 3, 4}) {
-        for (const std::int32_t ophoging : {0, 700}) {
+        for (const platform::Size verschuiving : {platform::Size{0, 0}, platform::Size{-50, 700}}) {
             record.SetKolomkopOrientatie(kop);
-            record.SetObjectnummerOphoging(ophoging);
+            record.SetObjectnummerVerschuiving(verschuiving);
             platform::RecordingDeviceContext dc;
             dc.setCharacterCell(platform::Size{100, 200});
             const ObjectnummerTekst gemeten = record.MeetTeksten(&dc);
@@ -340,7 +340,8 @@ TEST_F(LocatieRecordTest, TheMeasuredObjectNumberIsWhereItIsDrawn) {
             ASSERT_EQ(calls.back().text, "B1");
             ASSERT_TRUE(gemeten.naam) << kop;
             EXPECT_EQ(calls.back().points.front(),
-                      (platform::Point{gemeten.naam->left, gemeten.naam->top + ophoging}))
+                      (platform::Point{gemeten.naam->left + verschuiving.cx,
+                                       gemeten.naam->top + verschuiving.cy}))
                 << kop;
             EXPECT_EQ(gemeten.naam->right - gemeten.naam->left, 200) << kop;
             EXPECT_EQ(gemeten.naam->bottom, gemeten.koppen.top + 100) << kop;
