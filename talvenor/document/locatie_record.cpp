@@ -568,7 +568,7 @@ void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
 }
 
 void kzlClass_LocatieRecord::DrawTeksten(platform::DeviceContext* dc) {
-    if (!dc || !m_bWeergeven)
+    if (!dc || !m_bWeergeven || m_BoundRect.bottom >= m_BoundRect.top)
         return;
     SetTargetDC(dc);
     // The columns' own patterns have set the device's mode; the texts erase
@@ -586,7 +586,8 @@ void kzlClass_LocatieRecord::DrawTeksten(platform::DeviceContext* dc) {
 
 ObjectnummerTekst kzlClass_LocatieRecord::MeetTeksten(platform::DeviceContext* dc) {
     ObjectnummerTekst tekst;
-    if (!dc || !m_bWeergeven)
+    // As Draw, which writes no texts over a record without height.
+    if (!dc || !m_bWeergeven || m_BoundRect.bottom >= m_BoundRect.top)
         return tekst;
     SetTargetDC(dc);
     platform::DeviceContext* target = DrawingDC();

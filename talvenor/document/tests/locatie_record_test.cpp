@@ -353,6 +353,13 @@ TEST_F(LocatieRecordTest, TheMeasuredObjectNumberIsWhereItIsDrawn) {
     record.SetObjectnummerOrientatie(3);
     platform::RecordingDeviceContext dc;
     EXPECT_FALSE(record.MeetTeksten(&dc).naam);
+    // Nor does that of a record without columns, which has no height to write over.
+    kzlClass_LocatieRecord leeg(&w.profielLocatie, nullptr, plaats);
+    leeg.BouwObjectnummer();
+    leeg.SetObjectnummerWeergeven(true);
+    leeg.SetObjectnummerOrientatie(2);
+    leeg.BerekenBoundRect();
+    EXPECT_FALSE(leeg.MeetTeksten(&dc).naam);
 }
 
 TEST_F(LocatieRecordTest, AfterClearingColumnsTheNextDrawErasesOnceInInvertingMode) {
