@@ -20,10 +20,12 @@ int truncated(double value) {
 }
 
 // Selects the turned font, measures the text and lets place() say where it
-// goes and what it covers; then writes it and selects the previous font back.
+// goes and what it covers; then writes it, when asked, and selects the
+// previous font back.
 template <class Place>
 platform::Rect drawTurned(platform::DeviceContext* dc, std::string_view text,
-                          const platform::LogicalFont& font, std::int32_t escapement, Place place) {
+                          const platform::LogicalFont& font, std::int32_t escapement, bool draw,
+                          Place place) {
     if (!dc) {
         return {};
     }
@@ -32,11 +34,13 @@ platform::Rect drawTurned(platform::DeviceContext* dc, std::string_view text,
     turned.orientation = font.orientation;
     turned.escapement = escapement;
     const platform::LogicalFont previous = dc->selectFont(turned);
-    dc->setBackgroundMode(platform::BackgroundMode::transparent);
     const platform::Size extent = dc->textExtent(text);
     platform::Point at;
     const platform::Rect covered = place(extent, at);
-    dc->textOut(at, text);
+    if (draw) {
+        dc->setBackgroundMode(platform::BackgroundMode::transparent);
+        dc->textOut(at, text);
+    }
     dc->selectFont(previous);
     return covered;
 }
@@ -44,16 +48,16 @@ platform::Rect drawTurned(platform::DeviceContext* dc, std::string_view text,
 } // namespace
 
 platform::Rect DrawTextVertical(platform::DeviceContext* dc, std::string_view text,
-                                const platform::LogicalFont& font, int x, int y) {
-    return drawTurned(dc, text, font, 900, [&](platform::Size extent, platform::Point& at) {
+                                const platform::LogicalFont& font, int x, int y, bool draw) {
+    return drawTurned(dc, text, font, 900, draw, [&](platform::Size extent, platform::Point& at) {
         at = {x + extent.cy / 2, y + extent.cx + 10};
         return platform::Rect{at.x, at.y, x, y};
     });
 }
 
 platform::Rect DrawTextAngledUp(platform::DeviceContext* dc, std::string_view text,
-                                const platform::LogicalFont& font, int x, int y) {
-    return drawTurned(dc, text, font, 400, [&](platform::Size extent, platform::Point& at) {
+                                const platform::LogicalFont& font, int x, int y, bool draw) {
+    return drawTurned(dc, text, font, 400, draw, [&](platform::Size extent, platform::Point& at) {
         at = {x + truncated(cosineOf40 * extent.cx),
               y + truncated(sineOf40 * extent.cx + extent.cy / 2)};
         return platform::Rect{at.x, at.y, x, y};
@@ -61,8 +65,8 @@ platform::Rect DrawTextAngledUp(platform::DeviceContext* dc, std::string_view te
 }
 
 platform::Rect DrawTextAngledDown(platform::DeviceContext* dc, std::string_view text,
-                                  const platform::LogicalFont& font, int x, int y) {
-    return drawTurned(dc, text, font, -400, [&](platform::Size extent, platform::Point& at) {
+                                  const platform::LogicalFont& font, int x, int y, bool draw) {
+    return drawTurned(dc, text, font, -400, draw, [&](platform::Size extent, platform::Point& at) {
         at = {x - extent.cy / 2, y + extent.cy / 2};
         const int d = truncated(-cosineOf40 * extent.cx);
         return platform::Rect{x, y + d, x + d, y};

@@ -18,14 +18,16 @@
 platform::LogicalFont DrawingFont(const platform::LogicalFont& stored);
 
 // Each draws the text in the font, its height × 20, turned by 90, 40 or −40
-// degrees, with a transparent background, and returns the rectangle covered.
-// The device context's font is selected back afterwards.
+// degrees, with a transparent background, and returns the rectangle covered;
+// without `draw` it only measures. The device context's font is selected back
+// afterwards.
 platform::Rect DrawTextVertical(platform::DeviceContext* dc, std::string_view text,
-                                const platform::LogicalFont& font, int x, int y);
+                                const platform::LogicalFont& font, int x, int y, bool draw = true);
 platform::Rect DrawTextAngledUp(platform::DeviceContext* dc, std::string_view text,
-                                const platform::LogicalFont& font, int x, int y);
+                                const platform::LogicalFont& font, int x, int y, bool draw = true);
 platform::Rect DrawTextAngledDown(platform::DeviceContext* dc, std::string_view text,
-                                  const platform::LogicalFont& font, int x, int y);
+                                  const platform::LogicalFont& font, int x, int y,
+                                  bool draw = true);
 
 // The room DrawTextBlock leaves free at either side of its text.
 constexpr int textBlockMargin = 20;

@@ -445,7 +445,7 @@ void kzlClass_LocatieRecord::Draw(platform::DeviceContext* dc, const SelectionLi
     ExecuteSelectionActions(dc);
 }
 
-void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
+void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y, bool draw) {
     platform::DeviceContext* target = DrawingDC();
     const SelectedFont selected(target, DrawingFont(m_KolomkopFont));
     const std::int32_t top = m_BoundRect.top;
@@ -456,7 +456,7 @@ void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
         platform::Rect covered;
         switch (m_KolomkopOrientatie) {
         case orientatieVerticaal:
-            covered = DrawTextVertical(target, tekst, m_KolomkopFont, x, top + textGap);
+            covered = DrawTextVertical(target, tekst, m_KolomkopFont, x, top + textGap, draw);
             break;
         case orientatieHorizontaal: {
             // A heading wider than its column is wrapped, made smaller or
@@ -469,7 +469,8 @@ void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
                 rechtop.escapement = rechtop.orientation = rechtopEscapement;
                 const SelectedFont kop(target, rechtop);
                 const platform::Size maat = target->textExtent(tekst);
-                TextOut(x - maat.cy / 2, top + textGap, tekst);
+                if (draw)
+                    TextOut(x - maat.cy / 2, top + textGap, tekst);
                 y = std::max(y, top + textGap + maat.cx + textGap);
                 break;
             }
@@ -478,17 +479,18 @@ void kzlClass_LocatieRecord::DrawColumnHeaders(std::int32_t& y) {
             std::int32_t regelTop =
                 top + textGap + regelHoogte * std::int32_t(passing.regels.size());
             for (const std::string& regel : passing.regels) {
-                TextOut(x - target->textExtent(regel).cx / 2, regelTop, regel);
+                if (draw)
+                    TextOut(x - target->textExtent(regel).cx / 2, regelTop, regel);
                 regelTop -= regelHoogte;
             }
             y = std::max(y, top + textGap + regelHoogte * std::int32_t(passing.regels.size()));
             break;
         }
         case orientatieSchuinOmhoog:
-            covered = DrawTextAngledUp(target, tekst, m_KolomkopFont, x, top + textGap);
+            covered = DrawTextAngledUp(target, tekst, m_KolomkopFont, x, top + textGap, draw);
             break;
         case orientatieSchuinOmlaag:
-            covered = DrawTextAngledDown(target, tekst, m_KolomkopFont, x, top + textGap);
+            covered = DrawTextAngledDown(target, tekst, m_KolomkopFont, x, top + textGap, draw);
             break;
         default:
             break;
@@ -549,11 +551,9 @@ void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
         DrawTextVertical(target, m_Objectnummer, font, middle, y + textGap);
         break;
     case orientatieHorizontaal: {
-        const platform::Size extent = target->textExtent(m_Objectnummer);
-        const std::int32_t links =
-            m_pProfiel ? BinnenAchtergrond(middle, extent.cx, m_pProfiel->GetAchtergrondRect())
-                       : middle - extent.cx / 2;
-        TextOut(links, y + extent.cy + textGap, m_Objectnummer);
+        const platform::Rect plek = LevelObjectnummer(target, y);
+        TextOut(plek.left + m_ObjectnummerVerschuiving.cx, plek.top + m_ObjectnummerVerschuiving.cy,
+                m_Objectnummer);
         break;
     }
     case orientatieSchuinOmhoog:
@@ -568,7 +568,7 @@ void kzlClass_LocatieRecord::DrawObjectnummer(std::int32_t y) {
 }
 
 void kzlClass_LocatieRecord::DrawTeksten(platform::DeviceContext* dc) {
-    if (!dc || !m_bWeergeven)
+    if (!dc || !m_bWeergeven || m_BoundRect.bottom >= m_BoundRect.top)
         return;
     SetTargetDC(dc);
     // The columns' own patterns have set the device's mode; the texts erase
@@ -578,8 +578,39 @@ void kzlClass_LocatieRecord::DrawTeksten(platform::DeviceContext* dc) {
         target->setRasterOperation(static_cast<platform::RasterOperation>(m_DrawMode));
     std::int32_t y = m_BoundRect.top;
     if (m_bKolomkopWeergeven)
-        DrawColumnHeaders(y);
+        DrawColumnHeaders(y, true);
     if (m_bObjectnummerWeergeven)
         DrawObjectnummer(y);
     target->setRasterOperation(mode);
+}
+
+ObjectnummerTekst kzlClass_LocatieRecord::MeetTeksten(platform::DeviceContext* dc) {
+    ObjectnummerTekst tekst;
+    // As Draw, which writes no texts over a record without height.
+    if (!dc || !m_bWeergeven || m_BoundRect.bottom >= m_BoundRect.top)
+        return tekst;
+    SetTargetDC(dc);
+    platform::DeviceContext* target = DrawingDC();
+    std::int32_t y = m_BoundRect.top;
+    if (m_bKolomkopWeergeven)
+        DrawColumnHeaders(y, false);
+    tekst.koppen = {m_BoundRect.left, y, m_BoundRect.right, m_BoundRect.top};
+    if (!m_bObjectnummerWeergeven)
+        return tekst;
+    const ObjectnummerPlaatsing plaatsing = ObjectnummerOpBlad(target, y);
+    if (plaatsing.orientatie == orientatieHorizontaal) {
+        const SelectedFont selected(target, DrawingFont(plaatsing.font));
+        tekst.naam = LevelObjectnummer(target, y);
+    }
+    return tekst;
+}
+
+platform::Rect kzlClass_LocatieRecord::LevelObjectnummer(platform::DeviceContext* target,
+                                                         std::int32_t y) const {
+    const platform::Size extent = target->textExtent(m_Objectnummer);
+    const std::int32_t middle = (m_BoundRect.left + m_BoundRect.right) / 2;
+    const std::int32_t links =
+        m_pProfiel ? BinnenAchtergrond(middle, extent.cx, m_pProfiel->GetAchtergrondRect())
+                   : middle - extent.cx / 2;
+    return {links, y + extent.cy + textGap, links + extent.cx, y + textGap};
 }

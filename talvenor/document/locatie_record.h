@@ -11,6 +11,7 @@
 #include "talvenor/document/definitie_koppeling.h"
 #include "talvenor/document/definition_lists.h"
 #include "talvenor/document/kolom_weergave.h"
+#include "talvenor/document/objectnummer_indeling.h"
 
 class kzlClass_Definities;
 class kzlClass_DocIni;
@@ -110,6 +111,13 @@ public:
 
     // The texts above the columns and the record.
     void DrawTeksten(platform::DeviceContext* dc);
+    // What those texts take, measured on the device without drawing.
+    ObjectnummerTekst MeetTeksten(platform::DeviceContext* dc);
+    // How far a level object number stands from its own place, to keep clear
+    // of its neighbours' texts (the profile lays them out).
+    void SetObjectnummerVerschuiving(platform::Size verschuiving) {
+        m_ObjectnummerVerschuiving = verschuiving;
+    }
 
 private:
     class Bouwer;
@@ -123,8 +131,9 @@ private:
     void AdoptEngines(kzlClass_RorudozEngineLijst& engines);
     void LoadTextSettings(platform::Archive& archive, const std::string& version);
     void DrawColumns(platform::DeviceContext* dc, const SelectionList* selection);
-    // y: the running top of what has been drawn above the record.
-    void DrawColumnHeaders(std::int32_t& y);
+    // y: the running top of what has been drawn above the record; without
+    // `draw` the headings are only measured.
+    void DrawColumnHeaders(std::int32_t& y, bool draw);
     void DrawObjectnummer(std::int32_t y);
     // The object number's font and orientation: level or smaller where the
     // text would rise above the sheet.
@@ -133,6 +142,9 @@ private:
         std::int32_t orientatie;
     };
     ObjectnummerPlaatsing ObjectnummerOpBlad(platform::DeviceContext* target, std::int32_t y) const;
+    // A level object number's box in its own place, over the running top y,
+    // in the font selected on the target.
+    platform::Rect LevelObjectnummer(platform::DeviceContext* target, std::int32_t y) const;
 
     std::int32_t m_ReservedA = 0;
     bool m_bWeergeven = true;
@@ -152,4 +164,5 @@ private:
     bool m_bHerberekenen = false;
     std::int32_t m_DetailModus = 0;
     kzlClass_Profiel* m_pProfiel = nullptr;
+    platform::Size m_ObjectnummerVerschuiving;
 };

@@ -271,6 +271,9 @@ private:
     std::int32_t RecordBreedteTot(std::int32_t x) const;
     std::int32_t RecordBreedteLinksVan(std::int32_t px) const;
     void TekenAlles(platform::DeviceContext* dc, const SelectionList* selection);
+    // Lays the records' level object numbers out against each other, as
+    // measured on the device about to draw them.
+    void DeelObjectnummersIn(platform::DeviceContext* dc);
     void SerializeLosseKolomEngines(platform::Archive& archive, EngineLijst& engines);
     // Frees the replaced global patterns that no part points at any more.
     void RuimOudePatronenOp();

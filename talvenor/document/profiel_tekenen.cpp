@@ -20,6 +20,7 @@
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/main_window_messages.h"
+#include "talvenor/document/objectnummer_indeling.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_maten.h"
 #include "talvenor/document/profiel_tekening.h"
@@ -30,6 +31,9 @@ namespace {
 
 // The x-scale choice (801) that subtracts parameter 610 from distances.
 constexpr std::int32_t minBreedteKeuze = 2;
+
+// The least room between a location's name and its neighbours' texts.
+constexpr std::int32_t objectnummerTussenruimte = 100;
 
 // Component parameter line that sets a column's width.
 constexpr const char* breedteRegel = "\t4001\tLONG\t";
@@ -354,6 +358,23 @@ void kzlClass_Profiel::TekenDeel(kzlClass_GrafischeComponent& deel, platform::De
     deel.Draw(dc, selection);
 }
 
+void kzlClass_Profiel::DeelObjectnummersIn(platform::DeviceContext* dc) {
+    std::vector<ObjectnummerTekst> teksten;
+    for (kzlClass_LocatieRecord* record : *m_pLocatieRecords) {
+        record->SetDXF(m_pTekenDoel != nullptr);
+        teksten.push_back(record->MeetTeksten(dc));
+    }
+    const platform::Rect achtergrond = GetAchtergrondRect();
+    const platform::Rect blad = m_pTekening ? m_pTekening->getBoundRect() : achtergrond;
+    const ObjectnummerRuimte ruimte{std::min(achtergrond.left, achtergrond.right),
+                                    std::max(achtergrond.left, achtergrond.right),
+                                    std::max(blad.top, blad.bottom)};
+    const std::vector<platform::Size> verschuiving =
+        ObjectnummersIndelen(teksten, objectnummerTussenruimte, ruimte);
+    for (std::size_t i = 0; i < verschuiving.size(); ++i)
+        m_pLocatieRecords->GetElements()[i]->SetObjectnummerVerschuiving(verschuiving[i]);
+}
+
 void kzlClass_Profiel::TekenAlles(platform::DeviceContext* dc, const SelectionList* selection) {
     TekenDeel(*m_pAchtergrond, dc, selection);
     for (kzlClass_KolomWeergave* kolom : *m_pLosseKolommen)
@@ -364,6 +385,7 @@ void kzlClass_Profiel::TekenAlles(platform::DeviceContext* dc, const SelectionLi
     TekenDeel(*m_pGridlijn2, dc, selection);
     for (kzlClass_GridlijnWeergave* gridlijn : *m_pGridlijnen)
         TekenDeel(*gridlijn, dc, selection);
+    DeelObjectnummersIn(dc);
     for (kzlClass_LocatieRecord* record : *m_pLocatieRecords) {
         record->SetParentRect(m_ZichtbaarRect);
         TekenDeel(*record, dc, selection);

@@ -316,6 +316,52 @@ TEST_F(LocatieRecordTest, AVerticalHeaderPushesTheObjectNumberAboveIt) {
     EXPECT_EQ(calls[3].points.front(), (platform::Point{2050 - 100, top + 100 + 200 + 100}));
 }
 
+// What the record measures for its texts is where it draws them: the level
+// object number's box at the point it is written, over the headings'
+// strip, whichever way the headings stand; a number moved stands moved by that.
+TEST_F(LocatieRecordTest, TheMeasuredObjectNumberIsWhereItIsDrawn) {
+    kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
+    BouwDrieKolommen(record);
+    record.BouwObjectnummer();
+    record.SetKolomkopWeergeven(true);
+    record.SetObjectnummerWeergeven(true);
+    record.SetObjectnummerOrientatie(2);
+    for (const std::int32_t kop : {1, 2, 3, 4}) {
+        for (const platform::Size verschuiving : {platform::Size{0, 0}, platform::Size{-50, 700}}) {
+            record.SetKolomkopOrientatie(kop);
+            record.SetObjectnummerVerschuiving(verschuiving);
+            platform::RecordingDeviceContext dc;
+            dc.setCharacterCell(platform::Size{100, 200});
+            const ObjectnummerTekst gemeten = record.MeetTeksten(&dc);
+            EXPECT_TRUE(dc.callsOf(Kind::textOut).empty()) << "measuring draws nothing";
+            record.Draw(&dc, nullptr);
+            const auto calls = dc.callsOf(Kind::textOut);
+            ASSERT_FALSE(calls.empty());
+            ASSERT_EQ(calls.back().text, "B1");
+            ASSERT_TRUE(gemeten.naam) << kop;
+            EXPECT_EQ(calls.back().points.front(),
+                      (platform::Point{gemeten.naam->left + verschuiving.cx,
+                                       gemeten.naam->top + verschuiving.cy}))
+                << kop;
+            EXPECT_EQ(gemeten.naam->right - gemeten.naam->left, 200) << kop;
+            EXPECT_EQ(gemeten.naam->bottom, gemeten.koppen.top + 100) << kop;
+            EXPECT_EQ(gemeten.koppen.bottom, plaats.top) << kop;
+            EXPECT_GT(gemeten.koppen.top, plaats.top) << kop;
+        }
+    }
+    // Turned, the number takes no part in the layout.
+    record.SetObjectnummerOrientatie(3);
+    platform::RecordingDeviceContext dc;
+    EXPECT_FALSE(record.MeetTeksten(&dc).naam);
+    // Nor does that of a record without columns, which has no height to write over.
+    kzlClass_LocatieRecord leeg(&w.profielLocatie, nullptr, plaats);
+    leeg.BouwObjectnummer();
+    leeg.SetObjectnummerWeergeven(true);
+    leeg.SetObjectnummerOrientatie(2);
+    leeg.BerekenBoundRect();
+    EXPECT_FALSE(leeg.MeetTeksten(&dc).naam);
+}
+
 TEST_F(LocatieRecordTest, AfterClearingColumnsTheNextDrawErasesOnceInInvertingMode) {
     kzlClass_LocatieRecord record(&w.profielLocatie, nullptr, plaats);
     BouwDrieKolommen(record);

@@ -31,6 +31,11 @@ protected:
             KiesCommando(talvenor_doc_command::profiellijnSamenstellen);
             EXPECT_EQ(script.unusedSteps(), 0u);
         }
+        TekenInDetail(screenshot);
+    }
+
+    // The profile drawn in detail, once the view has taken it up; a screenshot by name.
+    void TekenInDetail(const std::string& screenshot) {
         KiesCommando(view_commando::detailModus);
         // The view takes the new profile and its size up on its timers.
         auto* view = qobject_cast<CTalvenorView*>(

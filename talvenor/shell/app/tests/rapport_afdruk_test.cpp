@@ -33,7 +33,8 @@
 #include "talvenor/document/profiellijn_wijziging.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
-#include "talvenor/shell/app/tests/talvenor_venster_test.h"
+#include "talvenor/shell/app/tests/profiel_export_venster_test.h"
+#include "talvenor/shell/app/tests/stille_start.h"
 #include "talvenor/views/report/rapport_view.h"
 #include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
@@ -153,7 +154,7 @@ void Druk(QWidget& venster, const char* tekst) {
     ADD_FAILURE() << "no \"" << tekst << "\" in \"" << venster.windowTitle().toStdString() << "\"";
 }
 
-class RapportAfdrukTest : public TalvenorVensterTest {
+class RapportAfdrukTest : public ProfielExportVensterTest {
 protected:
     void Kies(int commando) {
         KiesCommando(commando);
@@ -245,6 +246,37 @@ protected:
         EXPECT_EQ(script.shown(),
                   (std::vector<std::string>{"Profielinstellingen", "Pagina-instelling"}));
         return getoond;
+    }
+
+    // The sample borehole, a sounding and a well log, the last two added
+    // through Profiel > Locaties toevoegen..., all three on the line, on A4
+    // landscape paper chosen in "Pagina-instelling".
+    CChildFrame* MaakDrieLocaties() {
+        CChildFrame* frame = MaakBoring();
+        if (!frame)
+            return nullptr;
+        VoegLocatiesToe("GEF CPT 1.0 (sonderingen)", cptBestand, 1);
+        VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
+        CTalvenorDoc& doc = frame->GetDocument();
+        kzlClass_LocatieKaart& kaart = *doc.GetLocatieKaart();
+        EXPECT_EQ(kaart.GetLocaties().GetCount(), 3u);
+
+        // "<<" takes the borehole and the well, both without a coordinate
+        // system; the sounding's system differs, so it stays off the line.
+        StelProfiellijnSamen(true);
+        kzlClass_Profiel& profiel = *doc.GetProfielRoot()->GetProfiel();
+        EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);
+        // The line of all three, made as the dialog's OK makes it.
+        std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten;
+        for (kzlClass_Locatie* locatie : kaart.GetLocaties()) {
+            punten.push_back(NieuwProfielpunt(*locatie));
+            if (punten.size() > 1)
+                PlaatsNaVorige(*punten.back(), *punten[punten.size() - 2]);
+        }
+        doc.VervangProfielLocaties(std::move(punten));
+        EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 3u);
+        KiesA4Liggend();
+        return frame;
     }
 
     // Bestand > Afdrukken... to a PDF file.
@@ -418,34 +450,13 @@ TEST_F(RapportAfdrukTest, ALocationLeftOffTheProfileLineIsNamedWithItsCoordinate
 // A profile of the sample borehole, a sounding and a well log, the last two
 // added through Profiel > Locaties toevoegen..., on A4 landscape paper
 // chosen in "Pagina-instelling": printed on the one page its drawing
-// needs, every location's name whole on it, no page blank.
+// needs, every location's name whole on it, no page blank, no word over
+// another: the names of the sounding and the well, side by side, stand apart.
 TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) {
     Start();
-    CChildFrame* frame = MaakBoring();
+    CChildFrame* frame = MaakDrieLocaties();
     ASSERT_TRUE(frame);
-    VoegLocatiesToe("GEF CPT 1.0 (sonderingen)", cptBestand, 1);
-    VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
-    CTalvenorDoc& doc = frame->GetDocument();
-    kzlClass_LocatieKaart& kaart = *doc.GetLocatieKaart();
-    ASSERT_EQ(kaart.GetLocaties().GetCount(), 3u);
-
-    // "<<" takes the borehole and the well, both without a coordinate
-    // system; the sounding's system differs, so it stays off the line.
-    StelProfiellijnSamen(true);
-    kzlClass_Profiel& profiel = *doc.GetProfielRoot()->GetProfiel();
-    EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);
-    // The line of all three, made as the dialog's OK makes it.
-    std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten;
-    for (kzlClass_Locatie* locatie : kaart.GetLocaties()) {
-        punten.push_back(NieuwProfielpunt(*locatie));
-        if (punten.size() > 1)
-            PlaatsNaVorige(*punten.back(), *punten[punten.size() - 2]);
-    }
-    doc.VervangProfielLocaties(std::move(punten));
-    ASSERT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 3u);
-
-    KiesA4Liggend();
-    const platform::Size papier = doc.GetPapierGrootte();
+    const platform::Size papier = frame->GetDocument().GetPapierGrootte();
     EXPECT_EQ(papier.cx, 29700);
     EXPECT_EQ(papier.cy, 21000);
     saveScreenshot(Frame(), "talvenor_drie_locaties");
@@ -462,10 +473,49 @@ TEST_F(RapportAfdrukTest, AThreeLocationProfilePrintsOnThePagesItsDrawingNeeds) 
             EXPECT_TRUE(woord.links >= 0 && woord.boven >= 0 && woord.rechts <= pagina.breedte &&
                         woord.onder <= pagina.hoogte)
                 << woord.tekst;
+        // Neighbouring names keep apart, and off the axes' labels.
+        EXPECT_EQ(Overlappend(pagina), std::vector<std::string>{}) << pagina.tekst;
         tekst += pagina.tekst;
     }
     for (const char* naam : {"B38E0123", "CPTU17.8 + 83BITE", "ANY ET AL OIL WELL #12"})
         EXPECT_NE(tekst.find(naam), std::string::npos) << naam << "\n" << tekst;
+}
+
+// The level TEXTs of a drawing that one of the names given runs into, as
+// "a over b", and "no a" for a name the drawing lacks. A TEXT fits between
+// its insertion and alignment points, its height upwards.
+const char* const namenOverTekstScript =
+    "import sys, ezdxf\n"
+    "namen = sys.argv[2:]\n"
+    "T = [t for t in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+    "     if abs(t.dxf.rotation) < 1e-6]\n"
+    "def kader(t):\n"
+    "    x0, x1 = t.dxf.insert.x, t.dxf.align_point.x\n"
+    "    return min(x0, x1), t.dxf.insert.y, max(x0, x1), t.dxf.insert.y + t.dxf.height\n"
+    "for n in namen:\n"
+    "    if not any(t.dxf.text == n for t in T): print('no', n)\n"
+    "for a in T:\n"
+    "    if a.dxf.text not in namen: continue\n"
+    "    ka = kader(a)\n"
+    "    for b in T:\n"
+    "        kb = kader(b)\n"
+    "        if b is not a and min(ka[2], kb[2]) - max(ka[0], kb[0]) > 0 and \\\n"
+    "                min(ka[3], kb[3]) - max(ka[1], kb[1]) > 0:\n"
+    "            print(a.dxf.text, 'over', b.dxf.text)\n";
+
+// The same profile exported through Beeld > "Exporteren als DXF...": the
+// names stand apart as on paper, off every other level text.
+TEST_F(RapportAfdrukTest, TheNamesOfAThreeLocationProfileStandApartInItsDxf) {
+    Start();
+    ASSERT_TRUE(MaakDrieLocaties());
+    TekenInDetail("talvenor_drie_locaties_dxf");
+    const std::filesystem::path dxf = folder.file("drie_locaties.dxf");
+    ExporteerDxf(dxf);
+    ASSERT_TRUE(std::filesystem::exists(dxf));
+    const stille_start::EzdxfUitkomst uitkomst = stille_start::VoerEzdxfUit(
+        namenOverTekstScript, dxf, {"B38E0123", "CPTU17.8 + 83BITE", "ANY ET AL OIL WELL #12"});
+    EXPECT_EQ(uitkomst.code, 0) << uitkomst.fouten;
+    EXPECT_EQ(uitkomst.uitvoer, "");
 }
 
 // The sample borehole and a well log on one line, printed on A4 landscape:
