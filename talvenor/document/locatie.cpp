@@ -17,6 +17,37 @@ std::string DefinitionKey(const kzlClass_KolomData& kolomData) {
     return definitie ? definitie->GetNaam() : std::string();
 }
 
+// What the column data answers and holds; the copy answers as the
+// original's component did without one of its own.
+std::unique_ptr<kzlClass_KolomData> KopieVan(kzlClass_KolomData& data) {
+    auto kopie = std::make_unique<kzlClass_KolomData>(data.GetNaam(), data.GetDataType(), false,
+                                                      std::string(), data.GetFrameworkServices());
+    kopie->SetObjectId(data.GetObjectId());
+    kopie->SetContexts(data.GetFirstContext(), data.GetSecondContext());
+    kopie->SetComponentNaam(data.GetComponentNaam());
+    kopie->SetKolomKopTekst(data.GetKopgegevens());
+    kopie->SetDataSoort(data.GetDataSoort());
+    kopie->SetMaaiveld(data.GetMaaiveld());
+    kopie->SetGeprojecteerdMaaiveld(data.GetGeprojecteerdMaaiveld());
+    kopie->SetZichtbareOnderdiepte(data.GetZichtbareOnderdiepte());
+    kopie->SetKolomType(data.GetKolomType());
+    kopie->SetKolomNummer(data.GetKolomNummer());
+    kopie->SetDatadefinitie(data.GetDataDefinitie());
+    if (std::shared_ptr<const MeetTabel> tabel = data.GetMeetTabel()) {
+        kopie->ZetMeetTabel(std::move(tabel));
+        return kopie;
+    }
+    const kzlClass_AttribuutWaardeLijst& waarden = data.GetAttribuutWaarden();
+    kopie->ReserveAttributen(waarden.GetCount());
+    for (const kzlClass_AttribuutWaarde* waarde : waarden) {
+        auto nieuw =
+            std::make_unique<kzlClass_AttribuutWaarde>(waarde->GetCode(), waarde->GetWaarde());
+        nieuw->SetDataType(waarde->GetDataType());
+        kopie->AddAttribuut(std::move(nieuw));
+    }
+    return kopie;
+}
+
 } // namespace
 
 kzlClass_Locatie::kzlClass_Locatie() = default;
@@ -82,6 +113,30 @@ std::string kzlClass_Locatie::GetKolomGroepTekst(const std::string& definitieSle
             return ReplaceOutsideQuotes(" " + regel, " ", kolomGroepMarker);
     }
     return {};
+}
+
+std::unique_ptr<kzlClass_Locatie> kzlClass_Locatie::Kopie() const {
+    auto kopie = std::make_unique<kzlClass_Locatie>();
+    kopie->SetObjectId(GetObjectId());
+    kopie->SetContexts(GetFirstContext(), GetSecondContext());
+    kopie->m_Id = m_Id;
+    kopie->m_Kopgegevens = m_Kopgegevens;
+    kopie->m_X = m_X;
+    kopie->m_Y = m_Y;
+    kopie->m_Maaiveld = m_Maaiveld;
+    kopie->m_GeprojecteerdMaaiveld = m_GeprojecteerdMaaiveld;
+    kopie->m_AbsoluteOnderdiepte = m_AbsoluteOnderdiepte;
+    kopie->m_ZichtbareOnderdiepte = m_ZichtbareOnderdiepte;
+    kopie->m_pDatadefinitie = m_pDatadefinitie;
+    kopie->m_KolomGroepRegels = m_KolomGroepRegels;
+    // Location records find their column data by id.
+    kopie->m_KolomData.SetKeepIds(true);
+    for (kzlClass_KolomData* data : m_KolomData)
+        kopie->m_KolomData.Add(KopieVan(*data));
+    kopie->m_KolomData.SetKeepIds(m_KolomData.GetKeepIds());
+    kopie->m_KolomData.SetNextId(m_KolomData.GetNextId());
+    kopie->m_KolomData.SetNaam(m_KolomData.GetNaam());
+    return kopie;
 }
 
 void kzlClass_Locatie::Leegmaken() {

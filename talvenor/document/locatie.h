@@ -79,6 +79,11 @@ public:
         return m_KolomData;
     }
 
+    // A copy with copies of its column data (a table of readings shared),
+    // for a profile of its own: the ground level and end depth that profile
+    // projects onto the copy leave this location as it is.
+    std::unique_ptr<kzlClass_Locatie> Kopie() const;
+
     // Empties the location for reuse: texts empty, numbers 0, no definition,
     // no header lines, its column data deleted and the list numbering anew.
     void Leegmaken();

@@ -673,14 +673,15 @@ void CTalvenorDoc::ProfiellijnSamenstellen() {
 
 void CTalvenorDoc::RuimEnkeleLocatieOp() {
     m_EnkeleLocatieObjecten.clear();
-    // Its one point holds a location of the document's map, which stays.
+    // The map's copy of the location outlives the point of the line that holds it.
     if (m_pEnkeleKaart)
         m_pEnkeleKaart->SetProfiellijn(nullptr);
     m_pEnkeleRoot.reset();
     m_pEnkeleKaart.reset();
+    m_pEnkeleBron = nullptr;
 }
 
-void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
+void CTalvenorDoc::BouwEnkeleLocatie(const kzlClass_Locatie& locatie) {
     TalvenorDocHost& host = m_Services.Host();
     if (!host.ToontEnkeleLocatie())
         return;
@@ -696,7 +697,10 @@ void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
     punt->SetVolgnummer(1);
     punt->SetNaam(enkeleLocatieNaam);
     punt->SetOnderdiepte(locatie.GetAbsoluteOnderdiepte());
-    punt->AddLocatie(&locatie);
+    // The profile projects its own levels onto the location it shows: it
+    // shows a copy, so the document's location, and the file, stay as they were.
+    punt->AddLocatie(m_pEnkeleKaart->AddLocatie(locatie.Kopie()));
+    m_pEnkeleBron = &locatie;
     if (profiel.GetProfiellijn())
         profiel.GetProfiellijn()->AddProfielLocatie(std::move(punt));
 
@@ -719,7 +723,6 @@ void CTalvenorDoc::BouwEnkeleLocatie(kzlClass_Locatie& locatie) {
     VoerSetupWizardUit(*m_pEnkeleRoot, false, false);
     EersteTekening(*m_pEnkeleRoot, m_EnkeleLocatieObjecten);
     profiel.SetDetailModus(1);
-    SetModifiedFlag();
 }
 
 void CTalvenorDoc::KoppelingenUitTemplate() {

@@ -128,7 +128,7 @@ public:
     // profile applies its settings and the explorer shows the document again.
     void VervangProfielLocaties(std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten);
     // The profile of one location for the single-location view.
-    void BouwEnkeleLocatie(kzlClass_Locatie& locatie);
+    void BouwEnkeleLocatie(const kzlClass_Locatie& locatie);
     void RuimEnkeleLocatieOp();
     // The profile's definition links from the template lists 1000 and 1001.
     // A line whose interpretation or legend the program database lacks is
@@ -193,6 +193,8 @@ private:
     kzlClass_Template* m_pTemplate = nullptr;
     std::unique_ptr<kzlClass_ProfielRoot> m_pEnkeleRoot;
     std::unique_ptr<kzlClass_LocatieKaart> m_pEnkeleKaart;
+    // The location of the document's map whose copy the one-location profile shows.
+    const kzlClass_Locatie* m_pEnkeleBron = nullptr;
     std::vector<std::string> m_WeggelatenKoppelingen;
     bool m_bNieuw = true;
     bool m_bGeladen = false;

@@ -21,7 +21,7 @@ void CTalvenorDoc::VerwijderLocatie(kzlClass_Locatie& locatie) {
         profiel->SelecteerObject(nullptr, false);
     if (opLijn && profiel)
         profiel->VerwijderLocatieRecords();
-    if (m_pEnkeleKaart && MaakLosVanProfiellijn(m_pEnkeleKaart->GetProfiellijn(), locatie))
+    if (m_pEnkeleBron == &locatie)
         RuimEnkeleLocatieOp();
     m_pLocatieKaart->GetLocaties().Release(&locatie);
     if (opLijn && profiel) {

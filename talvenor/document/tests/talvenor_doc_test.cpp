@@ -909,6 +909,15 @@ TEST_F(TalvenorDocTest, TemplateLinksToMissingLegendsOrInterpretationsAreNamed) 
 TEST_F(TalvenorDocTest, TheOneLocationProfileShowsTheLocationFittedToTheWidth) {
     auto doc = NieuwProfiel();
     kzlClass_Locatie& b3 = *doc->GetLocatieKaart()->ZoekLocatie("B3");
+    auto lagen = std::make_unique<kzlClass_KolomData>("LAGEN", "BSTR", false, "");
+    auto laag = std::make_unique<kzlClass_AttribuutWaarde>(1500, std::string("zand"));
+    laag->SetDataType(attribuut_type::text);
+    lagen->AddAttribuut(std::move(laag));
+    b3.AddKolomGroepTekst(std::move(lagen), "");
+    // Levels the profile line projected onto it, other than its own.
+    b3.SetGeprojecteerdMaaiveld(b3.GetMaaiveld() + 1250, true);
+    b3.SetZichtbareOnderdiepte(b3.GetAbsoluteOnderdiepte() / 2);
+    doc->SetModifiedFlag(false);
     doc->BouwEnkeleLocatie(b3);
     EXPECT_EQ(doc->GetEnkeleLocatieRoot(), nullptr) << "only while its tab is shown";
 
@@ -925,7 +934,27 @@ TEST_F(TalvenorDocTest, TheOneLocationProfileShowsTheLocationFittedToTheWidth) {
     ASSERT_EQ(punten.size(), 1u);
     EXPECT_EQ(punten[0]->GetNaam(), "O");
     EXPECT_EQ(punten[0]->GetVolgnummer(), 1);
-    EXPECT_EQ(punten[0]->GetLocatie(1), &b3);
+    // It shows a copy at the location's own levels; the document's location
+    // and its column data keep those of the profile line, unchanged.
+    const kzlClass_Locatie* getoond = punten[0]->GetLocatie(1);
+    ASSERT_TRUE(getoond);
+    EXPECT_NE(getoond, &b3);
+    EXPECT_EQ(getoond->GetId(), "B3");
+    EXPECT_EQ(getoond->GetGeprojecteerdMaaiveld(), b3.GetMaaiveld());
+    EXPECT_EQ(getoond->GetZichtbareOnderdiepte(), b3.GetAbsoluteOnderdiepte());
+    ASSERT_EQ(getoond->GetKolomDataLijst().GetCount(), 1u);
+    kzlClass_KolomData& getoondeLagen = *getoond->GetKolomDataLijst().GetAt(0);
+    EXPECT_NE(&getoondeLagen, b3.GetKolomDataLijst().GetAt(0));
+    EXPECT_EQ(getoondeLagen.GetNaam(), "LAGEN");
+    EXPECT_EQ(getoondeLagen.GetAttribuutTekst(1500), "zand");
+    EXPECT_EQ(getoondeLagen.GetGeprojecteerdMaaiveld(), b3.GetMaaiveld());
+    EXPECT_EQ(b3.GetGeprojecteerdMaaiveld(), b3.GetMaaiveld() + 1250);
+    EXPECT_EQ(b3.GetZichtbareOnderdiepte(), b3.GetAbsoluteOnderdiepte() / 2);
+    for (const kzlClass_KolomData* data : b3.GetKolomDataLijst()) {
+        EXPECT_EQ(data->GetGeprojecteerdMaaiveld(), b3.GetMaaiveld() + 1250);
+        EXPECT_EQ(data->GetZichtbareOnderdiepte(), b3.GetAbsoluteOnderdiepte() / 2);
+    }
+    EXPECT_FALSE(doc->IsModified());
     std::int32_t waarde = -1;
     for (auto [code, verwacht] : {std::pair{INI_FORCE_NAP, 0}, std::pair{INI_FORCE_MAAIVELD, 0},
                                   std::pair{INI_SCALE, 102}}) {

@@ -20,6 +20,7 @@
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
+#include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
@@ -225,6 +226,61 @@ TEST_F(ProfielWijzigingTest, CancelledProfileSettingsLeaveTheSavedProfileAsItWas
     Opslaan();
     const std::string na = testsupport::TemporaryFolder::read(bestand);
     EXPECT_TRUE(na == voor) << Verschil(voor, na);
+}
+
+// A saved profile opened again, each of its tabs looked at in turn and the
+// profile tab shown again: the document is not marked changed, and the next
+// save writes the same file as one made before. The explorer selects the
+// location the single-location tab shows.
+TEST_F(ProfielWijzigingTest, LookingAtEveryTabLeavesTheSavedProfileAsItWas) {
+    struct Geval {
+        const char* naam;
+        bool opDeLijn;
+    };
+    for (const Geval geval : {Geval{"on the line", true}, Geval{"off the line", false}}) {
+        SCOPED_TRACE(geval.naam);
+        Start();
+        const fs::path bestand = folder.file(std::string(geval.naam) + ".tlv");
+        CChildFrame* nieuw = MaakProfiel();
+        ASSERT_TRUE(nieuw);
+        if (geval.opDeLijn) {
+            StelProfiellijnSamen([this](Samenstellen& dialoog) {
+                Kies(dialoog.GetOverigeLijst(), 0);
+                Klik(dialoog, Samenstellen::naarProfielId);
+                Klik(dialoog, Samenstellen::okId);
+            });
+        }
+        // The standard template hides the 3D tab.
+        nieuw->GetDocument().GetDocIni()->SetParameter(INI_PV_DISPLAY_3D_TAB, 1);
+        ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
+        app.reset();
+
+        Start({"-o", bestand.string()});
+        ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+        CChildFrame& frame = *Frame().GetChildFrames().front();
+        const CTalvenorDoc& document = frame.GetDocument();
+        QTest::qWait(300);
+        Opslaan();
+        const std::string voor = testsupport::TemporaryFolder::read(bestand);
+        ASSERT_FALSE(document.IsModified());
+
+        for (const int tab :
+             {CChildFrame::tabEnkeleLocatie, CChildFrame::tab3D, CChildFrame::tabLocatiekaart,
+              CChildFrame::tabRapport, CChildFrame::tabEnkeleLocatie, CChildFrame::tabProfiel}) {
+            ASSERT_TRUE(frame.IsTabVisible(tab)) << tab;
+            KiesCommando(CChildFrame::tabCommandos[tab]);
+            QTest::qWait(200);
+            EXPECT_EQ(frame.GetActiveTab(), tab);
+            if (tab == CChildFrame::tabEnkeleLocatie) {
+                EXPECT_FALSE(document.GetEnkeleLocatieObjecten().empty());
+            }
+            EXPECT_FALSE(document.IsModified()) << "after tab " << tab;
+        }
+        Opslaan();
+        const std::string na = testsupport::TemporaryFolder::read(bestand);
+        EXPECT_TRUE(na == voor) << Verschil(voor, na);
+        app.reset();
+    }
 }
 
 // The paper page writes its values as the user leaves it: a cancel after
