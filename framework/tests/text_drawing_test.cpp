@@ -25,7 +25,7 @@ platform::LogicalFont arial(std::int32_t height) {
 TEST(TurnedText, PlacesTheTextAndReturnsWhatItCovers) {
     struct Case {
         Rect (*draw)(platform::DeviceContext*, std::string_view, const platform::LogicalFont&, int,
-                     int);
+                     int, bool);
         std::int32_t escapement;
         Point at;
         Rect covered;
@@ -40,7 +40,16 @@ TEST(TurnedText, PlacesTheTextAndReturnsWhatItCovers) {
         platform::RecordingDeviceContext dc;
         dc.setCharacterCell(platform::Size{100, 200});
         const platform::LogicalFont before = dc.font();
-        EXPECT_EQ(c.draw(&dc, "abc", arial(-8), 1000, 500), c.covered) << c.escapement;
+        EXPECT_EQ(c.draw(&dc, "abc", arial(-8), 1000, 500, true), c.covered) << c.escapement;
+
+        // Measured without drawing: the same place, nothing drawn, the font kept.
+        platform::RecordingDeviceContext measuring;
+        measuring.setCharacterCell(platform::Size{100, 200});
+        EXPECT_EQ(c.draw(&measuring, "abc", arial(-8), 1000, 500, false), c.covered)
+            << c.escapement;
+        EXPECT_TRUE(measuring.callsOf(DrawingCall::Kind::textOut).empty()) << c.escapement;
+        EXPECT_EQ(measuring.font(), before);
+
         const auto texts = dc.callsOf(DrawingCall::Kind::textOut);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].points[0], c.at) << c.escapement;
