@@ -4,11 +4,13 @@
 
 namespace {
 
-std::string tableKey(const std::string& name) {
-    return ToUpper(TrimStr(name));
-}
+const std::string noCondition;
 
 } // namespace
+
+std::string kzlClass_JoinCondition::TableKey(const std::string& name) {
+    return ToUpper(TrimStr(name));
+}
 
 kzlClass_JoinCondition::kzlClass_JoinCondition(const std::string& firstTable,
                                                const std::string& secondTable,
@@ -19,8 +21,8 @@ kzlClass_JoinCondition::kzlClass_JoinCondition(const std::string& firstTable,
 void kzlClass_JoinCondition::SetJoinCondition(const std::string& firstTable,
                                               const std::string& secondTable,
                                               const std::string& condition) {
-    firstTable_ = tableKey(firstTable);
-    secondTable_ = tableKey(secondTable);
+    firstTable_ = TableKey(firstTable);
+    secondTable_ = TableKey(secondTable);
     condition_ = condition;
 }
 
@@ -36,9 +38,12 @@ void kzlClass_JoinCondition::GetJoinCondition(std::string* firstTable, std::stri
 
 std::string kzlClass_JoinCondition::GetCondition(const std::string& table,
                                                  const std::string& otherTable) const {
-    std::string a = tableKey(table);
-    std::string b = tableKey(otherTable);
-    bool matches =
-        (firstTable_ == a && secondTable_ == b) || (firstTable_ == b && secondTable_ == a);
-    return matches ? condition_ : std::string();
+    return GetConditionOfKeys(TableKey(table), TableKey(otherTable));
+}
+
+const std::string& kzlClass_JoinCondition::GetConditionOfKeys(const std::string& tableKey,
+                                                              const std::string& otherKey) const {
+    bool matches = (firstTable_ == tableKey && secondTable_ == otherKey) ||
+                   (firstTable_ == otherKey && secondTable_ == tableKey);
+    return matches ? condition_ : noCondition;
 }

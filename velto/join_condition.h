@@ -18,6 +18,11 @@ public:
                           std::string* condition) const;
     // The condition when the pair matches, else empty.
     std::string GetCondition(const std::string& table, const std::string& otherTable) const;
+    // The same for the tables' keys (TableKey), made once for many conditions.
+    const std::string& GetConditionOfKeys(const std::string& tableKey,
+                                          const std::string& otherTableKey) const;
+    // A table's name as the conditions compare it.
+    static std::string TableKey(const std::string& name);
 
 private:
     std::string firstTable_;

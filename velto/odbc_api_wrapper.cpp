@@ -135,6 +135,11 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
                          connectBufferSize, &outLength, completion);
     if (out)
         *out = fromDriver(outBuffer);
+    getDataExtensions_ = 0;
+    if (SQL_SUCCEEDED(result) &&
+        !SQL_SUCCEEDED(SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &getDataExtensions_,
+                                  sizeof getDataExtensions_, nullptr)))
+        getDataExtensions_ = 0;
     return result;
 }
 
@@ -521,6 +526,28 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIFetch(SQLHANDLE statement) {
     if (SQL_SUCCEEDED(result))
         receiveTexts(statement, true);
     return result;
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APISetStmtAttr(SQLHANDLE statement, SQLINTEGER attribute,
+                                                  SQLPOINTER value) {
+    if (remote_)
+        return SQL_ERROR;
+    return SQLSetStmtAttr(statement, attribute, value, 0);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APIBindColumnBlock(SQLHANDLE statement, SQLUSMALLINT column,
+                                                      char* values, SQLLEN width,
+                                                      SQLLEN* indicators) {
+    if (remote_)
+        return SQL_ERROR;
+    dropTextBinding(statement, true, column);
+    return SQLBindCol(statement, column, SQL_C_CHAR, values, width, indicators);
+}
+
+SQLRETURN kzlClass_ODBCAPIWrapper::APISetPos(SQLHANDLE statement, SQLSETPOSIROW row) {
+    if (remote_)
+        return SQL_ERROR;
+    return SQLSetPos(statement, row, SQL_POSITION, SQL_LOCK_NO_CHANGE);
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetDiagRec(SQLSMALLINT handleType, SQLHANDLE handle,

@@ -87,6 +87,19 @@ public:
     SQLRETURN APIGetText(SQLHANDLE statement, SQLUSMALLINT column, std::string* value,
                          SQLLEN* indicator, std::size_t maximumLength = std::string::npos);
 
+    // What SQLGetData of the connection's driver can read besides unbound
+    // columns in order (SQL_GETDATA_EXTENSIONS, asked when it opened); 0 in
+    // remote execution.
+    SQLUINTEGER GetDataExtensions() const { return remote_ ? 0 : getDataExtensions_; }
+    // Local execution only; SQL_ERROR remotely.
+    SQLRETURN APISetStmtAttr(SQLHANDLE statement, SQLINTEGER attribute, SQLPOINTER value);
+    // Binds a column to an array of `width`-byte values as the driver's own
+    // (UTF-8) text, not converted; local execution only.
+    SQLRETURN APIBindColumnBlock(SQLHANDLE statement, SQLUSMALLINT column, char* values,
+                                 SQLLEN width, SQLLEN* indicators);
+    // Makes a row of the fetched block the one SQLGetData reads; local only.
+    SQLRETURN APISetPos(SQLHANDLE statement, SQLSETPOSIROW row);
+
     // The handle's first diagnostic record; SQL_NO_DATA when there is none.
     SQLRETURN ReadODBCAPIError(SQLSMALLINT handleType, SQLHANDLE handle, OdbcError* error);
     // The last diagnostic collected into a messages text.
@@ -162,6 +175,7 @@ private:
                           std::initializer_list<std::string*> texts);
 
     int remote_ = 0;
+    SQLUINTEGER getDataExtensions_ = 0;
     std::unique_ptr<kzlClass_RAPIClient> remoteClient_;
     std::string remoteHost_;
     long remotePort_ = 0;

@@ -77,8 +77,24 @@ void kzlClass_Recordset::SetMembers(Members members) {
     columns_ = &layout_;
 }
 
+void kzlClass_Recordset::BindColumns(SQLHANDLE statement) {
+    boundStatement_ = statement;
+    block_.Reset();
+    blockTried_ = SQL_NULL_HANDLE;
+}
+
 SQLRETURN kzlClass_Recordset::_FetchRow() {
     SQLHANDLE statement = boundStatement_;
+    if (blockTried_ != statement) {
+        blockTried_ = statement;
+        block_.Start(api_, statement, layout_.size());
+    }
+    if (block_.Serves(statement))
+        return block_.Next(layout_);
+    return fetchValueByValue(statement);
+}
+
+SQLRETURN kzlClass_Recordset::fetchValueByValue(SQLHANDLE statement) {
     SQLRETURN result = api_->APIFetch(statement);
     if (!SQL_SUCCEEDED(result))
         return result;

@@ -7,6 +7,7 @@
 #include "platform/message_sink.h"
 #include "platform/ole_date.h"
 #include "velto/recordset_member.h"
+#include "velto/row_block.h"
 #include "velto/velto_object.h"
 
 class kzlClass_ODBCAPIWrapper;
@@ -49,7 +50,7 @@ public:
     // The column layout, in select order.
     void SetMembers(Members members);
     // The columns take their values from this statement's rows from now on.
-    void BindColumns(SQLHANDLE statement) { boundStatement_ = statement; }
+    void BindColumns(SQLHANDLE statement);
     void SetErrorInMessageBoxes(int on) { errorsInMessageBoxes_ = on; }
     // Where its message boxes go; borrowed, null: none are shown.
     void SetMessageSink(platform::MessageSink* sink) { messageSink_ = sink; }
@@ -94,7 +95,11 @@ protected:
 
 private:
     std::string nextValue();
+    SQLRETURN fetchValueByValue(SQLHANDLE statement);
 
     Members layout_;
     Members* columns_ = &layout_;
+    // Rows come in blocks where the driver can; the statement last tried.
+    RowBlock block_;
+    SQLHANDLE blockTried_ = SQL_NULL_HANDLE;
 };

@@ -227,9 +227,11 @@ void kzlClass_SetManager::_AddJoinCondition(const std::string& firstTable,
 
 std::string kzlClass_SetManager::_GiveJoinCondition(const std::string& table,
                                                     const std::string& otherTable) {
+    const std::string tableKey = kzlClass_JoinCondition::TableKey(table);
+    const std::string otherKey = kzlClass_JoinCondition::TableKey(otherTable);
     std::string conditions;
     for (const auto& joinCondition : joinConditions_)
-        conditions += joinCondition->GetCondition(table, otherTable);
+        conditions += joinCondition->GetConditionOfKeys(tableKey, otherKey);
     return conditions;
 }
 

@@ -58,7 +58,7 @@ void kzlClass_StaticRecordset::BufferQuery(SQLHANDLE statement, int newBuffer, l
         ++recordCount_;
     }
     api_->APIFreeHandle(SQL_HANDLE_STMT, statement);
-    boundStatement_ = SQL_NULL_HANDLE;
+    BindColumns(SQL_NULL_HANDLE);
     cursor_ = 0;
     MoveFirstRecord();
 }

@@ -46,7 +46,15 @@ std::string KeyText(std::string_view text) {
 }
 
 bool SameKeyText(std::string_view first, std::string_view second) {
-    return KeyText(first) == KeyText(second);
+    first = TrimView(first);
+    second = TrimView(second);
+    // The case mapping keeps every text's length, so most pairs are told
+    // apart, or alike, without mapping them.
+    if (first == second)
+        return true;
+    if (first.size() != second.size())
+        return false;
+    return ToUpper(first) == ToUpper(second);
 }
 
 long CountChar(std::string_view text, char character) {

@@ -7,7 +7,9 @@
 #include "framework/xml_document.h"
 #include "platform/xml/document.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using platform::xml::Node;
 
@@ -197,6 +199,49 @@ kzlClass_BoorstaatItemLijst& MaakWeergaveLijst(const std::string& naam,
     return made;
 }
 
+// A multiplier as its text in the XML gives it back.
+double StoredMul(double mul) {
+    return StrToDouble(DoubleToStr(mul, mulDecimals));
+}
+
+std::unique_ptr<kzlClass_BoorstaatItem> CopyItem(const kzlClass_BoorstaatItem& item) {
+    if (const auto* diepte = dynamic_cast<const kzlClass_BoorstaatDiepte*>(&item)) {
+        auto copy = std::make_unique<kzlClass_BoorstaatDiepte>();
+        copy->SetMul(StoredMul(diepte->GetMul()));
+        return copy;
+    }
+    if (const auto* object = dynamic_cast<const kzlClass_BoorstaatObject*>(&item)) {
+        auto copy = std::make_unique<kzlClass_BoorstaatObject>();
+        copy->SetNaam(object->GetNaam());
+        if (object->HasMul())
+            copy->SetMul(StoredMul(object->GetMul()));
+        return copy;
+    }
+    if (const auto* omschrijving = dynamic_cast<const kzlClass_BoorstaatOmschrijving*>(&item)) {
+        auto copy = std::make_unique<kzlClass_BoorstaatOmschrijving>();
+        copy->SetTekst(omschrijving->GetTekst());
+        return copy;
+    }
+    return nullptr;
+}
+
+// Appends copies of the entries of every list of exactly that name, as the
+// text's one element of the name holds them all.
+void CopyEntries(const std::string& naam, const kzlClass_BoorstaatWeergaveLijst& bron,
+                 kzlClass_BoorstaatItemLijst& doel) {
+    for (const kzlClass_BoorstaatItemLijst* lijst : bron)
+        if (lijst->GetNaam() == naam)
+            for (const kzlClass_BoorstaatItem* item : *lijst)
+                doel.Add(CopyItem(*item));
+}
+
+// The names of the lists in order of first appearance, compared exactly.
+void AddNames(const kzlClass_BoorstaatWeergaveLijst& weergave, std::vector<std::string>& namen) {
+    for (const kzlClass_BoorstaatItemLijst* lijst : weergave)
+        if (std::find(namen.begin(), namen.end(), lijst->GetNaam()) == namen.end())
+            namen.push_back(lijst->GetNaam());
+}
+
 std::string AttributeValue(const Node& element, const char* name) {
     const Node attribute = element.attribute(name);
     return attribute ? attribute.value().value_or("") : std::string();
@@ -291,6 +336,45 @@ std::string kzlClass_BoorstaatTemplate::ToXML() const {
     for (const std::string& naam : m_Rapporteren)
         AppendElement(document, rapporteren, datadefinitieAttribute).setText(naam);
     return document.xml();
+}
+
+void kzlClass_BoorstaatTemplate::CopyFrom(const kzlClass_BoorstaatTemplate& bron) {
+    if (&bron == this)
+        return;
+    for (kzlClass_BoorstaatWeergaveLijst* lijst :
+         {&m_LaagLijst, &m_KolomkopLijst, &m_PuntLijst, &m_KolomgroepkopLijst})
+        MaakLijstLeeg(*lijst);
+
+    std::vector<std::string> puntNamen;
+    AddNames(bron.m_PuntLijst, puntNamen);
+    for (const std::string& naam : puntNamen) {
+        kzlClass_BoorstaatItemLijst& lijst = MaakWeergaveLijst(naam, m_PuntLijst);
+        CopyEntries(naam, bron.m_PuntLijst, lijst);
+        ZetPuntEenheden(lijst);
+    }
+    std::vector<std::string> kolomNamen;
+    for (const kzlClass_BoorstaatWeergaveLijst* weergave :
+         {&bron.m_KolomgroepkopLijst, &bron.m_KolomkopLijst, &bron.m_LaagLijst})
+        AddNames(*weergave, kolomNamen);
+    for (const std::string& naam : kolomNamen) {
+        CopyEntries(naam, bron.m_KolomgroepkopLijst, MaakWeergaveLijst(naam, m_KolomgroepkopLijst));
+        CopyEntries(naam, bron.m_KolomkopLijst, MaakWeergaveLijst(naam, m_KolomkopLijst));
+        CopyEntries(naam, bron.m_LaagLijst, MaakWeergaveLijst(naam, m_LaagLijst));
+    }
+
+    m_HeaderText = bron.m_HeaderText;
+    m_Logo = bron.m_Logo;
+    m_LogoHoogte = bron.m_LogoHoogte;
+    ReadFont(LogFontToStr(bron.m_HeaderFont), m_HeaderFont);
+    m_FooterText = bron.m_FooterText;
+    ReadFont(LogFontToStr(bron.m_FooterFont), m_FooterFont);
+    m_KolomgroepKopFontSize = bron.m_KolomgroepKopFontSize;
+    m_Rapporteren = bron.m_Rapporteren;
+
+    for (const char* naam : standardKolomLijsten) {
+        MaakWeergaveLijst(naam, m_KolomkopLijst);
+        MaakWeergaveLijst(naam, m_LaagLijst);
+    }
 }
 
 void kzlClass_BoorstaatTemplate::FromXML(const std::string& xml,

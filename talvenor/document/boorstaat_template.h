@@ -75,6 +75,11 @@ public:
 
     // The whole template but its name as one XML document (root "boorstaat").
     std::string ToXML() const;
+    // Becomes what FromXML(bron.ToXML()) makes of it, without the text: the
+    // lists of one name joined as the text joins them, every column list in
+    // all three kinds, multipliers to seven decimals, the fonts as their
+    // texts give them. The name stays.
+    void CopyFrom(const kzlClass_BoorstaatTemplate& bron);
     // Rebuilds the display lists and the data definitions to report from the
     // text, and the layout when the text has one. Text that is not XML is
     // reported through the services' messages and leaves only the empty

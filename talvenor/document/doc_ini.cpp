@@ -478,7 +478,7 @@ void kzlClass_DocIni::SetComponentParameterLijst(const std::string& component,
 
 void kzlClass_DocIni::SetBoorstaatTemplate(const kzlClass_BoorstaatTemplate* bron) {
     if (bron)
-        m_pBoorstaatTemplate->FromXML(bron->ToXML(), m_pFrameworkServices);
+        m_pBoorstaatTemplate->CopyFrom(*bron);
 }
 
 void kzlClass_DocIni::BerekenRects(int) {

@@ -7,6 +7,7 @@
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
 #include "platform/password_mask.h"
+#include "talvenor/shell/programma_database_lock.h"
 
 namespace {
 
@@ -44,8 +45,10 @@ void kzlClass_LoggingSetManager::LogConnectionError(const std::string& message) 
          "\tTime=" + TimeToStr(std::time(nullptr)) + "\n");
 }
 
-int kzlClass_LoggingSetManager::ConnectSource(const ProgramDatabaseSource& source) {
+int kzlClass_LoggingSetManager::ConnectSource(const ProgramDatabaseSource& source,
+                                              platform::MessageSink* messages) {
     connectError_.clear();
+    locked_ = false;
     // The connect step takes no server address apart: the driver would only
     // say that no such data source exists.
     if (source.NamesServer()) {
@@ -59,7 +62,17 @@ int kzlClass_LoggingSetManager::ConnectSource(const ProgramDatabaseSource& sourc
         LogConnectionError(connectError_);
         return 0;
     }
-    SetNewConnectionString(source.ConnectionString(), 1, "");
+    if (!source.IsSQLite()) {
+        SetNewConnectionString(source.ConnectionString(), 1, "");
+        return IsDatabaseConnectionOpen() && GiveDatabaselink() ? 1 : 0;
+    }
+    waitFor_ = &source;
+    waitMessages_ = messages;
+    SetNewConnectionString(source.QuickConnectionString(), 1, "");
+    waitFor_ = nullptr;
+    waitMessages_ = nullptr;
+    // A reconnect waits for a locked file as long as the source asks.
+    connectionString_ = source.ConnectionString();
     return IsDatabaseConnectionOpen() && GiveDatabaselink() ? 1 : 0;
 }
 
@@ -75,13 +88,28 @@ kzlClass_Database* kzlClass_LoggingSetManager::_ConnectDB(const std::string& con
     database->SetErrorsInMessageboxes(GetErrorsInMessageboxes());
     database->SetLogFile(GetLogFile());
     const std::string time = TimeToStr(std::time(nullptr));
+    // The quick text of a wait for a locked file is not the source's own.
     if (!connected_)
-        _Log("[" + platform::maskPasswords(connectionString) + " - " + time + "]\n");
+        _Log("[" +
+             platform::maskPasswords(waitFor_ ? waitFor_->ConnectionString() : connectionString) +
+             " - " + time + "]\n");
 
     // The string is not taken apart, so its data-source name is not logged.
     const std::string name;
     std::string message;
     if (database->Open(connectionString, &message, 0, "", remoteDefaultPort, connectOdbcVersion)) {
+        if (waitFor_) {
+            const std::string reason = WaitUntilReadable(*database, *waitFor_, waitMessages_);
+            if (!reason.empty()) {
+                locked_ = true;
+                connectError_ = reason;
+                LogConnectionError(reason);
+                database->Close(nullptr);
+                if (errorText)
+                    *errorText = reason;
+                return database.release();
+            }
+        }
         dsnName_ = name;
         _DetermineDBMS(database.get());
         std::string transactions;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/message_sink.h"
 #include "talvenor/shell/programma_database_source.h"
 #include "velto/ext_set_manager.h"
 
@@ -17,8 +18,14 @@ public:
     ~kzlClass_LoggingSetManager() override;
 
     // Connects a program-database source as ProgramDatabaseSource reads it;
-    // a missing database file is a failed connection. 1 when it is open.
-    int ConnectSource(const ProgramDatabaseSource& source);
+    // a missing database file is a failed connection. A SQLite database that
+    // another program holds locked is waited for on the new connection before
+    // anything reads it (WaitUntilReadable; `messages` hears when a wait
+    // begins); still locked, the connection is not kept. 1 when it is open.
+    int ConnectSource(const ProgramDatabaseSource& source,
+                      platform::MessageSink* messages = nullptr);
+    // Whether the last connection failed on a database that stayed locked.
+    bool IsLocked() const { return locked_; }
     // Why the last connection did not open: the driver's reason, passwords
     // masked; empty when it opened.
     const std::string& GetConnectError() const { return connectError_; }
@@ -31,4 +38,8 @@ protected:
 
 private:
     std::string connectError_;
+    bool locked_ = false;
+    // While ConnectSource connects a SQLite source: the source to wait for.
+    const ProgramDatabaseSource* waitFor_ = nullptr;
+    platform::MessageSink* waitMessages_ = nullptr;
 };

@@ -4,7 +4,6 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
-#include "talvenor/shell/programma_database_lock.h"
 #include "talvenor/shell/programma_database_source.h"
 #include "talvenor/shell/schema_upgrade.h"
 
@@ -44,16 +43,15 @@ kzlClass_ProgrammaDatabase::~kzlClass_ProgrammaDatabase() = default;
 
 void kzlClass_ProgrammaDatabase::connect(const std::string& localSource) {
     const ProgramDatabaseSource source(localSource);
-    connectionError_ = WaitUntilReadable(source, messages_);
-    if (!connectionError_.empty()) {
-        if (messages_)
-            messages_->show("De secundaire programma database (" + source.Shown() +
-                                ") kan niet gelezen worden:\n" + connectionError_,
-                            "", platform::Buttons::Ok, platform::Icon::Error);
-        return;
-    }
-    if (!ConnectSource(source)) {
+    if (!ConnectSource(source, messages_)) {
         connectionError_ = GetConnectError();
+        if (IsLocked()) {
+            if (messages_)
+                messages_->show("De secundaire programma database (" + source.Shown() +
+                                    ") kan niet gelezen worden:\n" + connectionError_,
+                                "", platform::Buttons::Ok, platform::Icon::Error);
+            return;
+        }
         if (messages_)
             messages_->show("Kan geen verbinding maken met de\nsecundaire programma database (" +
                                 source.Shown() + ")" +

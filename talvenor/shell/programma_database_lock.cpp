@@ -25,25 +25,28 @@ std::string waitNote(const ProgramDatabaseSource& source) {
            std::to_string(seconds.count()) + " s)";
 }
 
+std::string busyWaitStatement(std::chrono::milliseconds wait) {
+    return "PRAGMA busy_timeout = " + std::to_string(wait.count());
+}
+
 } // namespace
 
-std::string WaitUntilReadable(const ProgramDatabaseSource& source,
+std::string WaitUntilReadable(kzlClass_Database& database, const ProgramDatabaseSource& source,
                               platform::MessageSink* messages) {
-    // Opened, the missing file of a data source would be made anew.
-    if (!source.IsSQLite() || source.MissingSQLiteFile())
-        return "";
-    kzlClass_Database database;
-    database.SetErrorsInMessageboxes(0);
-    if (!database.Open(source.QuickConnectionString(), nullptr, 0))
+    if (!source.IsSQLite())
         return "";
     const auto deadline = std::chrono::steady_clock::now() + source.LockWait();
     for (bool waiting = false; !database.ExecuteSQL(readProbe, nullptr, 0); waiting = true) {
         const OdbcError& error = database.GetLastError();
-        if (!isLocked(error) || std::chrono::steady_clock::now() >= deadline)
+        // Any other failure is for the reads after it to tell.
+        if (!isLocked(error))
+            break;
+        if (std::chrono::steady_clock::now() >= deadline)
             return platform::maskPasswords(error.message);
         if (!waiting && messages)
             messages->note(waitNote(source));
         std::this_thread::sleep_for(retryInterval);
     }
+    database.ExecuteSQL(busyWaitStatement(source.LockWait()), nullptr, 0);
     return "";
 }

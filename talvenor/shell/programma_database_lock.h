@@ -5,12 +5,16 @@
 #include "platform/message_sink.h"
 #include "talvenor/shell/programma_database_source.h"
 
-// Waits, for at most the source's lock wait in all, until a SQLite program
-// database that another program holds locked can be read. Empty when it can,
-// when the source is no SQLite database or when it does not open (connecting
-// tells why); otherwise the driver's reason, passwords masked. A wait begun
-// is noted to the messages, when given.
+class kzlClass_Database;
+
+// Waits on a connection just opened with the source's quick connection text,
+// for at most the source's lock wait in all, until a SQLite program database
+// that another program holds locked can be read; then gives the connection
+// the source's own wait again. Empty when it can be read or the source is no
+// SQLite database; otherwise the driver's reason, passwords masked. A wait
+// begun is noted to the messages, when given.
 //
-// Connected first, the driver's own set-up, the catalogue's questions and
-// every read after them would each wait as long again.
-std::string WaitUntilReadable(const ProgramDatabaseSource& source, platform::MessageSink* messages);
+// Opened with the source's own wait, the driver's set-up, the catalogue's
+// questions and every read after them would each wait as long again.
+std::string WaitUntilReadable(kzlClass_Database& database, const ProgramDatabaseSource& source,
+                              platform::MessageSink* messages);

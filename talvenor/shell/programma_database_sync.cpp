@@ -5,7 +5,6 @@
 
 #include "framework/helpers/text_helpers.h"
 #include "talvenor/shell/programma_database.h"
-#include "talvenor/shell/programma_database_lock.h"
 #include "velto/sql_text.h"
 
 namespace {
@@ -235,11 +234,8 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
     central.SetMessageSink(GetMessageSink());
     const ProgramDatabaseSource source(centralSource_);
     // Locked, it is waited for once, as the local database is.
-    std::string reason = WaitUntilReadable(source, messages_);
-    const bool connected = reason.empty() && central.ConnectSource(source);
-    if (!connected) {
-        if (reason.empty())
-            reason = central.GetConnectError();
+    if (!central.ConnectSource(source, messages_)) {
+        const std::string reason = central.GetConnectError();
         messages_->show("Kan geen verbinding maken met de centrale database!\r\n\r\nDe lokale "
                         "database kan nu niet gesynchroniseerd worden." +
                             (reason.empty() ? std::string() : "\r\n\r\n" + reason),

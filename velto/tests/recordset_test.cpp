@@ -4,6 +4,7 @@
 
 #include "platform/recording_message_sink.h"
 #include "velto/static_recordset.h"
+#include "velto/tests/recordset_cases.h"
 #include "velto/tests/set_manager_fixture.h"
 
 namespace {
@@ -89,6 +90,17 @@ TEST_F(RecordsetTest, ReadsValuesLongerThanTheColumnBufferWhole) {
     ASSERT_NE(nullptr, buffered);
     EXPECT_EQ(longText, buffered->sGetMember("t"));
     sets->CloseQuery(buffered);
+}
+
+TEST_F(RecordsetTest, ReadsNullLongAndWideValuesOverSeveralBlocks) {
+    auto sets = manager();
+    int number = 0;
+    for (const recordsetcases::Case& filled : recordsetcases::cases()) {
+        const std::string table = "gevallen" + std::to_string(++number);
+        for (const std::string& statement : recordsetcases::statements(filled, table))
+            run(*sets, {statement});
+        recordsetcases::expectRead(*sets, filled, table);
+    }
 }
 
 TEST(StaticRecordset, AddRowFillsMissingPartsEmptyAndIgnoresSurplusOnes) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/testsupport/odbc_environment.h"
+#include "velto/tests/recordset_cases.h"
 
 namespace {
 
@@ -65,6 +66,18 @@ TEST_F(PostgresSetManagerTest, FindsTheColumnsOfATableInThePublicSchema) {
     EXPECT_EQ(table, tables->sGetMember("TABLE_NAME"));
     EXPECT_EQ("public", tables->GetMember(1)); // the schema column
     sets->CloseQuery(tables);
+}
+
+TEST_F(PostgresSetManagerTest, ReadsNullLongAndWideValuesOverSeveralBlocks) {
+    int number = 0;
+    for (const recordsetcases::Case& filled : recordsetcases::cases()) {
+        const std::string caseTable = table + "_" + std::to_string(++number);
+        run("DROP TABLE IF EXISTS " + caseTable);
+        for (const std::string& statement : recordsetcases::statements(filled, caseTable))
+            run(statement);
+        recordsetcases::expectRead(*sets, filled, caseTable);
+        run("DROP TABLE " + caseTable);
+    }
 }
 
 TEST_F(PostgresSetManagerTest, CountsExistsAndHintsRunOnTheServer) {

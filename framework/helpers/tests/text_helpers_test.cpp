@@ -39,6 +39,20 @@ TEST(ToUpper, UpperCasesWindows1252BytesOneByOne) {
               ToUpper("\xE9\xEB\xFF\x9A\x9C\x9E\xDF\xB5\xF7"));
 }
 
+TEST(SameKeyText, ComparesTrimmedTextsWithoutRegardToCase) {
+    const struct {
+        std::string first;
+        std::string second;
+        bool same;
+    } cases[] = {
+        {"Boormethode", "Boormethode", true}, {"  boormethode\t", "BOORMETHODE", true},
+        {"\xe9\xe9n", " \xc9\xc9N", true},    {"Boormethode", "Boormethodes", false},
+        {"Boring", "Baring", false},          {"", "   ", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.same, SameKeyText(c.first, c.second)) << c.first << " / " << c.second;
+}
+
 TEST(CountChar, CountsAdjacentOccurrencesToo) {
     EXPECT_EQ(4, CountChar("a;b;;c;", ';'));
     EXPECT_EQ(0, CountChar("abc", ';'));

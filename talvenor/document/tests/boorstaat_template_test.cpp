@@ -1,5 +1,7 @@
 #include "talvenor/document/boorstaat_template.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "framework/framework_services.h"
@@ -274,4 +276,64 @@ TEST_F(BoorstaatTemplateTest, WritesNamesWithQuotesAndSlashes) {
               Entries(copy.ZoekLaagLijst("BORING 'OUD'/NIEUW")));
     EXPECT_EQ((std::vector<std::string>{"Boring 'oud'/nieuw"}),
               Names(copy.GetKolomgroepkopLijst()));
+}
+
+// A profile template copies its report template directly: the copy is what
+// the template's text read back gives, lists of one name joined, every column
+// list in all three kinds, multipliers to seven decimals, point units set.
+TEST_F(BoorstaatTemplateTest, ACopyIsWhatItsTextReadBackGives) {
+    report.SetHeaderText("Boorstaat & <profiel>\r\n\x96 \xE9\xE9n");
+    report.SetFooterText("");
+    report.SetLogoHoogte(-4);
+    platform::LogicalFont footer = report.GetFooterFont();
+    footer.quality = 4;
+    footer.setFaceName("Courier New");
+    report.SetFooterFont(footer);
+    const auto object = [](const std::string& naam, std::optional<double> mul = std::nullopt) {
+        auto item = std::make_unique<kzlClass_BoorstaatObject>();
+        item->SetNaam(naam);
+        if (mul)
+            item->SetMul(*mul);
+        return item;
+    };
+    auto diepte = std::make_unique<kzlClass_BoorstaatDiepte>();
+    diepte->SetMul(0.123456789);
+    AddList(report.GetLaagLijst(), "Boring").Add(std::move(diepte));
+    AddList(report.GetLaagLijst(), "Alleen laag").Add(object("L"));
+    AddList(report.GetKolomkopLijst(), "Boring").Add(object("K", 2.5));
+    AddList(report.GetKolomgroepkopLijst(), "boring").Add(object("G"));
+    AddList(report.GetLaagLijst(), "Boring").Add(object("tweede"));
+    AddList(report.GetPuntLijst(), "Boring").Add(object("XCO"));
+    AddList(report.GetPuntLijst(), "Boring ").Add(object("MA"));
+    AddList(report.GetPuntLijst(), "Boring").Add(object("YCO", 1.0 / 3));
+    auto omschrijving = std::make_unique<kzlClass_BoorstaatOmschrijving>();
+    omschrijving->SetTekst("Grondsoort");
+    AddList(report.GetKolomkopLijst(), "Monsters").Add(std::move(omschrijving));
+    report.GetRapporteren() = {"Boring", "", "Monsters"};
+
+    kzlClass_BoorstaatTemplate viaText;
+    viaText.FromXML(report.ToXML(), &services);
+    kzlClass_BoorstaatTemplate copy;
+    copy.SetNaam("eigen naam");
+    copy.CopyFrom(report);
+
+    EXPECT_EQ(viaText.ToXML(), copy.ToXML());
+    EXPECT_EQ("eigen naam", copy.GetNaam());
+    EXPECT_EQ(viaText.GetHeaderFont(), copy.GetHeaderFont());
+    EXPECT_EQ(viaText.GetFooterFont(), copy.GetFooterFont());
+    EXPECT_EQ(viaText.GetHeaderText(), copy.GetHeaderText());
+    EXPECT_EQ(viaText.GetRapporteren(), copy.GetRapporteren());
+    const auto lists = [](kzlClass_BoorstaatTemplate& of) {
+        std::vector<std::vector<std::string>> all;
+        for (kzlClass_BoorstaatWeergaveLijst* weergave :
+             {&of.GetPuntLijst(), &of.GetKolomgroepkopLijst(), &of.GetKolomkopLijst(),
+              &of.GetLaagLijst()}) {
+            all.push_back(Names(*weergave));
+            for (const kzlClass_BoorstaatItemLijst* lijst : *weergave)
+                all.push_back(Entries(lijst));
+        }
+        return all;
+    };
+    EXPECT_EQ(lists(viaText), lists(copy));
+    EXPECT_TRUE(messages.boxes().empty());
 }

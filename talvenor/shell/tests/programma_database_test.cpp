@@ -1,9 +1,11 @@
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -208,6 +210,26 @@ TEST_F(ProgrammaDatabaseTest, ReadOnlyFileIsReportedReadOnly) {
     EXPECT_EQ(database->IsConnected(), 1);
     EXPECT_EQ(database->IsReadOnly(), 1);
     EXPECT_EQ(database->GetDatabaseVersion(), "1.80");
+}
+
+// Connected, the module's reads wait for another program's lock as long as
+// the source asks (the library's five seconds), not only as long as the
+// check made at connecting tried.
+TEST_F(ProgrammaDatabaseTest, ReadsAfterConnectingWaitForAMomentaryLock) {
+    auto database = localModule();
+    ASSERT_EQ(database->IsConnected(), 1);
+    OdbcSession holder(OdbcEnvironment::sqliteConnectionString(localFile()));
+    holder.execute("BEGIN EXCLUSIVE");
+    holder.execute("UPDATE s_database SET waarde = waarde WHERE parameter = 'databaseID'");
+    std::thread release([&holder] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        holder.execute("COMMIT");
+    });
+    const std::string version = database->sFetchFirstMember(
+        "SELECT waarde FROM s_database WHERE parameter = 'database_version'", 0, 0, nullptr, 1,
+        nullptr);
+    release.join();
+    EXPECT_EQ(version, "1.80");
 }
 
 TEST_F(ProgrammaDatabaseTest, DatabaseWithoutSystemTableHasNoIdentityAndCommitsUnstamped) {
