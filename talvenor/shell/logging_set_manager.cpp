@@ -62,17 +62,17 @@ int kzlClass_LoggingSetManager::ConnectSource(const ProgramDatabaseSource& sourc
         LogConnectionError(connectError_);
         return 0;
     }
-    if (!source.IsSQLite()) {
+    if (source.IsSQLite()) {
+        waitFor_ = &source;
+        waitMessages_ = messages;
+        SetNewConnectionString(source.QuickConnectionString(), 1, "");
+        waitFor_ = nullptr;
+        waitMessages_ = nullptr;
+        // A reconnect waits for a locked file as long as the source asks.
+        connectionString_ = source.ConnectionString();
+    } else {
         SetNewConnectionString(source.ConnectionString(), 1, "");
-        return IsDatabaseConnectionOpen() && GiveDatabaselink() ? 1 : 0;
     }
-    waitFor_ = &source;
-    waitMessages_ = messages;
-    SetNewConnectionString(source.QuickConnectionString(), 1, "");
-    waitFor_ = nullptr;
-    waitMessages_ = nullptr;
-    // A reconnect waits for a locked file as long as the source asks.
-    connectionString_ = source.ConnectionString();
     return IsDatabaseConnectionOpen() && GiveDatabaselink() ? 1 : 0;
 }
 
