@@ -1,7 +1,7 @@
 // One Delvo3 case of scripts/bench per run: a data file loaded against the
 // sample description method, every borehole checked, and the file saved in
-// its own format.
-// Usage: delvo3_bench dlv|xml FILE   (FILE is overwritten; .BAK kept beside it)
+// its own format; or, with "open", an XML data file only opened.
+// Usage: delvo3_bench dlv|xml|open FILE   (dlv and xml overwrite FILE; .BAK kept beside it)
 #include "delvo3/description/description_method.h"
 #include "delvo3/model/dlv_file.h"
 #include "delvo3/model/xml_file.h"
@@ -12,8 +12,9 @@
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 3 || (std::string(argv[1]) != "dlv" && std::string(argv[1]) != "xml")) {
-        std::cerr << "usage: delvo3_bench dlv|xml FILE\n";
+    const std::string mode = argc == 3 ? argv[1] : "";
+    if (mode != "dlv" && mode != "xml" && mode != "open") {
+        std::cerr << "usage: delvo3_bench dlv|xml|open FILE\n";
         return 2;
     }
     const std::string path = argv[2];
@@ -24,12 +25,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::unique_ptr<delvo3::cBestand> file;
-    if (std::string(argv[1]) == "dlv")
+    if (mode == "dlv")
         file = std::make_unique<delvo3::cDLVBestand>(path, &method);
     else
         file = std::make_unique<delvo3::cXMLBestand>(path, &method, "", messages);
     file->Load();
     const int boreholes = file->m_Kinderen.GetCount();
+    if (mode == "open") {
+        std::cerr << "open: " << boreholes << " boreholes\n";
+        return boreholes == 0 ? 1 : 0;
+    }
     int consistent = 0;
     std::string firstProblem;
     for (int k = 1; k <= boreholes; ++k) {
