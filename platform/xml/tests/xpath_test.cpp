@@ -4,6 +4,7 @@
 
 #include "platform/xml/document.h"
 #include "platform/xml/error.h"
+#include "platform/xml/path.h"
 #include "platform/xml/tests/xml_test_support.h"
 
 using namespace platform::xml;
@@ -80,6 +81,8 @@ TEST(XmlXPath, RejectsExpressionsItCannotUse) {
             EXPECT_NE(std::string::npos, error.description().find(expression)) << expression;
         }
         EXPECT_THROW(top.evaluate(expression), Error) << expression;
+        EXPECT_THROW(Path(expression).select(top), Error) << expression;
+        EXPECT_THROW(Path(expression).selectFirst(top), Error) << expression;
     }
     try {
         top.selectSingleNode("count(/a/b)");
@@ -124,6 +127,14 @@ TEST(XmlXPath, PlainChildPathsSelectWhatTheEngineSelects) {
             EXPECT_EQ(context.selectSingleNode(std::string("./") + path),
                       context.selectSingleNode(path))
                 << path << " from " << context.name();
+            // A path read once selects the same, plain or not.
+            for (const std::string& text : {std::string(path), std::string("./") + path}) {
+                const Path once(text);
+                EXPECT_EQ(once.select(context), context.selectNodes(text))
+                    << text << " from " << context.name();
+                EXPECT_EQ(once.selectFirst(context), context.selectSingleNode(text))
+                    << text << " from " << context.name();
+            }
         }
 }
 
