@@ -469,7 +469,11 @@ void cXMLBestand::ReadKopGegevens(const xml::Node& node, const KenmerkLezing& ke
     if (kenmerk.leden.empty()) {
         ReadKenmerkWaarde(node, kenmerk, deel);
     } else {
-        for (const xml::Node& groepNode : selecteer(node, kenmerk.pad)) {
+        m_GroepNodes.clear();
+        if (!kenmerk.pad.empty()) {
+            kenmerk.pad.select(node, m_GroepNodes);
+        }
+        for (const xml::Node& groepNode : m_GroepNodes) {
             std::string leden;
             for (const KenmerkLezing& lid : kenmerk.leden) {
                 ReadKenmerkWaarde(groepNode, lid, leden);
@@ -492,7 +496,11 @@ void cXMLBestand::ReadKopGegevens(const xml::Node& node, const KenmerkLezing& ke
 void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const KenmerkLezing& kenmerk,
                                     std::string& deel) {
     if (kenmerk.type != kDatum && kenmerk.type != kDatumTijd) {
-        for (const xml::Node& waardeNode : selecteer(node, kenmerk.pad)) {
+        m_WaardeNodes.clear();
+        if (!kenmerk.pad.empty()) {
+            kenmerk.pad.select(node, m_WaardeNodes);
+        }
+        for (const xml::Node& waardeNode : m_WaardeNodes) {
             deel += ' ';
             deel += kenmerk.code;
             deel += '=';

@@ -194,6 +194,10 @@ private:
     };
     std::vector<OnvolledigeDatum> m_OnvolledigeDatums;
     std::string m_sLeesBoring;
+    // The lists every value and group read of a load selects into, so that
+    // reading a value makes no list of its own.
+    platform::xml::NodeList m_WaardeNodes;
+    platform::xml::NodeList m_GroepNodes;
     platform::MessageSink& m_Meldingen;
 };
 

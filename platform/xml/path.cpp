@@ -25,7 +25,9 @@ NodeList Path::select(const Node& context) const {
 
 Node Path::selectFirst(const Node& context) const {
     xmlNodePtr node = tree::require(context);
-    NodeList list;
+    // Kept for the next call, so that finding one node allocates nothing.
+    thread_local NodeList list;
+    list.clear();
     if (steps_.empty() ||
         !xpath::selectSteps(node, expression_, steps_.data(), steps_.size(), list, 1))
         xpath::selectEvaluated(node, expression_, list);
