@@ -443,12 +443,14 @@ void cXMLBestand::ReadLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet,
         cLaag* laag = voegToe(kolom->m_Kinderen,
                               std::make_unique<cLaag>(
                                   leesSleutel(node, set.sleutel, set.sleutelType), laagSet, kolom));
+        const xml::ChildNames namen(node);
+        const xml::ChildNames subLaagNamen(subLaagNode);
         for (const KenmerkLezing& kenmerk : set.kenmerken) {
             if (kenmerk.opLaag) {
-                ReadKopGegevens(node, kenmerk, laag->m_sKopGegevens);
+                ReadKopGegevens(node, namen, kenmerk, laag->m_sKopGegevens);
             }
             if (kenmerk.opSubLaag && subLaagNode) {
-                ReadKopGegevens(subLaagNode, kenmerk, laag->m_sSubLaag);
+                ReadKopGegevens(subLaagNode, subLaagNamen, kenmerk, laag->m_sSubLaag);
             }
         }
     }
@@ -456,27 +458,29 @@ void cXMLBestand::ReadLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet,
 
 std::string cXMLBestand::ReadRecordKopGegevens(const xml::Node& node, const SetLezing& set) {
     std::string tekst;
+    const xml::ChildNames namen(node);
     for (const KenmerkLezing& kenmerk : set.kenmerken) {
-        ReadKopGegevens(node, kenmerk, tekst);
+        ReadKopGegevens(node, namen, kenmerk, tekst);
     }
     return tekst;
 }
 
-void cXMLBestand::ReadKopGegevens(const xml::Node& node, const KenmerkLezing& kenmerk,
-                                  std::string& tekst) {
+void cXMLBestand::ReadKopGegevens(const xml::Node& node, const xml::ChildNames& namen,
+                                  const KenmerkLezing& kenmerk, std::string& tekst) {
     // The part is made aside: a failing selection leaves the text as it was.
     std::string deel;
     if (kenmerk.leden.empty()) {
-        ReadKenmerkWaarde(node, kenmerk, deel);
+        ReadKenmerkWaarde(node, namen, kenmerk, deel);
     } else {
         m_GroepNodes.clear();
-        if (!kenmerk.pad.empty()) {
+        if (!kenmerk.pad.empty() && kenmerk.pad.mayMatch(namen)) {
             kenmerk.pad.select(node, m_GroepNodes);
         }
         for (const xml::Node& groepNode : m_GroepNodes) {
             std::string leden;
+            const xml::ChildNames groepNamen(groepNode);
             for (const KenmerkLezing& lid : kenmerk.leden) {
-                ReadKenmerkWaarde(groepNode, lid, leden);
+                ReadKenmerkWaarde(groepNode, groepNamen, lid, leden);
             }
             if (!leden.empty()) {
                 deel += ' ';
@@ -493,11 +497,11 @@ void cXMLBestand::ReadKopGegevens(const xml::Node& node, const KenmerkLezing& ke
     }
 }
 
-void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const KenmerkLezing& kenmerk,
-                                    std::string& deel) {
+void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const xml::ChildNames& namen,
+                                    const KenmerkLezing& kenmerk, std::string& deel) {
     if (kenmerk.type != kDatum && kenmerk.type != kDatumTijd) {
         m_WaardeNodes.clear();
-        if (!kenmerk.pad.empty()) {
+        if (!kenmerk.pad.empty() && kenmerk.pad.mayMatch(namen)) {
             kenmerk.pad.select(node, m_WaardeNodes);
         }
         for (const xml::Node& waardeNode : m_WaardeNodes) {
@@ -508,7 +512,9 @@ void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const KenmerkLezing& 
         }
         return;
     }
-    if (kenmerk.pad.empty()) {
+    const auto kanBestaan = [&namen](const xml::Path& pad) { return pad.mayMatch(namen); };
+    if (kenmerk.pad.empty() ||
+        std::none_of(kenmerk.datumDelen.begin(), kenmerk.datumDelen.end(), kanBestaan)) {
         return;
     }
     bool onvolledig = false;

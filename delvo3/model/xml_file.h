@@ -128,10 +128,11 @@ private:
     std::string ReadRecordKopGegevens(const platform::xml::Node& node, const SetLezing& set);
     // Appends the attribute's part, after a blank, to the text when the part
     // is not empty.
-    void ReadKopGegevens(const platform::xml::Node& node, const KenmerkLezing& kenmerk,
-                         std::string& tekst);
-    void ReadKenmerkWaarde(const platform::xml::Node& node, const KenmerkLezing& kenmerk,
-                           std::string& deel);
+    // The names are those of the node's children.
+    void ReadKopGegevens(const platform::xml::Node& node, const platform::xml::ChildNames& namen,
+                         const KenmerkLezing& kenmerk, std::string& tekst);
+    void ReadKenmerkWaarde(const platform::xml::Node& node, const platform::xml::ChildNames& namen,
+                           const KenmerkLezing& kenmerk, std::string& deel);
 
     // The writer: every record's texts into the record nodes already in the
     // document, walking from the last definition to the first so that moves

@@ -2,11 +2,29 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/xml/node.h"
 
 namespace platform::xml {
+
+// In brief, the names of a node's element children, taken once so that many
+// paths can tell cheaply that they select nothing on the node. Made of no
+// node, or of a node that is neither an element nor the document, it rules
+// nothing out.
+class ChildNames {
+public:
+    ChildNames() = default;
+    explicit ChildNames(const Node& node);
+
+    // False only when no element child of the node is called so.
+    bool mayHold(std::string_view name) const { return (bits_ & bitOf(name)) != 0; }
+    static std::uint64_t bitOf(std::string_view name);
+
+private:
+    std::uint64_t bits_ = ~std::uint64_t(0);
+};
 
 // An XPath read once for many selections: it selects what Node::selectNodes
 // and Node::selectSingleNode select with its text, without reading the text
@@ -33,6 +51,8 @@ public:
     NodeList select(const Node& context) const;
     // The first selected node in document order, or none.
     Node selectFirst(const Node& context) const;
+    // False when the path selects nothing on the node the names are of.
+    bool mayMatch(const ChildNames& names) const;
 
 private:
     std::string expression_;

@@ -134,8 +134,33 @@ TEST(XmlXPath, PlainChildPathsSelectWhatTheEngineSelects) {
                     << text << " from " << context.name();
                 EXPECT_EQ(once.selectFirst(context), context.selectSingleNode(text))
                     << text << " from " << context.name();
+                // Ruling a node out by its children's names is never wrong.
+                if (!once.mayMatch(ChildNames(context))) {
+                    EXPECT_TRUE(context.selectNodes(text).empty())
+                        << text << " from " << context.name();
+                }
             }
         }
+}
+
+TEST(XmlXPath, ChildNamesRuleOutOnlyPathsThatSelectNothing) {
+    const Document document = loaded("<r xmlns:p=\"urn:p\"><a x=\"1\"><b/></a><p:c/>t</r>");
+    const Node root = document.documentElement();
+    const ChildNames names(root);
+    struct Case {
+        const char* path;
+        bool mayMatch;
+    };
+    const Case cases[] = {
+        {"a/b", true}, {"a/@x", true},   {"b", false},  {"c", false}, {"zz/text()", false},
+        {"@x", true},  {"text()", true}, {"./b", true}, {"*", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.mayMatch, Path(c.path).mayMatch(names)) << c.path;
+    // A node without element children, or no node at all, rules out what it must.
+    EXPECT_FALSE(Path("a").mayMatch(ChildNames(root.firstChild().firstChild())));
+    EXPECT_TRUE(Path("a").mayMatch(ChildNames(root.firstChild().attribute("x"))));
+    EXPECT_TRUE(Path("a").mayMatch(ChildNames()));
 }
 
 TEST(XmlXPath, ManyDifferentExpressionsKeepTheirOwnResults) {
