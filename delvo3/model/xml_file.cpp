@@ -438,12 +438,13 @@ void cXMLBestand::ReadLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet,
     }
     const SetLezing& set = plan.Van(*laagSet, true, true);
     for (const xml::Node& node : selecteer(kolomNode, set.record)) {
-        const xml::Node subLaagNode =
-            set.subLaag.empty() ? xml::Node() : set.subLaag.selectFirst(node);
+        const xml::ChildNames namen(node);
+        const xml::Node subLaagNode = set.subLaag.empty() || !set.subLaag.mayMatch(namen)
+                                          ? xml::Node()
+                                          : set.subLaag.selectFirst(node);
         cLaag* laag = voegToe(kolom->m_Kinderen,
                               std::make_unique<cLaag>(
                                   leesSleutel(node, set.sleutel, set.sleutelType), laagSet, kolom));
-        const xml::ChildNames namen(node);
         const xml::ChildNames subLaagNamen(subLaagNode);
         for (const KenmerkLezing& kenmerk : set.kenmerken) {
             if (kenmerk.opLaag) {

@@ -25,6 +25,9 @@ std::uint64_t ChildNames::bitOf(std::string_view name) {
 Path::Path(std::string expression) : expression_(std::move(expression)) {
     Step steps[xpath::maximumSteps];
     steps_.assign(steps, steps + xpath::plainSteps(expression_, steps));
+    if (!steps_.empty() && steps_.front().kind == Step::Kind::Element)
+        firstNameBit_ = ChildNames::bitOf(
+            std::string_view(expression_).substr(steps_.front().begin, steps_.front().length));
 }
 
 void Path::select(const Node& context, NodeList& list) const {
@@ -49,13 +52,6 @@ Node Path::selectFirst(const Node& context) const {
         !xpath::selectSteps(node, expression_, steps_.data(), steps_.size(), list, 1))
         xpath::selectEvaluated(node, expression_, list);
     return list.empty() ? Node() : list.front();
-}
-
-bool Path::mayMatch(const ChildNames& names) const {
-    if (steps_.empty() || steps_.front().kind != Step::Kind::Element)
-        return true;
-    return names.mayHold(
-        std::string_view(expression_).substr(steps_.front().begin, steps_.front().length));
 }
 
 } // namespace platform::xml

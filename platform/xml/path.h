@@ -18,8 +18,9 @@ public:
     ChildNames() = default;
     explicit ChildNames(const Node& node);
 
-    // False only when no element child of the node is called so.
-    bool mayHold(std::string_view name) const { return (bits_ & bitOf(name)) != 0; }
+    // False only when no element child of the node bears a name of the bit.
+    bool mayHold(std::uint64_t bit) const { return (bits_ & bit) != 0; }
+    // The one bit that stands for the name.
     static std::uint64_t bitOf(std::string_view name);
 
 private:
@@ -52,12 +53,17 @@ public:
     // The first selected node in document order, or none.
     Node selectFirst(const Node& context) const;
     // False when the path selects nothing on the node the names are of.
-    bool mayMatch(const ChildNames& names) const;
+    bool mayMatch(const ChildNames& names) const {
+        return firstNameBit_ == 0 || names.mayHold(firstNameBit_);
+    }
 
 private:
     std::string expression_;
     // None when the expression is not a plain path.
     std::vector<Step> steps_;
+    // The bit of the first step's name when that step is a child element;
+    // none otherwise.
+    std::uint64_t firstNameBit_ = 0;
 };
 
 } // namespace platform::xml
