@@ -117,7 +117,7 @@ bool sameName(const xmlChar* name, std::string_view wanted) {
 // holds limit nodes.
 bool walk(xmlNodePtr node, std::string_view expression, const Step* step, const Step* end,
           NodeList& list, std::size_t limit) {
-    const std::string_view name = expression.substr(step->begin, step->length);
+    const std::string_view name(expression.data() + step->begin, step->length);
     if (step->kind == Step::Kind::Attribute) {
         if (node->type == XML_ELEMENT_NODE)
             for (xmlAttrPtr attribute = node->properties; attribute != nullptr;
