@@ -444,6 +444,10 @@ std::string windows1252ToUtf8(std::string_view text) {
 }
 
 std::string utf8ToWindows1252(std::string_view text) {
+    // Plain ASCII, most text by far, reads the same in both.
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     eachCharacter(text, [&out](std::optional<char32_t> c) { out += c ? byteOf(*c) : '?'; });

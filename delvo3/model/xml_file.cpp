@@ -39,12 +39,6 @@ namespace {
 
 constexpr std::string_view kBindingPrefix = "Delvo VDT: ";
 constexpr std::string_view kGeenXPath = "XPATH-GEEN";
-constexpr std::string_view kAlleenBijSubLaag = "@AlleenBijSubLaag";
-constexpr std::string_view kNietBijSubLaag = "@NietBijSubLaag";
-
-const std::string kRecordCode = "0";
-const std::string kSubLaagCode = "1";
-
 constexpr std::string_view kWerkXml = ".XML.WERK";
 constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
 
@@ -55,19 +49,6 @@ constexpr int kLaadStappen = 500;
 constexpr int kRecordsOpslaanStappen = 900;
 constexpr int kDocumentOpslaanStappen = 100;
 
-// The parts of a date or date-time value: the XPath suffix, the width and
-// what stands for a missing node.
-struct DatumDeel {
-    std::string_view achtervoegsel;
-    std::size_t breedte;
-    std::string_view standaard;
-};
-constexpr std::array<DatumDeel, 5> kDatumDelen = {{{"Day", 2, "01"},
-                                                   {"Month", 2, "01"},
-                                                   {"Year", 4, "1900"},
-                                                   {"Hour", 2, "00"},
-                                                   {"Minute", 2, "00"}}};
-
 int typeVan(const cKenmerk& kenmerk) {
     return kenmerk.GetWaardeType() != nullptr ? kenmerk.GetWaardeType()->m_nType : -1;
 }
@@ -75,6 +56,10 @@ int typeVan(const cKenmerk& kenmerk) {
 // An attribute without an XPath is not kept in the document.
 xml::NodeList selecteer(const xml::Node& node, const std::string& xpath) {
     return xpath.empty() ? xml::NodeList() : node.selectNodes(xpath);
+}
+
+xml::NodeList selecteer(const xml::Node& node, const xml::Path& pad) {
+    return pad.empty() ? xml::NodeList() : pad.select(node);
 }
 
 xml::Node selecteerEerste(const xml::Node& node, const std::string& xpath) {
@@ -95,13 +80,17 @@ std::string metNullen(std::string waarde, std::size_t breedte) {
 
 // The key of a record: the value at the key attribute's XPath, which every
 // record of a keyed level must have.
-std::string leesSleutel(const xml::Node& node, const cKenmerkSet& set) {
-    const xml::Node sleutelNode = selecteerEerste(node, set.GetKenmerkXPath(set.m_sSleutel));
+std::string leesSleutel(const xml::Node& node, const xml::Path& pad, int type) {
+    const xml::Node sleutelNode = pad.empty() ? xml::Node() : pad.selectFirst(node);
     if (!sleutelNode) {
-        throw xml::Error(xml::invalidPointer,
-                         "Geen sleutel gevonden op '" + set.GetKenmerkXPath(set.m_sSleutel) + "'");
+        throw xml::Error(xml::invalidPointer, "Geen sleutel gevonden op '" + pad.text() + "'");
     }
-    return sQuoteWaarde(waardeVan(sleutelNode), set.GetKenmerkType(set.m_sSleutel));
+    return sQuoteWaarde(waardeVan(sleutelNode), type);
+}
+
+std::string leesSleutel(const xml::Node& node, const cKenmerkSet& set) {
+    return leesSleutel(node, xml::Path(set.GetKenmerkXPath(set.m_sSleutel)),
+                       set.GetKenmerkType(set.m_sSleutel));
 }
 
 // Appends to a record's children; the list takes the element over.
@@ -133,13 +122,13 @@ std::string deel(const std::string& tekst, std::size_t positie, std::size_t aant
 // The date as the document holds it at the stem, a missing part standing as
 // its default; empty when no part is there. A date-time also has its time.
 // When asked, tells whether a part of the value stood in for a missing node.
-std::string leesDatum(const xml::Node& node, const std::string& xpath, bool metTijd,
+std::string leesDatum(const xml::Node& node, const DatumPaden& paden, bool metTijd,
                       bool* onvolledig = nullptr) {
     std::array<xml::Node, kDatumDelen.size()> delen;
     bool gevonden = false;
     bool alle = true;
     for (std::size_t i = 0; i < kDatumDelen.size(); ++i) {
-        delen[i] = node.selectSingleNode(xpath + std::string(kDatumDelen[i].achtervoegsel));
+        delen[i] = paden[i].selectFirst(node);
         gevonden = gevonden || static_cast<bool>(delen[i]);
         alle = alle && (delen[i] || (!metTijd && i >= 3));
     }
@@ -380,20 +369,23 @@ void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode*
     if (methode == nullptr) {
         return;
     }
-    const xml::NodeList nodes = selecteer(document, methode->GetKenmerkXPath(kRecordCode));
+    LeesPlan plan;
+    const SetLezing& set = plan.Van(*methode, true, false);
+    const xml::NodeList nodes = selecteer(document, set.record);
     std::size_t gelezen = 0;
     for (const xml::Node& node : nodes) {
         ++gelezen;
         stappen.Tot(kLaadStappen + static_cast<int>(kLaadStappen * gelezen / nodes.size()));
-        cBoring* geplaatst =
-            voegToe(m_Kinderen, std::make_unique<cBoring>(leesSleutel(node, *methode), methode));
+        cBoring* geplaatst = voegToe(
+            m_Kinderen,
+            std::make_unique<cBoring>(leesSleutel(node, set.sleutel, set.sleutelType), methode));
         m_sLeesBoring = geplaatst->GetSleutel();
-        geplaatst->m_sKopGegevens += ReadRecordKopGegevens(node, *methode, true);
+        geplaatst->m_sKopGegevens += ReadRecordKopGegevens(node, set);
         for (int index = 1; index <= methode->m_KolomGroepen.GetCount(); ++index) {
             cKolomGroepKenmerken* definitie =
                 methode->FindKolomGroep(methode->GetKolomGroepNaam(index));
             if (definitie != nullptr) {
-                ReadKolomGroepen(node, definitie, geplaatst);
+                ReadKolomGroepen(node, definitie, geplaatst, plan);
             }
         }
         // Columns read into repeating groups point to their linked group's column too.
@@ -402,127 +394,144 @@ void cXMLBestand::ReadBoringen(const xml::Node& document, cBeschrijvingsMethode*
 }
 
 void cXMLBestand::ReadKolomGroepen(const xml::Node& boringNode, cKolomGroepKenmerken* definitie,
-                                   cBoring* boring) {
-    for (const xml::Node& node : selecteer(boringNode, definitie->GetKenmerkXPath(kRecordCode))) {
+                                   cBoring* boring, LeesPlan& plan) {
+    const SetLezing& set = plan.Van(*definitie, false, false);
+    for (const xml::Node& node : selecteer(boringNode, set.record)) {
         cKolomGroep* groep = boring->FindKolomGroep(definitie->GetNaam());
         if (groep == nullptr) {
             groep = voegToe(boring->m_Kinderen,
                             std::make_unique<cKolomGroep>(definitie->GetNaam(), definitie, boring));
         }
-        groep->m_sKopGegevens += ReadRecordKopGegevens(node, *definitie, false);
-        ReadKolommen(node, definitie, groep);
+        groep->m_sKopGegevens += ReadRecordKopGegevens(node, set);
+        ReadKolommen(node, definitie, groep, plan);
     }
 }
 
 void cXMLBestand::ReadKolommen(const xml::Node& groepNode, cKolomGroepKenmerken* definitie,
-                               cKolomGroep* groep) {
+                               cKolomGroep* groep, LeesPlan& plan) {
     cKolomKenmerken* kolomSet = definitie->GetKolomKenmerken();
     if (kolomSet == nullptr) {
         return;
     }
-    for (const xml::Node& node : selecteer(groepNode, kolomSet->GetKenmerkXPath(kRecordCode))) {
+    const SetLezing& set = plan.Van(*kolomSet, true, false);
+    for (const xml::Node& node : selecteer(groepNode, set.record)) {
         cKolom* kolom = nullptr;
         if (definitie->m_bRepeterend) {
-            kolom =
-                voegToe(groep->m_Kinderen,
-                        std::make_unique<cKolom>(leesSleutel(node, *kolomSet), kolomSet, groep));
+            kolom = voegToe(groep->m_Kinderen,
+                            std::make_unique<cKolom>(
+                                leesSleutel(node, set.sleutel, set.sleutelType), kolomSet, groep));
         } else {
             kolom = groep->GetKolom(1);
             if (kolom == nullptr) {
                 continue;
             }
         }
-        kolom->m_sKopGegevens += ReadRecordKopGegevens(node, *kolomSet, true);
-        ReadLagen(node, kolomSet->GetLaagKenmerken(), kolom);
+        kolom->m_sKopGegevens += ReadRecordKopGegevens(node, set);
+        ReadLagen(node, kolomSet->GetLaagKenmerken(), kolom, plan);
     }
 }
 
-void cXMLBestand::ReadLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom) {
+void cXMLBestand::ReadLagen(const xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom,
+                            LeesPlan& plan) {
     if (laagSet == nullptr) {
         return;
     }
-    const std::string subLaagXPath = laagSet->GetKenmerkXPath(kSubLaagCode);
-    for (const xml::Node& node : selecteer(kolomNode, laagSet->GetKenmerkXPath(kRecordCode))) {
-        const xml::Node subLaagNode = selecteerEerste(node, subLaagXPath);
+    const SetLezing& set = plan.Van(*laagSet, true, true);
+    for (const xml::Node& node : selecteer(kolomNode, set.record)) {
+        const xml::ChildNames namen(node);
+        const xml::Node subLaagNode = set.subLaag.empty() || !set.subLaag.mayMatch(namen)
+                                          ? xml::Node()
+                                          : set.subLaag.selectFirst(node);
         cLaag* laag = voegToe(kolom->m_Kinderen,
-                              std::make_unique<cLaag>(leesSleutel(node, *laagSet), laagSet, kolom));
-        for (int k = 1; k <= laagSet->m_Kinderen.GetCount(); ++k) {
-            const cKenmerk& kenmerk = *laagSet->m_Kinderen.GetAt(k);
-            const std::string code = kenmerk.GetCode();
-            if (code == kRecordCode || code == kSubLaagCode || code == laagSet->m_sSleutel) {
-                continue;
+                              std::make_unique<cLaag>(
+                                  leesSleutel(node, set.sleutel, set.sleutelType), laagSet, kolom));
+        const xml::ChildNames subLaagNamen(subLaagNode);
+        for (const KenmerkLezing& kenmerk : set.kenmerken) {
+            if (kenmerk.opLaag) {
+                ReadKopGegevens(node, namen, kenmerk, laag->m_sKopGegevens);
             }
-            const std::string voorwaarde = kenmerk.GetVoorwaarde();
-            if (voorwaarde.find(kAlleenBijSubLaag) == std::string::npos) {
-                if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
-                    laag->SetKopGegevens(laag->GetKopGegevens() + " " + deel);
-                }
-            }
-            if (voorwaarde.find(kNietBijSubLaag) == std::string::npos && subLaagNode) {
-                if (const std::string deel = ReadKopGegevens(subLaagNode, kenmerk); !deel.empty()) {
-                    laag->SetSubLaagGegevens(laag->GetSubLaagGegevens() + " " + deel);
-                }
+            if (kenmerk.opSubLaag && subLaagNode) {
+                ReadKopGegevens(subLaagNode, subLaagNamen, kenmerk, laag->m_sSubLaag);
             }
         }
     }
 }
 
-std::string cXMLBestand::ReadRecordKopGegevens(const xml::Node& node, cKenmerkSet& set,
-                                               bool zonderSleutel) {
+std::string cXMLBestand::ReadRecordKopGegevens(const xml::Node& node, const SetLezing& set) {
     std::string tekst;
-    for (int k = 1; k <= set.m_Kinderen.GetCount(); ++k) {
-        const cKenmerk& kenmerk = *set.m_Kinderen.GetAt(k);
-        const std::string code = kenmerk.GetCode();
-        if (code == kRecordCode || (zonderSleutel && code == set.m_sSleutel)) {
-            continue;
-        }
-        if (const std::string deel = ReadKopGegevens(node, kenmerk); !deel.empty()) {
-            tekst += " " + deel;
-        }
+    const xml::ChildNames namen(node);
+    for (const KenmerkLezing& kenmerk : set.kenmerken) {
+        ReadKopGegevens(node, namen, kenmerk, tekst);
     }
     return tekst;
 }
 
-std::string cXMLBestand::ReadKopGegevens(const xml::Node& node, const cKenmerk& kenmerk) {
-    if (kenmerk.m_Leden.GetCount() == 0) {
-        return ReadKenmerkWaarde(node, kenmerk);
-    }
+void cXMLBestand::ReadKopGegevens(const xml::Node& node, const xml::ChildNames& namen,
+                                  const KenmerkLezing& kenmerk, std::string& tekst) {
+    // The part is made aside: a failing selection leaves the text as it was.
     std::string deel;
-    for (const xml::Node& groepNode : selecteer(node, kenmerk.GetXPath())) {
-        std::string leden;
-        for (int k = 1; k <= kenmerk.m_Leden.GetCount(); ++k) {
-            leden += ReadKenmerkWaarde(groepNode, *kenmerk.m_Leden.GetAt(k));
+    if (kenmerk.leden.empty()) {
+        ReadKenmerkWaarde(node, namen, kenmerk, deel);
+    } else {
+        m_GroepNodes.clear();
+        if (!kenmerk.pad.empty() && kenmerk.pad.mayMatch(namen)) {
+            kenmerk.pad.select(node, m_GroepNodes);
         }
-        if (!leden.empty()) {
-            deel += " " + kenmerk.GetCode() + "=[" + leden + " ]";
+        for (const xml::Node& groepNode : m_GroepNodes) {
+            std::string leden;
+            const xml::ChildNames groepNamen(groepNode);
+            for (const KenmerkLezing& lid : kenmerk.leden) {
+                ReadKenmerkWaarde(groepNode, groepNamen, lid, leden);
+            }
+            if (!leden.empty()) {
+                deel += ' ';
+                deel += kenmerk.code;
+                deel += "=[";
+                deel += leden;
+                deel += " ]";
+            }
         }
     }
-    return deel;
+    if (!deel.empty()) {
+        tekst += ' ';
+        tekst += deel;
+    }
 }
 
-std::string cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const cKenmerk& kenmerk) {
-    const int type = typeVan(kenmerk);
-    const std::string xpath = kenmerk.GetXPath();
-    if (type != kDatum && type != kDatumTijd) {
-        std::string deel;
-        for (const xml::Node& waardeNode : selecteer(node, xpath)) {
-            deel += " " + kenmerk.GetCode() + "=" + QuoteKopWaarde(waardeVan(waardeNode), type);
+void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const xml::ChildNames& namen,
+                                    const KenmerkLezing& kenmerk, std::string& deel) {
+    if (kenmerk.type != kDatum && kenmerk.type != kDatumTijd) {
+        m_WaardeNodes.clear();
+        if (!kenmerk.pad.empty() && kenmerk.pad.mayMatch(namen)) {
+            kenmerk.pad.select(node, m_WaardeNodes);
         }
-        return deel;
+        for (const xml::Node& waardeNode : m_WaardeNodes) {
+            deel += ' ';
+            deel += kenmerk.code;
+            deel += '=';
+            deel += QuoteKopWaarde(waardeVan(waardeNode), kenmerk.type);
+        }
+        return;
     }
-    if (xpath.empty()) {
-        return {};
+    const auto kanBestaan = [&namen](const xml::Path& pad) { return pad.mayMatch(namen); };
+    if (kenmerk.pad.empty() ||
+        std::none_of(kenmerk.datumDelen.begin(), kenmerk.datumDelen.end(), kanBestaan)) {
+        return;
     }
     bool onvolledig = false;
-    const std::string datum = leesDatum(node, xpath, type == kDatumTijd, &onvolledig);
+    const std::string datum =
+        leesDatum(node, kenmerk.datumDelen, kenmerk.type == kDatumTijd, &onvolledig);
     if (datum.empty()) {
-        return {};
+        return;
     }
-    const std::string deel = " " + kenmerk.GetCode() + "=" + datum;
+    const std::size_t begin = deel.size();
+    deel += ' ';
+    deel += kenmerk.code;
+    deel += '=';
+    deel += datum;
     if (onvolledig) {
-        m_OnvolledigeDatums.push_back({m_sLeesBoring, deel});
+        m_OnvolledigeDatums.push_back({m_sLeesBoring, deel.substr(begin)});
     }
-    return deel;
 }
 
 std::vector<std::string> cXMLBestand::GetOnvolledigeDatums() const {
@@ -758,7 +767,8 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
         const bool leesbaar = datum.empty() || IsGeschrevenDatum(datum, type == kDatumTijd);
         // A date the document already holds keeps its nodes as they are: a
         // part the file left out stays out, a year alone stays a year alone.
-        const bool schrijven = leesbaar && datum != leesDatum(record, xpath, type == kDatumTijd);
+        const bool schrijven =
+            leesbaar && datum != leesDatum(record, DatumPadenVan(xpath), type == kDatumTijd);
         // Day, month, year, hour, minute; the separators are not looked at.
         std::array<std::string, kDatumDelen.size()> delen;
         if (!datum.empty() && schrijven) {

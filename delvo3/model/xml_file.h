@@ -2,6 +2,7 @@
 
 #include "delvo3/model/data_file.h"
 #include "delvo3/model/record_key_index.h"
+#include "delvo3/model/xml_read_plan.h"
 
 #include "platform/message_sink.h"
 #include "platform/xml/document.h"
@@ -118,16 +119,20 @@ private:
     void ReadBoringen(const platform::xml::Node& document, cBeschrijvingsMethode* methode,
                       VoortgangStappen& stappen);
     void ReadKolomGroepen(const platform::xml::Node& boringNode, cKolomGroepKenmerken* definitie,
-                          cBoring* boring);
+                          cBoring* boring, LeesPlan& plan);
     void ReadKolommen(const platform::xml::Node& groepNode, cKolomGroepKenmerken* definitie,
-                      cKolomGroep* groep);
-    void ReadLagen(const platform::xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom);
-    // The header data of a record node: every attribute of its level but the
-    // record code and, when asked, the key.
-    std::string ReadRecordKopGegevens(const platform::xml::Node& node, cKenmerkSet& set,
-                                      bool zonderSleutel);
-    std::string ReadKopGegevens(const platform::xml::Node& node, const cKenmerk& kenmerk);
-    std::string ReadKenmerkWaarde(const platform::xml::Node& node, const cKenmerk& kenmerk);
+                      cKolomGroep* groep, LeesPlan& plan);
+    void ReadLagen(const platform::xml::Node& kolomNode, cLaagKenmerken* laagSet, cKolom* kolom,
+                   LeesPlan& plan);
+    // The header data of a record node: every attribute of the reading.
+    std::string ReadRecordKopGegevens(const platform::xml::Node& node, const SetLezing& set);
+    // Appends the attribute's part, after a blank, to the text when the part
+    // is not empty.
+    // The names are those of the node's children.
+    void ReadKopGegevens(const platform::xml::Node& node, const platform::xml::ChildNames& namen,
+                         const KenmerkLezing& kenmerk, std::string& tekst);
+    void ReadKenmerkWaarde(const platform::xml::Node& node, const platform::xml::ChildNames& namen,
+                           const KenmerkLezing& kenmerk, std::string& deel);
 
     // The writer: every record's texts into the record nodes already in the
     // document, walking from the last definition to the first so that moves
@@ -190,6 +195,10 @@ private:
     };
     std::vector<OnvolledigeDatum> m_OnvolledigeDatums;
     std::string m_sLeesBoring;
+    // The lists every value and group read of a load selects into, so that
+    // reading a value makes no list of its own.
+    platform::xml::NodeList m_WaardeNodes;
+    platform::xml::NodeList m_GroepNodes;
     platform::MessageSink& m_Meldingen;
 };
 

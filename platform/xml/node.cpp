@@ -16,7 +16,28 @@ struct FreeString {
     void operator()(xmlChar* text) const { xmlFree(text); }
 };
 
+// The content stands in a text node itself, and in an attribute usually in
+// its one text child: those are read without the copy xmlNodeGetContent makes.
+const xmlChar* ownContent(xmlNodePtr node) {
+    switch (node->type) {
+    case XML_TEXT_NODE:
+    case XML_CDATA_SECTION_NODE:
+    case XML_COMMENT_NODE:
+    case XML_PI_NODE:
+        return node->content;
+    case XML_ATTRIBUTE_NODE:
+        if (xmlNodePtr text = node->children;
+            text != nullptr && text->next == nullptr && text->type == XML_TEXT_NODE)
+            return text->content;
+        return nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 std::string contentOf(xmlNodePtr node) {
+    if (const xmlChar* content = ownContent(node); content != nullptr)
+        return tree::toSystem(content);
     std::unique_ptr<xmlChar, FreeString> content(xmlNodeGetContent(node));
     return tree::toSystem(content.get());
 }
@@ -328,16 +349,8 @@ void Node::setAttribute(std::string_view name, std::string_view value) const {
 
 NodeList Node::selectNodes(std::string_view xpath) const {
     NodeList list;
-    if (xpath::selectPlainPath(require(*this), xpath, list))
-        return list;
-    xpath::Result result = xpath::evaluate(require(*this), xpath);
-    if (result->type != XPATH_NODESET)
-        throw Error(unspecifiedFailure,
-                    "Expression does not return a DOM node.\n\n" + std::string(xpath));
-    if (xmlNodeSetPtr nodes = result->nodesetval; nodes != nullptr)
-        for (int i = 0; i < nodes->nodeNr; ++i)
-            if (nodes->nodeTab[i]->type != XML_NAMESPACE_DECL)
-                list.emplace_back(nodes->nodeTab[i]);
+    if (!xpath::selectPlainPath(require(*this), xpath, list))
+        xpath::selectEvaluated(require(*this), xpath, list);
     return list;
 }
 

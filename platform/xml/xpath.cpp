@@ -80,14 +80,7 @@ Result evaluate(xmlNodePtr context, std::string_view expression) {
 
 namespace {
 
-enum class StepKind { Element, Attribute, Text };
-
-struct Step {
-    StepKind kind;
-    std::string_view name;
-};
-
-constexpr std::size_t maximumSteps = 8;
+using Step = Path::Step;
 
 constexpr bool isNameStart(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
@@ -119,41 +112,17 @@ bool sameName(const xmlChar* name, std::string_view wanted) {
     return *name == 0;
 }
 
-// The steps of a plain path; none for any other expression.
-std::size_t plainSteps(std::string_view expression, Step (&steps)[maximumSteps]) {
-    std::size_t count = 0;
-    std::string_view rest = expression;
-    for (bool last = false; !last; ++count) {
-        const std::size_t slash = rest.find('/');
-        last = slash == std::string_view::npos;
-        const std::string_view text = rest.substr(0, slash);
-        rest = last ? std::string_view() : rest.substr(slash + 1);
-        if (count == maximumSteps)
-            return 0;
-        if (text == "text()")
-            steps[count] = {StepKind::Text, {}};
-        else if (text.starts_with('@') && isPlainName(text.substr(1)))
-            steps[count] = {StepKind::Attribute, text.substr(1)};
-        else if (isPlainName(text))
-            steps[count] = {StepKind::Element, text};
-        else
-            return 0;
-        // Attributes and text have no children to step into.
-        if (!last && steps[count].kind != StepKind::Element)
-            return 0;
-    }
-    return count;
-}
-
 // Depth first: the children of each node in turn, so document order. No
 // namespace matches an unprefixed name, as in XPath 1.0. True once the list
 // holds limit nodes.
-bool walk(xmlNodePtr node, const Step* step, const Step* end, NodeList& list, std::size_t limit) {
-    if (step->kind == StepKind::Attribute) {
+bool walk(xmlNodePtr node, std::string_view expression, const Step* step, const Step* end,
+          NodeList& list, std::size_t limit) {
+    const std::string_view name(expression.data() + step->begin, step->length);
+    if (step->kind == Step::Kind::Attribute) {
         if (node->type == XML_ELEMENT_NODE)
             for (xmlAttrPtr attribute = node->properties; attribute != nullptr;
                  attribute = attribute->next)
-                if (attribute->ns == nullptr && sameName(attribute->name, step->name)) {
+                if (attribute->ns == nullptr && sameName(attribute->name, name)) {
                     list.emplace_back(reinterpret_cast<xmlNodePtr>(attribute));
                     if (list.size() >= limit)
                         return true;
@@ -161,14 +130,14 @@ bool walk(xmlNodePtr node, const Step* step, const Step* end, NodeList& list, st
         return false;
     }
     for (xmlNodePtr child = node->children; child != nullptr; child = child->next) {
-        if (step->kind == StepKind::Text) {
+        if (step->kind == Step::Kind::Text) {
             if (child->type != XML_TEXT_NODE && child->type != XML_CDATA_SECTION_NODE)
                 continue;
         } else if (child->type != XML_ELEMENT_NODE || child->ns != nullptr ||
-                   !sameName(child->name, step->name)) {
+                   !sameName(child->name, name)) {
             continue;
         } else if (step + 1 != end) {
-            if (walk(child, step + 1, end, list, limit))
+            if (walk(child, expression, step + 1, end, list, limit))
                 return true;
             continue;
         }
@@ -181,17 +150,59 @@ bool walk(xmlNodePtr node, const Step* step, const Step* end, NodeList& list, st
 
 } // namespace
 
-bool selectPlainPath(xmlNodePtr context, std::string_view expression, NodeList& list,
-                     std::size_t limit) {
+std::size_t plainSteps(std::string_view expression, Step (&steps)[maximumSteps]) {
+    std::size_t count = 0;
+    std::size_t begin = 0;
+    for (bool last = false; !last; ++count) {
+        const std::size_t slash = expression.find('/', begin);
+        last = slash == std::string_view::npos;
+        const std::string_view text =
+            expression.substr(begin, last ? std::string_view::npos : slash - begin);
+        if (count == maximumSteps)
+            return 0;
+        const auto at = static_cast<std::uint32_t>(begin);
+        const auto length = static_cast<std::uint32_t>(text.size());
+        if (text == "text()")
+            steps[count] = {Step::Kind::Text, at, 0};
+        else if (text.starts_with('@') && isPlainName(text.substr(1)))
+            steps[count] = {Step::Kind::Attribute, at + 1, length - 1};
+        else if (isPlainName(text))
+            steps[count] = {Step::Kind::Element, at, length};
+        else
+            return 0;
+        // Attributes and text have no children to step into.
+        if (!last && steps[count].kind != Step::Kind::Element)
+            return 0;
+        begin = last ? begin : slash + 1;
+    }
+    return count;
+}
+
+bool selectSteps(xmlNodePtr context, std::string_view expression, const Step* steps,
+                 std::size_t count, NodeList& list, std::size_t limit) {
     if (context->type != XML_ELEMENT_NODE && context->type != XML_DOCUMENT_NODE)
         return false;
+    if (limit > 0)
+        walk(context, expression, steps, steps + count, list, limit);
+    return true;
+}
+
+bool selectPlainPath(xmlNodePtr context, std::string_view expression, NodeList& list,
+                     std::size_t limit) {
     Step steps[maximumSteps];
     const std::size_t count = plainSteps(expression, steps);
-    if (count == 0)
-        return false;
-    if (limit > 0)
-        walk(context, steps, steps + count, list, limit);
-    return true;
+    return count > 0 && selectSteps(context, expression, steps, count, list, limit);
+}
+
+void selectEvaluated(xmlNodePtr context, std::string_view expression, NodeList& list) {
+    Result result = evaluate(context, expression);
+    if (result->type != XPATH_NODESET)
+        throw Error(unspecifiedFailure,
+                    "Expression does not return a DOM node.\n\n" + std::string(expression));
+    if (xmlNodeSetPtr nodes = result->nodesetval; nodes != nullptr)
+        for (int i = 0; i < nodes->nodeNr; ++i)
+            if (nodes->nodeTab[i]->type != XML_NAMESPACE_DECL)
+                list.emplace_back(nodes->nodeTab[i]);
 }
 
 std::string numberText(double number) {

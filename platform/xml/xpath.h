@@ -9,6 +9,7 @@
 #include <libxml/xpath.h>
 
 #include "platform/xml/node.h"
+#include "platform/xml/path.h"
 
 namespace platform::xml::xpath {
 
@@ -22,13 +23,27 @@ using Result = std::unique_ptr<xmlXPathObject, ResultDeleter>;
 // libxml2 rejects.
 Result evaluate(xmlNodePtr context, std::string_view expression);
 
-// When the expression is a relative path of child steps by plain (ASCII,
-// unprefixed) name, the last of which may be "@name" or "text()", and the
-// context is an element or the document: true, with the nodes the XPath
-// engine would select appended to the list in document order, found by
-// walking the tree, up to limit nodes. False, the list untouched, for any other.
+constexpr std::size_t maximumSteps = 8;
+
+// The steps of a relative path of child steps by plain (ASCII, unprefixed)
+// name, the last of which may be "@name" or "text()"; 0 for any other.
+std::size_t plainSteps(std::string_view expression, Path::Step (&steps)[maximumSteps]);
+
+// When the context is an element or the document: true, with the nodes the
+// XPath engine would select with the plain path's steps appended to the list
+// in document order, found by walking the tree, up to limit nodes. False, the
+// list untouched, for any other context.
+bool selectSteps(xmlNodePtr context, std::string_view expression, const Path::Step* steps,
+                 std::size_t count, NodeList& list, std::size_t limit = std::size_t(-1));
+
+// Both of the above: false, the list untouched, for an expression that is not
+// a plain path.
 bool selectPlainPath(xmlNodePtr context, std::string_view expression, NodeList& list,
                      std::size_t limit = std::size_t(-1));
+
+// The nodes the XPath engine selects, appended to the list in document order;
+// an expression that gives no node set is an error.
+void selectEvaluated(xmlNodePtr context, std::string_view expression, NodeList& list);
 
 // The text XPath's string() gives a number: no exponent, no trailing zeros,
 // "NaN", "Infinity" and "-Infinity".

@@ -266,6 +266,45 @@ TEST_F(XmlFile, XPathThatCannotBeEvaluatedEndsTheLoad) {
     }
 }
 
+TEST_F(XmlFile, ValuesAtAnyXPathFormReadAsTheEngineSelectsThem) {
+    struct Case {
+        std::string naam;
+        std::string type;
+        std::string xpath;
+        std::string kopGegevens;
+    };
+    const Case cases[] = {
+        {"PlainText", "@10;", "w/text()", "  W='x' W='y'"},
+        {"DotFirst", "@10;", "./w/text()", "  W='x' W='y'"},
+        {"Predicate", "@10;", "w[2]/text()", "  W='y'"},
+        {"Union", "@10;", "w/text() | v/@n", "  W='x' W='y' W='3'"},
+        {"Attribute", "@10;", "v/@n", "  W='3'"},
+        {"NoSuchChild", "@10;", "z/text()", ""},
+        {"DateAttributes", "@DATUM;", "e/@", "  W=04/01/1900"},
+        {"DateStemNotPlain", "@DATUM;", "./e/@", "  W=04/01/1900"},
+        // The part's first step is "dDay", not the stem "d": an element,
+        // found, but without a value of its own.
+        {"DateStemInsideAName", "@DATUM;", "d", "  W=00/01/1900"},
+        {"DateNoPart", "@DATUM;", "x", ""},
+    };
+    folder().write("v.xml",
+                   "<a><b k='1'><w>x</w><w>y</w><v n='3'/><e Day='4'/><dDay>4</dDay></b></a>");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.naam);
+        auto eigen = test::LeesMethode(pad(c.naam + ".abm"),
+                                       test::ObjectDeel("M", "K",
+                                                        {{"0", "0;", "1,1", ".", "a/b"},
+                                                         {"K", "@10;", "1,1", ".", "@k"},
+                                                         {"W", c.type, "0,9", ".", c.xpath}}));
+        ASSERT_TRUE(eigen->m_bOk) << eigen->m_nStatus << " " << eigen->m_sFoutContext;
+        cXMLBestand bestand(pad("v.xml"), eigen.get(), "", meldingen);
+        bestand.Load();
+        EXPECT_EQ(bestand.m_nStatus, 0);
+        ASSERT_EQ(bestand.m_Kinderen.GetCount(), 1);
+        EXPECT_EQ(bestand.m_Kinderen.GetAt(1)->m_sKopGegevens, c.kopGegevens);
+    }
+}
+
 TEST_F(XmlFile, AttributeWithoutXPathIsNotInTheFile) {
     auto eigen =
         test::LeesMethode(pad("m.abm"), test::ObjectDeel("M", "K",

@@ -4,6 +4,7 @@
 
 #include "platform/xml/document.h"
 #include "platform/xml/error.h"
+#include "platform/xml/path.h"
 #include "platform/xml/tests/xml_test_support.h"
 
 using namespace platform::xml;
@@ -80,6 +81,8 @@ TEST(XmlXPath, RejectsExpressionsItCannotUse) {
             EXPECT_NE(std::string::npos, error.description().find(expression)) << expression;
         }
         EXPECT_THROW(top.evaluate(expression), Error) << expression;
+        EXPECT_THROW(Path(expression).select(top), Error) << expression;
+        EXPECT_THROW(Path(expression).selectFirst(top), Error) << expression;
     }
     try {
         top.selectSingleNode("count(/a/b)");
@@ -124,7 +127,40 @@ TEST(XmlXPath, PlainChildPathsSelectWhatTheEngineSelects) {
             EXPECT_EQ(context.selectSingleNode(std::string("./") + path),
                       context.selectSingleNode(path))
                 << path << " from " << context.name();
+            // A path read once selects the same, plain or not.
+            for (const std::string& text : {std::string(path), std::string("./") + path}) {
+                const Path once(text);
+                EXPECT_EQ(once.select(context), context.selectNodes(text))
+                    << text << " from " << context.name();
+                EXPECT_EQ(once.selectFirst(context), context.selectSingleNode(text))
+                    << text << " from " << context.name();
+                // Ruling a node out by its children's names is never wrong.
+                if (!once.mayMatch(ChildNames(context))) {
+                    EXPECT_TRUE(context.selectNodes(text).empty())
+                        << text << " from " << context.name();
+                }
+            }
         }
+}
+
+TEST(XmlXPath, ChildNamesRuleOutOnlyPathsThatSelectNothing) {
+    const Document document = loaded("<r xmlns:p=\"urn:p\"><a x=\"1\"><b/></a><p:c/>t</r>");
+    const Node root = document.documentElement();
+    const ChildNames names(root);
+    struct Case {
+        const char* path;
+        bool mayMatch;
+    };
+    const Case cases[] = {
+        {"a/b", true}, {"a/@x", true},   {"b", false},  {"c", false}, {"zz/text()", false},
+        {"@x", true},  {"text()", true}, {"./b", true}, {"*", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.mayMatch, Path(c.path).mayMatch(names)) << c.path;
+    // A node without element children, or no node at all, rules out what it must.
+    EXPECT_FALSE(Path("a").mayMatch(ChildNames(root.firstChild().firstChild())));
+    EXPECT_TRUE(Path("a").mayMatch(ChildNames(root.firstChild().attribute("x"))));
+    EXPECT_TRUE(Path("a").mayMatch(ChildNames()));
 }
 
 TEST(XmlXPath, ManyDifferentExpressionsKeepTheirOwnResults) {
