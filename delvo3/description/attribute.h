@@ -49,6 +49,8 @@ public:
     void AddMember(cKenmerk* lid);
 
     const cWaardeType* GetWaardeType() const { return m_pWaardeType; }
+    // The value type's kind (kDatum, ...); -1 without a value type.
+    int GetTypeSoort() const { return m_pWaardeType != nullptr ? m_pWaardeType->m_nType : -1; }
 
     int m_nStatus = 0;
     int m_nMinVoorkomens = 0;

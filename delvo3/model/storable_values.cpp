@@ -10,14 +10,10 @@ namespace delvo3 {
 
 namespace {
 
-int TypeVan(const cKenmerk& kenmerk) {
-    return kenmerk.GetWaardeType() != nullptr ? kenmerk.GetWaardeType()->m_nType : -1;
-}
-
 // The values of the attribute in the text, looked for as the XML file's
 // writer looks for them; a group's members in each of its values.
 void Controleer(const cKenmerk& kenmerk, const std::string& tekst, std::string& regels) {
-    const int type = TypeVan(kenmerk);
+    const int type = kenmerk.GetTypeSoort();
     const bool datum = type == kDatum || type == kDatumTijd;
     if (kenmerk.GetXPath().empty() || (!datum && kenmerk.m_Leden.GetCount() == 0)) {
         return;

@@ -49,10 +49,6 @@ constexpr int kLaadStappen = 500;
 constexpr int kRecordsOpslaanStappen = 900;
 constexpr int kDocumentOpslaanStappen = 100;
 
-int typeVan(const cKenmerk& kenmerk) {
-    return kenmerk.GetWaardeType() != nullptr ? kenmerk.GetWaardeType()->m_nType : -1;
-}
-
 // An attribute without an XPath is not kept in the document.
 xml::NodeList selecteer(const xml::Node& node, const std::string& xpath) {
     return xpath.empty() ? xml::NodeList() : node.selectNodes(xpath);
@@ -759,7 +755,7 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
     }
     std::vector<std::string> waarden;
     sExtractWaarden(tekst, kenmerk.GetCode(), waarden);
-    const int type = typeVan(kenmerk);
+    const int type = kenmerk.GetTypeSoort();
     if (type == kDatum || type == kDatumTijd) {
         const std::string datum = waarden.empty() ? std::string() : waarden.front();
         // A value the checks refused cannot be taken apart: the file keeps

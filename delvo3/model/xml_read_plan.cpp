@@ -10,7 +10,7 @@ namespace {
 KenmerkLezing LezingVan(const cKenmerk& kenmerk, bool metLeden) {
     KenmerkLezing lezing;
     lezing.code = kenmerk.GetCode();
-    lezing.type = kenmerk.GetWaardeType() != nullptr ? kenmerk.GetWaardeType()->m_nType : -1;
+    lezing.type = kenmerk.GetTypeSoort();
     lezing.pad = platform::xml::Path(kenmerk.GetXPath());
     if (lezing.type == kDatum || lezing.type == kDatumTijd) {
         lezing.datumDelen = DatumPadenVan(kenmerk.GetXPath());

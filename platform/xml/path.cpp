@@ -30,10 +30,10 @@ Path::Path(std::string expression) : expression_(std::move(expression)) {
             std::string_view(expression_).substr(steps_.front().begin, steps_.front().length));
 }
 
-void Path::select(const Node& context, NodeList& list) const {
+void Path::select(const Node& context, NodeList& list, std::size_t limit) const {
     xmlNodePtr node = tree::require(context);
     if (steps_.empty() ||
-        !xpath::selectSteps(node, expression_, steps_.data(), steps_.size(), list))
+        !xpath::selectSteps(node, expression_, steps_.data(), steps_.size(), list, limit))
         xpath::selectEvaluated(node, expression_, list);
 }
 
@@ -44,13 +44,10 @@ NodeList Path::select(const Node& context) const {
 }
 
 Node Path::selectFirst(const Node& context) const {
-    xmlNodePtr node = tree::require(context);
     // Kept for the next call, so that finding one node allocates nothing.
     thread_local NodeList list;
     list.clear();
-    if (steps_.empty() ||
-        !xpath::selectSteps(node, expression_, steps_.data(), steps_.size(), list, 1))
-        xpath::selectEvaluated(node, expression_, list);
+    select(context, list, 1);
     return list.empty() ? Node() : list.front();
 }
 

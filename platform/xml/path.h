@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,8 +48,9 @@ public:
     const std::string& text() const { return expression_; }
     bool empty() const { return expression_.empty(); }
 
-    // The selected nodes in document order, appended to the list.
-    void select(const Node& context, NodeList& list) const;
+    // The selected nodes in document order, appended to the list; a plain
+    // path stops after limit nodes.
+    void select(const Node& context, NodeList& list, std::size_t limit = std::size_t(-1)) const;
     NodeList select(const Node& context) const;
     // The first selected node in document order, or none.
     Node selectFirst(const Node& context) const;
