@@ -465,7 +465,7 @@ TEST_F(BoorgatLezerTest, ALogThatDrawsNothingSaysSoOnTheClosingLine) {
         {"one row", "DEPT.M :\nGR.API :\n", "10 1\n",
          ": alle meetwaarden op een diepte, 10.000 m (curven GR)"},
         {"only a depth", "DEPT.M :\n", "10\n11\n", ": geen curven naast de diepte"},
-        {"two rows", "DEPT.M :\nGR.API :\n", "10 1\n11 2\n", nullptr},
+        {"two rows", "DEPT.M :\nGR.API :\n", "1 1\n11 2\n", nullptr},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
