@@ -77,18 +77,6 @@ platform::Point NaarRand(platform::Point binnen, platform::Point buiten, const p
             static_cast<std::int32_t>(std::lround(binnen.y + (buiten.y - binnen.y) * t))};
 }
 
-// A step of 1, 2 or 5 times a power of ten that cuts a range into about five.
-double RondeStap(double bereik) {
-    if (!(bereik > 0) || !std::isfinite(bereik))
-        return 1;
-    const double ruw = bereik / 5;
-    const double macht = std::pow(10.0, std::floor(std::log10(ruw)));
-    for (const double veelvoud : {1.0, 2.0, 5.0})
-        if (ruw <= veelvoud * macht)
-            return veelvoud * macht;
-    return 10 * macht;
-}
-
 bool Binnen(platform::Point p, const platform::Rect& r) {
     return p.x >= r.left && p.x <= r.right && p.y >= r.bottom && p.y <= r.top;
 }
@@ -326,14 +314,11 @@ void kzlClass_AnalogeReeks::SchaalNaarData(bool heeftWaarden) {
     const double breedte = std::abs(m_BoundRect.right - m_BoundRect.left) * 0.01;
     if (!heeftWaarden || breedte == 0)
         return;
-    const double stap = RondeStap(m_Hoogste - m_Laagste);
-    // Values a rounding error away from a whole step count as on it.
-    constexpr double marge = 1e-9;
-    if (!m_bBeginGegeven)
-        m_Laagste = std::floor(m_Laagste / stap + marge) * stap;
-    const double eind = std::max(std::ceil(m_Hoogste / stap - marge) * stap, m_Laagste + stap);
-    m_Factor = (eind - m_Laagste) / breedte;
-    m_Stapgrootte = stap;
+    const analoge_bereik::Schaal schaal =
+        analoge_bereik::KiesSchaal(*m_DataBereik, m_bBeginGegeven ? &m_BeginWaarde : nullptr);
+    m_Laagste = schaal.begin;
+    m_Factor = schaal.breedte / breedte;
+    m_Stapgrootte = schaal.stap;
 }
 
 void kzlClass_AnalogeReeks::BerekenRelatieveFactor() {
@@ -547,9 +532,11 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
         const platform::Point punt{heeft ? X(waarde) : 0, y};
         if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
             if (n == 0) {
+                // The first reading starts the curve with a dot, and so a
+                // lone one is drawn as any other.
                 if (blok)
                     Lijn(punt, {punt.x, rect.top}, rect);
-                else if (volgendeHeeft)
+                else
                     Stip(punt);
             } else {
                 if (vorigeHeeft && !blok)

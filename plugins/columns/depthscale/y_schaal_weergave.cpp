@@ -18,7 +18,7 @@ constexpr const char* foutTekst = "Er is een fout opgetreden in het Y schaal wee
 constexpr std::int32_t bereikMarge = 1000;
 constexpr std::int32_t lijnDikte = 2;
 // Labels a short range gets at least along its depth, where a finer step allows.
-constexpr std::int64_t minsteLabels = 5;
+constexpr std::int64_t minsteLabels = 4;
 
 platform::LogicalFont SchaalFont() {
     platform::LogicalFont font;
@@ -236,9 +236,9 @@ std::int64_t kzlClass_YSchaalWeergave::LeesbareStap(std::int64_t stap, std::int3
     return stap;
 }
 
-// A drawing area whose depths hold at most one tick of the step (a log
-// shallower than the step) gets the largest 1-2-5 step below it that puts
-// five ticks on it, or else the finest whose labels stay apart. A longer
+// A drawing area whose depths hold fewer than four ticks of the step (a log
+// not much longer than the step) gets the largest 1-2-5 step below it that
+// puts four ticks on it, or else the finest whose labels stay apart. A longer
 // range keeps its step, and so does an area not laid out yet.
 std::int64_t kzlClass_YSchaalWeergave::FijnereStap(std::int64_t stap) const {
     const platform::Rect gebied = Schaal()->Tekengebied();
@@ -250,7 +250,7 @@ std::int64_t kzlClass_YSchaalWeergave::FijnereStap(std::int64_t stap) const {
         const auto omlaag = [s](std::int64_t z) { return z >= 0 ? z / s : -((-z + s - 1) / s); };
         return omlaag(std::max(van, tot)) + omlaag(-std::min(van, tot)) + 1;
     };
-    if (aantal(stap) > 1)
+    if (aantal(stap) >= minsteLabels)
         return stap;
     std::vector<std::int64_t> kleiner;
     for (std::int64_t decade = 1; decade < stap; decade *= 10)

@@ -3,6 +3,7 @@
 #include "framework/attribuut_waarde.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "framework/helpers/vul_waarden.h"
 #include "framework/kolom_data.h"
 #include "platform/text.h"
 #include "plugins/templates/common/afronden.h"
@@ -333,6 +334,59 @@ void VoegRecordToe(kzlClass_KolomData& kolomData, std::int32_t diepte,
     kolomData.AddAttribuut(std::move(record));
 }
 
+// A value as short as it reads: without trailing zeros after the point.
+std::string KortGetal(double waarde) {
+    std::string tekst = DoubleToStr(waarde, 3);
+    if (tekst.find('.') != std::string::npos) {
+        while (tekst.back() == '0')
+            tekst.pop_back();
+        if (tekst.back() == '.')
+            tekst.pop_back();
+    }
+    return tekst;
+}
+
+// Per curve of the table the likely fill values it holds ("GR: -9999 in 40
+// van de 100 rijen"); the scale of the analog column leaves them out too.
+std::vector<std::string> VulWaardenPerCurve(const MeetTabel& tabel) {
+    std::vector<std::string> curven;
+    std::vector<double> waarden;
+    for (std::size_t curve = 0; curve < tabel.GetCurven().size(); ++curve) {
+        waarden.clear();
+        const double* gelezen = tabel.Waarden(curve);
+        for (std::size_t rij = 0; rij < tabel.GetAantal(); ++rij)
+            if (gelezen[rij] != MeetTabel::ontbreekt && std::isfinite(gelezen[rij]))
+                waarden.push_back(gelezen[rij]);
+        std::string tekst;
+        for (const vul_waarden::VulWaarde& vul : vul_waarden::Zoek(waarden))
+            tekst += (tekst.empty() ? "" : ", ") + KortGetal(vul.waarde) + " in " +
+                     std::to_string(vul.aantal) + " van de " + std::to_string(tabel.GetAantal()) +
+                     " rijen";
+        if (!tekst.empty())
+            curven.push_back(tabel.GetCurven()[curve].naam + ": " + tekst);
+    }
+    return curven;
+}
+
+// Readings that span less than this share of their column, which starts at
+// ground level, lie in a small part of it.
+constexpr double kleinDeel = 0.25;
+
+// Where the readings lie when that is a small part of the column ("953.000
+// tot 1012.000 m, 6 % van de kolom"); nothing otherwise.
+std::optional<std::string> KleinDeelVanKolom(const BoorgatLezer::Metingen& metingen) {
+    if (!metingen.ondiepste || !metingen.diepste || *metingen.diepste <= 0 ||
+        *metingen.diepste <= *metingen.ondiepste)
+        return std::nullopt;
+    const double deel = (double(*metingen.diepste) - *metingen.ondiepste) / *metingen.diepste;
+    if (deel >= kleinDeel)
+        return std::nullopt;
+    const double procent = deel * 100;
+    return Meters(*metingen.ondiepste) + " tot " + Meters(*metingen.diepste) + " m, " +
+           (procent < 1 ? "minder dan 1" : std::to_string(static_cast<int>(procent))) +
+           " % van de kolom vanaf het maaiveld";
+}
+
 std::string Regels(const std::vector<std::string>& meldingen) {
     std::string tekst;
     for (const std::string& melding : meldingen)
@@ -391,6 +445,17 @@ std::string BoorgatLezer::Afsluitregel() const {
         regel += (regel.empty() ? "" : ". ") +
                  std::string("Van deze LAS bestanden is niet alles getekend: ") +
                  m_NietAllesGetekend;
+    if (!m_VulWaarden.empty())
+        regel += (regel.empty() ? "" : ". ") +
+                 std::string("In deze LAS bestanden staan vermoedelijke vulwaarden, die de "
+                             "schaal buiten beschouwing laat: ") +
+                 m_VulWaarden;
+    if (!m_KleinDeel.empty())
+        regel += (regel.empty() ? "" : ". ") +
+                 std::string("Van deze LAS bestanden liggen de metingen in een klein deel van de "
+                             "kolom, die bij het maaiveld begint (zoom in of stel het "
+                             "dieptebereik van het profiel in): ") +
+                 m_KleinDeel;
     return regel;
 }
 
@@ -472,12 +537,34 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
         meldingen.push_back("Geen datainterpretatie tekent de curven: " + curven);
     if (!meldingen.empty())
         m_MetMeldingen += pad + ":\r\n" + Regels(meldingen);
-    if (const std::string reden = NietsGetekend(las, kader.Definitie(1), metingen, curven);
-        !reden.empty())
+    const std::string reden = NietsGetekend(las, kader.Definitie(1), metingen, curven);
+    if (!reden.empty())
         m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
     else if (const std::string buiten = BuitenTekenbereik(KolomNamen(las), metingen);
              !buiten.empty())
         m_NietAllesGetekend += (m_NietAllesGetekend.empty() ? "" : "; ") + pad + ": " + buiten;
+    if (!reden.empty())
+        return;
+    std::vector<std::string> opmerkingen;
+    if (const std::shared_ptr<const MeetTabel> tabel = kolomData->GetMeetTabel()) {
+        std::string vul;
+        for (const std::string& curve : VulWaardenPerCurve(*tabel)) {
+            opmerkingen.push_back("Curve " + curve +
+                                  ": vermoedelijk een vulwaarde (niet de NULL-waarde), ver buiten "
+                                  "de andere metingen; de schaal houdt haar buiten beschouwing "
+                                  "en tekent haar aan de rand van de kolom.");
+            vul += (vul.empty() ? "" : "; ") + curve;
+        }
+        if (!vul.empty())
+            m_VulWaarden += (m_VulWaarden.empty() ? "" : "; ") + pad + ": " + vul;
+    }
+    if (const std::optional<std::string> deel = KleinDeelVanKolom(metingen)) {
+        opmerkingen.push_back("De metingen liggen van " + *deel +
+                              ": zoom in of stel het dieptebereik van het profiel in.");
+        m_KleinDeel += (m_KleinDeel.empty() ? "" : "; ") + pad + ": " + *deel;
+    }
+    if (!opmerkingen.empty())
+        m_MetMeldingen += (meldingen.empty() ? pad + ":\r\n" : "") + Regels(opmerkingen);
 }
 
 std::string BoorgatLezer::MaakKopgegevens(const kzlClass_LASBestand& las) {

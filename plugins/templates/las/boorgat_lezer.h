@@ -79,4 +79,9 @@ private:
     // Per file drawn in part: the path and the rows and values the drawing
     // cannot hold.
     std::string m_NietAllesGetekend;
+    // Per file with likely fill values: the path and the values per curve.
+    std::string m_VulWaarden;
+    // Per file whose readings lie in a small part of its column: the path
+    // and their depths.
+    std::string m_KleinDeel;
 };

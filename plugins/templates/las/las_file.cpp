@@ -185,6 +185,7 @@ public:
         while (!m_file.IsEOF() && !m_refusal) {
             const std::string& line = NextLine();
             const auto first = line.find_first_not_of(kWhiteSpace);
+            m_sawText = m_sawText || first != std::string::npos;
             // Writers indent section lines too; data and header lines never
             // start with "~".
             if (first != std::string::npos && line[first] == '~')
@@ -209,6 +210,8 @@ public:
 
     bool SawSection() const { return m_sawSection; }
     bool SawData() const { return m_sawData; }
+    // Whether any line holds more than blanks.
+    bool SawText() const { return m_sawText; }
     int MisfitRows() const { return m_misfitRows; }
 
 private:
@@ -331,6 +334,8 @@ private:
             m_data.AddWaarde(value);
             ++values;
         };
+        if (!m_delimiterChecked)
+            CheckCommas(line);
         m_data.BeginRij();
         splitValues(line, m_delimiter, add);
         const auto expected = m_data.GetKolomNamen().size();
@@ -339,6 +344,50 @@ private:
         m_data.EindRij();
         if (expected > 0 && values != expected)
             ReportMisfit(firstLine, values, expected);
+    }
+
+    // LAS 2.0 separates the values of a data line by blanks unless ~V
+    // declares a delimiter (DLM); some writers separate them by commas and
+    // declare nothing. The first data line decides: when it holds commas and
+    // is read as a row of numbers only when split at them, commas are the
+    // delimiter of the file; when it is read as a row neither way, the
+    // messages say why.
+    void CheckCommas(const std::string& line) {
+        m_delimiterChecked = true;
+        if (m_delimiterDeclared || m_delimiter != ' ' || m_wrap ||
+            line.find(',') == std::string::npos)
+            return;
+        const auto count = [&line](char delimiter, bool& numbers) {
+            std::size_t values = 0;
+            numbers = true;
+            splitValues(line, delimiter, [&](std::string_view value) {
+                ++values;
+                // A blank-separated value may have a decimal comma.
+                const auto read = platform::readNumber(
+                    value, delimiter == ',' ? platform::DecimalMark::point
+                                            : platform::DecimalMark::pointOrComma);
+                numbers = numbers && !value.empty() && read.length == value.size();
+            });
+            return values;
+        };
+        bool blankNumbers = false;
+        bool commaNumbers = false;
+        const std::size_t blank = count(' ', blankNumbers);
+        const std::size_t comma = count(',', commaNumbers);
+        const std::size_t expected = m_data.GetKolomNamen().size();
+        const bool fitsBlank = expected > 0 ? blank == expected : blank > 1;
+        const bool fitsComma = expected > 0 ? comma == expected : comma > 1;
+        if (fitsComma && commaNumbers && !(fitsBlank && blankNumbers)) {
+            m_delimiter = ',';
+            m_meldingen.push_back("De waarden van de gegevensregels zijn met komma's gescheiden, "
+                                  "zonder dat ~V een scheidingsteken (DLM) noemt; ze zijn zo "
+                                  "gelezen.");
+        } else if (!fitsBlank) {
+            m_meldingen.push_back(
+                "Regel " + std::to_string(m_lineNumber) +
+                ": de gegevensregels bevatten komma's en ~V noemt geen scheidingsteken (DLM); "
+                "gescheiden door spaties of door komma's passen de waarden niet bij de curven.");
+        }
     }
 
     void ReportMisfit(int line, std::size_t values, std::size_t expected) {
@@ -355,9 +404,11 @@ private:
     Section m_section = Section::None;
     char m_delimiter = ' ';
     bool m_delimiterDeclared = false;
+    bool m_delimiterChecked = false;
     bool m_wrap = false;
     bool m_sawSection = false;
     bool m_sawData = false;
+    bool m_sawText = false;
     int m_lineNumber = 0;
     int m_misfitRows = 0;
     std::optional<std::string> m_refusal;
@@ -391,6 +442,11 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
     if (auto refusal = reader.Refusal(path)) {
         *this = kzlClass_LASBestand();
         m_meldingen.push_back(std::move(*refusal));
+        return false;
+    }
+    if (!reader.SawSection() && !reader.SawText()) {
+        // The report names the file already.
+        m_meldingen.push_back("Het bestand is leeg.");
         return false;
     }
     if (!reader.SawSection()) {

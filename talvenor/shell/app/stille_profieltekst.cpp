@@ -103,9 +103,12 @@ bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer) {
 std::string InvoerFout(const std::string& profielTekst, const std::string& laatsteMelding) {
     const Invoer invoer = DeelInvoer(profielTekst);
     const std::string naam = "de invoer \"" + invoer.eerste + "\"";
-    // A database template's input is a login, not a file to name.
+    // A database template's input is a login, not a file to name; a message
+    // that names the file does not need it named again.
     if (!laatsteMelding.empty())
-        return (IsBestand(invoer.eerste) ? naam : std::string("de invoer")) +
+        return (IsBestand(invoer.eerste) && laatsteMelding.find(invoer.eerste) == std::string::npos
+                    ? naam
+                    : std::string("de invoer")) +
                " is niet ingelezen: " + EenRegel(laatsteMelding);
     if (invoer.eerste.empty())
         return "er is geen invoer gegeven";

@@ -123,8 +123,9 @@ TEST(YSchaalStap, LabelsInTheChosenUnitNegatedForHeights) {
             << row.depth << row.unit << row.step;
 }
 
-// Only a range drawn that holds no more than one tick of the step gets a
-// finer one; a range of two ticks or more keeps the step it has.
+// Only a range drawn that holds fewer than four ticks of the step gets a
+// finer one, with four ticks or more; a range of four ticks or more keeps the
+// step it has.
 TEST(YSchaalWeergave, AShortRangeGetsAFinerStepWithLabelsAlongIt) {
     const struct {
         std::int32_t depth; // mm drawn
@@ -134,7 +135,8 @@ TEST(YSchaalWeergave, AShortRangeGetsAFinerStepWithLabelsAlongIt) {
         // 0.1 m would put the labels closer than their height at 1:100.
         {600, "m", {"0.0", "0.2", "0.4", "0.6"}},
         {600, "cm", {"0", "20", "40", "60"}},
-        {1500, "m", {"0", "1"}},
+        {1500, "m", {"0.0", "0.5", "1.0", "1.5"}},
+        {4000, "m", {"0", "1", "2", "3", "4"}},
         {20000, "m", {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9", "10",
                       "11", "12", "13", "14", "15", "16", "17", "18", "19", "20"}},
     };

@@ -465,7 +465,7 @@ TEST_F(BoorgatLezerTest, ALogThatDrawsNothingSaysSoOnTheClosingLine) {
         {"one row", "DEPT.M :\nGR.API :\n", "10 1\n",
          ": alle meetwaarden op een diepte, 10.000 m (curven GR)"},
         {"only a depth", "DEPT.M :\n", "10\n11\n", ": geen curven naast de diepte"},
-        {"two rows", "DEPT.M :\nGR.API :\n", "10 1\n11 2\n", nullptr},
+        {"two rows", "DEPT.M :\nGR.API :\n", "1 1\n11 2\n", nullptr},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -479,6 +479,31 @@ TEST_F(BoorgatLezerTest, ALogThatDrawsNothingSaysSoOnTheClosingLine) {
         EXPECT_EQ(closingLine, "Van deze LAS bestanden is niets getekend: " + file + test.reason);
         EXPECT_NE(report.find(closingLine), std::string::npos) << report;
     }
+}
+
+// A log that draws with likely fill values, or in a small part of its column,
+// says so on the closing line and, per file, in the report.
+TEST_F(BoorgatLezerTest, FillValuesAndASmallPartOfTheColumnAreOnTheClosingLine) {
+    std::string data;
+    for (int i = 0; i < 100; ++i)
+        data += std::to_string(900 + i) +
+                (i < 40 ? " -9999\n" : " " + std::to_string(60 + i % 7) + "\n");
+    const std::string file = Write("NULL. -999.25 :\nWELL. P1 :\n", "DEPT.M :\nGR.API :\n", data);
+    ASSERT_EQ(Read({file}), 0);
+    EXPECT_NE(closingLine.find("vermoedelijke vulwaarden, die de schaal buiten beschouwing laat: " +
+                               file + ": GR: -9999 in 40 van de 100 rijen"),
+              std::string::npos)
+        << closingLine;
+    EXPECT_NE(closingLine.find("klein deel van de kolom"), std::string::npos) << closingLine;
+    EXPECT_NE(
+        closingLine.find(file + ": 900.000 tot 999.000 m, 9 % van de kolom vanaf het maaiveld"),
+        std::string::npos)
+        << closingLine;
+    EXPECT_NE(report.find("Curve GR: -9999 in 40 van de 100 rijen: vermoedelijk een vulwaarde"),
+              std::string::npos)
+        << report;
+    EXPECT_NE(report.find("De metingen liggen van 900.000 tot 999.000 m"), std::string::npos)
+        << report;
 }
 
 } // namespace

@@ -295,6 +295,44 @@ TEST_F(LasFile, WrappedAndDelimitedFormsGiveTheSameRows) {
     }
 }
 
+// Data lines separated by commas in a file that declares no delimiter are
+// read at the commas when the first line reads so as a row of numbers; a
+// decimal comma keeps the blanks, and lines that fit neither way say why.
+TEST_F(LasFile, CommasWithoutADeclaredDelimiter) {
+    const struct {
+        const char* name;
+        const char* data;
+        Rows rows;
+        const char* message;
+    } cases[] = {
+        {"commas",
+         "1.0,2.0,3.0\n4.0, 5.0 ,6.0\n",
+         {{"1.0", "2.0", "3.0"}, {"4.0", "5.0", "6.0"}},
+         "De waarden van de gegevensregels zijn met komma's gescheiden"},
+        {"decimal commas", "1,5 2,5 3,5\n", {{"1,5", "2,5", "3,5"}}, nullptr},
+        {"neither", "1,5,2,7\n", {{"1,5,2,7"}}, "Regel 9: de gegevensregels bevatten komma's"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(read(kVersion20 + kThreeCurves + "~A\n" + c.data));
+        EXPECT_EQ(c.rows, las.GetData().GetRijen());
+        const std::vector<std::string>& meldingen = las.GetMeldingen();
+        if (!c.message) {
+            EXPECT_TRUE(meldingen.empty());
+            continue;
+        }
+        ASSERT_FALSE(meldingen.empty());
+        EXPECT_EQ(meldingen.front().rfind(c.message, 0), 0u) << meldingen.front();
+    }
+}
+
+TEST_F(LasFile, AnEmptyFileIsRefusedAsEmpty) {
+    for (const char* content : {"", "\n  \n\t\n"}) {
+        EXPECT_FALSE(read(content));
+        EXPECT_EQ(las.GetMeldingen(), std::vector<std::string>{"Het bestand is leeg."});
+    }
+}
+
 TEST_F(LasFile, RowsThatDoNotFitTheCurvesAreReported) {
     ASSERT_TRUE(read(kVersion20 + kThreeCurves + "~A\n1 2 3\n4 5\n6 7 8 9\n"));
     EXPECT_EQ(3, las.GetData().GetAantalRijen());

@@ -256,7 +256,9 @@ protected:
         if (!frame)
             return nullptr;
         VoegLocatiesToe("GEF CPT 1.0 (sonderingen)", cptBestand, 1);
-        VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
+        // The well log's report says its readings lie in a small part of
+        // its column.
+        VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 1);
         CTalvenorDoc& doc = frame->GetDocument();
         kzlClass_LocatieKaart& kaart = *doc.GetLocatieKaart();
         EXPECT_EQ(kaart.GetLocaties().GetCount(), 3u);
@@ -418,7 +420,8 @@ TEST_F(RapportAfdrukTest, ALocationLeftOffTheProfileLineIsNamedWithItsCoordinate
     CChildFrame* frame = MaakProfiel();
     ASSERT_TRUE(frame);
     VoegLocatiesToe("XML 1.2 (data uit XML bestanden)", boringBestand, 0);
-    VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
+    // The well log's report says its readings lie in a small part of its column.
+    VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 1);
 
     ModalScript script;
     script
@@ -525,7 +528,8 @@ TEST_F(RapportAfdrukTest, APrintedBoreholeAndWellProfileHasNoTextOverAnother) {
     Start();
     CChildFrame* frame = MaakBoring();
     ASSERT_TRUE(frame);
-    VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 0);
+    // The well log's report says its readings lie in a small part of its column.
+    VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 1);
     StelProfiellijnSamen();
     ASSERT_EQ(frame->GetDocument()
                   .GetProfielRoot()

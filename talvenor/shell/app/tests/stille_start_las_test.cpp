@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -234,6 +235,259 @@ TEST_F(StilleStartLasTest, TheDepthAxisOfAShallowLogHasLabelsAlongItsData) {
                      home.file("p.dxf"));
     ASSERT_EQ(labels.code, 0) << labels.fouten;
     EXPECT_GE(std::stoi(labels.uitvoer.empty() ? "0" : labels.uitvoer), 3) << labels.uitvoer;
+}
+
+// A gamma-ray log as a reviewer writes one on the spot: LAS 2.0 with NULL
+// -999.25, a depth in metres and the given rows "depth value".
+std::string KorteLog(const std::vector<std::pair<double, double>>& rijen) {
+    std::ostringstream las;
+    las << "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n WELL. P1 :\n"
+           "~C\n DEPT.M : DEPTH\n GR.GAPI : GAMMA RAY\n~A\n";
+    for (const auto& [diepte, waarde] : rijen)
+        las << diepte << ' ' << waarde << '\n';
+    return las.str();
+}
+
+// A lone reading (its neighbours missing) is a dot wherever it stands, also
+// in the curve's first row, and so is a curve's only reading.
+TEST_F(StilleStartLasTest, ALoneReadingInTheFirstRowIsDrawnAsADot) {
+    const struct {
+        const char* naam;
+        std::vector<std::pair<double, double>> rijen;
+        int stippen;
+    } gevallen[] = {
+        {"eerste.las",
+         {{10.0, 50},
+          {10.5, -999.25},
+          {11.0, 60},
+          {11.5, -999.25},
+          {12.0, 70},
+          {12.5, 80},
+          {13.0, 90}},
+         2},
+        {"alleen_eerste.las", {{10.0, 50}, {10.5, -999.25}, {11.0, -999.25}, {11.5, -999.25}}, 1},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        fs::remove(home.file("p.dxf"));
+        const Uitkomst uitkomst = Lees(home.write(geval.naam, KorteLog(geval.rijen)).string());
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const EzdxfUitkomst stippen =
+            VoerEzdxfUit("import sys, ezdxf\n"
+                         "print(len(ezdxf.readfile(sys.argv[1]).modelspace().query('CIRCLE')))\n",
+                         home.file("p.dxf"));
+        ASSERT_EQ(stippen.code, 0) << stippen.fouten;
+        EXPECT_EQ(std::stoi(stippen.uitvoer.empty() ? "0" : stippen.uitvoer), geval.stippen);
+    }
+}
+
+// Whatever a log's length, its depth axis carries at least four labels at a
+// readable step (1, 2 or 5 times a power of ten) between the column's top
+// and the log's end.
+TEST_F(StilleStartLasTest, EveryDepthAxisCarriesSeveralLabelsAtAReadableStep) {
+    const struct {
+        double begin;
+        double stap;
+        double eind;
+    } logs[] = {{0.05, 0.05, 0.90}, {0.05, 0.05, 0.95}, {0.05, 0.05, 1.60}, {1.0, 0.05, 1.9},
+                {0.01, 0.01, 0.3},  {2.0, 0.5, 9.5},    {5.0, 1, 140},      {0.5, 0.5, 1100}};
+    for (const auto& log : logs) {
+        SCOPED_TRACE(std::to_string(log.begin) + " - " + std::to_string(log.eind));
+        std::vector<std::pair<double, double>> rijen;
+        for (int i = 0; log.begin + i * log.stap <= log.eind + 1e-9; ++i)
+            rijen.emplace_back(log.begin + i * log.stap, 1000 + 300 * std::sin(i / 3.0));
+        fs::remove(home.file("p.dxf"));
+        const Uitkomst uitkomst = Lees(home.write("as.las", KorteLog(rijen)).string());
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        // The depth labels: numbers from 0 to the log's end (the readings
+        // and their scale lie far above that); their step between neighbours.
+        const EzdxfUitkomst labels =
+            VoerEzdxfUit("import sys, ezdxf\n"
+                         "eind = float(sys.argv[2])\n"
+                         "v = set()\n"
+                         "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
+                         "    try:\n"
+                         "        d = float(e.dxf.text)\n"
+                         "    except ValueError:\n"
+                         "        continue\n"
+                         "    if 0 <= d <= eind * 1.001:\n"
+                         "        v.add(d)\n"
+                         "v = sorted(v)\n"
+                         "s = {round(b - a, 6) for a, b in zip(v, v[1:])}\n"
+                         "print(len(v), ' '.join(map(str, sorted(s))))\n",
+                         home.file("p.dxf"), {QString::number(log.eind)});
+        ASSERT_EQ(labels.code, 0) << labels.fouten;
+        std::istringstream uitvoer(labels.uitvoer);
+        int aantal = 0;
+        double stap = 0;
+        uitvoer >> aantal >> stap;
+        EXPECT_GE(aantal, 4) << labels.uitvoer;
+        const double macht = std::pow(10.0, std::floor(std::log10(stap)));
+        const double veelvoud = stap / macht;
+        EXPECT_TRUE(std::abs(veelvoud - 1) < 1e-6 || std::abs(veelvoud - 2) < 1e-6 ||
+                    std::abs(veelvoud - 5) < 1e-6)
+            << labels.uitvoer;
+    }
+}
+
+// The column starts at ground level whatever the log's top: a log that lies
+// in a small part of it says so, and where, on stderr and in the report.
+TEST_F(StilleStartLasTest, ALogInASmallPartOfItsColumnSaysWhereItLies) {
+    std::vector<std::pair<double, double>> rijen;
+    for (int i = 0; i <= 118; ++i)
+        rijen.emplace_back(953 + i * 0.5, 60 + 40 * std::sin(i / 5.0));
+    const std::string las = home.write("diep.las", KorteLog(rijen)).string();
+    const Uitkomst uitkomst = Lees(las);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(fout.find("klein deel van de kolom"), std::string::npos) << fout;
+    EXPECT_NE(fout.find(las + ": 953.000 tot 1012.000 m, 5 % van de kolom"), std::string::npos)
+        << fout;
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_NE(Log().find("De metingen liggen van 953.000 tot 1012.000 m"), std::string::npos)
+        << Log();
+
+    // A log that fills most of its column says nothing.
+    fs::remove(home.file("p.dxf"));
+    rijen.clear();
+    for (int i = 0; i <= 118; ++i)
+        rijen.emplace_back(1 + i * 0.5, 60 + 40 * std::sin(i / 5.0));
+    const Uitkomst vol = Lees(home.write("vol.las", KorteLog(rijen)).string());
+    ASSERT_EQ(vol.code, 0);
+    EXPECT_EQ(vol.stderrTekst, "");
+}
+
+// Reads the scale under a curve's title from the drawing: its first and last
+// label (those over its axis, the level line just above the title), how many
+// of the log's readings (the curve's column of rows "depth value") lie
+// outside it, and the share of it from the 5th to the 95th hundredth of them.
+struct GelezenSchaal {
+    double begin = 0;
+    double eind = 0;
+    int buiten = -1;
+    double midden = 0;
+};
+const std::string schaalScript =
+    "import sys, ezdxf\n"
+    "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+    "t = next(e for e in T if e.dxf.text == sys.argv[2])\n"
+    "y, h = t.dxf.insert.y, t.dxf.height\n"
+    "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+    "a = min((e for e in L if e.dxf.start.y == e.dxf.end.y and y < e.dxf.start.y < y + 4 * h\n"
+    "         and min(e.dxf.start.x, e.dxf.end.x) <= t.dxf.insert.x\n"
+    "         <= max(e.dxf.start.x, e.dxf.end.x)), key=lambda e: e.dxf.start.y)\n"
+    "lo, hi = sorted((a.dxf.start.x, a.dxf.end.x))\n"
+    "s = sorted((e.dxf.insert.x, float(e.dxf.text)) for e in T\n"
+    "           if y < e.dxf.insert.y < y + 3 * h and lo - 1 <= e.dxf.insert.x <= hi and\n"
+    "           e.dxf.text.lstrip('-').replace('.', '', 1).isdigit())\n"
+    "rows = open(sys.argv[3]).read().split('~A')[1].splitlines()[1:]\n"
+    "w = sorted(float(r.split()[1]) for r in rows if r.strip())\n"
+    "w = [v for v in w if v not in map(float, sys.argv[4:])]\n"
+    "b, e = s[0][1], s[-1][1]\n"
+    "m = (w[round(0.95 * (len(w) - 1))] - w[round(0.05 * (len(w) - 1))]) / (e - b)\n"
+    "print(b, e, sum(1 for v in w if not b <= v <= e), m)\n";
+
+// A value that repeats exactly over many rows far outside the rest (-9999 in
+// a log whose NULL is -999.25) is named on stderr as a likely fill value and
+// stays out of the scale, which the real readings then use.
+TEST_F(StilleStartLasTest, AFillValueIsNamedAndKeptOutOfTheScale) {
+    std::vector<std::pair<double, double>> rijen;
+    for (int i = 0; i < 100; ++i)
+        rijen.emplace_back(100 + i * 0.5, i < 40 ? -9999 : 60 + 40 * std::sin(i / 5.0));
+    const std::string las = home.write("vul.las", KorteLog(rijen)).string();
+    const Uitkomst uitkomst = Lees(las);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(fout.find("vulwaarden"), std::string::npos) << fout;
+    EXPECT_NE(fout.find(las + ": GR: -9999 in 40 van de 100 rijen"), std::string::npos) << fout;
+    const EzdxfUitkomst meting = VoerEzdxfUit(schaalScript, home.file("p.dxf"),
+                                              {"GR (GAPI)", QString::fromStdString(las), "-9999"});
+    ASSERT_EQ(meting.code, 0) << meting.fouten;
+    GelezenSchaal schaal;
+    std::istringstream(meting.uitvoer) >> schaal.begin >> schaal.eind >> schaal.buiten >>
+        schaal.midden;
+    EXPECT_EQ(schaal.buiten, 0) << meting.uitvoer;
+    EXPECT_GE(schaal.midden, 0.5) << meting.uitvoer;
+}
+
+// The scale follows the bulk of the readings: the middle 90 % take at least
+// half of it, a long thin tail (a density log's washouts) is drawn at the
+// edge, and a smooth plateau at one end of a log stays within the scale.
+TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
+    const struct {
+        const char* naam;
+        double (*waarde)(int);
+        int buitenHoogstens;
+    } curven[] = {
+        // 1000 readings about 2.45 with 4 % falling smoothly to 1.0 and
+        // 3 % rising to 3.3.
+        {"dichtheid.las",
+         [](int i) {
+             if (i < 40)
+                 return 1.0 + i * 0.035;
+             if (i >= 970)
+                 return 2.75 + (i - 970) * 0.018;
+             return 2.45 + 0.25 * std::sin(i / 9.0);
+         },
+         70},
+        // An SP: a plateau at -267 ... -323 mV for the top 200 rows, a step
+        // of 29 mV, then a ramp down to -395 mV over 1030 rows, mostly low.
+        {"sp.las",
+         [](int i) {
+             if (i < 200)
+                 return -267 - 56.0 * i / 199;
+             const double t = (i - 200) / 1029.0;
+             return -352 - 43 * std::sqrt(std::sqrt(t));
+         },
+         0},
+    };
+    for (const auto& curve : curven) {
+        SCOPED_TRACE(curve.naam);
+        std::vector<std::pair<double, double>> rijen;
+        const int aantal = std::string(curve.naam) == "sp.las" ? 1230 : 1000;
+        for (int i = 0; i < aantal; ++i)
+            rijen.emplace_back(10 + i * 0.1, curve.waarde(i));
+        fs::remove(home.file("p.dxf"));
+        const std::string las = home.write(curve.naam, KorteLog(rijen)).string();
+        const Uitkomst uitkomst = Lees(las);
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const EzdxfUitkomst meting = VoerEzdxfUit(schaalScript, home.file("p.dxf"),
+                                                  {"GR (GAPI)", QString::fromStdString(las)});
+        ASSERT_EQ(meting.code, 0) << meting.fouten;
+        GelezenSchaal schaal;
+        std::istringstream(meting.uitvoer) >> schaal.begin >> schaal.eind >> schaal.buiten >>
+            schaal.midden;
+        EXPECT_LE(schaal.buiten, curve.buitenHoogstens) << meting.uitvoer;
+        EXPECT_GE(schaal.midden, 0.5) << meting.uitvoer;
+    }
+}
+
+// A LAS 2.0 file whose data lines are separated by commas, without a DLM, is
+// read as comma-delimited; an empty file is refused as empty, naming its path
+// once.
+TEST_F(StilleStartLasTest, CommaSeparatedRowsAreReadAndAnEmptyFileIsSaidToBeEmpty) {
+    std::ostringstream komma;
+    komma << "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n WELL. P1 :\n"
+             "~C\n DEPT.M : DEPTH\n GR.GAPI : GAMMA RAY\n~A\n";
+    for (int i = 0; i <= 200; ++i)
+        komma << 900 + i * 0.5 << ',' << 75 + (i % 2) * 40 << '\n';
+    const Uitkomst gelezen = Lees(home.write("komma.las", komma.str()).string());
+    ASSERT_EQ(gelezen.code, 0) << gelezen.stderrTekst.toStdString();
+    EXPECT_EQ(gelezen.stderrTekst.toStdString().find("niets getekend"), std::string::npos)
+        << gelezen.stderrTekst.toStdString();
+    EXPECT_EQ(Curve().aantal, 200);
+
+    fs::remove(home.file("p.dxf"));
+    const std::string leeg = home.write("leeg.las", "").string();
+    const Uitkomst geweigerd = Lees(leeg);
+    EXPECT_NE(geweigerd.code, 0);
+    const std::string fout = geweigerd.stderrTekst.toStdString();
+    EXPECT_NE(fout.find("is leeg"), std::string::npos) << fout;
+    std::size_t keer = 0;
+    for (std::size_t at = fout.find(leeg); at != std::string::npos; at = fout.find(leeg, at + 1))
+        ++keer;
+    EXPECT_EQ(keer, 1u) << fout;
+    EXPECT_FALSE(fs::exists(home.file("p.dxf")));
 }
 
 // A deep log as the sample files have it: seven curves from 1570 to 1670 m

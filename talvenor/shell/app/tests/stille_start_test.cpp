@@ -70,7 +70,12 @@ TEST_F(StilleStartTest, AWellLogMakesADrawingOfTheWellThatAnIndependentReaderAud
     const Uitkomst uitkomst =
         Voer({"-s", Uitvoer(), "standaard,LAS," + QString::fromStdString(lasBestand) + ",x"});
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    EXPECT_EQ(uitkomst.stderrTekst, "");
+    // The sample's quarter of a metre at 1670 m lies in a small part of its
+    // column, which starts at ground level: that is all it says.
+    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << uitkomst.stderrTekst.toStdString();
+    EXPECT_TRUE(uitkomst.stderrTekst.contains(": 1669.750 tot 1670.000 m, minder dan 1 % van de "
+                                              "kolom vanaf het maaiveld"))
+        << uitkomst.stderrTekst.toStdString();
     VerwachtSchoneAudit();
     const Tekening tekening = LeesTekening();
     for (const char* tekst : {"AAAAA_2", "Boorgatmeting"})

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// Fill values of a curve: a value a logger wrote for "no reading" other than
+// the file's null value, such as -9999 in a log whose null is -999.25.
+namespace vul_waarden {
+
+struct VulWaarde {
+    double waarde;
+    std::size_t aantal;
+};
+
+// The values that repeat exactly over many readings (at least 3, and at least
+// one in 200) at an end of the readings, with a gap to the rest wider than
+// three times the spread of the rest's quartiles; lowest first. Readings that
+// vary (a quantised curve, a tool at its limit) lie next to the rest and are
+// none. The readings must be finite; their order is not kept.
+std::vector<VulWaarde> Zoek(std::vector<double>& waarden);
+
+// Whether the value is one of those found.
+bool IsVulWaarde(const std::vector<VulWaarde>& gevonden, double waarde);
+
+} // namespace vul_waarden
