@@ -18,7 +18,8 @@ std::string secondsText(std::chrono::milliseconds wait) {
 // Why a connection or a reply failed, as the user is told it.
 std::string reasonText(const platform::SocketError& error, std::chrono::milliseconds wait) {
     using Cause = platform::SocketError::Cause;
-    const std::string noAnswer = "geen antwoord binnen " + secondsText(wait);
+    const std::string noAnswer =
+        wait.count() < 0 ? "geen antwoord" : "geen antwoord binnen " + secondsText(wait);
     switch (error.cause()) {
     case Cause::unknownHost:
         return "onbekende host";
