@@ -38,7 +38,8 @@ AddressList resolve(const std::string& host, std::uint16_t port, bool passive) {
     std::string service = std::to_string(port);
     int status = getaddrinfo(host.c_str(), service.c_str(), &hints, &list);
     if (status != 0)
-        throw SocketError(SocketError::Cause::cannotConnect,
+        throw SocketError(passive ? SocketError::Cause::cannotConnect
+                                  : SocketError::Cause::unknownHost,
                           host + ": " + std::string(gai_strerror(status)));
     return AddressList(list);
 }

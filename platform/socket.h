@@ -11,10 +11,20 @@
 namespace platform {
 
 // A socket operation that failed: the cause says what to tell the user, the
-// system's error number (errno, 0 when none) what went wrong.
+// system's error number (errno, 0 when none) what went wrong. A connection
+// that timed out is cannotConnect with ETIMEDOUT; unknownHost is a name that
+// did not resolve.
 class SocketError : public std::runtime_error {
 public:
-    enum class Cause { cannotCreate, cannotConnect, cannotListen, timedOut, closed, failed };
+    enum class Cause {
+        cannotCreate,
+        cannotConnect,
+        unknownHost,
+        cannotListen,
+        timedOut,
+        closed,
+        failed
+    };
 
     SocketError(Cause cause, const std::string& message, int systemError = 0)
         : std::runtime_error(message), cause_(cause), systemError_(systemError) {}

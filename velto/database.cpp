@@ -5,6 +5,7 @@
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/password_mask.h"
+#include "velto/connection_timeouts.h"
 #include "velto/error_text.h"
 #include "velto/log_file.h"
 #include "velto/message_box.h"
@@ -164,8 +165,9 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
         return opened;
     };
 
+    const ConnectionTimeouts timeouts = ReadConnectionTimeouts();
     if (!remoteHost.empty()) {
-        if (!api_.SetRemoteExecute(remoteHost, remotePort, showMessageBox, &texts))
+        if (!api_.SetRemoteExecute(remoteHost, remotePort, showMessageBox, &texts, timeouts))
             return finish();
     } else {
         api_.SetLocalExecute();
@@ -180,6 +182,13 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
     result = api_.APIAllocHandle(SQL_HANDLE_DBC, environment_, &connection_);
     if (!api_.AddODBCAPIError(result, SQL_HANDLE_ENV, environment_, &texts))
         return finish();
+
+    // A server that takes the connection but never answers (stopped, or
+    // not a database at all) must not hold the caller for ever; through a
+    // remote server the socket's own time-outs do this.
+    if (remoteHost.empty() && timeouts.login.count() > 0)
+        api_.APISetConnectAttr(connection_, SQL_ATTR_LOGIN_TIMEOUT,
+                               reinterpret_cast<void*>(SQLULEN(timeouts.login.count())), 0);
 
     std::string in = connection;
     size_t prefix = in.find(connectionPrefix);
@@ -214,6 +223,11 @@ int kzlClass_Database::Open(const std::string& connection, std::string* messages
         api_.APISetConnectAttr(connection_, SQL_ATTR_AUTOCOMMIT,
                                reinterpret_cast<void*>(SQL_AUTOCOMMIT_OFF), 0);
         api_.APIGetInfo(connection_, SQL_TXN_CAPABLE, &transactionCapability_, 0);
+        // The default of every statement of the connection; a driver without
+        // it (SQLite, whose waits are its lock time-out) goes on as it was.
+        if (remoteHost.empty() && timeouts.query.count() > 0)
+            api_.APISetConnectAttr(connection_, SQL_ATTR_QUERY_TIMEOUT,
+                                   reinterpret_cast<void*>(SQLULEN(timeouts.query.count())), 0);
     }
     return finish();
 }

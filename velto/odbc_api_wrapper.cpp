@@ -686,6 +686,7 @@ void kzlClass_ODBCAPIWrapper::AddODBCAPIMessage(SQLSMALLINT handleType, SQLHANDL
     SQLRETURN result = ReadODBCAPIError(handleType, handle, &error);
     // A message cut to the buffer is still the message.
     if (SQL_SUCCEEDED(result)) {
+        error.message = TidyDriverMessage(error.message);
         lastError_ = error;
         if (!messages->empty())
             *messages += "\n";

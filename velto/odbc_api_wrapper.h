@@ -10,6 +10,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include "velto/connection_timeouts.h"
 #include "velto/odbc_error.h"
 #include "velto/remote_client.h"
 #include "velto/remote_reference.h"
@@ -30,7 +31,10 @@ public:
     kzlClass_ODBCAPIWrapper& operator=(const kzlClass_ODBCAPIWrapper&) = delete;
 
     void SetLocalExecute();
-    int SetRemoteExecute(const std::string& host, long port, int messageBox, std::string* errors);
+    // Connects the server within the login time-out, which its first answer
+    // (its version) keeps too; every later call waits for the query time-out.
+    int SetRemoteExecute(const std::string& host, long port, int messageBox, std::string* errors,
+                         const ConnectionTimeouts& timeouts = ReadConnectionTimeouts());
     int GetRemoteExecute(std::string* host, long* port, std::string* serverVersion) const;
 
     SQLRETURN APIAllocHandle(SQLSMALLINT handleType, SQLHANDLE input, SQLHANDLE* output);

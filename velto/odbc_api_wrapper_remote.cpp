@@ -1,6 +1,7 @@
 #include "velto/odbc_api_wrapper.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 
@@ -18,8 +19,17 @@ void SetRemoteClientFactory(RemoteClientFactory factory) {
     remoteClientFactory = std::move(factory);
 }
 
+namespace {
+
+std::chrono::milliseconds socketWait(std::chrono::seconds wait) {
+    return wait.count() > 0 ? std::chrono::milliseconds(wait) : std::chrono::milliseconds(-1);
+}
+
+} // namespace
+
 int kzlClass_ODBCAPIWrapper::SetRemoteExecute(const std::string& host, long port, int messageBox,
-                                              std::string* errors) {
+                                              std::string* errors,
+                                              const ConnectionTimeouts& timeouts) {
     remote_ = 1;
     remoteHost_ = host;
     remotePort_ = port;
@@ -31,15 +41,18 @@ int kzlClass_ODBCAPIWrapper::SetRemoteExecute(const std::string& host, long port
     if (remoteClientFactory)
         remoteClient_ = remoteClientFactory(host, port, messageBox, &connectErrors);
     else
-        remoteClient_ =
-            std::make_unique<kzlClass_RAPISocketClient>(host, port, messageBox, &connectErrors);
+        remoteClient_ = std::make_unique<kzlClass_RAPISocketClient>(
+            host, port, messageBox, &connectErrors,
+            RapiTimeouts(socketWait(timeouts.login), socketWait(timeouts.query)));
     if (remoteClient_ && remoteClient_->IsConnected()) {
         remoteClient_->NewFunction("VeltoServerGetVersion");
         serverVersion_ = remoteClient_->ExecuteFunction();
     }
     if (!remoteClient_ || !remoteClient_->IsConnected()) {
+        const std::string reason = remoteClient_ ? remoteClient_->FailureReason() : "";
         if (connectErrors.empty())
-            connectErrors = "Kon geen connectie maken met " + host + ":" + std::to_string(port);
+            connectErrors = "Kon geen connectie maken met " + host + ":" + std::to_string(port) +
+                            (reason.empty() ? "" : ": " + reason);
     }
     if (errors && !connectErrors.empty()) {
         if (!errors->empty())

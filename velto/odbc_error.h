@@ -15,3 +15,8 @@ struct OdbcError {
     // "State: <state> - <message>", the message on one line.
     std::string Text() const;
 };
+
+// The driver's message as a box shows it: without the blanks and tabs with
+// which it indents its continuation lines (libpq's "\tIs the server
+// running..."), other tabs as blanks, and without line breaks at its end.
+std::string TidyDriverMessage(const std::string& message);

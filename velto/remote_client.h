@@ -38,6 +38,9 @@ public:
 
     void SetChannel(std::unique_ptr<kzlClass_RAPIChannel> channel);
     virtual int IsConnected() const;
+    // Why the connection could not be made or was lost ("geen antwoord binnen
+    // 15 s"); empty when the transport does not say.
+    virtual std::string FailureReason() const { return {}; }
 
     void NewFunction(const std::string& name);
     void AddParameter(const std::string& value);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
+#include "platform/settings_store.h"
+#include "platform/socket.h"
 #include "tools/testsupport/odbc_environment.h"
+#include "velto/connection_timeouts.h"
 
 namespace {
 
@@ -147,4 +150,31 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
               database.sGetParameter("RETURN_VALUE"));
     ASSERT_EQ(1u, sink.boxes().size());
     EXPECT_EQ("Velto Warning: Parameter P_EXTRA not bound!", sink.boxes()[0].text);
+}
+
+// A server that takes the connection and never answers (a PostgreSQL server
+// stopped with SIGSTOP looks so) ends the login at the login time-out, and a
+// statement that runs long ends at the query time-out.
+TEST_F(PostgresDatabaseTest, ALoginAndAStatementEndAtTheirTimeouts) {
+    platform::IniSettingsStore settings =
+        platform::IniSettingsStore::forApplication(connectionSettingsArea);
+    ASSERT_TRUE(settings.writeAll(connectionSettingsSection,
+                                  {{loginTimeoutKey, "2"}, {queryTimeoutKey, "1"}}));
+    platform::TcpListener silent("127.0.0.1", 0);
+    testsupport::PostgresCluster stopped = cluster;
+    stopped.port = silent.port();
+    kzlClass_Database waiting;
+    waiting.SetErrorsInMessageboxes(0);
+    std::string messages;
+    EXPECT_EQ(0, waiting.Open(testsupport::OdbcEnvironment::postgresConnectionString(stopped),
+                              &messages, 0));
+    EXPECT_NE(messages.find("timeout expired"), std::string::npos) << messages;
+
+    kzlClass_Database working;
+    working.SetErrorsInMessageboxes(0);
+    ASSERT_EQ(1, working.Open(connectionString(), &messages, 0)) << messages;
+    EXPECT_EQ(0, working.ExecuteSQL("SELECT pg_sleep(60)", &messages, 0));
+    EXPECT_NE(messages.find("57014"), std::string::npos) << messages;
+    working.Close(nullptr);
+    std::filesystem::remove(settings.file());
 }

@@ -111,7 +111,9 @@ TEST(OdbcApiWrapper, FailsToGoRemoteWithoutAServer) {
     std::string errors = "earlier";
     long closed = closedPort();
     EXPECT_EQ(0, api.SetRemoteExecute("127.0.0.1", closed, 0, &errors));
-    EXPECT_EQ("earlier\nKon geen connectie maken met 127.0.0.1:" + std::to_string(closed), errors);
+    EXPECT_EQ("earlier\nKon geen connectie maken met 127.0.0.1:" + std::to_string(closed) +
+                  ": de verbinding werd geweigerd (geen server op die poort)",
+              errors);
     std::string host;
     long port = 0;
     EXPECT_EQ(1, api.GetRemoteExecute(&host, &port, nullptr));
@@ -125,6 +127,34 @@ TEST(OdbcApiWrapper, FailsToGoRemoteWithoutAServer) {
     api.SetLocalExecute();
     EXPECT_EQ(0, api.GetRemoteExecute(&host, &port, nullptr));
     EXPECT_EQ("", host);
+}
+
+// Why a server cannot be reached: nothing on its port, a name that does not
+// resolve, or a port that takes the connection and never answers (a stopped
+// server), which the login time-out ends.
+TEST(OdbcApiWrapper, SaysWhyItReachesNoServer) {
+    platform::TcpListener silent("127.0.0.1", 0);
+    struct Case {
+        std::string host;
+        long port;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"127.0.0.1", closedPort(), "de verbinding werd geweigerd (geen server op die poort)"},
+        {"geen-server.invalid", 7700, "onbekende host"},
+        {"127.0.0.1", silent.port(), "geen antwoord binnen 1 s"},
+    };
+    ConnectionTimeouts timeouts;
+    timeouts.login = std::chrono::seconds(1);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.host);
+        kzlClass_ODBCAPIWrapper api;
+        std::string errors;
+        EXPECT_EQ(0, api.SetRemoteExecute(test.host, test.port, 0, &errors, timeouts));
+        EXPECT_EQ("Kon geen connectie maken met " + test.host + ":" + std::to_string(test.port) +
+                      ": " + test.reason,
+                  errors);
+    }
 }
 
 TEST(OdbcApiWrapper, AsksAConnectedServerForItsVersion) {

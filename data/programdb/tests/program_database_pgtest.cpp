@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "data/programdb/tests/program_database_check.h"
+#include "platform/socket.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
 
@@ -84,6 +87,16 @@ TEST(PostgresCreateCommand, MakesNeitherDatabaseWhenTheSecondOneFails) {
     EXPECT_EQ(database.value("SELECT count(*) FROM information_schema.tables "
                              "WHERE table_schema = current_schema()"),
               "0");
+}
+
+// A server that takes the connection and never answers (a stopped one) is
+// given up after the command's own connect time-out.
+TEST(PostgresCreateCommand, GivesUpOnAServerThatDoesNotAnswer) {
+    ::unsetenv("PGCONNECT_TIMEOUT");
+    platform::TcpListener silent("127.0.0.1", 0);
+    PostgresCluster stopped = PostgresCluster::running();
+    stopped.port = silent.port();
+    EXPECT_NE(program_database_check::runCreateCommand({"--postgres", stopped.conninfo()}), 0);
 }
 
 } // namespace

@@ -10,6 +10,9 @@ namespace tarvik_sbb5 {
 
 namespace {
 
+constexpr const char* setNummerNodig = "Een stille start heeft een setnummer nodig: "
+                                       "gebruiker,wachtwoord,gegevensbron,setnummer";
+
 TemplateKenmerken Kenmerken() {
     TemplateKenmerken kenmerken;
     kenmerken.naam = TalvenorTemplate::naam;
@@ -60,6 +63,11 @@ void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis)
     // The set of the start text belongs to the data source it named.
     if (ToUpper(context.login.dataSource) != vorigeBron)
         setTekst.reset();
+    if (!KeuzeMogelijk(setTekst.has_value(), setNummerNodig)) {
+        context.sectieSet = context.selectieSet = 0;
+        record.status = template_status::cancelled;
+        return;
+    }
 
     const std::unique_ptr<kzlClass_ExtSetManager> verbinding = Verbind(context.login);
     if (!verbinding) {

@@ -38,6 +38,22 @@ std::vector<TarvikBron> TarvikBronnen() {
     return bronnen;
 }
 
+std::vector<TarvikBron> TarvikBronnenMetServer(std::vector<TarvikBron> bronnen,
+                                               const std::string& bron) {
+    const std::size_t at = bron.find('@');
+    if (at == std::string::npos || at == 0 || at + 1 == bron.size())
+        return bronnen;
+    const std::string gezocht = ToUpper(bron);
+    const auto plaats =
+        std::find_if(bronnen.begin(), bronnen.end(), [&gezocht](const TarvikBron& gegeven) {
+            return ToUpper(gegeven.naam) >= gezocht;
+        });
+    if (plaats != bronnen.end() && ToUpper(plaats->naam) == gezocht)
+        return bronnen;
+    bronnen.insert(plaats, {bron, "Gelezen via velto-server op " + bron.substr(at + 1)});
+    return bronnen;
+}
+
 std::optional<std::size_t> TarvikBronRegel(const std::vector<TarvikBron>& bronnen,
                                            const std::string& tekst) {
     if (bronnen.empty())

@@ -21,6 +21,12 @@ struct TarvikBron {
 // to case, as the login dialog's sorted list shows them.
 std::vector<TarvikBron> TarvikBronnen();
 
+// The data sources with the one a login names through velto-server
+// ("NAME@host:port", no data source of this machine) added in its place,
+// described as read through the server, so that the login dialog keeps it.
+std::vector<TarvikBron> TarvikBronnenMetServer(std::vector<TarvikBron> bronnen,
+                                               const std::string& bron);
+
 // The line the login dialog selects for a data-source text: the one equal
 // to it without regard to case, else the first that starts with it; the
 // first line for an empty text. Nothing when no line fits.

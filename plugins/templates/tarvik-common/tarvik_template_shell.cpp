@@ -49,6 +49,13 @@ bool TarvikTemplateShell::VraagLoginAlsNodig(TarvikLogin& login) {
     return true;
 }
 
+bool TarvikTemplateShell::KeuzeMogelijk(bool inStartTekst, const std::string& nodig) {
+    if (inStartTekst || m_Ui.canShowDialogs())
+        return true;
+    m_Ui.show(nodig, {}, platform::Buttons::Ok, platform::Icon::Error);
+    return false;
+}
+
 std::unique_ptr<kzlClass_ExtSetManager> TarvikTemplateShell::Verbind(const TarvikLogin& login) {
     std::unique_ptr<kzlClass_ExtSetManager> verbinding = MaakTarvikVerbinding(login);
     verbinding->SetMessageSink(&m_Ui);

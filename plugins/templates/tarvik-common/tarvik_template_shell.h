@@ -30,6 +30,10 @@ protected:
     // the login dialog is to be asked for, or without windows the login is
     // refused with its reason (false).
     bool ControleerLoginVoorLezen(const TarvikLogin& login);
+    // Without windows nobody can choose the set or sounding: a start text
+    // that does not name it is refused with `nodig`, the text that says what
+    // a silent start needs. False then.
+    bool KeuzeMogelijk(bool inStartTekst, const std::string& nodig);
     // The connection of the login; null after "Inloggen mislukt!" with the
     // reason.
     std::unique_ptr<kzlClass_ExtSetManager> Verbind(const TarvikLogin& login);

@@ -8,6 +8,9 @@ namespace tarvik_sondering {
 
 namespace {
 
+constexpr const char* sonderingNodig = "Een stille start heeft een sondering nodig: "
+                                       "gebruiker,wachtwoord,gegevensbron,sonderingnummer";
+
 TemplateKenmerken Kenmerken() {
     TemplateKenmerken kenmerken;
     kenmerken.naam = TalvenorTemplate::naam;
@@ -70,7 +73,8 @@ void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis)
     std::optional<std::string> sondering;
     if (!invoer.empty())
         sondering = LoginUitStartTekst(invoer, context.login);
-    if (!VraagLoginAlsNodig(context.login)) {
+    if (!VraagLoginAlsNodig(context.login) ||
+        !KeuzeMogelijk(sondering.has_value(), sonderingNodig)) {
         record.status = template_status::cancelled;
         return;
     }

@@ -1,3 +1,5 @@
+#include "platform/socket.h"
+#include "platform/ui/testing/modal_script.h"
 #include "plugins/templates/tarvik-common/tests/support/tarvik_windows_test_support.h"
 #include "plugins/templates/tarvik-common/ui/inloggen_dialoog.h"
 #include "plugins/templates/tarvik-common/ui/qt_tarvik_user_interface.h"
@@ -66,6 +68,33 @@ TEST_F(TarvikWindowsTest, LoginDialogTestsTheLoginBeforeItCloses) {
     EXPECT_EQ(tried[1].user, "jan");
     EXPECT_EQ(dialog.GetLogin().dataSource, "TARVIK_TEST");
     EXPECT_EQ(dialog.GetLogin().password, "geheim");
+}
+
+// A start text's login through velto-server that does not connect opens the
+// login window with that address chosen, so "Login" tries the server again
+// rather than a data source of this machine.
+TEST_F(TarvikWindowsTest, TheLoginWindowKeepsTheStartTextsServerAddress) {
+    const long poort = platform::TcpListener("127.0.0.1", 0).port();
+    const std::string bron = "tarvik@127.0.0.1:" + std::to_string(poort);
+    QtTarvikUserInterface windows;
+    platform::ui::testing::ModalScript script;
+    script.act([&](QWidget* venster) {
+        auto* dialog = dynamic_cast<dlg_Inloggen*>(venster);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(Control<QComboBox>(*dialog, dlg_Inloggen::bronId)->currentText().toStdString(),
+                  bron);
+        EXPECT_EQ(Control<QLabel>(*dialog, dlg_Inloggen::omschrijvingId)->text().toStdString(),
+                  "Gelezen via velto-server op 127.0.0.1:" + std::to_string(poort));
+        Control<QPushButton>(*dialog, dlg_Inloggen::loginId)->click();
+        dialog->reject();
+    });
+    script.answer(platform::AnswerOk);
+    EXPECT_FALSE(windows.login({bron, "jan", "geheim"}));
+    ASSERT_EQ(script.shown().size(), 2u);
+    EXPECT_NE(script.shown()[1].find("Kon geen connectie maken met 127.0.0.1:" +
+                                     std::to_string(poort) + ": de verbinding werd geweigerd"),
+              std::string::npos)
+        << script.shown()[1];
 }
 
 TEST_F(TarvikWindowsTest, SetChoiceListsOwnersProjectsAndSets) {

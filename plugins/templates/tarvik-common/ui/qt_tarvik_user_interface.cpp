@@ -36,8 +36,8 @@ void QtTarvikUserInterface::showReport(const std::string& text) {
 std::optional<TarvikLogin> QtTarvikUserInterface::login(const TarvikLogin& login) {
     if (!platform::ui::windowsAllowed())
         return silent_.login(login);
-    dlg_Inloggen dialoog(login, TarvikBronnen(), &TestTarvikLogin, *this,
-                         QApplication::activeWindow());
+    dlg_Inloggen dialoog(login, TarvikBronnenMetServer(TarvikBronnen(), login.dataSource),
+                         &TestTarvikLogin, *this, QApplication::activeWindow());
     if (platform::ui::runModal(dialoog) != platform::ui::DialogOk)
         return std::nullopt;
     return dialoog.GetLogin();

@@ -4,6 +4,7 @@
 // other workstation takes it over, while a silent start never synchronises.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -52,18 +53,72 @@ struct Werkplek {
 };
 
 // While it lives, this process reads the workstation's own ODBC
-// configuration, as scripts/run gives it to the programs.
+// configuration, as scripts/run gives it to the programs, and its settings
+// folder.
 class OdbcVanWerkplek {
 public:
-    explicit OdbcVanWerkplek(const Werkplek& plek) : vorige_(::getenv("ODBCINI")) {
+    explicit OdbcVanWerkplek(const Werkplek& plek)
+        : vorige_(::getenv("ODBCINI")), vorigeConfig_(::getenv("XDG_CONFIG_HOME")) {
         ::setenv("ODBCINI", (plek.Config() / "odbc.ini").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", plek.home.file("config").c_str(), 1);
     }
-    ~OdbcVanWerkplek() { ::setenv("ODBCINI", vorige_.c_str(), 1); }
+    ~OdbcVanWerkplek() {
+        ::setenv("ODBCINI", vorige_.c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", vorigeConfig_.c_str(), 1);
+    }
     OdbcVanWerkplek(const OdbcVanWerkplek&) = delete;
     OdbcVanWerkplek& operator=(const OdbcVanWerkplek&) = delete;
 
 private:
     std::string vorige_;
+    std::string vorigeConfig_;
+};
+
+// A PostgreSQL server of its own, stopped with SIGSTOP while it lives: it
+// takes connections and never answers them.
+class GestoptePostgres {
+public:
+    GestoptePostgres() {
+        if (testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "start", info_.string()}) != 0)
+            return;
+        std::ifstream in(info_);
+        std::string regel;
+        fs::path map;
+        while (std::getline(in, regel)) {
+            const std::string sleutel = regel.substr(0, regel.find('='));
+            const std::string waarde = regel.substr(regel.find('=') + 1);
+            if (sleutel == "cluster")
+                map = waarde;
+            else if (sleutel == "host")
+                server.host = waarde;
+            else if (sleutel == "port")
+                server.port = std::stoi(waarde);
+            else if (sleutel == "user")
+                server.user = waarde;
+            else if (sleutel == "database")
+                server.database = waarde;
+        }
+        std::ifstream pidBestand(map / "data" / "postmaster.pid");
+        pidBestand >> postmaster_;
+        if (postmaster_ > 0 && ::kill(postmaster_, SIGSTOP) != 0)
+            postmaster_ = 0;
+    }
+    ~GestoptePostgres() {
+        if (postmaster_ > 0)
+            ::kill(postmaster_, SIGCONT);
+        testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "stop", info_.string()});
+    }
+    GestoptePostgres(const GestoptePostgres&) = delete;
+    GestoptePostgres& operator=(const GestoptePostgres&) = delete;
+
+    bool IsGestopt() const { return postmaster_ > 0; }
+
+    testsupport::PostgresCluster server;
+
+private:
+    testsupport::TemporaryFolder map_;
+    fs::path info_ = map_.file("cluster.info");
+    pid_t postmaster_ = 0;
 };
 
 // The windowed starts need the application the window tests make.
@@ -130,6 +185,21 @@ protected:
         }
         EXPECT_TRUE(samenvattingen.empty()) << samenvattingen.front();
         return script.shown();
+    }
+
+    // legenda's start on the workstation, its boxes answered OK; the boxes
+    // it showed.
+    std::vector<platform::MessageBox> LegendaStart(Werkplek& plek,
+                                                   const std::vector<std::string>& opties) {
+        ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+        OdbcVanWerkplek odbcVanWerkplek(plek);
+        platform::IniSettingsStore instellingen{plek.Instellingen()};
+        EersteStart eersteStart(PROGRAMDB_CREATE_COMMAND);
+        platform::RecordingMessageSink meldingen{platform::AnswerOk, platform::AnswerOk};
+        LegendaOpstart opstart(instellingen, eersteStart, meldingen);
+        EXPECT_TRUE(opstart.Voer(LegendaStartOpties::Lees(opties)));
+        EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
+        return meldingen.boxes();
     }
 
     // legenda /m on the workstation adds a legend to the central database.
@@ -208,6 +278,32 @@ TEST_F(AfdelingTest, AnUnreachableCentralDatabaseIsOneBoxWithItsReason) {
     EXPECT_NE(getoond[0].find("Kan geen verbinding maken met de centrale database!"),
               std::string::npos);
     EXPECT_NE(getoond[0].find("Connection refused"), std::string::npos) << getoond[0];
+    // libpq indents its hint with a tab, which a box shows as a wide gap.
+    EXPECT_NE(getoond[0].find("Is the server running"), std::string::npos) << getoond[0];
+    EXPECT_EQ(getoond[0].find('\t'), std::string::npos) << getoond[0];
+}
+
+// The central database's server takes connections and never answers (stopped
+// with SIGSTOP): Talvenor's and legenda's windowed starts wait no longer than
+// the login time-out of the settings, say so in one box and go on with the
+// local database.
+TEST_F(AfdelingTest, ACentralDatabaseThatDoesNotAnswerIsOneBoxAfterTheLoginTimeout) {
+    Werkplek plek;
+    ASSERT_EQ(StilOp(plek).code, 0);
+    GestoptePostgres gestopt;
+    ASSERT_TRUE(gestopt.IsGestopt());
+    RichtIn(plek, "talvenor_gestopt", gestopt.server);
+    std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nLoginTimeout=2\n";
+
+    const std::vector<std::string> getoond = VensterStart(plek, {platform::AnswerOk});
+    ASSERT_EQ(getoond.size(), 1u);
+    const std::vector<platform::MessageBox> legenda = LegendaStart(plek, {});
+    ASSERT_EQ(legenda.size(), 1u);
+    for (const std::string& tekst : {getoond[0], legenda[0].text}) {
+        EXPECT_NE(tekst.find("Kan geen verbinding maken met de centrale database!"),
+                  std::string::npos);
+        EXPECT_NE(tekst.find("timeout expired"), std::string::npos) << tekst;
+    }
 }
 
 } // namespace

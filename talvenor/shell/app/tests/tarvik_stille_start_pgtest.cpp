@@ -10,6 +10,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "platform/socket.h"
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "talvenor/shell/app/tests/verbrekende_doorgang.h"
 #include "tools/testsupport/postgres_cluster.h"
@@ -78,7 +79,15 @@ TEST_F(TarvikOpPostgres, ASectionSetNamedInTheStartTextIsDrawn) {
     VerwachtSchoneAudit();
 }
 
+// A login that does not connect says why; a velto-server address says
+// whether nothing listens there, the host is unknown or the server does not
+// answer (it takes the connection and stays silent, as a stopped one does),
+// which the login time-out of the settings ends.
 TEST_F(TarvikOpPostgres, ALoginThatDoesNotConnectEndsWithTheDriversReason) {
+    home.write("config/Varnholt/Velto.ini", "[Connections]\nLoginTimeout=1\n");
+    platform::TcpListener stil("127.0.0.1", 0);
+    const std::string vrij = std::to_string(VrijePoort());
+    const std::string zwijgend = std::to_string(stil.port());
     struct Geval {
         std::string login;
         std::string reden;
@@ -86,8 +95,13 @@ TEST_F(TarvikOpPostgres, ALoginThatDoesNotConnectEndsWithTheDriversReason) {
     const Geval gevallen[] = {
         {"niemand,geheim," + bron + ",17", "role \"niemand\" does not exist"},
         {"jan,geheim,geen_bron,17", "Data source name not found"},
-        {"jan,geheim," + bron + "@127.0.0.1:" + std::to_string(VrijePoort()) + ",17",
-         "Kon geen connectie maken met 127.0.0.1"},
+        {"jan,geheim," + bron + "@127.0.0.1:" + vrij + ",17",
+         "Kon geen connectie maken met 127.0.0.1:" + vrij +
+             ": de verbinding werd geweigerd (geen server op die poort)"},
+        {"jan,geheim," + bron + "@geen-server.invalid:7700,17",
+         "Kon geen connectie maken met geen-server.invalid:7700: onbekende host"},
+        {"jan,geheim," + bron + "@127.0.0.1:" + zwijgend + ",17",
+         "Kon geen connectie maken met 127.0.0.1:" + zwijgend + ": geen antwoord binnen 1 s"},
         {"jan,geheim,,17", "de invoer noemt geen gegevensbron"},
     };
     for (const Geval& geval : gevallen) {
@@ -96,6 +110,13 @@ TEST_F(TarvikOpPostgres, ALoginThatDoesNotConnectEndsWithTheDriversReason) {
         VerwachtRegel(uitkomst, "Inloggen mislukt!");
         VerwachtRegel(uitkomst, geval.reden);
     }
+}
+
+// Without windows nobody can choose the set: the start text must name it.
+TEST_F(TarvikOpPostgres, ASilentStartWithoutASetNumberSaysItNeedsOne) {
+    const Uitkomst uitkomst = Teken(cluster.user + ",geheim," + bron);
+    VerwachtRegel(uitkomst, "Een stille start heeft een setnummer nodig: "
+                            "gebruiker,wachtwoord,gegevensbron,setnummer");
 }
 
 // The made-up Tarvik database as a SQLite file, served by velto-server
