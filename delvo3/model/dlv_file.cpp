@@ -11,6 +11,7 @@
 #include "delvo3/model/text_writer.h"
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 #include <filesystem>
 #include <memory>
@@ -67,8 +68,14 @@ enum class Plaats { Sleutel, KopGegevens };
 // takes a "[" up to the next "]" for a tag, so a control character is written
 // as a blank and a "[" that would be read as a tag as "(". Every character
 // keeps its place: the reader strips the key from a header line by length.
-std::string leesbaar(std::string_view tekst, Plaats plaats) {
-    std::string uit(tekst);
+// The file is Windows-1252: a character it lacks is written as "?" (the
+// user has been told before saving), except in a work copy, which keeps
+// every letter for the next start.
+std::string leesbaar(std::string_view tekst, Plaats plaats, bool werkbestand) {
+    std::string uit =
+        werkbestand
+            ? std::string(tekst)
+            : platform::replaceCarriedCharacters(tekst, [](char32_t) { return std::string("?"); });
     for (char& c : uit) {
         if (static_cast<unsigned char>(c) < ' ') {
             c = ' ';
@@ -91,12 +98,12 @@ std::string leesbaar(std::string_view tekst, Plaats plaats) {
     return uit;
 }
 
-template <class Record> std::string sleutelTekst(const Record& record) {
-    return leesbaar(record.GetSleutel(), Plaats::Sleutel);
+template <class Record> std::string sleutelTekst(const Record& record, bool werkbestand) {
+    return leesbaar(record.GetSleutel(), Plaats::Sleutel, werkbestand);
 }
 
-std::string kopTekst(const std::string& tekst) {
-    return leesbaar(tekst, Plaats::KopGegevens);
+std::string kopTekst(const std::string& tekst, bool werkbestand) {
+    return leesbaar(tekst, Plaats::KopGegevens, werkbestand);
 }
 
 // ---- writing ----
@@ -111,23 +118,23 @@ void schrijfLaag(cSchrijfBestand& schrijver, cLaag& laag, bool forceer) {
     }
     const std::string code =
         laag.GetDefinitie() != nullptr ? laag.GetDefinitie()->m_sSleutel : std::string();
-    const std::string sleutel = sleutelTekst(laag);
+    const std::string sleutel = sleutelTekst(laag, forceer);
     const std::string toekenning = code + "=" + sleutel + " ";
     std::string tekst = "\t\t\t[LAAG] " + sleutel + "\n\t\t\t\t[KOPGEGEVENS] " +
-                        std::string(vlag(laagGoed)) + toekenning + kopTekst(laag.GetKopGegevens()) +
-                        "\n";
+                        std::string(vlag(laagGoed)) + toekenning +
+                        kopTekst(laag.GetKopGegevens(), forceer) + "\n";
     if (!laag.GetSubLaagGegevens().empty()) {
         tekst += "\t\t\t\t[SUBLAAG] " + std::string(vlag(!forceer && subLaagRapport.empty())) +
-                 toekenning + kopTekst(laag.GetSubLaagGegevens()) + "\n";
+                 toekenning + kopTekst(laag.GetSubLaagGegevens(), forceer) + "\n";
     }
     schrijver.Write(tekst + "\t\t\t[EINDE LAAG] " + sleutel + "\n");
 }
 
 void schrijfKolom(cSchrijfBestand& schrijver, cKolom& kolom, bool forceer) {
     const bool goed = !forceer && kolom.CheckKopGegevensEnDiepte().empty();
-    const std::string sleutel = sleutelTekst(kolom);
+    const std::string sleutel = sleutelTekst(kolom, forceer);
     schrijver.Write("\t\t[KOLOM] " + sleutel + "\n\t\t\t[KOPGEGEVENS] " + std::string(vlag(goed)) +
-                    kopTekst(kolom.m_sKopGegevens) + "\n");
+                    kopTekst(kolom.m_sKopGegevens, forceer) + "\n");
     for (int k = 1; k <= kolom.GetAantalLagen(); ++k) {
         schrijfLaag(schrijver, *kolom.GetLaag(k), forceer);
     }
@@ -136,9 +143,10 @@ void schrijfKolom(cSchrijfBestand& schrijver, cKolom& kolom, bool forceer) {
 
 void schrijfKolomGroep(cSchrijfBestand& schrijver, cKolomGroep& groep, bool forceer) {
     const bool goed = !forceer && groep.CheckKopGegevens().empty() && groep.m_nStatus == 0;
-    const std::string sleutel = sleutelTekst(groep);
+    const std::string sleutel = sleutelTekst(groep, forceer);
     schrijver.Write("\n\t[KOLOMGROEP] " + sleutel + "\n\t\t[KOPGEGEVENS] " +
-                    std::string(vlag(goed)) + " " + kopTekst(groep.m_sKopGegevens) + "\n\n");
+                    std::string(vlag(goed)) + " " + kopTekst(groep.m_sKopGegevens, forceer) +
+                    "\n\n");
     for (int k = 1; k <= groep.GetAantalKolommen(); ++k) {
         schrijfKolom(schrijver, *groep.GetKolom(k), forceer);
     }
@@ -149,9 +157,9 @@ void schrijfBoring(cSchrijfBestand& schrijver, cBoring& boring, bool forceer) {
     const bool goed = !forceer && boring.CheckKopGegevens().empty() && boring.m_nStatus == 0;
     const cBeschrijvingsMethode* methode = boring.GetBeschrijvingsMethode();
     const std::string code = methode != nullptr ? methode->m_sSleutel : std::string();
-    const std::string sleutel = sleutelTekst(boring);
+    const std::string sleutel = sleutelTekst(boring, forceer);
     schrijver.Write("\n\n[BOORNUMMER] " + sleutel + "\n[KOPGEGEVENS] " + std::string(vlag(goed)) +
-                    code + "=" + sleutel + " " + kopTekst(boring.m_sKopGegevens) + "\n");
+                    code + "=" + sleutel + " " + kopTekst(boring.m_sKopGegevens, forceer) + "\n");
     for (int k = 1; k <= boring.m_Kinderen.GetCount(); ++k) {
         schrijfKolomGroep(schrijver, *boring.m_Kinderen.GetAt(k), forceer);
     }
@@ -276,10 +284,20 @@ std::unique_ptr<cKolomGroep> leesKolomGroep(const std::string& naam, cLeesBestan
 }
 
 // Reads one borehole; eindeGelezen tells whether its end tag has been passed.
+// When the file ends before that tag, afgebroken tells where: the borehole
+// and the last group begun.
 std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, cLeesBestand& lezer,
-                                    cBeschrijvingsMethode* methode, bool& eindeGelezen) {
+                                    cBeschrijvingsMethode* methode, bool& eindeGelezen,
+                                    std::string& afgebroken) {
     auto boring = std::make_unique<cBoring>(sleutel, methode, Opbouw::Leeg);
     eindeGelezen = false;
+    std::string groepNaam;
+    const auto eindeBestand = [&] {
+        if (lezer.IsEOF()) {
+            afgebroken =
+                "boring " + sleutel + (groepNaam.empty() ? "" : ", kolomgroep " + groepNaam);
+        }
+    };
     if (!lezer.IsOpen()) {
         boring->m_bOk = false;
         boring->m_nStatus = kBestandNietOpen;
@@ -289,15 +307,18 @@ std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, cLeesBestand& le
         boring->m_sKopGegevens = zonderSleutel(leesRegel(lezer), sleutel);
     } else {
         eindeGelezen = true;
+        eindeBestand();
         boring->m_bOk = false;
         boring->m_nStatus = kGeenKopGegevens;
     }
     while (boring->m_bOk) {
         if (!lezer.FindTag(kDlvKolomGroep, kEindeBoorNummer)) {
             eindeGelezen = true;
+            eindeBestand();
             break;
         }
         const std::string naam = leesRegel(lezer);
+        groepNaam = naam;
         cKolomGroepKenmerken* definitie =
             methode != nullptr ? methode->FindKolomGroep(naam) : nullptr;
         if (naam.empty() || definitie == nullptr) {
@@ -371,6 +392,7 @@ bool cDLVBestand::SaveWorkFile() {
 
 int cDLVBestand::Load() {
     m_bOk = true;
+    m_sAfgebrokenIn.clear();
     cLeesBestand lezer(m_sBestandsNaam, "", "", false);
     if (!lezer.OpenShared(kShareDenyWrite)) {
         m_bOk = false;
@@ -386,9 +408,16 @@ int cDLVBestand::Load() {
         bool eindeGelezen = false;
         std::unique_ptr<cBoring> boring;
         try {
-            boring = leesBoring(sleutel, lezer, m_pBeschrijvingsMethode, eindeGelezen);
+            boring =
+                leesBoring(sleutel, lezer, m_pBeschrijvingsMethode, eindeGelezen, m_sAfgebrokenIn);
         } catch (const std::bad_alloc&) {
             m_bOk = false;
+            break;
+        }
+        if (!m_sAfgebrokenIn.empty()) {
+            // A file cut short holds less than it says: none of it is taken.
+            m_bOk = false;
+            m_nStatus = kBestandAfgebroken;
             break;
         }
         if (boring->m_bOk) {

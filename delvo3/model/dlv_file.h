@@ -15,8 +15,13 @@ public:
     ~cDLVBestand() override;
 
     bool SaveWorkFile() override;
-    // The ok flag; the status tells why boreholes were left out.
+    // The ok flag; the status tells why boreholes were left out. A file that
+    // ends inside a borehole gives status kBestandAfgebroken, the ok flag 0
+    // and GetAfgebrokenIn.
     int Load() override;
+    // Where the file read last ended early ("boring 'B1', kolomgroep
+    // Monsters"); empty when it did not.
+    const std::string& GetAfgebrokenIn() const { return m_sAfgebrokenIn; }
     int Save() override;
     // The text format keeps no document to update.
     void ChangeEvent(std::uint32_t type, const std::string& sleutel,
@@ -25,6 +30,8 @@ public:
 private:
     // False when the file could not be written; the file on disk is then as it was.
     bool Schrijf(const std::string& pad, bool werkbestand);
+
+    std::string m_sAfgebrokenIn;
 };
 
 } // namespace delvo3

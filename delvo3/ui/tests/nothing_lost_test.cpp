@@ -96,5 +96,180 @@ TEST_F(NothingLost, LettersBeyondWindows1252AreKeptAsRead) {
     EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
 }
 
+// The project's sample borehole, with a remark holding a tab and one holding
+// letters beyond Windows-1252.
+std::string Monsterboring() {
+    std::string tekst = testsupport::TemporaryFolder::read(
+        std::string(SUITE_DELVO3_DATA_DIR) + "/../../talvenor/shell/app/tests/data/boring.xml");
+    const std::string opmerking = "<remark>nat</remark>";
+    tekst.replace(tekst.find(opmerking), opmerking.size(),
+                  "<remark>nat\tdrassig</remark>\n    <remark>" + kLodz + "</remark>");
+    return tekst;
+}
+
+TEST_F(NothingLost, SavingAsTextNamesEveryValueItCannotHold) {
+    const std::string pad = map.write("boring.xml", Monsterboring()).string();
+    auto venster = Start();
+    Open(*venster, pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    const std::set<std::string> voor = Namen();
+
+    diensten.m_Opslaan.push_back(Pad("boring.dlv"));
+    diensten.m_Meldingen.script(platform::AnswerCancel);
+    diensten.m_Opslaan.push_back(std::nullopt);
+    venster->OnFileSaveAs();
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    const std::string vraag = diensten.m_Meldingen.boxes()[0].text;
+    for (const std::string& deel :
+         {std::string("borehole/lithoDescr/lithoInterval/lamination = \"DIK\""),
+          std::string("subInterval/interpretation = \"alleen bij de laag\""),
+          std::string("borehole/drillMethod/drillMethodInterval/@method = \"EDEL\""),
+          std::string("borehole/drillMethod/drillMethodInterval/@method = \"PULS\""),
+          std::string("borehole/drillMethod/drillMethodInterval/baseDepth = \"1.2\""),
+          std::string("remark = \"nat<tab>drassig\""),
+          std::string("remark = \"") + platform::utf8ToCarriedWindows1252(kLodz) + "\"",
+          std::string("'B38E0123': STRT=01/01/2003-07:00")}) {
+        EXPECT_NE(vraag.find(deel), std::string::npos) << deel << " in\n" << vraag;
+    }
+    // What the text file keeps is not named.
+    for (const char* gehouden : {"soilType", "sample", "piezometer", "\"dekzand\""}) {
+        EXPECT_EQ(vraag.find(gehouden), std::string::npos) << gehouden << " in\n" << vraag;
+    }
+    EXPECT_EQ(Namen(), voor);
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), pad);
+    EXPECT_NE(Lees("boring.xml").find("<lamination>DIK</lamination>"), std::string::npos);
+
+    // Accepted, the text file holds what was shown, "?" for what it lacks.
+    diensten.m_Opslaan.push_back(Pad("boring.dlv"));
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnFileSaveAs();
+    ASSERT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), Pad("boring.dlv"));
+    const std::string tekst = Lees("boring.dlv");
+    EXPECT_NE(tekst.find("OPM='regel twee ? ?\xF3"
+                         "d?'"),
+              std::string::npos)
+        << tekst;
+    EXPECT_NE(tekst.find("OPM='nat drassig'"), std::string::npos) << tekst;
+}
+
+TEST_F(NothingLost, TextFileThatEndsEarlyIsRefusedBeforeAnythingIsWritten) {
+    std::string tekst = testsupport::TemporaryFolder::read(std::string(SUITE_DELVO3_DATA_DIR) +
+                                                           "/../../delvo3/app/tests/data/b1.dlv");
+    const std::string laag = "[EINDE LAAG] 0.8";
+    tekst.resize(tekst.find(laag) + laag.size() + 2);
+    const std::string pad = map.write("b1.dlv", tekst).string();
+    map.write("b1.xml", "al hier");
+    const std::set<std::string> voor = Namen();
+    auto venster = Start();
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    Open(*venster, pad);
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U) << Samen(Meldingen());
+    const std::string melding = diensten.m_Meldingen.boxes()[0].text;
+    for (const std::string& deel : {std::string("voortijdig"),
+                                    std::string("boring 'B38E0001', kolomgroep Lithologie"), pad}) {
+        EXPECT_NE(melding.find(deel), std::string::npos) << deel << " in\n" << melding;
+    }
+    EXPECT_EQ(Lees("b1.xml"), "al hier");
+    EXPECT_EQ(Namen(), voor);
+}
+
+TEST_F(NothingLost, NameWithABackslashIsOneLikeAnyOther) {
+    // A backslash is a letter of a name here: the file dialogs give it so.
+    const auto naam = [this](const std::string& bestand) {
+        return platform::pathTextKeepingBackslashes(Pad(bestand));
+    };
+    auto venster = Start();
+    diensten.m_Methoden.push_back(kMethodeNaam);
+    diensten.m_Opslaan.push_back(naam("a\\b.xml"));
+    venster->OnFileNew();
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    VulBestand(*venster->GetCurrentFile());
+    venster->OnFileSave();
+    EXPECT_NE(Lees("a\\b.xml").find("B1"), std::string::npos);
+    venster->OnFileClose();
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+
+    map.write("c\\d.xml", XmlBestand("<pointSurvey><borehole><identification>C1</identification>"
+                                     "</borehole></pointSurvey>\n"));
+    Open(*venster, naam("c\\d.xml"));
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_NE(venster->GetCurrentFile()->FindBoring("'C1'"), nullptr);
+    Object(*venster, "C2", "MA=1");
+    venster->OnFileSave();
+    EXPECT_NE(Lees("c\\d.xml").find("C2"), std::string::npos);
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
+    venster->OnFileClose();
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+
+    // The initialisation file names them as they are written, and no longer as open.
+    const std::string ini = testsupport::TemporaryFolder::read(iniPad);
+    EXPECT_NE(ini.find("[MRU 1] " + Pad("c\\d.xml") + "\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("[MRU 2] " + Pad("a\\b.xml") + "\r\n"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("[OPEN BESTANDEN]"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find('\xED'), std::string::npos) << ini;
+
+    // The next start is a clean one, and the recent files open again.
+    venster.reset();
+    venster = Start();
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
+    venster->OpenRecentFile(2);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), naam("a\\b.xml"));
+    EXPECT_NE(venster->GetCurrentFile()->FindBoring("'B1'"), nullptr);
+}
+
+TEST_F(NothingLost, RestartAfterACrashWritesNothingAndKnowsWhatWasSaved) {
+    auto venster = Start();
+    // A file saved after its last change; the autosave ticks on.
+    const std::string bewaard = NieuwBestand(*venster, "bewaard.xml");
+    VulBestand(*venster->GetCurrentFile());
+    venster->OnAutosave();
+    diensten.m_Klok.advance(kUitstelWerkbestand);
+    venster->OnFileSave();
+    venster->OnAutosave();
+    diensten.m_Klok.advance(kUitstelWerkbestand);
+    // A text file changed after its last save.
+    NieuwBestand(*venster, "tekst.xml");
+    VulBestand(*venster->GetCurrentFile());
+    diensten.m_Opslaan.push_back(Pad("tekst.dlv"));
+    venster->OnFileSaveAs();
+    ASSERT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), Pad("tekst.dlv"));
+    cBestand& tekst = *venster->GetCurrentFile();
+    tekst.FindBoring("'B1'")->SetKopGegevens("  MA=2.5");
+    tekst.m_bGewijzigd = true;
+    tekst.StartDeferredSave();
+    diensten.m_Klok.advance(kUitstelWerkbestand);
+    ASSERT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
+
+    Crash(venster);
+    const std::set<std::string> voor = Namen();
+    const std::string tekstVoor = Lees("tekst.dlv");
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster = Start();
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U) << Samen(Meldingen());
+    EXPECT_NE(Meldingen()[0].find("niet correct afgesloten"), std::string::npos);
+    ASSERT_EQ(venster->GetOpenFileCount(), 2);
+    EXPECT_EQ(Namen(), voor);
+    EXPECT_EQ(Lees("tekst.dlv"), tekstVoor);
+
+    cInstellingen& instellingen = *venster->GetInstellingen();
+    ASSERT_NE(instellingen.GetFile(bewaard), nullptr);
+    EXPECT_FALSE(instellingen.GetFile(bewaard)->m_bGewijzigd);
+    cBestand* hersteld = instellingen.GetFile(Pad("tekst.dlv"));
+    ASSERT_NE(hersteld, nullptr);
+    EXPECT_TRUE(hersteld->m_bGewijzigd);
+    EXPECT_NE(hersteld->FindBoring("'B1'")->GetKopGegevens().find("MA=2.5"), std::string::npos);
+
+    // Closing all asks about the changed file only; saved, it is a text file still.
+    diensten.m_Meldingen.script(platform::AnswerYes);
+    venster->OnFileCloseAll();
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 2U) << Samen(Meldingen());
+    EXPECT_NE(Meldingen()[1].find("tekst.dlv"), std::string::npos) << Meldingen()[1];
+    EXPECT_NE(Lees("tekst.dlv").find("MA=2.5"), std::string::npos);
+    EXPECT_TRUE(Lees("tekst.dlv").starts_with("DELVO 3.3 bestand"));
+}
+
 } // namespace
 } // namespace delvo3
