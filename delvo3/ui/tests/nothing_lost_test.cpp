@@ -69,6 +69,7 @@ TEST_F(NothingLost, LettersBeyondWindows1252AreKeptAsRead) {
     ASSERT_EQ(venster->GetOpenFileCount(), 1);
     // The window shows the letters as the file holds them.
     EXPECT_NE(Kopteksten(*venster)[0].find(kLodz), std::string::npos) << Kopteksten(*venster)[0];
+    saveScreenshot(*venster, "delvo3_letters_beyond_windows1252");
 
     // An unrelated borehole added, saved, saved as another XML file.
     Object(*venster, "B2", "MA=1.5");
