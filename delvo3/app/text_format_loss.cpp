@@ -18,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <system_error>
 #include <tuple>
 #include <unordered_map>
@@ -126,6 +125,12 @@ private:
     std::vector<Waarde> m_Waarden;
 };
 
+// One text for a value; the parts cannot hold the byte that joins them.
+std::string Sleutel(const Waarde& waarde) {
+    const auto& [boring, pad, tekst] = waarde;
+    return boring + '\0' + pad + '\0' + tekst;
+}
+
 // A value as the user reads it in a message: control characters named.
 std::string Getoond(const std::string& waarde) {
     std::string uit;
@@ -176,7 +181,7 @@ std::vector<std::string> cInstellingen::TekstVerlies(cXMLBestand& bron) {
         cDLVBestand tekst(tekstPad, methode);
         tekst.SetVoortgang(m_pVoortgang);
         VerplaatsBoringen(bron, tekst);
-        geschreven = tekst.Save() == 1;
+        geschreven = tekst.SaveProef(tekstPad);
         VerplaatsBoringen(tekst, bron);
     }
     cDLVBestand terug(tekstPad, methode);
@@ -186,12 +191,15 @@ std::vector<std::string> cInstellingen::TekstVerlies(cXMLBestand& bron) {
     }
     const auto nagebouwd = ConvertToXml(terug, methode, map.Pad("proef.xml"));
     nagebouwd->WerkDocumentBij();
-    bron.WerkDocumentBij();
+    // Unchanged since read or saved, the document holds what the records do.
+    if (bron.m_bGewijzigd) {
+        bron.WerkDocumentBij();
+    }
 
-    std::map<Waarde, int> over;
+    std::unordered_map<std::string, int> over;
     const Verzamelaar terugGelezen(nagebouwd->GetDocument().node(), *methode);
     for (const Waarde& waarde : terugGelezen.Waarden()) {
-        ++over[waarde];
+        ++over[Sleutel(waarde)];
     }
     std::vector<std::string> regels;
     // Past the values named one by one, the rest are counted and their
@@ -200,8 +208,8 @@ std::vector<std::string> cInstellingen::TekstVerlies(cXMLBestand& bron) {
     std::vector<std::string> plaatsen;
     const Verzamelaar gehouden(bron.GetDocument().node(), *methode);
     for (const Waarde& waarde : gehouden.Waarden()) {
-        if (int& aantal = over[waarde]; aantal > 0) {
-            --aantal;
+        if (const auto plek = over.find(Sleutel(waarde)); plek != over.end() && plek->second > 0) {
+            --plek->second;
             continue;
         }
         const auto& [boring, pad, tekst] = waarde;

@@ -108,60 +108,69 @@ std::string kopTekst(const std::string& tekst, bool werkbestand) {
 
 // ---- writing ----
 
-void schrijfLaag(cSchrijfBestand& schrijver, cLaag& laag, bool forceer) {
+// How a file is written: forceer leaves the records unchecked (every one
+// flagged so); a work copy keeps every character.
+struct Wijze {
+    bool forceer = false;
+    bool werkbestand = false;
+};
+
+void schrijfLaag(cSchrijfBestand& schrijver, cLaag& laag, const Wijze& wijze) {
     std::string subLaagRapport;
     bool laagGoed = false;
-    if (!forceer) {
+    if (!wijze.forceer) {
         const std::string eigen = laag.CheckKopGegevens();
         subLaagRapport = laag.CheckSubLaag();
         laagGoed = eigen.empty() && subLaagRapport.empty();
     }
     const std::string code =
         laag.GetDefinitie() != nullptr ? laag.GetDefinitie()->m_sSleutel : std::string();
-    const std::string sleutel = sleutelTekst(laag, forceer);
+    const std::string sleutel = sleutelTekst(laag, wijze.werkbestand);
     const std::string toekenning = code + "=" + sleutel + " ";
     std::string tekst = "\t\t\t[LAAG] " + sleutel + "\n\t\t\t\t[KOPGEGEVENS] " +
                         std::string(vlag(laagGoed)) + toekenning +
-                        kopTekst(laag.GetKopGegevens(), forceer) + "\n";
+                        kopTekst(laag.GetKopGegevens(), wijze.werkbestand) + "\n";
     if (!laag.GetSubLaagGegevens().empty()) {
-        tekst += "\t\t\t\t[SUBLAAG] " + std::string(vlag(!forceer && subLaagRapport.empty())) +
-                 toekenning + kopTekst(laag.GetSubLaagGegevens(), forceer) + "\n";
+        tekst += "\t\t\t\t[SUBLAAG] " +
+                 std::string(vlag(!wijze.forceer && subLaagRapport.empty())) + toekenning +
+                 kopTekst(laag.GetSubLaagGegevens(), wijze.werkbestand) + "\n";
     }
     schrijver.Write(tekst + "\t\t\t[EINDE LAAG] " + sleutel + "\n");
 }
 
-void schrijfKolom(cSchrijfBestand& schrijver, cKolom& kolom, bool forceer) {
-    const bool goed = !forceer && kolom.CheckKopGegevensEnDiepte().empty();
-    const std::string sleutel = sleutelTekst(kolom, forceer);
+void schrijfKolom(cSchrijfBestand& schrijver, cKolom& kolom, const Wijze& wijze) {
+    const bool goed = !wijze.forceer && kolom.CheckKopGegevensEnDiepte().empty();
+    const std::string sleutel = sleutelTekst(kolom, wijze.werkbestand);
     schrijver.Write("\t\t[KOLOM] " + sleutel + "\n\t\t\t[KOPGEGEVENS] " + std::string(vlag(goed)) +
-                    kopTekst(kolom.m_sKopGegevens, forceer) + "\n");
+                    kopTekst(kolom.m_sKopGegevens, wijze.werkbestand) + "\n");
     for (int k = 1; k <= kolom.GetAantalLagen(); ++k) {
-        schrijfLaag(schrijver, *kolom.GetLaag(k), forceer);
+        schrijfLaag(schrijver, *kolom.GetLaag(k), wijze);
     }
     schrijver.Write("\t\t[EINDE KOLOM] " + sleutel + "\n\n");
 }
 
-void schrijfKolomGroep(cSchrijfBestand& schrijver, cKolomGroep& groep, bool forceer) {
-    const bool goed = !forceer && groep.CheckKopGegevens().empty() && groep.m_nStatus == 0;
-    const std::string sleutel = sleutelTekst(groep, forceer);
+void schrijfKolomGroep(cSchrijfBestand& schrijver, cKolomGroep& groep, const Wijze& wijze) {
+    const bool goed = !wijze.forceer && groep.CheckKopGegevens().empty() && groep.m_nStatus == 0;
+    const std::string sleutel = sleutelTekst(groep, wijze.werkbestand);
     schrijver.Write("\n\t[KOLOMGROEP] " + sleutel + "\n\t\t[KOPGEGEVENS] " +
-                    std::string(vlag(goed)) + " " + kopTekst(groep.m_sKopGegevens, forceer) +
-                    "\n\n");
+                    std::string(vlag(goed)) + " " +
+                    kopTekst(groep.m_sKopGegevens, wijze.werkbestand) + "\n\n");
     for (int k = 1; k <= groep.GetAantalKolommen(); ++k) {
-        schrijfKolom(schrijver, *groep.GetKolom(k), forceer);
+        schrijfKolom(schrijver, *groep.GetKolom(k), wijze);
     }
     schrijver.Write("\t[EINDE KOLOMGROEP] " + sleutel + "\n");
 }
 
-void schrijfBoring(cSchrijfBestand& schrijver, cBoring& boring, bool forceer) {
-    const bool goed = !forceer && boring.CheckKopGegevens().empty() && boring.m_nStatus == 0;
+void schrijfBoring(cSchrijfBestand& schrijver, cBoring& boring, const Wijze& wijze) {
+    const bool goed = !wijze.forceer && boring.CheckKopGegevens().empty() && boring.m_nStatus == 0;
     const cBeschrijvingsMethode* methode = boring.GetBeschrijvingsMethode();
     const std::string code = methode != nullptr ? methode->m_sSleutel : std::string();
-    const std::string sleutel = sleutelTekst(boring, forceer);
+    const std::string sleutel = sleutelTekst(boring, wijze.werkbestand);
     schrijver.Write("\n\n[BOORNUMMER] " + sleutel + "\n[KOPGEGEVENS] " + std::string(vlag(goed)) +
-                    code + "=" + sleutel + " " + kopTekst(boring.m_sKopGegevens, forceer) + "\n");
+                    code + "=" + sleutel + " " +
+                    kopTekst(boring.m_sKopGegevens, wijze.werkbestand) + "\n");
     for (int k = 1; k <= boring.m_Kinderen.GetCount(); ++k) {
-        schrijfKolomGroep(schrijver, *boring.m_Kinderen.GetAt(k), forceer);
+        schrijfKolomGroep(schrijver, *boring.m_Kinderen.GetAt(k), wijze);
     }
     schrijver.Write("\n[EINDE BOORNUMMER] " + sleutel + "\n");
 }
@@ -349,7 +358,8 @@ cDLVBestand::~cDLVBestand() {
 void cDLVBestand::ChangeEvent(std::uint32_t /*type*/, const std::string& /*sleutel*/,
                               const std::string& /*nieuweSleutel*/) {}
 
-bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand) {
+bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand, bool ongecontroleerd) {
+    const Wijze wijze{werkbestand || ongecontroleerd, werkbestand};
     cSchrijfBestand schrijver(pad, "", "");
     if (!schrijver.Open(kShareExclusive)) {
         return false;
@@ -361,7 +371,7 @@ bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand) {
     VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, m_Kinderen.GetCount());
     for (int k = 1; k <= m_Kinderen.GetCount(); ++k) {
         stappen.Stap();
-        schrijfBoring(schrijver, *m_Kinderen.GetAt(k), werkbestand);
+        schrijfBoring(schrijver, *m_Kinderen.GetAt(k), wijze);
     }
     return schrijver.Close();
 }
@@ -378,6 +388,10 @@ int cDLVBestand::Save() {
     }
     m_bGewijzigd = false;
     return 1;
+}
+
+bool cDLVBestand::SaveProef(const std::string& pad) {
+    return Schrijf(pad, false, true);
 }
 
 bool cDLVBestand::SaveWorkFile() {

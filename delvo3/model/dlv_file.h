@@ -23,13 +23,18 @@ public:
     // Monsters"); empty when it did not.
     const std::string& GetAfgebrokenIn() const { return m_sAfgebrokenIn; }
     int Save() override;
+    // Writes the records to the path as Save would, but unchecked (each
+    // flagged so) and without a backup: reading that file back gives what a
+    // save keeps. False when it could not be written.
+    bool SaveProef(const std::string& pad);
     // The text format keeps no document to update.
     void ChangeEvent(std::uint32_t type, const std::string& sleutel,
                      const std::string& nieuweSleutel) override;
 
 private:
     // False when the file could not be written; the file on disk is then as it was.
-    bool Schrijf(const std::string& pad, bool werkbestand);
+    // A work copy is written unchecked and keeps every character.
+    bool Schrijf(const std::string& pad, bool werkbestand, bool ongecontroleerd = false);
 
     std::string m_sAfgebrokenIn;
 };

@@ -4,6 +4,7 @@
 #include "delvo3/ui/tests/typed_session.h"
 
 #include "platform/paths.h"
+#include "platform/process.h"
 #include "platform/text.h"
 
 #include <gtest/gtest.h>
@@ -151,6 +152,30 @@ TEST_F(NothingLost, SavingAsTextNamesEveryValueItCannotHold) {
               std::string::npos)
         << tekst;
     EXPECT_NE(tekst.find("OPM='nat drassig'"), std::string::npos) << tekst;
+}
+
+// A file of only what the text format holds converts without a question,
+// and comes back from it with every value.
+TEST_F(NothingLost, SavingAsTextAsksNothingWhenNothingIsLost) {
+    const std::string tekst = Pad("gemaakt.dlv");
+    const std::string xml = Pad("gemaakt.xml");
+    ASSERT_EQ(platform::run({std::string(SUITE_DELVO3_DATA_DIR) + "/../../tools/bench/make-delvo3",
+                             {"40", "6", tekst, xml},
+                             {}}),
+              0);
+    fs::remove(tekst);
+    auto venster = Start();
+    Open(*venster, xml);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    const std::vector<std::string> gelezen = Inhoud(*venster->GetCurrentFile());
+    diensten.m_Opslaan.push_back(Pad("terug.dlv"));
+    venster->OnFileSaveAs();
+    ASSERT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), Pad("terug.dlv"));
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
+    diensten.m_Opslaan.push_back(Pad("terug.xml"));
+    venster->OnFileSaveAs();
+    EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), gelezen);
+    EXPECT_GT(gelezen.size(), 40U * 6);
 }
 
 TEST_F(NothingLost, TextFileThatEndsEarlyIsRefusedBeforeAnythingIsWritten) {
