@@ -455,6 +455,9 @@ std::string utf8ToWindows1252(std::string_view text) {
 }
 
 std::string utf8ToCarriedWindows1252(std::string_view text) {
+    if (std::all_of(text.begin(), text.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     eachCharacter(text, [&out](std::optional<char32_t> c) {

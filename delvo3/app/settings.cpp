@@ -5,6 +5,7 @@
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 
+#include "platform/carried_byte.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -31,6 +32,33 @@ std::string MapMetScheiding(std::string map) {
         map += windows ? '\\' : '/';
     }
     return map;
+}
+
+// A data file's name as the file keeps it: a backslash that is a letter of
+// the name as itself, so the file holds the name as it is written.
+std::string BestandNaarIni(const std::string& pad) {
+    const std::string letter = platform::carriedByte(platform::carriedBackslash);
+    std::string regel = pad;
+    for (auto plek = regel.find(letter); plek != std::string::npos;
+         plek = regel.find(letter, plek + 1)) {
+        regel.replace(plek, letter.size(), 1, '\\');
+    }
+    return regel;
+}
+
+// The name back: in a name with "/" between its folders, which this system
+// writes, a backslash is a letter; in any other it stands between folders,
+// as in the names older files hold.
+std::string BestandUitIni(const std::string& regel) {
+    if (regel.find('/') == std::string::npos) {
+        return regel;
+    }
+    const std::string letter = platform::carriedByte(platform::carriedBackslash);
+    std::string pad;
+    for (const char c : regel) {
+        pad += c == '\\' ? letter : std::string(1, c);
+    }
+    return pad;
 }
 
 constexpr std::string_view kIniKop = "Initialisatiebestand DELVO 3.3";
@@ -158,7 +186,7 @@ void cInstellingen::ReadModulesEnOpenBestanden() {
     const std::string eindOpen = "[EINDE OPEN BESTANDEN]";
     if (lezer.FindTag("[OPEN BESTANDEN]", eindOpen)) {
         for (const std::string& regel : LeesBlok(lezer, eindOpen)) {
-            m_sOpenBestanden += "\t" + regel + "\n";
+            m_sOpenBestanden += "\t" + BestandUitIni(regel) + "\n";
         }
     }
 }
@@ -223,7 +251,8 @@ void cInstellingen::ReadKeys() {
     m_sBoorstaatProfiel = lees("[INGESTELDE BOORSTAAT PROFIEL]").value_or("");
     m_sStandaardKopGegevens = lees("[INGESTELDE STANDAARD KOPGEGEVENS]").value_or("");
     for (std::size_t i = 0; i < m_Recent.size(); ++i) {
-        m_Recent[i] = lees(("[MRU " + std::to_string(i + 1) + "]").c_str()).value_or("");
+        m_Recent[i] =
+            BestandUitIni(lees(("[MRU " + std::to_string(i + 1) + "]").c_str()).value_or(""));
     }
 }
 
@@ -297,7 +326,7 @@ void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
     tekst += "[XMLTEMPLATEFILE] " + m_sXmlTemplate + "\n\n";
     tekst += "[INGESTELDE STANDAARD KOPGEGEVENS] " + m_sStandaardKopGegevens + "\n\n";
     for (std::size_t i = 0; i < m_Recent.size(); ++i) {
-        tekst += "[MRU " + std::to_string(i + 1) + "] " + m_Recent[i] + "\n";
+        tekst += "[MRU " + std::to_string(i + 1) + "] " + BestandNaarIni(m_Recent[i]) + "\n";
     }
     tekst += "\n";
     for (const cStandaardKopGegevens& set : m_StandaardKopGegevens) {
@@ -313,7 +342,8 @@ void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
         tekst += "[EINDE STANDAARD KOPGEGEVENS]\n\n";
     }
     if (!m_sOpenBestanden.empty()) {
-        tekst += "[OPEN BESTANDEN]\n" + m_sOpenBestanden + "[EINDE OPEN BESTANDEN]\n";
+        tekst +=
+            "[OPEN BESTANDEN]\n" + BestandNaarIni(m_sOpenBestanden) + "[EINDE OPEN BESTANDEN]\n";
     }
     schrijver.Write(tekst);
 }

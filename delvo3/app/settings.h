@@ -69,6 +69,11 @@ public:
     // False also after converting a text data file: the error code is then
     // "XML:" + the path of the new XML file.
     bool OpenFile(const std::string& pad, const std::string& methodeNaam);
+    // Opens a text data file (naam), read from itself or from a copy of it
+    // (pad: its work copy or backup), in the text format as it is: nothing is
+    // converted or written. For the restart after a crash, which must make no
+    // file the user did not ask for. Read from a copy, it holds changes.
+    bool OpenTextFileAsIs(const std::string& pad, const std::string& naam);
     // The XML form of a loaded text data file, saved once under the given
     // name (the caller chose one that replaces nothing unasked).
     std::unique_ptr<cXMLBestand> ConvertToXml(const cBestand& tekstBestand,
@@ -144,9 +149,18 @@ private:
     // False (code 1.001.26) when the user does not accept what converting the
     // text-format file to XML leaves out.
     bool MagOmzetten(const cBestand& tekstBestand);
-    // True when the file holds no date the text format would have to fill
-    // in, or the user, told which, accepts that.
-    bool MagDatumsAanvullen(const cBestand& bestand, const std::string& tekstPad);
+    // True when the text format holds every value of the file as the window
+    // shows it, or the user, told which dates it fills in and which values
+    // it loses or changes, accepts that.
+    bool MagAlsTekstBewaren(cBestand& bestand, const std::string& tekstPad);
+    // What of an XML file's document would not come back from the text
+    // format: each value, with its borehole and path, as the user reads it;
+    // past kTekstVerliesRegels of them one line counts the rest and names
+    // their paths.
+    std::vector<std::string> TekstVerlies(cXMLBestand& bron);
+    static constexpr std::size_t kTekstVerliesRegels = 20;
+    // The records' characters that Windows-1252, and so the text format, lacks.
+    static std::vector<std::string> OnbewaardeTekens(const cBestand& bestand);
     std::vector<std::unique_ptr<cBestand>>::iterator Zoek(const std::string& pad);
     // Whether an open file is that file, by this or any other name.
     bool IsGeopend(const std::string& pad) const;

@@ -172,26 +172,48 @@ bool cInstellingen::MagOmzetten(const cBestand& tekstBestand) {
     return true;
 }
 
-bool cInstellingen::MagDatumsAanvullen(const cBestand& bestand, const std::string& tekstPad) {
-    const auto* xml = dynamic_cast<const cXMLBestand*>(&bestand);
+bool cInstellingen::MagAlsTekstBewaren(cBestand& bestand, const std::string& tekstPad) {
+    auto* xml = dynamic_cast<cXMLBestand*>(&bestand);
     const std::vector<std::string> datums =
         xml != nullptr ? xml->GetOnvolledigeDatums() : std::vector<std::string>();
-    if (datums.empty()) {
+    std::vector<std::string> verlies;
+    try {
+        verlies = xml != nullptr ? TekstVerlies(*xml) : OnbewaardeTekens(bestand);
+    } catch (const platform::xml::Error&) {
+        verlies = {"De omzetting kon niet vooraf worden nagegaan."};
+    }
+    if (datums.empty() && verlies.empty()) {
         return true;
     }
     constexpr std::size_t kGetoond = 20;
-    std::string lijst;
-    for (std::size_t i = 0; i < datums.size() && i < kGetoond; ++i) {
-        lijst += "Boring " + datums[i] + "\n";
+    const auto lijst = [](const std::vector<std::string>& regels, const std::string& voor,
+                          const char* rest) {
+        std::string tekst;
+        for (std::size_t i = 0; i < regels.size() && i < kGetoond; ++i) {
+            tekst += voor + regels[i] + "\n";
+        }
+        if (regels.size() > kGetoond) {
+            tekst += "en nog " + std::to_string(regels.size() - kGetoond) + rest + "\n";
+        }
+        return tekst;
+    };
+    std::string vraag;
+    if (!datums.empty()) {
+        vraag += "Een .dlv-bestand kan geen onvolledige datums bewaren. In " + tekstPad +
+                 " worden deze datums aangevuld zoals ze getoond worden (ontbrekende dag en "
+                 "maand 01, jaar 1900, tijd 00:00):\n\n" +
+                 lijst(datums, "Boring ", " datum(s)") + "\n";
     }
-    if (datums.size() > kGetoond) {
-        lijst += "en nog " + std::to_string(datums.size() - kGetoond) + " datum(s)\n";
+    if (!verlies.empty()) {
+        std::string regels;
+        for (const std::string& regel : verlies) {
+            regels += regel + "\n";
+        }
+        vraag += "Een .dlv-bestand kan deze waarden niet bewaren; in " + tekstPad +
+                 " gaan ze verloren of veranderen:\n\n" + regels + "\n";
     }
-    if (m_Meldingen.show("Een .dlv-bestand kan geen onvolledige datums bewaren. In " + tekstPad +
-                             " worden deze datums aangevuld zoals ze getoond worden (ontbrekende "
-                             "dag en maand 01, jaar 1900, tijd 00:00):\n\n" +
-                             lijst + "\nToch opslaan?",
-                         std::string(ProgramTitle), platform::Buttons::OkCancel,
+    if (m_Meldingen.show(vraag + "Toch opslaan?", std::string(ProgramTitle),
+                         platform::Buttons::OkCancel,
                          platform::Icon::Warning) == platform::AnswerOk) {
         return true;
     }
@@ -210,6 +232,9 @@ void cInstellingen::BeginOperatie(const std::string& details) {
 
 bool cInstellingen::Bewaar(cBestand& bestand) {
     if (bestand.Save() == 1) {
+        // The file holds all now: a work copy would be taken for unsaved
+        // changes at the start after a crash.
+        bestand.VergeetWerkbestand();
         return true;
     }
     // The XML form shows its own message; the text form tells nothing.
@@ -279,6 +304,7 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
         tekstBestand.Load();
         m_nStatus = tekstBestand.m_nStatus;
         if (m_nStatus != 0) {
+            m_sVervanging = tekstBestand.GetAfgebrokenIn();
             return false;
         }
         if (!MagOmzetten(tekstBestand)) {
@@ -328,6 +354,37 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
     m_Bestanden.push_back(std::move(bestand));
     AddOpenFile(canoniek);
     AddRecentFile(canoniek);
+    return true;
+}
+
+bool cInstellingen::OpenTextFileAsIs(const std::string& pad, const std::string& naam) {
+    BeginOperatie(pad);
+    if (FormaatVan(naam) != Formaat::Tekst) {
+        m_sFoutCode = kFoutNietGemaakt;
+        return false;
+    }
+    cBeschrijvingsMethode* methode = FindMethodOfFile(pad);
+    if (!m_sFoutCode.empty()) {
+        return false;
+    }
+    auto bestand = std::make_unique<cDLVBestand>(pad, methode);
+    bestand->SetVoortgang(m_pVoortgang);
+    bestand->Load();
+    m_nStatus = bestand->m_nStatus;
+    if (m_nStatus != 0) {
+        m_sVervanging = bestand->GetAfgebrokenIn();
+        // Its name is the file read: what lies beside it is not this object's.
+        bestand->LaatWerkbestandenStaan();
+        return false;
+    }
+    // A work copy holds changes the file itself has not.
+    bestand->SetBestandsNaam(naam);
+    bestand->m_bGewijzigd = naam != pad;
+    VerwijderAchtergelatenBestanden(naam);
+    bestand->SetUitstel(m_pPlanner, &m_Meldingen);
+    m_Bestanden.push_back(std::move(bestand));
+    AddOpenFile(naam);
+    AddRecentFile(naam);
     return true;
 }
 
@@ -441,6 +498,9 @@ bool cInstellingen::SaveFile(const std::string& pad) {
         m_sFoutCode = kFoutNietOpen;
         return false;
     }
+    if (FormaatVan(pad) == Formaat::Tekst && !MagAlsTekstBewaren(**gevonden, pad)) {
+        return false;
+    }
     AddRecentFile(pad);
     return Bewaar(**gevonden);
 }
@@ -463,6 +523,9 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
             return false;
         }
     } else {
+        if (naarTekst && !MagAlsTekstBewaren(**gevonden, nieuwPad)) {
+            return false;
+        }
         {
             cLeesBestand oud(oudPad, "", "", false);
             if (oud.Open()) {
@@ -501,7 +564,7 @@ void VerplaatsBoringen(cBestand& van, cBestand& naar) {
 } // namespace
 
 bool cInstellingen::BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std::string& pad) {
-    if (!MagDatumsAanvullen(*bestand, pad)) {
+    if (!MagAlsTekstBewaren(*bestand, pad)) {
         return false;
     }
     auto tekst = std::make_unique<cDLVBestand>(pad, bestand->GetBeschrijvingsMethode());

@@ -95,6 +95,14 @@ int cBestand::StartDeferredSave() {
     return 1;
 }
 
+void cBestand::VergeetWerkbestand() {
+    if (m_uitgesteld) {
+        m_pPlanner->cancel(*m_uitgesteld);
+        m_uitgesteld.reset();
+    }
+    VerwijderWerkbestanden(m_sBestandsNaam);
+}
+
 void cBestand::FinishDeferredSave() {
     if (!m_uitgesteld) {
         return;

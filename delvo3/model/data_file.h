@@ -62,6 +62,9 @@ public:
     // Where deferred saves are scheduled and their failures reported; either may be none.
     void SetUitstel(DeferredSaveScheduler* planner, platform::MessageSink* meldingen);
     bool IsWerkbestandGepland() const { return m_uitgesteld.has_value(); }
+    // The file itself now holds everything: a waiting work copy is not
+    // written, and the work copy on disk goes.
+    void VergeetWerkbestand();
     // Where loading and saving tell how far they are; may be none.
     void SetVoortgang(platform::Progress* voortgang) { m_pVoortgang = voortgang; }
 

@@ -11,6 +11,7 @@
 #include "delvo3/model/text_writer.h"
 
 #include "platform/paths.h"
+#include "platform/text.h"
 
 #include <filesystem>
 #include <memory>
@@ -67,8 +68,14 @@ enum class Plaats { Sleutel, KopGegevens };
 // takes a "[" up to the next "]" for a tag, so a control character is written
 // as a blank and a "[" that would be read as a tag as "(". Every character
 // keeps its place: the reader strips the key from a header line by length.
-std::string leesbaar(std::string_view tekst, Plaats plaats) {
-    std::string uit(tekst);
+// The file is Windows-1252: a character it lacks is written as "?" (the
+// user has been told before saving), except in a work copy, which keeps
+// every letter for the next start.
+std::string leesbaar(std::string_view tekst, Plaats plaats, bool werkbestand) {
+    std::string uit =
+        werkbestand
+            ? std::string(tekst)
+            : platform::replaceCarriedCharacters(tekst, [](char32_t) { return std::string("?"); });
     for (char& c : uit) {
         if (static_cast<unsigned char>(c) < ' ') {
             c = ' ';
@@ -91,69 +98,79 @@ std::string leesbaar(std::string_view tekst, Plaats plaats) {
     return uit;
 }
 
-template <class Record> std::string sleutelTekst(const Record& record) {
-    return leesbaar(record.GetSleutel(), Plaats::Sleutel);
+template <class Record> std::string sleutelTekst(const Record& record, bool werkbestand) {
+    return leesbaar(record.GetSleutel(), Plaats::Sleutel, werkbestand);
 }
 
-std::string kopTekst(const std::string& tekst) {
-    return leesbaar(tekst, Plaats::KopGegevens);
+std::string kopTekst(const std::string& tekst, bool werkbestand) {
+    return leesbaar(tekst, Plaats::KopGegevens, werkbestand);
 }
 
 // ---- writing ----
 
-void schrijfLaag(cSchrijfBestand& schrijver, cLaag& laag, bool forceer) {
+// How a file is written: forceer leaves the records unchecked (every one
+// flagged so); a work copy keeps every character.
+struct Wijze {
+    bool forceer = false;
+    bool werkbestand = false;
+};
+
+void schrijfLaag(cSchrijfBestand& schrijver, cLaag& laag, const Wijze& wijze) {
     std::string subLaagRapport;
     bool laagGoed = false;
-    if (!forceer) {
+    if (!wijze.forceer) {
         const std::string eigen = laag.CheckKopGegevens();
         subLaagRapport = laag.CheckSubLaag();
         laagGoed = eigen.empty() && subLaagRapport.empty();
     }
     const std::string code =
         laag.GetDefinitie() != nullptr ? laag.GetDefinitie()->m_sSleutel : std::string();
-    const std::string sleutel = sleutelTekst(laag);
+    const std::string sleutel = sleutelTekst(laag, wijze.werkbestand);
     const std::string toekenning = code + "=" + sleutel + " ";
     std::string tekst = "\t\t\t[LAAG] " + sleutel + "\n\t\t\t\t[KOPGEGEVENS] " +
-                        std::string(vlag(laagGoed)) + toekenning + kopTekst(laag.GetKopGegevens()) +
-                        "\n";
+                        std::string(vlag(laagGoed)) + toekenning +
+                        kopTekst(laag.GetKopGegevens(), wijze.werkbestand) + "\n";
     if (!laag.GetSubLaagGegevens().empty()) {
-        tekst += "\t\t\t\t[SUBLAAG] " + std::string(vlag(!forceer && subLaagRapport.empty())) +
-                 toekenning + kopTekst(laag.GetSubLaagGegevens()) + "\n";
+        tekst += "\t\t\t\t[SUBLAAG] " +
+                 std::string(vlag(!wijze.forceer && subLaagRapport.empty())) + toekenning +
+                 kopTekst(laag.GetSubLaagGegevens(), wijze.werkbestand) + "\n";
     }
     schrijver.Write(tekst + "\t\t\t[EINDE LAAG] " + sleutel + "\n");
 }
 
-void schrijfKolom(cSchrijfBestand& schrijver, cKolom& kolom, bool forceer) {
-    const bool goed = !forceer && kolom.CheckKopGegevensEnDiepte().empty();
-    const std::string sleutel = sleutelTekst(kolom);
+void schrijfKolom(cSchrijfBestand& schrijver, cKolom& kolom, const Wijze& wijze) {
+    const bool goed = !wijze.forceer && kolom.CheckKopGegevensEnDiepte().empty();
+    const std::string sleutel = sleutelTekst(kolom, wijze.werkbestand);
     schrijver.Write("\t\t[KOLOM] " + sleutel + "\n\t\t\t[KOPGEGEVENS] " + std::string(vlag(goed)) +
-                    kopTekst(kolom.m_sKopGegevens) + "\n");
+                    kopTekst(kolom.m_sKopGegevens, wijze.werkbestand) + "\n");
     for (int k = 1; k <= kolom.GetAantalLagen(); ++k) {
-        schrijfLaag(schrijver, *kolom.GetLaag(k), forceer);
+        schrijfLaag(schrijver, *kolom.GetLaag(k), wijze);
     }
     schrijver.Write("\t\t[EINDE KOLOM] " + sleutel + "\n\n");
 }
 
-void schrijfKolomGroep(cSchrijfBestand& schrijver, cKolomGroep& groep, bool forceer) {
-    const bool goed = !forceer && groep.CheckKopGegevens().empty() && groep.m_nStatus == 0;
-    const std::string sleutel = sleutelTekst(groep);
+void schrijfKolomGroep(cSchrijfBestand& schrijver, cKolomGroep& groep, const Wijze& wijze) {
+    const bool goed = !wijze.forceer && groep.CheckKopGegevens().empty() && groep.m_nStatus == 0;
+    const std::string sleutel = sleutelTekst(groep, wijze.werkbestand);
     schrijver.Write("\n\t[KOLOMGROEP] " + sleutel + "\n\t\t[KOPGEGEVENS] " +
-                    std::string(vlag(goed)) + " " + kopTekst(groep.m_sKopGegevens) + "\n\n");
+                    std::string(vlag(goed)) + " " +
+                    kopTekst(groep.m_sKopGegevens, wijze.werkbestand) + "\n\n");
     for (int k = 1; k <= groep.GetAantalKolommen(); ++k) {
-        schrijfKolom(schrijver, *groep.GetKolom(k), forceer);
+        schrijfKolom(schrijver, *groep.GetKolom(k), wijze);
     }
     schrijver.Write("\t[EINDE KOLOMGROEP] " + sleutel + "\n");
 }
 
-void schrijfBoring(cSchrijfBestand& schrijver, cBoring& boring, bool forceer) {
-    const bool goed = !forceer && boring.CheckKopGegevens().empty() && boring.m_nStatus == 0;
+void schrijfBoring(cSchrijfBestand& schrijver, cBoring& boring, const Wijze& wijze) {
+    const bool goed = !wijze.forceer && boring.CheckKopGegevens().empty() && boring.m_nStatus == 0;
     const cBeschrijvingsMethode* methode = boring.GetBeschrijvingsMethode();
     const std::string code = methode != nullptr ? methode->m_sSleutel : std::string();
-    const std::string sleutel = sleutelTekst(boring);
+    const std::string sleutel = sleutelTekst(boring, wijze.werkbestand);
     schrijver.Write("\n\n[BOORNUMMER] " + sleutel + "\n[KOPGEGEVENS] " + std::string(vlag(goed)) +
-                    code + "=" + sleutel + " " + kopTekst(boring.m_sKopGegevens) + "\n");
+                    code + "=" + sleutel + " " +
+                    kopTekst(boring.m_sKopGegevens, wijze.werkbestand) + "\n");
     for (int k = 1; k <= boring.m_Kinderen.GetCount(); ++k) {
-        schrijfKolomGroep(schrijver, *boring.m_Kinderen.GetAt(k), forceer);
+        schrijfKolomGroep(schrijver, *boring.m_Kinderen.GetAt(k), wijze);
     }
     schrijver.Write("\n[EINDE BOORNUMMER] " + sleutel + "\n");
 }
@@ -276,10 +293,20 @@ std::unique_ptr<cKolomGroep> leesKolomGroep(const std::string& naam, cLeesBestan
 }
 
 // Reads one borehole; eindeGelezen tells whether its end tag has been passed.
+// When the file ends before that tag, afgebroken tells where: the borehole
+// and the last group begun.
 std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, cLeesBestand& lezer,
-                                    cBeschrijvingsMethode* methode, bool& eindeGelezen) {
+                                    cBeschrijvingsMethode* methode, bool& eindeGelezen,
+                                    std::string& afgebroken) {
     auto boring = std::make_unique<cBoring>(sleutel, methode, Opbouw::Leeg);
     eindeGelezen = false;
+    std::string groepNaam;
+    const auto eindeBestand = [&] {
+        if (lezer.IsEOF()) {
+            afgebroken =
+                "boring " + sleutel + (groepNaam.empty() ? "" : ", kolomgroep " + groepNaam);
+        }
+    };
     if (!lezer.IsOpen()) {
         boring->m_bOk = false;
         boring->m_nStatus = kBestandNietOpen;
@@ -289,15 +316,18 @@ std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, cLeesBestand& le
         boring->m_sKopGegevens = zonderSleutel(leesRegel(lezer), sleutel);
     } else {
         eindeGelezen = true;
+        eindeBestand();
         boring->m_bOk = false;
         boring->m_nStatus = kGeenKopGegevens;
     }
     while (boring->m_bOk) {
         if (!lezer.FindTag(kDlvKolomGroep, kEindeBoorNummer)) {
             eindeGelezen = true;
+            eindeBestand();
             break;
         }
         const std::string naam = leesRegel(lezer);
+        groepNaam = naam;
         cKolomGroepKenmerken* definitie =
             methode != nullptr ? methode->FindKolomGroep(naam) : nullptr;
         if (naam.empty() || definitie == nullptr) {
@@ -328,7 +358,8 @@ cDLVBestand::~cDLVBestand() {
 void cDLVBestand::ChangeEvent(std::uint32_t /*type*/, const std::string& /*sleutel*/,
                               const std::string& /*nieuweSleutel*/) {}
 
-bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand) {
+bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand, bool ongecontroleerd) {
+    const Wijze wijze{werkbestand || ongecontroleerd, werkbestand};
     cSchrijfBestand schrijver(pad, "", "");
     if (!schrijver.Open(kShareExclusive)) {
         return false;
@@ -340,7 +371,7 @@ bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand) {
     VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, m_Kinderen.GetCount());
     for (int k = 1; k <= m_Kinderen.GetCount(); ++k) {
         stappen.Stap();
-        schrijfBoring(schrijver, *m_Kinderen.GetAt(k), werkbestand);
+        schrijfBoring(schrijver, *m_Kinderen.GetAt(k), wijze);
     }
     return schrijver.Close();
 }
@@ -359,6 +390,10 @@ int cDLVBestand::Save() {
     return 1;
 }
 
+bool cDLVBestand::SaveProef(const std::string& pad) {
+    return Schrijf(pad, false, true);
+}
+
 bool cDLVBestand::SaveWorkFile() {
     const std::string werk = m_sBestandsNaam + std::string(kWerkExtensie);
     if (!Schrijf(werk, true)) {
@@ -371,6 +406,7 @@ bool cDLVBestand::SaveWorkFile() {
 
 int cDLVBestand::Load() {
     m_bOk = true;
+    m_sAfgebrokenIn.clear();
     cLeesBestand lezer(m_sBestandsNaam, "", "", false);
     if (!lezer.OpenShared(kShareDenyWrite)) {
         m_bOk = false;
@@ -386,9 +422,16 @@ int cDLVBestand::Load() {
         bool eindeGelezen = false;
         std::unique_ptr<cBoring> boring;
         try {
-            boring = leesBoring(sleutel, lezer, m_pBeschrijvingsMethode, eindeGelezen);
+            boring =
+                leesBoring(sleutel, lezer, m_pBeschrijvingsMethode, eindeGelezen, m_sAfgebrokenIn);
         } catch (const std::bad_alloc&) {
             m_bOk = false;
+            break;
+        }
+        if (!m_sAfgebrokenIn.empty()) {
+            // A file cut short holds less than it says: none of it is taken.
+            m_bOk = false;
+            m_nStatus = kBestandAfgebroken;
             break;
         }
         if (boring->m_bOk) {

@@ -15,16 +15,28 @@ public:
     ~cDLVBestand() override;
 
     bool SaveWorkFile() override;
-    // The ok flag; the status tells why boreholes were left out.
+    // The ok flag; the status tells why boreholes were left out. A file that
+    // ends inside a borehole gives status kBestandAfgebroken, the ok flag 0
+    // and GetAfgebrokenIn.
     int Load() override;
+    // Where the file read last ended early ("boring 'B1', kolomgroep
+    // Monsters"); empty when it did not.
+    const std::string& GetAfgebrokenIn() const { return m_sAfgebrokenIn; }
     int Save() override;
+    // Writes the records to the path as Save would, but unchecked (each
+    // flagged so) and without a backup: reading that file back gives what a
+    // save keeps. False when it could not be written.
+    bool SaveProef(const std::string& pad);
     // The text format keeps no document to update.
     void ChangeEvent(std::uint32_t type, const std::string& sleutel,
                      const std::string& nieuweSleutel) override;
 
 private:
     // False when the file could not be written; the file on disk is then as it was.
-    bool Schrijf(const std::string& pad, bool werkbestand);
+    // A work copy is written unchecked and keeps every character.
+    bool Schrijf(const std::string& pad, bool werkbestand, bool ongecontroleerd = false);
+
+    std::string m_sAfgebrokenIn;
 };
 
 } // namespace delvo3

@@ -852,6 +852,15 @@ void cXMLBestand::BeginMetTemplate() {
     }
 }
 
+void cXMLBestand::WerkDocumentBij() {
+    m_BoringIndex.Clear();
+    m_LaagIndexen.clear();
+    m_RecordPlekken.clear();
+    VoortgangStappen stappen(m_pVoortgang, kBezigMetOpslaan, kRecordsOpslaanStappen);
+    BeginMetTemplate();
+    WriteBoringen(m_Document.node(), m_pBeschrijvingsMethode, stappen);
+}
+
 int cXMLBestand::Save() {
     return SaveToFile(m_sBestandsNaam);
 }

@@ -61,6 +61,10 @@ public:
     // A new file's document: the template, unless the document was loaded
     // or has records (a box when the template cannot be read).
     void BeginMetTemplate();
+    // Writes the records into the document without saving it, so that the
+    // document holds what the window shows. DOM failures throw
+    // platform::xml::Error.
+    void WerkDocumentBij();
 
     // Reads the binding comment only, from the head of the file, without
     // loading the document; always 0.

@@ -25,6 +25,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -448,12 +449,28 @@ void CDelvoDlg::Startup() {
             pad.pop_back();
         }
         rest.resize(tab);
-        for (const std::string& kandidaat : {pad + ".WERK.BAK", pad + ".WERK", pad + ".BAK", pad}) {
+        // The newest copy: a work copy (written whole, so the one kept while
+        // the next was written is older), else the file itself, whose backup
+        // is older still. A work copy exists only while changes are unsaved.
+        for (const std::string& kandidaat : {pad + ".WERK", pad + ".WERK.BAK", pad, pad + ".BAK"}) {
             if (platform::fileExists(platform::toNativePath(kandidaat))) {
-                OpenDataFile(kandidaat);
+                HerstelBestand(kandidaat, pad);
                 break;
             }
         }
+    }
+}
+
+void CDelvoDlg::HerstelBestand(const std::string& kopie, const std::string& pad) {
+    if (!EindigtOp(pad, ".DLV")) {
+        OpenDataFile(kopie);
+        return;
+    }
+    // A text file stays one: converting it would write a file unasked.
+    if (m_pInstellingen->OpenTextFileAsIs(kopie, pad)) {
+        AddTab(m_pInstellingen->GetLaatstGeopend());
+    } else {
+        ToonFout();
     }
 }
 
@@ -506,7 +523,9 @@ void CDelvoDlg::OnAutosave() {
         m_bAutosaveWacht = true;
         return;
     }
-    if (cBestand* bestand = GetCurrentFile()) {
+    // A file without unsaved changes is on disk as it is: a work copy of it
+    // would be taken for changes at the start after a crash.
+    if (cBestand* bestand = GetCurrentFile(); bestand != nullptr && bestand->m_bGewijzigd) {
         bestand->StartDeferredSave();
     }
 }
@@ -678,7 +697,15 @@ cBestand* CDelvoDlg::GetCurrentFile() const {
 }
 
 std::string CDelvoDlg::TabText(int index) const {
-    return platform::ui::pathTextFromQString(m_pTabs->tabData(index).toString());
+    return m_pTabs->tabData(index).toByteArray().toStdString();
+}
+
+void CDelvoDlg::ZetTab(int index, const std::string& pad) {
+    m_pTabs->setTabText(index, toQString(pad));
+    // The path text itself: what is shown of a name is not always the name
+    // (a backslash that is a letter shows as one, and is no separator).
+    m_pTabs->setTabData(index, QByteArray::fromStdString(pad));
+    m_pTabs->setTabToolTip(index, toQString(pad));
 }
 
 cBoring* CDelvoDlg::GetCurrentObject() const {
@@ -949,8 +976,7 @@ void CDelvoDlg::AddTab(const std::string& pad) {
         UpdateMenuState(true);
     }
     const int index = m_pTabs->addTab(toQString(pad));
-    m_pTabs->setTabData(index, toQString(pad));
-    m_pTabs->setTabToolTip(index, toQString(pad));
+    ZetTab(index, pad);
     {
         const QSignalBlocker blokkeer(m_pTabs);
         m_pTabs->setCurrentIndex(index);
@@ -1156,9 +1182,7 @@ void CDelvoDlg::OnFileSaveAs() {
         }
         if (m_pInstellingen->SaveFileAs(*gekozen, huidig)) {
             RebuildRecentFileMenu();
-            m_pTabs->setTabText(index, toQString(*gekozen));
-            m_pTabs->setTabData(index, toQString(*gekozen));
-            m_pTabs->setTabToolTip(index, toQString(*gekozen));
+            ZetTab(index, *gekozen);
             return;
         }
         ToonFout();

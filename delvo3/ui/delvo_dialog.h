@@ -255,7 +255,12 @@ private:
     // an open file's or one Delvo reads itself.
     bool WeigerNaam(const std::string& pad);
     void AddTab(const std::string& pad);
+    // The tab's file name, as the path text it was given.
     std::string TabText(int index) const;
+    void ZetTab(int index, const std::string& pad);
+    // Opens a file listed as open by a run that did not end cleanly, from
+    // the copy of it found on disk.
+    void HerstelBestand(const std::string& kopie, const std::string& pad);
     void StartAutosave();
     // Ctrl + the key: the command of the shortcut table, in the dialog's or
     // in the lists' version. False when the key is none of the table's.

@@ -126,7 +126,7 @@ QWidget* cEditKopGegevensDlg::Control(int id) const {
 }
 
 std::string cEditKopGegevensDlg::GetTekst() const {
-    return fromQString(m_pTekst->toPlainText());
+    return GetypteTekst(m_pTekst->toPlainText());
 }
 
 void cEditKopGegevensDlg::SetTekst(const std::string& tekst) {
@@ -320,7 +320,7 @@ std::string cEditKopGegevensDlg::ControleerRecord(std::string& tekst, int& statu
 
 void cEditKopGegevensDlg::Controleer() {
     // The text goes into the record only as the files can keep it.
-    if (!IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen)) {
+    if (!IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen, m_sOrigineel)) {
         m_bControleOk = false;
         return;
     }
@@ -549,7 +549,8 @@ void cEditKopGegevensDlg::OpenGroep(const std::string& code, const std::string& 
     }
     const cKenmerk* groep = AttribuutSet()->ZoekKenmerk(code);
     // The text is rewritten when the group comes back.
-    if (groep == nullptr || !IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen)) {
+    if (groep == nullptr ||
+        !IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen, m_sOrigineel)) {
         return;
     }
     cEditKopGegevensDlg dialoog(m_pMethode, m_Meldingen, this);
@@ -605,7 +606,8 @@ void cEditKopGegevensDlg::OnDubbelklikMelding(int rij) {
     cursor.setPosition(static_cast<int>(plek + hint.size()), QTextCursor::KeepAnchor);
     m_pTekst->setTextCursor(cursor);
     const auto groep = hint.find("=[");
-    if (groep == std::string::npos || !IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen)) {
+    if (groep == std::string::npos ||
+        !IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen, m_sOrigineel)) {
         return;
     }
     SetTekst(tekst.substr(0, plek) + " " +

@@ -3,18 +3,35 @@
 #include "delvo3/app/unstorable_characters.h"
 #include "delvo3/model/program_title.h"
 
+#include "platform/text.h"
+
 #include <QString>
+
+#include <algorithm>
 
 namespace delvo3 {
 
-bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen) {
-    const std::string melding = OnbewaarbareTekensMelding("De tekst", getypt.toStdString());
+bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
+                        std::string_view alGehouden) {
+    std::string nieuw;
+    const std::vector<char32_t> gehouden =
+        platform::charactersOutsideWindows1252(platform::windows1252ToUtf8(alGehouden));
+    for (const char32_t teken : platform::charactersOutsideWindows1252(getypt.toStdString())) {
+        if (std::find(gehouden.begin(), gehouden.end(), teken) == gehouden.end()) {
+            nieuw += platform::utf8Of(teken);
+        }
+    }
+    const std::string melding = OnbewaarbareTekensMelding("De tekst", nieuw);
     if (melding.empty()) {
         return true;
     }
     meldingen.show(melding + "\nPas de tekst aan; er is niets bewaard.", std::string(ProgramTitle),
                    platform::Buttons::Ok, platform::Icon::Warning);
     return false;
+}
+
+std::string GetypteTekst(const QString& getypt) {
+    return platform::utf8ToCarriedWindows1252(getypt.toStdString());
 }
 
 } // namespace delvo3

@@ -155,7 +155,8 @@ void failWrongKind(xmlNodePtr node) {
 }
 
 std::string toSystem(const xmlChar* utf8) {
-    return utf8 == nullptr ? std::string() : utf8ToWindows1252(reinterpret_cast<const char*>(utf8));
+    return utf8 == nullptr ? std::string()
+                           : utf8ToCarriedWindows1252(reinterpret_cast<const char*>(utf8));
 }
 
 std::string toUtf8(std::string_view text) {

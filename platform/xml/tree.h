@@ -35,7 +35,8 @@ xmlNodePtr require(const Node& node);
 NodeKind kindOf(xmlNodePtr node);
 [[noreturn]] void failWrongKind(xmlNodePtr node);
 
-// Texts cross as Windows-1252 on our side and UTF-8 in libxml2.
+// Texts cross as Windows-1252 on our side, carrying the characters it lacks
+// (text.h), and UTF-8 in libxml2: what a document holds reads back unchanged.
 std::string toSystem(const xmlChar* utf8);
 std::string toUtf8(std::string_view text);
 // Text for a node's content: without the control characters XML cannot hold,

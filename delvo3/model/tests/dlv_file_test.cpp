@@ -262,6 +262,40 @@ TEST_F(DlvFile, FailedSaveKeepsTheOldFileAndTheChangedFlag) {
     EXPECT_EQ(TemporaryFolder::read(folder().file("a.dlv")), oud);
 }
 
+// A file cut anywhere inside a borehole is refused whole, telling where it
+// ends; cut between boreholes it is a shorter file.
+TEST_F(DlvFile, FileThatEndsInsideABoreholeIsRefused) {
+    const std::string heel = TemporaryFolder::read(kFixture);
+    std::size_t open = 0;
+    for (std::size_t regel = heel.find("[BOORNUMMER] B1"); regel < heel.size();) {
+        const std::size_t einde = heel.find('\n', regel) + 1;
+        const std::string_view tekst = std::string_view(heel).substr(regel, einde - regel);
+        open += tekst.starts_with("[BOORNUMMER]") ? 1 : 0;
+        open -= tekst.starts_with("[EINDE BOORNUMMER]") ? 1 : 0;
+        // Cut behind the line, and in its middle (but for a borehole's
+        // first line, which cut short names none).
+        for (const std::size_t snede : {einde, regel + (einde - regel) / 2}) {
+            if (snede < einde && tekst.starts_with("[BOORNUMMER]")) {
+                continue;
+            }
+            const bool middenInEinde = snede < einde && tekst.starts_with("[EINDE BOORNUMMER]");
+            const bool afgebroken = open > 0 || middenInEinde;
+            const std::string naam = "cut" + std::to_string(snede) + ".dlv";
+            folder().write(naam, heel.substr(0, snede));
+            cDLVBestand bestand(pad(naam), methode.get());
+            bestand.Load();
+            EXPECT_EQ(bestand.m_nStatus, afgebroken ? kBestandAfgebroken : 0)
+                << snede << ": " << tekst;
+            EXPECT_EQ(bestand.GetAfgebrokenIn().empty(), !afgebroken) << snede << ": " << tekst;
+        }
+        regel = einde;
+    }
+    folder().write("litho.dlv", heel.substr(0, heel.find("[SUBLAAG]")));
+    cDLVBestand bestand(pad("litho.dlv"), methode.get());
+    EXPECT_EQ(bestand.Load(), 0);
+    EXPECT_EQ(bestand.GetAfgebrokenIn(), "boring B1, kolomgroep LITHO");
+}
+
 class DeferredSave : public DlvFile {
 protected:
     ManualSaveClock klok;
