@@ -63,8 +63,11 @@ public:
     // internal-error box) when the level has no attribute set.
     bool Init();
 
-    // "&Controleer".
+    // The check of "&Controleer", also run at the opening and before OK.
     void Controleer();
+    // A date or time of the text that the calendar does not have (31
+    // February, 25:61) is refused in a box that names it; true then.
+    bool WeigerOnmogelijkeDatums();
     // OK and the layer buttons: the check, then the outcome when it passed.
     bool Sluit(int resultaat);
     // "&Annuleer": false when the user keeps the dialog open.
