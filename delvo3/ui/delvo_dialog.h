@@ -257,9 +257,9 @@ private:
     void AddTab(const std::string& pad);
     std::string TabText(int index) const;
     void StartAutosave();
-    // Ctrl + the key: the command of the shortcut table, in the dialog's or
-    // in the lists' version. False when the key is none of the table's.
-    bool RunShortcut(int key, bool inLijst);
+    // Ctrl + the key: the command of the shortcut table, wherever the focus
+    // is. False when the key is none of the table's.
+    bool RunShortcut(int key);
     // The object-level buttons and menu items; the delete command keeps 1121.
     void SetObjectLevelState(bool naVerwijderen);
     void SetLayerLevelState();
