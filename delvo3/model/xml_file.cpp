@@ -110,6 +110,45 @@ std::string foutTekst(const xml::Error& fout, std::string_view handeling) {
            "\nError Description = " + fout.description();
 }
 
+// Why a file could not be read as XML, in the program's words.
+std::string NederlandseReden(const xml::ParseError& fout) {
+    switch (fout.fault) {
+    case xml::ParseFault::file:
+        switch (static_cast<std::uint32_t>(fout.code)) {
+        case xml::objectNotFound:
+        case xml::pathNotFound:
+        case xml::fileNotFound:
+            return "het bestand is niet gevonden";
+        case xml::accessDenied:
+            return "het bestand mag niet gelezen worden";
+        case xml::outOfMemory:
+            return "er is niet genoeg geheugen om het bestand te lezen";
+        default:
+            return "het bestand kan niet gelezen worden";
+        }
+    case xml::ParseFault::notXml:
+        return "het bestand bevat geen XML: er staat geen element aan het begin";
+    case xml::ParseFault::encoding:
+        return "er staat een teken dat niet past bij de codering van het bestand";
+    case xml::ParseFault::truncated:
+        return "het bestand houdt op voordat alle elementen gesloten zijn";
+    case xml::ParseFault::tagMismatch:
+        return "een eindtag sluit niet het element dat open staat";
+    case xml::ParseFault::extraContent:
+        return "na het laatste element staat nog meer";
+    case xml::ParseFault::attribute:
+        return "een attribuut is niet goed geschreven";
+    case xml::ParseFault::reference:
+        return "een verwijzing met '&' is onbekend of niet afgesloten met ';'";
+    case xml::ParseFault::invalid:
+        return "het document voldoet niet aan zijn DTD";
+    case xml::ParseFault::none:
+    case xml::ParseFault::syntax:
+        break;
+    }
+    return "de opbouw van het XML is niet in orde";
+}
+
 // The text from the position on, at most count characters; empty past the end.
 std::string deel(const std::string& tekst, std::size_t positie, std::size_t aantal) {
     return positie < tekst.size() ? tekst.substr(positie, aantal) : std::string();
@@ -271,8 +310,11 @@ bool cXMLBestand::LaadDocument(const xml::LoadProgress& voortgang) {
 }
 
 void cXMLBestand::MeldNietIngelezen(const xml::ParseError& fout) {
-    m_Meldingen.show("Kon xml-file " + m_sBestandsNaam + " niet inlezen.\n\n(" + fout.reason +
-                         ")\n\nControleer of de xml-file geldig is.",
+    const std::string regel = fout.fault != xml::ParseFault::file && fout.line > 0
+                                  ? "regel " + std::to_string(fout.line) + ": "
+                                  : std::string();
+    m_Meldingen.show("Kon xml-file " + m_sBestandsNaam + " niet inlezen.\n\n(" + regel +
+                         NederlandseReden(fout) + ")\n\nControleer of de xml-file geldig is.",
                      std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
     m_nStatus = 1;
     m_bOk = false;
