@@ -158,7 +158,7 @@ std::string deel(const std::string& tekst, std::size_t positie, std::size_t aant
 // its default; empty when no part is there. A date-time also has its time.
 // When asked, tells whether a part of the value stood in for a missing node.
 std::string leesDatum(const xml::Node& node, const DatumPaden& paden, bool metTijd,
-                      bool* onvolledig = nullptr) {
+                      bool* onvolledig = nullptr, std::string* zoalsGelezen = nullptr) {
     std::array<xml::Node, kDatumDelen.size()> delen;
     bool gevonden = false;
     bool alle = true;
@@ -180,6 +180,18 @@ std::string leesDatum(const xml::Node& node, const DatumPaden& paden, bool metTi
     std::string datum = tekst(0) + "/" + tekst(1) + "/" + tekst(2);
     if (metTijd) {
         datum += "-" + tekst(3) + ":" + tekst(4);
+    }
+    if (zoalsGelezen != nullptr) {
+        // A missing part as the written form's placeholder for it.
+        static constexpr std::array<std::string_view, kDatumDelen.size()> kPlaatshouders = {
+            "dd", "mm", "jjjj", "uu", "mm"};
+        const auto gelezen = [&](std::size_t i) {
+            return delen[i] ? tekst(i) : std::string(kPlaatshouders[i]);
+        };
+        *zoalsGelezen = gelezen(0) + "/" + gelezen(1) + "/" + gelezen(2);
+        if (metTijd) {
+            *zoalsGelezen += "-" + gelezen(3) + ":" + gelezen(4);
+        }
     }
     return datum;
 }
@@ -557,8 +569,9 @@ void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const xml::ChildNames
         return;
     }
     bool onvolledig = false;
+    std::string zoalsGelezen;
     const std::string datum =
-        leesDatum(node, kenmerk.datumDelen, kenmerk.type == kDatumTijd, &onvolledig);
+        leesDatum(node, kenmerk.datumDelen, kenmerk.type == kDatumTijd, &onvolledig, &zoalsGelezen);
     if (datum.empty()) {
         return;
     }
@@ -568,7 +581,8 @@ void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const xml::ChildNames
     deel += '=';
     deel += datum;
     if (onvolledig) {
-        m_OnvolledigeDatums.push_back({m_sLeesBoring, deel.substr(begin)});
+        m_OnvolledigeDatums.push_back(
+            {m_sLeesBoring, deel.substr(begin), " " + kenmerk.code + "=" + zoalsGelezen});
     }
 }
 
@@ -581,6 +595,17 @@ std::vector<std::string> cXMLBestand::GetOnvolledigeDatums() const {
         }
     }
     return datums;
+}
+
+std::vector<std::pair<std::string, std::string>>
+cXMLBestand::GetOnvolledigeWeergave(const std::string& boring) const {
+    std::vector<std::pair<std::string, std::string>> paren;
+    for (const OnvolledigeDatum& datum : m_OnvolledigeDatums) {
+        if (datum.boring == boring) {
+            paren.emplace_back(datum.waarde, datum.zoalsGelezen);
+        }
+    }
+    return paren;
 }
 
 // ---- writing ----

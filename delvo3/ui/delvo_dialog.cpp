@@ -844,12 +844,23 @@ void CDelvoDlg::UpdateMenuForSelection() {
                    false);
 }
 
+WaardeVormen CDelvoDlg::OnvolledigeVormen() const {
+    const auto* xml = dynamic_cast<const cXMLBestand*>(GetCurrentFile());
+    const cBoring* object = GetCurrentObject();
+    return xml != nullptr && object != nullptr ? xml->GetOnvolledigeWeergave(object->GetSleutel())
+                                               : WaardeVormen();
+}
+
+std::string CDelvoDlg::Getoond(const std::string& kopGegevens) const {
+    return VervangWaarden(kopGegevens, OnvolledigeVormen(), false);
+}
+
 void CDelvoDlg::OnSelchangeObjectList() {
     const QSignalBlocker blokkeer(m_pKolommen);
     m_pObjectKop->clear();
     if (GetCurrentFile() != nullptr) {
         if (cBoring* object = GetCurrentObject()) {
-            m_pObjectKop->setText(toQString(object->GetKopGegevens()));
+            m_pObjectKop->setText(toQString(Getoond(object->GetKopGegevens())));
         }
         FillColumnList();
     }
@@ -871,11 +882,11 @@ void CDelvoDlg::RefreshLists(int selectie) {
     if (GetCurrentFile() != nullptr && GetCurrentObject() != nullptr) {
         if (cKolomGroep* groep = GetCurrentColumnGroup()) {
             m_sKolomgroepKop = groep->GetKopGegevens();
-            m_pGroepKop->setText(toQString(m_sKolomgroepKop));
+            m_pGroepKop->setText(toQString(Getoond(m_sKolomgroepKop)));
         }
         kolom = GetCurrentColumn();
         if (kolom != nullptr) {
-            m_pKolomKop->setText(toQString(kolom->GetKopGegevens()));
+            m_pKolomKop->setText(toQString(Getoond(kolom->GetKopGegevens())));
             for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
                 const cLaag* laag = kolom->GetLaag(l);
                 m_pLagen->addItem(toQString(LaagRegel(laag->GetSleutel(), laag->GetKopGegevens(),

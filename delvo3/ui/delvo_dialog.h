@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delvo3/ui/file_progress.h"
+#include "delvo3/ui/list_texts.h"
 #include "delvo3/ui/progress_dialog.h"
 #include "delvo3/ui/window_services.h"
 
@@ -266,6 +267,10 @@ private:
     // Runs a header-data edit of the record of the level (1 to 4) and returns
     // its outcome; the autosave waits meanwhile.
     int RunEditDialog(class cEditKopGegevensDlg& dialoog, int niveau, const std::string& onderwerp);
+    // The dates the current object's file holds in part, as the records and
+    // as the file hold them; the header boxes and the edit show the latter.
+    WaardeVormen OnvolledigeVormen() const;
+    std::string Getoond(const std::string& kopGegevens) const;
     // A test command's report: the error text, the overview or the all-right text.
     void ShowTestReport(std::string rapport, int status, const std::string& foutTitel,
                         const std::string& overzichtTitel, const std::string& goedTekst,

@@ -169,12 +169,12 @@ QWidget* cEditKopGegevensDlg::Control(int id) const {
 }
 
 std::string cEditKopGegevensDlg::GetTekst() const {
-    return fromQString(m_pTekst->toPlainText());
+    return VervangWaarden(fromQString(m_pTekst->toPlainText()), m_Vormen, true);
 }
 
 void cEditKopGegevensDlg::SetTekst(const std::string& tekst) {
     m_bProgrammaWijziging = true;
-    m_pTekst->setPlainText(toQString(tekst));
+    m_pTekst->setPlainText(toQString(VervangWaarden(tekst, m_Vormen, false)));
     m_bProgrammaWijziging = false;
 }
 
@@ -639,6 +639,7 @@ void cEditKopGegevensDlg::OpenGroep(const std::string& code, const std::string& 
     dialoog.m_sKopGegevens = leden;
     dialoog.m_bKenmerkgroepModus = true;
     dialoog.m_pKenmerkGroep = groep;
+    dialoog.m_Vormen = m_Vormen;
     dialoog.m_pInstellingen = m_pInstellingen;
     dialoog.m_bAutoSelect = m_bAutoSelect;
     dialoog.m_bAutoKenmerk = m_bAutoKenmerk;
@@ -711,6 +712,7 @@ void cEditKopGegevensDlg::OnSubLaag() {
     dialoog.m_sOnderwerp = m_sOnderwerp + " - SUBLAAG";
     dialoog.m_sKopGegevens = m_sSubLaag;
     dialoog.m_bSubLaagModus = true;
+    dialoog.m_Vormen = m_Vormen;
     dialoog.m_pInstellingen = m_pInstellingen;
     dialoog.m_bAutoSelect = m_bAutoSelect;
     dialoog.m_bAutoKenmerk = m_bAutoKenmerk;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delvo3/app/attribute_text_checker.h"
+#include "delvo3/ui/list_texts.h"
 
 #include "platform/message_sink.h"
 
@@ -106,6 +107,9 @@ public:
     bool m_bStandaardModus = false;
     bool m_bKenmerkgroepModus = false;
     const cKenmerk* m_pKenmerkGroep = nullptr;
+    // Dates the file holds in part: the edit shows them as the file holds
+    // them and hands them back as the record holds them.
+    WaardeVormen m_Vormen;
     int m_nResultaat = 0;
 
 protected:

@@ -5,6 +5,8 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +91,52 @@ TEST_F(MainWindowTexts, ProgressWindowIsNamedAsTheMainWindow) {
     cBestandVoortgang voortgang([](bool) {});
     EXPECT_EQ(voortgang.Venster().windowTitle(), venster->windowTitle());
     EXPECT_EQ(venster->windowTitle().toStdString(), "Delvo 2007");
+}
+
+// A date another program wrote in part is shown as the file holds it, in
+// the header boxes and in the edit, and comes back from there as it was.
+TEST_F(MainWindowTexts, DateHeldInPartIsShownAsItStands) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "deel.xml");
+    Object(*venster, "b38e0001", "OD=5 DAT=01/01/2004 STRT=01/01/1900-07:30");
+    Kolom(*venster, "Lithologie", "veld", "BSD=01/01/2004");
+    venster->OnFileSave();
+    venster->OnFileClose();
+    std::string xml = testsupport::TemporaryFolder::read(pad);
+    for (const auto& [heel, deel] :
+         {std::pair<std::string, std::string>{R"(Day="1" Month="1" Year="2004")", R"(Year="2004")"},
+          {R"(Day="1" Month="1" Year="1900" )", ""}}) {
+        for (auto plek = xml.find(heel); plek != std::string::npos; plek = xml.find(heel)) {
+            xml.replace(plek, heel.size(), deel);
+        }
+    }
+    ASSERT_NE(xml.find(R"(<start Hour="7" Minute="30"/>)"), std::string::npos) << xml;
+    map.write("deel.xml", xml);
+    diensten.m_Openen.push_back({pad});
+    venster->OnFileOpen();
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    KiesKolom(*venster, "Lithologie", "VELD");
+    const std::vector<std::string> koppen = Kopteksten(*venster);
+    EXPECT_NE(koppen[0].find("DAT=dd/mm/2004"), std::string::npos) << koppen[0];
+    EXPECT_NE(koppen[0].find("STRT=dd/mm/jjjj-07:30"), std::string::npos) << koppen[0];
+    EXPECT_NE(koppen[2].find("BSD=dd/mm/2004"), std::string::npos) << koppen[2];
+
+    ModalScript script;
+    script.act([](QWidget* modal) {
+        auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        static_cast<QPushButton*>(dialoog->Control(IDC_KOP_CONTROLEER))->click();
+        const std::string getoond = static_cast<QPlainTextEdit*>(dialoog->Control(IDC_KOP_TEKST))
+                                        ->toPlainText()
+                                        .toStdString();
+        EXPECT_NE(getoond.find("DAT=dd/mm/2004"), std::string::npos) << getoond;
+        EXPECT_NE(getoond.find("STRT=dd/mm/jjjj-07:30"), std::string::npos) << getoond;
+        EXPECT_TRUE(dialoog->Sluit(1));
+    });
+    venster->OnEditHeaderData();
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
+    venster->OnFileSave();
+    EXPECT_EQ(testsupport::TemporaryFolder::read(pad), xml);
 }
 
 } // namespace
