@@ -3,6 +3,7 @@
 #include "delvo3/description/attribute_set.h"
 #include "delvo3/description/date_value.h"
 #include "delvo3/description/header_data_value.h"
+#include "delvo3/description/value_checks.h"
 
 #include "framework/helpers/text_helpers.h"
 
@@ -93,17 +94,8 @@ std::string NulOpvulling(const std::string& waarde) {
     return voor + waarde + na;
 }
 
-bool IsSchrikkeljaar(long jaar) {
-    return (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0;
-}
-
-long DagenInMaand(long maand, long jaar) {
-    static constexpr long dagen[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return maand == 2 && IsSchrikkeljaar(jaar) ? 29 : dagen[maand - 1];
-}
-
 // The message of a date dd/mm/jjjj; empty when it is right.
-std::string DatumFout(const std::string& waarde, bool kalender) {
+std::string DatumFout(const std::string& waarde) {
     long dag = 0;
     long maand = 0;
     long jaar = 0;
@@ -125,7 +117,7 @@ std::string DatumFout(const std::string& waarde, bool kalender) {
     if (jaar < 1600 || jaar > 2099) {
         return "Datumwaarde jaar moet tussen 1600 en 2099 liggen.";
     }
-    if (kalender && dag > DagenInMaand(maand, jaar)) {
+    if (dag > DagenInMaand(maand, jaar)) {
         return "Datumwaarde is niet correct.";
     }
     return {};
@@ -279,8 +271,43 @@ bool cKenmerkTekstControle::ControleerToken(const Token& token, int& verschuivin
     return true;
 }
 
+void cKenmerkTekstControle::VerbindDatumEnTijd() {
+    const auto isTijd = [](std::string_view woord) {
+        const auto dubbelepunt = woord.find(':');
+        return dubbelepunt >= 1 && dubbelepunt <= 2 && woord.size() == dubbelepunt + 3 &&
+               std::all_of(woord.begin(), woord.end(),
+                           [](char teken) { return teken == ':' || isCijfer(teken); });
+    };
+    bool inQuote = false;
+    for (std::size_t blank = 0; blank < m_sTekst.size(); ++blank) {
+        if (m_sTekst[blank] == '\'') {
+            inQuote = !inQuote;
+        }
+        if (inQuote || m_sTekst[blank] != ' ') {
+            continue;
+        }
+        std::size_t begin = blank;
+        while (begin > 0 && m_sTekst[begin - 1] != ' ' && m_sTekst[begin - 1] != '[') {
+            --begin;
+        }
+        const std::string woord = m_sTekst.substr(begin, blank - begin);
+        const auto na = std::min(m_sTekst.find_first_of(" ]", blank + 1), m_sTekst.size());
+        const auto gelijk = woord.find('=');
+        if (gelijk == std::string::npos || woord.find('\'') != std::string::npos ||
+            !isTijd(std::string_view(m_sTekst).substr(blank + 1, na - blank - 1)) ||
+            GetKenmerkType(ToUpper(woord.substr(0, gelijk))) != kDatumTijd) {
+            continue;
+        }
+        const auto datum = LeesGetypteDatum(woord.substr(gelijk + 1), true);
+        if (datum && datum->size() == kDatumTijdBegin - 1) {
+            m_sTekst[blank] = '-';
+        }
+    }
+}
+
 int cKenmerkTekstControle::ControleerTekst(int caret) {
     m_bSyntaxOk = false;
+    VerbindDatumEnTijd();
     m_sTekst += ' ';
     std::size_t positie = 0;
     int resultaat = caret;
@@ -371,7 +398,7 @@ bool cKenmerkTekstControle::ControleerWaarde(const Token& token, int& verschuivi
         const std::string getypt = waarde.substr(0, einde);
         if (const auto geschreven = LeesGetypteDatum(getypt, type == kDatumTijd)) {
             waarde = *geschreven + waarde.substr(einde);
-            melding = DatumFout(*geschreven, type == kDatum);
+            melding = DatumFout(*geschreven);
             if (melding.empty() && geschreven->size() > kDatumTijdBegin) {
                 melding = TijdFout(geschreven->substr(kDatumTijdBegin));
             }

@@ -71,6 +71,9 @@ private:
     bool ControleerGroep(const Token& token, int& verschuiving);
     // Replaces the token's text by the new one; returns the length change.
     int Herschrijf(const Token& token, const std::string& nieuw);
+    // A date and time typed with a blank between them (STRT=15.03.2026 08:30)
+    // gets "-" in its place, so the time stays part of the value.
+    void VerbindDatumEnTijd();
     void Selecteer(int begin, int einde);
 
     const cKenmerkSet* m_pBM;

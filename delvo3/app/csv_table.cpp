@@ -13,21 +13,27 @@ namespace delvo3 {
 
 namespace {
 
-// The records of the text; a line break inside quotes belongs to its field.
-std::vector<std::vector<std::string>> Records(const std::string& tekst, char scheiding) {
+// The records of the text, each with the line it starts on; a line break
+// inside quotes belongs to its field.
+std::vector<std::vector<std::string>> Records(const std::string& tekst, char scheiding,
+                                              std::vector<int>& regels) {
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> velden;
     std::string veld;
     bool inQuotes = false;
     bool leeg = true; // nothing read yet on this line
+    int regel = 1;
+    int begin = 1;
     const auto sluitRecord = [&] {
         if (!leeg) {
             velden.push_back(veld);
             records.push_back(velden);
+            regels.push_back(begin);
         }
         velden.clear();
         veld.clear();
         leeg = true;
+        begin = regel;
     };
     for (std::size_t i = 0; i < tekst.size(); ++i) {
         const char teken = tekst[i];
@@ -39,8 +45,10 @@ std::vector<std::vector<std::string>> Records(const std::string& tekst, char sch
                 inQuotes = false;
             } else if (teken == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') {
                 veld += '\n';
+                ++regel;
                 ++i;
             } else {
+                regel += teken == '\n' || teken == '\r' ? 1 : 0;
                 veld += teken;
             }
             continue;
@@ -56,6 +64,7 @@ std::vector<std::vector<std::string>> Records(const std::string& tekst, char sch
             if (teken == '\r' && i + 1 < tekst.size() && tekst[i + 1] == '\n') {
                 ++i;
             }
+            ++regel;
             sluitRecord();
         } else {
             veld += teken;
@@ -171,11 +180,13 @@ bool cCSVTabel::Parse(const std::string& bytes, std::string* fout) {
         return false;
     }
     m_sScheiding = gevonden;
-    m_Rijen = Records(inhoud, gevonden.front());
+    m_Regels.clear();
+    m_Rijen = Records(inhoud, gevonden.front(), m_Regels);
     m_Kolommen.clear();
     if (!m_Rijen.empty()) {
         m_Kolommen = m_Rijen.front();
         m_Rijen.erase(m_Rijen.begin());
+        m_Regels.erase(m_Regels.begin());
     }
     while (!m_Kolommen.empty() && m_Kolommen.back().empty()) {
         m_Kolommen.pop_back();
@@ -190,6 +201,10 @@ int cCSVTabel::FindKolom(const std::string& naam) const {
         }
     }
     return -1;
+}
+
+int cCSVTabel::GetRegel(int rij) const {
+    return rij >= 0 && rij < GetAantalRijen() ? m_Regels[static_cast<std::size_t>(rij)] : 0;
 }
 
 std::string cCSVTabel::GetWaarde(int rij, int kolom) const {

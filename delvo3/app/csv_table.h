@@ -26,6 +26,8 @@ public:
     // The first column whose name is exactly this; -1 when none.
     int FindKolom(const std::string& naam) const;
     int GetAantalRijen() const { return static_cast<int>(m_Rijen.size()); }
+    // The line of the file on which the row starts (the first line is 1).
+    int GetRegel(int rij) const;
     // The field of a row; empty when the row has fewer fields.
     std::string GetWaarde(int rij, int kolom) const;
     const std::string& GetScheidingsteken() const { return m_sScheiding; }
@@ -35,6 +37,7 @@ private:
     std::string m_sScheiding;
     std::vector<std::string> m_Kolommen;
     std::vector<std::vector<std::string>> m_Rijen;
+    std::vector<int> m_Regels;
 };
 
 } // namespace delvo3

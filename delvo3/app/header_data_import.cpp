@@ -4,6 +4,7 @@
 #include "delvo3/description/date_value.h"
 #include "delvo3/description/description_method.h"
 #include "delvo3/description/header_data_value.h"
+#include "delvo3/description/value_checks.h"
 #include "delvo3/model/data_file.h"
 #include "delvo3/model/storable_values.h"
 
@@ -42,6 +43,11 @@ std::optional<std::string> Waarde(std::string waarde, int type) {
         waarde = waarde.substr(1, waarde.size() - 2);
     }
     return QuoteKopWaarde(waarde, type);
+}
+
+// The first message of a report, without its hint.
+std::string Melding(const std::string& rapport) {
+    return rapport.substr(0, rapport.find_first_of("\t\n"));
 }
 
 std::vector<std::string> Regels(const std::string& tekst) {
@@ -125,10 +131,17 @@ KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
             }
             const int type = methode.GetKenmerkType(code);
             const std::optional<std::string> gezet = Waarde(waarde, type);
-            if (!gezet) {
-                verslag.geweigerd.push_back(
-                    "'" + sleutel + "': " + code + "=\"" + waarde + "\" is geen " +
-                    (type == kDatum ? "datum (dd/mm/jjjj)" : "datum en tijd (dd/mm/jjjj-uu:mm)"));
+            // A date in a form the typed header data accept is still checked
+            // as the header window checks it: no 31 February, no 25:61.
+            const std::string fout =
+                !gezet ? std::string(type == kDatum ? " is geen datum (dd/mm/jjjj)"
+                                                    : " is geen datum en tijd (dd/mm/jjjj-uu:mm)")
+                       : Melding(OnmogelijkeDatums(
+                             methode, methode.SetKenmerkWaarde(std::string(), code, *gezet)));
+            if (!fout.empty()) {
+                verslag.geweigerd.push_back("Regel " + std::to_string(tabel.GetRegel(rij)) + ", '" +
+                                            sleutel + "': " + code + "=\"" + waarde + "\"" +
+                                            (gezet ? ": " : "") + fout);
                 geweigerd = true;
                 continue;
             }
@@ -166,7 +179,7 @@ std::string VerslagTekst(const KopImportVerslag& verslag) {
     std::string tekst =
         "Kopgegevens bijgewerkt van " + std::to_string(verslag.bijgewerkt) + " object(en).";
     if (!verslag.geweigerd.empty()) {
-        tekst += "\nNiet ge\xEFmporteerd, de regel heeft een onleesbare datum:";
+        tekst += "\nNiet ge\xEFmporteerd, de regel heeft een onleesbare of onmogelijke datum:";
         for (const std::string& regel : verslag.geweigerd) {
             tekst += "\n" + regel;
         }

@@ -113,4 +113,13 @@ bool IsGeschrevenDatum(const std::string& waarde, bool metTijd) {
            waarde[13] == ':' && cijfersOp(waarde, 14, 2);
 }
 
+int DagenInMaand(long long maand, long long jaar) {
+    static constexpr int kDagen[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (maand < 1 || maand > 12) {
+        return 0;
+    }
+    const bool schrikkeljaar = (jaar % 4 == 0 && jaar % 100 != 0) || jaar % 400 == 0;
+    return maand == 2 && schrikkeljaar ? 29 : kDagen[maand - 1];
+}
+
 } // namespace delvo3

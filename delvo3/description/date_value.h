@@ -21,4 +21,8 @@ std::optional<std::string> LeesGetypteDatum(const std::string& getypt, bool metT
 // True when the value has the written form, with digits where the numbers stand.
 bool IsGeschrevenDatum(const std::string& waarde, bool metTijd);
 
+// The days of the month (1 to 12) in the year of the Gregorian calendar; 0
+// for a number that is no month.
+int DagenInMaand(long long maand, long long jaar);
+
 } // namespace delvo3

@@ -2,6 +2,7 @@
 #include "delvo3/description/value_checks.h"
 
 #include "delvo3/description/attribute_set.h"
+#include "delvo3/description/date_value.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
 
@@ -157,29 +158,77 @@ std::size_t verschovenPositie(const std::string& oud, const std::string& nieuw,
     return verschoven >= oud.size() + gelijk ? verschoven - oud.size() : gelijk;
 }
 
+// Calls the function with the code, whether an "=" follows it and the value
+// of every token of the text: tokens end at blanks outside single quotes,
+// the first "=" outside quotes ends the code, and the value keeps no "="
+// nor blank that stands outside quotes.
+template <class Functie> void VoorElkeToken(const std::string& tekst, Functie functie) {
+    std::string code;
+    std::string waarde;
+    bool quote = false;
+    bool isGelijk = false;
+    bool leeg = true;
+    const auto sluitToken = [&] {
+        if (!leeg) {
+            functie(code, isGelijk, waarde);
+        }
+        code.clear();
+        waarde.clear();
+        isGelijk = false;
+        leeg = true;
+    };
+    for (char c : " " + tekst + " ") {
+        if (c == ' ' && !quote) {
+            sluitToken();
+            continue;
+        }
+        leeg = false;
+        if (c == '\'') {
+            quote = !quote;
+        }
+        if (!isGelijk && c == '=' && !quote) {
+            isGelijk = true;
+        } else if (!isGelijk) {
+            code.push_back(c);
+        } else if (quote || c != '=') {
+            waarde.push_back(c);
+        }
+    }
+    sluitToken();
+}
+
 } // namespace
 
 void CheckDatum(const std::string& waarde, std::string& melding, const std::string& hint) {
     long long dag = 0;
     long long maand = 0;
     long long jaar = 0;
+    bool fout = false;
+    const auto weiger = [&](std::string_view tekst) {
+        meld(melding, tekst, hint);
+        fout = true;
+    };
     if (nietGeheel(deel(waarde, 0, 2), dag)) {
-        meld(melding, "Datumwaarde dag niet correct", hint);
+        weiger("Datumwaarde dag niet correct");
     }
     if (dag < 1 || dag > 31) {
-        meld(melding, "Datumwaarde dag moet tussen 1 en 31 liggen", hint);
+        weiger("Datumwaarde dag moet tussen 1 en 31 liggen");
     }
     if (nietGeheel(deel(waarde, 3, 2), maand)) {
-        meld(melding, "Datumwaarde maand niet correct", hint);
+        weiger("Datumwaarde maand niet correct");
     }
     if (maand < 1 || maand > 12) {
-        meld(melding, "Datumwaarde maand moet tussen 1 en 12 liggen", hint);
+        weiger("Datumwaarde maand moet tussen 1 en 12 liggen");
     }
     if (nietGeheel(deel(waarde, 6, 4), jaar)) {
-        meld(melding, "Datumwaarde jaar niet correct", hint);
+        weiger("Datumwaarde jaar niet correct");
     }
     if (jaar < kMinimumJaar || jaar > kMaximumJaar) {
-        meld(melding, "Datumwaarde jaar moet tussen 1600 en 2099 liggen", hint);
+        weiger("Datumwaarde jaar moet tussen 1600 en 2099 liggen");
+    }
+    // Parts that each pass can still name a day the month does not have.
+    if (!fout && dag > DagenInMaand(maand, jaar)) {
+        weiger("Datumwaarde is niet correct");
     }
 }
 
@@ -293,46 +342,29 @@ std::string cKenmerkSet::CheckToekenning(const std::string& code) const {
 }
 
 std::string cKenmerkSet::CheckKenmerkTekst(const std::string& tekst) const {
-    const std::string werk = " " + tekst + " ";
     std::string rapport;
-    std::string code;
-    std::string waarde;
-    bool quote = false;
-    bool isGelijk = false;
-    bool leeg = true;
-    const auto sluitToken = [&] {
-        if (!leeg) {
-            if (!code.empty() && isGelijk) {
-                rapport += CheckKenmerkWaarde(code, waarde);
-            } else if (!code.empty()) {
-                rapport += CheckToekenning(code);
-            } else if (isGelijk) {
-                rapport += "Los '='-teken is niet toegestaan\t{ = }\n";
-            }
+    VoorElkeToken(tekst, [&](const std::string& code, bool isGelijk, const std::string& waarde) {
+        if (!code.empty() && isGelijk) {
+            rapport += CheckKenmerkWaarde(code, waarde);
+        } else if (!code.empty()) {
+            rapport += CheckToekenning(code);
+        } else if (isGelijk) {
+            rapport += "Los '='-teken is niet toegestaan\t{ = }\n";
         }
-        code.clear();
-        waarde.clear();
-        isGelijk = false;
-        leeg = true;
-    };
-    for (char c : werk) {
-        if (c == ' ' && !quote) {
-            sluitToken();
-            continue;
+    });
+    return rapport;
+}
+
+std::string OnmogelijkeDatums(const cKenmerkSet& set, const std::string& tekst) {
+    const std::string vlak =
+        ReplaceStr(ReplaceStr(tekst, kGroepOpen, "=" + std::string(kGroepWaarde)), "]", " ");
+    std::string rapport;
+    VoorElkeToken(vlak, [&](const std::string& code, bool isGelijk, const std::string& waarde) {
+        const int type = set.GetKenmerkType(code);
+        if (isGelijk && !waarde.empty() && (type == kDatum || type == kDatumTijd)) {
+            rapport += set.CheckKenmerkWaarde(code, waarde);
         }
-        leeg = false;
-        if (c == '\'') {
-            quote = !quote;
-        }
-        if (!isGelijk && c == '=' && !quote) {
-            isGelijk = true;
-        } else if (!isGelijk) {
-            code.push_back(c);
-        } else if (quote || c != '=') {
-            waarde.push_back(c);
-        }
-    }
-    sluitToken();
+    });
     return rapport;
 }
 

@@ -30,4 +30,11 @@ inline bool isCijfer(char c) {
 void CheckDatum(const std::string& waarde, std::string& melding, const std::string& hint);
 void CheckTijd(const std::string& waarde, std::string& melding, const std::string& hint);
 
+class cKenmerkSet;
+
+// The value check's lines (message, hint, line end) of every date, and date
+// and time, of the text that the check refuses, a day the month does not
+// have included; group members too. Empty values are left to the other checks.
+std::string OnmogelijkeDatums(const cKenmerkSet& set, const std::string& tekst);
+
 } // namespace delvo3

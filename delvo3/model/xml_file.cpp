@@ -110,6 +110,45 @@ std::string foutTekst(const xml::Error& fout, std::string_view handeling) {
            "\nError Description = " + fout.description();
 }
 
+// Why a file could not be read as XML, in the program's words.
+std::string NederlandseReden(const xml::ParseError& fout) {
+    switch (fout.fault) {
+    case xml::ParseFault::file:
+        switch (static_cast<std::uint32_t>(fout.code)) {
+        case xml::objectNotFound:
+        case xml::pathNotFound:
+        case xml::fileNotFound:
+            return "het bestand is niet gevonden";
+        case xml::accessDenied:
+            return "het bestand mag niet gelezen worden";
+        case xml::outOfMemory:
+            return "er is niet genoeg geheugen om het bestand te lezen";
+        default:
+            return "het bestand kan niet gelezen worden";
+        }
+    case xml::ParseFault::notXml:
+        return "het bestand bevat geen XML: er staat geen element aan het begin";
+    case xml::ParseFault::encoding:
+        return "er staat een teken dat niet past bij de codering van het bestand";
+    case xml::ParseFault::truncated:
+        return "het bestand houdt op voordat alle elementen gesloten zijn";
+    case xml::ParseFault::tagMismatch:
+        return "een eindtag sluit niet het element dat open staat";
+    case xml::ParseFault::extraContent:
+        return "na het laatste element staat nog meer";
+    case xml::ParseFault::attribute:
+        return "een attribuut is niet goed geschreven";
+    case xml::ParseFault::reference:
+        return "een verwijzing met '&' is onbekend of niet afgesloten met ';'";
+    case xml::ParseFault::invalid:
+        return "het document voldoet niet aan zijn DTD";
+    case xml::ParseFault::none:
+    case xml::ParseFault::syntax:
+        break;
+    }
+    return "de opbouw van het XML is niet in orde";
+}
+
 // The text from the position on, at most count characters; empty past the end.
 std::string deel(const std::string& tekst, std::size_t positie, std::size_t aantal) {
     return positie < tekst.size() ? tekst.substr(positie, aantal) : std::string();
@@ -119,7 +158,7 @@ std::string deel(const std::string& tekst, std::size_t positie, std::size_t aant
 // its default; empty when no part is there. A date-time also has its time.
 // When asked, tells whether a part of the value stood in for a missing node.
 std::string leesDatum(const xml::Node& node, const DatumPaden& paden, bool metTijd,
-                      bool* onvolledig = nullptr) {
+                      bool* onvolledig = nullptr, std::string* zoalsGelezen = nullptr) {
     std::array<xml::Node, kDatumDelen.size()> delen;
     bool gevonden = false;
     bool alle = true;
@@ -141,6 +180,18 @@ std::string leesDatum(const xml::Node& node, const DatumPaden& paden, bool metTi
     std::string datum = tekst(0) + "/" + tekst(1) + "/" + tekst(2);
     if (metTijd) {
         datum += "-" + tekst(3) + ":" + tekst(4);
+    }
+    if (zoalsGelezen != nullptr) {
+        // A missing part as the written form's placeholder for it.
+        static constexpr std::array<std::string_view, kDatumDelen.size()> kPlaatshouders = {
+            "dd", "mm", "jjjj", "uu", "mm"};
+        const auto gelezen = [&](std::size_t i) {
+            return delen[i] ? tekst(i) : std::string(kPlaatshouders[i]);
+        };
+        *zoalsGelezen = gelezen(0) + "/" + gelezen(1) + "/" + gelezen(2);
+        if (metTijd) {
+            *zoalsGelezen += "-" + gelezen(3) + ":" + gelezen(4);
+        }
     }
     return datum;
 }
@@ -271,8 +322,11 @@ bool cXMLBestand::LaadDocument(const xml::LoadProgress& voortgang) {
 }
 
 void cXMLBestand::MeldNietIngelezen(const xml::ParseError& fout) {
-    m_Meldingen.show("Kon xml-file " + m_sBestandsNaam + " niet inlezen.\n\n(" + fout.reason +
-                         ")\n\nControleer of de xml-file geldig is.",
+    const std::string regel = fout.fault != xml::ParseFault::file && fout.line > 0
+                                  ? "regel " + std::to_string(fout.line) + ": "
+                                  : std::string();
+    m_Meldingen.show("Kon xml-file " + m_sBestandsNaam + " niet inlezen.\n\n(" + regel +
+                         NederlandseReden(fout) + ")\n\nControleer of de xml-file geldig is.",
                      std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
     m_nStatus = 1;
     m_bOk = false;
@@ -515,8 +569,9 @@ void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const xml::ChildNames
         return;
     }
     bool onvolledig = false;
+    std::string zoalsGelezen;
     const std::string datum =
-        leesDatum(node, kenmerk.datumDelen, kenmerk.type == kDatumTijd, &onvolledig);
+        leesDatum(node, kenmerk.datumDelen, kenmerk.type == kDatumTijd, &onvolledig, &zoalsGelezen);
     if (datum.empty()) {
         return;
     }
@@ -526,7 +581,8 @@ void cXMLBestand::ReadKenmerkWaarde(const xml::Node& node, const xml::ChildNames
     deel += '=';
     deel += datum;
     if (onvolledig) {
-        m_OnvolledigeDatums.push_back({m_sLeesBoring, deel.substr(begin)});
+        m_OnvolledigeDatums.push_back(
+            {m_sLeesBoring, deel.substr(begin), " " + kenmerk.code + "=" + zoalsGelezen});
     }
 }
 
@@ -539,6 +595,17 @@ std::vector<std::string> cXMLBestand::GetOnvolledigeDatums() const {
         }
     }
     return datums;
+}
+
+std::vector<std::pair<std::string, std::string>>
+cXMLBestand::GetOnvolledigeWeergave(const std::string& boring) const {
+    std::vector<std::pair<std::string, std::string>> paren;
+    for (const OnvolledigeDatum& datum : m_OnvolledigeDatums) {
+        if (datum.boring == boring) {
+            paren.emplace_back(datum.waarde, datum.zoalsGelezen);
+        }
+    }
+    return paren;
 }
 
 // ---- writing ----

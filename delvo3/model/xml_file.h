@@ -110,6 +110,11 @@ public:
     // them in ("'B1': DAT=01/01/2004"), as long as their borehole still holds
     // them so.
     std::vector<std::string> GetOnvolledigeDatums() const;
+    // The same dates of one borehole as pairs: " CODE=value" as the records
+    // hold it and as the file holds it, each missing part written as its
+    // placeholder (dd/mm/2004, dd/mm/jjjj-07:30), of the same length.
+    std::vector<std::pair<std::string, std::string>>
+    GetOnvolledigeWeergave(const std::string& boring) const;
 
 private:
     // False (status 1, user told) when the file could not be parsed.
@@ -196,6 +201,7 @@ private:
     struct OnvolledigeDatum {
         std::string boring;
         std::string waarde;
+        std::string zoalsGelezen;
     };
     std::vector<OnvolledigeDatum> m_OnvolledigeDatums;
     std::string m_sLeesBoring;

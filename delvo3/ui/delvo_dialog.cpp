@@ -117,7 +117,7 @@ CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* pare
           m_bBezig = bezig;
           m_Diensten.planner().setHeld(bezig);
       }) {
-    setWindowTitle("Delvo 2007");
+    setWindowTitle(toQString(ProgramWindowTitle));
     setWindowIcon(QIcon(MaakPlaatje(IDB_ICOON)));
     BuildControls();
     m_dlgVoortgang.Start(10, true);
@@ -157,7 +157,7 @@ void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
             &CDelvoDlg::OnFileOpen);
     connect(AddCommand(bestand, ID_FILE_CLOSE, "&Sluiten"), &QAction::triggered, this,
             &CDelvoDlg::OnFileClose);
-    connect(AddCommand(bestand, ID_FILE_CLOSE_ALL, "Alles s&luiten"), &QAction::triggered, this,
+    connect(AddCommand(bestand, ID_FILE_CLOSE_ALL, "Alles sl&uiten"), &QAction::triggered, this,
             &CDelvoDlg::OnFileCloseAll);
     bestand.addSeparator();
     connect(AddCommand(bestand, ID_IMPORT_HEADER_DATA, "&Kopgegevens importeren"),
@@ -215,7 +215,7 @@ void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
             this, &CDelvoDlg::OnChangeColumnKey);
     connect(AddCommand(kolom, ID_COLUMN_EDIT, "Kolomgegevens &bewerken..."), &QAction::triggered,
             this, &CDelvoDlg::OnEditColumnData);
-    connect(AddCommand(kolom, ID_COLUMN_TEST_HEADER, "Kolomgegevens &testen"), &QAction::triggered,
+    connect(AddCommand(kolom, ID_COLUMN_TEST_HEADER, "Kolomgegevens t&esten"), &QAction::triggered,
             this, &CDelvoDlg::OnTestColumnData);
     connect(AddCommand(kolom, ID_COLUMN_TEST, "&Gehele kolom testen\tCtrl+K"), &QAction::triggered,
             this, &CDelvoDlg::OnTestWholeColumn);
@@ -228,7 +228,7 @@ void CDelvoDlg::BuildMenu(QMenuBar& menuBalk) {
             this, &CDelvoDlg::OnChangeLayerKey);
     connect(AddCommand(laag, ID_LAYER_EDIT, "Laaggegevens &bewerken..."), &QAction::triggered, this,
             &CDelvoDlg::OnEditLayerData);
-    connect(AddCommand(laag, ID_LAYER_TEST_HEADER, "Laaggegevens &testen"), &QAction::triggered,
+    connect(AddCommand(laag, ID_LAYER_TEST_HEADER, "Laaggegevens t&esten"), &QAction::triggered,
             this, &CDelvoDlg::OnTestLayerData);
     QMenu& help = *menuBalk.addMenu("&Help");
     connect(AddCommand(help, ID_START_MODULE, "&Start module..."), &QAction::triggered, this,
@@ -432,8 +432,8 @@ void CDelvoDlg::Startup() {
     }
     m_Diensten.meldingen().show(
         std::string(ProgramTitle) +
-            " is de laatste keer niet correct afgesloten. Er zijn mogelijk reserver kopieen "
-            "bewaard.\n\nDelvo zal deze reservekopieen openen. U kunt deze bestanden opslaan "
+            " is de laatste keer niet correct afgesloten. Er zijn mogelijk reservekopie\xEBn "
+            "bewaard.\n\nDelvo zal deze reservekopie\xEBn openen. U kunt deze bestanden opslaan "
             "onder de\noorspronkelijke naam door 'Opslaan Als...' te kiezen in het menu "
             "'Bestand'.",
         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
@@ -565,7 +565,7 @@ void CDelvoDlg::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (event->modifiers() == Qt::ControlModifier && RunShortcut(event->key(), false)) {
+    if (event->modifiers() == Qt::ControlModifier && RunShortcut(event->key())) {
         return;
     }
     QDialog::keyPressEvent(event);
@@ -584,14 +584,14 @@ bool CDelvoDlg::eventFilter(QObject* object, QEvent* event) {
         }
     } else if (event->type() == QEvent::KeyPress && object != m_pKolommen) {
         const auto* toets = static_cast<QKeyEvent*>(event);
-        if (toets->modifiers() == Qt::ControlModifier && RunShortcut(toets->key(), true)) {
+        if (toets->modifiers() == Qt::ControlModifier && RunShortcut(toets->key())) {
             return true;
         }
     }
     return QDialog::eventFilter(object, event);
 }
 
-bool CDelvoDlg::RunShortcut(int key, bool inLijst) {
+bool CDelvoDlg::RunShortcut(int key) {
     static const std::map<int, int> kSneltoetsen{
         {Qt::Key_B, ID_OBJECT_TEST}, {Qt::Key_I, ID_SETTINGS},  {Qt::Key_N, ID_FILE_NEW},
         {Qt::Key_O, ID_FILE_OPEN},   {Qt::Key_S, ID_FILE_SAVE}, {Qt::Key_T, ID_TEST_FILE}};
@@ -599,8 +599,8 @@ bool CDelvoDlg::RunShortcut(int key, bool inLijst) {
     if (gevonden == kSneltoetsen.end()) {
         return false;
     }
-    // In the object and layer lists Ctrl+T tests the header data instead of the file.
-    RunCommand(inLijst && key == Qt::Key_T ? ID_OBJECT_TEST_HEADER : gevonden->second);
+    // Ctrl+T is "&Testen" wherever the focus is, as the menu shows it.
+    RunCommand(gevonden->second);
     return true;
 }
 
@@ -871,12 +871,23 @@ void CDelvoDlg::UpdateMenuForSelection() {
                    false);
 }
 
+WaardeVormen CDelvoDlg::OnvolledigeVormen() const {
+    const auto* xml = dynamic_cast<const cXMLBestand*>(GetCurrentFile());
+    const cBoring* object = GetCurrentObject();
+    return xml != nullptr && object != nullptr ? xml->GetOnvolledigeWeergave(object->GetSleutel())
+                                               : WaardeVormen();
+}
+
+std::string CDelvoDlg::Getoond(const std::string& kopGegevens) const {
+    return VervangWaarden(kopGegevens, OnvolledigeVormen(), false);
+}
+
 void CDelvoDlg::OnSelchangeObjectList() {
     const QSignalBlocker blokkeer(m_pKolommen);
+    m_pObjectKop->clear();
     if (GetCurrentFile() != nullptr) {
-        m_pObjectKop->clear();
         if (cBoring* object = GetCurrentObject()) {
-            m_pObjectKop->setText(toQString(object->GetKopGegevens()));
+            m_pObjectKop->setText(toQString(Getoond(object->GetKopGegevens())));
         }
         FillColumnList();
     }
@@ -890,15 +901,19 @@ void CDelvoDlg::OnSelchangeObjectList() {
 void CDelvoDlg::RefreshLists(int selectie) {
     const QSignalBlocker blokkeer(m_pLagen);
     m_pLagen->clear();
+    // A file, object or group without these shows none, not the last one's.
+    m_sKolomgroepKop.clear();
+    m_pGroepKop->clear();
+    m_pKolomKop->clear();
     cKolom* kolom = nullptr;
     if (GetCurrentFile() != nullptr && GetCurrentObject() != nullptr) {
         if (cKolomGroep* groep = GetCurrentColumnGroup()) {
             m_sKolomgroepKop = groep->GetKopGegevens();
-            m_pGroepKop->setText(toQString(m_sKolomgroepKop));
+            m_pGroepKop->setText(toQString(Getoond(m_sKolomgroepKop)));
         }
         kolom = GetCurrentColumn();
         if (kolom != nullptr) {
-            m_pKolomKop->setText(toQString(kolom->GetKopGegevens()));
+            m_pKolomKop->setText(toQString(Getoond(kolom->GetKopGegevens())));
             for (int l = 1; l <= kolom->GetAantalLagen(); ++l) {
                 const cLaag* laag = kolom->GetLaag(l);
                 m_pLagen->addItem(toQString(LaagRegel(laag->GetSleutel(), laag->GetKopGegevens(),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delvo3/ui/file_progress.h"
+#include "delvo3/ui/list_texts.h"
 #include "delvo3/ui/progress_dialog.h"
 #include "delvo3/ui/window_services.h"
 
@@ -262,15 +263,19 @@ private:
     // the copy of it found on disk.
     void HerstelBestand(const std::string& kopie, const std::string& pad);
     void StartAutosave();
-    // Ctrl + the key: the command of the shortcut table, in the dialog's or
-    // in the lists' version. False when the key is none of the table's.
-    bool RunShortcut(int key, bool inLijst);
+    // Ctrl + the key: the command of the shortcut table, wherever the focus
+    // is. False when the key is none of the table's.
+    bool RunShortcut(int key);
     // The object-level buttons and menu items; the delete command keeps 1121.
     void SetObjectLevelState(bool naVerwijderen);
     void SetLayerLevelState();
     // Runs a header-data edit of the record of the level (1 to 4) and returns
     // its outcome; the autosave waits meanwhile.
     int RunEditDialog(class cEditKopGegevensDlg& dialoog, int niveau, const std::string& onderwerp);
+    // The dates the current object's file holds in part, as the records and
+    // as the file hold them; the header boxes and the edit show the latter.
+    WaardeVormen OnvolledigeVormen() const;
+    std::string Getoond(const std::string& kopGegevens) const;
     // A test command's report: the error text, the overview or the all-right text.
     void ShowTestReport(std::string rapport, int status, const std::string& foutTitel,
                         const std::string& overzichtTitel, const std::string& goedTekst,

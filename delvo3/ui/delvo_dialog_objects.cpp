@@ -116,6 +116,7 @@ int CDelvoDlg::RunEditDialog(cEditKopGegevensDlg& dialoog, int niveau,
     dialoog.m_pInstellingen = m_pInstellingen.get();
     dialoog.m_sOnderwerp = onderwerp;
     dialoog.m_nNiveau = niveau;
+    dialoog.m_Vormen = OnvolledigeVormen();
     // The checks put the text being edited into the record: no work copy of
     // it is written until the dialog has closed.
     m_bBewerkingOpen = true;

@@ -3,6 +3,7 @@
 #include "delvo3/app/settings.h"
 #include "delvo3/description/attribute_set.h"
 #include "delvo3/description/description_method.h"
+#include "delvo3/description/value_checks.h"
 #include "delvo3/model/column.h"
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
@@ -25,6 +26,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace delvo3 {
 
@@ -49,6 +53,42 @@ std::string ZonderRegeleinden(std::string tekst) {
         tekst.replace(plek, lengte, "  ");
     }
     return tekst;
+}
+
+// Where a token of the text stands: the first place, as a whole token
+// between blanks (or the text's ends), where the text holds the token as it
+// begins; npos when nowhere.
+std::size_t ZoekToken(const std::string& tekst, const std::string& begin, bool heel) {
+    const std::string omringd = " " + tekst + " ";
+    for (auto plek = omringd.find(" " + begin); plek != std::string::npos;
+         plek = omringd.find(" " + begin, plek + 1)) {
+        if (!heel || omringd[plek + begin.size() + 1] == ' ') {
+            return plek;
+        }
+    }
+    return std::string::npos;
+}
+
+// The part of its own text that the check selected, found again in the text
+// the dialog shows afterwards, in which the record may have put the tokens in
+// another order: the same token, by what stands before the selection in it.
+std::optional<std::pair<int, int>> VerplaatsteSelectie(const std::string& oud, int begin, int einde,
+                                                       const std::string& nieuw) {
+    const auto b = static_cast<std::size_t>(std::clamp(begin, 0, static_cast<int>(oud.size())));
+    const auto e = static_cast<std::size_t>(std::clamp(einde, begin, static_cast<int>(oud.size())));
+    const auto blank = b == 0 ? std::string::npos : oud.rfind(' ', b - 1);
+    const std::size_t tokenBegin = blank == std::string::npos ? 0 : blank + 1;
+    std::string kern = oud.substr(b, e - b);
+    const std::size_t blanks = kern.size() - std::min(kern.size(), kern.find_last_not_of(' ') + 1);
+    kern.resize(kern.size() - blanks);
+    const std::string voor = oud.substr(tokenBegin, b - tokenBegin);
+    const auto plek = ZoekToken(nieuw, voor + kern, blanks > 0);
+    if (kern.empty() || plek == std::string::npos) {
+        return std::nullopt;
+    }
+    const int nieuwBegin = static_cast<int>(plek + voor.size());
+    return std::pair{nieuwBegin, std::min(nieuwBegin + static_cast<int>(kern.size() + blanks),
+                                          static_cast<int>(nieuw.size()))};
 }
 
 } // namespace
@@ -100,7 +140,10 @@ cEditKopGegevensDlg::cEditKopGegevensDlg(cBeschrijvingsMethode* methode,
 
     m_pTekst->installEventFilter(this);
     m_pWaarden->installEventFilter(this);
-    connect(controleer, &QPushButton::clicked, this, &cEditKopGegevensDlg::Controleer);
+    connect(controleer, &QPushButton::clicked, this, [this] {
+        Controleer();
+        WeigerOnmogelijkeDatums();
+    });
     connect(ok, &QPushButton::clicked, this, [this] { Sluit(1); });
     connect(nieuwe, &QPushButton::clicked, this, [this] { Sluit(kResultaatNieuweLaag); });
     connect(vorige, &QPushButton::clicked, this, [this] { Sluit(kResultaatVorigeLaag); });
@@ -126,12 +169,12 @@ QWidget* cEditKopGegevensDlg::Control(int id) const {
 }
 
 std::string cEditKopGegevensDlg::GetTekst() const {
-    return GetypteTekst(m_pTekst->toPlainText());
+    return VervangWaarden(GetypteTekst(m_pTekst->toPlainText()), m_Vormen, true);
 }
 
 void cEditKopGegevensDlg::SetTekst(const std::string& tekst) {
     m_bProgrammaWijziging = true;
-    m_pTekst->setPlainText(toQString(tekst));
+    m_pTekst->setPlainText(toQString(VervangWaarden(tekst, m_Vormen, false)));
     m_bProgrammaWijziging = false;
 }
 
@@ -327,12 +370,15 @@ void cEditKopGegevensDlg::Controleer() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     std::string rapport;
     int status = 0;
+    std::string gecontroleerd;
     for (int ronde = 0; ronde < kMaxControleRondes; ++ronde) {
         m_bControleOk = true;
         m_Controle.m_bMeldingenGewist = false;
         m_Controle.m_bVolledigeControle = true;
+        m_Controle.m_nSelectieBegin = -1;
         m_Controle.m_sTekst = GetTekst();
         m_Controle.ControleerTekst(0);
+        gecontroleerd = m_Controle.m_sTekst;
         std::string tekst = m_Controle.m_sTekst;
         if (!tekst.empty()) {
             tekst = AttribuutSet()->FormatKenmerkTekst(tekst);
@@ -386,15 +432,17 @@ void cEditKopGegevensDlg::Controleer() {
     ToonMeldingen(meldingen);
     m_pTekst->setFocus();
     m_pTekst->moveCursor(QTextCursor::End);
-    if (m_Controle.m_nSelectieBegin >= 0) {
+    const auto selectie = m_Controle.m_nSelectieBegin < 0
+                              ? std::nullopt
+                              : VerplaatsteSelectie(gecontroleerd, m_Controle.m_nSelectieBegin,
+                                                    m_Controle.m_nSelectieEinde, GetTekst());
+    if (selectie) {
         QTextCursor cursor = m_pTekst->textCursor();
-        cursor.setPosition(m_Controle.m_nSelectieBegin);
-        cursor.setPosition(
-            std::min(m_Controle.m_nSelectieEinde, static_cast<int>(m_pTekst->toPlainText().size())),
-            QTextCursor::KeepAnchor);
+        cursor.setPosition(selectie->first);
+        cursor.setPosition(selectie->second, QTextCursor::KeepAnchor);
         m_pTekst->setTextCursor(cursor);
-        m_Controle.m_nSelectieBegin = -1;
     }
+    m_Controle.m_nSelectieBegin = -1;
     m_pTekst->ensureCursorVisible();
     QApplication::restoreOverrideCursor();
 }
@@ -436,6 +484,9 @@ bool cEditKopGegevensDlg::Sluit(int resultaat) {
                          std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
         return false;
     }
+    if (WeigerOnmogelijkeDatums()) {
+        return false;
+    }
     m_nResultaat = resultaat;
     if (m_bSubLaagModus) {
         m_sSubLaag = tekst;
@@ -443,6 +494,32 @@ bool cEditKopGegevensDlg::Sluit(int resultaat) {
         m_sKopGegevens = tekst;
     }
     QDialog::accept();
+    return true;
+}
+
+bool cEditKopGegevensDlg::WeigerOnmogelijkeDatums() {
+    const std::string tekst = ZonderRegeleinden(GetTekst());
+    std::string rapport =
+        OnmogelijkeDatums(*AttribuutSet(), m_bKenmerkgroepModus ? " " + m_pKenmerkGroep->GetCode() +
+                                                                      "=[ " + tekst + " ] "
+                                                                : " " + tekst + " ");
+    if (rapport.empty()) {
+        return false;
+    }
+    // Each line as the value typed and what the check says of it.
+    std::string regels;
+    while (!rapport.empty()) {
+        const std::string regel = sGetNextPart(rapport, "\n");
+        const auto open = regel.find("\t{ ");
+        const auto sluit = regel.rfind(" }");
+        regels +=
+            open == std::string::npos || sluit == std::string::npos || sluit < open
+                ? regel + ".\n"
+                : regel.substr(open + 3, sluit - open - 3) + ": " + regel.substr(0, open) + ".\n";
+    }
+    m_Meldingen.show("Deze datum of tijd bestaat niet:\n" + regels +
+                         "Pas de waarde aan; er is niets bewaard.",
+                     std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
     return true;
 }
 
@@ -563,6 +640,7 @@ void cEditKopGegevensDlg::OpenGroep(const std::string& code, const std::string& 
     dialoog.m_sKopGegevens = leden;
     dialoog.m_bKenmerkgroepModus = true;
     dialoog.m_pKenmerkGroep = groep;
+    dialoog.m_Vormen = m_Vormen;
     dialoog.m_pInstellingen = m_pInstellingen;
     dialoog.m_bAutoSelect = m_bAutoSelect;
     dialoog.m_bAutoKenmerk = m_bAutoKenmerk;
@@ -594,24 +672,33 @@ void cEditKopGegevensDlg::OnDubbelklikMelding(int rij) {
     if (open == std::string::npos || sluit == std::string::npos || sluit < open) {
         return;
     }
-    const std::string hint = melding.substr(open + 1, sluit - open - 1);
+    // The token the hint names, without the blanks around it; a value the
+    // check wrote over (a date typed without slashes) by its code.
+    const std::string hint = TrimStr(melding.substr(open + 1, sluit - open - 1));
     std::string tekst = GetTekst();
-    const auto plek = tekst.find(hint);
-    if (plek == std::string::npos) {
+    std::size_t plek = ZoekToken(tekst, hint, true);
+    std::size_t lengte = hint.size();
+    const auto gelijk = hint.find('=');
+    if (plek == std::string::npos && gelijk != std::string::npos &&
+        hint.find("=[") == std::string::npos) {
+        plek = ZoekToken(tekst, hint.substr(0, gelijk + 1), false);
+        lengte =
+            plek == std::string::npos ? 0 : std::min(tekst.find(' ', plek), tekst.size()) - plek;
+    }
+    if (hint.empty() || plek == std::string::npos) {
         return;
     }
     m_pTekst->setFocus();
     QTextCursor cursor = m_pTekst->textCursor();
-    cursor.setPosition(static_cast<int>(plek) + 1);
-    cursor.setPosition(static_cast<int>(plek + hint.size()), QTextCursor::KeepAnchor);
+    cursor.setPosition(static_cast<int>(plek));
+    cursor.setPosition(static_cast<int>(plek + lengte), QTextCursor::KeepAnchor);
     m_pTekst->setTextCursor(cursor);
     const auto groep = hint.find("=[");
     if (groep == std::string::npos ||
         !IsBewaarbaarGetypt(m_pTekst->toPlainText(), m_Meldingen, m_sOrigineel)) {
         return;
     }
-    SetTekst(tekst.substr(0, plek) + " " +
-             (plek + hint.size() + 1 < tekst.size() ? tekst.substr(plek + hint.size() + 1) : ""));
+    SetTekst(tekst.substr(0, plek) + tekst.substr(plek + lengte));
     const std::string code = TrimStr(hint.substr(0, groep));
     std::string leden = hint.substr(groep + 2);
     if (!leden.empty()) {
@@ -627,6 +714,7 @@ void cEditKopGegevensDlg::OnSubLaag() {
     dialoog.m_sOnderwerp = m_sOnderwerp + " - SUBLAAG";
     dialoog.m_sKopGegevens = m_sSubLaag;
     dialoog.m_bSubLaagModus = true;
+    dialoog.m_Vormen = m_Vormen;
     dialoog.m_pInstellingen = m_pInstellingen;
     dialoog.m_bAutoSelect = m_bAutoSelect;
     dialoog.m_bAutoKenmerk = m_bAutoKenmerk;
@@ -671,6 +759,7 @@ bool cEditKopGegevensDlg::eventFilter(QObject* object, QEvent* event) {
         if (object == m_pTekst &&
             (toets->key() == Qt::Key_Return || toets->key() == Qt::Key_Enter)) {
             Controleer();
+            WeigerOnmogelijkeDatums();
             return true;
         }
         if (object == m_pWaarden && toets->key() == Qt::Key_Space) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "delvo3/app/attribute_text_checker.h"
+#include "delvo3/ui/list_texts.h"
 
 #include "platform/message_sink.h"
 
@@ -63,8 +64,11 @@ public:
     // internal-error box) when the level has no attribute set.
     bool Init();
 
-    // "&Controleer".
+    // The check of "&Controleer", also run at the opening and before OK.
     void Controleer();
+    // A date or time of the text that the calendar does not have (31
+    // February, 25:61) is refused in a box that names it; true then.
+    bool WeigerOnmogelijkeDatums();
     // OK and the layer buttons: the check, then the outcome when it passed.
     bool Sluit(int resultaat);
     // "&Annuleer": false when the user keeps the dialog open.
@@ -103,6 +107,9 @@ public:
     bool m_bStandaardModus = false;
     bool m_bKenmerkgroepModus = false;
     const cKenmerk* m_pKenmerkGroep = nullptr;
+    // Dates the file holds in part: the edit shows them as the file holds
+    // them and hands them back as the record holds them.
+    WaardeVormen m_Vormen;
     int m_nResultaat = 0;
 
 protected:

@@ -11,4 +11,23 @@ std::string LaagRegel(const std::string& sleutel, const std::string& kopGegevens
            (subLaag ? " - * " : " - ") + kopGegevens;
 }
 
+std::string VervangWaarden(const std::string& tekst, const WaardeVormen& vormen, bool terug) {
+    std::string omringd = " " + tekst + " ";
+    for (const auto& [eerste, tweede] : vormen) {
+        const std::string& van = terug ? tweede : eerste;
+        const std::string& naar = terug ? eerste : tweede;
+        auto plek = van.empty() ? std::string::npos : omringd.find(van);
+        while (plek != std::string::npos) {
+            const std::size_t na = plek + van.size();
+            if (na < omringd.size() && (omringd[na] == ' ' || omringd[na] == ']')) {
+                omringd.replace(plek, van.size(), naar);
+                plek = omringd.find(van, plek + naar.size());
+            } else {
+                plek = omringd.find(van, plek + 1);
+            }
+        }
+    }
+    return omringd.substr(1, omringd.size() - 2);
+}
+
 } // namespace delvo3

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace delvo3 {
 
@@ -11,5 +13,11 @@ std::string ZonderQuotes(const std::string& sleutel, bool gequote);
 // " - " (" - * " with sub-layer data) and the header data.
 std::string LaagRegel(const std::string& sleutel, const std::string& kopGegevens,
                       bool subLaag = false);
+
+// Values of a header-data text, each " CODE=value" of a pair's first form
+// that stands as a whole token; from the second form to the first when
+// going back.
+using WaardeVormen = std::vector<std::pair<std::string, std::string>>;
+std::string VervangWaarden(const std::string& tekst, const WaardeVormen& vormen, bool terug);
 
 } // namespace delvo3

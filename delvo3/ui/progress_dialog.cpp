@@ -1,6 +1,9 @@
 #include "delvo3/ui/progress_dialog.h"
 
+#include "delvo3/model/program_title.h"
 #include "delvo3/ui/program_panel.h"
+
+#include "platform/ui/qt_text.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -41,6 +44,8 @@ cVoortgangDlg::cVoortgangDlg()
     m_pBalk->setTextVisible(false);
     layout->addWidget(m_pBalk);
     setCursor(Qt::WaitCursor);
+    // Frameless, but a window list or task bar still names it.
+    setWindowTitle(platform::ui::toQString(ProgramWindowTitle));
 }
 
 void cVoortgangDlg::Start(int stappen, bool tonen) {

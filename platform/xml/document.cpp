@@ -115,12 +115,51 @@ struct FirstError {
     }
 };
 
+ParseFault faultOf(int code) {
+    switch (code) {
+    case XML_ERR_DOCUMENT_START:
+    case XML_ERR_DOCUMENT_EMPTY:
+        return ParseFault::notXml;
+    case XML_ERR_INVALID_HEX_CHARREF:
+    case XML_ERR_INVALID_DEC_CHARREF:
+    case XML_ERR_INVALID_CHARREF:
+    case XML_ERR_INVALID_CHAR:
+    case XML_ERR_UNKNOWN_ENCODING:
+    case XML_ERR_UNSUPPORTED_ENCODING:
+    case XML_ERR_ENCODING_NAME:
+    case XML_ERR_INVALID_ENCODING:
+        return ParseFault::encoding;
+    case XML_ERR_LTSLASH_REQUIRED:
+    case XML_ERR_TAG_NOT_FINISHED:
+        return ParseFault::truncated;
+    case XML_ERR_TAG_NAME_MISMATCH:
+        return ParseFault::tagMismatch;
+    case XML_ERR_DOCUMENT_END:
+    case XML_ERR_EXTRA_CONTENT:
+        return ParseFault::extraContent;
+    case XML_ERR_LT_IN_ATTRIBUTE:
+    case XML_ERR_ATTRIBUTE_NOT_STARTED:
+    case XML_ERR_ATTRIBUTE_NOT_FINISHED:
+    case XML_ERR_ATTRIBUTE_WITHOUT_VALUE:
+    case XML_ERR_ATTRIBUTE_REDEFINED:
+    case XML_ERR_EQUAL_REQUIRED:
+        return ParseFault::attribute;
+    case XML_ERR_ENTITYREF_SEMICOL_MISSING:
+    case XML_ERR_UNDECLARED_ENTITY:
+    case XML_WAR_UNDECLARED_ENTITY:
+        return ParseFault::reference;
+    default:
+        return ParseFault::syntax;
+    }
+}
+
 // Without a source line; the caller knows where the text is.
 ParseError parseErrorOf(const FirstError& first, const xmlError* fallback) {
     ParseError error;
     const xmlError* last = first.taken ? &first.error : fallback;
     const int code = last != nullptr ? last->code : XML_ERR_INTERNAL_ERROR;
     error.code = static_cast<std::int32_t>(parseErrorBase + (code & parseErrorCodeMask));
+    error.fault = faultOf(code);
     error.reason = last != nullptr ? tree::toSystem(BAD_CAST withoutLineEnd(last->message).c_str())
                                    : "The document could not be parsed.";
     error.line = last != nullptr ? last->line : 0;
@@ -131,6 +170,7 @@ ParseError parseErrorOf(const FirstError& first, const xmlError* fallback) {
 ParseError fileError(std::uint32_t code, const std::string& reason) {
     ParseError error;
     error.code = static_cast<std::int32_t>(code);
+    error.fault = ParseFault::file;
     error.reason = reason;
     return error;
 }
@@ -429,6 +469,7 @@ bool Document::validate() {
     }
     ParseError error;
     error.code = static_cast<std::int32_t>(notValid);
+    error.fault = ParseFault::invalid;
     error.reason =
         doc->intSubset == nullptr
             ? "The document has no DTD to be validated against."

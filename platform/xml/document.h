@@ -12,9 +12,25 @@
 
 namespace platform::xml {
 
+// What kind of fault stopped a load, for a program that words it itself.
+enum class ParseFault {
+    none,
+    file,         // the file could not be read (the code tells why)
+    notXml,       // no element where the document should begin
+    encoding,     // bytes that are no character of the file's encoding
+    truncated,    // the text ends inside an element
+    tagMismatch,  // an end tag that does not close the open element
+    extraContent, // more after the document's element
+    attribute,    // an attribute written wrongly
+    reference,    // an unknown or unfinished "&...;" reference
+    syntax,       // any other fault of the XML's form
+    invalid,      // well formed, but not what its DTD allows
+};
+
 // Why the last load failed; code 0 when it did not.
 struct ParseError {
     std::int32_t code = 0;
+    ParseFault fault = ParseFault::none;
     std::string reason;
     int line = 0;
     int position = 0;

@@ -109,7 +109,14 @@ TEST(DateAndTime, LastFailingTestWins) {
         {true, "01-0b-2000", "Datumwaarde maand moet tussen 1 en 12 liggen"},
         {true, "01-02-20x0", "Datumwaarde jaar moet tussen 1600 en 2099 liggen"},
         {true, "01-02-2000 en meer", ""},
-        {true, "31-02-2000", ""},
+        // A day the month does not have, leap years counted.
+        {true, "31-02-2000", "Datumwaarde is niet correct"},
+        {true, "30-02-2026", "Datumwaarde is niet correct"},
+        {true, "31-04-2026", "Datumwaarde is niet correct"},
+        {true, "29-02-2024", ""},
+        {true, "29-02-2000", ""},
+        {true, "29-02-1900", "Datumwaarde is niet correct"},
+        {true, "31-12-2026", ""},
         {false, "-1:30", ""},
         {false, "24:00", "Tijdwaarde uur moet kleiner zijn dan 24"},
         {false, "9:30", "Tijdwaarde niet in orde (uu:mm)"},
@@ -124,6 +131,21 @@ TEST(DateAndTime, LastFailingTestWins) {
         EXPECT_EQ(melding, *geval.melding == 0 ? "" : std::string(geval.melding) + "\t{ h }\n")
             << geval.waarde;
     }
+}
+
+// The check that the full check runs on each value names the dates and
+// times that no calendar has, and only those.
+TEST_F(ValueChecks, ImpossibleDatesAreNamedWithTheirValueCheck) {
+    EXPECT_EQ(OnmogelijkeDatums(*methode, "I=1a DT=31/02/2026 DTT=01/03/2026-24:00 T='DT=99' "
+                                          "DT= DTT=15/03/2026-08:30 DT=29/02/2024"),
+              "Datumwaarde is niet correct\t{ DT=31/02/2026 }\n"
+              "Tijdwaarde uur moet kleiner zijn dan 24\t{ DTT=01/03/2026-24:00 }\n");
+    EXPECT_EQ(OnmogelijkeDatums(*methode, "DTT=20/03/2026-25:61"),
+              "Tijdwaarde minuut moet kleiner zijn dan 60\t{ DTT=20/03/2026-25:61 }\n");
+    EXPECT_EQ(OnmogelijkeDatums(*methode, ""), "");
+    // What the whole check reports of the same value.
+    EXPECT_NE(check("DT=31/02/2026").find("Datumwaarde is niet correct\t{ DT=31/02/2026 }"),
+              std::string::npos);
 }
 
 TEST_F(ValueChecks, QuickCheckSplitsTokensAndAssignments) {

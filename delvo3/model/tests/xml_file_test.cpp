@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <filesystem>
 #include <memory>
 
@@ -174,14 +176,57 @@ TEST_F(XmlFile, FileThatIsNotXmlIsReportedAndGivesNoRecords) {
         << "the parser's reason is shown";
 }
 
+// The reason a file is refused is given in Dutch, with the line it stands on.
+TEST_F(XmlFile, ReadErrorsNameTheLineAndTheReason) {
+    std::string ruis(2'000'000, '\0');
+    std::mt19937 bron(90);
+    for (char& teken : ruis) {
+        teken = static_cast<char>(bron());
+    }
+    const struct {
+        const char* naam;
+        std::string inhoud;
+        const char* waarom;
+    } gevallen[] = {
+        {"leeg", "", "(regel 1: het bestand bevat geen XML: er staat geen element aan het begin)"},
+        {"ruis", ruis,
+         "(regel 1: het bestand bevat geen XML: er staat geen element aan het begin)"},
+        {"tekst", "dit is geen xml",
+         "(regel 1: het bestand bevat geen XML: er staat geen element aan het begin)"},
+        {"afgebroken", "<?xml version=\"1.0\"?>\n<set>\n<pointSurvey>tekst",
+         "(regel 3: het bestand houdt op voordat alle elementen gesloten zijn)"},
+        {"verkeerd", "<set>\n<a>\n</set>\n",
+         "(regel 3: een eindtag sluit niet het element dat open staat)"},
+        {"attribuut", "<set>\n<a x=\"1>\n</set>",
+         "(regel 3: een attribuut is niet goed geschreven)"},
+        {"codering", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<set>\n<a>\xFF\xFE</a></set>",
+         "(regel 3: er staat een teken dat niet past bij de codering van het bestand)"},
+        {"meer", "<set/>\n<set/>", "(regel 2: na het laatste element staat nog meer)"},
+        {"verwijzing", "<set>&x;</set>",
+         "(regel 1: een verwijzing met '&' is onbekend of niet afgesloten met ';')"},
+    };
+    for (const auto& geval : gevallen) {
+        meldingen.script(platform::AnswerOk);
+        const std::string naam = std::string(geval.naam) + ".xml";
+        auto bestand = laad(naam, geval.inhoud);
+        EXPECT_EQ(bestand->m_nStatus, 1) << geval.naam;
+        ASSERT_FALSE(meldingen.boxes().empty());
+        EXPECT_EQ(meldingen.boxes().back().text, "Kon xml-file " + pad(naam) +
+                                                     " niet inlezen.\n\n" + geval.waarom +
+                                                     "\n\nControleer of de xml-file geldig is.")
+            << geval.naam;
+    }
+}
+
 TEST_F(XmlFile, MissingFileIsReported) {
     meldingen.script(platform::AnswerOk);
     cXMLBestand bestand(pad("weg.xml"), methode.get(), "", meldingen);
     bestand.Load();
     EXPECT_EQ(bestand.m_nStatus, 1);
     ASSERT_EQ(meldingen.boxes().size(), 1u);
-    EXPECT_TRUE(meldingen.boxes()[0].text.starts_with("Kon xml-file "))
-        << meldingen.boxes()[0].text;
+    EXPECT_EQ(meldingen.boxes()[0].text, "Kon xml-file " + pad("weg.xml") +
+                                             " niet inlezen.\n\n(het bestand is niet "
+                                             "gevonden)\n\nControleer of de xml-file geldig is.");
 }
 
 TEST_F(XmlFile, OtherRootGivesNoBoreholesAndNoError) {

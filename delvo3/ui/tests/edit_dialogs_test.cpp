@@ -94,7 +94,7 @@ TEST_F(EditDialogs, OkHandsBackTheCheckedText) {
 }
 
 TEST_F(EditDialogs, RuleMessagesNeverBlockOk) {
-    const auto dialoog = Open("DAT=31022000");
+    const auto dialoog = Open("X=abc");
     EXPECT_FALSE(dialoog->GetMeldingen().empty());
     EXPECT_TRUE(dialoog->Sluit(1));
 }

@@ -204,18 +204,19 @@ TEST_F(MainDialog, CtrlKeysRunTheirCommandsEnabledOrNot) {
     Toets(*venster, Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(diensten.m_Openen.empty());
 
-    // In the lists Ctrl+T tests the object's header data, not the file.
+    // In the lists too Ctrl+T is "&Testen", as the menu shows it.
     const int* kopTesten = Tel(*venster, ID_OBJECT_TEST_HEADER);
     const int* bestandTesten = Tel(*venster, ID_TEST_FILE);
     for (int lijst : {IDC_OBJECT_LIST, IDC_LAYER_LIST}) {
+        diensten.m_Meldingen.script(platform::AnswerOk);
         Toets(*venster->Control(lijst), Qt::Key_T, Qt::ControlModifier);
     }
-    EXPECT_EQ(*kopTesten, 2);
-    EXPECT_EQ(*bestandTesten, 0);
+    EXPECT_EQ(*kopTesten, 0);
+    EXPECT_EQ(*bestandTesten, 2);
     // A letter without Ctrl, or one outside the table, runs nothing.
     Toets(*venster, Qt::Key_T);
     Toets(*venster, Qt::Key_X, Qt::ControlModifier);
-    EXPECT_EQ(*bestandTesten, 0);
+    EXPECT_EQ(*bestandTesten, 2);
 }
 
 TEST_F(MainDialog, EnterEditsWhatHasTheFocusAndEscapeDoesNothing) {
