@@ -40,6 +40,8 @@ int kzlClass_ODBCAPIWrapper::SetRemoteExecute(const std::string& host, long port
     if (!remoteClient_ || !remoteClient_->IsConnected()) {
         if (connectErrors.empty())
             connectErrors = "Kon geen connectie maken met " + host + ":" + std::to_string(port);
+        if (remoteClient_ && !remoteClient_->Farewell().empty())
+            connectErrors += ": " + remoteClient_->Farewell();
     }
     if (errors && !connectErrors.empty()) {
         if (!errors->empty())
