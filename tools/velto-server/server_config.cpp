@@ -86,10 +86,12 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
 }
 
 std::size_t PlacesPerAddress(const ServerConfig& config) {
-    const std::size_t threeQuarters = std::max<std::size_t>(1, config.maximumConnections * 3 / 4);
+    // A tenth of the places, at least one, stays for the other addresses.
+    const std::size_t maximum = config.maximumConnections;
+    const std::size_t forOthers = std::max<std::size_t>(1, maximum / 10);
     return config.maximumConnectionsPerAddress == 0
-               ? threeQuarters
-               : std::min(config.maximumConnectionsPerAddress, config.maximumConnections);
+               ? std::max<std::size_t>(1, maximum > forOthers ? maximum - forOthers : 0)
+               : std::min(config.maximumConnectionsPerAddress, maximum);
 }
 
 bool IsLoopbackAddress(const std::string& address) {

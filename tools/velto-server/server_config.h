@@ -21,7 +21,7 @@
 //                              waits up to request-timeout for a place
 //   maximum-connections-per-address=0
 //                              places one client address may hold (0:
-//                              three quarters of maximum-connections)
+//                              all but a tenth of maximum-connections)
 //   first-request-timeout=5    seconds a new connection has for its first
 //                              whole request; until then it holds no place
 //   eviction-idle=5            seconds a connection must have been idle
