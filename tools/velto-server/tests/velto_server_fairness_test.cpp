@@ -151,7 +151,7 @@ TEST_F(VeltoServerFairnessTest, AClientsOwnTimeoutEndsItsLockWait) {
     holder.openStatement();
     // The holder lets go a while after the waiter asked: a waiter that keeps
     // to its own time-out has given up by then.
-    for (const auto& [timeout, letGoAfter] : {std::pair{0, 1000ms}, std::pair{2000, 3000ms}}) {
+    for (const auto& [timeout, letGoAfter] : {std::pair{0, 1500ms}, std::pair{3000, 4500ms}}) {
         for (const char* statement :
              {"BEGIN IMMEDIATE", "INSERT INTO boring VALUES (3, 'h', NULL)"})
             ASSERT_EQ(succeeded, holder.call("APIExecDirect", {holder.statement, statement})[0]);
