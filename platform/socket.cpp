@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -192,6 +193,25 @@ bool TcpSocket::isClosedByPeer() const {
 void TcpSocket::shutdown() const {
     if (isOpen())
         ::shutdown(descriptor_, SHUT_RDWR);
+}
+
+void TcpSocket::stopReading() const {
+    if (isOpen())
+        ::shutdown(descriptor_, SHUT_RD);
+}
+
+std::string TcpSocket::peerAddress() const {
+    sockaddr_storage address{};
+    socklen_t length = sizeof(address);
+    if (!isOpen() || getpeername(descriptor_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return std::string();
+    char text[INET6_ADDRSTRLEN] = {};
+    const void* bytes =
+        address.ss_family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr)
+            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(&address)->sin_addr);
+    return inet_ntop(address.ss_family, bytes, text, sizeof(text)) ? std::string(text)
+                                                                   : std::string();
 }
 
 TcpListener::TcpListener(const std::string& address, std::uint16_t port) {

@@ -93,6 +93,11 @@ public:
     // Ends the connection for every wait on it, in any thread: they see it
     // closed. The descriptor stays until close().
     void shutdown() const;
+    // Ends the reading side only: waits to read see the connection closed,
+    // while a last message can still be sent.
+    void stopReading() const;
+    // The peer's address as text ("127.0.0.1", "::1"); empty when unknown.
+    std::string peerAddress() const;
 
 private:
     // False when the time-out passed.

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::uint8_t longMarker = 0xFF;
 constexpr std::uint16_t wideMarker = 0xFFFF;
+// The archive's marker of a wide string, which our messages never are.
+constexpr std::uint16_t unicodeMarker = 0xFFFE;
 
 std::uint32_t littleEndian(const std::string& bytes) {
     std::uint32_t value = 0;
@@ -19,32 +21,23 @@ std::uint32_t littleEndian(const std::string& bytes) {
 }
 
 // One archive string; its prefix is read first, so a long frame is refused
-// before its text is.
-std::string receiveString(TcpSocket& socket, std::size_t maximumLength, const Deadline& deadline) {
-    std::string prefix = socket.receive(1, deadline.left());
-    std::uint32_t length = std::uint8_t(prefix[0]);
+// before its text is, and its text is read once, into the string returned.
+std::string receiveString(TcpSocket& socket, std::size_t maximumLength, const Deadline& deadline,
+                          const std::function<void(std::size_t)>& taking) {
+    std::uint32_t length = std::uint8_t(socket.receive(1, deadline.left())[0]);
     if (length == longMarker) {
-        std::string word = socket.receive(2, deadline.left());
-        prefix += word;
-        length = littleEndian(word);
-        if (length == wideMarker) {
-            std::string wide = socket.receive(4, deadline.left());
-            prefix += wide;
-            length = littleEndian(wide);
-        }
+        length = littleEndian(socket.receive(2, deadline.left()));
+        // As the archive reads it: a wide string's marker is damage.
+        if (length == unicodeMarker)
+            throw SocketError(SocketError::Cause::failed, "Ongeldige tekstlengte in het bericht");
+        if (length == wideMarker)
+            length = littleEndian(socket.receive(4, deadline.left()));
     }
     if (length > maximumLength)
         throw FrameTooLong(length);
-    // The archive decodes what came, so both ends share one reading of the prefix.
-    std::string whole = prefix + socket.receive(length, deadline.left());
-    Archive archive = Archive::loadFromBuffer(Archive::Bytes(whole.begin(), whole.end()));
-    std::string text;
-    try {
-        archive >> text;
-    } catch (const ArchiveError& error) {
-        throw SocketError(SocketError::Cause::failed, error.what());
-    }
-    return text;
+    if (taking)
+        taking(length);
+    return socket.receive(length, deadline.left());
 }
 
 } // namespace
@@ -58,10 +51,15 @@ void sendFrame(TcpSocket& socket, std::string_view text, Timeout timeout) {
 }
 
 std::string receiveFrame(TcpSocket& socket, std::size_t maximumLength, Timeout timeout) {
+    return receiveFrame(socket, maximumLength, timeout, nullptr);
+}
+
+std::string receiveFrame(TcpSocket& socket, std::size_t maximumLength, Timeout timeout,
+                         const std::function<void(std::size_t)>& taking) {
     const Deadline deadline(timeout);
-    std::string text = receiveString(socket, maximumLength, deadline);
+    std::string text = receiveString(socket, maximumLength, deadline, taking);
     while (socket.hasPendingData()) {
-        std::string more = receiveString(socket, maximumLength - text.size(), deadline);
+        std::string more = receiveString(socket, maximumLength - text.size(), deadline, taking);
         text += more;
     }
     return text;

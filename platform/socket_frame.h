@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ void sendFrame(TcpSocket& socket, std::string_view text, Timeout timeout = noTim
 // be closed. The time-out is for the whole message: a peer that sends it a
 // byte at a time does not get longer.
 std::string receiveFrame(TcpSocket& socket, std::size_t maximumLength, Timeout timeout);
+// The same, telling taking each string's length before its text is read; it
+// may throw to refuse the text (which is then left unread).
+std::string receiveFrame(TcpSocket& socket, std::size_t maximumLength, Timeout timeout,
+                         const std::function<void(std::size_t)>& taking);
 
 // The frame's length above maximumLength.
 class FrameTooLong : public SocketError {

@@ -560,8 +560,12 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetDiagRec(SQLSMALLINT handleType, SQLHAND
                 *state = notConnectedState;
             if (nativeError)
                 *nativeError = 0;
+            // With the server's reason when it ended the connection.
             if (message)
-                *message = std::string(rapiNotConnected);
+                *message = std::string(rapiNotConnected) +
+                           (remoteClient_ && !remoteClient_->Farewell().empty()
+                                ? " " + remoteClient_->Farewell()
+                                : std::string());
             return record == 1 ? SQL_SUCCESS : SQL_NO_DATA;
         }
         SQLRETURN result =

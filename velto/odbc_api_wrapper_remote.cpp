@@ -53,6 +53,8 @@ int kzlClass_ODBCAPIWrapper::SetRemoteExecute(const std::string& host, long port
         if (connectErrors.empty())
             connectErrors = "Kon geen connectie maken met " + host + ":" + std::to_string(port) +
                             (reason.empty() ? "" : ": " + reason);
+        if (remoteClient_ && !remoteClient_->Farewell().empty())
+            connectErrors += ": " + remoteClient_->Farewell();
     }
     if (errors && !connectErrors.empty()) {
         if (!errors->empty())

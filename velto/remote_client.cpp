@@ -94,6 +94,11 @@ std::string kzlClass_RAPIClient::ExecuteFunction() {
         UpdateRemotePointer(item);
         return true;
     });
+    if (!parameters_.empty() &&
+        RapiStartsWith(parameters_.front(), rapiFarewellPrefix, rapiFarewellPrefix.size())) {
+        farewell_ = parameters_.front().substr(rapiFarewellPrefix.size());
+        connected_ = 0;
+    }
     return result_;
 }
 

@@ -51,6 +51,9 @@ public:
     std::string sGetNextParameter();
     std::string sGetParameter(int number) const;
     void ReleasePointer(void* variable);
+    // Why the server ended the connection, when it said so in its last reply
+    // ("RAPI-FAREWELL:" and the reason); the client is then no longer connected.
+    const std::string& Farewell() const { return farewell_; }
 
 protected:
     void SetConnected(int connected) { connected_ = connected; }
@@ -67,6 +70,7 @@ private:
     std::size_t position_ = 0;
     std::vector<RapiReference> references_;
     int connected_ = 0;
+    std::string farewell_;
 };
 
 // Makes the client of a remote database server; connection errors go to

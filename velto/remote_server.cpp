@@ -73,14 +73,22 @@ void kzlClass_RAPIServer::UpdateRemotePointer(const std::string& item) {
         found->reference.Assign(parts.value);
 }
 
-std::string kzlClass_RAPIServer::ExecuteFunction(const std::string& request) {
+std::string kzlClass_RAPIServer::ExecuteFunction(std::string request) {
     functionName_.clear();
     result_.clear();
     parameters_.clear();
-    std::string text = request + "\t";
-    std::size_t tab = text.find('\t');
-    functionName_ = RapiUnescape(std::string_view(text).substr(0, tab));
-    std::vector<std::string> items = RapiCutItems(std::string_view(text).substr(tab + 1));
+    // The request is cut as if it ended in one more TAB, without a copy of it.
+    const std::size_t tab = std::min(request.find('\t'), request.size());
+    functionName_ = RapiUnescape(std::string_view(request).substr(0, tab));
+    std::vector<std::string> items;
+    if (tab < request.size()) {
+        const std::string_view rest = std::string_view(request).substr(tab + 1);
+        const std::size_t last = rest.rfind('\t');
+        if (last != std::string_view::npos)
+            items = RapiCutItems(rest.substr(0, last + 1));
+        items.push_back(RapiUnescape(rest.substr(last == std::string_view::npos ? 0 : last + 1)));
+    }
+    std::string().swap(request);
     bool accepted = true;
     std::vector<unsigned long long> touched;
     for (std::string& item : items) {
@@ -99,6 +107,8 @@ std::string kzlClass_RAPIServer::ExecuteFunction(const std::string& request) {
             parameters_.push_back(std::move(item));
         }
     }
+    std::vector<std::string>().swap(items);
+    set_.assign(parameters_.size(), false);
     accepted = holdMirrors(touched) && accepted;
     position_ = 0;
     if (!accepted)
@@ -106,11 +116,14 @@ std::string kzlClass_RAPIServer::ExecuteFunction(const std::string& request) {
     else if (platform::toUpper(functionName_) != "RAPI-RELEASEPOINTER")
         OnExecute();
     std::string reply = RapiEscape(result_);
-    for (const std::string& parameter : parameters_) {
-        reply += "\t" + RapiEscape(parameter);
+    for (std::size_t index = 0; index < parameters_.size(); ++index) {
+        reply += '\t';
+        if (set_[index])
+            reply += RapiEscape(parameters_[index]);
         if (reply.size() > maximumReply_)
             return std::string(refused) + "\t";
     }
+    parameters_.clear();
     reply += "\t" + changedEntries();
     return reply.size() > maximumReply_ ? std::string(refused) + "\t" : reply;
 }
@@ -152,9 +165,17 @@ long kzlClass_RAPIServer::lGetParameter(int number) const {
     return long(RapiNumber(sGetParameter(number)));
 }
 
+const std::string& kzlClass_RAPIServer::ParameterText(int number) const {
+    static const std::string none;
+    std::size_t index = number < 1 ? 0 : std::size_t(number - 1);
+    return index < parameters_.size() ? parameters_[index] : none;
+}
+
 void kzlClass_RAPIServer::SetParameter(int number, const std::string& value) {
-    if (number >= 1 && std::size_t(number) <= parameters_.size())
+    if (number >= 1 && std::size_t(number) <= parameters_.size()) {
         parameters_[std::size_t(number - 1)] = value;
+        set_[std::size_t(number - 1)] = true;
+    }
 }
 
 void kzlClass_RAPIServer::SetParameter(int number, long value) {

@@ -18,7 +18,9 @@ public:
     kzlClass_RAPIServer(const kzlClass_RAPIServer&) = delete;
     kzlClass_RAPIServer& operator=(const kzlClass_RAPIServer&) = delete;
 
-    std::string ExecuteFunction(const std::string& request);
+    // The reply gives the result and the items the function set; the others
+    // go back empty, so a long input is not sent back to its client.
+    std::string ExecuteFunction(std::string request);
 
     // A request that would mirror more variables than this fails with the
     // result "-1" and is not carried out.
@@ -39,6 +41,8 @@ public:
     int iGetNextParameter();
     long lGetNextParameter();
     std::string sGetParameter(int number) const;
+    // Item n itself, without a copy; "" when there is none.
+    const std::string& ParameterText(int number) const;
     int iGetParameter(int number) const;
     long lGetParameter(int number) const;
     void SetParameter(int number, const std::string& value);
@@ -79,6 +83,8 @@ private:
 
     std::string functionName_;
     std::vector<std::string> parameters_;
+    // Which items the function set.
+    std::vector<bool> set_;
     std::string result_;
     std::vector<std::unique_ptr<Mirror>> mirrors_;
     std::size_t position_ = 0;

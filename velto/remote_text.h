@@ -37,3 +37,6 @@ inline constexpr std::string_view rapiChangedPrefix = "CHANGED-RAPI-RP:";
 inline constexpr std::string_view rapiReleasedPrefix = "RELEASED-RAPI-RP:";
 inline constexpr std::string_view rapiReleaseFunction = "RAPI-ReleasePointer";
 inline constexpr std::string_view rapiNotConnected = "##NOT CONNECTED TO SERVER##";
+// The first item of a server's last reply before it ends the connection,
+// followed by the reason.
+inline constexpr std::string_view rapiFarewellPrefix = "RAPI-FAREWELL:";

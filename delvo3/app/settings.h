@@ -26,6 +26,9 @@ inline constexpr std::string_view kXmlOmgezet = "XML:";
 inline constexpr int kMinBackupInterval = 1;
 inline constexpr int kMaxBackupInterval = 60;
 
+// Moves every borehole of `van` to the end of `naar`, in order.
+void VerplaatsBoringen(cBestand& van, cBestand& naar);
+
 // Delvo3's settings: everything its initialisation file keeps, the loaded
 // description methods, the open data files with the operations that open,
 // save, convert and close them, and the error state that the error-text file

@@ -551,8 +551,6 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
     return true;
 }
 
-namespace {
-
 void VerplaatsBoringen(cBestand& van, cBestand& naar) {
     while (van.m_Kinderen.GetCount() > 0) {
         cBoring* boring = nullptr;
@@ -560,8 +558,6 @@ void VerplaatsBoringen(cBestand& van, cBestand& naar) {
         naar.AddBoring(boring);
     }
 }
-
-} // namespace
 
 bool cInstellingen::BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std::string& pad) {
     if (!MagAlsTekstBewaren(*bestand, pad)) {

@@ -56,18 +56,10 @@ private:
     std::filesystem::path m_pad;
 };
 
-void VerplaatsBoringen(cBestand& van, cBestand& naar) {
-    while (van.m_Kinderen.GetCount() > 0) {
-        cBoring* boring = nullptr;
-        van.m_Kinderen.RemoveAt(boring, 1);
-        naar.AddBoring(boring);
-    }
-}
-
 // One value of a document: the key of the record that holds it (empty
 // outside records), the element path from the record (or the document) and
 // the value.
-using Waarde = std::tuple<std::string, std::string, std::string>;
+using DocumentWaarde = std::tuple<std::string, std::string, std::string>;
 
 class Verzamelaar {
 public:
@@ -89,7 +81,7 @@ public:
         }
     }
 
-    const std::vector<Waarde>& Waarden() const { return m_Waarden; }
+    const std::vector<DocumentWaarde>& Waarden() const { return m_Waarden; }
 
 private:
     void Element(const xml::Node& element, std::string boring, std::string pad) {
@@ -122,11 +114,11 @@ private:
     }
 
     std::unordered_map<const void*, std::string> m_Records;
-    std::vector<Waarde> m_Waarden;
+    std::vector<DocumentWaarde> m_Waarden;
 };
 
 // One text for a value; the parts cannot hold the byte that joins them.
-std::string Sleutel(const Waarde& waarde) {
+std::string Sleutel(const DocumentWaarde& waarde) {
     const auto& [boring, pad, tekst] = waarde;
     return boring + '\0' + pad + '\0' + tekst;
 }
@@ -198,7 +190,7 @@ std::vector<std::string> cInstellingen::TekstVerlies(cXMLBestand& bron) {
 
     std::unordered_map<std::string, int> over;
     const Verzamelaar terugGelezen(nagebouwd->GetDocument().node(), *methode);
-    for (const Waarde& waarde : terugGelezen.Waarden()) {
+    for (const DocumentWaarde& waarde : terugGelezen.Waarden()) {
         ++over[Sleutel(waarde)];
     }
     std::vector<std::string> regels;
@@ -207,7 +199,7 @@ std::vector<std::string> cInstellingen::TekstVerlies(cXMLBestand& bron) {
     std::size_t overig = 0;
     std::vector<std::string> plaatsen;
     const Verzamelaar gehouden(bron.GetDocument().node(), *methode);
-    for (const Waarde& waarde : gehouden.Waarden()) {
+    for (const DocumentWaarde& waarde : gehouden.Waarden()) {
         if (const auto plek = over.find(Sleutel(waarde)); plek != over.end() && plek->second > 0) {
             --plek->second;
             continue;

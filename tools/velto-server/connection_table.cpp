@@ -1,18 +1,34 @@
 #include "tools/velto-server/connection_table.h"
 
 #include <algorithm>
-#include <iostream>
+
+#include "tools/velto-server/server_log.h"
+
+namespace {
+
+LogOnce endedForNewcomer("langst wachtende verbinding gesloten voor een nieuwe");
+LogOnce endedForArrival("verbinding zonder verzoek gesloten voor een nieuwe: te veel nieuwe "
+                        "verbindingen tegelijk");
+
+} // namespace
 
 void ConnectionTable::Entry::attach(const platform::TcpSocket* socket) {
     std::lock_guard lock(socketMutex_);
     socket_ = socket;
 }
 
-void ConnectionTable::Entry::askToEnd() {
-    ending_ = true;
+void ConnectionTable::Entry::askToEnd(const std::string& reason) {
     std::lock_guard lock(socketMutex_);
+    if (!ending_)
+        reason_ = reason;
+    ending_ = true;
     if (socket_)
-        socket_->shutdown();
+        socket_->stopReading();
+}
+
+std::string ConnectionTable::Entry::reason() {
+    std::lock_guard lock(socketMutex_);
+    return reason_;
 }
 
 void ConnectionTable::Entry::setInTransaction(bool inTransaction) {
@@ -33,34 +49,89 @@ bool ConnectionTable::Entry::holdsAnyOf(const std::vector<long>& sessions) {
     });
 }
 
-std::shared_ptr<ConnectionTable::Entry> ConnectionTable::add(bool outOfDescriptors,
-                                                             Clock::duration patience) {
+std::shared_ptr<ConnectionTable::Entry> ConnectionTable::arrive(const std::string& address) {
+    std::lock_guard lock(mutex_);
+    if (arrived_.size() >= arrivals_) {
+        arrived_.front()->askToEnd("te veel nieuwe verbindingen tegelijk bij de server");
+        arrived_.erase(arrived_.begin());
+        endedForArrival.happened();
+    }
+    arrived_.push_back(std::make_shared<Entry>(address));
+    return arrived_.back();
+}
+
+std::size_t ConnectionTable::placesOf(const std::string& address) const {
+    return std::size_t(std::count_if(entries_.begin(), entries_.end(), [&](const auto& entry) {
+        return entry->address() == address;
+    }));
+}
+
+bool ConnectionTable::hasRoomFor(const std::string& address) const {
+    return entries_.size() < maximum_ && placesOf(address) < perAddress_;
+}
+
+bool ConnectionTable::seat(const std::shared_ptr<Entry>& entry, bool outOfDescriptors,
+                           Clock::duration patience, std::string* reason) {
     // How often a waiting newcomer looks whether a connection has idled long enough.
     constexpr Clock::duration lookForIdle = std::chrono::milliseconds(100);
     std::unique_lock lock(mutex_);
-    if (outOfDescriptors && !endOne(Clock::duration::zero()))
-        return nullptr;
-    if (!outOfDescriptors && entries_.size() >= maximum_) {
-        if (newcomers_ >= maximum_)
-            return nullptr;
+    const auto arrived = std::find(arrived_.begin(), arrived_.end(), entry);
+    if (arrived == arrived_.end()) {
+        *reason = entry->reason();
+        return false;
+    }
+    arrived_.erase(arrived);
+    const std::string& address = entry->address();
+    if (outOfDescriptors && !endOne(Clock::duration::zero())) {
+        *reason = "de server heeft geen bestandsdescriptoren vrij";
+        return false;
+    }
+    // At its address's bound, a newcomer may take only the place of one of its own.
+    auto makesRoom = [&] {
+        if (placesOf(address) >= perAddress_)
+            return endOne(leastIdle_, &address);
+        return entries_.size() >= maximum_ && endOne(leastIdle_);
+    };
+    if (!outOfDescriptors && !hasRoomFor(address)) {
+        if (newcomers_ >= maximum_) {
+            *reason = "de server is vol: al " + std::to_string(newcomers_) +
+                      " nieuwe verbindingen wachten op een plaats";
+            return false;
+        }
         ++newcomers_;
         const auto until = Clock::now() + patience;
-        while (entries_.size() >= maximum_ && !endOne(leastIdle_) && Clock::now() < until)
+        while (!hasRoomFor(address) && !makesRoom() && Clock::now() < until &&
+               !entry->isAskedToEnd())
             placeFreed_.wait_for(lock, lookForIdle);
         --newcomers_;
-        if (entries_.size() >= maximum_)
-            return nullptr;
+        if (!hasRoomFor(address) || entry->isAskedToEnd()) {
+            *reason = entries_.size() >= maximum_
+                          ? "de server is vol (" + std::to_string(maximum_) +
+                                " clients); geen plaats vrijgekomen"
+                          : "al " + std::to_string(perAddress_) + " verbindingen vanaf " + address +
+                                "; geen plaats vrijgekomen";
+            return false;
+        }
     }
-    entries_.push_back(std::make_shared<Entry>());
-    return entries_.back();
+    // Its first request is carried out next.
+    entry->setWaiting(false);
+    entry->touch();
+    entries_.push_back(entry);
+    return true;
 }
 
 bool ConnectionTable::makeRoom() {
     std::lock_guard lock(mutex_);
+    if (!arrived_.empty()) {
+        arrived_.front()->askToEnd("de server heeft geen bestandsdescriptoren vrij");
+        arrived_.erase(arrived_.begin());
+        endedForArrival.happened();
+        return true;
+    }
     return endOne(Clock::duration::zero());
 }
 
-bool ConnectionTable::endOne(Clock::duration leastIdle) {
+bool ConnectionTable::endOne(Clock::duration leastIdle, const std::string* address) {
     // Without a transaction before with one, then the longest idle first.
     auto sooner = [](const std::shared_ptr<Entry>& a, const std::shared_ptr<Entry>& b) {
         if (a->isInTransaction() != b->isInTransaction())
@@ -71,13 +142,16 @@ bool ConnectionTable::endOne(Clock::duration leastIdle) {
     auto chosen = entries_.end();
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
         if ((*entry)->isWaiting() && (*entry)->lastActivity() <= idleSince &&
+            (!address || (*entry)->address() == *address) &&
             (chosen == entries_.end() || sooner(*entry, *chosen)))
             chosen = entry;
     }
     if (chosen == entries_.end())
         return false;
-    std::cerr << "velto-server: langst wachtende verbinding gesloten voor een nieuwe" << std::endl;
-    (*chosen)->askToEnd();
+    endedForNewcomer.happened();
+    (*chosen)->askToEnd(
+        "verbinding gesloten na een wachttijd zonder verzoek: haar plaats ging naar "
+        "een nieuwe client");
     entries_.erase(chosen);
     return true;
 }
@@ -86,6 +160,7 @@ void ConnectionTable::remove(const std::shared_ptr<Entry>& entry) {
     {
         std::lock_guard lock(mutex_);
         std::erase(entries_, entry);
+        std::erase(arrived_, entry);
     }
     placeFreed_.notify_all();
 }
@@ -108,11 +183,12 @@ void ConnectionTable::endWhere(Clock::duration time, const Entry& waiting,
     std::erase_if(entries_, [&](const std::shared_ptr<Entry>& entry) {
         if (entry.get() == &waiting || !entry->isWaiting() || !holdsUp(*entry))
             return false;
-        std::cerr << "velto-server: verbinding gesloten: haar transactie hield een ander langer "
-                     "dan "
-                  << std::chrono::duration_cast<std::chrono::seconds>(time).count() << " s op"
-                  << std::endl;
-        entry->askToEnd();
+        const std::string why =
+            "haar transactie hield een ander langer dan " +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(time).count()) +
+            " s op; het werk is teruggedraaid";
+        LogLine("verbinding gesloten: " + why);
+        entry->askToEnd("verbinding gesloten: " + why);
         return true;
     });
     placeFreed_.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -7,15 +8,20 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "platform/socket.h"
 
 // The server's open connections, each with the moment it last answered a
-// request. A newcomer to a full table waits for a place: one that comes free,
-// or that of a connection idle for at least leastIdle, which is ended: the
+// request. A newcomer holds no place until its first request has come: it
+// only arrives, among a bounded number of such newcomers (the oldest of them
+// is ended for one more). Then it waits for a place: one that comes free, or
+// that of a connection idle for at least leastIdle, which is ended: the
 // longest idle of those without an open transaction, else the longest idle of
-// all. A client at work is never ended for a newcomer.
+// all. One address holds at most perAddress places; a newcomer from an
+// address at that bound may take only the place of one of its own. A client
+// at work is never ended for a newcomer. An ended connection is told why.
 class ConnectionTable {
 public:
     using Clock = std::chrono::steady_clock;
@@ -23,7 +29,10 @@ public:
     // One connection, shared by the table and the thread that serves it.
     class Entry {
     public:
-        Entry() { touch(); }
+        explicit Entry(std::string address = std::string()) : address_(std::move(address)) {
+            touch();
+        }
+        const std::string& address() const { return address_; }
         // Not carrying out a request (waiting for one, reading it or
         // sending its reply); only then may the table end it.
         void setWaiting(bool waiting) { waiting_ = waiting; }
@@ -43,9 +52,11 @@ public:
         // The socket a wait of the serving thread is woken on; null before it
         // closes.
         void attach(const platform::TcpSocket* socket);
-        // Wakes whatever wait the serving thread is in.
-        void askToEnd();
+        // Wakes whatever wait the serving thread is in: its reading ends,
+        // so it can still tell its client why.
+        void askToEnd(const std::string& reason);
         bool isAskedToEnd() const { return ending_; }
+        std::string reason();
 
     private:
         std::atomic<bool> waiting_ = true;
@@ -53,21 +64,32 @@ public:
         std::atomic<bool> ending_ = false;
         std::atomic<Clock::rep> lastActivity_ = 0;
         std::atomic<Clock::rep> transactionSince_ = 0;
+        const std::string address_;
         std::mutex socketMutex_;
         const platform::TcpSocket* socket_ = nullptr;
+        std::string reason_;
         std::mutex sessionsMutex_;
         std::vector<long> sessions_;
     };
 
-    ConnectionTable(std::size_t maximum, Clock::duration leastIdle)
-        : maximum_(maximum), leastIdle_(leastIdle) {}
+    ConnectionTable(std::size_t maximum, Clock::duration leastIdle, std::size_t perAddress,
+                    std::size_t arrivals)
+        : maximum_(maximum), leastIdle_(leastIdle),
+          perAddress_(std::max<std::size_t>(1, perAddress)),
+          arrivals_(std::max<std::size_t>(1, arrivals)) {}
 
-    // A place for a new connection, waited for up to patience; null when none
-    // came, or when as many newcomers as places wait already. Out of
+    // A newcomer that has sent no request yet; when as many wait for their
+    // first request already, the oldest of them is ended.
+    std::shared_ptr<Entry> arrive(const std::string& address);
+    // A place for the newcomer once its first request came, waited for up to
+    // patience; false (and the newcomer gone) when none came, or when as many
+    // newcomers as places wait already; why goes to reason. Out of
     // descriptors, the longest idle connection makes room at once.
-    std::shared_ptr<Entry> add(bool outOfDescriptors, Clock::duration patience);
+    bool seat(const std::shared_ptr<Entry>& entry, bool outOfDescriptors, Clock::duration patience,
+              std::string* reason);
     void remove(const std::shared_ptr<Entry>& entry);
-    // Out of descriptors: ends the longest idle connection; false when all are busy.
+    // Out of descriptors: ends the oldest newcomer, else the longest idle
+    // connection; false when all are busy.
     bool makeRoom();
     // Another connection waits for a lock: ends those that are not carrying
     // out a request and have held a transaction open for the time or longer.
@@ -80,13 +102,20 @@ private:
     // Ends the connections, not carrying out a request, that hold the waiting one up.
     void endWhere(Clock::duration time, const Entry& waiting,
                   const std::function<bool(Entry&)>& holdsUp);
-    // Ends the connection that makes room, of those idle for at least leastIdle.
-    bool endOne(Clock::duration leastIdle);
+    // Ends the connection that makes room, of those idle for at least
+    // leastIdle (of the address only, when one is given).
+    bool endOne(Clock::duration leastIdle, const std::string* address = nullptr);
+    std::size_t placesOf(const std::string& address) const;
+    bool hasRoomFor(const std::string& address) const;
 
     std::mutex mutex_;
     std::condition_variable placeFreed_;
     std::size_t maximum_;
     Clock::duration leastIdle_;
+    std::size_t perAddress_;
+    std::size_t arrivals_;
     std::size_t newcomers_ = 0;
     std::vector<std::shared_ptr<Entry>> entries_;
+    // Newcomers before their first request, oldest first.
+    std::vector<std::shared_ptr<Entry>> arrived_;
 };

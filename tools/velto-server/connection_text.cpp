@@ -91,6 +91,7 @@ ClientConnectionText ReadClientConnectionText(const std::string& text,
 }
 
 std::string ClientConnectionText::DriverText(std::chrono::milliseconds driverWait) const {
-    return text + ";Timeout=" + std::to_string(std::min(lockWait, driverWait).count()) +
-           resultInBlocks;
+    // The SQLite driver tries a locked statement again without end at 0.
+    const auto wait = std::max(std::chrono::milliseconds(1), std::min(lockWait, driverWait));
+    return text + ";Timeout=" + std::to_string(wait.count()) + resultInBlocks;
 }

@@ -1,5 +1,6 @@
 #include "tools/velto-server/descriptor_reserve.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -19,6 +20,19 @@ void DescriptorReserve::restore() {
 
 bool IsOutOfDescriptors(const platform::SocketError& error) {
     return error.systemError() == EMFILE || error.systemError() == ENFILE;
+}
+
+void RaiseDescriptorLimit() {
+    // An unlimited hard limit still stops at the system's most per process.
+    constexpr rlim_t enough = 1u << 20;
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0)
+        return;
+    const rlim_t wanted = std::min(limit.rlim_max, enough);
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur >= wanted)
+        return;
+    limit.rlim_cur = wanted;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 std::size_t DescriptorLimit() {

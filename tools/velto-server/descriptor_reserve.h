@@ -24,6 +24,9 @@ private:
 // The error of a call that found no descriptor free, in the process or the system.
 bool IsOutOfDescriptors(const platform::SocketError& error);
 
+// Raises the process's soft descriptor limit to its hard one.
+void RaiseDescriptorLimit();
+
 // The number of descriptors this process may hold open (its soft limit).
 std::size_t DescriptorLimit();
 

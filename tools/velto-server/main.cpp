@@ -16,11 +16,14 @@
 #include <string>
 #include <thread>
 
+#include <malloc.h>
+
 #include "platform/atomic_file.h"
 #include "platform/socket.h"
 #include "tools/velto-server/descriptor_reserve.h"
 #include "tools/velto-server/server_config.h"
 #include "tools/velto-server/server_connection.h"
+#include "tools/velto-server/server_log.h"
 #include "tools/velto-server/sqlite_memory_accounts.h"
 
 namespace {
@@ -38,7 +41,7 @@ platform::TcpSocket acceptOnReserve(platform::TcpListener& listener, DescriptorR
     try {
         return listener.accept();
     } catch (const platform::SocketError& error) {
-        std::cerr << "velto-server: " << error.what() << std::endl;
+        LogLine(error.what());
         connections.makeRoom();
         return platform::TcpSocket();
     }
@@ -63,6 +66,9 @@ int main(int argc, char** argv) {
     }
     // Before SQLite is first used.
     CountSqliteMemoryPerClient();
+    // Large blocks (requests, values) go back to the system when freed,
+    // instead of staying in one thread's arena after another.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     try {
         ServerConfig config = ReadServerConfig(argv[1]);
         if (!portText.empty()) {
@@ -74,6 +80,7 @@ int main(int argc, char** argv) {
             config.port = std::uint16_t(port);
         }
         // The bounds come from the limit found before the port is made known.
+        RaiseDescriptorLimit();
         const std::size_t descriptors = DescriptorLimit();
         const std::size_t databasesPerClient = config.maximumConnectionHandles - 1;
         config.maximumConnections = std::min(
@@ -84,21 +91,23 @@ int main(int argc, char** argv) {
         platform::TcpListener listener(config.address, config.port);
         if (!portFile.empty())
             platform::replaceFile(portFile, std::to_string(listener.port()) + "\n");
-        std::cerr << "velto-server: luistert op " << config.address << ":" << listener.port()
-                  << " (onversleuteld)" << std::endl;
+        LogLine("luistert op " + config.address + ":" + std::to_string(listener.port()) +
+                " (onversleuteld)");
         if (!IsLoopbackAddress(config.address))
-            std::cerr << "velto-server: WAARSCHUWING: " << config.address
-                      << " is bereikbaar vanaf het netwerk; iedereen die de poort bereikt, kan "
-                         "de gegevensbronnen gebruiken. Gebruik een SSH-tunnel of VPN."
-                      << std::endl;
-        std::cerr << "velto-server: bedient ten hoogste " << config.maximumConnections
-                  << " clients tegelijk, elk met ten hoogste " << databasesPerClient
-                  << " databases (" << descriptors
-                  << " bestandsdescriptoren); geheugen: " << config.sqliteMemory
-                  << " bytes voor SQLite, " << config.requestMemory
-                  << " bytes voor verzoeken en gebonden waarden; per client een kwart daarvan"
-                  << std::endl;
-        ConnectionTable connections(config.maximumConnections, config.evictionIdle);
+            LogLine("WAARSCHUWING: " + config.address +
+                    " is bereikbaar vanaf het netwerk; iedereen die de poort bereikt, kan de "
+                    "gegevensbronnen gebruiken. Gebruik een SSH-tunnel of VPN.");
+        LogLine("bedient ten hoogste " + std::to_string(config.maximumConnections) +
+                " clients tegelijk (" + std::to_string(PlacesPerAddress(config)) +
+                " per adres), elk met ten hoogste " + std::to_string(databasesPerClient) +
+                " databases (" + std::to_string(descriptors) +
+                " bestandsdescriptoren); geheugen: " + std::to_string(config.sqliteMemory) +
+                " bytes voor SQLite, " + std::to_string(config.requestMemory) +
+                " bytes voor verzoeken, statements en gebonden waarden; per client een kwart "
+                "daarvan");
+        // Newcomers before their first request: a few for every place.
+        ConnectionTable connections(config.maximumConnections, config.evictionIdle,
+                                    PlacesPerAddress(config), 4 * config.maximumConnections);
         MemoryBudget memory(config.requestMemory);
         DescriptorReserve reserve;
         for (;;) {
@@ -108,7 +117,7 @@ int main(int argc, char** argv) {
             try {
                 socket = listener.accept();
             } catch (const platform::SocketError& error) {
-                std::cerr << "velto-server: " << error.what() << std::endl;
+                LogLine(error.what());
                 outOfDescriptors = IsOutOfDescriptors(error);
                 if (outOfDescriptors)
                     socket = acceptOnReserve(listener, reserve, connections);
@@ -120,20 +129,11 @@ int main(int argc, char** argv) {
             // A newcomer waits for its place on a thread of its own.
             std::thread([&connections, &config, &memory, outOfDescriptors,
                          socket = std::move(socket)]() mutable {
-                std::shared_ptr<ConnectionTable::Entry> entry =
-                    connections.add(outOfDescriptors, config.requestTimeout);
-                if (!entry) {
-                    std::cerr << "velto-server: geen plaats vrijgekomen, nieuwe verbinding "
-                                 "geweigerd"
-                              << std::endl;
-                    return;
-                }
-                ServeConnection(std::move(socket), config, connections, memory, *entry);
-                connections.remove(entry);
+                ServeConnection(std::move(socket), config, connections, memory, outOfDescriptors);
             }).detach();
         }
     } catch (const std::exception& error) {
-        std::cerr << "velto-server: " << error.what() << std::endl;
+        LogLine(error.what());
         return 1;
     }
 }

@@ -1,12 +1,13 @@
 #include "tools/velto-server/odbc_server.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <iostream>
 
 #include "platform/text.h"
 #include "tools/velto-server/connection_text.h"
 #include "tools/velto-server/postgres_lock_holders.h"
+#include "tools/velto-server/server_log.h"
 #include "tools/velto-server/sqlite_guard.h"
 #include "tools/velto-server/sqlite_statement_check.h"
 #include "tools/velto-server/value_kinds.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr const char* refusedState = "28000";
 constexpr const char* notServed = "Gegevensbron wordt niet bediend door deze server: ";
 constexpr const char* attributeRefused = "Attribuut wordt door deze server niet ingesteld: ";
 constexpr const char* attributeNotRead = "Attribuut wordt door deze server niet gelezen: ";
@@ -24,7 +24,20 @@ constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (byte
 constexpr const char* requestTooLong = "Verzoek groter dan de server toestaat (bytes): ";
 constexpr const char* tooManyStatements = "Meer statements dan de server per client toestaat: ";
 constexpr const char* tooManyConnections = "Meer connecties dan de server per client toestaat: ";
-constexpr const char* noMemory = "Server heeft nu geen geheugen vrij voor dit verzoek (bytes): ";
+constexpr const char* noMemory =
+    "Server heeft nu geen geheugen vrij voor dit verzoek (out of memory), bytes: ";
+constexpr const char* noMemoryForStatement =
+    "Server heeft geen geheugen vrij voor nog een statement van deze client (out of memory); "
+    "geef statements vrij die niet meer nodig zijn";
+constexpr const char* outOfMemory =
+    "Server heeft geen geheugen vrij voor deze opdracht van deze client (out of memory)";
+// The state of a diagnostic for want of memory.
+constexpr const char* memoryState = "HY001";
+// What the driver manager and the driver keep for one statement beside SQLite's own.
+constexpr std::size_t statementBytes = 128 * 1024;
+// How the SQLite driver tells that SQLite found no memory.
+constexpr std::array<const char*, 3> sqliteOutOfMemory = {"unknown error (7)", "broken result set",
+                                                          "out of memory"};
 // Enough of a request to name its function and handles.
 constexpr std::size_t refusedHeadLength = 256;
 // What the call layer keeps for one bound value: a mirror's text in UTF-8.
@@ -35,8 +48,9 @@ constexpr const char* sqliteName = "SQLITE";
 constexpr const char* postgresName = "POSTGRES";
 // SQLite's word for a database another connection holds.
 constexpr const char* lockedOut = "LOCKED";
-// How long a driver waits for a lock at a time while it connects.
-constexpr std::chrono::milliseconds connectLockWait{250};
+// How long the driver waits for a lock at a time: while it connects, and
+// once more, on top of the server's wait, when SQLite has given up on a lock.
+constexpr std::chrono::milliseconds driverLockWait{1};
 constexpr const char* settingUpFailed = "Kan de gegevensbron niet veilig instellen";
 
 bool kindMatches(std::optional<ValueKind> kind, bool isText) {
@@ -76,8 +90,8 @@ void VeltoODBCServer::endConnection(SQLHANDLE connection) {
     if (dataSourceOf_.count(connection) && !SQL_SUCCEEDED(api_.APIDisconnect(connection))) {
         OdbcError error;
         api_.ReadODBCAPIError(SQL_HANDLE_DBC, connection, &error);
-        std::cerr << "velto-server: verbinding met " << dataSourceOf_[connection]
-                  << " niet gesloten: " << error.state << " " << error.message << std::endl;
+        LogLine("verbinding met " + dataSourceOf_[connection] + " niet gesloten: " + error.state +
+                " " + error.message);
     }
 }
 
@@ -120,10 +134,12 @@ std::string VeltoODBCServer::RefuseTooLong(const std::string& head, std::size_t 
 }
 
 std::string VeltoODBCServer::RefuseForMemory(const std::string& request, std::size_t bytes) {
-    return refuseRequest(request.substr(0, refusedHeadLength), noMemory + std::to_string(bytes));
+    return refuseRequest(request.substr(0, refusedHeadLength), noMemory + std::to_string(bytes),
+                         memoryState);
 }
 
-std::string VeltoODBCServer::refuseRequest(const std::string& head, const std::string& message) {
+std::string VeltoODBCServer::refuseRequest(const std::string& head, const std::string& message,
+                                           const char* state) {
     std::vector<std::string> items = RapiCutItems(head);
     // APIFreeHandle, APIEndTran and APIGetDiagRec name the handle second.
     const std::size_t at =
@@ -134,9 +150,14 @@ std::string VeltoODBCServer::refuseRequest(const std::string& head, const std::s
     if (items.size() > at) {
         SQLHANDLE handle = numbers_.find(items[at]);
         if (handle != SQL_NULL_HANDLE)
-            refuse(handle, message);
+            refuse(handle, message, state);
     }
     return std::to_string(SQL_ERROR) + "\t";
+}
+
+bool VeltoODBCServer::onSqlite(SQLHANDLE handle) const {
+    auto owner = connectionOf_.find(handle);
+    return sqliteConnections_.count(owner == connectionOf_.end() ? handle : owner->second) > 0;
 }
 
 bool VeltoODBCServer::known(int number, SQLHANDLE* handle) const {
@@ -202,14 +223,17 @@ bool VeltoODBCServer::allowed(const std::string& dataSource) const {
                        [&](const std::string& name) { return sameName(name, dataSource); });
 }
 
-SQLRETURN VeltoODBCServer::refuse(SQLHANDLE handle, const std::string& message) {
+SQLRETURN VeltoODBCServer::refuse(SQLHANDLE handle, const std::string& message, const char* state) {
     refusedHandle_ = handle;
     refusal_ = message;
+    refusalState_ = state;
     return SQL_ERROR;
 }
 
 void VeltoODBCServer::OnExecute() {
     const std::string& function = FunctionName();
+    if (lockWait_)
+        lockWait_->beginCall();
     if (function == "VeltoServerGetVersion") {
         SetResult(Version());
         return;
@@ -291,13 +315,20 @@ SQLRETURN VeltoODBCServer::allocHandle() {
         return refuse(input, tooManyStatements + std::to_string(maximumStatements_));
     if (type != SQL_HANDLE_STMT && openHandles_.size() >= maximumConnections_)
         return refuse(input, tooManyConnections + std::to_string(maximumConnections_));
+    // A statement holds memory of the driver's until it is freed.
+    MemoryBudget::Share share;
+    if (type == SQL_HANDLE_STMT && memory_ &&
+        !(share = memory_->take(statementBytes, std::chrono::milliseconds(0))))
+        return refuse(input, noMemoryForStatement, memoryState);
     SQLHANDLE output = SQL_NULL_HANDLE;
     SQLRETURN result = api_.APIAllocHandle(type, input, &output);
     if (SQL_SUCCEEDED(result)) {
         SetParameter(3, numbers_.add(output));
-        if (type == SQL_HANDLE_STMT)
+        if (type == SQL_HANDLE_STMT) {
             connectionOf_[output] = input;
-        else
+            statementMemory_[output] = std::move(share);
+        }
+        if (type != SQL_HANDLE_STMT)
             openHandles_.emplace_back(type, output);
     }
     return result;
@@ -329,6 +360,7 @@ SQLRETURN VeltoODBCServer::freeStatement(SQLHANDLE statement) {
 void VeltoODBCServer::forgetStatement(SQLHANDLE statement) {
     numbers_.remove(statement);
     connectionOf_.erase(statement);
+    statementMemory_.erase(statement);
     std::erase_if(boundTo_, [&](const auto& bound) { return bound.second == statement; });
     std::erase_if(bindings_,
                   [&](const auto& bound) { return std::get<0>(bound.first) == statement; });
@@ -373,7 +405,7 @@ SQLRETURN VeltoODBCServer::execDirect() {
     SQLHANDLE statement = SQL_NULL_HANDLE;
     if (!known(1, &statement))
         return SQL_INVALID_HANDLE;
-    const std::string text = sGetParameter(2);
+    const std::string& text = ParameterText(2);
     auto owner = connectionOf_.find(statement);
     if (owner != connectionOf_.end() && sqliteConnections_.count(owner->second)) {
         auto checking = watching(SQL_NULL_HANDLE);
@@ -449,7 +481,7 @@ SQLRETURN VeltoODBCServer::driverConnect() {
     const auto since = std::chrono::steady_clock::now();
     SQLRETURN result = SQL_ERROR;
     do {
-        std::string in = client.DriverText(connectLockWait);
+        std::string in = client.DriverText(driverLockWait);
         std::string out;
         result = api_.APIDriverConnect(connection, nullptr, &in, &out, SQL_DRIVER_NOPROMPT);
     } while (!SQL_SUCCEEDED(result) && lockWait_ && isLockedOut(connection) &&
@@ -469,7 +501,7 @@ SQLRETURN VeltoODBCServer::driverConnect() {
     if (SQL_SUCCEEDED(result) && !sqliteConnections_.count(connection)) {
         if (std::optional<long> session = postgresSession(connection)) {
             postgresSessionOf_[connection] = *session;
-            driverTextOf_[connection] = client.DriverText(connectLockWait);
+            driverTextOf_[connection] = client.DriverText(driverLockWait);
         }
     }
     if (SQL_SUCCEEDED(result))
@@ -482,7 +514,10 @@ SQLRETURN VeltoODBCServer::driverConnect() {
 
 // Schema objects may not call what a client may not (blob_export in an old
 // trigger, say), and SQLite's memory is held to the server's limit: the PRAGMA
-// only ever lowers it, and no client may run it.
+// only ever lowers it, and no client may run it. With write-ahead logging, a
+// long reader holds no writer up, nor a writer the readers; a database that
+// cannot take it (another connection holds it just now, a file system without
+// shared memory) keeps its journal.
 SQLRETURN VeltoODBCServer::setUpSqlite(SQLHANDLE connection) {
     std::vector<std::string> statements = {"PRAGMA trusted_schema=OFF"};
     if (sqliteMemory_ > 0)
@@ -492,6 +527,8 @@ SQLRETURN VeltoODBCServer::setUpSqlite(SQLHANDLE connection) {
         if (!SQL_SUCCEEDED(result))
             return result;
     }
+    if (writeAheadLog_)
+        runOwnStatement(connection, "PRAGMA journal_mode=WAL");
     return SQL_SUCCESS;
 }
 
@@ -688,7 +725,7 @@ SQLRETURN VeltoODBCServer::getDiagRec() {
         return SQL_INVALID_HANDLE;
     auto record = SQLSMALLINT(iGetParameter(3));
     if (handle == refusedHandle_ && !refusal_.empty() && record == 1) {
-        SetParameter(4, std::string(refusedState));
+        SetParameter(4, std::string(refusalState_));
         SetParameter(5, 0L);
         SetParameter(6, refusal_);
         refusal_.clear();
@@ -698,6 +735,13 @@ SQLRETURN VeltoODBCServer::getDiagRec() {
     SQLINTEGER native = 0;
     SQLRETURN result = api_.APIGetDiagRec(SQLSMALLINT(iGetParameter(1)), handle, record, &state,
                                           &native, &message);
+    // SQLite's want of memory, which its driver tells in words of its own.
+    if (SQL_SUCCEEDED(result) && onSqlite(handle) &&
+        std::any_of(sqliteOutOfMemory.begin(), sqliteOutOfMemory.end(),
+                    [&](const char* words) { return message.find(words) != std::string::npos; })) {
+        state = memoryState;
+        message = outOfMemory;
+    }
     SetParameter(4, state);
     SetParameter(5, long(native));
     SetParameter(6, message);

@@ -39,6 +39,9 @@ public:
         maximumStatements_ = statements;
         maximumConnections_ = connections;
     }
+    // Served SQLite databases are switched to write-ahead logging, so readers
+    // and a writer go on side by side.
+    void SetWriteAheadLog(bool on) { writeAheadLog_ = on; }
     // Columns and parameters bound at once, and the highest number bound.
     void SetMaximumBindings(std::size_t maximum) { maximumBindings_ = maximum; }
     // Bound values take their memory from here (none: no limit but the count).
@@ -73,7 +76,8 @@ protected:
     void OnReleasePointer(void* storage) override;
 
 private:
-    std::string refuseRequest(const std::string& head, const std::string& message);
+    std::string refuseRequest(const std::string& head, const std::string& message,
+                              const char* state = "28000");
     SQLRETURN allocHandle();
     SQLRETURN freeHandle();
     SQLRETURN freeStatement(SQLHANDLE statement);
@@ -112,7 +116,9 @@ private:
     // A connect failed because a database was locked.
     bool isLockedOut(SQLHANDLE connection);
     // A refusal with a diagnostic record of the server's own.
-    SQLRETURN refuse(SQLHANDLE handle, const std::string& message);
+    SQLRETURN refuse(SQLHANDLE handle, const std::string& message, const char* state = "28000");
+    // The handle is a connection on SQLite or one of its statements.
+    bool onSqlite(SQLHANDLE handle) const;
 
     kzlClass_ODBCAPIWrapper api_;
     std::vector<std::string> dataSources_;
@@ -123,6 +129,7 @@ private:
     std::size_t maximumStatements_ = 1000;
     std::size_t maximumConnections_ = 16;
     std::size_t sqliteMemory_;
+    bool writeAheadLog_ = false;
     std::unique_ptr<StatementWatch> watch_;
     std::unique_ptr<SqliteLockWait> lockWait_;
     // The data source each connection was connected to, told instead of its file.
@@ -147,4 +154,7 @@ private:
     std::vector<std::pair<SQLSMALLINT, SQLHANDLE>> openHandles_;
     SQLHANDLE refusedHandle_ = SQL_NULL_HANDLE;
     std::string refusal_;
+    const char* refusalState_ = "28000";
+    // What each statement holds of the client's memory.
+    std::map<SQLHANDLE, MemoryBudget::Share> statementMemory_;
 };

@@ -1,5 +1,6 @@
 #include "tools/velto-server/server_config.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <iterator>
@@ -46,6 +47,10 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         numberOf(ini, "maximum-references", config.maximumReferences, 1, 1000000);
     config.maximumConnections =
         numberOf(ini, "maximum-connections", config.maximumConnections, 1, 1000);
+    config.maximumConnectionsPerAddress = numberOf(ini, "maximum-connections-per-address",
+                                                   config.maximumConnectionsPerAddress, 0, 1000);
+    config.firstRequestTimeout = std::chrono::seconds(numberOf(
+        ini, "first-request-timeout", std::size_t(config.firstRequestTimeout.count()), 1, 3600));
     config.evictionIdle = std::chrono::seconds(
         numberOf(ini, "eviction-idle", std::size_t(config.evictionIdle.count()), 0, 86400));
     config.maximumBindings = numberOf(ini, "maximum-bindings", config.maximumBindings, 1, 65535);
@@ -68,6 +73,8 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
     config.requestMemory = numberOf(ini, "request-memory", config.requestMemory,
                                     std::size_t(1) << 20, std::size_t(1) << 40);
     config.dataSources = ini.keys("datasources");
+    if (std::optional<std::string> wal = ini.value(serverSection, "write-ahead-log"))
+        config.writeAheadLog = platform::toUpper(*wal) != "NO";
     std::optional<std::string> allowNetwork = ini.value(serverSection, "allow-network");
     config.allowNetwork = allowNetwork && platform::toUpper(*allowNetwork) == "YES";
     if (!config.allowNetwork && !IsLoopbackAddress(config.address))
@@ -76,6 +83,15 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
                                  "aanmelding. Zet allow-network=yes in [server] om het toch "
                                  "te gebruiken.");
     return config;
+}
+
+std::size_t PlacesPerAddress(const ServerConfig& config) {
+    // A tenth of the places, at least one, stays for the other addresses.
+    const std::size_t maximum = config.maximumConnections;
+    const std::size_t forOthers = std::max<std::size_t>(1, maximum / 10);
+    return config.maximumConnectionsPerAddress == 0
+               ? std::max<std::size_t>(1, maximum > forOthers ? maximum - forOthers : 0)
+               : std::min(config.maximumConnectionsPerAddress, maximum);
 }
 
 bool IsLoopbackAddress(const std::string& address) {

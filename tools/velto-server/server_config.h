@@ -19,6 +19,11 @@
 //   maximum-connections=100    clients served at once, lowered at start to
 //                              what the descriptor limit allows; a newcomer
 //                              waits up to request-timeout for a place
+//   maximum-connections-per-address=0
+//                              places one client address may hold (0:
+//                              all but a tenth of maximum-connections)
+//   first-request-timeout=5    seconds a new connection has for its first
+//                              whole request; until then it holds no place
 //   eviction-idle=5            seconds a connection must have been idle
 //                              before a waiting newcomer may take its place
 //   maximum-statements=1000    statement handles one connection may hold
@@ -42,6 +47,8 @@
 //                              take in the whole server; a request waits up
 //                              to request-timeout for room
 //                              One client takes at most a quarter of either.
+//   write-ahead-log=yes        served SQLite databases use write-ahead
+//                              logging (no: they keep their journal)
 //   [datasources]
 //   MAIN=                      the data sources served, one key each
 struct ServerConfig {
@@ -52,6 +59,8 @@ struct ServerConfig {
     std::size_t maximumValue = 1024u * 1024u;
     std::size_t maximumReferences = 1000;
     std::size_t maximumConnections = 100;
+    std::size_t maximumConnectionsPerAddress = 0;
+    std::chrono::seconds firstRequestTimeout{5};
     std::chrono::seconds evictionIdle{5};
     std::size_t maximumStatements = 1000;
     std::size_t maximumConnectionHandles = 4;
@@ -62,8 +71,12 @@ struct ServerConfig {
     std::chrono::seconds transactionTimeout{20};
     std::size_t sqliteMemory = 256u * 1024u * 1024u;
     std::size_t requestMemory = 128u * 1024u * 1024u;
+    bool writeAheadLog = true;
     std::vector<std::string> dataSources;
 };
+
+// The places one address may hold of maximum.
+std::size_t PlacesPerAddress(const ServerConfig& config);
 
 // What one client may take of the server's memory of either kind.
 constexpr std::size_t ClientShareOf(std::size_t serverBytes) {

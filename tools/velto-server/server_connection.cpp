@@ -2,21 +2,41 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iostream>
 #include <memory>
 
 #include "platform/socket_frame.h"
 #include "tools/velto-server/odbc_server.h"
+#include "tools/velto-server/server_log.h"
 #include "tools/velto-server/sqlite_memory_accounts.h"
+#include "velto/remote_text.h"
 
 namespace {
 
 // How often a waiting connection looks whether it is asked to end.
 constexpr platform::Timeout lookAgain{200};
+// How long a last reply may take to be sent.
+constexpr platform::Timeout farewellTime{1000};
+// What carrying out a request may take beyond the value it reads: its text,
+// its items, the driver's copy in UTF-8 and the driver's and SQLite's own.
+constexpr std::size_t copies = 6;
 
-// False when the connection is to end before its next request.
+LogOnce silentNewcomer("verbinding gesloten: geen volledig verzoek binnen de wachttijd voor het "
+                       "eerste verzoek");
+LogOnce turnedAway("nieuwe verbinding geweigerd: geen plaats vrijgekomen");
+
+// Tells the client why it is ended, as the reply to whatever it asks next.
+void sayFarewell(platform::TcpSocket& socket, const std::string& reason) {
+    try {
+        platform::sendFrame(socket,
+                            "-1\t" + RapiEscape(std::string(rapiFarewellPrefix) + reason) + "\t",
+                            farewellTime);
+    } catch (const platform::SocketError&) {
+    }
+}
+
+// False when the connection is to end before its next request; why goes to reason.
 bool waitForRequest(platform::TcpSocket& socket, const ServerConfig& config,
-                    const ConnectionTable::Entry& entry) {
+                    const ConnectionTable::Entry& entry, std::string* reason) {
     const auto since = ConnectionTable::Clock::now();
     for (;;) {
         // Asked while it waited: a request that came meanwhile is not served.
@@ -26,15 +46,16 @@ bool waitForRequest(platform::TcpSocket& socket, const ServerConfig& config,
         if (hasRequest)
             return true;
         if (ConnectionTable::Clock::now() - since >= config.idleTimeout) {
-            std::cerr << "velto-server: verbinding gesloten na " << config.idleTimeout.count()
-                      << " s zonder verzoek" << std::endl;
+            *reason = "verbinding gesloten na " + std::to_string(config.idleTimeout.count()) +
+                      " s zonder verzoek";
+            LogLine(*reason);
             return false;
         }
     }
 }
 
-// Reads and drops the text of a request too long to take, within the time;
-// keeps its head, which names the function and its first items.
+// Reads and drops the text of a request not taken, within the time; keeps
+// its head, which names the function and its first items.
 std::string dropRequest(platform::TcpSocket& socket, std::size_t length,
                         platform::Timeout timeout) {
     constexpr std::size_t headLength = 256;
@@ -50,73 +71,143 @@ std::string dropRequest(platform::TcpSocket& socket, std::size_t length,
     return head;
 }
 
-// What carrying out a request may take: its items, the driver's copy in
-// UTF-8 and the reply that echoes it, and for a value read, the value.
-std::size_t requestBytes(const std::string& request, const ServerConfig& config) {
-    constexpr std::size_t copies = 6;
-    const bool readsValue = request.rfind("APIGetText\t", 0) == 0;
-    return copies * request.size() + (readsValue ? 2 * config.maximumValue : 0);
+// A request's text was refused before it was read: no memory for it.
+struct NoRoom {
+    std::size_t length;
+    std::size_t bytes;
+};
+
+// One request, read once its memory was given (or read past, when refused).
+struct Request {
+    std::string text;
+    MemoryBudget::Share memory;
+    std::size_t tooLong = 0;
+    std::size_t noRoomFor = 0;
+};
+
+// Waits up to patience for the request's memory; the whole request, its text
+// read past when it is refused, takes up to time.
+Request receiveRequest(platform::TcpSocket& socket, const ServerConfig& config,
+                       MemoryBudget& memory, platform::Timeout time, platform::Timeout patience) {
+    Request request;
+    std::size_t length = 0;
+    auto charge = [&](std::size_t more) {
+        length += more;
+        const std::size_t bytes = copies * length;
+        const bool given = request.memory ? request.memory.resize(bytes)
+                                          : bool(request.memory = memory.take(bytes, patience));
+        if (!given)
+            throw NoRoom{more, bytes};
+    };
+    try {
+        request.text = platform::receiveFrame(socket, config.maximumMessage, time, charge);
+    } catch (const platform::FrameTooLong& error) {
+        request.tooLong = error.length();
+        request.text = dropRequest(socket, error.length(), patience);
+    } catch (const NoRoom& refused) {
+        request.memory = MemoryBudget::Share();
+        request.noRoomFor = refused.bytes;
+        request.text = dropRequest(socket, refused.length, patience);
+    }
+    return request;
+}
+
+std::string answer(VeltoODBCServer& server, Request request, const ServerConfig& config,
+                   MemoryBudget& memory, platform::Timeout patience) {
+    if (request.tooLong)
+        return server.RefuseTooLong(request.text, config.maximumMessage);
+    if (request.noRoomFor)
+        return server.RefuseForMemory(request.text, request.noRoomFor);
+    // A value read takes up to twice its longest beside the request.
+    MemoryBudget::Share value;
+    if (request.text.rfind("APIGetText\t", 0) == 0 &&
+        !(value = memory.take(2 * config.maximumValue, patience)))
+        return server.RefuseForMemory(request.text, 2 * config.maximumValue);
+    return server.ExecuteFunction(std::move(request.text));
 }
 
 } // namespace
 
 void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, ConnectionTable& table,
-                     MemoryBudget& memory, ConnectionTable::Entry& entry) {
+                     MemoryBudget& memory, bool outOfDescriptors) {
+    const std::shared_ptr<ConnectionTable::Entry> entry = table.arrive(socket.peerAddress());
     // Off the table's reach before the socket closes.
     struct Attached {
-        Attached(ConnectionTable::Entry& entry, const platform::TcpSocket& socket) : entry(entry) {
-            entry.attach(&socket);
+        Attached(ConnectionTable& table, const std::shared_ptr<ConnectionTable::Entry>& entry,
+                 const platform::TcpSocket& socket)
+            : table(table), entry(entry) {
+            entry->attach(&socket);
         }
-        ~Attached() { entry.attach(nullptr); }
-        ConnectionTable::Entry& entry;
-    } attached(entry, socket);
+        ~Attached() {
+            entry->attach(nullptr);
+            table.remove(entry);
+        }
+        ConnectionTable& table;
+        const std::shared_ptr<ConnectionTable::Entry>& entry;
+    } attached(table, entry, socket);
     // The client's own memory, within the server's; the server below gives its shares back first.
     SqliteMemoryAccount sqliteMemory(ClientShareOf(config.sqliteMemory));
     MemoryBudget clientMemory(ClientShareOf(config.requestMemory), &memory);
+    const auto requestTimeout =
+        std::chrono::duration_cast<platform::Timeout>(config.requestTimeout);
+    std::string reason;
+    Request first;
+    try {
+        const auto firstTime =
+            std::chrono::duration_cast<platform::Timeout>(config.firstRequestTimeout);
+        first = receiveRequest(socket, config, clientMemory, firstTime, firstTime);
+    } catch (const platform::SocketError& error) {
+        if (entry->isAskedToEnd()) {
+            sayFarewell(socket, entry->reason());
+        } else if (error.cause() == platform::SocketError::Cause::timedOut) {
+            silentNewcomer.happened();
+            sayFarewell(socket, "geen volledig verzoek binnen " +
+                                    std::to_string(config.firstRequestTimeout.count()) + " s");
+        }
+        return;
+    }
+    if (!table.seat(entry, outOfDescriptors, config.requestTimeout, &reason)) {
+        turnedAway.happened();
+        sayFarewell(socket, "nieuwe verbinding geweigerd: " + reason);
+        return;
+    }
     MemoryBudget::Share mirrors = clientMemory.take(0, std::chrono::milliseconds(0));
     VeltoODBCServer server(config.dataSources, config.maximumValue, config.sqliteMemory);
     server.SetMaximumReferences(config.maximumReferences);
     server.SetMaximumReply(config.maximumMessage);
     server.SetMaximumHandles(config.maximumStatements, config.maximumConnectionHandles);
     server.SetMaximumBindings(config.maximumBindings);
+    server.SetWriteAheadLog(config.writeAheadLog);
     server.SetMemoryBudget(&clientMemory);
     server.SetMirrorMemory([&mirrors](std::size_t bytes) { return mirrors.resize(bytes); });
     server.WatchStatements(std::make_unique<StatementWatch>(
         config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));
-    server.WaitForLocks([&] { table.endTransactionsOlderThan(config.transactionTimeout, entry); });
+    server.WaitForLocks([&] { table.endTransactionsOlderThan(config.transactionTimeout, *entry); });
     server.EndIdleLockHolders(config.transactionTimeout, [&](const std::vector<long>& sessions) {
-        table.endHolders(sessions, config.transactionTimeout, entry);
+        table.endHolders(sessions, config.transactionTimeout, *entry);
     });
-    const auto requestTimeout =
-        std::chrono::duration_cast<platform::Timeout>(config.requestTimeout);
     try {
-        while (waitForRequest(socket, config, entry)) {
-            std::string request;
-            std::size_t tooLong = 0;
-            try {
-                request = platform::receiveFrame(socket, config.maximumMessage, requestTimeout);
-            } catch (const platform::FrameTooLong& error) {
-                tooLong = error.length();
-                request = dropRequest(socket, tooLong, requestTimeout);
-            }
-            entry.setWaiting(false);
-            std::string reply;
-            if (tooLong) {
-                reply = server.RefuseTooLong(request, config.maximumMessage);
-            } else {
-                const std::size_t bytes = requestBytes(request, config);
-                const MemoryBudget::Share share = clientMemory.take(bytes, requestTimeout);
-                reply = share ? server.ExecuteFunction(request)
-                              : server.RefuseForMemory(request, bytes);
-            }
-            entry.setInTransaction(server.HasOpenTransaction());
-            entry.setSessions(server.PostgresSessions());
-            entry.touch();
-            entry.setWaiting(true);
+        Request request = std::move(first);
+        for (;;) {
+            entry->setWaiting(false);
+            const std::string reply =
+                answer(server, std::move(request), config, clientMemory, requestTimeout);
+            entry->setInTransaction(server.HasOpenTransaction());
+            entry->setSessions(server.PostgresSessions());
+            entry->touch();
+            entry->setWaiting(true);
             platform::sendFrame(socket, reply, requestTimeout);
+            if (!waitForRequest(socket, config, *entry, &reason))
+                break;
+            request =
+                receiveRequest(socket, config, clientMemory, 2 * requestTimeout, requestTimeout);
         }
     } catch (const platform::SocketError& error) {
-        if (error.cause() != platform::SocketError::Cause::closed)
-            std::cerr << "velto-server: verbinding gesloten: " << error.what() << std::endl;
+        if (error.cause() != platform::SocketError::Cause::closed && !entry->isAskedToEnd())
+            LogLine("verbinding gesloten: " + std::string(error.what()));
     }
+    if (entry->isAskedToEnd())
+        reason = entry->reason();
+    if (!reason.empty())
+        sayFarewell(socket, reason);
 }

@@ -32,7 +32,9 @@ bool SqliteLockWait::waitAgain(std::chrono::steady_clock::time_point since,
 int SqliteLockWait::onBusy(void* database, int tries) {
     const Database& waiting = *static_cast<const Database*>(database);
     SqliteLockWait* wait = waiting.wait;
+    // The driver tries a statement again when SQLite gives up: the wait
+    // counts from the call's beginning, not from each try's.
     if (tries == 0)
-        wait->since_ = std::chrono::steady_clock::now();
+        wait->since_ = wait->callSince_.value_or(std::chrono::steady_clock::now());
     return wait->waitAgain(wait->since_, waiting.longest) ? 1 : 0;
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 
@@ -22,6 +23,9 @@ public:
     void install(sqlite3* database, std::chrono::milliseconds longest);
     // The database is closed.
     void forget(sqlite3* database) { databases_.erase(database); }
+    // A client's call begins: its lock waits, however many the driver makes
+    // of it, end together at the longest wait from now.
+    void beginCall() { callSince_ = std::chrono::steady_clock::now(); }
     // One more moment of a wait begun at since; false, at once, when it is over.
     bool waitAgain(std::chrono::steady_clock::time_point since, std::chrono::milliseconds longest);
 
@@ -36,4 +40,5 @@ private:
     std::function<void()> waiting_;
     std::map<sqlite3*, std::unique_ptr<Database>> databases_;
     std::chrono::steady_clock::time_point since_;
+    std::optional<std::chrono::steady_clock::time_point> callSince_;
 };

@@ -272,7 +272,7 @@ private:
 class StatementCheck {
 public:
     StatementCheck(std::string_view statement, const std::function<bool()>& stop)
-        : tokens_(statement, stop) {}
+        : statement_(statement), tokens_(statement, stop) {}
 
     std::string refusal(std::string_view statement) {
         for (bool more = tokens_.at(0) != nullptr; more; more = tokens_.advance()) {
@@ -422,8 +422,42 @@ private:
         return hasValue && *use != PragmaUse::read ? std::string() : refused;
     }
 
+    // SQLite keeps a JSON call of a trigger, view or DEFAULT in the schema and
+    // refuses it at every later use, for every client, as the schema is not
+    // trusted: such a call is refused when the object is made. (SQLite itself
+    // refuses it in CHECK, an index and a generated column.)
+    std::string refusedInSchema(const SqliteToken& token) {
+        const bool startsStatement = tokens_.at(-1) == nullptr || isKind(-1, Kind::semicolon);
+        if (startsStatement) {
+            schemaObject_ =
+                token.kind == Kind::word && (token.text == "CREATE" || token.text == "ALTER");
+            created_.clear();
+        }
+        if (!schemaObject_)
+            return std::string();
+        if (token.kind == Kind::word && created_.empty() && !isWord(-1, "ALTER") &&
+            (isWord(-1, "CREATE") || isWord(-1, "TEMP") || isWord(-1, "TEMPORARY") ||
+             isWord(-1, "UNIQUE")) &&
+            token.text != "TEMP" && token.text != "TEMPORARY" && token.text != "UNIQUE")
+            created_ = token.text;
+        // CREATE TABLE … AS SELECT runs its SELECT once; nothing of it is kept.
+        if (created_ == "TABLE" && parens_.empty() && isWord(0, "AS"))
+            schemaObject_ = false;
+        const bool arrow = token.kind == Kind::other && token.begin + 1 < statement_.size() &&
+                           statement_[token.begin] == '-' && statement_[token.begin + 1] == '>';
+        const bool jsonCall = token.kind == Kind::word && token.text.rfind("JSON", 0) == 0 &&
+                              isKind(1, Kind::open) && !namesAnObjectByWhatPrecedes();
+        if (!schemaObject_ || !(arrow || jsonCall))
+            return std::string();
+        return std::string(arrow ? "JSON-operator ->" : "JSON-functie " + token.text + "()") +
+               " in een trigger, view of DEFAULT" + notCarriedOut +
+               ": SQLite zou de tabel daarna voor elke gebruiker weigeren";
+    }
+
     std::string refusedHere() {
         const SqliteToken& token = *tokens_.at(0);
+        if (std::string refused = refusedInSchema(token); !refused.empty())
+            return refused;
         switch (token.kind) {
         case Kind::open:
             if (parens_.size() >= maximumDepth)
@@ -471,10 +505,14 @@ private:
         return std::string();
     }
 
+    std::string_view statement_;
     TokenWindow tokens_;
     std::vector<Open> parens_;
     std::string pendingCall_;
     bool inVacuum_ = false;
+    // In CREATE or ALTER, and what is created.
+    bool schemaObject_ = false;
+    std::string created_;
 };
 
 } // namespace

@@ -20,6 +20,8 @@ TEST(ClientConnectionText, ALockWaitIsCutToTheLongestTheServerAllowsAndTheDriver
         {"DSN=MAIN;Timeout=1000", 1000, "DSN=MAIN;Timeout=200"},
         {"DSN=MAIN;Timeout=50;FKSupport=1", 50, "DSN=MAIN;FKSupport=1;Timeout=50"},
         {"DSN=MAIN", 1000, "DSN=MAIN;Timeout=200"},
+        // No wait: the driver, which would try again without end at 0, gets a moment.
+        {"DSN=MAIN;Timeout=0", 0, "DSN=MAIN;Timeout=1"},
     };
     for (const LockWaitCase& c : cases) {
         const ClientConnectionText read =

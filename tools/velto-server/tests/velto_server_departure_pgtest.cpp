@@ -107,8 +107,7 @@ TEST_F(VeltoServerPostgresDepartureTest, ATransactionHoldingOthersUpEndsAtTheTra
                                           "UPDATE boring SET naam = 'held' WHERE id = 1"})[0]);
         // The waiter goes on once the holder has been ended and its work rolled back.
         EXPECT_EQ(succeeded, updateByANewClient()) << (bySql ? "BEGIN" : "autocommit off");
-        EXPECT_THROW(holder.call("APIExecDirect", {holder.statement, "SELECT 1"}),
-                     platform::SocketError);
+        expectEnded(holder, "haar transactie hield een ander");
         EXPECT_EQ("N", session_->value("SELECT naam FROM boring WHERE id = 1"));
         session_->execute("UPDATE boring SET naam = 'B1' WHERE id = 1");
     }

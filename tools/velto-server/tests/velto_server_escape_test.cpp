@@ -103,12 +103,12 @@ TEST_F(VeltoServerEscapeTest, EscapeClausesAnywhereInARefusedStatementReachNothi
     client.call("APIExecDirect", {client.statement, "INSERT INTO boring VALUES (3, 'B3', NULL)"});
     for (const char* name : {"written.txt", "by_trigger.txt", "attached.db", "copy.db", "loaded"})
         expectNoFile(name);
-    // No heap limit, journal mode or trigger was left behind for others.
+    // No heap limit, journal mode (but the server's own) or trigger was left behind for others.
     EXPECT_EQ(succeeded, client.call("APIExecDirect",
                                      {client.statement, "DELETE FROM boring WHERE id = 3"})[0]);
     EXPECT_EQ(std::vector<std::string>{}, rows(*local_, "SELECT name FROM sqlite_master "
                                                         "WHERE type = 'trigger'"));
-    EXPECT_EQ(std::vector<std::string>{"delete|"}, rows(*local_, "PRAGMA journal_mode"));
+    EXPECT_EQ(std::vector<std::string>{"wal|"}, rows(*local_, "PRAGMA journal_mode"));
     expectStillServing();
 }
 

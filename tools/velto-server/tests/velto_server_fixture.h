@@ -44,11 +44,14 @@ protected:
     }
 
     // A server with the test's configuration and the lines given for its
-    // [server] section (before its own); one started before is stopped.
+    // [server] section (before its own); one started before is stopped. Every
+    // client of a test comes from one address, which may take every place
+    // unless the lines say otherwise.
     void startServer(const std::string& serverLines) {
         server_.start(scratch(""),
                       serverLines + "\nmaximum-message=" + std::to_string(maximumMessage) +
-                          "\nmaximum-value=" + std::to_string(maximumValue),
+                          "\nmaximum-value=" + std::to_string(maximumValue) +
+                          "\nmaximum-connections-per-address=1000",
                       {"MAIN"});
         port_ = server_.port();
     }

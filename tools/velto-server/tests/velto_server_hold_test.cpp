@@ -82,8 +82,9 @@ TEST_F(VeltoServerHoldTest, AStatementIsCancelledAtTheStatementTimeOut) {
 }
 
 TEST_F(VeltoServerHoldTest, ALockWaitTheClientAsksForEndsAtTheStatementTimeOut) {
-    ASSERT_NO_FATAL_FAILURE(startServer("statement-timeout=1"));
-    // A reader in its transaction keeps the file, so the writer's commit waits.
+    // With a journal, a reader in its transaction keeps the file, so the
+    // writer's commit waits.
+    ASSERT_NO_FATAL_FAILURE(startServer("statement-timeout=1\nwrite-ahead-log=no"));
     WireClient reader(port_);
     reader.openStatement();
     ASSERT_EQ(succeeded,
@@ -128,13 +129,16 @@ TEST_F(VeltoServerHoldTest, AFullServerEndsAConnectionWithoutATransactionFirst) 
     // A third client makes room: the idle one goes, though it waited less long.
     WireClient newcomer(port_);
     newcomer.open();
-    EXPECT_THROW(idle.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError);
+    expectEnded(idle, "haar plaats ging naar een nieuwe client");
     EXPECT_EQ(succeeded, writer.call("APIEndTran", {"2", writer.connection, "0"})[0]);
     EXPECT_EQ(std::vector<std::string>{"3|"}, rows(*local_, "SELECT COUNT(*) FROM boring"));
 }
 
 TEST_F(VeltoServerHoldTest, ALockWaitEndsWhenItsClientGoes) {
-    ASSERT_NO_FATAL_FAILURE(startServer("statement-timeout=3600\ntransaction-timeout=3600"));
+    // With a journal, SQLite keeps the files of a closed connection while
+    // another holds a lock on them (with write-ahead logging, while another is open).
+    ASSERT_NO_FATAL_FAILURE(
+        startServer("statement-timeout=3600\ntransaction-timeout=3600\nwrite-ahead-log=no"));
     WireClient holder(port_);
     holder.openStatement();
     ASSERT_EQ(succeeded, holder.call("APIExecDirect", {holder.statement, "BEGIN EXCLUSIVE"})[0]);
@@ -171,7 +175,7 @@ TEST_F(VeltoServerHoldTest, ATransactionHoldingOthersUpEndsAtTheTransactionTimeO
     EXPECT_EQ(succeeded,
               waiter.call("APIExecDirect",
                           {waiter.statement, "INSERT INTO boring VALUES (4, 'B4', NULL)"})[0]);
-    EXPECT_THROW(holder.call("APIExecDirect", {holder.statement, "COMMIT"}), platform::SocketError);
+    expectEnded(holder, "haar transactie hield een ander langer dan 1 s op");
     EXPECT_EQ(std::vector<std::string>{"1|2|4|"},
               rows(*local_, "SELECT group_concat(id, '|') FROM boring"));
 }

@@ -119,7 +119,7 @@ TEST_F(VeltoServerLimitsTest, OutOfDescriptorsAnIdleClientMakesRoom) {
     second.open();
     connectUntilRefused(second);
     EXPECT_TRUE(servedWithin(10s));
-    EXPECT_THROW(first.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError);
+    expectEnded(first, "haar plaats ging naar een nieuwe client");
 }
 
 TEST_F(VeltoServerLimitsTest, ATransactionBegunInSqlOutlastsAnIdleClient) {
@@ -140,7 +140,7 @@ TEST_F(VeltoServerLimitsTest, ATransactionBegunInSqlOutlastsAnIdleClient) {
         // A third client makes room: the idle one goes, though it waited less long.
         WireClient newcomer(port_);
         newcomer.open();
-        EXPECT_THROW(idle.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError) << begin;
+        expectEnded(idle, "haar plaats ging naar een nieuwe client");
         try {
             EXPECT_EQ(succeeded, writer.call("APIExecDirect", {writer.statement, end})[0]);
         } catch (const platform::SocketError& error) {
@@ -217,23 +217,27 @@ TEST_F(VeltoServerLimitsTest, ANewcomerWaitsForAPlaceAndEndsNoClientAtWork) {
 TEST_F(VeltoServerLimitsTest, ServesNoMoreClientsThanItsDescriptorsAllow) {
     // The server finds a limit of 120 at start: fewer clients of three
     // databases each than maximum-connections.
-    rlimit own{};
-    ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &own));
-    rlimit low = own;
-    low.rlim_cur = 120;
-    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &low));
-    startServer("request-timeout=1\nmaximum-connection-handles=4");
-    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &own));
+    ASSERT_NO_FATAL_FAILURE(server_.start(scratch(""),
+                                          "request-timeout=1\nmaximum-connection-handles=4\n"
+                                          "maximum-connections-per-address=1000",
+                                          {"MAIN"}, 120));
+    port_ = server_.port();
     std::vector<std::unique_ptr<WireClient>> clients;
     int served = 0;
     for (int count = 0; count < 16; ++count) {
         clients.push_back(std::make_unique<WireClient>(port_));
         WireClient& client = *clients.back();
-        try {
-            client.open();
-        } catch (const platform::SocketError&) {
+        // One turned away is told why.
+        const auto first = client.call("APIAllocHandle", {"1", "0", " "});
+        if (first[0] != succeeded) {
+            EXPECT_NE(std::string::npos, first.at(1).find("geen plaats vrijgekomen"))
+                << first.at(1);
             continue;
         }
+        client.environment = first.at(3);
+        EXPECT_EQ(succeeded,
+                  client.call("APISetEnvAttr", {client.environment, "200", "3", "FALSE"})[0]);
+        client.connection = client.allocate(SQL_HANDLE_DBC, client.environment);
         // A client given a place connects every database it may.
         for (int database = 0; database < 3; ++database) {
             if (database > 0)
@@ -248,10 +252,11 @@ TEST_F(VeltoServerLimitsTest, ServesNoMoreClientsThanItsDescriptorsAllow) {
 
 TEST_F(VeltoServerLimitsTest, RequestsAndBindingsShareTheServersMemory) {
     ASSERT_NO_FATAL_FAILURE(
-        startServer("request-memory=1048576\nmaximum-bindings=1000\nrequest-timeout=1"));
+        startServer("request-memory=4194304\nmaximum-bindings=1000\nrequest-timeout=1"));
     WireClient client(port_);
     client.openStatement();
-    const std::string noMemory = "Server heeft nu geen geheugen vrij voor dit verzoek (bytes): ";
+    const std::string other = client.allocate(SQL_HANDLE_STMT, client.connection);
+    const std::string noMemory = "geen geheugen vrij voor dit verzoek (out of memory)";
     int bound = 0;
     while (bound < 100 && client.call("APIBindCol", {client.statement, std::to_string(bound + 1),
                                                      "1", "RAPI-RP:1000:3:", "8192",
@@ -263,7 +268,6 @@ TEST_F(VeltoServerLimitsTest, RequestsAndBindingsShareTheServersMemory) {
               client.diagnostic(SQL_HANDLE_STMT, client.statement).find(noMemory));
     // A long statement finds no room either, until the bindings go (within
     // the client's quarter of the server's memory).
-    const std::string other = client.allocate(SQL_HANDLE_STMT, client.connection);
     const std::string longStatement = "SELECT '" + std::string(30000, 'x') + "'";
     EXPECT_EQ("-1", client.call("APIExecDirect", {other, longStatement})[0]);
     EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, other).find(noMemory));

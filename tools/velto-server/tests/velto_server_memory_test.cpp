@@ -2,7 +2,9 @@
 // requests and what SQLite takes for its statements count against its own
 // share of the server's memory, so a well-behaved client is still served and
 // the server's resident memory stays within what it was configured to take.
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -67,13 +69,91 @@ TEST_F(VeltoServerMemoryTest, OneClientsStatementsCannotTakeSqlitesMemoryFromThe
                                     "RAPI-RP:" + std::to_string(2 * column + 1) + ":0:0"});
     }
     int open = 0;
+    std::string refusal;
     for (; open < 100; ++open) {
         const std::string statement = hostile.allocate(SQL_HANDLE_STMT, hostile.connection);
         if (hostile.call("APIExecDirect", {statement, "SELECT randomblob(1000000)"})[0] !=
-            succeeded)
+            succeeded) {
+            refusal = hostile.diagnostic(SQL_HANDLE_STMT, statement);
             break;
+        }
     }
     EXPECT_LT(open, 100);
+    // Told in words a user understands, not SQLite's number.
+    EXPECT_NE(std::string::npos, refusal.find("out of memory")) << refusal;
     EXPECT_EQ(succeeded, wellBehavedWork());
     EXPECT_EQ(std::vector<std::string>{"3|"}, rows(*local_, "SELECT COUNT(*) FROM boring"));
+}
+
+TEST_F(VeltoServerMemoryTest, ManyLargeRequestsAtOnceStayNearTheRequestMemory) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' red zones and quarantine are part of the server's peak";
+#endif
+    ASSERT_NO_FATAL_FAILURE(
+        startServer("maximum-message=4194304\nrequest-memory=134217728\nsqlite-memory=268435456"));
+    constexpr int clients = 20;
+    std::vector<std::unique_ptr<WireClient>> connected;
+    for (int i = 0; i < clients; ++i) {
+        connected.push_back(std::make_unique<WireClient>(port_, platform::Timeout(120000)));
+        connected.back()->openStatement();
+    }
+    const std::size_t before = server_.memoryKiB("VmHWM");
+    // Requests of nearly 4 MiB each, all at once.
+    std::atomic<int> answered = 0;
+    std::vector<std::string> refusals(clients);
+    std::vector<std::thread> sending;
+    for (int i = 0; i < clients; ++i) {
+        sending.emplace_back([&, i] {
+            WireClient& client = *connected[std::size_t(i)];
+            const std::string statement =
+                "SELECT " + std::to_string(i) + " -- " + std::string(4 * mebibyte - 300, 'q');
+            if (client.call("APIExecDirect", {client.statement, statement})[0] == succeeded)
+                ++answered;
+            else
+                refusals[std::size_t(i)] = client.diagnostic(SQL_HANDLE_STMT, client.statement);
+        });
+    }
+    for (std::thread& thread : sending)
+        thread.join();
+    for (const std::string& refusal : refusals)
+        EXPECT_TRUE(refusal.empty() || refusal.find("out of memory") != std::string::npos)
+            << refusal;
+    EXPECT_GT(answered.load(), 0);
+    // 128 MiB for requests and 256 for SQLite, which holds the driver's
+    // copies of a statement; the requests themselves are 80 MiB, and each
+    // takes some twelve times that while it is carried out.
+    EXPECT_LT(server_.memoryKiB("VmHWM"), before + 384 * 1024);
+}
+
+TEST_F(VeltoServerMemoryTest, AReplyDoesNotSendTheRequestBack) {
+    ASSERT_NO_FATAL_FAILURE(startServer("maximum-message=4194304"));
+    WireClient client(port_);
+    client.openStatement();
+    const std::string statement = "SELECT 1 -- " + std::string(mebibyte, 'q');
+    platform::sendFrame(client.socket(),
+                        "APIExecDirect\t" + client.statement + "\t" + statement + "\t");
+    const std::string reply =
+        platform::receiveFrame(client.socket(), 8 * mebibyte, platform::Timeout(20000));
+    EXPECT_EQ(0u, reply.rfind("0\t", 0));
+    EXPECT_LT(reply.size(), 1024u);
+}
+
+TEST_F(VeltoServerMemoryTest, OpenStatementsCountAgainstTheClientsShare) {
+    ASSERT_NO_FATAL_FAILURE(startServer("request-memory=4194304\nmaximum-statements=1000"));
+    WireClient client(port_);
+    client.openStatement();
+    std::vector<std::string> statements;
+    std::vector<std::string> reply;
+    while (statements.size() < 1000 &&
+           (reply = client.call("APIAllocHandle", {"3", client.connection, " "}))[0] == succeeded)
+        statements.push_back(reply.at(3));
+    EXPECT_LT(statements.size(), 100u);
+    const auto refusal = client.call("APIGetDiagRec", {"2", client.connection, "1", " ", "0", " "});
+    EXPECT_EQ("HY001", refusal.at(4));
+    EXPECT_NE(std::string::npos, refusal.at(6).find("out of memory")) << refusal.at(6);
+    // A statement freed makes room for another.
+    ASSERT_FALSE(statements.empty());
+    EXPECT_EQ(succeeded, client.call("APIFreeHandle", {"3", statements.back()})[0]);
+    EXPECT_EQ(succeeded, client.call("APIAllocHandle", {"3", client.connection, " "})[0]);
+    EXPECT_EQ(succeeded, client.call("APIExecDirect", {client.statement, "SELECT 1"})[0]);
 }

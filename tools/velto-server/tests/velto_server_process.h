@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -29,14 +31,18 @@ public:
     ~VeltoServerProcess() { signal(SIGKILL); }
 
     // Starts the server, a running one stopped first, with its files in
-    // folder and the lines given for its [server] section (before its own).
+    // folder and the lines given for its [server] section (before its own);
+    // with descriptor limits (soft, and hard: the soft one when 0), those are
+    // its limits from the start.
     void start(const std::filesystem::path& folder, const std::string& serverLines,
-               const std::vector<std::string>& dataSources) {
+               const std::vector<std::string>& dataSources, std::size_t softLimit = 0,
+               std::size_t hardLimit = 0) {
         using namespace std::chrono_literals;
         signal(SIGKILL);
         port_.clear();
         const std::filesystem::path portFile = folder / "port";
         const std::filesystem::path config = folder / "server.ini";
+        log_ = folder / "server.log";
         std::filesystem::remove(portFile);
         {
             // The first of two equal keys holds: the caller's lines before the defaults.
@@ -45,10 +51,23 @@ public:
             for (const std::string& name : dataSources)
                 out << name << "=\n";
         }
-        process_.emplace(platform::Process::start(
-            {VELTO_SERVER_PROGRAM,
-             {config.string(), "--port", "0", "--port-file", portFile.string()},
-             {}}));
+        platform::Command command{
+            VELTO_SERVER_PROGRAM,
+            {config.string(), "--port", "0", "--port-file", portFile.string()},
+            {}};
+        if (softLimit > 0) {
+            const std::string limits = std::to_string(softLimit) + ":" +
+                                       std::to_string(hardLimit > 0 ? hardLimit : softLimit);
+            command.arguments.insert(command.arguments.begin(),
+                                     {"--nofile=" + limits, "--", command.program});
+            command.program = "prlimit";
+        }
+        // Its messages go to the log, which a test may read.
+        const int log = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        command.errorDescriptor = log;
+        process_.emplace(platform::Process::start(command));
+        if (log >= 0)
+            ::close(log);
         for (int tries = 0; tries < 200 && port_.empty(); ++tries) {
             std::this_thread::sleep_for(50ms);
             std::ifstream in(portFile);
@@ -71,6 +90,11 @@ public:
     }
 
     pid_t id() const { return process_->id(); }
+    // What the servers started in the folder wrote to stderr.
+    std::string log() const {
+        std::ifstream in(log_);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     std::size_t openDescriptors() const { return descriptorsOn(""); }
     std::size_t threads() const {
         const std::filesystem::path folder = "/proc/" + std::to_string(id()) + "/task";
@@ -127,6 +151,7 @@ private:
 
     std::optional<platform::Process> process_;
     std::string port_;
+    std::filesystem::path log_;
 };
 
 // Whether the condition holds within two minutes, asked every tenth of a second.

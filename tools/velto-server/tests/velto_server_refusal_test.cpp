@@ -138,6 +138,28 @@ TEST_F(VeltoServerRefusalTest, ACallNamedLikeAKeywordIsRefusedBeforeItIsStored) 
               rows(*remote, "SELECT CURRENT_TIMESTAMP IS NOT NULL, '{\"a\":1}' ->> '$.a'"));
 }
 
+TEST_F(VeltoServerRefusalTest, AJsonCallThatWouldBreakATableIsRefusedWhenItIsMade) {
+    auto remote = manager(remoteName());
+    for (const char* statement :
+         {"CREATE TRIGGER tj AFTER INSERT ON boring BEGIN UPDATE boring SET opmerking = "
+          "json_extract('{\"a\":\"x\"}', '$.a') WHERE id = -1; END",
+          "CREATE VIEW vj AS SELECT naam ->> '$.a' FROM boring",
+          "CREATE TABLE tj (a TEXT DEFAULT (json_object('a', 1)))",
+          "ALTER TABLE boring ADD COLUMN j TEXT DEFAULT (json('{}'))"}) {
+        std::string errors;
+        EXPECT_EQ(0, remote->Statement(statement, 0, &errors, 1)) << statement;
+        EXPECT_NE(std::string::npos, errors.find("in een trigger, view of DEFAULT wordt door deze "
+                                                 "server niet uitgevoerd"))
+            << statement << "\n"
+            << errors;
+    }
+    // Every client can still use the table; JSON outside the schema runs.
+    run(*remote, {"INSERT INTO boring VALUES (3, 'B3', NULL)",
+                  "CREATE TABLE kopie AS SELECT json_object('naam', naam) AS j FROM boring"});
+    EXPECT_EQ(std::vector<std::string>{"3|1|"},
+              rows(*remote, "SELECT COUNT(*), SUM(j ->> '$.naam' = 'B3') FROM kopie"));
+}
+
 TEST_F(VeltoServerRefusalTest, ATriggerAlreadyInTheDatabaseCannotCallWhatAClientMayNot) {
     run(*local_, {placed("CREATE TRIGGER tb AFTER INSERT ON boring BEGIN "
                          "SELECT blob_export(new.naam, '<dir>by_trigger.txt'); END")});
@@ -295,7 +317,7 @@ TEST_F(VeltoServerRefusalTest, AnIdleConnectionIsClosedAfterTheTimeOut) {
     WireClient client(port_);
     client.open();
     std::this_thread::sleep_for(2500ms);
-    EXPECT_THROW(client.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError);
+    expectEnded(client, "verbinding gesloten na 1 s zonder verzoek");
     expectStillServing();
 }
 
@@ -308,7 +330,7 @@ TEST_F(VeltoServerRefusalTest, AFullServerDropsItsLongestIdleConnectionForANewOn
     }
     expectStillServing();
     // The first one waited longest, and made room.
-    EXPECT_THROW(idle.front()->call("APIAllocHandle", {"1", "0", " "}), platform::SocketError);
+    expectEnded(*idle.front(), "haar plaats ging naar een nieuwe client");
     EXPECT_NO_THROW(idle.back()->call("APIAllocHandle", {"1", "0", " "}));
 }
 

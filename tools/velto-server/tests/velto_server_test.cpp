@@ -59,6 +59,22 @@ TEST_F(VeltoServerTest, AKilledServerGivesTheNotConnectedPath) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
 }
 
+TEST_F(VeltoServerTest, AClientTheServerEndsOrTurnsAwayIsToldWhy) {
+    ASSERT_NO_FATAL_FAILURE(
+        startServer("maximum-connections=1\nrequest-timeout=1\neviction-idle=3600"));
+    // The one place is held; the next client is turned away.
+    auto holder = manager(remoteName());
+    ASSERT_EQ(1, holder->IsDatabaseConnectionOpen());
+    auto remote = manager(remoteName());
+    EXPECT_EQ(0, remote->IsDatabaseConnectionOpen());
+    std::string errors;
+    EXPECT_EQ(0, remote->Statement("DELETE FROM boring", 0, &errors, 1));
+    EXPECT_NE(std::string::npos, errors.find("##NOT CONNECTED TO SERVER## nieuwe verbinding "
+                                             "geweigerd: de server is vol (1 clients)"))
+        << errors;
+    EXPECT_EQ(std::vector<std::string>{"2|"}, rows(*holder, "SELECT COUNT(*) FROM boring"));
+}
+
 // The time-out is short beside the default minute, yet long enough for a
 // sanitizer build on a busy machine to connect within it.
 TEST_F(VeltoServerTest, AServerThatDoesNotAnswerIsGivenUpAfterTheTimeOut) {

@@ -24,6 +24,10 @@ public:
         : socket_(platform::TcpSocket::connect("127.0.0.1", std::uint16_t(std::stoi(port)),
                                                platform::Timeout(5000))),
           replyTimeout_(replyTimeout) {}
+    // On a connection made already.
+    explicit WireClient(platform::TcpSocket socket,
+                        platform::Timeout replyTimeout = platform::Timeout(20000))
+        : socket_(std::move(socket)), replyTimeout_(replyTimeout) {}
 
     // The reply's result and items: [0] the result, [n] item n.
     std::vector<std::string> call(const std::string& function,
@@ -66,5 +70,15 @@ private:
     platform::TcpSocket socket_;
     platform::Timeout replyTimeout_;
 };
+
+// The server ended the connection: its next call is answered with the
+// reason, holding the words, and the connection is closed.
+inline void expectEnded(WireClient& client, const std::string& words) {
+    auto reply = client.call("APIAllocHandle", {"1", "0", " "});
+    EXPECT_EQ("-1", reply[0]);
+    EXPECT_EQ(0u, reply.at(1).rfind("RAPI-FAREWELL:", 0)) << reply.at(1);
+    EXPECT_NE(std::string::npos, reply.at(1).find(words)) << reply.at(1);
+    EXPECT_THROW(client.call("APIAllocHandle", {"1", "0", " "}), platform::SocketError);
+}
 
 } // namespace velto_server_test
