@@ -39,10 +39,13 @@ void kzlClass_GrafischeComponent::Serialize(platform::Archive& archive) {
     kzlClass_Object::Serialize(archive);
     m_pLocalPattern->Serialize(archive);
     if (archive.isStoring()) {
+        // What is selected belongs to the window, not to the file: the record
+        // holds the marks of a component shown unselected, so that choosing
+        // another object changes nothing a save writes.
         archive << VersionRecord(componentVersion) << platform::archivedFlag(m_bUseGlobal)
-                << m_BoundRect << m_MarkRect << platform::archivedFlag(m_bSelected)
-                << platform::archivedFlag(m_bCurrent) << platform::archivedFlag(m_bShownSelected)
-                << platform::archivedFlag(m_bShownCurrent) << m_DrawMode;
+                << m_BoundRect << m_BoundRect << platform::archivedFlag(false)
+                << platform::archivedFlag(false) << platform::archivedFlag(false)
+                << platform::archivedFlag(false) << m_DrawMode;
         return;
     }
     std::string version;

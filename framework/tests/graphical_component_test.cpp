@@ -184,7 +184,9 @@ TEST(GraphicalComponent, ParentRectReachesTheWholeSubtree) {
     EXPECT_TRUE(root.GetObjectList()->IsEmpty());
 }
 
-TEST(GraphicalComponent, RecordRoundTripsBoundsFlagsAndDrawMode) {
+// The selection belongs to the window: a selected, marked component writes
+// the record of one shown unselected, its mark on its bounds.
+TEST(GraphicalComponent, RecordRoundTripsBoundsAndDrawModeButNotTheSelection) {
     TestComponent component;
     component.setBoundRect({1, 2, 3, 4});
     component.SetROP2Modus(10);
@@ -192,6 +194,7 @@ TEST(GraphicalComponent, RecordRoundTripsBoundsFlagsAndDrawMode) {
     component.DefineSelectionState(&selection);
     platform::RecordingDeviceContext dc(screen());
     component.ExecuteSelectionActions(&dc);
+    ASSERT_TRUE(component.IsShownCurrent());
     platform::Archive out = platform::Archive::storeToBuffer();
     component.Serialize(out);
     platform::Archive in = platform::Archive::loadFromBuffer(out.buffer());
@@ -199,11 +202,19 @@ TEST(GraphicalComponent, RecordRoundTripsBoundsFlagsAndDrawMode) {
     read.Serialize(in);
     EXPECT_EQ(in.remaining(), 0u);
     EXPECT_EQ(read.getBoundRect(), (Rect{1, 2, 3, 4}));
-    EXPECT_EQ(read.GetMarkRect(), component.GetMarkRect());
-    EXPECT_TRUE(read.IsSelected());
-    EXPECT_TRUE(read.IsCurrent());
-    EXPECT_TRUE(read.IsShownCurrent());
+    EXPECT_EQ(read.GetMarkRect(), (Rect{1, 2, 3, 4}));
+    EXPECT_FALSE(read.IsSelected());
+    EXPECT_FALSE(read.IsCurrent());
+    EXPECT_FALSE(read.IsShownSelected());
+    EXPECT_FALSE(read.IsShownCurrent());
     EXPECT_EQ(read.GetROP2Modus(), 10);
+
+    TestComponent unselected;
+    unselected.setBoundRect({1, 2, 3, 4});
+    unselected.SetROP2Modus(10);
+    platform::Archive plain = platform::Archive::storeToBuffer();
+    unselected.Serialize(plain);
+    EXPECT_EQ(plain.buffer(), out.buffer());
 }
 
 TEST(GraphicalComponentDrawing, DxfOutputReachesTheDrawingTarget) {

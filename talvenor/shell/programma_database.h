@@ -56,6 +56,11 @@ public:
     // upgrade: the database stays at the version of its last complete step.
     void UpgradeDatabase(kzlClass_SetManager* target, double version, int isMain);
 
+    // Brings profile-template rows of the older form to the form the template
+    // editor writes (TemplateRowUpgradeStatements), in one transaction, when
+    // the database holds any and may be changed; false when that failed.
+    bool UpgradeTemplateRows();
+
     // Brings the local copies of the central definitions up to date when the
     // central database changed since the last synchronisation, after asking
     // through the message sink (without a sink nothing is asked and nothing

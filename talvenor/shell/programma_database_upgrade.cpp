@@ -82,3 +82,17 @@ void kzlClass_ProgrammaDatabase::UpgradeDatabase(kzlClass_SetManager* target, do
     }
     bar.moveTo(schemaUpgradeBarSteps);
 }
+
+bool kzlClass_ProgrammaDatabase::UpgradeTemplateRows() {
+    // Only a database that holds such rows commits: every commit gives it a
+    // new identity, which its copies would take for a change.
+    if (!isConnected_ || readOnly_ ||
+        lFetchFirstMember(OlderTemplateRowsQuery(), 0, 0, nullptr, upgradeMainDatabaseOnly,
+                          nullptr) <= 0)
+        return true;
+    if (!NewTransaction(""))
+        return false;
+    for (const std::string& statement : TemplateRowUpgradeStatements())
+        AddToTransaction(statement);
+    return CommitTransaction(0, 0) != 0;
+}

@@ -516,3 +516,40 @@ std::vector<std::string> SchemaUpgradeStatements(const SchemaUpgradeStep& step, 
 double SchemaVersionValue(const std::string& version) {
     return StrToDouble(version);
 }
+
+namespace {
+
+// The template parameters of one value, of texts and of fonts (the
+// identifiers and types of the local database are negated).
+const char* const enkeleWaarde = "abs(parameterID) NOT IN (1000, 1001)";
+const char* const tekstParameter =
+    "abs(parameterID) IN (SELECT abs(parameterID) FROM ref_parameter WHERE abs(typeID) = 4)";
+const char* const fontParameter =
+    "abs(parameterID) IN (SELECT abs(parameterID) FROM ref_parameter WHERE abs(typeID) = 6)";
+
+std::string zonderTweedeWaarde() {
+    return std::string("waarde2 IS NULL AND ") + enkeleWaarde;
+}
+std::string legeTekst() {
+    return std::string("(waarde1 IS NULL OR waarde1 = '') AND ") + tekstParameter;
+}
+// Its eight numbers and the face name, without the character set.
+std::string fontZonderTekenset() {
+    return std::string("length(waarde1) - length(replace(waarde1, ';', '')) = 8 AND ") +
+           fontParameter;
+}
+
+} // namespace
+
+std::string OlderTemplateRowsQuery() {
+    return "SELECT count(*) FROM parameter WHERE (" + zonderTweedeWaarde() + ") OR (" +
+           legeTekst() + ") OR (" + fontZonderTekenset() + ")";
+}
+
+const std::vector<std::string>& TemplateRowUpgradeStatements() {
+    static const std::vector<std::string> statements = {
+        "UPDATE parameter SET waarde2 = ' ' WHERE " + zonderTweedeWaarde(),
+        "UPDATE parameter SET waarde1 = ' ' WHERE " + legeTekst(),
+        "UPDATE parameter SET waarde1 = waarde1 || ';0' WHERE " + fontZonderTekenset()};
+    return statements;
+}

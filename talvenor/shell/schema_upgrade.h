@@ -49,3 +49,13 @@ std::vector<std::string> SchemaUpgradeStatements(const SchemaUpgradeStep& step, 
 
 // The value of a version text: "," read as "."; an empty text is 0.
 double SchemaVersionValue(const std::string& version);
+
+// Profile-template rows of the form before the template editor's: a single
+// value without its second value, an empty text as '' instead of one blank,
+// a font without its character set. A copy of such a template, written by
+// the editor, would differ from its original; the start brings them to the
+// editor's form once.
+// How many rows of a database are of that form.
+std::string OlderTemplateRowsQuery();
+// The statements that bring them to the editor's form, in one transaction.
+const std::vector<std::string>& TemplateRowUpgradeStatements();

@@ -206,9 +206,17 @@ void dlg_InterpretatieRorudozKoppeling::OnKoppel() {
     BewaarBreedte();
     const int voorheen = m_pKolommen->indexOfTopLevelItem(m_pKolommen->currentItem());
     const QListWidgetItem* legenda = m_pLegendas->currentItem();
-    m_Lijst.push_back(m_Interpretatie + "\t" +
-                      (legenda ? fromQString(legenda->text()) : std::string()) + "\t" +
-                      GeheelGetal(m_Breedte));
+    const std::string regel = m_Interpretatie + "\t" +
+                              (legenda ? fromQString(legenda->text()) : std::string()) + "\t" +
+                              GeheelGetal(m_Breedte);
+    // A legend changed by unlinking and linking keeps its column's place.
+    const bool terug = !m_OntkoppeldeInterpretatie.empty() &&
+                       NamenGelijk(m_OntkoppeldeInterpretatie, m_Interpretatie);
+    m_Lijst.insert(m_Lijst.begin() +
+                       static_cast<std::ptrdiff_t>(
+                           terug ? std::min(m_OntkoppeldePlaats, m_Lijst.size()) : m_Lijst.size()),
+                   regel);
+    m_OntkoppeldeInterpretatie.clear();
     WerkKoppelBij();
     VulKolommenlijst();
     const int aantal = static_cast<int>(m_Rijen.size());
@@ -228,6 +236,8 @@ void dlg_InterpretatieRorudozKoppeling::OnOntkoppel() {
     });
     if (regel == m_Lijst.end())
         return;
+    m_OntkoppeldeInterpretatie = KoppelingVoor(*regel);
+    m_OntkoppeldePlaats = static_cast<std::size_t>(regel - m_Lijst.begin());
     m_Lijst.erase(regel);
     WerkKoppelBij();
     VulKolommenlijst();

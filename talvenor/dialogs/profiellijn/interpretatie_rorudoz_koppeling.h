@@ -72,6 +72,9 @@ private:
     std::vector<std::string> m_Lijst;
     std::vector<KolomRij> m_Rijen;
     std::string m_Interpretatie;
+    // The line unlinked last: linked again, it goes back to its place.
+    std::string m_OntkoppeldeInterpretatie;
+    std::size_t m_OntkoppeldePlaats = 0;
     long m_Breedte = 0;
     int m_BreedteRij = -1;
     bool m_bVullen = false;

@@ -54,8 +54,9 @@ constexpr const char* zelfdePlaatsMelding =
 constexpr const char* randMelding =
     " locatie kan niet automatisch geprojecteerd worden.\n\nProjecteer de locatie handmatig "
     "door de gegevens van de\nprojectie in te vullen.";
+// The message box wraps the line itself.
 constexpr const char* anderSysteemMelding =
-    "Deze locaties zijn niet op de profiellijn gezet, omdat hun coordinatensysteem\nafwijkt "
+    "Deze locaties zijn niet op de profiellijn gezet, omdat hun coordinatensysteem afwijkt "
     "van dat van de profiellijn (";
 constexpr const char* buitenBereikMelding =
     "De locaties kunnen niet op deze vaste afstand geplaatst worden:\nde coordinaten worden "
@@ -242,6 +243,7 @@ int dlg_ProfiellijnSamenstellen::DoModal() {
 void dlg_ProfiellijnSamenstellen::OnInitDialog() {
     GetVeld(Veld::diepte).setEnabled(false);
     VulLijsten();
+    ToonNamenHeel();
     ToonSelectie();
     OnOverigeItemChanged();
 }
@@ -331,6 +333,15 @@ void dlg_ProfiellijnSamenstellen::VulLijsten() {
     m_bBezig = bezig;
 }
 
+void dlg_ProfiellijnSamenstellen::ToonNamenHeel() {
+    for (QTreeWidget* lijst : {m_pProfielLijst, m_pOverigeLijst}) {
+        const int breedte = lijst->columnWidth(kolomLocatie);
+        lijst->resizeColumnToContents(kolomLocatie);
+        if (lijst->columnWidth(kolomLocatie) < breedte)
+            lijst->setColumnWidth(kolomLocatie, breedte);
+    }
+}
+
 void dlg_ProfiellijnSamenstellen::VoegProfielRijToe(std::unique_ptr<kzlClass_ProfielLocatie> punt) {
     auto* rij = new QTreeWidgetItem;
     rij->setData(0, puntRol, QVariant::fromValue(reinterpret_cast<quintptr>(punt.get())));
@@ -408,6 +419,7 @@ void dlg_ProfiellijnSamenstellen::OnNaarProfiel() {
         verplaatst.push_back(rij);
     }
     VerwijderRijen(*m_pOverigeLijst, verplaatst);
+    ToonNamenHeel();
     WerkKnoppenBij();
     OnOverigeItemChanged();
     if (!geweigerd.empty())
@@ -437,6 +449,7 @@ void dlg_ProfiellijnSamenstellen::OnNaarOverig() {
     std::erase_if(m_Punten, [&weg](const auto& punt) {
         return std::find(weg.begin(), weg.end(), punt.get()) != weg.end();
     });
+    ToonNamenHeel();
     ToonSelectie();
     OnOverigeItemChanged();
 }
@@ -559,11 +572,12 @@ void dlg_ProfiellijnSamenstellen::reject() {
 
 void dlg_ProfiellijnSamenstellen::OnOverigeItemChanged() {
     const std::vector<int> rijen = GeselecteerdeRijen(*m_pOverigeLijst);
-    // "<" only while it can put every selected location on the line.
+    // "<" only while it can put every selected location on the line, and
+    // there is one.
     const bool geweigerd = std::any_of(rijen.begin(), rijen.end(), [&](int rij) {
         return !PastOpProfiellijn(*GetOverigeLocatie(rij));
     });
-    m_Knoppen[naarProfielId]->setEnabled(!geweigerd);
+    m_Knoppen[naarProfielId]->setEnabled(!rijen.empty() && !geweigerd);
     m_Knoppen[verwijderId]->setEnabled(!rijen.empty());
 }
 

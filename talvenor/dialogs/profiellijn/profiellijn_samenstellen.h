@@ -125,6 +125,8 @@ protected:
 private:
     void MaakVenster();
     void VulLijsten();
+    // The "Locatie" columns as wide as their names need.
+    void ToonNamenHeel();
     void VoegProfielRijToe(std::unique_ptr<kzlClass_ProfielLocatie> punt);
     void VoegOverigeRijToe(kzlClass_Locatie* locatie);
     void SchrijfProfielRij(QTreeWidgetItem& rij);

@@ -129,11 +129,15 @@ void dlg_KolomSpecifiekeParameters::OnParameterGekozen() {
     const std::optional<KolomParameter>& parameter = gekozen.parameter;
     if (parameter) {
         m_Parameter = *parameter;
+        // Both edits show their texts from the start, however long.
         m_pWaarde->setText(platform::ui::toQString(m_Parameter.waarde));
+        m_pWaarde->setCursorPosition(0);
         // An unchanged value is not written back: the edit may not show every
         // character of it (the tabs and line breaks of an older template).
         m_GetoondeWaarde = m_pWaarde->text();
         m_pOmschrijving->setText(platform::ui::toQString(m_Parameter.omschrijving));
+        m_pOmschrijving->setCursorPosition(0);
+        m_pOmschrijving->setToolTip(m_pOmschrijving->text());
     }
     const bool tabel = parameter && parameter->IsTabel();
     m_pWaarde->setEnabled(parameter && !tabel);

@@ -158,7 +158,7 @@ KoppelingStand::KoppelingStand(kzlClass_Profiel& profiel)
         auto& lijst = koppeling->GetInterpretatieKoppelingen();
         std::vector<Deel> delen;
         for (kzlClass_InterpretatieKoppeling* deel : lijst)
-            delen.push_back({deel, deel->GetKolomBreedte()});
+            delen.push_back({deel, deel->GetKolomBreedte(), deel->GetObjectId()});
         m_Koppelingen.push_back({koppeling, std::move(delen), lijst.GetNextId()});
     }
     profiel.GetDocIni().GetLijst(DEF_INTERPRET_KOPPELING, m_Definities);
@@ -204,6 +204,7 @@ void KoppelingStand::Herstel(const Definitie& definitie, LosseKoppelingen& bewaa
         if (oud == bewaard.end())
             continue;
         (*oud)->SetKolomBreedte(deel.breedte);
+        (*oud)->SetObjectId(deel.id);
         lijst.Add(std::move(*oud));
         bewaard.erase(oud);
     }

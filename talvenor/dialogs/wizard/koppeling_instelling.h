@@ -67,6 +67,8 @@ private:
     struct Deel {
         kzlClass_InterpretatieKoppeling* koppeling;
         long breedte;
+        // A move numbers the link anew; the file stores the number.
+        std::uint32_t id;
     };
     struct Definitie {
         kzlClass_DefinitieKoppeling* koppeling;

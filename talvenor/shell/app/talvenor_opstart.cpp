@@ -123,6 +123,10 @@ std::string TalvenorOpstart::Voer(const Keuzes& keuzes, platform::Progress& voor
         if (m_pProgrammaDatabase->IsConnected())
             m_Synchronisatie(*m_pProgrammaDatabase);
     }
+    // Template rows synchronised or kept from before the template editor's
+    // form are brought to it before they are read.
+    if (m_pProgrammaDatabase->IsConnected())
+        m_pProgrammaDatabase->UpgradeTemplateRows();
     std::string fouten;
     // A silent start without its database ends with that failure; the loaders
     // would only add follow-on errors to its log.

@@ -63,6 +63,29 @@ TEST_F(PostgresProgrammaDatabaseTest, ReadsIdentityAndVersionAndStampsEveryCommi
     EXPECT_NE(storedIdentity(), original);
 }
 
+// As on SQLite: older template rows are brought to the editor's form once.
+TEST_F(PostgresProgrammaDatabaseTest, UpgradesOlderTemplateRowsOnceToTheEditorsForm) {
+    OdbcSession session(OdbcEnvironment::postgresConnectionString(local()));
+    const std::string rows = "SELECT templateID, parameterID, sequencenr, coalesce(waarde1, "
+                             "'<null>'), coalesce(waarde2, '<null>') FROM parameter ORDER BY 1, "
+                             "2, 3";
+    const auto shipped = session.query(rows);
+    onLocal("UPDATE parameter SET waarde2 = NULL WHERE abs(parameterID) NOT IN (1000, 1001)");
+    onLocal("UPDATE parameter SET waarde1 = '' WHERE waarde1 = ' ' AND abs(parameterID) NOT IN "
+            "(1000, 1001)");
+    onLocal("UPDATE parameter SET waarde1 = substr(waarde1, 1, length(waarde1) - 2) WHERE "
+            "waarde1 LIKE '%;0' AND abs(parameterID) IN (203, 205, 852, 862)");
+    ASSERT_NE(session.query(rows), shipped);
+
+    kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);
+    ASSERT_EQ(database.IsConnected(), 1);
+    EXPECT_TRUE(database.UpgradeTemplateRows());
+    EXPECT_EQ(session.query(rows), shipped);
+    const std::string upgraded = storedIdentity();
+    EXPECT_TRUE(database.UpgradeTemplateRows());
+    EXPECT_EQ(storedIdentity(), upgraded);
+}
+
 // As on SQLite: the shipped profile templates use the report template "Standaard".
 TEST_F(PostgresProgrammaDatabaseTest, RefusesToDeleteAReportTemplateProfileTemplatesUse) {
     kzlClass_ProgrammaDatabase database("talvenor_main", "talvenor_user", nullptr, 0, 15, 0, "", 0);

@@ -190,6 +190,34 @@ TEST_F(ProgrammaDatabaseTest, FailedTransactionKeepsIdentityAndRollsBack) {
         0);
 }
 
+// Template rows of the form before the editor's (no second value, an empty
+// text as '', a font without its character set) are brought to the form the
+// shipped rows have, in one commit; a database without such rows commits
+// nothing, so its identity stays.
+TEST_F(ProgrammaDatabaseTest, UpgradesOlderTemplateRowsOnceToTheEditorsForm) {
+    OdbcSession local(OdbcEnvironment::sqliteConnectionString(localFile()));
+    const std::string rows = "SELECT templateID, parameterID, sequencenr, quote(waarde1), "
+                             "quote(waarde2) FROM parameter ORDER BY 1, 2, 3";
+    const auto shipped = local.query(rows);
+    for (const char* older :
+         {"UPDATE parameter SET waarde2 = NULL WHERE abs(parameterID) NOT IN (1000, 1001)",
+          "UPDATE parameter SET waarde1 = '' WHERE waarde1 = ' ' AND abs(parameterID) NOT IN "
+          "(1000, 1001)",
+          "UPDATE parameter SET waarde1 = substr(waarde1, 1, length(waarde1) - 2) WHERE waarde1 "
+          "LIKE '%;0' AND abs(parameterID) IN (203, 205, 852, 862)"})
+        local.execute(older);
+    ASSERT_NE(local.query(rows), shipped);
+
+    auto database = localModule();
+    const std::string before = storedIdentity();
+    EXPECT_TRUE(database->UpgradeTemplateRows());
+    EXPECT_EQ(local.query(rows), shipped);
+    const std::string upgraded = storedIdentity();
+    EXPECT_NE(upgraded, before);
+    EXPECT_TRUE(database->UpgradeTemplateRows());
+    EXPECT_EQ(storedIdentity(), upgraded);
+}
+
 // The shipped profile templates both use the report template "Standaard".
 TEST_F(ProgrammaDatabaseTest, RefusesToDeleteAReportTemplateProfileTemplatesUse) {
     auto database = localModule();

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -19,6 +21,7 @@
 #include "platform/ui/testing/modal_script.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg21.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -189,6 +192,44 @@ protected:
         Frame().GetCommando(c::opslaan)->trigger();
         QApplication::processEvents();
     }
+    // The tab of the settings sheet with that title shown.
+    static QWidget& ToonTab(QWidget& venster, const QString& titel) {
+        auto* tabs = venster.findChild<QTabWidget*>();
+        EXPECT_TRUE(tabs);
+        for (int i = 0; tabs && i < tabs->count(); ++i)
+            if (tabs->tabText(i) == titel) {
+                tabs->setCurrentIndex(i);
+                return *tabs->widget(i);
+            }
+        ADD_FAILURE() << "no tab " << titel.toStdString();
+        return venster;
+    }
+    // Profiel > Locaties toevoegen...: a GEF sounding; its reading window
+    // closes itself and its report is confirmed.
+    void VoegSonderingToe(const std::string& bestand) {
+        ModalScript script;
+        script.act([](QWidget* venster) {
+            auto* lijst = venster->findChild<QListWidget*>();
+            ASSERT_TRUE(lijst);
+            const auto regels =
+                lijst->findItems(QStringLiteral("GEF CPT 1.0 (sonderingen)"), Qt::MatchExactly);
+            ASSERT_EQ(regels.size(), 1);
+            lijst->setCurrentItem(regels.front());
+            static_cast<QDialog*>(venster)->accept();
+        });
+        script.act([bestand](QWidget* venster) {
+            auto* dialoog = qobject_cast<QFileDialog*>(venster);
+            ASSERT_TRUE(dialoog);
+            const fs::path pad(bestand);
+            dialoog->setDirectory(QString::fromStdString(pad.parent_path().string()));
+            dialoog->selectFile(QString::fromStdString(pad.filename().string()));
+            static_cast<QDialog*>(dialoog)->accept();
+        });
+        script.act([](QWidget*) {}).answer(platform::AnswerOk);
+        KiesCommando(d::locatiesToevoegen);
+        QApplication::processEvents();
+        EXPECT_EQ(script.unusedSteps(), 0u);
+    }
 };
 
 // A profile from the sounding on its line, saved and opened again: the
@@ -334,6 +375,82 @@ TEST_F(ProfielWijzigingTest, DrawingTheProfileWindowLeavesTheSavedFileAsItWas) {
     Opslaan();
     const std::string na = testsupport::TemporaryFolder::read(bestand);
     EXPECT_TRUE(na == voor) << Verschil(voor, na);
+}
+
+// A column of the location records moved down on "Riruriv keuze", then
+// Annuleren: the links go back as they were, ids and order included, so the
+// next save writes the same file.
+TEST_F(ProfielWijzigingTest, AColumnMovedOnTheLegendPageThenCancelledLeavesTheSavedProfile) {
+    Start();
+    CChildFrame* nieuw = MaakProfiel();
+    ASSERT_TRUE(nieuw);
+    const fs::path bestand = folder.file("sondering.tlv");
+    ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
+    const std::string voor = testsupport::TemporaryFolder::read(bestand);
+    for (const int knop : {wiz_SetupDlg21::omlaagId, wiz_SetupDlg21::omhoogId}) {
+        SCOPED_TRACE(knop);
+        QString eerste, verplaatst;
+        AnnuleerProfielinstellingen([&](QWidget& venster) {
+            QWidget& pagina = ToonTab(venster, QStringLiteral("Riruriv keuze"));
+            auto* kolommen =
+                pagina.findChild<QTreeWidget*>(QString::number(wiz_SetupDlg21::kolommenId));
+            ASSERT_TRUE(kolommen);
+            ASSERT_GT(kolommen->topLevelItemCount(), 1);
+            const int rij = knop == wiz_SetupDlg21::omlaagId ? 0 : 1;
+            kolommen->setCurrentItem(kolommen->topLevelItem(rij));
+            eerste = kolommen->topLevelItem(0)->text(0);
+            pagina.findChild<QPushButton*>(QString::number(knop))->click();
+            verplaatst = kolommen->topLevelItem(0)->text(0);
+        });
+        EXPECT_NE(verplaatst, eerste) << "the column did not move";
+        EXPECT_FALSE(nieuw->GetDocument().IsModified());
+        ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
+        const std::string na = testsupport::TemporaryFolder::read(bestand);
+        EXPECT_TRUE(na == voor) << Verschil(voor, na);
+    }
+}
+
+// Two soundings on the line: clicking each location of the explorer in
+// turn, and its roots, is no edit: the document is not marked changed and
+// every save writes the same file.
+TEST_F(ProfielWijzigingTest, SelectingLocationsInTheExplorerLeavesTheSavedProfileAsItWas) {
+    Start();
+    CChildFrame* nieuw = MaakProfiel();
+    ASSERT_TRUE(nieuw);
+    VoegSonderingToe(std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef");
+    StelProfiellijnSamen([this](Samenstellen& dialoog) {
+        ASSERT_EQ(dialoog.GetOverigeLijst().topLevelItemCount(), 2);
+        Klik(dialoog, Samenstellen::allesNaarProfielId);
+        Klik(dialoog, Samenstellen::okId);
+    });
+    CTalvenorDoc& document = nieuw->GetDocument();
+    ASSERT_EQ(
+        document.GetProfielRoot()->GetProfiel()->GetProfiellijn()->GetProfielLocaties().GetCount(),
+        2u);
+    const fs::path bestand = folder.file("twee.tlv");
+    ASSERT_TRUE(document.OnSaveDocument(bestand));
+    app.reset();
+
+    Start({"-o", bestand.string()});
+    ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+    const CTalvenorDoc& geopend = Frame().GetChildFrames().front()->GetDocument();
+    QTest::qWait(300);
+    Opslaan();
+    const std::string voor = testsupport::TemporaryFolder::read(bestand);
+    dlg_ProfielVerkenner& verkenner = Frame().GetVerkenner();
+    QTreeWidgetItem* wortel = verkenner.GetProfielWortel();
+    ASSERT_TRUE(wortel);
+    ASSERT_EQ(wortel->childCount(), 2);
+    for (QTreeWidgetItem* item : {wortel->child(1), wortel->child(0), wortel->child(1), wortel,
+                                  verkenner.GetOverigeWortel(), wortel->child(0)}) {
+        SCOPED_TRACE(item->text(0).toStdString());
+        verkenner.GetBoom().setCurrentItem(item);
+        QTest::qWait(200);
+        EXPECT_FALSE(geopend.IsModified());
+        Opslaan();
+        const std::string na = testsupport::TemporaryFolder::read(bestand);
+        EXPECT_TRUE(na == voor) << Verschil(voor, na);
+    }
 }
 
 // The sounding under "Overige locaties", selected in the explorer, removed

@@ -23,6 +23,7 @@
 
 #include "platform/text.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/profiellijn/vaste_afstanden_dlg.h"
 #include "talvenor/dialogs/wizard/pagina_instelling_dlg.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
 #include "talvenor/document/locatie_kaart.h"
@@ -248,35 +249,58 @@ protected:
         return getoond;
     }
 
-    // The sample borehole, a sounding and a well log, the last two added
-    // through Profiel > Locaties toevoegen..., all three on the line, on A4
-    // landscape paper chosen in "Pagina-instelling".
+    // A sounding, the sample borehole without its place (a copy written here,
+    // as a user would enter a borehole without coordinates) and a well log,
+    // the last two added through Profiel > Locaties toevoegen..., all three
+    // put on the line with "<<", on A4 landscape paper chosen in
+    // "Pagina-instelling".
     CChildFrame* MaakDrieLocaties() {
-        CChildFrame* frame = MaakBoring();
+        CChildFrame* frame = MaakProfiel();
         if (!frame)
             return nullptr;
-        VoegLocatiesToe("GEF CPT 1.0 (sonderingen)", cptBestand, 1);
+        std::string boring = testsupport::TemporaryFolder::read(boringBestand);
+        const std::size_t plaats = boring.find("<location>");
+        const std::size_t eind = boring.find("</location>");
+        EXPECT_TRUE(plaats != std::string::npos && eind != std::string::npos);
+        if (plaats == std::string::npos || eind == std::string::npos)
+            return nullptr;
+        boring.erase(plaats, eind + std::string("</location>").size() - plaats);
+        const std::filesystem::path zonderPlaats = folder.write("boring_zonder_plaats.xml", boring);
+        VoegLocatiesToe("XML 1.2 (data uit XML bestanden)", zonderPlaats.string(), 0);
         // The well log's report says its readings lie in a small part of
         // its column.
         VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 1);
         CTalvenorDoc& doc = frame->GetDocument();
-        kzlClass_LocatieKaart& kaart = *doc.GetLocatieKaart();
-        EXPECT_EQ(kaart.GetLocaties().GetCount(), 3u);
-
-        // "<<" takes the borehole and the well, both without a coordinate
-        // system; the sounding's system differs, so it stays off the line.
-        StelProfiellijnSamen(true);
-        kzlClass_Profiel& profiel = *doc.GetProfielRoot()->GetProfiel();
-        EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);
-        // The line of all three, made as the dialog's OK makes it.
-        std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten;
-        for (kzlClass_Locatie* locatie : kaart.GetLocaties()) {
-            punten.push_back(NieuwProfielpunt(*locatie));
-            if (punten.size() > 1)
-                PlaatsNaVorige(*punten.back(), *punten[punten.size() - 2]);
+        EXPECT_EQ(doc.GetLocatieKaart()->GetLocaties().GetCount(), 3u);
+        // "<<" puts all three on the line, without a message; "Projecteer
+        // met vaste afstanden..." sets them 100 m apart.
+        {
+            using Dlg = dlg_ProfiellijnSamenstellen;
+            ModalScript script;
+            script
+                .act([](QWidget* venster) {
+                    auto* dialoog = dynamic_cast<Dlg*>(venster);
+                    ASSERT_TRUE(dialoog);
+                    dialoog->GetKnop(Dlg::allesNaarProfielId).click();
+                    EXPECT_EQ(dialoog->GetProfielLijst().topLevelItemCount(), 3);
+                    dialoog->GetKnop(Dlg::vasteAfstandenId).click();
+                    dialoog->GetKnop(Dlg::okId).click();
+                })
+                .act([](QWidget* venster) {
+                    auto* afstand = venster->findChild<QLineEdit*>(
+                        QString::number(dlg_VasteAfstanden::werkelijkId));
+                    ASSERT_TRUE(afstand);
+                    afstand->setText(QStringLiteral("100"));
+                    static_cast<QDialog*>(venster)->accept();
+                });
+            Kies(d::profiellijnSamenstellen);
+            EXPECT_EQ(script.shown(),
+                      (std::vector<std::string>{"Profiellijn samenstellen",
+                                                "Projecteren met vaste afstanden"}));
         }
-        doc.VervangProfielLocaties(std::move(punten));
-        EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 3u);
+        EXPECT_EQ(
+            doc.GetProfielRoot()->GetProfiel()->GetProfiellijn()->GetProfielLocaties().GetCount(),
+            3u);
         KiesA4Liggend();
         return frame;
     }
@@ -428,8 +452,19 @@ TEST_F(RapportAfdrukTest, ALocationLeftOffTheProfileLineIsNamedWithItsCoordinate
         .act([](QWidget* venster) {
             auto* dialoog = dynamic_cast<Dlg*>(venster);
             ASSERT_TRUE(dialoog);
+            ASSERT_TRUE(dialoog->GetOverigeLijst().selectedItems().isEmpty());
+            EXPECT_FALSE(dialoog->GetKnop(Dlg::naarProfielId).isEnabled())
+                << "\"<\" with nothing selected";
             dialoog->GetKnop(Dlg::allesNaarProfielId).click();
             EXPECT_EQ(dialoog->GetProfielLijst().topLevelItemCount(), 2);
+            saveScreenshot(*venster, "talvenor_profiellijn_samenstellen");
+            // Every name whole in the "Locatie" column of both lists: the
+            // column is as wide as its contents need.
+            for (QTreeWidget* lijst : {&dialoog->GetProfielLijst(), &dialoog->GetOverigeLijst()}) {
+                const int getoond = lijst->columnWidth(0);
+                lijst->resizeColumnToContents(0);
+                EXPECT_GE(getoond, lijst->columnWidth(0));
+            }
             QTreeWidget& overig = dialoog->GetOverigeLijst();
             ASSERT_EQ(overig.topLevelItemCount(), 1);
             EXPECT_EQ(overig.topLevelItem(0)->text(0), QStringLiteral("B38E0123"));
@@ -444,7 +479,7 @@ TEST_F(RapportAfdrukTest, ALocationLeftOffTheProfileLineIsNamedWithItsCoordinate
     ASSERT_EQ(script.shown().size(), 2u);
     EXPECT_EQ(script.shown()[1],
               "Profiellijn samenstellen: Deze locaties zijn niet op de profiellijn gezet, omdat "
-              "hun coordinatensysteem\nafwijkt van dat van de profiellijn (RD):\n\n"
+              "hun coordinatensysteem afwijkt van dat van de profiellijn (RD):\n\n"
               "B38E0123 (NONE)");
     const kzlClass_Profiel& profiel = *frame->GetDocument().GetProfielRoot()->GetProfiel();
     EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 2u);

@@ -7,20 +7,26 @@
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "talvenor/dialogs/profiellijn/interpretatie_rorudoz_koppeling.h"
 #include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
 #include "talvenor/dialogs/templates/profiel_templates_dlg.h"
 #include "talvenor/dialogs/templates/template_naam_dlg.h"
+#include "talvenor/dialogs/templates/template_parameters_dlg.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/run_program.h"
 
 namespace {
 
@@ -67,10 +73,12 @@ class TemplateKopieTest : public TalvenorVensterTest {
 protected:
     // Bestand > Instellingen > "Profiel templates": the source chosen, Kopieer,
     // the new name typed and the copy added as the definition dialog shows it
-    // (after `bekijk`); `daarna` sees the list once the copy is made.
+    // (after `bekijk`); `daarna` sees the list once the copy is made. The
+    // windows `bekijk` opens are answered by `genest`, in order.
     void Kopieer(const char* bron, const char* naam,
                  std::function<void(dlg_ProfielTemplate&)> bekijk = {},
-                 std::function<void(QWidget&)> daarna = {}) {
+                 std::function<void(QWidget&)> daarna = {},
+                 const std::vector<ModalScript::Action>& genest = {}) {
         ModalScript script;
         script
             .act([bron, daarna](QWidget* venster) {
@@ -92,6 +100,8 @@ protected:
                     bekijk(*dynamic_cast<dlg_ProfielTemplate*>(venster));
                 Control<QPushButton>(*venster, dlg_ProfielTemplate::okId).click();
             });
+        for (const ModalScript::Action& actie : genest)
+            script.act(actie);
         KiesCommando(c::profielTemplates);
         EXPECT_EQ(script.unusedSteps(), 0u);
     }
@@ -213,6 +223,12 @@ TEST_F(TemplateKopieTest, ACopyOfATemplateInTheOlderFormHoldsWhatItsOriginalHold
                     lijst.setCurrentRow(i);
             }
             getoond = waarde.text();
+            // The description shows from its start, however long.
+            auto& invoertype =
+                Control<QLineEdit>(pagina, dlg_KolomSpecifiekeParameters::omschrijvingId);
+            EXPECT_FALSE(invoertype.text().isEmpty());
+            EXPECT_EQ(invoertype.cursorPosition(), 0) << invoertype.text().toStdString();
+            saveScreenshot(definitie, "talvenor_kolom_parameters");
             emit waarde.editingFinished();
         },
         [&](QWidget& venster) {
@@ -244,6 +260,132 @@ TEST_F(TemplateKopieTest, ACopyOfATemplateInTheOlderFormHoldsWhatItsOriginalHold
                     "standaard"));
     EXPECT_EQ(sessie.value("SELECT omschrijving FROM template WHERE naam = 'kopie'"),
               "Standaardprofiel met alle kolommen");
+}
+
+// A program database made before the shipped templates wrote their rows as
+// the template editor does: single values without a second value, empty
+// texts as '', fonts without their character set. The start brings them to
+// the current form, so "standaard" holds what a new program database holds
+// and its copy through the dialogs holds exactly that.
+TEST_F(TemplateKopieTest, ACopyOfATemplateWithOlderParameterRowsHoldsWhatItsOriginalHolds) {
+    Start();
+    app.reset();
+    const char* const enkel = "abs(parameterID) NOT IN (1000, 1001)";
+    for (const char* bestand : {"talvenor_user.db", "talvenor_main.db"}) {
+        testsupport::OdbcSession oud = Sessie(folder.file("data/Varnholt") / bestand);
+        oud.execute(std::string("UPDATE parameter SET waarde2 = NULL WHERE ") + enkel);
+        oud.execute(std::string("UPDATE parameter SET waarde1 = '' WHERE waarde1 = ' ' AND ") +
+                    enkel);
+        oud.execute("UPDATE parameter SET waarde1 = substr(waarde1, 1, length(waarde1) - 2) "
+                    "WHERE waarde1 LIKE '%;0' AND abs(parameterID) IN (203, 205, 852, 862)");
+        EXPECT_EQ(oud.value("SELECT count(*) FROM parameter WHERE waarde1 = '' AND templateID = "
+                            "(SELECT templateID FROM template WHERE naam = 'standaard')"),
+                  "4");
+    }
+    Start();
+    Kopieer("standaard", "kopie");
+
+    const fs::path database = DatabaseMet("kopie");
+    ASSERT_FALSE(database.empty());
+    const fs::path vers = folder.file("vers");
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, vers.string()}), 0);
+    testsupport::OdbcSession sessie = Sessie(database);
+    testsupport::OdbcSession nieuw = Sessie(vers / database.filename());
+    const std::string kolommen = "parameterID, sequencenr, quote(waarde1), quote(waarde2)";
+    const auto standaard = Rijen(sessie, kolommen, "parameter", "standaard");
+    EXPECT_EQ(standaard, Rijen(nieuw, kolommen, "parameter", "standaard"));
+    EXPECT_EQ(Rijen(sessie, kolommen, "parameter", "kopie"), standaard);
+}
+
+// The README's legend task, after legenda made the legend "Eigen indeling"
+// for "Lithostratigrafie": in a copy of "standaard", the last parameter
+// "Datainterpretatie / legenda koppelingen", "Aanpassen"; the column
+// "Lithostratigrafie" unlinked and linked to the new legend, and the first
+// column unlinked and linked again to its own, each stays where it stood;
+// the copy keeps the links in their order, the new legend in its line.
+TEST_F(TemplateKopieTest, ALegendLinkedAgainKeepsItsColumnWhereItStood) {
+    Start();
+    app.reset();
+    Sessie(folder.file("data/Varnholt/talvenor_user.db"))
+        .execute("INSERT INTO rorudoz (rorudozID, criteriumID, naam, omschrijving, is_vast, "
+                 "versienr) SELECT min(rorudozID) - 1, (SELECT criteriumID FROM criterium WHERE "
+                 "naam = 'Lithostratigrafie'), 'Eigen indeling', 'Eigen indeling', 0, 1 FROM "
+                 "rorudoz");
+    Start();
+    std::vector<std::string> voor, na;
+    Kopieer(
+        "standaard", "kopie",
+        [](dlg_ProfielTemplate& definitie) {
+            Control<QTabWidget>(definitie, dlg_ProfielTemplate::tabsId).setCurrentIndex(0);
+            dlg_TemplateParameters& pagina = definitie.ParameterPagina();
+            auto& lijst = Control<QListWidget>(pagina, dlg_TemplateParameters::parametersId);
+            ASSERT_GT(lijst.count(), 0);
+            QListWidgetItem* laatste = lijst.item(lijst.count() - 1);
+            EXPECT_EQ(laatste->text(), QStringLiteral("Datainterpretatie / legenda koppelingen"));
+            lijst.setCurrentItem(laatste);
+            Control<QPushButton>(pagina, dlg_TemplateParameters::aanpassenId).click();
+        },
+        {}, {[&](QWidget* venster) {
+            auto* dialoog = dynamic_cast<dlg_InterpretatieRorudozKoppeling*>(venster);
+            ASSERT_TRUE(dialoog);
+            QTreeWidget& kolommen = dialoog->GetKolommen();
+            const auto rijen = [&kolommen] {
+                std::vector<std::string> tekst;
+                for (int i = 0; i < kolommen.topLevelItemCount(); ++i)
+                    tekst.push_back((kolommen.topLevelItem(i)->text(0) + " / " +
+                                     kolommen.topLevelItem(i)->text(1))
+                                        .toStdString());
+                return tekst;
+            };
+            // The column of the interpretation unlinked, then linked to the legend.
+            const auto herkoppel = [&](const QString& interpretatie, const QString& legenda) {
+                const auto kolom = kolommen.findItems(interpretatie, Qt::MatchExactly, 0);
+                ASSERT_EQ(kolom.size(), 1);
+                kolommen.setCurrentItem(kolom.front());
+                dialoog->GetOntkoppel().click();
+                EXPECT_EQ(std::size_t(kolommen.topLevelItemCount()), voor.size() - 1);
+                QListWidget& koppelingen = dialoog->GetKoppelingen();
+                for (int i = 0; i < koppelingen.count(); ++i)
+                    if (koppelingen.item(i)->text().section('\t', 1).compare(
+                            interpretatie, Qt::CaseInsensitive) == 0)
+                        koppelingen.setCurrentRow(i);
+                const auto gevonden = dialoog->GetLegendas().findItems(legenda, Qt::MatchExactly);
+                ASSERT_EQ(gevonden.size(), 1) << legenda.toStdString();
+                dialoog->GetLegendas().setCurrentItem(gevonden.front());
+                ASSERT_TRUE(dialoog->GetKoppel().isEnabled());
+                dialoog->GetKoppel().click();
+            };
+            voor = rijen();
+            ASSERT_GT(voor.size(), 2);
+            ASSERT_EQ(kolommen.topLevelItem(0)->text(2), kolommen.topLevelItem(1)->text(2))
+                << "the first two columns belong to one definition";
+            herkoppel(kolommen.topLevelItem(0)->text(0), kolommen.topLevelItem(0)->text(1));
+            EXPECT_EQ(rijen(), voor);
+            herkoppel(QStringLiteral("Lithostratigrafie"), QStringLiteral("Eigen indeling"));
+            na = rijen();
+            static_cast<QDialog*>(venster)->accept();
+        }});
+    std::replace(voor.begin(), voor.end(), std::string("Lithostratigrafie / Lithostratigrafie"),
+                 std::string("Lithostratigrafie / Eigen indeling"));
+    EXPECT_EQ(na, voor);
+
+    const fs::path database = DatabaseMet("kopie");
+    ASSERT_FALSE(database.empty());
+    testsupport::OdbcSession sessie = Sessie(database);
+    // The interpretations in their order; the dialog writes each line's width.
+    const auto lijst = [&](const std::string& naam) {
+        return sessie.query("SELECT sequencenr, waarde1 FROM parameter WHERE "
+                            "abs(parameterID) = 1001 AND templateID = (SELECT templateID FROM "
+                            "template WHERE naam = '" +
+                            naam + "') ORDER BY sequencenr");
+    };
+    EXPECT_FALSE(lijst("standaard").empty());
+    EXPECT_EQ(lijst("kopie"), lijst("standaard"));
+    EXPECT_TRUE(sessie
+                    .value("SELECT waarde2 FROM parameter WHERE abs(parameterID) = 1001 AND "
+                           "waarde1 = 'Lithostratigrafie' AND templateID = (SELECT templateID "
+                           "FROM template WHERE naam = 'kopie')")
+                    .starts_with("Eigen indeling\t"));
 }
 
 } // namespace
