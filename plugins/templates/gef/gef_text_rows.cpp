@@ -323,7 +323,7 @@ bool failTextBlock(gef_context& context, const TextBlock& block) {
         break;
     case BlockEnd::Binary:
         gef_push_error(context, 1001, 0, block.failingRow, block.failingColumn,
-                       "na rij " + std::to_string(block.failingRow - 1) +
+                       "vanaf rij " + std::to_string(block.failingRow) +
                            " bevat het gegevensblok NUL-tekens en is dus geen tekst",
                        GEF_FATAL);
         break;
