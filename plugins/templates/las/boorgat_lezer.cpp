@@ -296,9 +296,9 @@ std::string NietsGetekend(const kzlClass_LASBestand& las, const kzlClass_Datadef
 
 // How far a depth beyond all others may lie, against the span of the others,
 // before it alone would decide the depth axis.
-constexpr std::int64_t verreDiepteFactor = 10;
-// Below this (a metre) no gap counts as far.
-constexpr std::int64_t kleinsteVerreSprong = 1000;
+constexpr std::int64_t verreDiepteFactor = 100;
+// Below this (100 m) no gap counts as far: a sparse log may have such steps.
+constexpr std::int64_t kleinsteVerreSprong = 100'000;
 
 // The row whose depth lies far beyond those of all other rows, so that it
 // alone stretches the depth axis; empty when none does.
