@@ -342,6 +342,12 @@ std::string BuitenTekenbereik(const std::vector<std::string>& namen,
                      " buiten het tekenbereik (-" + tekenbareWaardeTekst + " tot " +
                      tekenbareWaardeTekst + ", zoals \"" + metingen.buitenBereik[i].voorbeeld +
                      "\")";
+    for (std::size_t i = 0; i < metingen.geenGetal.size(); ++i)
+        if (const int aantal = metingen.geenGetal[i].aantal; aantal > 0)
+            tekst += (tekst.empty() ? "" : ", ") + CurveNaam(namen, i) + " " +
+                     std::to_string(aantal) + (aantal == 1 ? " waarde" : " waarden") +
+                     " die geen getal " + (aantal == 1 ? "is" : "zijn") + " (zoals \"" +
+                     metingen.geenGetal[i].voorbeeld + "\")";
     return tekst;
 }
 

@@ -150,6 +150,8 @@ TEST_F(StilleStartGrenzenTest, EveryReadingLeftOutIsNamedOnStderr) {
     } gevallen[] = {
         {"LAS", lasMet("nan.las", "NaN 1 1 1 1 1 1 1"),
          "1 rij zonder diepte (geen getal of de NULL-waarde, zoals \"NaN\")"},
+        {"LAS", lasMet("waarde.las", "1670.125 NaN 1 1 1 1 1 1"),
+         "DT 1 waarde die geen getal is (zoals \"NaN\")"},
         {"LAS", lasMet("ver.las", "99999.9 1 1 1 1 1 1 1"),
          "1 rij op diepte \"99999.9\" ligt ver buiten de andere (1669.750 tot 1670.000 m)"},
         {"LAS", lasMet("ver_omhoog.las", "-99999.9 1 1 1 1 1 1 1"),
