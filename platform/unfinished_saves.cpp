@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -29,6 +32,7 @@ struct UnfinishedSaves {
     std::mutex lock;
     std::vector<UnfinishedSave> saves;
     std::vector<std::filesystem::path> folders;
+    std::vector<int> processGroups;
     // Woken when held-back saves may land again.
     std::condition_variable letGo;
     // Counted under the lock; read by anyone.
@@ -155,6 +159,21 @@ void forgetUnfinishedFolder(const std::filesystem::path& folder) {
     std::erase(saves.folders, folder);
 }
 
+int startUnfinishedProcessGroup(const std::function<int()>& start) {
+    UnfinishedSaves& saves = unfinishedSaves();
+    const std::lock_guard<std::mutex> held(saves.lock);
+    const int group = start();
+    if (group > 0)
+        saves.processGroups.push_back(group);
+    return group;
+}
+
+void forgetUnfinishedProcessGroup(int group) {
+    UnfinishedSaves& saves = unfinishedSaves();
+    const std::lock_guard<std::mutex> held(saves.lock);
+    std::erase(saves.processGroups, group);
+}
+
 void abandonSavesForExit() {
     UnfinishedSaves& saves = unfinishedSaves();
     // Kept locked: the program ends with it.
@@ -162,13 +181,18 @@ void abandonSavesForExit() {
     for (const UnfinishedSave& save : saves.saves)
         ::unlink(save.temporary.c_str());
     saves.saves.clear();
-    // A program we started may still add a file while the folder goes.
-    constexpr int attempts = 20;
+    for (const int group : saves.processGroups)
+        ::kill(-group, SIGKILL);
+    saves.processGroups.clear();
+    // A program of those may still finish a call that adds a file, or the
+    // folder itself, as it goes: the folder is removed until it stays away.
+    constexpr int attempts = 50;
     for (const std::filesystem::path& folder : saves.folders) {
-        std::error_code error;
         for (int attempt = 0; attempt < attempts; ++attempt) {
+            std::error_code error;
             std::filesystem::remove_all(folder, error);
-            if (!error)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!std::filesystem::exists(folder, error))
                 break;
         }
     }

@@ -32,10 +32,16 @@ void dropUnfinishedSave(const std::filesystem::path& temporary);
 // contents. Forgotten once the work removed or emptied it.
 void recordUnfinishedFolder(const std::filesystem::path& folder);
 void forgetUnfinishedFolder(const std::filesystem::path& folder);
+// Starts a process group of programs doing work under way (platform/process.h)
+// with `start`, which returns its leader's number (or -1), and records it:
+// abandonSavesForExit ends it before it removes the unfinished folders. No
+// group starts after that: a start waits until the program ends.
+int startUnfinishedProcessGroup(const std::function<int()>& start);
+void forgetUnfinishedProcessGroup(int group);
 
-// Removes the temporary file of every save under way, and every unfinished
-// folder. No save starts, lands or goes after this: each waits until the
-// program ends, which the caller does next.
+// Removes the temporary file of every save under way, ends the unfinished
+// process groups and removes every unfinished folder. No save starts, lands or goes after this:
+// each waits until the program ends, which the caller does next.
 void abandonSavesForExit();
 
 // From a stop signal on, no save lands: one that would waits until the saves

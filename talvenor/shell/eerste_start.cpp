@@ -245,8 +245,11 @@ bool EersteStart::MaakOntbrekende(const fs::path& map) {
     }
     platform::ProcessOutcome uitkomst;
     try {
-        uitkomst = platform::runCollectingErrors(
-            {"bash", {m_CreateCommand.string(), werk.Pad().string()}, {}, slot.Descriptor()});
+        platform::Command create{
+            "bash", {m_CreateCommand.string(), werk.Pad().string()}, {}, slot.Descriptor()};
+        // A stop of the program ends it too, before its folder goes.
+        create.endsWithProgram = true;
+        uitkomst = platform::runCollectingErrors(create);
     } catch (const platform::ProcessError& startFout) {
         m_Fout =
             "De programma database kon niet gemaakt worden: " + std::string(startFout.what()) + ".";

@@ -138,7 +138,7 @@ TEST_F(StilleStartTest, AStopWhileTheFirstStartMakesTheDatabasesLeavesNothing) {
                 std::string(gebeurtenis->name).starts_with(".eerste-start-") &&
                 (gebeurtenis->mask & IN_ISDIR)) {
                 // The create command is under way in it.
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 gestopt = ::kill(pid_t(talvenor.processId()), SIGTERM) == 0;
             }
         }
