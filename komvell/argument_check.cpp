@@ -67,9 +67,8 @@ std::map<std::string, std::string> readItems(const std::string& line,
     return items;
 }
 
-// A control character in a value that Komvell writes would split the line
-// it is written on (in DELVO3.INI, in odbc.ini): C0 controls, DEL, and the C1
-// controls in UTF-8.
+} // namespace
+
 bool holdsControlCharacter(const std::string& value) {
     for (std::size_t at = 0; at < value.size(); ++at) {
         const auto byte = static_cast<unsigned char>(value[at]);
@@ -79,8 +78,6 @@ bool holdsControlCharacter(const std::string& value) {
     }
     return false;
 }
-
-} // namespace
 
 std::vector<std::string> checkKomvellArguments(const std::string& commandLine) {
     std::vector<std::string> problems;

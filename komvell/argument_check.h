@@ -17,4 +17,9 @@ inline constexpr const char* komvellUsage =
 // when the command line can be used.
 std::vector<std::string> checkKomvellArguments(const std::string& commandLine);
 
+// Whether a value Komvell writes holds a control character, which would split
+// the line it is written on (in DELVO3.INI, in odbc.ini): C0 controls, DEL,
+// and the C1 controls in UTF-8.
+bool holdsControlCharacter(const std::string& value);
+
 } // namespace komvell

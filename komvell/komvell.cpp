@@ -105,6 +105,14 @@ int runSteps(const KomvellArguments& arguments, DataSourceScope scope, StopSigna
                            "; nothing was changed");
         return 1;
     }
+    // A relative PATH takes the name of the folder it is run from.
+    if (holdsControlCharacter(platform::toNativePath(folder).string())) {
+        report(errors, "PATH \"" + arguments.path + "\" names the folder \"" +
+                           platform::toNativePath(folder).string() +
+                           "\", which holds a control character that would split the lines it "
+                           "is written on; nothing was changed");
+        return usageStatus;
+    }
     int status = 0;
     std::string error;
     if (delvo) {

@@ -1,12 +1,17 @@
 #include "platform/atomic_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <random>
+#include <ctime>
+#include <mutex>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,22 +25,27 @@ namespace {
 namespace fs = std::filesystem;
 
 // When this program started, near enough: when the library was loaded.
-const fs::file_time_type programStart = fs::file_time_type::clock::now();
+const struct timespec programStart = [] {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}();
 
+// ".NAME" + markBegin + 16 hexadecimal digits of the mark + ".tmp": a name
+// no other program gives its files, and a mark that ties it to its file.
+constexpr std::string_view markBegin = ".varnholt-";
+constexpr std::size_t markDigits = 16;
 constexpr std::string_view temporaryEnd = ".tmp";
-// A temporary file's number is below this, so of at most nine digits.
-constexpr std::uint32_t numberLimit = 1000000000;
-constexpr std::size_t numberDigits = 9;
 // The longest file name most file systems take, where the folder does not say.
 constexpr long usualNameMaximum = 255;
 
 // The part of the target's name that its temporary files carry: all of it
-// when ".NAME.<number>.tmp" fits the folder's longest name, else its start,
+// when the temporary name fits the folder's longest name, else its start,
 // cut between two characters, so that any name that fits can be saved.
 std::string temporaryStem(const fs::path& folder, const std::string& name) {
     const long folderMaximum = ::pathconf(folder.c_str(), _PC_NAME_MAX);
     const std::size_t maximum = std::size_t(folderMaximum > 0 ? folderMaximum : usualNameMaximum);
-    const std::size_t added = 2 + numberDigits + temporaryEnd.size();
+    const std::size_t added = 1 + markBegin.size() + markDigits + temporaryEnd.size();
     if (name.size() + added <= maximum)
         return name;
     std::size_t cut = maximum > added ? maximum - added : 0;
@@ -44,34 +54,104 @@ std::string temporaryStem(const fs::path& folder, const std::string& name) {
     return name.substr(0, cut);
 }
 
-// ".STEM." + digits + ".tmp", as createTemporary names them; any stem when
-// `stem` is empty.
-bool isTemporaryOf(const std::string& candidate, const std::string& stem) {
-    if (candidate.size() <= 1 + temporaryEnd.size() || candidate[0] != '.' ||
-        candidate.compare(candidate.size() - temporaryEnd.size(), temporaryEnd.size(),
-                          temporaryEnd) != 0)
-        return false;
-    const std::string_view rest(candidate.data() + 1, candidate.size() - 1 - temporaryEnd.size());
-    const std::size_t dot = rest.rfind('.');
-    if (dot == std::string_view::npos || dot == 0 || (!stem.empty() && rest.substr(0, dot) != stem))
-        return false;
-    const std::string_view number = rest.substr(dot + 1);
-    return !number.empty() && number.size() <= numberDigits &&
-           number.find_first_not_of("0123456789") == std::string_view::npos;
+// The mark of a temporary file of the stem that is the file `inode` (FNV-1a
+// over both): a copy, or another file given the name, does not carry it.
+std::string markOf(const std::string& stem, std::uint64_t inode) {
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    const auto add = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 0x100000001b3ULL;
+    };
+    for (const char character : markBegin)
+        add(static_cast<unsigned char>(character));
+    for (const char character : stem)
+        add(static_cast<unsigned char>(character));
+    add(0);
+    for (int shift = 0; shift < 64; shift += 8)
+        add(static_cast<unsigned char>(inode >> shift));
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string mark(markDigits, '0');
+    for (std::size_t index = markDigits; index-- > 0; hash >>= 4)
+        mark[index] = digits[hash & 0xF];
+    return mark;
 }
 
-// Removes the temporary files in the folder (of `stem`'s target, or of any
-// when it is empty) that no save holds any more and that are older than this
-// program.
+std::string temporaryName(const std::string& stem, std::uint64_t inode) {
+    return "." + stem + std::string(markBegin) + markOf(stem, inode) + std::string(temporaryEnd);
+}
+
+// A name of the temporary-file form taken apart; its stem is empty when it
+// is no such name.
+struct TemporaryName {
+    std::string stem;
+    std::string mark;
+};
+
+TemporaryName partsOf(const std::string& candidate) {
+    const std::size_t fixed = markBegin.size() + markDigits + temporaryEnd.size();
+    if (candidate.size() <= 1 + fixed || candidate[0] != '.' || !candidate.ends_with(temporaryEnd))
+        return {};
+    const std::size_t markAt = candidate.size() - temporaryEnd.size() - markDigits;
+    const std::string mark = candidate.substr(markAt, markDigits);
+    if (candidate.compare(markAt - markBegin.size(), markBegin.size(), markBegin) != 0 ||
+        mark.find_first_not_of("0123456789abcdef") != std::string::npos)
+        return {};
+    return {candidate.substr(1, markAt - markBegin.size() - 1), mark};
+}
+
+// The files that a clean-up never removes (the run's inputs), by name: the
+// file a name holds now is the one kept, not one that got its inode later.
+struct KeptFiles {
+    std::mutex lock;
+    std::vector<fs::path> files;
+};
+
+KeptFiles& keptFiles() {
+    static auto* kept = new KeptFiles;
+    return *kept;
+}
+
+bool isKept(const struct stat& status) {
+    KeptFiles& kept = keptFiles();
+    const std::lock_guard<std::mutex> held(kept.lock);
+    return std::any_of(kept.files.begin(), kept.files.end(), [&status](const fs::path& file) {
+        struct stat now {};
+        return ::stat(file.c_str(), &now) == 0 && now.st_dev == status.st_dev &&
+               now.st_ino == status.st_ino;
+    });
+}
+
+bool isOlderThanThisProgram(const struct stat& status) {
+    return status.st_mtim.tv_sec < programStart.tv_sec ||
+           (status.st_mtim.tv_sec == programStart.tv_sec &&
+            status.st_mtim.tv_nsec < programStart.tv_nsec);
+}
+
+// Removes the file when it provably is what a save of this suite left: a
+// regular file that carries the mark of its name, older than this program,
+// no input of it, and that no save holds any more (its lock is free).
+void removeIfLeftover(const fs::path& path, const TemporaryName& name) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0)
+        return;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        markOf(name.stem, std::uint64_t(status.st_ino)) == name.mark &&
+        isOlderThanThisProgram(status) && !isKept(status) &&
+        ::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(descriptor);
+}
+
+// Removes the leftovers in the folder (of `stem`'s target, or of any when it
+// is empty).
 void removeStaleTemporaries(const fs::path& folder, const std::string& stem) {
     std::error_code error;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
          entry.increment(error)) {
-        std::error_code ignored;
-        if (isTemporaryOf(entry->path().filename().string(), stem) &&
-            entry->is_regular_file(ignored) && entry->last_write_time(ignored) < programStart &&
-            !isSaveUnderWay(entry->path()))
-            fs::remove(entry->path(), ignored);
+        const TemporaryName name = partsOf(entry->path().filename().string());
+        if (!name.stem.empty() && (stem.empty() || name.stem == stem))
+            removeIfLeftover(entry->path(), name);
     }
 }
 
@@ -93,17 +173,11 @@ fs::path resolvedTarget(const fs::path& target) {
 // Hidden, beside the target, so that the rename stays within one file system.
 // Created with mode 0666 so that the umask applies as to any new file.
 int createTemporary(const fs::path& target, fs::path& temporary) {
-    static thread_local std::mt19937 generator{std::random_device{}()};
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const std::string stem = temporaryStem(folder, target.filename().string());
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary = folder / ("." + stem + "." + std::to_string(generator() % numberLimit) +
-                              std::string(temporaryEnd));
-        const int descriptor = createUnfinishedSave(temporary, 0666);
-        if (descriptor >= 0 || errno != EEXIST)
-            return descriptor;
-    }
-    return -1;
+    return createUnfinishedSave(
+        folder, [&stem](std::uint64_t inode) { return temporaryName(stem, inode); }, 0666,
+        temporary);
 }
 
 void syncFolder(const fs::path& file) {
@@ -123,6 +197,19 @@ void removeStaleTemporaryFiles(const fs::path& target) {
     const std::string stem = temporaryStem(folder, file.filename().string());
     if (!stem.empty())
         removeStaleTemporaries(folder, stem);
+}
+
+fs::path temporaryFilePath(const fs::path& target, std::uint64_t inode) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    return folder / temporaryName(temporaryStem(folder, target.filename().string()), inode);
+}
+
+void neverRemoveAsLeftover(const fs::path& file) {
+    KeptFiles& kept = keptFiles();
+    const std::lock_guard<std::mutex> held(kept.lock);
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    kept.files.push_back(error ? file : absolute);
 }
 
 void removeStaleTemporaryFilesBeside(const fs::path& target) {

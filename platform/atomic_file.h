@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -40,14 +41,24 @@ private:
 };
 
 // Removes the temporary files that saves of target left behind when they were
-// killed (".NAME.NUMBER.tmp" beside it) and that are older than this program;
-// a save running in another program keeps its own. Saving does this first;
-// openers of a file do it too.
+// killed and that are older than this program; a save running in another
+// program keeps its own. Saving does this first; openers of a file do it too.
+// Only files a save of the suite provably made go: named
+// ".NAME.varnholt-MARK.tmp" beside the target, where the mark is made of the
+// name and the very file (its inode), checked before removal; any other
+// file, whatever its name, and a file given to neverRemoveAsLeftover, stays.
 // Temporary files that a program still writes are kept: each save holds a
 // lock on its own until it is renamed or removed.
 void removeStaleTemporaryFiles(const std::filesystem::path& target);
 // The same for the temporary files of every target in target's folder.
 void removeStaleTemporaryFilesBeside(const std::filesystem::path& target);
+
+// A file the program reads (an input) that no clean-up removes, whatever its
+// name, for as long as the program runs.
+void neverRemoveAsLeftover(const std::filesystem::path& file);
+// The temporary file of target that a save makes when the system gives it
+// the file `inode`: what a killed save leaves there.
+std::filesystem::path temporaryFilePath(const std::filesystem::path& target, std::uint64_t inode);
 
 // Replaces target with the bytes.
 void replaceFile(const std::filesystem::path& target, std::string_view bytes);

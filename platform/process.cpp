@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "platform/file_status.h"
+#include "platform/unfinished_saves.h"
 
 extern char** environ;
 
@@ -57,6 +58,12 @@ int exitCodeOf(int status) {
 }
 
 int waitFor(pid_t id) {
+    // Seen ended but not yet reaped, so that its number (and group) cannot go
+    // to another program before the stop forgets it.
+    siginfo_t ended{};
+    while (::waitid(P_PID, id_t(id), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    }
+    forgetUnfinishedProcessGroup(id);
     int status = 0;
     while (::waitpid(id, &status, 0) < 0)
         if (errno != EINTR)
@@ -92,7 +99,12 @@ Process Process::start(const Command& command) {
     posix_spawnattr_setsigmask(&setup.attributes_, &signals);
     sigfillset(&signals);
     posix_spawnattr_setsigdefault(&setup.attributes_, &signals);
-    posix_spawnattr_setflags(&setup.attributes_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (command.endsWithProgram) {
+        posix_spawnattr_setpgroup(&setup.attributes_, 0);
+        flags |= POSIX_SPAWN_SETPGROUP;
+    }
+    posix_spawnattr_setflags(&setup.attributes_, flags);
     // A copy above 3, so that the copy to 3 comes without close-on-exec.
     const int shared =
         command.sharedDescriptor < 0 ? -1 : ::fcntl(command.sharedDescriptor, F_DUPFD_CLOEXEC, 4);
@@ -108,8 +120,16 @@ Process Process::start(const Command& command) {
         posix_spawn_file_actions_addchdir_np(&setup.actions_, command.workingFolder.c_str());
 
     pid_t id = -1;
-    const int error = ::posix_spawnp(&id, program.c_str(), &setup.actions_, &setup.attributes_,
-                                     argv.data(), environ);
+    int error = 0;
+    const auto spawn = [&] {
+        error = ::posix_spawnp(&id, program.c_str(), &setup.actions_, &setup.attributes_,
+                               argv.data(), environ);
+        return error == 0 ? int(id) : -1;
+    };
+    if (command.endsWithProgram)
+        startUnfinishedProcessGroup(spawn);
+    else
+        spawn();
     if (error != 0)
         throw ProcessError("Cannot start " + command.program + ": " + std::strerror(error), error);
     return Process(id);

@@ -34,6 +34,10 @@ struct Command {
     int sharedDescriptor = -1;
     // A descriptor of ours that the program gets as its stderr; -1: ours.
     int errorDescriptor = -1;
+    // The program and what it starts form a process group of their own,
+    // which a program that must end on the spot ends with it
+    // (abandonSavesForExit), so that none of its work goes on after the stop.
+    bool endsWithProgram = false;
 };
 
 // A started program. Dropping one that was not waited for leaves it running;

@@ -45,15 +45,21 @@ StopSignalWatch::StopSignalWatch(std::function<void(int)> onStop) : onStop_(std:
     action.sa_handler = passOn;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t index = 0; index < stopSignals.size(); ++index)
-        ::sigaction(stopSignals[index], &action, &previous_[index]);
+    for (std::size_t index = 0; index < stopSignals.size(); ++index) {
+        ::sigaction(stopSignals[index], nullptr, &previous_[index]);
+        // Ignored by whoever started us (nohup, a shell's background job): it stays so.
+        taken_[index] = previous_[index].sa_handler != SIG_IGN;
+        if (taken_[index])
+            ::sigaction(stopSignals[index], &action, nullptr);
+    }
 }
 
 StopSignalWatch::~StopSignalWatch() {
     if (!watcher_.joinable())
         return;
     for (std::size_t index = 0; index < stopSignals.size(); ++index)
-        ::sigaction(stopSignals[index], &previous_[index], nullptr);
+        if (taken_[index])
+            ::sigaction(stopSignals[index], &previous_[index], nullptr);
     signalPipe.store(-1);
     const unsigned char end = watchEnds;
     [[maybe_unused]] const ssize_t written = ::write(pipe_[1], &end, 1);

@@ -15,8 +15,9 @@ namespace platform {
 // own instead, where `onStop` runs with the signal: it removes what the
 // program was writing, says where it stopped and ends the program. From the
 // signal's arrival no save lands (platform/unfinished_saves.h) until `onStop`
-// returns. One watch at a time; the signals' earlier actions come back when
-// it goes.
+// returns. A signal that was ignored when the watch began (nohup, a shell's
+// background job) stays ignored: the watch takes only the signals left to it.
+// One watch at a time; the signals' earlier actions come back when it goes.
 class StopSignalWatch {
 public:
     explicit StopSignalWatch(std::function<void(int signal)> onStop);
@@ -38,6 +39,7 @@ private:
     std::function<void(int)> onStop_;
     int pipe_[2] = {-1, -1};
     std::array<struct sigaction, 3> previous_{};
+    std::array<bool, 3> taken_{};
     std::thread watcher_;
 };
 

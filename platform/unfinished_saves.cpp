@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <mutex>
+#include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -25,6 +31,8 @@ struct UnfinishedSave {
 struct UnfinishedSaves {
     std::mutex lock;
     std::vector<UnfinishedSave> saves;
+    std::vector<std::filesystem::path> folders;
+    std::vector<int> processGroups;
     // Woken when held-back saves may land again.
     std::condition_variable letGo;
     // Counted under the lock; read by anyone.
@@ -51,36 +59,70 @@ void forget(UnfinishedSaves& saves, const std::filesystem::path& temporary) {
     saves.saves.erase(found);
 }
 
-// Opens a new file at `path` (never one that is there) with its lock taken
-// before its name appears, so that no other program ever finds it unlocked:
-// the lock marks it as a live save's until it is renamed or removed. Where
-// the file system has no unnamed files, the lock follows the creation.
-int createLocked(const std::filesystem::path& path, int mode) {
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-    if (unnamed < 0) {
-        const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (descriptor >= 0)
+// Attempts at a name before giving up: another name is only taken when a
+// file of another kind was given one of ours.
+constexpr int nameAttempts = 8;
+
+// Opens a new file in `folder` with its lock taken before its name appears,
+// so that no other program ever finds it unlocked: the lock marks it as a
+// live save's until it is renamed or removed. The name follows the inode.
+// Where the file system has no unnamed files, a provisional name of the same
+// form comes first, renamed to the file's own once its inode is known.
+int createLocked(const std::filesystem::path& folder,
+                 const std::function<std::string(std::uint64_t)>& nameFor, int mode,
+                 std::filesystem::path& path) {
+    static thread_local std::mt19937_64 generator{std::random_device{}()};
+    for (int attempt = 0; attempt < nameAttempts; ++attempt) {
+        struct stat status {};
+        const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+        if (unnamed < 0) {
+            const std::filesystem::path provisional = folder / nameFor(generator());
+            const int descriptor =
+                ::open(provisional.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (descriptor < 0) {
+                if (errno == EEXIST)
+                    continue;
+                return -1;
+            }
             ::flock(descriptor, LOCK_EX);
-        return descriptor;
-    }
-    ::flock(unnamed, LOCK_EX);
-    const std::string self = "/proc/self/fd/" + std::to_string(unnamed);
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            path = provisional;
+            if (::fstat(descriptor, &status) == 0) {
+                const std::filesystem::path own = folder / nameFor(std::uint64_t(status.st_ino));
+                if (::renameat2(AT_FDCWD, provisional.c_str(), AT_FDCWD, own.c_str(),
+                                RENAME_NOREPLACE) == 0)
+                    path = own;
+            }
+            return descriptor;
+        }
+        ::flock(unnamed, LOCK_EX);
+        if (::fstat(unnamed, &status) != 0) {
+            const int error = errno;
+            ::close(unnamed);
+            errno = error;
+            return -1;
+        }
+        path = folder / nameFor(std::uint64_t(status.st_ino));
+        const std::string self = "/proc/self/fd/" + std::to_string(unnamed);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return unnamed;
         const int error = errno;
         ::close(unnamed);
         errno = error;
-        return -1;
+        if (error != EEXIST)
+            return -1;
     }
-    return unnamed;
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
 
-int createUnfinishedSave(const std::filesystem::path& temporary, int mode) {
+int createUnfinishedSave(const std::filesystem::path& folder,
+                         const std::function<std::string(std::uint64_t)>& nameFor, int mode,
+                         std::filesystem::path& temporary) {
     UnfinishedSaves& saves = unfinishedSaves();
     const std::lock_guard<std::mutex> held(saves.lock);
-    const int descriptor = createLocked(temporary, mode);
+    const int descriptor = createLocked(folder, nameFor, mode, temporary);
     if (descriptor < 0)
         return descriptor;
     saves.saves.push_back({temporary, ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0)});
@@ -105,6 +147,33 @@ void dropUnfinishedSave(const std::filesystem::path& temporary) {
     forget(saves, temporary);
 }
 
+void recordUnfinishedFolder(const std::filesystem::path& folder) {
+    UnfinishedSaves& saves = unfinishedSaves();
+    const std::lock_guard<std::mutex> held(saves.lock);
+    saves.folders.push_back(folder);
+}
+
+void forgetUnfinishedFolder(const std::filesystem::path& folder) {
+    UnfinishedSaves& saves = unfinishedSaves();
+    const std::lock_guard<std::mutex> held(saves.lock);
+    std::erase(saves.folders, folder);
+}
+
+int startUnfinishedProcessGroup(const std::function<int()>& start) {
+    UnfinishedSaves& saves = unfinishedSaves();
+    const std::lock_guard<std::mutex> held(saves.lock);
+    const int group = start();
+    if (group > 0)
+        saves.processGroups.push_back(group);
+    return group;
+}
+
+void forgetUnfinishedProcessGroup(int group) {
+    UnfinishedSaves& saves = unfinishedSaves();
+    const std::lock_guard<std::mutex> held(saves.lock);
+    std::erase(saves.processGroups, group);
+}
+
 void abandonSavesForExit() {
     UnfinishedSaves& saves = unfinishedSaves();
     // Kept locked: the program ends with it.
@@ -112,6 +181,22 @@ void abandonSavesForExit() {
     for (const UnfinishedSave& save : saves.saves)
         ::unlink(save.temporary.c_str());
     saves.saves.clear();
+    for (const int group : saves.processGroups)
+        ::kill(-group, SIGKILL);
+    saves.processGroups.clear();
+    // A program of those may still finish a call that adds a file, or the
+    // folder itself, as it goes: the folder is removed until it stays away.
+    constexpr int attempts = 50;
+    for (const std::filesystem::path& folder : saves.folders) {
+        for (int attempt = 0; attempt < attempts; ++attempt) {
+            std::error_code error;
+            std::filesystem::remove_all(folder, error);
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (!std::filesystem::exists(folder, error))
+                break;
+        }
+    }
+    saves.folders.clear();
 }
 
 void holdBackSaves() {
@@ -129,17 +214,6 @@ void letSavesGo() {
 
 std::size_t landedSaves() {
     return unfinishedSaves().landed.load();
-}
-
-bool isSaveUnderWay(const std::filesystem::path& temporary) {
-    const int descriptor =
-        ::open(temporary.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    // A file we may not open could be anybody's: it counts as under way.
-    if (descriptor < 0)
-        return errno != ENOENT;
-    const bool locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0;
-    ::close(descriptor);
-    return locked;
 }
 
 } // namespace platform

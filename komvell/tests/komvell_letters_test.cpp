@@ -98,6 +98,29 @@ TEST_F(KomvellLetters, AnInstallationFolderWithAControlCharacterChangesNothing) 
     }
 }
 
+// A relative PATH names the folder it is run from: a line break in that
+// folder's name is refused as one in the PATH itself, with nothing written.
+TEST_F(KomvellLetters, ARelativePathToAFolderWithALineBreakChangesNothing) {
+    const std::string folder = root_ + "x\ny/";
+    std::filesystem::create_directories(folder + "Delvo/bin");
+    const std::string ini = "METHODE=#ROOTPATH#Delvo/methode.abm\n";
+    std::ofstream(folder + komvell::delvoInitialisationFile, std::ios::binary) << ini;
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, folder + "Talvenor/db"}), 0);
+    const auto odbcIni = [this] {
+        const auto file = scratch("user.ini");
+        return std::filesystem::exists(file) ? TemporaryFolder::read(file) : std::string("-");
+    };
+    const std::string odbcBefore = odbcIni();
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    const int status = testsupport::runProgram(
+        {KOMVELL_PROGRAM, "PATH=\".\" DELVO=\"1\" TALVENOR=\"1\" DATABASES=\"1\""});
+    std::filesystem::current_path(here);
+    EXPECT_EQ(status, 2);
+    EXPECT_EQ(TemporaryFolder::read(folder + komvell::delvoInitialisationFile), ini);
+    EXPECT_EQ(odbcIni(), odbcBefore);
+}
+
 TEST_F(KomvellLetters, AFolderNameWithALineBreakIsReportedOnOneLine) {
     std::ostringstream errors;
     EXPECT_EQ(komvell::runKomvell("PATH=\"" + root_ +

@@ -159,4 +159,28 @@ TEST_F(KomvellStop, AStopSignalWhileWritingLeavesTheFileAsItWasAndNamesTheStep) 
     }
 }
 
+// Started with hang-ups ignored (nohup), Komvell keeps them ignored: one sent
+// while it writes changes nothing, and the write lands.
+TEST_F(KomvellStop, AHangUpIgnoredByItsStarterStaysIgnored) {
+    std::string sources;
+    for (int source = 0; source < 5000; ++source)
+        sources += "[elders" + std::to_string(source) + "]\nDriver=SQLite3\nDatabase=/x.db\n\n";
+    bool held = false;
+    for (int attempt = 0; attempt < 10 && !held; ++attempt) {
+        std::ofstream(odbcIni(), std::ios::binary) << sources;
+        struct sigaction before {};
+        ::sigaction(SIGHUP, nullptr, &before);
+        ::signal(SIGHUP, SIG_IGN);
+        const Run run = stopWhileWriting(commandLine("0", "1"), odbcIni().parent_path(), SIGHUP);
+        ::sigaction(SIGHUP, &before, nullptr);
+        held = run.held;
+        if (!held)
+            continue;
+        EXPECT_EQ(run.status, 0) << run.errors;
+        EXPECT_EQ(run.errors, "");
+        EXPECT_NE(TemporaryFolder::read(odbcIni()).find("[talvenor_user]"), std::string::npos);
+    }
+    EXPECT_TRUE(held);
+}
+
 } // namespace

@@ -6,11 +6,13 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -29,6 +31,19 @@ class AtomicReplace : public testsupport::TemporaryFolderTest {
 protected:
     std::size_t entries() const {
         return std::size_t(std::distance(fs::directory_iterator(folder().path()), {}));
+    }
+    // What a save of target killed an hour ago left: its temporary file.
+    fs::path leftover(const fs::path& target, const std::string& bytes) const {
+        const auto made = folder().write("half", bytes);
+        const auto temporary = temporaryFilePath(target, inodeOf(made));
+        fs::rename(made, temporary);
+        fs::last_write_time(temporary, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        return temporary;
+    }
+    static std::uint64_t inodeOf(const fs::path& file) {
+        struct stat status {};
+        ::stat(file.c_str(), &status);
+        return status.st_ino;
     }
 };
 
@@ -192,7 +207,9 @@ TEST_F(AtomicReplace, WritesThroughASymbolicLink) {
 }
 
 // A save killed between writing and renaming leaves its temporary file; the
-// next save or open of that file clears such leftovers, and only those.
+// next save or open of that file clears such leftovers, and only those: not
+// another program's save under way, not files of other names, nor a file that
+// only has the name of one (copied, or another file given it), nor an input.
 TEST_F(AtomicReplace, TheNextSaveOrOpenRemovesStaleTemporaryFilesOfThatFileOnly) {
     struct Case {
         const char* name;
@@ -205,21 +222,38 @@ TEST_F(AtomicReplace, TheNextSaveOrOpenRemovesStaleTemporaryFilesOfThatFileOnly)
     };
     for (const Case& c : cases) {
         const auto file = folder().write("boring.xml", "old");
-        const auto stale = folder().write(".boring.xml.123456.tmp", "half");
-        const auto running = folder().write(".boring.xml.987.tmp", "another program's save");
-        const auto otherFile = folder().write(".boring2.xml.5.tmp", "x");
-        const auto otherPattern = folder().write(".boring.xml.old.tmp", "x");
+        const auto stale = leftover(file, "half");
+        const auto otherFile = leftover(folder().file("boring2.xml"), "x");
+        const auto copied = leftover(file, "copied");
+        const auto copy = folder().file("copy");
+        fs::copy_file(copied, copy);
+        fs::remove(copied);
+        fs::rename(copy, copied);
         const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
-        for (const auto& path : {stale, otherFile, otherPattern})
-            fs::last_write_time(path, earlier);
-        fs::last_write_time(running, fs::file_time_type::clock::now() + std::chrono::hours(1));
+        fs::last_write_time(copied, earlier);
+        std::vector<fs::path> kept = {otherFile, copied};
+        for (const char* name : {".boring.xml.123456.tmp", ".boring.xml.old.tmp",
+                                 ".boring.xml.varnholt-0123456789abcdef.tmp"}) {
+            kept.push_back(folder().write(name, "someone's notes"));
+            fs::last_write_time(kept.back(), earlier);
+        }
         c.touch(file);
         EXPECT_FALSE(fs::exists(stale)) << c.name;
-        for (const auto& path : {running, otherFile, otherPattern})
+        for (const auto& path : kept) {
             EXPECT_TRUE(fs::exists(path)) << c.name << " " << path;
-        for (const auto& path : {running, otherFile, otherPattern})
             fs::remove(path);
+        }
     }
+}
+
+// A leftover that the program reads is its input, which no clean-up removes.
+TEST_F(AtomicReplace, AnInputIsNeverRemovedAsALeftover) {
+    const auto file = folder().write("boring.xml", "old");
+    const auto input = leftover(file, "read by this program");
+    neverRemoveAsLeftover(input);
+    replaceFile(file, std::string_view("new"));
+    removeStaleTemporaryFilesBeside(file);
+    EXPECT_TRUE(fs::exists(input));
 }
 
 // A save under way holds its temporary file: another program's clearing of
@@ -228,17 +262,16 @@ TEST_F(AtomicReplace, TheNextSaveOrOpenRemovesStaleTemporaryFilesOfThatFileOnly)
 TEST_F(AtomicReplace, LeftoversAreRemovedButNotTheTemporaryFileOfASaveUnderWay) {
     const auto file = folder().write("boring.xml", "old");
     const auto earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    const auto leftover = folder().write(".other.dxf.42.tmp", "half");
+    const auto stale = leftover(folder().file("other.dxf"), "half");
     const auto notOurs = folder().write(".other.dxf.tmp", "x");
-    for (const auto& path : {leftover, notOurs})
-        fs::last_write_time(path, earlier);
+    fs::last_write_time(notOurs, earlier);
     AtomicFile save(file);
     save.write("new");
     fs::last_write_time(save.temporaryPath(), earlier);
     removeStaleTemporaryFiles(file);
     removeStaleTemporaryFilesBeside(file);
     EXPECT_TRUE(fs::exists(save.temporaryPath()));
-    EXPECT_FALSE(fs::exists(leftover));
+    EXPECT_FALSE(fs::exists(stale));
     EXPECT_TRUE(fs::exists(notOurs));
     save.commit();
     EXPECT_EQ("new", testsupport::TemporaryFolder::read(file));
@@ -255,13 +288,13 @@ TEST_F(AtomicReplace, ANameAsLongAsTheSystemTakesIsSavedAndItsLeftoversFound) {
         fs::remove(file);
     }
     // Cut before the "é" whose two bytes the longest stem would split.
-    const std::string name = std::string(239, 'n') + "\xC3\xA9\xC3\xA9.dxf";
+    const std::string name = std::string(223, 'n') + "\xC3\xA9\xC3\xA9.dxf";
     const auto file = folder().write(name, "old");
     replaceFile(file, std::string_view("new"));
     for (const auto& entry : fs::directory_iterator(folder().path()))
         EXPECT_EQ(entry.path().filename().string(), name);
-    const auto stale = folder().write("." + std::string(239, 'n') + ".123456789.tmp", "half");
-    fs::last_write_time(stale, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    const auto stale = leftover(file, "half");
+    EXPECT_LE(stale.filename().string().size(), 255u);
     replaceFile(file, std::string_view("newer"));
     EXPECT_FALSE(fs::exists(stale));
     EXPECT_EQ(1u, entries());

@@ -35,6 +35,36 @@ TEST(StopSignalWatch, TakesEachStopSignalOnAThreadOfItsOwn) {
     }
 }
 
+// A signal its starter ignored (nohup) stays ignored while the watch lives,
+// and after it; the others reach the watch.
+TEST(StopSignalWatch, LeavesASignalIgnoredAtItsStartIgnored) {
+    struct sigaction before {};
+    ASSERT_EQ(0, ::sigaction(SIGHUP, nullptr, &before));
+    ::signal(SIGHUP, SIG_IGN);
+    std::mutex lock;
+    std::condition_variable arrived;
+    int received = 0;
+    {
+        StopSignalWatch watch([&](int signal) {
+            const std::lock_guard<std::mutex> held(lock);
+            received = signal;
+            arrived.notify_all();
+        });
+        struct sigaction during {};
+        ::sigaction(SIGHUP, nullptr, &during);
+        EXPECT_EQ(SIG_IGN, during.sa_handler);
+        ASSERT_EQ(0, std::raise(SIGHUP));
+        ASSERT_EQ(0, std::raise(SIGTERM));
+        std::unique_lock<std::mutex> held(lock);
+        ASSERT_TRUE(arrived.wait_for(held, std::chrono::seconds(60), [&] { return received; }));
+        EXPECT_EQ(SIGTERM, received);
+    }
+    struct sigaction after {};
+    ::sigaction(SIGHUP, nullptr, &after);
+    EXPECT_EQ(SIG_IGN, after.sa_handler);
+    ::sigaction(SIGHUP, &before, nullptr);
+}
+
 TEST(StopSignalWatch, NamesTheSignalAndTheStatusAShellGives) {
     EXPECT_EQ("SIGTERM", StopSignalWatch::nameOf(SIGTERM));
     EXPECT_EQ("SIGHUP", StopSignalWatch::nameOf(SIGHUP));

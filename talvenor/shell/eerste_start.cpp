@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@
 
 #include "platform/process.h"
 #include "platform/text.h"
+#include "platform/unfinished_saves.h"
 #include "talvenor/shell/program_database_settings.h"
 
 namespace fs = std::filesystem;
@@ -35,13 +37,18 @@ class WerkMap {
 public:
     explicit WerkMap(const fs::path& in) {
         std::string patroon = (in / (std::string(werkMapBegin) + "XXXXXX")).string();
-        if (::mkdtemp(patroon.data()))
+        if (::mkdtemp(patroon.data())) {
             m_Pad = patroon;
+            // A stop of the program removes it too.
+            platform::recordUnfinishedFolder(m_Pad);
+        }
     }
     ~WerkMap() {
         std::error_code fout;
-        if (!m_Pad.empty())
-            fs::remove_all(m_Pad, fout);
+        if (m_Pad.empty())
+            return;
+        fs::remove_all(m_Pad, fout);
+        platform::forgetUnfinishedFolder(m_Pad);
     }
     WerkMap(const WerkMap&) = delete;
     WerkMap& operator=(const WerkMap&) = delete;
@@ -124,9 +131,29 @@ int SchrijfLijst(const fs::path& bestand, const std::vector<std::string>& namen)
     return reden;
 }
 
+// Whether the line is the shell's report of a job that a signal ended
+// ("create: line 50: 12406 Done   { … }", "  12407 File size limit
+// exceeded| sqlite3 …"): the process number after an optional place.
+bool IsTaakMelding(const std::string& regel) {
+    std::size_t plek = 0;
+    if (const std::size_t na = regel.find(": line "); na != std::string::npos) {
+        plek = regel.find_first_not_of("0123456789", na + 7);
+        if (plek == std::string::npos || regel.compare(plek, 2, ": ") != 0)
+            return false;
+        plek += 2;
+    }
+    plek = regel.find_first_not_of(' ', plek);
+    const std::size_t cijfers = regel.find_first_not_of("0123456789", plek);
+    return plek != std::string::npos && cijfers != plek && cijfers != std::string::npos &&
+           regel[cijfers] == ' ';
+}
+
 // What the create command said on stderr, its lines on one line; without a
-// word from it, how it ended.
+// word from it, how it ended. A program of it that the file-size limit
+// ended gives that reason alone, not the shell's report of its jobs.
 std::string CreateReden(const platform::ProcessOutcome& uitkomst) {
+    if (uitkomst.errors.find(::strsignal(SIGXFSZ)) != std::string::npos)
+        return "een bestand werd groter dan de bestandsgrootte-limiet van het proces (ulimit -f)";
     std::string reden;
     std::size_t begin = 0;
     while (begin < uitkomst.errors.size()) {
@@ -136,7 +163,7 @@ std::string CreateReden(const platform::ProcessOutcome& uitkomst) {
         std::string regel = uitkomst.errors.substr(begin, einde - begin);
         while (!regel.empty() && (regel.back() == '\r' || regel.back() == ' '))
             regel.pop_back();
-        if (!regel.empty())
+        if (!regel.empty() && !IsTaakMelding(regel))
             reden += (reden.empty() ? "" : "; ") + regel;
         begin = einde + 1;
     }
@@ -218,8 +245,11 @@ bool EersteStart::MaakOntbrekende(const fs::path& map) {
     }
     platform::ProcessOutcome uitkomst;
     try {
-        uitkomst = platform::runCollectingErrors(
-            {"bash", {m_CreateCommand.string(), werk.Pad().string()}, {}, slot.Descriptor()});
+        platform::Command create{
+            "bash", {m_CreateCommand.string(), werk.Pad().string()}, {}, slot.Descriptor()};
+        // A stop of the program ends it too, before its folder goes.
+        create.endsWithProgram = true;
+        uitkomst = platform::runCollectingErrors(create);
     } catch (const platform::ProcessError& startFout) {
         m_Fout =
             "De programma database kon niet gemaakt worden: " + std::string(startFout.what()) + ".";

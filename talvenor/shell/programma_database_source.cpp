@@ -217,13 +217,22 @@ std::string ProgramDatabaseSource::SQLiteFile() const {
     return isConnectionText_ ? database_ : DataSourceSetting(name_, databaseKey);
 }
 
+std::filesystem::path ProgramDatabaseSource::SQLiteFilePath() const {
+    const std::string file = SQLiteFile();
+    if (file.empty())
+        return {};
+    if (isFile_)
+        return platform::toNativePath(file);
+    return std::filesystem::path(platform::windows1252ToUtf8(file));
+}
+
 std::optional<std::string> ProgramDatabaseSource::MissingSQLiteFile() const {
     // A connection text is refused by the driver itself (NoCreat).
     if (isConnectionText_ || !IsSQLiteDataSource())
         return std::nullopt;
     const std::string database = DataSourceSetting(name_, databaseKey);
     std::error_code error;
-    if (!database.empty() && std::filesystem::exists(platform::toNativePath(database), error))
+    if (!database.empty() && std::filesystem::exists(SQLiteFilePath(), error))
         return std::nullopt;
     return database;
 }

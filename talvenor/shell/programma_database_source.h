@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,11 @@ public:
     // The SQLite database file the source names, as it names it; empty for
     // any other source.
     std::string SQLiteFile() const;
+    // That file as the driver opens it: a path of the program's own as a
+    // native path; the database of a data source or connection text by its
+    // bytes as they stand (a backslash is a letter of a name there). Empty
+    // for any other source.
+    std::filesystem::path SQLiteFilePath() const;
     // Whether the data-source name is a velto-server address ("NAME@host:port",
     // "host:port") rather than a data source of this computer: a program
     // database is reached only through a data source here. A data source

@@ -5,6 +5,13 @@
 
 #include <chrono>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/atomic_file.h"
+
 namespace delvo3 {
 namespace {
 
@@ -36,9 +43,14 @@ protected:
         ASSERT_EQ(venster.GetOpenFileCount(), 1) << Meldingen().size();
     }
 
-    // What a save killed with the program leaves: a temporary file from before this run.
-    fs::path Achtergelaten(const std::string& naam) {
-        const fs::path pad = map.write(naam, "half geschreven");
+    // What a save of `doel` killed with the program leaves: its temporary
+    // file from before this run.
+    fs::path Achtergelaten(const std::string& doel) {
+        const fs::path half = map.write("half", "half geschreven");
+        struct stat status {};
+        ::stat(half.c_str(), &status);
+        const fs::path pad = platform::temporaryFilePath(map.path() / doel, status.st_ino);
+        fs::rename(half, pad);
         fs::last_write_time(pad, fs::last_write_time(pad) - std::chrono::hours(1));
         return pad;
     }
@@ -74,15 +86,18 @@ TEST_F(FileFormats, SaveAsRemovesTheOldNamesWorkCopy) {
     venster->OnAutosave();
     diensten.m_Klok.advance(std::chrono::seconds(3));
     ASSERT_TRUE(fs::exists(oud + ".WERK"));
-    const fs::path gedood = Achtergelaten(".oud.xml.WERK.123456.tmp");
-    // A save of another program running now keeps its file.
-    const fs::path lopend = map.write(".oud.xml.WERK.654321.tmp", "wordt geschreven");
+    const fs::path gedood = Achtergelaten("oud.xml.WERK");
+    // A save of another program running now keeps its file (it holds its lock).
+    const fs::path lopend = Achtergelaten("oud.xml.WERK");
+    const int slot = ::open(lopend.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(slot, LOCK_EX), 0);
 
     SlaOpAls(*venster, (map.path() / "nieuw.xml").string());
     EXPECT_FALSE(fs::exists(oud + ".WERK"));
     EXPECT_FALSE(fs::exists(gedood));
     EXPECT_TRUE(fs::exists(lopend));
     EXPECT_TRUE(fs::exists(oud));
+    ::close(slot);
 }
 
 // Every name the save dialog can be given for a file Delvo already has open
@@ -175,8 +190,8 @@ TEST_F(FileFormats, OpeningRemovesWhatAKilledWorkCopySaveLeft) {
     Vul(*venster);
     venster->OnFileSave();
     venster->OnFileClose();
-    const fs::path werk = Achtergelaten(".gedood.xml.WERK.987654321.tmp");
-    const fs::path reserve = Achtergelaten(".gedood.xml.WERK.BAK.42.tmp");
+    const fs::path werk = Achtergelaten("gedood.xml.WERK");
+    const fs::path reserve = Achtergelaten("gedood.xml.WERK.BAK");
     Heropen(*venster, pad);
     EXPECT_FALSE(fs::exists(werk));
     EXPECT_FALSE(fs::exists(reserve));

@@ -55,12 +55,14 @@ constexpr DiagnosticDescription kDescriptions[] = {
     {1010, "veld ingekort tot 1023 tekens"},
     {1011, "release, versie of update van het rapport buiten bereik"},
     {1012, "een rij heeft een ontbrekende of extra waarde"},
-    {kGefSkippedScans, "scans met een negatieve of lege sondeerlengte overgeslagen"},
+    {kGefSkippedScans, "scans zonder sondeerlengte (negatief, leeg of alleen negens) overgeslagen"},
     {kGefVoidLikeValues, "waarden die op de lege waarde lijken gelden als leeg"},
     {kGefUndrawableScans,
      "scans met een sondeerlengte buiten het tekenbereik (100 km) overgeslagen"},
     {kGefUndrawableValues, "waarden buiten het tekenbereik (-1e15 tot 1e15) gelden als leeg"},
     {kGefUndrawableGroundLevel, "maaiveldhoogte (ZID) buiten het tekenbereik (100 km); maaiveld 0"},
+    {kGefNotANumberRow, "rijen met een waarde die geen getal is overgeslagen"},
+    {kGefUnreadRest, "de rest van het gegevensblok is niet gelezen"},
     {2005, "rapport geconverteerd"},
 };
 

@@ -86,6 +86,8 @@ inline constexpr int kGefVoidLikeValues = 1014;
 inline constexpr int kGefUndrawableScans = 1015;
 inline constexpr int kGefUndrawableValues = 1016;
 inline constexpr int kGefUndrawableGroundLevel = 1017;
+inline constexpr int kGefNotANumberRow = 1018;
+inline constexpr int kGefUnreadRest = 1019;
 
 // White space as the C runtime sees it between numbers.
 inline constexpr std::string_view kGefWhiteSpace = " \t\n\v\f\r";
@@ -99,6 +101,8 @@ inline constexpr int kGefMaxScanEntries = 250;
 inline constexpr std::size_t kGefMaxDiagnostics = 1000;
 inline constexpr std::size_t kGefMaxDiagnosticText = 255;
 inline constexpr std::size_t kGefMaxRowText = 1023;
+// The longest row of the data block read; a longer one ends the reading.
+inline constexpr std::size_t kGefMaxRowLength = std::size_t(8) << 20;
 
 struct gef_field {
     std::string text;

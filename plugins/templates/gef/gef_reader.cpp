@@ -140,7 +140,11 @@ bool readFile(gef_context& context, gef_source& source) {
         return false;
     }
     if (!gef_read_data(context, source, dataStart)) {
-        gef_push_error(context, 1001, 0, 0, 0, "", GEF_FATAL);
+        // Where the block broke off, when its reader said.
+        std::string waar;
+        if (!context.diagnostics.empty() && context.diagnostics.back().code == 1005)
+            waar = context.diagnostics.back().text;
+        gef_push_error(context, 1001, 0, 0, 0, waar, GEF_FATAL);
         return false;
     }
     gef_apply_corrections(context);

@@ -63,13 +63,20 @@ std::uintmax_t gef_source::count(char character) const {
             const auto from =
                 static_cast<std::size_t>(std::min<std::uintmax_t>(skip, block.size()));
             skip -= from;
-            const char* const end = block.data() + block.size();
+            const char* end = block.data() + block.size();
             const char* at = block.data() + from;
+            // Text ends at a NUL: what follows is no row, and may be gigabytes.
+            const char* nul =
+                static_cast<const char*>(std::memchr(at, '\0', std::size_t(end - at)));
+            if (nul)
+                end = nul;
             while ((
                 at = static_cast<const char*>(std::memchr(at, character, std::size_t(end - at))))) {
                 ++found;
                 ++at;
             }
+            if (nul)
+                break;
         } while (!block.empty());
     } catch (const platform::FileError&) {
         // Only a hint: the window's own reading goes on through its handle.

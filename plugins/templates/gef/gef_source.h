@@ -34,8 +34,8 @@ public:
     // The file's bytes from the window's start to the end of the file.
     std::uintmax_t remaining() const;
     // How often character occurs from the window's start to the end of the
-    // file, counted in a separate pass over the file: a hint, what was
-    // counted when the file can no longer be read.
+    // file or its first NUL, counted in a separate pass over the file: a
+    // hint, what was counted when the file can no longer be read.
     std::uintmax_t count(char character) const;
     std::size_t blockSize() const { return blockSize_; }
 

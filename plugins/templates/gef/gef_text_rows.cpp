@@ -5,6 +5,7 @@
 #include "plugins/templates/gef/gef_matrix.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -16,7 +17,38 @@ constexpr std::string_view kBlanks = " \t";
 // first digit) or past the first non-blank where none stands.
 constexpr std::size_t kNumberLookahead = 4;
 
-enum class BlockEnd { Normal, BadValue, BadColumnSeparator, BadRecordSeparator, RowTextTooLong };
+enum class BlockEnd {
+    Normal,
+    BadValue,
+    BadColumnSeparator,
+    BadRecordSeparator,
+    RowTextTooLong,
+    Binary
+};
+
+// A row left out for a value that a writer put where no number was:
+// NaN or an infinity, in any case.
+struct NotANumberRow {
+    int row;
+    int column;
+    std::string word;
+};
+
+// The length of the word that stands for no number at the text's start
+// (NaN, Inf, Infinity, with a sign), 0 when none does.
+std::size_t notANumberLength(std::string_view text) {
+    const std::size_t sign = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    for (const std::string_view word : {"infinity", "nan", "inf"}) {
+        if (text.size() - sign < word.size())
+            continue;
+        const std::string_view start = text.substr(sign, word.size());
+        if (std::equal(start.begin(), start.end(), word.begin(), [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) == b;
+            }))
+            return sign + word.size();
+    }
+    return 0;
+}
 
 // A row whose line holds fewer or more values than there are columns.
 struct MisfitRow {
@@ -28,7 +60,11 @@ struct TextBlock {
     std::vector<double> values;
     std::vector<gef_row_text> texts;
     std::vector<MisfitRow> misfits;
+    std::vector<NotANumberRow> notANumbers;
+    // The row at which reading stopped for its length; 0 when none.
+    int tooLongRow = 0;
     BlockEnd end = BlockEnd::Normal;
+    std::string failingText;
     int failingRow = 0;
     int failingColumn = 0;
 };
@@ -113,6 +149,7 @@ private:
     struct RowOutcome {
         bool last = false; // the block ends with this row
         std::optional<MisfitRow> misfit;
+        std::optional<NotANumberRow> notANumber;
         std::string_view text; // in the window, empty when the row has none
 
         static RowOutcome lastRow(bool last = true) {
@@ -123,6 +160,9 @@ private:
     };
 
     RowOutcome readRow(Cursor& cursor, int row);
+    // Passes the rest of a row whose value at `column` is the word of
+    // `length` characters that stands for no number.
+    RowOutcome skipNotANumberRow(Cursor& cursor, int row, int column, std::size_t length);
     void fail(BlockEnd end, int row = 0, int column = 0);
 
     gef_source& source_;
@@ -154,9 +194,20 @@ TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
         cursor.look(cursor.at + value.length + kNumberLookahead);
         if (value.length == 0) {
             cursor.skip(kGefWhiteSpace);
-            cursor.look(cursor.at + kNumberLookahead);
-            if (!cursor.atEnd() && !(column == 1 && text[cursor.at] == kEndOfFileMark))
-                fail(BlockEnd::BadValue, row, column);
+            cursor.look(cursor.at + kNumberLookahead + 8);
+            if (cursor.atEnd() || (column == 1 && text[cursor.at] == kEndOfFileMark))
+                return RowOutcome::lastRow();
+            if (text[cursor.at] == '\0') {
+                fail(BlockEnd::Binary, row, column);
+                return RowOutcome::lastRow();
+            }
+            if (const std::size_t word = notANumberLength(text.substr(cursor.at));
+                word > 0 && (rowPerLine || !withRowText_))
+                return skipNotANumberRow(cursor, row, column, word);
+            const std::size_t end = cursor.look(text.find_first_of(kGefWhiteSpace, cursor.at));
+            fail(BlockEnd::BadValue, row, column);
+            block_.failingText =
+                std::string(text.substr(cursor.at, std::min<std::size_t>(end - cursor.at, 24)));
             return RowOutcome::lastRow();
         }
         cursor.at += value.length;
@@ -197,6 +248,21 @@ TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
     return RowOutcome::lastRow(found != SeparatorFound::Yes);
 }
 
+TextRows::RowOutcome TextRows::skipNotANumberRow(Cursor& cursor, int row, int column,
+                                                 std::size_t length) {
+    const std::string_view text = cursor.text;
+    RowOutcome outcome;
+    outcome.notANumber = NotANumberRow{row, column, std::string(text.substr(cursor.at, length))};
+    if (!recordSeparator_) {
+        cursor.at = std::min(text.size(), cursor.look(text.find_first_of("\r\n", cursor.at)));
+        return outcome;
+    }
+    const std::size_t end = cursor.look(text.find(*recordSeparator_, cursor.at));
+    cursor.at = end == std::string_view::npos ? text.size() : end + 1;
+    outcome.last = end == std::string_view::npos;
+    return outcome;
+}
+
 TextBlock TextRows::read() {
     // Room for a row per record separator (or line), held to what the text
     // can hold, so that the values are not copied as they grow.
@@ -213,15 +279,24 @@ TextBlock TextRows::read() {
         const auto rowStart = block_.values.size();
         const auto outcome = readRow(cursor, row);
         if (!source_.complete() && cursor.reach + 1 >= cursor.text.size()) {
-            // The row may go on past the window: read it again on a larger one.
+            // The row may go on past the window: read it again on a larger
+            // one, up to the longest row the reader takes.
             block_.values.resize(rowStart);
             fail(BlockEnd::Normal);
-            want = 2 * (cursor.text.size() - at) + blockSize;
+            if (cursor.text.size() - at >= kGefMaxRowLength) {
+                block_.tooLongRow = row;
+                return std::move(block_);
+            }
+            want = std::min(2 * (cursor.text.size() - at) + blockSize, kGefMaxRowLength + 1);
             continue;
         }
         want = blockSize;
         if (outcome.misfit) {
             block_.misfits.push_back(*outcome.misfit);
+            block_.values.resize(rowStart);
+        }
+        if (outcome.notANumber) {
+            block_.notANumbers.push_back(std::move(*outcome.notANumber));
             block_.values.resize(rowStart);
         }
         if (!outcome.text.empty())
@@ -240,7 +315,17 @@ TextBlock TextRows::read() {
 bool failTextBlock(gef_context& context, const TextBlock& block) {
     switch (block.end) {
     case BlockEnd::BadValue:
-        gef_push_error(context, 1005, 0, block.failingRow, block.failingColumn, "", GEF_NOTE);
+        gef_push_error(context, 1005, 0, block.failingRow, block.failingColumn,
+                       "rij " + std::to_string(block.failingRow) + ", kolom " +
+                           std::to_string(block.failingColumn) + ": \"" + block.failingText +
+                           "\" is geen getal",
+                       GEF_NOTE);
+        break;
+    case BlockEnd::Binary:
+        gef_push_error(context, 1001, 0, block.failingRow, block.failingColumn,
+                       "vanaf rij " + std::to_string(block.failingRow) +
+                           " bevat het gegevensblok NUL-tekens en is dus geen tekst",
+                       GEF_FATAL);
         break;
     case BlockEnd::BadColumnSeparator:
         gef_push_error(context, 1006, 0, static_cast<double>(block.values.size()), 0, "",
@@ -274,6 +359,21 @@ bool gef_read_text_rows(gef_context& context, gef_source& source, int columns) {
                            (misfit.extra ? "meer" : "minder") + " dan " + std::to_string(columns) +
                            " waarden; de rij wordt overgeslagen",
                        GEF_ERROR);
+    if (!block.notANumbers.empty()) {
+        const NotANumberRow& first = block.notANumbers.front();
+        const std::size_t count = block.notANumbers.size();
+        gef_push_error(context, kGefNotANumberRow, 0, first.row, first.column,
+                       std::to_string(count) + (count == 1 ? " rij" : " rijen") +
+                           ", het eerst rij " + std::to_string(first.row) + ", kolom " +
+                           std::to_string(first.column) + ": \"" + first.word + "\"",
+                       GEF_WARNING);
+    }
+    if (block.tooLongRow > 0)
+        gef_push_error(context, kGefUnreadRest, 0, block.tooLongRow, 0,
+                       "rij " + std::to_string(block.tooLongRow) + " is langer dan " +
+                           std::to_string(kGefMaxRowLength >> 20) +
+                           " MB; die rij en de rest van het bestand zijn niet gelezen",
+                       GEF_WARNING);
     if (!failTextBlock(context, block))
         return false;
     const auto count = block.values.size();

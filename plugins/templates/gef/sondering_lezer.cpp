@@ -149,7 +149,8 @@ std::string BuitenTekenbereik(const gef_context& gef) {
     std::string tekst;
     for (const gef_diagnostic& d : gef.diagnostics)
         if (d.code == kGefUndrawableScans || d.code == kGefUndrawableValues ||
-            d.code == kGefUndrawableGroundLevel)
+            d.code == kGefUndrawableGroundLevel || d.code == kGefSkippedScans ||
+            d.code == kGefNotANumberRow || d.code == kGefUnreadRest)
             tekst += (tekst.empty() ? "" : ", ") + std::string(gef_diagnostic_description(d.code)) +
                      (d.text.empty() ? "" : " (" + d.text + ")");
     return tekst;
@@ -486,13 +487,21 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
         if (waarde == diepteLeeg)
             continue;
         const std::optional<std::int32_t> diepte = TekenbareDiepte(waarde * 1000);
-        const bool geenLengte = waarde < 0 || LijktLeeg(waarde, diepteLeeg);
-        if (!diepte && !geenLengte) {
-            deel.buitenBereik.Tel(scan, waarde);
+        // Each scan left out is counted by why: a huge length of either sign
+        // lies beyond the drawing rather than being negative.
+        const char* geenLengte = std::isnan(waarde)              ? "geen getal"
+                                 : LijktLeeg(waarde, diepteLeeg) ? "lijkt op de lege waarde"
+                                 : !diepte                       ? nullptr
+                                 : waarde < 0                    ? "negatief"
+                                 : GeenSondeerlengte(waarde, diepteLeeg)
+                                     ? "alleen negens: niet gemeten"
+                                     : nullptr;
+        if (geenLengte) {
+            deel.zonderLengte.Tel(scan, waarde, geenLengte);
             continue;
         }
-        if (!diepte || geenLengte || GeenSondeerlengte(waarde, diepteLeeg)) {
-            deel.zonderLengte.Tel(scan, waarde);
+        if (!diepte) {
+            deel.buitenBereik.Tel(scan, waarde);
             continue;
         }
         // The depth shown is only formatted when it is shown.
@@ -579,7 +588,7 @@ std::string SonderingLezer::NietsGetekend(const Curves& curves) {
             "geen van de " + std::to_string(curves.scans) + " scans heeft een sondeerlengte";
         if (curves.zonderLengte.aantal > 0)
             reden += "; " + std::to_string(curves.zonderLengte.aantal) +
-                     " met een negatieve of lege sondeerlengte";
+                     " zonder sondeerlengte (negatief, leeg of alleen negens)";
         if (curves.buitenBereik.aantal > 0)
             reden += "; " + std::to_string(curves.buitenBereik.aantal) +
                      " met een sondeerlengte buiten het tekenbereik (" + tekenbareDiepteTekst + ")";
@@ -596,10 +605,11 @@ std::string SonderingLezer::NietsGetekend(const Curves& curves) {
     return {};
 }
 
-void SonderingLezer::Overgeslagen::Tel(int scan, double waarde) {
+void SonderingLezer::Overgeslagen::Tel(int scan, double waarde, std::string reden) {
     if (aantal++ == 0) {
         eersteScan = scan;
         eersteWaarde = waarde;
+        eersteReden = std::move(reden);
     }
 }
 
@@ -607,16 +617,22 @@ void SonderingLezer::Overgeslagen::Voeg(const Overgeslagen& later) {
     if (aantal == 0) {
         eersteScan = later.eersteScan;
         eersteWaarde = later.eersteWaarde;
+        eersteReden = later.eersteReden;
     }
     aantal += later.aantal;
 }
 
 void SonderingLezer::Overgeslagen::Meld(gef_context& gef, int code, int kolom) const {
-    if (aantal > 0)
-        gef_push_error(gef, code, kolom, eersteScan, eersteWaarde,
-                       std::to_string(aantal) + " keer in kolom " + std::to_string(kolom) +
-                           ", het eerst in scan " + std::to_string(eersteScan),
-                       GEF_WARNING);
+    if (aantal == 0)
+        return;
+    char waarde[32];
+    const auto [einde, fout] = std::to_chars(std::begin(waarde), std::end(waarde), eersteWaarde);
+    const std::string getal = fout == std::errc() ? std::string(waarde, einde) : "?";
+    gef_push_error(gef, code, kolom, eersteScan, eersteWaarde,
+                   std::to_string(aantal) + " keer in kolom " + std::to_string(kolom) +
+                       ", het eerst in scan " + std::to_string(eersteScan) + " (" + getal +
+                       (eersteReden.empty() ? "" : ": " + eersteReden) + ")",
+                   GEF_WARNING);
 }
 
 std::string SonderingLezer::KanaalNaam(int grootheid, const std::string& kolomNaam) {

@@ -60,7 +60,9 @@ private:
         int aantal = 0;
         int eersteScan = 0;
         double eersteWaarde = 0;
-        void Tel(int scan, double waarde);
+        // Why the first was left out, when the kind leaves that open.
+        std::string eersteReden;
+        void Tel(int scan, double waarde, std::string reden = {});
         // Adds those of a later run of scans.
         void Voeg(const Overgeslagen& later);
         // The warning, when any were left out.

@@ -262,6 +262,12 @@ std::string DiepteBuitenBereik(const BoorgatLezer::Afwijkend& diepten) {
            " boven of onder maaiveld, zoals \"" + diepten.voorbeeld + "\")";
 }
 
+// The rows left out for want of a depth, with an example.
+std::string ZonderDiepte(const BoorgatLezer::Afwijkend& rijen) {
+    return std::to_string(rijen.aantal) + (rijen.aantal == 1 ? " rij" : " rijen") +
+           " zonder diepte (geen getal of de NULL-waarde, zoals \"" + rijen.voorbeeld + "\")";
+}
+
 // Why nothing of the file is drawn, naming the curves left out: no row with a
 // depth, all rows at one depth, no curve that an interpretation of the
 // definition draws, or no value in any curve. Empty when something is drawn.
@@ -273,7 +279,9 @@ std::string NietsGetekend(const kzlClass_LASBestand& las, const kzlClass_Datadef
         return "geen meetwaarden met een diepte" + curven +
                (metingen.diepteBuitenBereik.aantal > 0
                     ? "; " + DiepteBuitenBereik(metingen.diepteBuitenBereik)
-                    : std::string());
+                    : std::string()) +
+               (metingen.zonderDiepte.aantal > 0 ? "; " + ZonderDiepte(metingen.zonderDiepte)
+                                                 : std::string());
     if (*metingen.ondiepste == *metingen.diepste)
         return "alle meetwaarden op een diepte, " + Meters(*metingen.diepste) + " m" + curven;
     if (alle.empty())
@@ -287,13 +295,47 @@ std::string NietsGetekend(const kzlClass_LASBestand& las, const kzlClass_Datadef
     return {};
 }
 
-// What of a file that is drawn lies beyond the drawing: the rows by their
-// depth and the values per curve. Empty when nothing does.
+// How far a depth beyond all others may lie, against the span of the others,
+// before it alone would decide the depth axis.
+constexpr std::int64_t verreDiepteFactor = 100;
+// Below this (100 m) no gap counts as far: a sparse log may have such steps.
+constexpr std::int64_t kleinsteVerreSprong = 100'000;
+
+// The row whose depth lies far beyond those of all other rows, so that it
+// alone stretches the depth axis; empty when none does.
+std::string VerreDiepte(const BoorgatLezer::Metingen& metingen) {
+    if (metingen.rijen < 3 || !metingen.opEenNaOndiepst || !metingen.opEenNaDiepst)
+        return {};
+    // The gap to the others against the span of the others.
+    const auto ver = [](std::int64_t sprong, std::int64_t rest) {
+        return sprong > kleinsteVerreSprong && sprong > verreDiepteFactor * rest;
+    };
+    const auto tekst = [](const std::string& waarde, std::int32_t van, std::int32_t tot) {
+        return "1 rij op diepte \"" + waarde + "\" ligt ver buiten de andere (" + Meters(van) +
+               " tot " + Meters(tot) + " m) en rekt de diepte-as op";
+    };
+    const std::int32_t ondiepste = *metingen.ondiepste;
+    const std::int32_t diepste = *metingen.diepste;
+    const std::int32_t opEenNaDiepst = *metingen.opEenNaDiepst;
+    const std::int32_t opEenNaOndiepst = *metingen.opEenNaOndiepst;
+    if (ver(std::int64_t{diepste} - opEenNaDiepst, std::int64_t{opEenNaDiepst} - ondiepste))
+        return tekst(metingen.diepsteTekst, ondiepste, opEenNaDiepst);
+    if (ver(std::int64_t{opEenNaOndiepst} - ondiepste, std::int64_t{diepste} - opEenNaOndiepst))
+        return tekst(metingen.ondiepsteTekst, opEenNaOndiepst, diepste);
+    return {};
+}
+
+// What of a file that is drawn lies beyond the drawing or out of place: the
+// rows by their depth and the values per curve. Empty when nothing does.
 std::string BuitenTekenbereik(const std::vector<std::string>& namen,
                               const BoorgatLezer::Metingen& metingen) {
     std::string tekst = metingen.diepteBuitenBereik.aantal > 0
                             ? DiepteBuitenBereik(metingen.diepteBuitenBereik)
                             : "";
+    if (metingen.zonderDiepte.aantal > 0)
+        tekst += (tekst.empty() ? "" : ", ") + ZonderDiepte(metingen.zonderDiepte);
+    if (const std::string ver = VerreDiepte(metingen); !ver.empty())
+        tekst += (tekst.empty() ? "" : ", ") + ver;
     for (std::size_t i = 0; i < metingen.buitenBereik.size(); ++i)
         if (const int aantal = metingen.buitenBereik[i].aantal; aantal > 0)
             tekst += (tekst.empty() ? "" : ", ") + CurveNaam(namen, i) + " " +
@@ -301,6 +343,12 @@ std::string BuitenTekenbereik(const std::vector<std::string>& namen,
                      " buiten het tekenbereik (-" + tekenbareWaardeTekst + " tot " +
                      tekenbareWaardeTekst + ", zoals \"" + metingen.buitenBereik[i].voorbeeld +
                      "\")";
+    for (std::size_t i = 0; i < metingen.geenGetal.size(); ++i)
+        if (const int aantal = metingen.geenGetal[i].aantal; aantal > 0)
+            tekst += (tekst.empty() ? "" : ", ") + CurveNaam(namen, i) + " " +
+                     std::to_string(aantal) + (aantal == 1 ? " waarde" : " waarden") +
+                     " die geen getal " + (aantal == 1 ? "is" : "zijn") + " (zoals \"" +
+                     metingen.geenGetal[i].voorbeeld + "\")";
     return tekst;
 }
 
@@ -385,6 +433,26 @@ std::optional<std::string> KleinDeelVanKolom(const BoorgatLezer::Metingen& metin
     return Meters(*metingen.ondiepste) + " tot " + Meters(*metingen.diepste) + " m, " +
            (procent < 1 ? "minder dan 1" : std::to_string(static_cast<int>(procent))) +
            " % van de kolom vanaf het maaiveld";
+}
+
+// Takes a row's depth into the range of the file's depths, keeping the next
+// depth in from either end.
+void NeemDiepte(BoorgatLezer::Metingen& metingen, std::int32_t diepte, std::string_view tekst) {
+    ++metingen.rijen;
+    if (!metingen.diepste || diepte > *metingen.diepste) {
+        metingen.opEenNaDiepst = metingen.diepste;
+        metingen.diepste = diepte;
+        metingen.diepsteTekst = std::string(tekst.substr(0, 24));
+    } else if (!metingen.opEenNaDiepst || diepte > *metingen.opEenNaDiepst) {
+        metingen.opEenNaDiepst = diepte;
+    }
+    if (!metingen.ondiepste || diepte < *metingen.ondiepste) {
+        metingen.opEenNaOndiepst = metingen.ondiepste;
+        metingen.ondiepste = diepte;
+        metingen.ondiepsteTekst = std::string(tekst.substr(0, 24));
+    } else if (!metingen.opEenNaOndiepst || diepte < *metingen.opEenNaOndiepst) {
+        metingen.opEenNaOndiepst = diepte;
+    }
 }
 
 std::string Regels(const std::vector<std::string>& meldingen) {
@@ -537,12 +605,15 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
         meldingen.push_back("Geen datainterpretatie tekent de curven: " + curven);
     if (!meldingen.empty())
         m_MetMeldingen += pad + ":\r\n" + Regels(meldingen);
+    const std::string ongelezen = las.GetOngelezen();
     const std::string reden = NietsGetekend(las, kader.Definitie(1), metingen, curven);
     if (!reden.empty())
-        m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
-    else if (const std::string buiten = BuitenTekenbereik(KolomNamen(las), metingen);
-             !buiten.empty())
-        m_NietAllesGetekend += (m_NietAllesGetekend.empty() ? "" : "; ") + pad + ": " + buiten;
+        m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden +
+                           (ongelezen.empty() ? "" : "; " + ongelezen);
+    else if (std::string buiten = BuitenTekenbereik(KolomNamen(las), metingen);
+             !buiten.empty() || !ongelezen.empty())
+        m_NietAllesGetekend += (m_NietAllesGetekend.empty() ? "" : "; ") + pad + ": " + buiten +
+                               (buiten.empty() || ongelezen.empty() ? "" : ", ") + ongelezen;
     if (!reden.empty())
         return;
     std::vector<std::string> opmerkingen;
@@ -671,14 +742,15 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
             gemeten = gemeten || meting;
             waarden.push_back(meting ? *getal : ontbrekend);
         }
+        const std::string_view diepteTekst =
+            rij.begin() == rij.end() ? std::string_view() : std::string_view(*rij.begin());
         if (zonderDiepte)
-            ++metingen.zonderDiepte;
+            metingen.zonderDiepte.Tel(diepteTekst);
         if (zonderDiepte || diepteBuitenBereik)
             continue;
         m_pKader->ZetTekst(ReadingFrame::veldDiepte, LongToStr(diepte));
         metingen.metMeting = metingen.metMeting || gemeten;
-        metingen.ondiepste = std::min(metingen.ondiepste.value_or(diepte), diepte);
-        metingen.diepste = std::max(metingen.diepste.value_or(diepte), diepte);
+        NeemDiepte(metingen, diepte, diepteTekst);
         if (tabel)
             tabel->Voeg(diepte, waarden);
         else
@@ -714,10 +786,11 @@ std::vector<std::string> BoorgatLezer::Opmerkingen(const kzlClass_LASBestand& la
                                   (aantal == 1 ? "geldt" : "gelden") + " als ontbrekend (zoals \"" +
                                   metingen.buitenBereik[i].voorbeeld + "\").");
     }
-    if (metingen.zonderDiepte > 0)
-        opmerkingen.push_back(std::to_string(metingen.zonderDiepte) +
-                              (metingen.zonderDiepte == 1 ? " rij" : " rijen") +
+    if (const int aantal = metingen.zonderDiepte.aantal; aantal > 0)
+        opmerkingen.push_back(std::to_string(aantal) + (aantal == 1 ? " rij" : " rijen") +
                               " zonder diepte (geen getal of de NULL-waarde) overgeslagen.");
+    if (const std::string ver = VerreDiepte(metingen); !ver.empty())
+        opmerkingen.push_back(ver + ".");
     if (metingen.diepteBuitenBereik.aantal > 0)
         opmerkingen.push_back(DiepteBuitenBereik(metingen.diepteBuitenBereik) + " overgeslagen.");
     if (const std::optional<std::string> kop =

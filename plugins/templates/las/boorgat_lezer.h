@@ -53,7 +53,14 @@ public:
     struct Metingen {
         std::optional<std::int32_t> ondiepste;
         std::optional<std::int32_t> diepste;
-        int zonderDiepte = 0;
+        // The next depth in from either end: a single row far beyond the
+        // others would decide the depth axis alone.
+        std::optional<std::int32_t> opEenNaOndiepst;
+        std::optional<std::int32_t> opEenNaDiepst;
+        std::string ondiepsteTekst;
+        std::string diepsteTekst;
+        int rijen = 0;
+        Afwijkend zonderDiepte;
         Afwijkend diepteBuitenBereik;
         bool metMeting = false;
         std::vector<Afwijkend> geenGetal;

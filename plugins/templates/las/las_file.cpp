@@ -29,6 +29,8 @@ constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 // A text file has a line end within its first megabyte; bytes without one
 // are no text and are not held whole to find out.
 constexpr std::size_t kFirstLineLimit = 1 << 20;
+// The longest line read after the first; a longer one ends the reading there.
+constexpr std::size_t kLineLimit = std::size_t(8) << 20;
 // LAS 3.0 and later arrange sections and data differently; reading them as 2.0
 // would give wrong values.
 constexpr double kFirstUnsupportedVersion = 3.0;
@@ -182,7 +184,7 @@ public:
         : m_file(file), m_sections(sections), m_data(data), m_meldingen(meldingen) {}
 
     void Run() {
-        while (!m_file.IsEOF() && !m_refusal) {
+        while (!m_file.IsEOF() && !m_refusal && !m_ongelezen) {
             const std::string& line = NextLine();
             const auto first = line.find_first_not_of(kWhiteSpace);
             m_sawText = m_sawText || first != std::string::npos;
@@ -208,6 +210,8 @@ public:
         return "Het LAS-bestand '" + path + "' " + *m_refusal;
     }
 
+    // What was left unread after a line too long to read; nothing when all was read.
+    const std::optional<std::string>& Ongelezen() const { return m_ongelezen; }
     bool SawSection() const { return m_sawSection; }
     bool SawData() const { return m_sawData; }
     // Whether any line holds more than blanks.
@@ -219,10 +223,16 @@ private:
     const std::string& NextLine() {
         std::string& line = m_line;
         const bool firstLine = ++m_lineNumber == 1;
-        m_file.ReadTextUntil('\n', line, firstLine ? kFirstLineLimit : std::string::npos);
+        m_file.ReadTextUntil('\n', line, firstLine ? kFirstLineLimit : kLineLimit);
         if (firstLine && line.size() >= kFirstLineLimit && line.back() != '\n')
             m_refusal = "heeft geen regeleinde in de eerste megabyte en is dus geen tekstbestand; "
                         "het wordt niet gelezen.";
+        if (!firstLine && line.size() >= kLineLimit && line.back() != '\n') {
+            m_ongelezen = "regel " + std::to_string(m_lineNumber) + " is langer dan " +
+                          std::to_string(kLineLimit >> 20) +
+                          " MB; die regel en de rest van het bestand zijn niet gelezen";
+            line.clear();
+        }
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
             line.pop_back();
         if (firstLine && line.rfind(kUtf8ByteOrderMark, 0) == 0)
@@ -339,7 +349,7 @@ private:
         m_data.BeginRij();
         splitValues(line, m_delimiter, add);
         const auto expected = m_data.GetKolomNamen().size();
-        while (m_wrap && values < expected && !m_file.IsEOF() && !m_refusal)
+        while (m_wrap && values < expected && !m_file.IsEOF() && !m_refusal && !m_ongelezen)
             splitValues(NextLine(), m_delimiter, add);
         m_data.EindRij();
         if (expected > 0 && values != expected)
@@ -412,6 +422,7 @@ private:
     int m_lineNumber = 0;
     int m_misfitRows = 0;
     std::optional<std::string> m_refusal;
+    std::optional<std::string> m_ongelezen;
     std::string m_line;
 };
 
@@ -453,6 +464,10 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
         m_meldingen.push_back("'" + path + "' is geen LAS-bestand: er staat geen sectie (~V, ~W, " +
                               "~C, ~A) in.");
         return false;
+    }
+    if (const auto& ongelezen = reader.Ongelezen()) {
+        m_ongelezen = *ongelezen;
+        m_meldingen.push_back("Regel" + ongelezen->substr(std::string_view("regel").size()) + ".");
     }
     if (reader.MisfitRows() > kMaxRowMessages)
         m_meldingen.push_back("En nog " + std::to_string(reader.MisfitRows() - kMaxRowMessages) +

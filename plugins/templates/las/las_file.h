@@ -26,6 +26,8 @@ public:
     // What was wrong with the file, one line each (Dutch, for the reading
     // dialog's closing report).
     const std::vector<std::string>& GetMeldingen() const { return m_meldingen; }
+    // What was left unread after a line too long to read; empty when all was read.
+    const std::string& GetOngelezen() const { return m_ongelezen; }
 
 private:
     kzlClass_LASSectie m_versie;
@@ -34,4 +36,5 @@ private:
     kzlClass_LASSectie m_parameters;
     kzlClass_LASData m_data;
     std::vector<std::string> m_meldingen;
+    std::string m_ongelezen;
 };

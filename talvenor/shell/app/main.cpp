@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <iostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_size_limit.h"
@@ -20,6 +21,8 @@ int main(int argc, char* argv[]) {
         std::cerr << "talvenor: " << gelezen.m_strGebruiksfout << std::endl;
         return CTalvenorApp::gebruiksfout;
     }
+    CTalvenorApp::StilleBewaking bewaking =
+        CTalvenorApp::BewaakStilleStart(gelezen, CTalvenorApp::GeinstalleerdLogBestand());
     CTalvenorApp::BereidPlatformVoor(gelezen);
     QApplication applicatie(argc, argv);
     platform::ui::useDutchQtTexts(applicatie);
@@ -30,6 +33,7 @@ int main(int argc, char* argv[]) {
     platform::IniSettingsStore instellingen =
         platform::IniSettingsStore::forApplication(talvenor_instellingen::applicatie);
     CTalvenorApp talvenor(opties, CTalvenorApp::GeinstalleerdeOmgeving(instellingen));
+    talvenor.NeemBewakingOver(std::move(bewaking));
     if (!talvenor.InitInstance())
         return 1;
     return talvenor.Voer();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include <sys/stat.h>
 
@@ -38,6 +39,19 @@ bool IsBestand(const std::string& pad) {
 // 0, or why the path cannot be looked at (ENOENT: nothing there).
 int Onbereikbaar(const std::string& pad, struct stat& status) {
     return ::stat(platform::toNativePath(pad).c_str(), &status) == 0 ? 0 : errno;
+}
+
+// The longest start of the input, up to a comma, that names a file: a name
+// with a comma in it, which the start text splits. Empty when none does.
+std::string NaamMetKomma(const std::string& profielTekst) {
+    const std::string invoer = StartTekst::Ontleed(profielTekst).invoertekst;
+    std::string gevonden;
+    for (std::size_t komma = invoer.find(','); komma != std::string::npos;) {
+        komma = invoer.find(',', komma + 1);
+        if (std::string deel = TrimStr(invoer.substr(0, komma)); IsBestand(deel))
+            gevonden = std::move(deel);
+    }
+    return gevonden;
 }
 
 std::string EenRegel(std::string tekst) {
@@ -88,13 +102,20 @@ std::string OnleesbareInvoer(const std::string& profielTekst) {
     return "";
 }
 
-bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer) {
+std::vector<std::string> InvoerBestanden(const std::string& profielTekst) {
+    std::vector<std::string> bestanden;
     std::string rest = StartTekst::Ontleed(profielTekst).invoertekst;
-    while (!rest.empty()) {
-        const std::string veld = TrimStr(sGetNextPart(rest, ","));
+    while (!rest.empty())
+        if (std::string veld = TrimStr(sGetNextPart(rest, ",")); IsBestand(veld))
+            bestanden.push_back(std::move(veld));
+    return bestanden;
+}
+
+bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer) {
+    for (const std::string& invoer : InvoerBestanden(profielTekst)) {
         std::error_code fout;
-        if (IsBestand(veld) && std::filesystem::equivalent(platform::toNativePath(veld),
-                                                           platform::toNativePath(uitvoer), fout))
+        if (std::filesystem::equivalent(platform::toNativePath(invoer),
+                                        platform::toNativePath(uitvoer), fout))
             return true;
     }
     return false;
@@ -112,8 +133,12 @@ std::string InvoerFout(const std::string& profielTekst, const std::string& laats
                " is niet ingelezen: " + EenRegel(laatsteMelding);
     if (invoer.eerste.empty())
         return "er is geen invoer gegeven";
-    if (!IsBestand(invoer.eerste))
+    if (!IsBestand(invoer.eerste)) {
+        if (const std::string metKomma = NaamMetKomma(profielTekst); !metKomma.empty())
+            return naam + " bestaat niet: een naam in een starttekst kan geen komma bevatten (\"" +
+                   metKomma + "\" is bij de komma gesplitst)";
         return naam + " bestaat niet";
+    }
     // A file template takes its file from before the input's first comma.
     if (StartTekst::Ontleed(profielTekst).invoertekst.find(',') == std::string::npos)
         return naam + " is niet ingelezen: na de bestandsnaam ontbreekt een komma (\"" +

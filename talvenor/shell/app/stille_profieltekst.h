@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class kzlClass_Definities;
 
@@ -19,6 +20,8 @@ std::string NietGelezenInvoer(const std::string& profielTekst);
 // or a device (reading a pipe could wait for ever), or the path cannot be
 // followed. Empty for a regular file and for a name that is not there.
 std::string OnleesbareInvoer(const std::string& profielTekst);
+// The files the input names, as they stand in it.
+std::vector<std::string> InvoerBestanden(const std::string& profielTekst);
 // Whether the output names a file of the input, by any path: the drawing
 // would replace it.
 bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer);

@@ -3,15 +3,20 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPalette>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <optional>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
+#include <sys/stat.h>
+
+#include "framework/dxf/dxf_file.h"
 #include "platform/atomic_file.h"
 #include "platform/components/component_loader.h"
 #include "platform/control_characters.h"
@@ -92,11 +97,67 @@ std::string SchrijfFout(const std::string& uitvoer,
     return "";
 }
 
+// Whether the file starts as a drawing does: the binary sentinel, or a
+// first group (after comments) that opens a section.
+bool IsDxfBestand(const std::filesystem::path& pad) {
+    std::ifstream bestand(pad, std::ios::binary);
+    char begin[512] = {};
+    bestand.read(begin, sizeof begin);
+    const std::string_view gelezen(begin, std::size_t(bestand.gcount()));
+    if (gelezen.starts_with(DXF_BINARY_SENTINEL))
+        return true;
+    std::vector<std::string> regels;
+    std::size_t plek = 0;
+    while (plek < gelezen.size() && regels.size() < 8) {
+        const std::size_t einde = std::min(gelezen.find('\n', plek), gelezen.size());
+        std::string regel(gelezen.substr(plek, einde - plek));
+        const auto rand = [](char teken) { return teken == ' ' || teken == '\t' || teken == '\r'; };
+        while (!regel.empty() && rand(regel.back()))
+            regel.pop_back();
+        regel.erase(
+            0, std::size_t(std::find_if_not(regel.begin(), regel.end(), rand) - regel.begin()));
+        regels.push_back(std::move(regel));
+        plek = einde + 1;
+    }
+    std::size_t groep = 0;
+    while (groep + 1 < regels.size() && regels[groep] == "999")
+        groep += 2;
+    return groep + 1 < regels.size() && regels[groep] == "0" && regels[groep + 1] == "SECTION";
+}
+
+// Why the drawing may not go where the output leads: a symbolic link to an
+// existing file that is no drawing, or another name (a hard link) of one.
+// The run may open such a file at any time (a font, the zone file, a
+// plug-in), so the output itself decides, whatever is open now. Empty when
+// the output is no link, leads to nothing yet or to a drawing.
+std::string KoppelingNaarGeenDxf(const std::filesystem::path& uitvoer) {
+    struct stat zelf {};
+    struct stat doel {};
+    if (::lstat(uitvoer.c_str(), &zelf) != 0 || ::stat(uitvoer.c_str(), &doel) != 0 ||
+        !S_ISREG(doel.st_mode))
+        return "";
+    const bool symbolisch = S_ISLNK(zelf.st_mode);
+    if ((!symbolisch && doel.st_nlink < 2) || IsDxfBestand(uitvoer))
+        return "";
+    if (symbolisch) {
+        std::error_code fout;
+        const std::filesystem::path echt = std::filesystem::canonical(uitvoer, fout);
+        return "het is een koppeling naar " + platform::toPathText(fout ? uitvoer : echt) +
+               ", dat geen DXF bestand is";
+    }
+    return "het is een andere naam (harde koppeling) van een bestand dat geen DXF bestand is";
+}
+
 // A line of a silent start as stderr and the log show it: one line, in
 // UTF-8, without a password.
 std::string StilleRegelTekst(const std::string& tekst) {
     return "talvenor: " + platform::escapeControlCharacters(
                               platform::windows1252ToUtf8(platform::maskPasswords(tekst)));
+}
+
+// What stderr adds to a line: where the log is.
+std::string LogVerwijzingNaar(const std::filesystem::path& log) {
+    return " (log: " + platform::escapeControlCharacters(log.string()) + ")";
 }
 
 QtMessageHandler vorigeQtMeldingen = nullptr;
@@ -145,6 +206,42 @@ private:
 
 } // namespace
 
+CTalvenorApp::StilleBewaking::StilleBewaking() = default;
+CTalvenorApp::StilleBewaking::StilleBewaking(StilleBewaking&&) noexcept = default;
+CTalvenorApp::StilleBewaking::~StilleBewaking() = default;
+
+CTalvenorApp::StilleBewaking CTalvenorApp::BewaakStilleStart(const TalvenorStartOpties& opties,
+                                                             const std::filesystem::path& log) {
+    StilleBewaking bewaking;
+    if (!opties.m_bSilent)
+        return bewaking;
+    const std::chrono::seconds limiet = StilleTijdslimiet::Limiet();
+    const std::string& uitvoer = opties.m_strSilentOutput;
+    bewaking.tijdslimiet = std::make_unique<StilleTijdslimiet>(
+        limiet, stilExportFout,
+        StilleRegelTekst(uitvoer + " is niet op tijd geschreven: de tijdslimiet van " +
+                         std::to_string(limiet.count()) + " s verstreek tijdens "),
+        log, LogVerwijzingNaar(log));
+    bewaking.tijdslimiet->Stap("het opstarten (programma database en definities)");
+    bewaking.stopSignalen = std::make_unique<platform::StopSignalWatch>(
+        [tijdslimiet = bewaking.tijdslimiet.get(), uitvoer](int signaal) {
+            tijdslimiet->Stop(platform::StopSignalWatch::exitStatusFor(signaal),
+                              StilleRegelTekst(uitvoer + " is niet geschreven: gestopt door " +
+                                               platform::StopSignalWatch::nameOf(signaal) +
+                                               " tijdens "));
+        });
+    return bewaking;
+}
+
+std::filesystem::path CTalvenorApp::GeinstalleerdLogBestand() {
+    return StateMap() / "talvenor.log";
+}
+
+void CTalvenorApp::NeemBewakingOver(StilleBewaking bewaking) {
+    m_pTijdslimiet = std::move(bewaking.tijdslimiet);
+    m_pStopSignalen = std::move(bewaking.stopSignalen);
+}
+
 void CTalvenorApp::BereidPlatformVoor(const TalvenorStartOpties& opties) {
     if (!opties.m_bSilent)
         return;
@@ -162,7 +259,7 @@ CTalvenorApp::GeinstalleerdeOmgeving(platform::IniSettingsStore& instellingen) {
     omgeving.createCommando = EersteStart::GeinstalleerdCreateCommando();
     omgeving.helpMap = help_context::GeinstalleerdeMap();
     omgeving.programmaMap = programma.parent_path();
-    omgeving.logBestand = StateMap() / "talvenor.log";
+    omgeving.logBestand = GeinstalleerdLogBestand();
     return omgeving;
 }
 
@@ -176,20 +273,8 @@ CTalvenorApp::~CTalvenorApp() {
 bool CTalvenorApp::InitInstance() {
     const bool stil = m_Opties.m_bSilent;
     if (stil) {
-        const std::chrono::seconds limiet = StilleTijdslimiet::Limiet();
-        m_pTijdslimiet = std::make_unique<StilleTijdslimiet>(
-            limiet, stilExportFout,
-            StilleRegelTekst(m_Opties.m_strSilentOutput +
-                             " is niet op tijd geschreven: de tijdslimiet van " +
-                             std::to_string(limiet.count()) + " s verstreek tijdens "),
-            m_Omgeving.logBestand, LogVerwijzing());
-        m_pTijdslimiet->Stap("het opstarten (programma database en definities)");
-        m_pStopSignalen = std::make_unique<platform::StopSignalWatch>([this](int signaal) {
-            m_pTijdslimiet->Stop(
-                platform::StopSignalWatch::exitStatusFor(signaal),
-                StilleRegelTekst(m_Opties.m_strSilentOutput + " is niet geschreven: gestopt door " +
-                                 platform::StopSignalWatch::nameOf(signaal) + " tijdens "));
-        });
+        if (!m_pTijdslimiet)
+            NeemBewakingOver(BewaakStilleStart(m_Opties, m_Omgeving.logBestand));
         std::error_code fout;
         std::filesystem::create_directories(m_Omgeving.logBestand.parent_path(), fout);
         m_Log.open(m_Omgeving.logBestand, std::ios::app);
@@ -313,9 +398,8 @@ std::vector<std::filesystem::path> CTalvenorApp::EigenBestanden() const {
         m_Omgeving.logBestand, instellingen, instellingen.string() + lockEinde, pluginRegister,
         pluginRegister.string() + lockEinde};
     for (const std::string& bron : {m_pOpstart->GetPrimaryDSN(), m_pOpstart->GetSecondaryDSN()})
-        if (const std::string database = ProgramDatabaseSource(bron).SQLiteFile();
-            !database.empty()) {
-            const std::filesystem::path pad = platform::toNativePath(database);
+        if (const std::filesystem::path pad = ProgramDatabaseSource(bron).SQLiteFilePath();
+            !pad.empty()) {
             bestanden.push_back(pad);
             for (const char* bijbestand : sqliteBijbestanden)
                 bestanden.push_back(pad.string() + bijbestand);
@@ -332,7 +416,7 @@ std::vector<std::filesystem::path> CTalvenorApp::EigenBestanden() const {
 }
 
 std::string CTalvenorApp::LogVerwijzing() const {
-    return " (log: " + platform::escapeControlCharacters(m_Omgeving.logBestand.string()) + ")";
+    return LogVerwijzingNaar(m_Omgeving.logBestand);
 }
 
 void CTalvenorApp::StilleRegel(const std::string& tekst) {
@@ -353,6 +437,13 @@ int CTalvenorApp::VoerStil() {
         return StilFout(stilExportFout, nietGeschreven +
                                             ": het is een eigen bestand van talvenor (" +
                                             platform::toPathText(*eigen) + ")");
+    if (const std::string reden = KoppelingNaarGeenDxf(platform::toNativePath(uitvoer));
+        !reden.empty())
+        return StilFout(stilExportFout, nietGeschreven + ": " + reden);
+    // The clean-up beside the output never takes what the run reads.
+    for (const std::string& invoer :
+         stille_profieltekst::InvoerBestanden(m_Opties.m_strProfielTekst))
+        platform::neverRemoveAsLeftover(platform::toNativePath(invoer));
     std::optional<platform::AtomicFile> reservering;
     if (const std::string reden = SchrijfFout(uitvoer, &reservering); !reden.empty())
         return StilFout(stilExportFout, nietGeschreven + ": " + reden);

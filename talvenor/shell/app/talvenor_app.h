@@ -48,6 +48,21 @@ public:
     // An incomplete start option.
     static constexpr int gebruiksfout = 2;
 
+    // A silent start's watches: the limit on its whole run and the stop
+    // signals, which end it with a line that names the step.
+    struct StilleBewaking {
+        std::unique_ptr<StilleTijdslimiet> tijdslimiet;
+        std::unique_ptr<platform::StopSignalWatch> stopSignalen;
+        StilleBewaking();
+        StilleBewaking(StilleBewaking&&) noexcept;
+        ~StilleBewaking();
+    };
+    // Made first thing, so that a stop in the first moments of a silent start
+    // is said as any other; nothing for a start with windows.
+    static StilleBewaking BewaakStilleStart(const TalvenorStartOpties& opties,
+                                            const std::filesystem::path& log);
+    // Where an installed program logs a silent start.
+    static std::filesystem::path GeinstalleerdLogBestand();
     // Before the Qt application exists: a silent start without a display
     // runs on the offscreen platform.
     static void BereidPlatformVoor(const TalvenorStartOpties& opties);
@@ -59,6 +74,8 @@ public:
     CTalvenorApp(const CTalvenorApp&) = delete;
     CTalvenorApp& operator=(const CTalvenorApp&) = delete;
 
+    // The watches made before the application, which it keeps from now on.
+    void NeemBewakingOver(StilleBewaking bewaking);
     // The start-up; false ends the program (with Afsluitcode()).
     bool InitInstance();
     // Runs the program after InitInstance: the event loop, or a silent

@@ -208,8 +208,9 @@ TEST_F(SonderingLezerTest, NegativeAndVoidLikePenetrationLengthsAreLeftOutWithAW
             return line.find(text) != std::string::npos;
         });
     };
-    EXPECT_TRUE(logged("GEF 1013 (waarschuwing): scans met een negatieve of lege sondeerlengte "
-                       "overgeslagen: 3 keer in kolom 1, het eerst in scan 1"))
+    EXPECT_TRUE(logged("GEF 1013 (waarschuwing): scans zonder sondeerlengte (negatief, leeg of "
+                       "alleen negens) overgeslagen: 3 keer in kolom 1, het eerst in scan 1 "
+                       "(-999.999: lijkt op de lege waarde)"))
         << testing::PrintToString(ui.logged);
     EXPECT_TRUE(logged("GEF 1014 (waarschuwing): waarden die op de lege waarde lijken gelden als "
                        "leeg: 1 keer in kolom 2, het eerst in scan 2"))

@@ -123,6 +123,67 @@ TEST_F(StilleStartGrenzenTest, EveryImportSaysWhyNothingIsDrawn) {
     }
 }
 
+// Every reading left out, or drawn far from the others, is counted and
+// named on the closing line on stderr, with an example and why: a depth that
+// is no number, a length beyond the drawing, one of nines only, a value that
+// is no number, a lone depth far beyond the others, a line longer than the
+// readers take (the rest unread). The rest of the file is drawn.
+TEST_F(StilleStartGrenzenTest, EveryReadingLeftOutIsNamedOnStderr) {
+    const std::string las = testsupport::TemporaryFolder::read(lasVoorbeeld);
+    const std::size_t eersteRij = las.find('\n', las.find("~A")) + 1;
+    const auto lasMet = [&](const std::string& naam, const std::string& rij) {
+        return home.write(naam, las.substr(0, eersteRij) + rij + "\n" + las.substr(eersteRij))
+            .string();
+    };
+    const std::string gef = testsupport::TemporaryFolder::read(gefBestand);
+    const auto gefMet = [&](const std::string& naam, const std::string& oud,
+                            const std::string& nieuw) {
+        std::string tekst = gef;
+        tekst.replace(tekst.find(oud), oud.size(), nieuw);
+        return home.write(naam, tekst).string();
+    };
+    const std::string langeRegel = std::string(10 << 20, '1') + "\n";
+    const struct {
+        const char* template_;
+        std::string bestand;
+        std::string gezegd;
+    } gevallen[] = {
+        {"LAS", lasMet("nan.las", "NaN 1 1 1 1 1 1 1"),
+         "1 rij zonder diepte (geen getal of de NULL-waarde, zoals \"NaN\")"},
+        {"LAS", lasMet("waarde.las", "1670.125 NaN 1 1 1 1 1 1"),
+         "DT 1 waarde die geen getal is (zoals \"NaN\")"},
+        {"LAS", lasMet("ver.las", "99999.9 1 1 1 1 1 1 1"),
+         "1 rij op diepte \"99999.9\" ligt ver buiten de andere (1669.750 tot 1670.000 m)"},
+        {"LAS", lasMet("ver_omhoog.las", "-99999.9 1 1 1 1 1 1 1"),
+         "1 rij op diepte \"-99999.9\" ligt ver buiten de andere"},
+        {"LAS", home.write("lang.las", las + langeRegel).string(),
+         "regel 47 is langer dan 8 MB; die regel en de rest van het bestand zijn niet gelezen"},
+        {"Sondix", gefMet("min.gef", "\n00.03;", "\n-1e300;"),
+         "scans met een sondeerlengte buiten het tekenbereik (100 km) overgeslagen (1 keer in "
+         "kolom 1, het eerst in scan 3 (-1e+300))"},
+        {"Sondix", gefMet("negens.gef", "\n00.03;", "\n99999.9;"),
+         "scans zonder sondeerlengte (negatief, leeg of alleen negens) overgeslagen (1 keer in "
+         "kolom 1, het eerst in scan 3 (99999.9: alleen negens: niet gemeten))"},
+        {"Sondix", gefMet("nan.gef", "\n00.03;  0.103;", "\n00.03;  NaN;"),
+         "rijen met een waarde die geen getal is overgeslagen (1 rij, het eerst rij 3, kolom 2: "
+         "\"NaN\")"},
+        {"Sondix", home.write("lang.gef", gef + langeRegel).string(),
+         "de rest van het gegevensblok is niet gelezen (rij "},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.bestand);
+        fs::remove(home.file("p.dxf"));
+        const Uitkomst uitkomst = Lees(geval.template_, geval.bestand);
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(uitkomst.code, 0) << fout;
+        EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+        EXPECT_NE(fout.find("is niet alles getekend: " + geval.bestand + ": "), std::string::npos)
+            << fout;
+        EXPECT_NE(fout.find(geval.gezegd), std::string::npos) << fout;
+        EXPECT_TRUE(fs::exists(home.file("p.dxf")));
+    }
+}
+
 // Bytes that no text holds are refused at their first block, with the
 // reason, whatever follows: a sparse file of 64 GB is never read whole.
 TEST_F(StilleStartGrenzenTest, BytesThatNoTextHoldsAreRefusedAtTheirFirstBlock) {
@@ -142,6 +203,8 @@ TEST_F(StilleStartGrenzenTest, BytesThatNoTextHoldsAreRefusedAtTheirFirstBlock) 
         {"LAS", home.write("regel.las", std::string(3 << 20, 'x')).string(),
          "heeft geen regeleinde in de eerste megabyte"},
         {"Sondix", ijl("leeg.gef", ""), "het bestand bevat NUL-tekens en is dus geen tekst"},
+        {"Sondix", ijl("staart.gef", testsupport::TemporaryFolder::read(gefBestand)),
+         "bevat het gegevensblok NUL-tekens en is dus geen tekst"},
         {"Sondix", home.write("regel.gef", std::string(3 << 20, 'x')).string(),
          "het bestand heeft geen regeleinde in de eerste megabyte"},
     };

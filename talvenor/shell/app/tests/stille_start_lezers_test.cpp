@@ -146,8 +146,9 @@ TEST_F(StilleStartLezersTest, ASoundingWithAStrayNegativeDepthIsDrawnWithItsCurv
     const Streken streken = Curve();
     EXPECT_GT(streken.aantal, 1000);
     EXPECT_GT(streken.spanning, 0.3);
-    EXPECT_NE(Log().find("GEF 1013 (waarschuwing): scans met een negatieve of lege sondeerlengte "
-                         "overgeslagen: 1 keer in kolom 1, het eerst in scan 1"),
+    EXPECT_NE(Log().find("GEF 1013 (waarschuwing): scans zonder sondeerlengte (negatief, leeg of "
+                         "alleen negens) overgeslagen: 1 keer in kolom 1, het eerst in scan 1 "
+                         "(-999.999: negatief)"),
               std::string::npos)
         << Log();
 }

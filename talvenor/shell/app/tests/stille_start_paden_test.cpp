@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "talvenor/shell/app/tests/stille_start.h"
+#include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
 
 // The silent start with the names users give it: letters of any script,
@@ -323,6 +324,35 @@ TEST_F(StilleStartTest, TheTimeLimitStopsTheReadingOfTheInputAndNamesIt) {
         EXPECT_TRUE(gestoptTijdensLezen) << fout;
     }
     EXPECT_TRUE(gestoptTijdensLezen);
+}
+
+// The start text splits its fields at commas: a file whose name holds one
+// is named in the refusal, with the reason it was not found.
+TEST_F(StilleStartTest, AnInputWithACommaInItsNameIsRefusedSayingSo) {
+    const fs::path invoer = home.file("a,b.gef");
+    fs::copy_file(gefBestand, invoer);
+    const Uitkomst uitkomst = Voer({"-s", Uitvoer(), ProfielTekst(invoer.string())});
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(uitkomst.code, 2) << fout;
+    EXPECT_NE(fout.find("de invoer \"" + home.file("a").string() +
+                        "\" bestaat niet: een naam in een starttekst kan geen komma bevatten "
+                        "(\"" +
+                        invoer.string() + "\" is bij de komma gesplitst)"),
+              std::string::npos)
+        << fout;
+}
+
+// A data source names its database by its bytes, as the driver opens it: a
+// backslash in a folder's name (an installation that Komvell registered
+// there) is a letter of the name, and the database is found and used.
+TEST_F(StilleStartTest, ADataSourcesDatabaseIsFoundByItsPathAsItStands) {
+    const fs::path map = home.file("back\\slash/db");
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, map.string()}), 0);
+    odbc.addSqliteDataSource("backslash_user", map / "talvenor_user.db");
+    ZetProgrammaDatabase("backslash_user");
+    const Uitkomst uitkomst = Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)});
+    EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_TRUE(fs::exists(home.file("p.dxf")));
 }
 
 // A quoted value is one item, whatever ";" it holds: only the password is

@@ -143,6 +143,10 @@ TEST_F(StilleStartTest, AFirstStartUnderAFileSizeLimitSaysWhyInOneLine) {
     const std::size_t reden = fout.find("/programdb/create): ");
     ASSERT_NE(reden, std::string::npos) << fout;
     EXPECT_GT(fout.find(" (log: ") - reden, std::string("/programdb/create): x").size()) << fout;
+    // The reason alone, not the shell's report of the create command's jobs.
+    EXPECT_NE(fout.find("ulimit -f"), std::string::npos) << fout;
+    for (const char* taak : {": line ", "Done", "sqlite3", "File size limit exceeded"})
+        EXPECT_EQ(fout.find(taak), std::string::npos) << fout;
 }
 
 // Whether a name is that of a temporary file of the drawing `naam`.
