@@ -1,4 +1,5 @@
-# suite_add_test(<target> LABEL <area> [<area> ...] SOURCES ... [LIBS ...] [POSTGRES])
+# suite_add_test(<target> LABEL <area> [<area> ...] SOURCES ... [LIBS ...] [POSTGRES]
+#                [TESTS_PER_RUN <n>])
 #
 # Builds one GoogleTest executable and registers its tests with CTest under the
 # area's label (and further areas' labels, for tests that check two areas
@@ -16,8 +17,10 @@
 # With SUITE_WHOLE_PROGRAM_TESTS (the asan preset) a program's tests run
 # together instead of each in a process of its own, whose start costs far
 # more than most tests under the sanitizers: in runs of at most
-# SUITE_TESTS_PER_RUN tests, named <target> or <target>_<n>of<runs>
-# (cmake/run-test-cases). A failing run's output names its failing tests.
+# SUITE_TESTS_PER_RUN tests (TESTS_PER_RUN for a program whose tests start
+# whole programs, so each run stays well within the limit), named <target>
+# or <target>_<n>of<runs> (cmake/run-test-cases). A run fails when a test
+# fails in it or a sanitizer reports; its output names the tests.
 set(SUITE_TEST_HOME ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
 set(SUITE_LIST_TEST_CASES ${CMAKE_CURRENT_LIST_DIR}/list-test-cases.cmake)
 set(SUITE_RUN_TEST_CASES ${CMAKE_CURRENT_LIST_DIR}/run-test-cases)
@@ -27,7 +30,7 @@ option(SUITE_WHOLE_PROGRAM_TESTS "Run each test program's tests in a few process
 include(${CMAKE_CURRENT_LIST_DIR}/SuitePrecompiledHeaders.cmake)
 
 function(suite_add_test target)
-  cmake_parse_arguments(ARG "POSTGRES" "" "LABEL;SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "POSTGRES" "TESTS_PER_RUN" "LABEL;SOURCES;LIBS" ${ARGN})
   if(NOT ARG_LABEL)
     message(FATAL_ERROR "suite_add_test(${target}): LABEL is required")
   endif()
@@ -53,8 +56,11 @@ function(suite_add_test target)
   endif()
 
   if(SUITE_WHOLE_PROGRAM_TESTS)
+    if(NOT ARG_TESTS_PER_RUN)
+      set(ARG_TESTS_PER_RUN ${SUITE_TESTS_PER_RUN})
+    endif()
     suite_list_test_cases(${target})
-    suite_add_program_runs(${target} "" ${SUITE_TESTS_PER_RUN} LABELS ${labels}
+    suite_add_program_runs(${target} "" ${ARG_TESTS_PER_RUN} LABELS ${labels}
       FIXTURES ${fixtures} ENVIRONMENT QT_QPA_PLATFORM=offscreen
       TEST_LIST ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.txt)
     return()
@@ -116,9 +122,9 @@ endfunction()
 #
 # Registers the runs of suite_add_test_runs; an empty suffix names them
 # <target> or <target>_<n>of<runs>. With TEST_LIST (the program's tests, one
-# a line) a run goes through SUITE_RUN_TEST_CASES, which runs a test that
-# fails among the others once more on its own, instead of GoogleTest's
-# shards. A run's COST is its number of tests, so a parallel CTest starts the
+# a line) a run goes through SUITE_RUN_TEST_CASES instead of GoogleTest's
+# shards. A run's COST is its number of tests, weighed by how much fewer the
+# tests per run are than SUITE_TESTS_PER_RUN, so a parallel CTest starts the
 # larger runs first.
 function(suite_add_program_runs target suffix per_run)
   cmake_parse_arguments(ARG "" "TEST_LIST" "LABELS;FIXTURES;ENVIRONMENT;PREFIX" ${ARGN})
@@ -158,7 +164,7 @@ if(runs LESS 1)
 endif()
 foreach(run RANGE 1 \${runs})
   math(EXPR shard \"\${run} - 1\")
-  math(EXPR cost \"(\${count} - \${shard} + \${runs} - 1) / \${runs}\")
+  math(EXPR cost \"(\${count} - \${shard} + \${runs} - 1) / \${runs} * ${SUITE_TESTS_PER_RUN} / ${per_run}\")
   set(name ${target}_\${run}of\${runs}${name_end})
   if(runs EQUAL 1)
     set(name ${target}${name_end})

@@ -99,7 +99,7 @@ protected:
     }
     fs::path odbcIni() const {
         return komvell::scopeOfThisProcess() == komvell::DataSourceScope::System
-                   ? scratch("odbc.ini")
+                   ? testsupport::OdbcEnvironment::driverFolder() / "odbc.ini"
                    : scratch("user.ini");
     }
 

@@ -34,7 +34,8 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 // An installation folder as the installer leaves it: Delvo3's initialisation
 // file with placeholders and the two program databases. The ODBC
-// configuration of the test holds the system and the user odbc.ini.
+// configuration of the test holds the user's odbc.ini, and the system's
+// (beside the drivers) is empty at its start.
 class KomvellInstallation : public testsupport::OdbcTest {
 protected:
     void SetUp() override {
@@ -98,7 +99,10 @@ protected:
             [&](std::ostream& errors) { return komvell::runKomvell(line, scope, errors); });
     }
 
-    std::string systemIni() const { return iniText(scratch("odbc.ini")); }
+    static std::filesystem::path systemIniFile() {
+        return testsupport::OdbcEnvironment::driverFolder() / "odbc.ini";
+    }
+    std::string systemIni() const { return iniText(systemIniFile()); }
     std::string userIni() const { return iniText(scratch("user.ini")); }
     const std::string& root() const { return root_; }
     std::string initialisationFile() const { return root_ + komvell::delvoInitialisationFile; }
@@ -165,7 +169,7 @@ TEST_F(KomvellInstallation, MissingInitialisationFileFailsButStillRegisters) {
 }
 
 TEST_F(KomvellInstallation, CreatesAMissingOdbcIni) {
-    std::filesystem::remove(scratch("odbc.ini"));
+    std::filesystem::remove(systemIniFile());
     std::ostringstream errors;
     EXPECT_EQ(komvell::runKomvell(commandLine("0", "1"), komvell::DataSourceScope::System, errors),
               0)

@@ -9,9 +9,13 @@
 
 namespace testsupport {
 
-// An ODBC configuration of the test's own: odbcinst.ini names the SQLite3 and
-// PostgreSQL drivers by full path, odbc.ini holds the data sources a test adds,
-// and ODBCSYSINI/ODBCINI point at them for the object's lifetime.
+// An ODBC configuration of the test's own: odbc.ini in its folder holds the
+// data sources a test adds (ODBCINI); odbcinst.ini names the SQLite3 and
+// PostgreSQL drivers by full path beside the system's odbc.ini, empty at the
+// object's start and end (ODBCSYSINI, a folder for the whole process: the
+// driver manager reads that variable once). Both point there for the
+// object's lifetime, and the values read from earlier files are forgotten,
+// except the driver of a data source name, which the driver manager keeps.
 class OdbcEnvironment {
 public:
     static constexpr const char* sqliteDriver = "SQLite3";
@@ -23,6 +27,7 @@ public:
     OdbcEnvironment& operator=(const OdbcEnvironment&) = delete;
 
     const std::filesystem::path& folder() const { return folder_.path(); }
+    static const std::filesystem::path& driverFolder();
 
     void addSqliteDataSource(const std::string& name, const std::filesystem::path& database);
     void addPostgresDataSource(const std::string& name, const PostgresCluster& cluster);

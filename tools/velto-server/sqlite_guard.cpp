@@ -45,7 +45,8 @@ int authorize(void*, int action, const char* first, const char* second, const ch
 }
 
 int guard(sqlite3* connection, const char**, const void*) {
-    return sqlite3_set_authorizer(connection, authorize, nullptr);
+    GuardSqliteConnection(connection);
+    return SQLITE_OK;
 }
 
 } // namespace
@@ -53,6 +54,10 @@ int guard(sqlite3* connection, const char**, const void*) {
 void GuardSqliteConnections() {
     static std::once_flag once;
     std::call_once(once, [] { sqlite3_auto_extension(reinterpret_cast<void (*)()>(guard)); });
+}
+
+void GuardSqliteConnection(sqlite3* connection) {
+    sqlite3_set_authorizer(connection, authorize, nullptr);
 }
 
 ServerOwnSqliteWork::ServerOwnSqliteWork() {

@@ -331,6 +331,7 @@ TEST_F(SetManagerTest, StaticQueriesAreFoundWhateverTheCaseFirstOneFirst) {
     EXPECT_EQ(nullptr, sets->GetStaticQuery("fout"));
 }
 
+// The configuration's data sources are the user's (ODBCINI), not the system's.
 TEST_F(SetManagerTest, ListsTheDataSourcesOfTheConfiguration) {
     auto sets = manager("");
     for (auto [system, user] : {std::pair{1, 1}, {1, 0}, {0, 1}}) {
@@ -340,8 +341,8 @@ TEST_F(SetManagerTest, ListsTheDataSourcesOfTheConfiguration) {
         std::string names;
         for (sources->MoveFirstRecord(); !sources->IsEOF(); sources->MoveNext())
             names += sources->sGetMember("name") + "=" + sources->sGetMember("description") + " ";
-        EXPECT_NE(std::string::npos, names.find("MAIN=SQLite3 ")) << system << user << names;
-        EXPECT_NE(std::string::npos, names.find("CLONE2=SQLite3 ")) << system << user << names;
+        for (const char* name : {"MAIN=SQLite3 ", "CLONE2=SQLite3 "})
+            EXPECT_EQ(user != 0, names.find(name) != std::string::npos) << system << user << names;
         sets->CloseQuery(sources);
     }
 }

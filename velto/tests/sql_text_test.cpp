@@ -1,23 +1,35 @@
 #include "velto/sql_text.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "velto/db_type.h"
 
 namespace {
 
-// Sets the process-wide database kind for one test and restores it after.
+// Each test starts with the process-wide database kind a process starts with
+// (Oracle), whatever the tests before it connected to, and leaves the kind it
+// found.
 class SqlText : public ::testing::Test {
 protected:
-    void TearDown() override { CurrentDBType = DBType_Oracle; }
+    void SetUp() override { CurrentDBType = DBType_Oracle; }
+    void TearDown() override { CurrentDBType = found_; }
+
+private:
+    enum_DBType found_ = CurrentDBType;
 };
 
 const platform::OleDate july4 = platform::OleDate::fromParts(2003, 7, 4, 9, 5, 0);
 
 } // namespace
 
+// Connecting sets the kind for the whole process: the start's kind shows in a
+// process of its own (the program started again for this test alone).
 TEST_F(SqlText, StartsWithTheOracleKind) {
-    EXPECT_EQ(DBType_Oracle, CurrentDBType);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::_Exit(CurrentDBType == DBType_Oracle ? 0 : 1), ::testing::ExitedWithCode(0),
+                "");
 }
 
 TEST_F(SqlText, AppendsConditionsToAFilter) {

@@ -1,6 +1,7 @@
 // The guard every SQLite connection of the server gets: SQLite itself
 // refuses, while it prepares, what a client may not reach, however the text
-// spelled it; the server's own work is let through.
+// spelled it; the server's own work is let through. Only the test's own
+// connection is guarded, not those the program's other tests open.
 #include <filesystem>
 #include <string>
 
@@ -15,8 +16,8 @@ namespace {
 class SqliteGuardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GuardSqliteConnections();
         ASSERT_EQ(SQLITE_OK, sqlite3_open(":memory:", &db_));
+        GuardSqliteConnection(db_);
         ServerOwnSqliteWork own;
         ASSERT_EQ(SQLITE_OK, sqlite3_exec(db_, "CREATE TABLE boring (id INTEGER, naam TEXT)",
                                           nullptr, nullptr, nullptr));

@@ -59,7 +59,7 @@ TEST_F(StilleStartTest, EveryFileTheRunReadsIsRefusedAsOutputByAnyLink) {
         bool vanDeBouw;
     } gevallen[] = {
         {"odbc.dxf", odbc.folder() / "odbc.ini", false},
-        {"odbcinst.dxf", odbc.folder() / "odbcinst.ini", false},
+        {"odbcinst.dxf", odbc.driverFolder() / "odbcinst.ini", false},
         {"slot.dxf", home.file("config/Varnholt/Talvenor.ini.lock"), false},
         {"register.dxf", SUITE_PLUGIN_REGISTRY, true},
         {"definities.dxf",

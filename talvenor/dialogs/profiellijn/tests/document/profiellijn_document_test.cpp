@@ -16,21 +16,19 @@
 
 namespace {
 
+// Each test changes the document: it gets a world of its own.
 class ProfiellijnDocumentTest : public platform::ui::testing::WidgetTest {
 protected:
-    static void SetUpTestSuite() {
-        WidgetTest::SetUpTestSuite();
+    void SetUp() override {
         wereld = std::make_unique<ProfielWereld>();
+        ASSERT_TRUE(wereld->gemaakt) << wereld->laadFouten;
     }
-    static void TearDownTestSuite() { wereld.reset(); }
 
-    void SetUp() override { ASSERT_TRUE(wereld->gemaakt) << wereld->laadFouten; }
-
-    static kzlClass_Profiel& Profiel() { return *wereld->document->GetProfielRoot()->GetProfiel(); }
-    static kzlClass_Profiellijn& Lijn() { return *Profiel().GetProfiellijn(); }
+    kzlClass_Profiel& Profiel() { return *wereld->document->GetProfielRoot()->GetProfiel(); }
+    kzlClass_Profiellijn& Lijn() { return *Profiel().GetProfiellijn(); }
 
     // Every record shows a point of the line, every point only locations of the map.
-    static void ControleerVerwijzingen() {
+    void ControleerVerwijzingen() {
         const auto& kaart = wereld->document->GetLocatieKaart()->GetLocaties();
         for (const kzlClass_LocatieRecord* record : Profiel().GetLocatieRecords())
             EXPECT_TRUE(Lijn().GetProfielLocaties().Contains(record->GetLocatie()));
@@ -45,11 +43,9 @@ protected:
         Profiel().Draw(&dc, nullptr);
     }
 
-    static std::unique_ptr<ProfielWereld> wereld;
     platform::RecordingMessageSink meldingen;
+    std::unique_ptr<ProfielWereld> wereld;
 };
-
-std::unique_ptr<ProfielWereld> ProfiellijnDocumentTest::wereld;
 
 TEST_F(ProfiellijnDocumentTest, LinkSourceReadsTheShippedDefinitions) {
     SetManagerKoppelingBron bron(*wereld->database);
