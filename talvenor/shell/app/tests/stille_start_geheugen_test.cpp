@@ -40,13 +40,19 @@ protected:
         return std::uint64_t(gebruik.ru_maxrss) * 1024;
     }
 
+    // The least peak of two starts: a start's threads make its peak vary by
+    // about a megabyte from run to run, whatever the file.
+    std::uint64_t KleinstePiek(const std::string& template_, const std::string& bestand) {
+        return std::min(Piek(template_, bestand), Piek(template_, bestand));
+    }
+
     // The peak of a start over the large file beyond that over the small one
     // is at most 1.5 times the large file.
     void VerwachtBijBestand(const std::string& template_, const std::string& klein,
                             const std::string& groot) {
-        const std::uint64_t kleinePiek = Piek(template_, klein);
+        const std::uint64_t kleinePiek = KleinstePiek(template_, klein);
         ASSERT_GT(kleinePiek, 0u);
-        const std::uint64_t piek = Piek(template_, groot);
+        const std::uint64_t piek = KleinstePiek(template_, groot);
         ASSERT_GT(piek, 0u);
         const std::uint64_t bestand = fs::file_size(groot);
         EXPECT_LE(piek - std::min(piek, kleinePiek), bestand * 3 / 2)
