@@ -24,16 +24,9 @@ std::string InformationFile() {
 
 } // namespace
 
-PostgresCluster PostgresCluster::running() {
+PostgresCluster PostgresCluster::fromInformationFile(const std::string& file) {
     PostgresCluster cluster;
-    const std::string file = InformationFile();
     std::ifstream in(file);
-    if (!in) {
-        ADD_FAILURE() << "no PostgreSQL cluster (" << file
-                      << "): run the test through ctest (fixture 'postgres') or start "
-                         "tools/postgres-cluster";
-        return cluster;
-    }
     std::string line;
     while (std::getline(in, line)) {
         const auto equals = line.find('=');
@@ -41,7 +34,9 @@ PostgresCluster PostgresCluster::running() {
             continue;
         const std::string key = line.substr(0, equals);
         const std::string value = line.substr(equals + 1);
-        if (key == "host")
+        if (key == "cluster")
+            cluster.folder = value;
+        else if (key == "host")
             cluster.host = value;
         else if (key == "port")
             cluster.port = std::stoi(value);
@@ -51,6 +46,17 @@ PostgresCluster PostgresCluster::running() {
             cluster.database = value;
     }
     return cluster;
+}
+
+PostgresCluster PostgresCluster::running() {
+    const std::string file = InformationFile();
+    if (!std::ifstream(file)) {
+        ADD_FAILURE() << "no PostgreSQL cluster (" << file
+                      << "): run the test through ctest (fixture 'postgres') or start "
+                         "tools/postgres-cluster";
+        return {};
+    }
+    return fromInformationFile(file);
 }
 
 PostgresCluster PostgresCluster::freshDatabase(const std::string& prefix) {

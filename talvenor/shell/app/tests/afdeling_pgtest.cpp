@@ -81,24 +81,8 @@ public:
     GestoptePostgres() {
         if (testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "start", info_.string()}) != 0)
             return;
-        std::ifstream in(info_);
-        std::string regel;
-        fs::path map;
-        while (std::getline(in, regel)) {
-            const std::string sleutel = regel.substr(0, regel.find('='));
-            const std::string waarde = regel.substr(regel.find('=') + 1);
-            if (sleutel == "cluster")
-                map = waarde;
-            else if (sleutel == "host")
-                server.host = waarde;
-            else if (sleutel == "port")
-                server.port = std::stoi(waarde);
-            else if (sleutel == "user")
-                server.user = waarde;
-            else if (sleutel == "database")
-                server.database = waarde;
-        }
-        std::ifstream pidBestand(map / "data" / "postmaster.pid");
+        server = testsupport::PostgresCluster::fromInformationFile(info_.string());
+        std::ifstream pidBestand(fs::path(server.folder) / "data" / "postmaster.pid");
         pidBestand >> postmaster_;
         if (postmaster_ > 0 && ::kill(postmaster_, SIGSTOP) != 0)
             postmaster_ = 0;
