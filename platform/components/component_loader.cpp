@@ -48,6 +48,7 @@ std::optional<ComponentEntry> ComponentLoader::lookUp(std::string_view name, std
         try {
             registry_ = ComponentRegistry::read(registryFile_);
             registryTime_ = time;
+            realFolder_.reset();
         } catch (const FileError& failure) {
             error = failure.what();
             return std::nullopt;
@@ -64,7 +65,15 @@ const ComponentLoader::Library* ComponentLoader::load(const std::string& fileNam
     // A library once loaded is found again by its name, without the file system.
     if (auto loaded = librariesByName_.find(fileName); loaded != librariesByName_.end())
         return loaded->second;
-    const std::optional<std::filesystem::path> file = libraryInFolder(pluginFolder(), fileName);
+    // The folder's own path is resolved once per reading of the registry.
+    if (!realFolder_) {
+        std::error_code resolveError;
+        std::filesystem::path resolved = std::filesystem::canonical(pluginFolder(), resolveError);
+        if (!resolveError)
+            realFolder_ = std::move(resolved);
+    }
+    const std::optional<std::filesystem::path> file =
+        realFolder_ ? libraryInResolvedFolder(*realFolder_, fileName) : std::nullopt;
     if (!file) {
         std::error_code ignored;
         const bool missing = isPlainFileName(fileName) &&

@@ -58,6 +58,8 @@ private:
     std::mutex mutex_;
     std::optional<ComponentRegistry> registry_;
     std::filesystem::file_time_type registryTime_;
+    // The plug-in folder with every link resolved, once a library was looked for.
+    std::optional<std::filesystem::path> realFolder_;
     // By resolved path, and by the registry's file name once loaded.
     std::map<std::string, std::unique_ptr<Library>> libraries_;
     std::map<std::string, const Library*> librariesByName_;

@@ -69,17 +69,34 @@ bool isPlainFileName(std::string_view name) {
 
 std::optional<std::filesystem::path> libraryInFolder(const std::filesystem::path& folder,
                                                      std::string_view fileName) {
-    if (!isPlainFileName(fileName))
-        return std::nullopt;
     std::error_code error;
     const std::filesystem::path realFolder = std::filesystem::canonical(folder, error);
     if (error)
         return std::nullopt;
-    const std::filesystem::path realFile = std::filesystem::canonical(folder / fileName, error);
-    if (error || realFile.parent_path() != realFolder ||
-        !std::filesystem::is_regular_file(realFile, error))
+    return libraryInResolvedFolder(realFolder, fileName);
+}
+
+std::optional<std::filesystem::path>
+libraryInResolvedFolder(const std::filesystem::path& realFolder, std::string_view fileName) {
+    if (!isPlainFileName(fileName))
         return std::nullopt;
-    return realFile;
+    std::error_code error;
+    std::filesystem::path file = realFolder / fileName;
+    // A plain file in a resolved folder is its own resolved path; only a link
+    // needs every step of its path resolved.
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (error || status.type() == std::filesystem::file_type::not_found)
+        return std::nullopt;
+    if (std::filesystem::is_symlink(status)) {
+        file = std::filesystem::canonical(file, error);
+        if (error || file.parent_path() != realFolder ||
+            !std::filesystem::is_regular_file(file, error))
+            return std::nullopt;
+        return file;
+    }
+    if (!std::filesystem::is_regular_file(status))
+        return std::nullopt;
+    return file;
 }
 
 ComponentRegistry ComponentRegistry::parse(std::string_view text) {

@@ -62,6 +62,9 @@ bool isPlainFileName(std::string_view name);
 // resolves to a place outside the folder.
 std::optional<std::filesystem::path> libraryInFolder(const std::filesystem::path& folder,
                                                      std::string_view fileName);
+// The same in a folder whose path is already resolved (std::filesystem::canonical).
+std::optional<std::filesystem::path>
+libraryInResolvedFolder(const std::filesystem::path& realFolder, std::string_view fileName);
 
 // Reads, changes and atomically rewrites a registry file while holding a lock
 // on it, so plug-ins registering at the same time lose nothing.

@@ -118,6 +118,21 @@ TEST_F(ForeignRegistry, LoadsACopyInsideItsOwnFolder) {
     EXPECT_EQ(greetingOf(loaderFor("greeter.so").create("Stub.Greeter")), "Goedendag");
 }
 
+TEST_F(ForeignRegistry, LoadsFromAFolderReachedThroughALinkAndThroughALinkInside) {
+    std::filesystem::create_directory(folder().file("echt"));
+    std::filesystem::copy_file(stubFolder / STUB_GREETER_FILE, folder().file("echt/greeter.so"));
+    std::filesystem::create_symlink("greeter.so", folder().file("echt/alias.so"));
+    std::filesystem::create_directory_symlink(folder().file("echt"), folder().file("via"));
+    for (const char* library : {"greeter.so", "alias.so"}) {
+        SCOPED_TRACE(library);
+        folder().write("echt/registry.ini",
+                       "[ProgID]\nStub.Greeter=" + std::string(dutchGreeterClsid) + "\n[CLSID]\n" +
+                           dutchGreeterClsid + "=" + library + "\n");
+        ComponentLoader loader(folder().file("via/registry.ini"));
+        EXPECT_EQ(greetingOf(loader.create("Stub.Greeter")), "Goedendag");
+    }
+}
+
 TEST_F(ForeignRegistry, KeepsMakingObjectsOfALoadedLibraryWhoseFileIsGone) {
     std::filesystem::copy_file(stubFolder / STUB_GREETER_FILE, folder().file("greeter.so"));
     ComponentLoader& loader = loaderFor("greeter.so");
