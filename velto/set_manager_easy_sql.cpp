@@ -20,11 +20,14 @@ constexpr const char* joinConditionSeparator = " - ";
 constexpr const char* topHint = "TOP ";
 constexpr const char* topAlias = ") velto_top";
 
-// Positions of a text in a statement, quoted literals skipped ('…' and "…").
-std::vector<size_t> findOutsideQuotes(const std::string& text, const std::string& part) {
-    std::vector<size_t> found;
+// The first position of a text in a statement from `from` on, quoted
+// literals skipped ('…' and "…"); `from` is 0 or just after an earlier find,
+// so it lies outside quotes.
+size_t nextOutsideQuotes(const std::string& text, const std::string& part, size_t from) {
+    if (part.empty())
+        return std::string::npos;
     char quote = 0;
-    for (size_t index = 0; index < text.size(); ++index) {
+    for (size_t index = from; index < text.size(); ++index) {
         char c = text[index];
         if (quote) {
             if (c == quote)
@@ -35,17 +38,23 @@ std::vector<size_t> findOutsideQuotes(const std::string& text, const std::string
             quote = c;
             continue;
         }
-        if (text.compare(index, part.size(), part) == 0) {
-            found.push_back(index);
-            index += part.size() - 1;
-        }
+        if (c == part[0] && text.compare(index, part.size(), part) == 0)
+            return index;
     }
+    return std::string::npos;
+}
+
+// Every position of a text in a statement, quoted literals skipped.
+std::vector<size_t> findOutsideQuotes(const std::string& text, const std::string& part) {
+    std::vector<size_t> found;
+    for (size_t at = nextOutsideQuotes(text, part, 0); at != std::string::npos;
+         at = nextOutsideQuotes(text, part, at + part.size()))
+        found.push_back(at);
     return found;
 }
 
 size_t firstOutsideQuotes(const std::string& text, const std::string& part) {
-    std::vector<size_t> found = findOutsideQuotes(text, part);
-    return found.empty() ? std::string::npos : found.front();
+    return nextOutsideQuotes(text, part, 0);
 }
 
 std::vector<std::string> splitOutsideQuotes(const std::string& text, const std::string& part) {
