@@ -101,10 +101,13 @@ CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving)
     m_pMdiArea->viewport()->installEventFilter(this);
     m_pRecenteLijst =
         std::make_unique<platform::ui::RecentFiles>(*m_Omgeving.instellingen, editMode ? 0 : 4);
-    MaakMenus();
-    MaakPanelen();
-    statusBar()->showMessage(QStringLiteral("Klaar"));
-    statusBar()->addPermanentWidget(new platform::ui::LockIndicators(statusBar()));
+    // A silent start shows no window: it makes only what its drawing needs.
+    if (!m_Omgeving.opties->m_bSilent) {
+        MaakMenus();
+        MaakPanelen();
+        statusBar()->showMessage(QStringLiteral("Klaar"));
+        statusBar()->addPermanentWidget(new platform::ui::LockIndicators(statusBar()));
+    }
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* venster) {
         if (venster)
             if (auto* frame = qobject_cast<CChildFrame*>(venster->widget()))
@@ -213,12 +216,9 @@ void CMainFrame::MaakMenus() {
 
     QToolBar* balk = addToolBar(Q("Werkbalk"));
     balk->setObjectName(QStringLiteral("werkbalk"));
-    // A silent start shows no tool bar: it loads no icons.
-    const bool iconen = !m_Omgeving.opties->m_bSilent;
-    const auto knop = [this, balk, iconen](int id, QStyle::StandardPixmap icoon) {
+    const auto knop = [this, balk](int id, QStyle::StandardPixmap icoon) {
         QAction* actie = m_Commandos.at(id);
-        if (iconen)
-            actie->setIcon(style()->standardIcon(icoon));
+        actie->setIcon(style()->standardIcon(icoon));
         balk->addAction(actie);
     };
     knop(c::nieuw, QStyle::SP_FileIcon);
@@ -228,8 +228,7 @@ void CMainFrame::MaakMenus() {
     knop(c::afdrukken, QStyle::SP_FileDialogDetailedView);
     balk->addSeparator();
     QAction* verkenner = balk->addAction(Q("Profiel verkenner"));
-    if (iconen)
-        verkenner->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    verkenner->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     verkenner->setToolTip(Q("Toon/Verberg de profiel-verkenner"));
     verkenner->setCheckable(true);
     m_Commandos[c::profielVerkenner] = verkenner;
@@ -352,6 +351,8 @@ void CMainFrame::MaakPanelen() {
 }
 
 void CMainFrame::OnProfielVerkenner() {
+    if (!m_pVerkenner)
+        return;
     m_bVerkennerZichtbaar = !m_bVerkennerZichtbaar;
     if (!m_bVerkennerZichtbaar) {
         m_pVerkennerBalk->hide();
@@ -370,6 +371,8 @@ void CMainFrame::ShowVerkenner(bool tonen) {
 }
 
 void CMainFrame::ShowInspector(bool tonen) {
+    if (!m_pInspector)
+        return;
     if (!tonen) {
         m_pInspectorBalk->hide();
         return;
@@ -484,6 +487,9 @@ QAction* CMainFrame::GetCommando(int id) const {
 }
 
 void CMainFrame::UpdateCommandos() {
+    // A silent start has no commands.
+    if (m_Commandos.empty())
+        return;
     const bool editMode = m_Omgeving.opties->m_bEditMainDatabase;
     CChildFrame* frame = GetActieveChildFrame();
     m_Commandos[c::nieuw]->setEnabled(!editMode);
@@ -1025,6 +1031,21 @@ void CMainFrame::OnSelectieGewijzigd(std::uintptr_t profiel, std::intptr_t soort
     frame->UpdateAllViews(1027);
 }
 
+void CMainFrame::VergeetInPanelen(const CTalvenorDoc& document) {
+    if (m_pVerkenner && m_pVerkenner->GetDocument() == &document) {
+        m_pVerkenner->SetDocument(nullptr);
+        m_pVerkenner->VulBoom();
+    }
+    const kzlClass_Profiel* getoond = m_pInspector ? m_pInspector->GetProfiel() : nullptr;
+    const kzlClass_ProfielRoot* root = document.GetProfielRoot();
+    const kzlClass_ProfielRoot* enkele = document.GetEnkeleLocatieRoot();
+    if (getoond &&
+        ((root && root->GetProfiel() == getoond) || (enkele && enkele->GetProfiel() == getoond))) {
+        m_pInspector->SetProfiel(nullptr);
+        m_pInspector->VulBoom();
+    }
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pMdiArea->viewport() && event->type() == QEvent::Resize)
         HoudKindVenstersBinnen();
@@ -1039,19 +1060,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
             CTalvenorDoc* document = &frame->GetDocument();
             if (m_pActiefDocument == document)
                 m_pActiefDocument = nullptr;
-            // The panels never keep a closed document.
-            if (m_pVerkenner->GetDocument() == document) {
-                m_pVerkenner->SetDocument(nullptr);
-                m_pVerkenner->VulBoom();
-            }
-            const kzlClass_ProfielRoot* root = document->GetProfielRoot();
-            const kzlClass_ProfielRoot* enkele = document->GetEnkeleLocatieRoot();
-            const kzlClass_Profiel* getoond = m_pInspector->GetProfiel();
-            if (getoond && ((root && root->GetProfiel() == getoond) ||
-                            (enkele && enkele->GetProfiel() == getoond))) {
-                m_pInspector->SetProfiel(nullptr);
-                m_pInspector->VulBoom();
-            }
+            VergeetInPanelen(*document);
             frame->GetDocument().OnCloseDocument();
         }
     }
