@@ -128,6 +128,7 @@ CMainFrame::~CMainFrame() {
     // The documents still reach their host while they go, also those of
     // windows closed and not yet deleted.
     qDeleteAll(m_pMdiArea->findChildren<QMdiSubWindow*>());
+    m_StilleFrames.clear();
 }
 
 QAction* CMainFrame::Commando(QMenu* menu, int id, const QString& tekst,
@@ -531,6 +532,8 @@ void CMainFrame::VulRecenteBestanden() {
 
 std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
     std::vector<CChildFrame*> frames;
+    for (const auto& frame : m_StilleFrames)
+        frames.push_back(frame.get());
     for (QMdiSubWindow* venster : m_pMdiArea->subWindowList(QMdiArea::CreationOrder))
         if (auto* frame = qobject_cast<CChildFrame*>(venster->widget()))
             frames.push_back(frame);
@@ -538,6 +541,8 @@ std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
 }
 
 CChildFrame* CMainFrame::GetActieveChildFrame() const {
+    if (!m_StilleFrames.empty())
+        return m_StilleFrames.back().get();
     QMdiSubWindow* venster = m_pMdiArea->activeSubWindow();
     if (!venster) {
         // Without focus (a hidden main window) the last one made counts.
@@ -582,17 +587,26 @@ CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& 
 
     CTalvenorDoc& doc = frame->GetDocument();
     if (doc.GetTitle().empty())
-        doc.SetTitle("Profiel" + std::to_string(m_pMdiArea->subWindowList().size() + 1));
-    QMdiSubWindow* venster = m_pMdiArea->addSubWindow(frame.get());
-    CChildFrame* toegevoegd = frame.release();
-    venster->setAttribute(Qt::WA_DeleteOnClose);
-    venster->setWindowTitle(platform::ui::toQString(doc.GetTitle()));
-    PlaatsKindVenster(*venster);
-    venster->installEventFilter(this);
+        doc.SetTitle("Profiel" + std::to_string(GetChildFrames().size() + 1));
+    CChildFrame* toegevoegd = frame.get();
+    QMdiSubWindow* venster = nullptr;
+    if (IsStil()) {
+        // Shown in no window, a silent start's profile needs no sub-window.
+        toegevoegd->setParent(this);
+        m_StilleFrames.push_back(std::move(frame));
+    } else {
+        venster = m_pMdiArea->addSubWindow(frame.release());
+        venster->setAttribute(Qt::WA_DeleteOnClose);
+        venster->setWindowTitle(platform::ui::toQString(doc.GetTitle()));
+        PlaatsKindVenster(*venster);
+        venster->installEventFilter(this);
+    }
     connect(toegevoegd, &CChildFrame::tabGewisseld, this, &CMainFrame::UpdateCommandos);
     toegevoegd->ActivateFrame();
-    venster->show();
-    m_pMdiArea->setActiveSubWindow(venster);
+    if (venster) {
+        venster->show();
+        m_pMdiArea->setActiveSubWindow(venster);
+    }
     m_pActiefDocument = &doc;
     toegevoegd->InitialUpdate();
     UpdateCommandos();

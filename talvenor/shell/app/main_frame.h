@@ -211,6 +211,9 @@ private:
     CTalvenorDoc* m_pActiefDocument = nullptr;
     // The frame of the document being made, before it is shown.
     CChildFrame* m_pNieuwFrame = nullptr;
+    // A silent start's profiles, hidden children of the frame: no
+    // sub-window of the workspace shows them.
+    std::vector<std::unique_ptr<CChildFrame>> m_StilleFrames;
     // The last profile-template choice, whose copy the document took.
     std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
     int m_nWachten = 0;

@@ -162,9 +162,9 @@ TEST_F(TalvenorVensterTest, ThePanelsFollowTheActiveDocumentAndForgetAClosedOne)
 }
 
 // A silent start shows no window: its frame has no menus, tool bar, status
-// bar or panels, asking for a panel does nothing, and it still writes its
-// drawing and closes its profile.
-TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusOrPanelsAndStillWritesItsDrawing) {
+// bar, panels or sub-window for its profile, asking for a panel does
+// nothing, and it still writes its drawing.
+TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusPanelsOrSubWindowAndStillWritesItsDrawing) {
     const fs::path dxf = folder.file("stil.dxf");
     // This process runs silently while the start does, as the program would.
     struct StilleRun {
@@ -182,14 +182,15 @@ TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusOrPanelsAndStillWritesItsDra
 
     EXPECT_EQ(talvenor.Voer(), 0);
     EXPECT_GT(fs::file_size(dxf), 0u);
+    const std::vector<CChildFrame*> frames = Frame().GetChildFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(Frame().GetActieveChildFrame(), frames.front());
+    EXPECT_FALSE(frames.front()->isVisible());
+    EXPECT_EQ(Frame().findChild<QMdiSubWindow*>(), nullptr);
     Frame().ShowVerkenner(true);
     Frame().ShowInspector(true);
     EXPECT_FALSE(Frame().IsVerkennerZichtbaar());
     EXPECT_EQ(Frame().findChild<QDockWidget*>(), nullptr);
-    const std::vector<CChildFrame*> frames = Frame().GetChildFrames();
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(frames.front()->parentWidget())->close());
-    EXPECT_TRUE(Frame().GetChildFrames().empty());
 }
 
 TEST_F(TalvenorVensterTest, TemplateParametersSwitchViewsOffAndHideAllButTheActiveTab) {
