@@ -8,8 +8,8 @@ namespace {
 constexpr const char* silentProperty = "varnholtSilentRun";
 }
 
-void markSilentRun(QCoreApplication& application) {
-    application.setProperty(silentProperty, true);
+void markSilentRun(QCoreApplication& application, bool silent) {
+    application.setProperty(silentProperty, silent);
 }
 
 bool windowsAllowed() {

@@ -2,21 +2,28 @@
 
 #include <QPrinter>
 
-AfdrukPapier::AfdrukPapier() : m_pPrinter(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+AfdrukPapier::AfdrukPapier() = default;
 
 AfdrukPapier::~AfdrukPapier() = default;
 
-QPrinter& AfdrukPapier::VoorSoort(Soort soort, QPageLayout::Orientation standaard) {
-    auto gevonden = m_Paginas.find(soort);
-    if (gevonden == m_Paginas.end()) {
-        QPageLayout pagina = m_pPrinter->pageLayout();
-        pagina.setOrientation(standaard);
-        gevonden = m_Paginas.emplace(soort, pagina).first;
-    }
-    m_pPrinter->setPageLayout(gevonden->second);
+QPrinter& AfdrukPapier::GetPrinter() {
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
     return *m_pPrinter;
 }
 
+QPrinter& AfdrukPapier::VoorSoort(Soort soort, QPageLayout::Orientation standaard) {
+    QPrinter& printer = GetPrinter();
+    auto gevonden = m_Paginas.find(soort);
+    if (gevonden == m_Paginas.end()) {
+        QPageLayout pagina = printer.pageLayout();
+        pagina.setOrientation(standaard);
+        gevonden = m_Paginas.emplace(soort, pagina).first;
+    }
+    printer.setPageLayout(gevonden->second);
+    return printer;
+}
+
 void AfdrukPapier::Bewaar(Soort soort) {
-    m_Paginas[soort] = m_pPrinter->pageLayout();
+    m_Paginas[soort] = GetPrinter().pageLayout();
 }

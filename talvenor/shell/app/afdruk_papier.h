@@ -11,7 +11,8 @@ class QPrinter;
 // chose), set before each print to the paper of the kind of view printed:
 // the profile on landscape paper, the report's pages on paper of their own
 // shape. What the user chooses in the print and page-setup dialogs is kept
-// for that kind of view only.
+// for that kind of view only. The printer is made when first asked for: a
+// start that never prints loads no printer support.
 class AfdrukPapier {
 public:
     enum class Soort { profiel, paginas };
@@ -19,7 +20,7 @@ public:
     AfdrukPapier();
     ~AfdrukPapier();
 
-    QPrinter& GetPrinter() { return *m_pPrinter; }
+    QPrinter& GetPrinter();
     // The printer on the paper of that kind; the first time in the
     // orientation given.
     QPrinter& VoorSoort(Soort soort, QPageLayout::Orientation standaard);

@@ -101,10 +101,13 @@ CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving)
     m_pMdiArea->viewport()->installEventFilter(this);
     m_pRecenteLijst =
         std::make_unique<platform::ui::RecentFiles>(*m_Omgeving.instellingen, editMode ? 0 : 4);
-    MaakMenus();
-    MaakPanelen();
-    statusBar()->showMessage(QStringLiteral("Klaar"));
-    statusBar()->addPermanentWidget(new platform::ui::LockIndicators(statusBar()));
+    // A silent start shows no window: it makes only what its drawing needs.
+    if (!m_Omgeving.opties->m_bSilent) {
+        MaakMenus();
+        MaakPanelen();
+        statusBar()->showMessage(QStringLiteral("Klaar"));
+        statusBar()->addPermanentWidget(new platform::ui::LockIndicators(statusBar()));
+    }
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* venster) {
         if (venster)
             if (auto* frame = qobject_cast<CChildFrame*>(venster->widget()))
@@ -125,6 +128,7 @@ CMainFrame::~CMainFrame() {
     // The documents still reach their host while they go, also those of
     // windows closed and not yet deleted.
     qDeleteAll(m_pMdiArea->findChildren<QMdiSubWindow*>());
+    m_StilleFrames.clear();
 }
 
 QAction* CMainFrame::Commando(QMenu* menu, int id, const QString& tekst,
@@ -213,12 +217,9 @@ void CMainFrame::MaakMenus() {
 
     QToolBar* balk = addToolBar(Q("Werkbalk"));
     balk->setObjectName(QStringLiteral("werkbalk"));
-    // A silent start shows no tool bar: it loads no icons.
-    const bool iconen = !m_Omgeving.opties->m_bSilent;
-    const auto knop = [this, balk, iconen](int id, QStyle::StandardPixmap icoon) {
+    const auto knop = [this, balk](int id, QStyle::StandardPixmap icoon) {
         QAction* actie = m_Commandos.at(id);
-        if (iconen)
-            actie->setIcon(style()->standardIcon(icoon));
+        actie->setIcon(style()->standardIcon(icoon));
         balk->addAction(actie);
     };
     knop(c::nieuw, QStyle::SP_FileIcon);
@@ -228,8 +229,7 @@ void CMainFrame::MaakMenus() {
     knop(c::afdrukken, QStyle::SP_FileDialogDetailedView);
     balk->addSeparator();
     QAction* verkenner = balk->addAction(Q("Profiel verkenner"));
-    if (iconen)
-        verkenner->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    verkenner->setIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
     verkenner->setToolTip(Q("Toon/Verberg de profiel-verkenner"));
     verkenner->setCheckable(true);
     m_Commandos[c::profielVerkenner] = verkenner;
@@ -352,6 +352,8 @@ void CMainFrame::MaakPanelen() {
 }
 
 void CMainFrame::OnProfielVerkenner() {
+    if (!m_pVerkenner)
+        return;
     m_bVerkennerZichtbaar = !m_bVerkennerZichtbaar;
     if (!m_bVerkennerZichtbaar) {
         m_pVerkennerBalk->hide();
@@ -370,6 +372,8 @@ void CMainFrame::ShowVerkenner(bool tonen) {
 }
 
 void CMainFrame::ShowInspector(bool tonen) {
+    if (!m_pInspector)
+        return;
     if (!tonen) {
         m_pInspectorBalk->hide();
         return;
@@ -484,6 +488,9 @@ QAction* CMainFrame::GetCommando(int id) const {
 }
 
 void CMainFrame::UpdateCommandos() {
+    // A silent start has no commands.
+    if (m_Commandos.empty())
+        return;
     const bool editMode = m_Omgeving.opties->m_bEditMainDatabase;
     CChildFrame* frame = GetActieveChildFrame();
     m_Commandos[c::nieuw]->setEnabled(!editMode);
@@ -525,6 +532,8 @@ void CMainFrame::VulRecenteBestanden() {
 
 std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
     std::vector<CChildFrame*> frames;
+    for (const auto& frame : m_StilleFrames)
+        frames.push_back(frame.get());
     for (QMdiSubWindow* venster : m_pMdiArea->subWindowList(QMdiArea::CreationOrder))
         if (auto* frame = qobject_cast<CChildFrame*>(venster->widget()))
             frames.push_back(frame);
@@ -532,6 +541,8 @@ std::vector<CChildFrame*> CMainFrame::GetChildFrames() const {
 }
 
 CChildFrame* CMainFrame::GetActieveChildFrame() const {
+    if (!m_StilleFrames.empty())
+        return m_StilleFrames.back().get();
     QMdiSubWindow* venster = m_pMdiArea->activeSubWindow();
     if (!venster) {
         // Without focus (a hidden main window) the last one made counts.
@@ -576,17 +587,26 @@ CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& 
 
     CTalvenorDoc& doc = frame->GetDocument();
     if (doc.GetTitle().empty())
-        doc.SetTitle("Profiel" + std::to_string(m_pMdiArea->subWindowList().size() + 1));
-    QMdiSubWindow* venster = m_pMdiArea->addSubWindow(frame.get());
-    CChildFrame* toegevoegd = frame.release();
-    venster->setAttribute(Qt::WA_DeleteOnClose);
-    venster->setWindowTitle(platform::ui::toQString(doc.GetTitle()));
-    PlaatsKindVenster(*venster);
-    venster->installEventFilter(this);
+        doc.SetTitle("Profiel" + std::to_string(GetChildFrames().size() + 1));
+    CChildFrame* toegevoegd = frame.get();
+    QMdiSubWindow* venster = nullptr;
+    if (IsStil()) {
+        // Shown in no window, a silent start's profile needs no sub-window.
+        toegevoegd->setParent(this);
+        m_StilleFrames.push_back(std::move(frame));
+    } else {
+        venster = m_pMdiArea->addSubWindow(frame.release());
+        venster->setAttribute(Qt::WA_DeleteOnClose);
+        venster->setWindowTitle(platform::ui::toQString(doc.GetTitle()));
+        PlaatsKindVenster(*venster);
+        venster->installEventFilter(this);
+    }
     connect(toegevoegd, &CChildFrame::tabGewisseld, this, &CMainFrame::UpdateCommandos);
     toegevoegd->ActivateFrame();
-    venster->show();
-    m_pMdiArea->setActiveSubWindow(venster);
+    if (venster) {
+        venster->show();
+        m_pMdiArea->setActiveSubWindow(venster);
+    }
     m_pActiefDocument = &doc;
     toegevoegd->InitialUpdate();
     UpdateCommandos();
@@ -1025,6 +1045,21 @@ void CMainFrame::OnSelectieGewijzigd(std::uintptr_t profiel, std::intptr_t soort
     frame->UpdateAllViews(1027);
 }
 
+void CMainFrame::VergeetInPanelen(const CTalvenorDoc& document) {
+    if (m_pVerkenner && m_pVerkenner->GetDocument() == &document) {
+        m_pVerkenner->SetDocument(nullptr);
+        m_pVerkenner->VulBoom();
+    }
+    const kzlClass_Profiel* getoond = m_pInspector ? m_pInspector->GetProfiel() : nullptr;
+    const kzlClass_ProfielRoot* root = document.GetProfielRoot();
+    const kzlClass_ProfielRoot* enkele = document.GetEnkeleLocatieRoot();
+    if (getoond &&
+        ((root && root->GetProfiel() == getoond) || (enkele && enkele->GetProfiel() == getoond))) {
+        m_pInspector->SetProfiel(nullptr);
+        m_pInspector->VulBoom();
+    }
+}
+
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_pMdiArea->viewport() && event->type() == QEvent::Resize)
         HoudKindVenstersBinnen();
@@ -1039,19 +1074,7 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
             CTalvenorDoc* document = &frame->GetDocument();
             if (m_pActiefDocument == document)
                 m_pActiefDocument = nullptr;
-            // The panels never keep a closed document.
-            if (m_pVerkenner->GetDocument() == document) {
-                m_pVerkenner->SetDocument(nullptr);
-                m_pVerkenner->VulBoom();
-            }
-            const kzlClass_ProfielRoot* root = document->GetProfielRoot();
-            const kzlClass_ProfielRoot* enkele = document->GetEnkeleLocatieRoot();
-            const kzlClass_Profiel* getoond = m_pInspector->GetProfiel();
-            if (getoond && ((root && root->GetProfiel() == getoond) ||
-                            (enkele && enkele->GetProfiel() == getoond))) {
-                m_pInspector->SetProfiel(nullptr);
-                m_pInspector->VulBoom();
-            }
+            VergeetInPanelen(*document);
             frame->GetDocument().OnCloseDocument();
         }
     }

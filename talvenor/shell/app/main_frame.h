@@ -80,17 +80,19 @@ public:
     // The page view (the report) the active child frame shows; null when it shows another.
     CZoomingView* GetActieveZoomingView() const;
     // The application's printer: the default printer, landscape, until the
-    // user chooses another (a PDF file is a printer too).
+    // user chooses another (a PDF file is a printer too). Made when first
+    // asked for.
     QPrinter& GetPrinter();
 
     // The docking panels. The explorer follows the active document while it
     // is shown; the inspector dumps the active document's profile, or shows
-    // nothing without one.
+    // nothing without one. A silent start has no panels: null, and showing
+    // them does nothing.
     void ShowVerkenner(bool tonen);
     bool IsVerkennerZichtbaar() const { return m_bVerkennerZichtbaar; }
     void ShowInspector(bool tonen);
-    dlg_ProfielVerkenner& GetVerkenner() const { return *m_pVerkenner; }
-    dlg_DocumentInspector& GetInspector() const { return *m_pInspector; }
+    dlg_ProfielVerkenner* GetVerkenner() const { return m_pVerkenner; }
+    dlg_DocumentInspector* GetInspector() const { return m_pInspector; }
     // Writes the list of open files into the settings store.
     void WriteOpenFiles();
     // Starts legenda from the program's folder; false (and reported) when it
@@ -161,6 +163,8 @@ private:
     };
     std::optional<Afdruk> ActieveAfdruk() const;
     void MaakPanelen();
+    // The panels never keep a closed document.
+    void VergeetInPanelen(const CTalvenorDoc& document);
     void OnProfielVerkenner();
     void OnAfdrukken();
     void OnAfdrukvoorbeeld();
@@ -207,6 +211,9 @@ private:
     CTalvenorDoc* m_pActiefDocument = nullptr;
     // The frame of the document being made, before it is shown.
     CChildFrame* m_pNieuwFrame = nullptr;
+    // A silent start's profiles, hidden children of the frame: no
+    // sub-window of the workspace shows them.
+    std::vector<std::unique_ptr<CChildFrame>> m_StilleFrames;
     // The last profile-template choice, whose copy the document took.
     std::unique_ptr<CGebruikersTemplateDlg> m_pTemplateKeuze;
     int m_nWachten = 0;

@@ -3,15 +3,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <algorithm>
 #include <clocale>
@@ -22,6 +26,7 @@
 
 #include "platform/components/component_loader.h"
 #include "platform/settings_store.h"
+#include "platform/ui/silent_run.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/report/rapport_template_dlg.h"
@@ -130,15 +135,15 @@ TEST_F(TalvenorVensterTest, ThePanelsFollowTheActiveDocumentAndForgetAClosedOne)
     EXPECT_TRUE(Frame().IsVerkennerZichtbaar());
     // The inspector without a document is empty.
     Frame().GetCommando(c::documentInspector)->trigger();
-    EXPECT_EQ(Frame().GetInspector().Dump(), "");
+    EXPECT_EQ(Frame().GetInspector()->Dump(), "");
     CChildFrame* frame = MaakProfiel();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(Frame().GetVerkenner().GetDocument(), &frame->GetDocument());
-    EXPECT_EQ(Frame().GetVerkenner().GetProfielWortel()->childCount() +
-                  Frame().GetVerkenner().GetOverigeWortel()->childCount(),
+    EXPECT_EQ(Frame().GetVerkenner()->GetDocument(), &frame->GetDocument());
+    EXPECT_EQ(Frame().GetVerkenner()->GetProfielWortel()->childCount() +
+                  Frame().GetVerkenner()->GetOverigeWortel()->childCount(),
               1);
     Frame().ShowInspector(true);
-    EXPECT_NE(Frame().GetInspector().Dump().find("Profiel ("), std::string::npos);
+    EXPECT_NE(Frame().GetInspector()->Dump().find("Profiel ("), std::string::npos);
     QTest::qWait(300);
     saveScreenshot(Frame(), "talvenor_panelen");
 
@@ -148,12 +153,44 @@ TEST_F(TalvenorVensterTest, ThePanelsFollowTheActiveDocumentAndForgetAClosedOne)
     frame->GetDocument().SetModifiedFlag(false);
     Frame().GetCommando(c::sluiten)->trigger();
     QApplication::processEvents();
-    EXPECT_EQ(Frame().GetVerkenner().GetDocument(), nullptr);
-    EXPECT_EQ(Frame().GetInspector().GetProfiel(), nullptr);
-    EXPECT_EQ(Frame().GetInspector().Dump(), "");
+    EXPECT_EQ(Frame().GetVerkenner()->GetDocument(), nullptr);
+    EXPECT_EQ(Frame().GetInspector()->GetProfiel(), nullptr);
+    EXPECT_EQ(Frame().GetInspector()->Dump(), "");
     // The toolbar button hides and shows the explorer.
     Frame().GetCommando(c::profielVerkenner)->trigger();
     EXPECT_FALSE(Frame().IsVerkennerZichtbaar());
+}
+
+// A silent start shows no window: its frame has no menus, tool bar, status
+// bar, panels or sub-window for its profile, asking for a panel does
+// nothing, and it still writes its drawing.
+TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusPanelsOrSubWindowAndStillWritesItsDrawing) {
+    const fs::path dxf = folder.file("stil.dxf");
+    // This process runs silently while the start does, as the program would.
+    struct StilleRun {
+        StilleRun() { platform::ui::markSilentRun(*qApp); }
+        ~StilleRun() { platform::ui::markSilentRun(*qApp, false); }
+    } stil;
+    CTalvenorApp& talvenor = Start({"-s", dxf.string(), startTekst});
+    EXPECT_EQ(Frame().findChild<QMenuBar*>(), nullptr);
+    EXPECT_EQ(Frame().findChild<QToolBar*>(), nullptr);
+    EXPECT_EQ(Frame().findChild<QDockWidget*>(), nullptr);
+    EXPECT_EQ(Frame().findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly), nullptr);
+    EXPECT_EQ(Frame().GetVerkenner(), nullptr);
+    EXPECT_EQ(Frame().GetInspector(), nullptr);
+    EXPECT_EQ(Frame().GetCommando(c::afdrukken), nullptr);
+
+    EXPECT_EQ(talvenor.Voer(), 0);
+    EXPECT_GT(fs::file_size(dxf), 0u);
+    const std::vector<CChildFrame*> frames = Frame().GetChildFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(Frame().GetActieveChildFrame(), frames.front());
+    EXPECT_FALSE(frames.front()->isVisible());
+    EXPECT_EQ(Frame().findChild<QMdiSubWindow*>(), nullptr);
+    Frame().ShowVerkenner(true);
+    Frame().ShowInspector(true);
+    EXPECT_FALSE(Frame().IsVerkennerZichtbaar());
+    EXPECT_EQ(Frame().findChild<QDockWidget*>(), nullptr);
 }
 
 TEST_F(TalvenorVensterTest, TemplateParametersSwitchViewsOffAndHideAllButTheActiveTab) {

@@ -437,7 +437,7 @@ TEST_F(ProfielWijzigingTest, SelectingLocationsInTheExplorerLeavesTheSavedProfil
     QTest::qWait(300);
     Opslaan();
     const std::string voor = testsupport::TemporaryFolder::read(bestand);
-    dlg_ProfielVerkenner& verkenner = Frame().GetVerkenner();
+    dlg_ProfielVerkenner& verkenner = *Frame().GetVerkenner();
     QTreeWidgetItem* wortel = verkenner.GetProfielWortel();
     ASSERT_TRUE(wortel);
     ASSERT_EQ(wortel->childCount(), 2);
@@ -459,7 +459,7 @@ TEST_F(ProfielWijzigingTest, ALocationRemovedWhileSelectedIsForgottenByEveryTab)
     Start();
     CChildFrame* frame = MaakProfiel();
     ASSERT_TRUE(frame);
-    dlg_ProfielVerkenner& verkenner = Frame().GetVerkenner();
+    dlg_ProfielVerkenner& verkenner = *Frame().GetVerkenner();
     ASSERT_EQ(verkenner.GetOverigeWortel()->childCount(), 1);
     verkenner.GetBoom().setCurrentItem(verkenner.GetOverigeWortel()->child(0));
     QApplication::processEvents();

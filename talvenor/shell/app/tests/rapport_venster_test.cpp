@@ -69,8 +69,8 @@ TEST_F(RapportTabTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheReport) {
     QApplication::processEvents();
     EXPECT_EQ(script.unusedSteps(), 0u);
     EXPECT_EQ(rapport.GetOpmaak().GetAantalPaginas(), 0u);
-    EXPECT_EQ(Frame().GetVerkenner().GetProfielWortel()->childCount() +
-                  Frame().GetVerkenner().GetOverigeWortel()->childCount(),
+    EXPECT_EQ(Frame().GetVerkenner()->GetProfielWortel()->childCount() +
+                  Frame().GetVerkenner()->GetOverigeWortel()->childCount(),
               0);
 
     ModalScript instellingen;

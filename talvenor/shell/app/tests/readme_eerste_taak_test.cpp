@@ -204,9 +204,9 @@ TEST_F(TalvenorVensterTest, TheReadmeFirstTaskReachesTheSoundingsDrawnWithTheirC
     // 6. An empty sheet; the soundings under "Overige locaties".
     CChildFrame* frame = Frame().GetActieveChildFrame();
     ASSERT_TRUE(frame);
-    EXPECT_EQ(Frame().GetVerkenner().GetOverigeWortel()->text(0).toStdString(),
+    EXPECT_EQ(Frame().GetVerkenner()->GetOverigeWortel()->text(0).toStdString(),
               readme::overigeLocaties);
-    EXPECT_EQ(Frame().GetVerkenner().GetOverigeWortel()->childCount(), 2);
+    EXPECT_EQ(Frame().GetVerkenner()->GetOverigeWortel()->childCount(), 2);
     kzlClass_Profiel& profiel = *frame->GetDocument().GetProfielRoot()->GetProfiel();
     EXPECT_EQ(profiel.GetProfiellijn()->GetProfielLocaties().GetCount(), 0u);
 

@@ -105,7 +105,7 @@ TEST_F(TalvenorVensterTest, ACancelledNewProfileLeavesTheExplorerOnTheActiveProf
     Start();
     CChildFrame* frame = MaakProfiel();
     ASSERT_TRUE(frame);
-    dlg_ProfielVerkenner& verkenner = Frame().GetVerkenner();
+    dlg_ProfielVerkenner& verkenner = *Frame().GetVerkenner();
     const int rijen =
         verkenner.GetProfielWortel()->childCount() + verkenner.GetOverigeWortel()->childCount();
     ASSERT_GT(rijen, 0);
