@@ -157,8 +157,6 @@ void wiz_SetupWizzard::Toon(bool wizardStijl) {
 }
 
 bool wiz_SetupWizzard::Voer(bool wizardStijl) {
-    if (m_bStil)
-        return true;
     Toon(wizardStijl);
     return platform::ui::runModal(*this) == platform::ui::DialogOk;
 }
@@ -239,7 +237,7 @@ std::int32_t wiz_SetupWizzard::GetPapierKeuze() const {
 
 std::unique_ptr<SetupWizard> MaakSetupWizzard(const SetupWizardOpdracht& opdracht, QWidget* parent,
                                               bool stil) {
-    auto wizard = std::make_unique<wiz_SetupWizzard>(opdracht, parent);
-    wizard->SetStil(stil);
-    return wizard;
+    if (stil)
+        return std::make_unique<StilleSetupWizard>(opdracht.instellingen, opdracht.nieuwProfiel);
+    return std::make_unique<wiz_SetupWizzard>(opdracht, parent);
 }

@@ -41,9 +41,6 @@ public:
     void SetMeldingen(platform::MessageSink* meldingen);
     // The printer the paper page asks; the default printer by default.
     void SetPrinter(PrinterToegang printer);
-    // A silent run shows nothing: running the wizard ends as if Finish was
-    // pressed on pages never shown, so the stored settings stay.
-    void SetStil(bool stil) { m_bStil = stil; }
 
     // --- SetupWizard ---
     bool PreparePages() override;
@@ -99,7 +96,6 @@ private:
     bool m_bWizardStijl = true;
     int m_nHuidig = -1;
     bool m_bWisselen = false;
-    bool m_bStil = false;
     // The links before the link pages changed them, put back on Cancel.
     std::unique_ptr<KoppelingStand> m_pKoppelingStand;
     // The settings before the sheet prepared its pages and the pages wrote
@@ -107,7 +103,8 @@ private:
     std::unique_ptr<kzlClass_DocIni> m_pBewaard;
 };
 
-// The host's wizard seam: a wiz_SetupWizzard over the main window, silent
-// when the program runs without windows.
+// The host's wizard seam: a wiz_SetupWizzard over the main window, or a
+// StilleSetupWizard, which builds no window, when the program runs without
+// windows.
 std::unique_ptr<SetupWizard> MaakSetupWizzard(const SetupWizardOpdracht& opdracht, QWidget* parent,
                                               bool stil);

@@ -92,3 +92,10 @@ WizardPaginas BereidPaginasVoor(kzlClass_DocIni& instellingen, bool nieuwProfiel
         paginas.laatste = 0;
     return paginas;
 }
+
+bool StilleSetupWizard::PreparePages() {
+    if (!m_pInstellingen)
+        return false;
+    m_Paginas = BereidPaginasVoor(*m_pInstellingen, m_bNieuwProfiel);
+    return m_Paginas.Tonen();
+}

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+
+#include "talvenor/document/talvenor_doc_host.h"
+
 class kzlClass_DocIni;
 
 // Which pages of the setup wizard a template allows, and where the wizard
@@ -34,3 +38,22 @@ struct WizardPaginas {
 // paper. Otherwise lists 1000 and 1001 are kept as 1002 and 1003, the links
 // before the wizard.
 WizardPaginas BereidPaginasVoor(kzlClass_DocIni& instellingen, bool nieuwProfiel);
+
+// The setup wizard of a run without windows: it prepares the settings as the
+// sheet does and runs as if Finish was pressed on pages never shown, so the
+// stored settings stay and the paper choice is the template's.
+class StilleSetupWizard : public SetupWizard {
+public:
+    StilleSetupWizard(kzlClass_DocIni* instellingen, bool nieuwProfiel)
+        : m_pInstellingen(instellingen), m_bNieuwProfiel(nieuwProfiel) {}
+
+    bool PreparePages() override;
+    bool Voer(bool) override { return true; }
+    bool StoreSettings() override { return true; }
+    std::int32_t GetPapierKeuze() const override { return m_Paginas.papierKeuze; }
+
+private:
+    kzlClass_DocIni* m_pInstellingen;
+    bool m_bNieuwProfiel;
+    WizardPaginas m_Paginas;
+};

@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
+#include "platform/archive.h"
 #include "platform/recording_message_sink.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/wizard/printer_toegang.h"
@@ -319,6 +320,64 @@ TEST_F(WizardTest, TheHeaderPageOfTheSettingsSheetStoresWithTheOtherPages) {
     Instellingen().GetTekstParameter(PROFIEL_HEADER, tekst);
     EXPECT_EQ(tekst, "Profiel B-B'");
     EXPECT_EQ(TemplateWaarde(Instellingen(), PROFIEL_HEADERFOOTER_MODE), 1);
+}
+
+// A run without windows builds no sheet, yet leaves the settings and the
+// paper choice as the sheet leaves them when it finishes on pages never shown.
+TEST_F(WizardTest, TheSilentWizardBuildsNoWindowAndPreparesTheSettingsAsTheSheet) {
+    const auto opgeslagen = [this] {
+        platform::Archive archief = platform::Archive::storeToBuffer();
+        Instellingen().Serialize(archief);
+        return archief.buffer();
+    };
+    struct Geval {
+        bool nieuw;
+        int startWizard;
+        int papierKeuze;
+        int papierWijzigen;
+    };
+    const Geval gevallen[] = {
+        {true, 0, 0, 1},  // own paper: no outer margins
+        {true, 0, 1, 1},  // printer paper: only the paper page
+        {true, 0, 2, 1},  // paper from the scale: no automatic scales
+        {true, 1, 1, 0},  // printer paper the template forces
+        {true, 1, 0, 0},  // no paper page
+        {false, 1, 0, 1}, // the settings of an existing profile
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(testing::Message() << geval.nieuw << geval.startWizard << geval.papierKeuze
+                                        << geval.papierWijzigen);
+        Instellingen().SetParameter(INI_PV_START_WIZARD, geval.startWizard);
+        Instellingen().SetParameter(INI_WIZ_PAPIERINSTELLING_KEUZE, geval.papierKeuze);
+        Instellingen().SetParameter(INI_PV_MAY_CHANGE_PAPERSIZE, geval.papierWijzigen);
+        Instellingen().SetParameter(INI_OUTER_LEFT_MARGE, 700);
+        Instellingen().SetParameter(INI_INNER_LEFT_MARGE, 300);
+        Instellingen().SetParameter(INI_X_SCALE_AUTOMATIC, 1);
+        Instellingen().SetLijst(DEF_INTERPRET_KOPPELING, {"sondering\tconus"});
+        kzlClass_DocIni voor;
+        voor.KopieerInstellingen(Instellingen());
+
+        auto blad = Wizard(geval.nieuw);
+        const bool paginas = blad->PreparePages();
+        ASSERT_TRUE(blad->StoreSettings());
+        const platform::Archive::Bytes verwacht = opgeslagen();
+        const std::int32_t keuze = blad->GetPapierKeuze();
+        blad.reset();
+
+        Instellingen().KopieerInstellingen(voor);
+        SetupWizardOpdracht opdracht;
+        opdracht.instellingen = &Instellingen();
+        opdracht.definities = &definities;
+        opdracht.profiel = profiel.get();
+        opdracht.nieuwProfiel = geval.nieuw;
+        const std::unique_ptr<SetupWizard> stil = MaakSetupWizzard(opdracht, nullptr, true);
+        EXPECT_EQ(dynamic_cast<QWidget*>(stil.get()), nullptr);
+        EXPECT_EQ(stil->PreparePages(), paginas);
+        EXPECT_TRUE(stil->Voer(true));
+        EXPECT_TRUE(stil->StoreSettings());
+        EXPECT_EQ(opgeslagen(), verwacht);
+        EXPECT_EQ(stil->GetPapierKeuze(), keuze);
+    }
 }
 
 } // namespace

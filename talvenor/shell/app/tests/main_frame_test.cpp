@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -38,6 +39,7 @@
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
+#include "talvenor/document/talvenor_doc_host.h"
 #include "talvenor/shell/app/child_frame.h"
 #include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/talvenor_app.h"
@@ -161,9 +163,23 @@ TEST_F(TalvenorVensterTest, ThePanelsFollowTheActiveDocumentAndForgetAClosedOne)
     EXPECT_FALSE(Frame().IsVerkennerZichtbaar());
 }
 
+// Notes every widget of the setup wizard that receives an event, as it is
+// built and used, for as long as it lives.
+class WizardWidgetWachter : public QObject {
+public:
+    WizardWidgetWachter() { qApp->installEventFilter(this); }
+    ~WizardWidgetWachter() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object->isWidgetType() && dynamic_cast<SetupWizard*>(object))
+            gezien = true;
+        return QObject::eventFilter(object, event);
+    }
+    bool gezien = false;
+};
+
 // A silent start shows no window: its frame has no menus, tool bar, status
-// bar, panels or sub-window for its profile, asking for a panel does
-// nothing, and it still writes its drawing.
+// bar, panels or sub-window for its profile, its setup wizard is no widget,
+// asking for a panel does nothing, and it still writes its drawing.
 TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusPanelsOrSubWindowAndStillWritesItsDrawing) {
     const fs::path dxf = folder.file("stil.dxf");
     // This process runs silently while the start does, as the program would.
@@ -171,6 +187,7 @@ TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusPanelsOrSubWindowAndStillWri
         StilleRun() { platform::ui::markSilentRun(*qApp); }
         ~StilleRun() { platform::ui::markSilentRun(*qApp, false); }
     } stil;
+    WizardWidgetWachter wizard;
     CTalvenorApp& talvenor = Start({"-s", dxf.string(), startTekst});
     EXPECT_EQ(Frame().findChild<QMenuBar*>(), nullptr);
     EXPECT_EQ(Frame().findChild<QToolBar*>(), nullptr);
@@ -182,6 +199,7 @@ TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusPanelsOrSubWindowAndStillWri
 
     EXPECT_EQ(talvenor.Voer(), 0);
     EXPECT_GT(fs::file_size(dxf), 0u);
+    EXPECT_FALSE(wizard.gezien);
     const std::vector<CChildFrame*> frames = Frame().GetChildFrames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(Frame().GetActieveChildFrame(), frames.front());
