@@ -37,6 +37,23 @@ constexpr std::array<TabOpbouw, CChildFrame::aantalTabs> tabOpbouw{{
     {CChildFrame::tab3D, "3D-View", INI_PV_DISPLAY_3D_TAB},
 }};
 
+// The tabs of a silent start, which are never shown: their bar measures no
+// titles, which would load the window font for no drawing.
+class OngemetenTabs : public QTabWidget {
+public:
+    explicit OngemetenTabs(QWidget* parent) : QTabWidget(parent) { setTabBar(new Balk(this)); }
+
+private:
+    class Balk : public QTabBar {
+    public:
+        using QTabBar::QTabBar;
+
+    protected:
+        QSize tabSizeHint(int) const override { return {1, 1}; }
+        QSize minimumTabSizeHint(int) const override { return {1, 1}; }
+    };
+};
+
 const char* const schaalLeeg = "View scale: x=    % y=    %";
 const char* const papierLeeg = "Mouse position (paper): (--,--) mm ";
 const char* const wereldLeeg = "Mouse position (x,y,z): (--,--,--) m ";
@@ -50,7 +67,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CTalvenorDoc> document, ChildFrameOmgev
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    m_pTabWnd = new QTabWidget(this);
+    m_pTabWnd = m_Omgeving.stil ? new OngemetenTabs(this) : new QTabWidget(this);
     m_pTabWnd->setTabPosition(QTabWidget::South);
     m_pTabWnd->setDocumentMode(true);
     m_pProfielView = new CTalvenorView(*m_pDocument, *this);
@@ -67,8 +84,12 @@ CChildFrame::CChildFrame(std::unique_ptr<CTalvenorDoc> document, ChildFrameOmgev
         m_pTabWnd->addTab(m_Tabs[tab.index], QString::fromLatin1(tab.titel));
     }
     layout->addWidget(m_pTabWnd, 1);
-    MaakStatusBalk();
-    layout->addWidget(m_wndStatusBar);
+    // A silent start shows no status bar, whose panes would load the window
+    // font to measure their texts.
+    if (!m_Omgeving.stil) {
+        MaakStatusBalk();
+        layout->addWidget(m_wndStatusBar);
+    }
     m_pTabWnd->tabBar()->installEventFilter(this);
     connect(m_pTabWnd, &QTabWidget::currentChanged, this, [this] {
         ActiveerView(GetActiveTab());
@@ -144,14 +165,17 @@ void CChildFrame::ActivateFrame() {
 }
 
 void CChildFrame::SetStatusTekst(int pane, const std::string& tekst) {
-    m_pPanelen->ZetTekst(static_cast<std::size_t>(pane), platform::ui::toQString(tekst));
+    if (m_pPanelen)
+        m_pPanelen->ZetTekst(static_cast<std::size_t>(pane), platform::ui::toQString(tekst));
 }
 
 QString CChildFrame::GetStatusTekst(int pane) const {
-    return m_Panes.at(pane)->text();
+    return m_Panes.at(pane) ? m_Panes[pane]->text() : QString();
 }
 
 void CChildFrame::ResetMuisPositie() {
+    if (!m_pPanelen)
+        return;
     m_pPanelen->ZetTekst(1, QString::fromLatin1(papierLeeg));
     m_pPanelen->ZetTekst(2, QString::fromLatin1(wereldLeeg));
 }

@@ -37,7 +37,8 @@ struct ChildFrameOmgeving {
 };
 
 // The frame of one open profile document: its five views on tabs and its
-// own status bar with the view scale and the mouse position. The frame owns
+// own status bar with the view scale and the mouse position (none in a
+// silent start, which shows neither). The frame owns
 // the document. A profile template can switch views off (parameters 913 to
 // 917): their tabs are hidden, except the active one, and their commands in
 // the Venster menu are disabled.
@@ -97,6 +98,7 @@ public:
     void StilleExportKlaar(const std::string& bestand, bool gelukt,
                            const std::string& reden) override;
 
+    // Empty in a silent start.
     QString GetStatusTekst(int pane) const;
     // The mouse left the views: no position is shown.
     void ResetMuisPositie();

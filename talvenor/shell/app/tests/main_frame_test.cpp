@@ -177,7 +177,7 @@ public:
     bool gezien = false;
 };
 
-// A silent start shows no window: its frame has no menus, tool bar, status
+// A silent start shows no window: its frames have no menus, tool bar, status
 // bar, panels or sub-window for its profile, its setup wizard is no widget,
 // asking for a panel does nothing, and it still writes its drawing.
 TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusPanelsOrSubWindowAndStillWritesItsDrawing) {
@@ -204,6 +204,7 @@ TEST_F(TalvenorVensterTest, ASilentStartMakesNoMenusPanelsOrSubWindowAndStillWri
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(Frame().GetActieveChildFrame(), frames.front());
     EXPECT_FALSE(frames.front()->isVisible());
+    EXPECT_EQ(frames.front()->findChild<QStatusBar*>(), nullptr);
     EXPECT_EQ(Frame().findChild<QMdiSubWindow*>(), nullptr);
     Frame().ShowVerkenner(true);
     Frame().ShowInspector(true);
