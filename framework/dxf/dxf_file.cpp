@@ -436,17 +436,10 @@ bool putGroup(TextLines& lines, const DxfEntity& entity, const DxfGroup& group, 
     return false;
 }
 
-// Whether any of the entity's extrusion groups is written: one of them is not zero.
-bool extrusionWritten(const DxfEntity& entity) {
-    return std::any_of(entity.groups.begin(), entity.groups.end(), [](const DxfGroup& group) {
-        return isExtrusion(group.code) && !isZero(group.real);
-    });
-}
-
-// kindName, when given, goes first as the entity's 0 group.
+// extrusion: whether the entity's extrusion groups are written; kindName,
+// when given, goes first as the entity's 0 group.
 bool writeGroups(DxfFile& file, const DxfEntity& entity, const std::vector<DxfGroup>& groups,
-                 std::optional<std::string_view> kindName = std::nullopt) {
-    const bool extrusion = extrusionWritten(entity);
+                 bool extrusion, std::optional<std::string_view> kindName = std::nullopt) {
     if (dxf_is_binary(file)) {
         return (!kindName || writeText(file, 0, *kindName)) &&
                std::all_of(groups.begin(), groups.end(), [&](const DxfGroup& group) {
@@ -461,18 +454,39 @@ bool writeGroups(DxfFile& file, const DxfEntity& entity, const std::vector<DxfGr
            lines.flush();
 }
 
+// What one look at each of an entity's own groups finds.
+struct OwnGroups {
+    bool nan = false;
+    // Whether the extrusion groups are written: one of them is not zero.
+    bool extrusion = false;
+    const DxfGroup* layer = nullptr;
+};
+
+OwnGroups ownGroups(const DxfEntity& entity) {
+    OwnGroups own;
+    for (const DxfGroup& group : entity.groups) {
+        own.nan = own.nan || std::isnan(group.real);
+        if (isExtrusion(group.code)) {
+            own.extrusion = own.extrusion || !isZero(group.real);
+        } else if (group.code == 8 && !own.layer) {
+            own.layer = &group;
+        }
+    }
+    return own;
+}
+
 bool holdsNaN(const std::vector<DxfGroup>& groups) {
     return std::any_of(groups.begin(), groups.end(),
                        [](const DxfGroup& group) { return std::isnan(group.real); });
 }
 
 // A NaN has no DXF form: the text "nan" or its binary bits make the file unreadable.
-bool holdsNaN(const DxfEntity& entity) {
-    return holdsNaN(entity.groups) ||
+bool holdsNaN(const DxfEntity& entity, bool ownGroupsHoldNaN) {
+    return ownGroupsHoldNaN ||
            std::any_of(entity.extendedData.begin(), entity.extendedData.end(),
                        [](const DxfExtendedData& data) { return holdsNaN(data.groups); }) ||
            std::any_of(entity.children.begin(), entity.children.end(),
-                       [](const auto& child) { return holdsNaN(*child); });
+                       [](const auto& child) { return holdsNaN(*child, holdsNaN(child->groups)); });
 }
 
 bool blockBegun(const DxfFile& file, std::string_view name) {
@@ -684,9 +698,14 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
     if (!inBlock && !(file.sections & entitiesOpen) && !dxf_open_section(file, DXF_ENTITIES)) {
         return false;
     }
-    if (!dxf_layout(entity.kind, file.version) || holdsNaN(entity)) {
+    const OwnGroups own = ownGroups(entity);
+    const bool laidOut = (entity.kind == file.laidOutKind && file.version == file.laidOutVersion) ||
+                         dxf_layout(entity.kind, file.version);
+    if (!laidOut || holdsNaN(entity, own.nan)) {
         return false;
     }
+    file.laidOutKind = entity.kind;
+    file.laidOutVersion = file.version;
     if (entity.kind == DXF_INSERT && !inBlock) {
         const DxfGroup* block = dxf_group(entity, 2);
         if (!block || !blockBegun(file, block->text)) {
@@ -697,19 +716,18 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
     if (!followsSequence && !writeSeqendIfDue(file)) {
         return false;
     }
-    if (!writeGroups(file, entity, entity.groups, dxf_kind_name(entity.kind))) {
+    if (!writeGroups(file, entity, entity.groups, own.extrusion, dxf_kind_name(entity.kind))) {
         return false;
     }
     for (const DxfExtendedData& data : entity.extendedData) {
         DxfEntity plain; // extended data carries no linetype or colour of its own
         plain.linetypeByLayer = true;
         plain.colourByLayer = true;
-        if (!writeGroups(file, plain, data.groups)) {
+        if (!writeGroups(file, plain, data.groups, false)) {
             return false;
         }
     }
-    const DxfGroup* layer = dxf_group(entity, 8);
-    file.lastLayer = layer ? layer->text.view() : std::string_view();
+    file.lastLayer = own.layer ? own.layer->text.view() : std::string_view();
     if (followsSequence) {
         file.sections |= DXF_SEQEND_DUE;
     }
