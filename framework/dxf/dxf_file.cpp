@@ -345,17 +345,29 @@ char* codeLineOf(char* line, int code) {
     return code >= 0 && code < 1000 ? codeLine(line, code) : alignedLine(line, code, 3);
 }
 
-// The digits of a value of no more than nine places.
+// The digits of a value below a thousand million.
 inline char* wholeDigits(char* text, std::uint32_t value) {
-    char digits[10];
-    char* first = digits + sizeof digits;
-    do {
-        *--first = char('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    const auto length = static_cast<std::size_t>(digits + sizeof digits - first);
-    std::memcpy(text, first, length);
-    return text + length;
+    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
+                                    "25262728293031323334353637383940414243444546474849"
+                                    "50515253545556575859606162636465666768697071727374"
+                                    "75767778798081828384858687888990919293949596979899";
+    std::size_t length = 1;
+    for (std::uint32_t bound = 10; length < 9 && value >= bound; bound *= 10) {
+        ++length;
+    }
+    char* end = text + length;
+    char* first = end;
+    while (value >= 100) {
+        first -= 2;
+        std::memcpy(first, pairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        std::memcpy(first - 2, pairs + 2 * value, 2);
+    } else {
+        first[-1] = char('0' + value);
+    }
+    return end;
 }
 
 void putReal(TextLines& lines, int code, double value) {
@@ -382,10 +394,11 @@ void putReal(TextLines& lines, int code, double value) {
 }
 
 // A text as writeText writes it; false when it is not plain enough to go in
-// as it stands.
+// as it stands: too long, outside ASCII or holding a line end.
 bool putPlainText(TextLines& lines, int code, std::string_view text) {
-    if (text.size() > TextLines::largest || !isAscii(text) ||
-        text.find_first_of("\r\n") != std::string_view::npos) {
+    if (text.size() > TextLines::largest || !std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && c != '\r' && c != '\n';
+        })) {
         return false;
     }
     char* end = codeLineOf(lines.room(alignedLineSize + text.size() + 2), code);
