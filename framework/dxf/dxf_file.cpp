@@ -331,13 +331,25 @@ private:
     char* end_ = lines_;
 };
 
+// The two digits of each number below a hundred.
+constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324"
+                              "25262728293031323334353637383940414243444546474849"
+                              "50515253545556575859606162636465666768697071727374"
+                              "75767778798081828384858687888990919293949596979899";
+
 // A group code's line; codes 0 to 999, as alignedLine(line, code, 3) gives them.
 inline char* codeLine(char* line, int code) {
-    line[0] = code >= 100 ? char('0' + code / 100) : ' ';
-    line[1] = code >= 10 ? char('0' + code / 10 % 10) : ' ';
-    line[2] = char('0' + code % 10);
-    line[3] = '\r';
-    line[4] = '\n';
+    if (code < 10) {
+        std::memcpy(line, "  ", 2);
+        line[2] = char('0' + code);
+    } else if (code < 100) {
+        line[0] = ' ';
+        std::memcpy(line + 1, digitPairs + 2 * code, 2);
+    } else {
+        line[0] = char('0' + code / 100);
+        std::memcpy(line + 1, digitPairs + 2 * (code % 100), 2);
+    }
+    std::memcpy(line + 3, "\r\n", 2);
     return line + 5;
 }
 
@@ -347,10 +359,6 @@ char* codeLineOf(char* line, int code) {
 
 // The digits of a value below a thousand million.
 inline char* wholeDigits(char* text, std::uint32_t value) {
-    static constexpr char pairs[] = "00010203040506070809101112131415161718192021222324"
-                                    "25262728293031323334353637383940414243444546474849"
-                                    "50515253545556575859606162636465666768697071727374"
-                                    "75767778798081828384858687888990919293949596979899";
     std::size_t length = 1;
     for (std::uint32_t bound = 10; length < 9 && value >= bound; bound *= 10) {
         ++length;
@@ -359,11 +367,11 @@ inline char* wholeDigits(char* text, std::uint32_t value) {
     char* first = end;
     while (value >= 100) {
         first -= 2;
-        std::memcpy(first, pairs + 2 * (value % 100), 2);
+        std::memcpy(first, digitPairs + 2 * (value % 100), 2);
         value /= 100;
     }
     if (value >= 10) {
-        std::memcpy(first - 2, pairs + 2 * value, 2);
+        std::memcpy(first - 2, digitPairs + 2 * value, 2);
     } else {
         first[-1] = char('0' + value);
     }
