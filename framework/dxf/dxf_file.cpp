@@ -357,25 +357,28 @@ char* codeLineOf(char* line, int code) {
     return code >= 0 && code < 1000 ? codeLine(line, code) : alignedLine(line, code, 3);
 }
 
+// The digits of a value, put before end.
+inline void digitsBefore(char* end, std::uint32_t value) {
+    while (value >= 100) {
+        end -= 2;
+        std::memcpy(end, digitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        std::memcpy(end - 2, digitPairs + 2 * value, 2);
+    } else {
+        end[-1] = char('0' + value);
+    }
+}
+
 // The digits of a value below a thousand million.
 inline char* wholeDigits(char* text, std::uint32_t value) {
     std::size_t length = 1;
     for (std::uint32_t bound = 10; length < 9 && value >= bound; bound *= 10) {
         ++length;
     }
-    char* end = text + length;
-    char* first = end;
-    while (value >= 100) {
-        first -= 2;
-        std::memcpy(first, digitPairs + 2 * (value % 100), 2);
-        value /= 100;
-    }
-    if (value >= 10) {
-        std::memcpy(first - 2, digitPairs + 2 * value, 2);
-    } else {
-        first[-1] = char('0' + value);
-    }
-    return end;
+    digitsBefore(text + length, value);
+    return text + length;
 }
 
 void putReal(TextLines& lines, int code, double value) {
@@ -450,7 +453,14 @@ bool putGroup(TextLines& lines, const DxfEntity& entity, const DxfGroup& group, 
     case DxfValueType::integer:
         if (!integerLeftOut(group)) {
             char* end = codeLineOf(lines.room(2 * alignedLineSize), code);
-            lines.done(alignedLine(end, group.integer, 6));
+            if (group.integer >= 0 && group.integer < 1000000) {
+                // Most integers are colours and flags: right-aligned in six places.
+                std::memcpy(end, "      \r\n", 8);
+                digitsBefore(end + 6, static_cast<std::uint32_t>(group.integer));
+                lines.done(end + 8);
+            } else {
+                lines.done(alignedLine(end, group.integer, 6));
+            }
         }
         return true;
     }
