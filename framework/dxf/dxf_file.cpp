@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -172,7 +173,7 @@ std::string_view formatReal(char* text, double value, int code, int precision) {
         return "-1.000000E+20";
     }
     // A whole value, as most coordinates are, keeps one decimal.
-    if (value == std::trunc(value) && std::fabs(value) < 2e8 && unitTolerance >= 0) {
+    if (std::fabs(value) < 2e8 && static_cast<std::int32_t>(value) == value && unitTolerance >= 0) {
         char* end = text;
         if (value == 0 && std::signbit(value)) {
             *end++ = '-';
@@ -237,24 +238,49 @@ bool isZero(double value) {
     return std::fabs(value) <= dxf_zero_tolerance();
 }
 
-bool extrusionWritten(const DxfEntity& entity) {
-    for (int code : {210, 220, 230}) {
-        const DxfGroup* group = dxf_group(entity, code);
-        if (group && !isZero(group->real)) {
-            return true;
-        }
+// Whether a group stays out of the file whatever its value: handles, a
+// by-layer linetype or colour.
+bool leftOut(const DxfEntity& entity, const DxfGroup& group) {
+    const int code = group.code;
+    return code == 5 || code == 1005 || (code == 6 && entity.linetypeByLayer) ||
+           (code == 62 && (entity.colourByLayer || group.integer == 15));
+}
+
+bool isExtrusion(int code) {
+    return code == 210 || code == 220 || code == 230;
+}
+
+// Whether a value's rule leaves it out.
+bool realLeftOut(const DxfGroup& group) {
+    return (group.rule == DXF_SKIP_ZERO && isZero(group.real)) ||
+           (group.rule == DXF_SKIP_ONE && isZero(group.real - 1.0)) ||
+           (group.rule == DXF_SKIP_MINUS_ONE && isZero(group.real + 1.0));
+}
+
+bool integerLeftOut(const DxfGroup& group) {
+    return (group.rule == DXF_SKIP_ZERO && group.integer == 0) ||
+           (group.rule == DXF_SKIP_ONE && group.integer == 1) ||
+           (group.rule == DXF_SKIP_MINUS_ONE && group.integer == -1);
+}
+
+// A text group's value; none when its rule leaves it out.
+std::optional<std::string_view> textValue(const DxfGroup& group) {
+    if (group.rule == DXF_SKIP_ZERO && group.text.empty()) {
+        return std::nullopt;
     }
-    return false;
+    if (group.text.empty() && (group.rule == DXF_LAYER_TEXT || group.rule == DXF_STYLE_TEXT)) {
+        return group.rule == DXF_LAYER_TEXT ? "0" : "STANDARD";
+    }
+    return group.text.view();
 }
 
 // extrusion: whether the entity's extrusion groups are written.
 bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group, bool extrusion) {
     const int code = group.code;
-    if (code == 5 || code == 1005 || (code == 6 && entity.linetypeByLayer) ||
-        (code == 62 && (entity.colourByLayer || group.integer == 15))) {
+    if (leftOut(entity, group)) {
         return true;
     }
-    if ((code == 210 || code == 220 || code == 230)) {
+    if (isExtrusion(code)) {
         return !extrusion || writeReal(file, code, group.real);
     }
     if (group.isList()) {
@@ -262,37 +288,222 @@ bool writeGroup(DxfFile& file, const DxfEntity& entity, const DxfGroup& group, b
                            [&](const std::string& text) { return writeText(file, code, text); });
     }
     switch (dxf_value_type(code)) {
-    case DxfValueType::text:
-        if (group.rule == DXF_SKIP_ZERO && group.text.empty()) {
-            return true;
-        }
-        if (group.text.empty() && (group.rule == DXF_LAYER_TEXT || group.rule == DXF_STYLE_TEXT)) {
-            return writeText(file, code, group.rule == DXF_LAYER_TEXT ? "0" : "STANDARD");
-        }
-        return writeText(file, code, group.text);
+    case DxfValueType::text: {
+        const auto text = textValue(group);
+        return !text || writeText(file, code, *text);
+    }
     case DxfValueType::real:
-        if ((group.rule == DXF_SKIP_ZERO && isZero(group.real)) ||
-            (group.rule == DXF_SKIP_ONE && isZero(group.real - 1.0)) ||
-            (group.rule == DXF_SKIP_MINUS_ONE && isZero(group.real + 1.0))) {
-            return true;
-        }
-        return writeReal(file, code, group.real);
+        return realLeftOut(group) || writeReal(file, code, group.real);
     case DxfValueType::integer:
-        if ((group.rule == DXF_SKIP_ZERO && group.integer == 0) ||
-            (group.rule == DXF_SKIP_ONE && group.integer == 1) ||
-            (group.rule == DXF_SKIP_MINUS_ONE && group.integer == -1)) {
-            return true;
-        }
-        return writeInteger(file, code, group.integer);
+        return integerLeftOut(group) || writeInteger(file, code, group.integer);
     }
     return false;
 }
 
-bool writeGroups(DxfFile& file, const DxfEntity& entity, const std::vector<DxfGroup>& groups) {
-    const bool extrusion = extrusionWritten(entity);
-    return std::all_of(groups.begin(), groups.end(), [&](const DxfGroup& group) {
-        return writeGroup(file, entity, group, extrusion);
-    });
+// The lines of an ASCII entity, gathered before they reach the file's buffer
+// in one piece: most of a drawing is short entities of a few numbers each.
+class TextLines {
+public:
+    explicit TextLines(DxfFile& file) : file_(file) {}
+    TextLines(const TextLines&) = delete;
+    TextLines& operator=(const TextLines&) = delete;
+
+    DxfFile& file() { return file_; }
+    // Where the next size characters go.
+    char* room(std::size_t size) {
+        if (static_cast<std::size_t>(lines_ + sizeof lines_ - end_) < size) {
+            flush();
+        }
+        return end_;
+    }
+    void done(char* end) { end_ = end; }
+    bool flush() {
+        const bool written = emit(file_, std::string_view(lines_, end_));
+        end_ = lines_;
+        return written;
+    }
+
+    static constexpr std::size_t largest = 2048;
+
+private:
+    DxfFile& file_;
+    char lines_[largest + alignedLineSize + realTextSize + 2];
+    char* end_ = lines_;
+};
+
+// The two digits of each number below a hundred.
+constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324"
+                              "25262728293031323334353637383940414243444546474849"
+                              "50515253545556575859606162636465666768697071727374"
+                              "75767778798081828384858687888990919293949596979899";
+
+// A group code's line; codes 0 to 999, as alignedLine(line, code, 3) gives them.
+inline char* codeLine(char* line, int code) {
+    if (code < 10) {
+        std::memcpy(line, "  ", 2);
+        line[2] = char('0' + code);
+    } else if (code < 100) {
+        line[0] = ' ';
+        std::memcpy(line + 1, digitPairs + 2 * code, 2);
+    } else {
+        line[0] = char('0' + code / 100);
+        std::memcpy(line + 1, digitPairs + 2 * (code % 100), 2);
+    }
+    std::memcpy(line + 3, "\r\n", 2);
+    return line + 5;
+}
+
+char* codeLineOf(char* line, int code) {
+    return code >= 0 && code < 1000 ? codeLine(line, code) : alignedLine(line, code, 3);
+}
+
+// The digits of a value, put before end.
+inline void digitsBefore(char* end, std::uint32_t value) {
+    while (value >= 100) {
+        end -= 2;
+        std::memcpy(end, digitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        std::memcpy(end - 2, digitPairs + 2 * value, 2);
+    } else {
+        end[-1] = char('0' + value);
+    }
+}
+
+// The digits of a value below a thousand million.
+inline char* wholeDigits(char* text, std::uint32_t value) {
+    std::size_t length = 1;
+    for (std::uint32_t bound = 10; length < 9 && value >= bound; bound *= 10) {
+        ++length;
+    }
+    digitsBefore(text + length, value);
+    return text + length;
+}
+
+void putReal(TextLines& lines, int code, double value) {
+    char* const line = lines.room(alignedLineSize + realTextSize + 2);
+    char* const text = codeLineOf(line, code);
+    // A whole value, as most coordinates are, as formatReal writes it.
+    if (std::fabs(value) < 2e8 && static_cast<std::int32_t>(value) == value && unitTolerance >= 0) {
+        const auto whole = static_cast<std::int32_t>(value);
+        char* end = text;
+        if (whole < 0 || (whole == 0 && std::signbit(value))) {
+            *end++ = '-';
+        }
+        end = wholeDigits(end, static_cast<std::uint32_t>(whole < 0 ? -whole : whole));
+        std::memcpy(end, ".0\r\n", 4);
+        lines.done(end + 4);
+        return;
+    }
+    const std::string_view written = formatReal(text, value, code, lines.file().precision);
+    if (written.data() != text) {
+        std::memcpy(text, written.data(), written.size());
+    }
+    std::memcpy(text + written.size(), "\r\n", 2);
+    lines.done(text + written.size() + 2);
+}
+
+// A text as writeText writes it; false when it is not plain enough to go in
+// as it stands: too long, outside ASCII or holding a line end.
+bool putPlainText(TextLines& lines, int code, std::string_view text) {
+    if (text.size() > TextLines::largest || !std::all_of(text.begin(), text.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && c != '\r' && c != '\n';
+        })) {
+        return false;
+    }
+    char* end = codeLineOf(lines.room(alignedLineSize + text.size() + 2), code);
+    std::memcpy(end, text.data(), text.size());
+    std::memcpy(end + text.size(), "\r\n", 2);
+    lines.done(end + text.size() + 2);
+    return true;
+}
+
+bool putText(TextLines& lines, int code, std::string_view text) {
+    return putPlainText(lines, code, text) ||
+           (lines.flush() && writeText(lines.file(), code, text));
+}
+
+// writeGroup for an ASCII file.
+bool putGroup(TextLines& lines, const DxfEntity& entity, const DxfGroup& group, bool extrusion) {
+    const int code = group.code;
+    if (leftOut(entity, group)) {
+        return true;
+    }
+    if (isExtrusion(code)) {
+        if (extrusion) {
+            putReal(lines, code, group.real);
+        }
+        return true;
+    }
+    if (group.isList()) {
+        return std::all_of(entity.listTexts.begin(), entity.listTexts.end(),
+                           [&](const std::string& text) { return putText(lines, code, text); });
+    }
+    switch (dxf_value_type(code)) {
+    case DxfValueType::text: {
+        const auto text = textValue(group);
+        return !text || putText(lines, code, *text);
+    }
+    case DxfValueType::real:
+        if (!realLeftOut(group)) {
+            putReal(lines, code, group.real);
+        }
+        return true;
+    case DxfValueType::integer:
+        if (!integerLeftOut(group)) {
+            char* end = codeLineOf(lines.room(2 * alignedLineSize), code);
+            if (group.integer >= 0 && group.integer < 1000000) {
+                // Most integers are colours and flags: right-aligned in six places.
+                std::memcpy(end, "      \r\n", 8);
+                digitsBefore(end + 6, static_cast<std::uint32_t>(group.integer));
+                lines.done(end + 8);
+            } else {
+                lines.done(alignedLine(end, group.integer, 6));
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// extrusion: whether the entity's extrusion groups are written; kindName,
+// when given, goes first as the entity's 0 group.
+bool writeGroups(DxfFile& file, const DxfEntity& entity, const std::vector<DxfGroup>& groups,
+                 bool extrusion, std::optional<std::string_view> kindName = std::nullopt) {
+    if (dxf_is_binary(file)) {
+        return (!kindName || writeText(file, 0, *kindName)) &&
+               std::all_of(groups.begin(), groups.end(), [&](const DxfGroup& group) {
+                   return writeGroup(file, entity, group, extrusion);
+               });
+    }
+    TextLines lines(file);
+    return (!kindName || putText(lines, 0, *kindName)) &&
+           std::all_of(
+               groups.begin(), groups.end(),
+               [&](const DxfGroup& group) { return putGroup(lines, entity, group, extrusion); }) &&
+           lines.flush();
+}
+
+// What one look at each of an entity's own groups finds.
+struct OwnGroups {
+    bool nan = false;
+    // Whether the extrusion groups are written: one of them is not zero.
+    bool extrusion = false;
+    const DxfGroup* layer = nullptr;
+};
+
+OwnGroups ownGroups(const DxfEntity& entity) {
+    OwnGroups own;
+    for (const DxfGroup& group : entity.groups) {
+        own.nan = own.nan || std::isnan(group.real);
+        if (isExtrusion(group.code)) {
+            own.extrusion = own.extrusion || !isZero(group.real);
+        } else if (group.code == 8 && !own.layer) {
+            own.layer = &group;
+        }
+    }
+    return own;
 }
 
 bool holdsNaN(const std::vector<DxfGroup>& groups) {
@@ -301,12 +512,12 @@ bool holdsNaN(const std::vector<DxfGroup>& groups) {
 }
 
 // A NaN has no DXF form: the text "nan" or its binary bits make the file unreadable.
-bool holdsNaN(const DxfEntity& entity) {
-    return holdsNaN(entity.groups) ||
+bool holdsNaN(const DxfEntity& entity, bool ownGroupsHoldNaN) {
+    return ownGroupsHoldNaN ||
            std::any_of(entity.extendedData.begin(), entity.extendedData.end(),
                        [](const DxfExtendedData& data) { return holdsNaN(data.groups); }) ||
            std::any_of(entity.children.begin(), entity.children.end(),
-                       [](const auto& child) { return holdsNaN(*child); });
+                       [](const auto& child) { return holdsNaN(*child, holdsNaN(child->groups)); });
 }
 
 bool blockBegun(const DxfFile& file, std::string_view name) {
@@ -518,9 +729,14 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
     if (!inBlock && !(file.sections & entitiesOpen) && !dxf_open_section(file, DXF_ENTITIES)) {
         return false;
     }
-    if (!dxf_layout(entity.kind, file.version) || holdsNaN(entity)) {
+    const OwnGroups own = ownGroups(entity);
+    const bool laidOut = (entity.kind == file.laidOutKind && file.version == file.laidOutVersion) ||
+                         dxf_layout(entity.kind, file.version);
+    if (!laidOut || holdsNaN(entity, own.nan)) {
         return false;
     }
+    file.laidOutKind = entity.kind;
+    file.laidOutVersion = file.version;
     if (entity.kind == DXF_INSERT && !inBlock) {
         const DxfGroup* block = dxf_group(entity, 2);
         if (!block || !blockBegun(file, block->text)) {
@@ -531,20 +747,18 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
     if (!followsSequence && !writeSeqendIfDue(file)) {
         return false;
     }
-    if (!writeText(file, 0, dxf_kind_name(entity.kind)) ||
-        !writeGroups(file, entity, entity.groups)) {
+    if (!writeGroups(file, entity, entity.groups, own.extrusion, dxf_kind_name(entity.kind))) {
         return false;
     }
     for (const DxfExtendedData& data : entity.extendedData) {
         DxfEntity plain; // extended data carries no linetype or colour of its own
         plain.linetypeByLayer = true;
         plain.colourByLayer = true;
-        if (!writeGroups(file, plain, data.groups)) {
+        if (!writeGroups(file, plain, data.groups, false)) {
             return false;
         }
     }
-    const DxfGroup* layer = dxf_group(entity, 8);
-    file.lastLayer = layer ? layer->text.view() : std::string_view();
+    file.lastLayer = own.layer ? own.layer->text.view() : std::string_view();
     if (followsSequence) {
         file.sections |= DXF_SEQEND_DUE;
     }

@@ -67,6 +67,9 @@ struct DxfFile {
     std::vector<DxfBlockMark> blocks; // begun on this file
     bool blockOpen = false;
     std::string lastLayer;
+    // The last kind of entity written and the version it had a layout in.
+    std::uint32_t laidOutKind = 0;
+    int laidOutVersion = 0;
 
     // Reading: section positions found so far, the block index and the length.
     std::array<long, DXF_SECTION_COUNT> sectionPositions{};

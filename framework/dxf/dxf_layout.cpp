@@ -388,17 +388,6 @@ const std::map<LayoutKey, DxfLayout>& layouts() {
 
 } // namespace
 
-DxfValueType dxf_value_type(int code) {
-    if ((code >= 10 && code <= 59) || (code >= 210 && code <= 239) ||
-        (code >= 1010 && code <= 1059)) {
-        return DxfValueType::real;
-    }
-    if ((code >= 60 && code <= 79) || (code >= 1060 && code <= 1079)) {
-        return DxfValueType::integer;
-    }
-    return DxfValueType::text;
-}
-
 bool dxf_is_short_integer(int code) {
     return dxf_value_type(code) == DxfValueType::integer && code != 1071;
 }

@@ -53,7 +53,16 @@ using DxfLayout = std::vector<int>;
 
 enum class DxfValueType { text, real, integer };
 
-DxfValueType dxf_value_type(int code);
+inline DxfValueType dxf_value_type(int code) {
+    if ((code >= 10 && code <= 59) || (code >= 210 && code <= 239) ||
+        (code >= 1010 && code <= 1059)) {
+        return DxfValueType::real;
+    }
+    if ((code >= 60 && code <= 79) || (code >= 1060 && code <= 1079)) {
+        return DxfValueType::integer;
+    }
+    return DxfValueType::text;
+}
 // Whether a group is written as a 16-bit integer (60..79, 1060..1079 but 1071).
 bool dxf_is_short_integer(int code);
 

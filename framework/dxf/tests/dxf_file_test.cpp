@@ -63,9 +63,12 @@ TEST_F(DxfFileTest, LineWithColourWritesOnlyItsNeededGroups) {
 
 TEST_F(DxfFileTest, IntegersAndCodesAreRightAlignedAndNeverCut) {
     const std::pair<std::int32_t, std::string> cases[] = {
+        {0, "     0"},
         {7, "     7"},
         {-15, "   -15"},
         {123456, "123456"},
+        {999999, "999999"},
+        {1000000, "1000000"},
         {-1234567, "-1234567"},
         {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
     };
@@ -161,33 +164,71 @@ TEST_F(DxfFileTest, AnEntityWithANaNIsRefusedAndTheFileStaysReadable) {
     }
 }
 
+namespace {
+
+struct RealCase {
+    double value;
+    int code;
+    const char* text;
+};
+const RealCase realCases[] = {
+    {100, 10, "100.0"},
+    {0.5, 10, "0.5"},
+    {2.25, 10, "2.25"},
+    {1.0 / 3.0, 10, "0.333333"},
+    {-7, 20, "-7.0"},
+    {2e18, 10, "1.000000E+20"},
+    {-1e18, 10, "-1.000000E+20"},
+    {1.0 / 3.0, 210, "0.3333333333333333"},
+    {123456789.125, 10, "123456789.125000"},
+    // Whole values keep one decimal, the sign of a negative zero too.
+    {0.0, 10, "0.0"},
+    {-0.0, 10, "-0.0"},
+    {-15453, 21, "-15453.0"},
+    {3, 210, "3.0"},
+    {199999999, 10, "199999999.0"},
+    {-199999999, 10, "-199999999.0"},
+    {250000000, 10, "250000000.000000"},
+};
+
+} // namespace
+
 TEST(DxfReal, IsWrittenWithTheFewestDecimalsThatShowIt) {
-    struct Case {
-        double value;
-        int code;
-        const char* text;
-    };
-    const Case cases[] = {
-        {100, 10, "100.0"},
-        {0.5, 10, "0.5"},
-        {2.25, 10, "2.25"},
-        {1.0 / 3.0, 10, "0.333333"},
-        {-7, 20, "-7.0"},
-        {2e18, 10, "1.000000E+20"},
-        {-1e18, 10, "-1.000000E+20"},
-        {1.0 / 3.0, 210, "0.3333333333333333"},
-        {123456789.125, 10, "123456789.125000"},
-        // Whole values keep one decimal, the sign of a negative zero too.
-        {0.0, 10, "0.0"},
-        {-0.0, 10, "-0.0"},
-        {-15453, 21, "-15453.0"},
-        {3, 210, "3.0"},
-        {199999999, 10, "199999999.0"},
-        {250000000, 10, "250000000.000000"},
-    };
-    for (const Case& c : cases) {
+    for (const RealCase& c : realCases) {
         EXPECT_EQ(dxf_format_real(c.value, c.code, 6), c.text) << c.value;
     }
+}
+
+// The file holds each real as dxf_format_real gives it.
+TEST_F(DxfFileTest, RealsInTheFileAreWrittenAsTheirTextIs) {
+    for (const RealCase& c : realCases) {
+        if (c.code != 10) {
+            continue;
+        }
+        auto point = dxf_new_point(nullptr, {c.value, 0, 0});
+        EXPECT_EQ(entityOf(std::move(point)), std::string("  0\r\nPOINT\r\n  8\r\n0\r\n 10\r\n") +
+                                                  c.text + "\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n")
+            << c.value;
+    }
+}
+
+// Texts longer than an entity's usual lines, among short entities, keep
+// their place and every byte.
+TEST_F(DxfFileTest, LongTextsAmongShortEntitiesKeepTheirOrder) {
+    const std::string line = "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n 30\r\n0.0\r\n"
+                             " 11\r\n3.0\r\n 21\r\n4.0\r\n 31\r\n0.0\r\n";
+    std::vector<std::unique_ptr<DxfEntity>> entities;
+    std::string expected;
+    for (const std::size_t length : {2000, 2047, 2048, 2049, 5000}) {
+        const std::string text(length, 'k');
+        entities.push_back(dxf_new_line(nullptr, {1, 2, 0}, {3, 4, 0}));
+        entities.push_back(dxf_new_text(nullptr, {0, 0, 0}, 1, text));
+        expected += line +
+                    "  0\r\nTEXT\r\n  8\r\n0\r\n 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n"
+                    " 40\r\n1.0\r\n  1\r\n" +
+                    text + "\r\n  7\r\nSTANDARD\r\n 11\r\n0.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n";
+    }
+    EXPECT_EQ(entitiesOf(entities), expected);
 }
 
 TEST_F(DxfFileTest, VertexThenLineWritesSeqendWithTheVertexLayer) {

@@ -168,6 +168,10 @@ std::vector<std::string> Waarschuwingen(const std::string& pad, const gef_contex
 // A value that only stands in for a missing one: the void value, or the void
 // with its sign turned, as writers get it wrong.
 bool LijktLeeg(double waarde, double leeg) {
+    // Most readings lie under half the void value, where gef_is_void says no
+    // for either sign at its first test.
+    if (std::fabs(leeg) >= 1e-200 && std::fabs(waarde) < 0.5 * std::fabs(leeg))
+        return false;
     return gef_is_void(leeg, waarde) || gef_is_void(-leeg, waarde);
 }
 
