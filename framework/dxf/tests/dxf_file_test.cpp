@@ -63,14 +63,10 @@ TEST_F(DxfFileTest, LineWithColourWritesOnlyItsNeededGroups) {
 
 TEST_F(DxfFileTest, IntegersAndCodesAreRightAlignedAndNeverCut) {
     const std::pair<std::int32_t, std::string> cases[] = {
-        {0, "     0"},
-        {7, "     7"},
-        {-15, "   -15"},
-        {123456, "123456"},
-        {999999, "999999"},
-        {1000000, "1000000"},
-        {-1234567, "-1234567"},
-        {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
+        {0, "     0"},          {7, "     7"},
+        {-15, "   -15"},        {123456, "123456"},
+        {999999, "999999"},     {1000000, "1000000"},
+        {-1234567, "-1234567"}, {std::numeric_limits<std::int32_t>::min(), "-2147483648"},
     };
     DxfFile file;
     DxfApplication& application = dxf_register_application(file, "TALVENOR");
