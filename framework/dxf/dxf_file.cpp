@@ -60,17 +60,48 @@ template <class Integer> bool emitLittleEndian(DxfFile& file, Integer value) {
     return emit(file, std::string_view(bytes, sizeof bytes));
 }
 
+// The two digits of each number below a hundred.
+constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324"
+                              "25262728293031323334353637383940414243444546474849"
+                              "50515253545556575859606162636465666768697071727374"
+                              "75767778798081828384858687888990919293949596979899";
+
+// The digits of a value, put before end.
+inline void digitsBefore(char* end, std::uint32_t value) {
+    while (value >= 100) {
+        end -= 2;
+        std::memcpy(end, digitPairs + 2 * (value % 100), 2);
+        value /= 100;
+    }
+    if (value >= 10) {
+        std::memcpy(end - 2, digitPairs + 2 * value, 2);
+    } else {
+        end[-1] = char('0' + value);
+    }
+}
+
+// The digits of a value below a thousand million.
+inline char* wholeDigits(char* text, std::uint32_t value) {
+    std::size_t length = 1;
+    for (std::uint32_t bound = 10; length < 9 && value >= bound; bound *= 10) {
+        ++length;
+    }
+    digitsBefore(text + length, value);
+    return text + length;
+}
+
 // An ASCII line of a number right-aligned to a width, as printf's "%*d" gives
 // it, put at line (room for alignedLineSize characters); gives its end.
 constexpr std::size_t alignedLineSize = 24;
-char* alignedLine(char* line, int value, int width) {
-    // A group code, every other line of a drawing, takes three places.
-    if (width == 3 && value >= 0 && value < 1000) {
-        line[0] = value >= 100 ? char('0' + value / 100) : ' ';
-        line[1] = value >= 10 ? char('0' + value / 10 % 10) : ' ';
-        line[2] = char('0' + value % 10);
-        std::memcpy(line + 3, "\r\n", 2);
-        return line + 5;
+inline char* alignedLine(char* line, int value, int width) {
+    // Group codes (three places) and most integers, colours and flags (six)
+    // fill their width without a sign.
+    constexpr std::int32_t fits[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    if (width > 0 && width < 7 && value >= 0 && value < fits[width]) {
+        std::memset(line, ' ', static_cast<std::size_t>(width));
+        digitsBefore(line + width, static_cast<std::uint32_t>(value));
+        std::memcpy(line + width, "\r\n", 2);
+        return line + width + 2;
     }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
@@ -174,11 +205,12 @@ std::string_view formatReal(char* text, double value, int code, int precision) {
     }
     // A whole value, as most coordinates are, keeps one decimal.
     if (std::fabs(value) < 2e8 && static_cast<std::int32_t>(value) == value && unitTolerance >= 0) {
+        const auto whole = static_cast<std::int32_t>(value);
         char* end = text;
-        if (value == 0 && std::signbit(value)) {
+        if (whole < 0 || (whole == 0 && std::signbit(value))) {
             *end++ = '-';
         }
-        end = std::to_chars(end, text + realTextSize, static_cast<std::int32_t>(value)).ptr;
+        end = wholeDigits(end, static_cast<std::uint32_t>(whole < 0 ? -whole : whole));
         *end++ = '.';
         *end++ = '0';
         return {text, static_cast<std::size_t>(end - text)};
@@ -201,6 +233,19 @@ std::string_view formatReal(char* text, double value, int code, int precision) {
     return {text, static_cast<std::size_t>(result.ptr - text)};
 }
 
+// A real's code line and value line, put at lines (room for realLinesSize
+// characters); gives their end.
+constexpr std::size_t realLinesSize = alignedLineSize + realTextSize + 2;
+char* realLines(char* lines, int code, double value, int precision) {
+    char* const text = alignedLine(lines, code, 3);
+    const std::string_view written = formatReal(text, value, code, precision);
+    if (written.data() != text) {
+        std::memcpy(text, written.data(), written.size());
+    }
+    std::memcpy(text + written.size(), "\r\n", 2);
+    return text + written.size() + 2;
+}
+
 bool writeReal(DxfFile& file, int code, double value) {
     if (dxf_is_binary(file)) {
         if (!writeCode(file, code)) {
@@ -213,15 +258,8 @@ bool writeReal(DxfFile& file, int code, double value) {
         std::memcpy(&bits, &written, sizeof bits);
         return emitLittleEndian(file, bits);
     }
-    // The code's line and the value's line in one go.
-    char lines[alignedLineSize + realTextSize + 2];
-    char* const text = alignedLine(lines, code, 3);
-    const std::string_view written = formatReal(text, value, code, file.precision);
-    if (written.data() != text) {
-        std::memcpy(text, written.data(), written.size());
-    }
-    std::memcpy(text + written.size(), "\r\n", 2);
-    return emit(file, std::string_view(lines, text + written.size() + 2));
+    char lines[realLinesSize];
+    return emit(file, std::string_view(lines, realLines(lines, code, value, file.precision)));
 }
 
 bool writeSeqend(DxfFile& file) {
@@ -327,81 +365,12 @@ public:
 
 private:
     DxfFile& file_;
-    char lines_[largest + alignedLineSize + realTextSize + 2];
+    char lines_[largest + realLinesSize];
     char* end_ = lines_;
 };
 
-// The two digits of each number below a hundred.
-constexpr char digitPairs[] = "00010203040506070809101112131415161718192021222324"
-                              "25262728293031323334353637383940414243444546474849"
-                              "50515253545556575859606162636465666768697071727374"
-                              "75767778798081828384858687888990919293949596979899";
-
-// A group code's line; codes 0 to 999, as alignedLine(line, code, 3) gives them.
-inline char* codeLine(char* line, int code) {
-    if (code < 10) {
-        std::memcpy(line, "  ", 2);
-        line[2] = char('0' + code);
-    } else if (code < 100) {
-        line[0] = ' ';
-        std::memcpy(line + 1, digitPairs + 2 * code, 2);
-    } else {
-        line[0] = char('0' + code / 100);
-        std::memcpy(line + 1, digitPairs + 2 * (code % 100), 2);
-    }
-    std::memcpy(line + 3, "\r\n", 2);
-    return line + 5;
-}
-
-char* codeLineOf(char* line, int code) {
-    return code >= 0 && code < 1000 ? codeLine(line, code) : alignedLine(line, code, 3);
-}
-
-// The digits of a value, put before end.
-inline void digitsBefore(char* end, std::uint32_t value) {
-    while (value >= 100) {
-        end -= 2;
-        std::memcpy(end, digitPairs + 2 * (value % 100), 2);
-        value /= 100;
-    }
-    if (value >= 10) {
-        std::memcpy(end - 2, digitPairs + 2 * value, 2);
-    } else {
-        end[-1] = char('0' + value);
-    }
-}
-
-// The digits of a value below a thousand million.
-inline char* wholeDigits(char* text, std::uint32_t value) {
-    std::size_t length = 1;
-    for (std::uint32_t bound = 10; length < 9 && value >= bound; bound *= 10) {
-        ++length;
-    }
-    digitsBefore(text + length, value);
-    return text + length;
-}
-
 void putReal(TextLines& lines, int code, double value) {
-    char* const line = lines.room(alignedLineSize + realTextSize + 2);
-    char* const text = codeLineOf(line, code);
-    // A whole value, as most coordinates are, as formatReal writes it.
-    if (std::fabs(value) < 2e8 && static_cast<std::int32_t>(value) == value && unitTolerance >= 0) {
-        const auto whole = static_cast<std::int32_t>(value);
-        char* end = text;
-        if (whole < 0 || (whole == 0 && std::signbit(value))) {
-            *end++ = '-';
-        }
-        end = wholeDigits(end, static_cast<std::uint32_t>(whole < 0 ? -whole : whole));
-        std::memcpy(end, ".0\r\n", 4);
-        lines.done(end + 4);
-        return;
-    }
-    const std::string_view written = formatReal(text, value, code, lines.file().precision);
-    if (written.data() != text) {
-        std::memcpy(text, written.data(), written.size());
-    }
-    std::memcpy(text + written.size(), "\r\n", 2);
-    lines.done(text + written.size() + 2);
+    lines.done(realLines(lines.room(realLinesSize), code, value, lines.file().precision));
 }
 
 // A text as writeText writes it; false when it is not plain enough to go in
@@ -412,7 +381,7 @@ bool putPlainText(TextLines& lines, int code, std::string_view text) {
         })) {
         return false;
     }
-    char* end = codeLineOf(lines.room(alignedLineSize + text.size() + 2), code);
+    char* end = alignedLine(lines.room(alignedLineSize + text.size() + 2), code, 3);
     std::memcpy(end, text.data(), text.size());
     std::memcpy(end + text.size(), "\r\n", 2);
     lines.done(end + text.size() + 2);
@@ -452,15 +421,8 @@ bool putGroup(TextLines& lines, const DxfEntity& entity, const DxfGroup& group, 
         return true;
     case DxfValueType::integer:
         if (!integerLeftOut(group)) {
-            char* end = codeLineOf(lines.room(2 * alignedLineSize), code);
-            if (group.integer >= 0 && group.integer < 1000000) {
-                // Most integers are colours and flags: right-aligned in six places.
-                std::memcpy(end, "      \r\n", 8);
-                digitsBefore(end + 6, static_cast<std::uint32_t>(group.integer));
-                lines.done(end + 8);
-            } else {
-                lines.done(alignedLine(end, group.integer, 6));
-            }
+            char* end = alignedLine(lines.room(2 * alignedLineSize), code, 3);
+            lines.done(alignedLine(end, group.integer, 6));
         }
         return true;
     }

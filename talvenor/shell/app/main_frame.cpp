@@ -102,7 +102,7 @@ CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving)
     m_pRecenteLijst =
         std::make_unique<platform::ui::RecentFiles>(*m_Omgeving.instellingen, editMode ? 0 : 4);
     // A silent start shows no window: it makes only what its drawing needs.
-    if (!m_Omgeving.opties->m_bSilent) {
+    if (!IsStil()) {
         MaakMenus();
         MaakPanelen();
         statusBar()->showMessage(QStringLiteral("Klaar"));
