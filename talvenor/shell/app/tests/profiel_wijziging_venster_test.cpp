@@ -145,6 +145,15 @@ std::string Verschil(const std::string& voor, const std::string& na) {
     return tekst + std::to_string(stukken) + " stretches differ\n";
 }
 
+// Whether the saved file still holds what it held before; the difference as
+// the message when not.
+::testing::AssertionResult HoudtNog(const fs::path& bestand, const std::string& voor) {
+    const std::string na = testsupport::TemporaryFolder::read(bestand);
+    if (na == voor)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Verschil(voor, na);
+}
+
 // Dialogs that change the profile's objects, driven from the menus: what
 // the windows and the profile still hold stays valid.
 class ProfielWijzigingTest : public TalvenorVensterTest {
@@ -265,8 +274,7 @@ TEST_F(ProfielWijzigingTest, CancelledProfileSettingsLeaveTheSavedProfileAsItWas
     AnnuleerProfielinstellingen([](QWidget&) {});
     QTest::qWait(300);
     Opslaan();
-    const std::string na = testsupport::TemporaryFolder::read(bestand);
-    EXPECT_TRUE(na == voor) << Verschil(voor, na);
+    EXPECT_TRUE(HoudtNog(bestand, voor));
 }
 
 // A saved profile opened again, each of its tabs looked at in turn and the
@@ -318,8 +326,7 @@ TEST_F(ProfielWijzigingTest, LookingAtEveryTabLeavesTheSavedProfileAsItWas) {
             EXPECT_FALSE(document.IsModified()) << "after tab " << tab;
         }
         Opslaan();
-        const std::string na = testsupport::TemporaryFolder::read(bestand);
-        EXPECT_TRUE(na == voor) << Verschil(voor, na);
+        EXPECT_TRUE(HoudtNog(bestand, voor));
         app.reset();
     }
 }
@@ -343,8 +350,7 @@ TEST_F(ProfielWijzigingTest, APageLeftBeforeTheCancelLeavesTheSavedProfileAsItWa
         EXPECT_EQ(tabs->currentIndex(), 1);
     });
     ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
-    const std::string na = testsupport::TemporaryFolder::read(bestand);
-    EXPECT_TRUE(na == voor) << Verschil(voor, na);
+    EXPECT_TRUE(HoudtNog(bestand, voor));
 }
 
 // A profile in detail mode, saved, opened again and saved at once, before
@@ -368,13 +374,11 @@ TEST_F(ProfielWijzigingTest, DrawingTheProfileWindowLeavesTheSavedFileAsItWas) {
         frame.resize(grootte);
         QTest::qWait(150);
         Opslaan();
-        const std::string tijdensDraft = testsupport::TemporaryFolder::read(bestand);
-        EXPECT_TRUE(tijdensDraft == voor) << Verschil(voor, tijdensDraft);
+        EXPECT_TRUE(HoudtNog(bestand, voor));
     }
     QTest::qWait(700);
     Opslaan();
-    const std::string na = testsupport::TemporaryFolder::read(bestand);
-    EXPECT_TRUE(na == voor) << Verschil(voor, na);
+    EXPECT_TRUE(HoudtNog(bestand, voor));
 }
 
 // A column of the location records moved down on "Riruriv keuze", then
@@ -405,8 +409,7 @@ TEST_F(ProfielWijzigingTest, AColumnMovedOnTheLegendPageThenCancelledLeavesTheSa
         EXPECT_NE(verplaatst, eerste) << "the column did not move";
         EXPECT_FALSE(nieuw->GetDocument().IsModified());
         ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
-        const std::string na = testsupport::TemporaryFolder::read(bestand);
-        EXPECT_TRUE(na == voor) << Verschil(voor, na);
+        EXPECT_TRUE(HoudtNog(bestand, voor));
     }
 }
 
@@ -448,8 +451,7 @@ TEST_F(ProfielWijzigingTest, SelectingLocationsInTheExplorerLeavesTheSavedProfil
         QTest::qWait(200);
         EXPECT_FALSE(geopend.IsModified());
         Opslaan();
-        const std::string na = testsupport::TemporaryFolder::read(bestand);
-        EXPECT_TRUE(na == voor) << Verschil(voor, na);
+        EXPECT_TRUE(HoudtNog(bestand, voor));
     }
 }
 
