@@ -2,9 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -213,32 +211,6 @@ protected:
         ADD_FAILURE() << "no tab " << titel.toStdString();
         return venster;
     }
-    // Profiel > Locaties toevoegen...: a GEF sounding; its reading window
-    // closes itself and its report is confirmed.
-    void VoegSonderingToe(const std::string& bestand) {
-        ModalScript script;
-        script.act([](QWidget* venster) {
-            auto* lijst = venster->findChild<QListWidget*>();
-            ASSERT_TRUE(lijst);
-            const auto regels =
-                lijst->findItems(QStringLiteral("GEF CPT 1.0 (sonderingen)"), Qt::MatchExactly);
-            ASSERT_EQ(regels.size(), 1);
-            lijst->setCurrentItem(regels.front());
-            static_cast<QDialog*>(venster)->accept();
-        });
-        script.act([bestand](QWidget* venster) {
-            auto* dialoog = qobject_cast<QFileDialog*>(venster);
-            ASSERT_TRUE(dialoog);
-            const fs::path pad(bestand);
-            dialoog->setDirectory(QString::fromStdString(pad.parent_path().string()));
-            dialoog->selectFile(QString::fromStdString(pad.filename().string()));
-            static_cast<QDialog*>(dialoog)->accept();
-        });
-        script.act([](QWidget*) {}).answer(platform::AnswerOk);
-        KiesCommando(d::locatiesToevoegen);
-        QApplication::processEvents();
-        EXPECT_EQ(script.unusedSteps(), 0u);
-    }
 };
 
 // A profile from the sounding on its line, saved and opened again: the
@@ -420,7 +392,7 @@ TEST_F(ProfielWijzigingTest, SelectingLocationsInTheExplorerLeavesTheSavedProfil
     Start();
     CChildFrame* nieuw = MaakProfiel();
     ASSERT_TRUE(nieuw);
-    VoegSonderingToe(std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef");
+    VoegLocatiesToe("GEF CPT 1.0 (sonderingen)", std::string(SUITE_TEST_DATA_DIR) + "/cpt2.gef", 1);
     StelProfiellijnSamen([this](Samenstellen& dialoog) {
         ASSERT_EQ(dialoog.GetOverigeLijst().topLevelItemCount(), 2);
         Klik(dialoog, Samenstellen::allesNaarProfielId);

@@ -4,9 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPageSize>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -172,34 +170,6 @@ protected:
             frame->GetDocument().GetProfielRoot()->GetProfiel()->SelecteerEerste();
         QApplication::processEvents();
         return frame;
-    }
-
-    // Profiel > Locaties toevoegen...: the data source by its name in
-    // "Databron keuze", the file in the file window; the reading window
-    // closes itself and its report, if any, is confirmed.
-    void VoegLocatiesToe(const char* databron, const std::string& bestand, int verslagen) {
-        ModalScript script;
-        script.act([databron](QWidget* venster) {
-            auto* lijst = venster->findChild<QListWidget*>();
-            ASSERT_TRUE(lijst);
-            const auto regels = lijst->findItems(QString::fromUtf8(databron), Qt::MatchExactly);
-            ASSERT_EQ(regels.size(), 1);
-            lijst->setCurrentItem(regels.front());
-            static_cast<QDialog*>(venster)->accept();
-        });
-        script.act([bestand](QWidget* venster) {
-            auto* dialoog = qobject_cast<QFileDialog*>(venster);
-            ASSERT_TRUE(dialoog);
-            const std::filesystem::path pad(bestand);
-            dialoog->setDirectory(QString::fromStdString(pad.parent_path().string()));
-            dialoog->selectFile(QString::fromStdString(pad.filename().string()));
-            static_cast<QDialog*>(dialoog)->accept();
-        });
-        script.act([](QWidget*) {});
-        for (int i = 0; i < verslagen; ++i)
-            script.answer(platform::AnswerOk);
-        Kies(d::locatiesToevoegen);
-        EXPECT_EQ(script.unusedSteps(), 0u);
     }
 
     // Profiel > Profiellijn samenstellen: "<<" puts every location it may on

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QListWidget>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +15,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
+#include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/child_frame.h"
 #include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/talvenor_app.h"
@@ -60,6 +66,35 @@ protected:
         platform::ui::testing::ModalScript script;
         script.act([](QWidget*) {}).answer(platform::AnswerOk).answer(platform::AnswerOk);
         return Frame().NieuwProfielMetStarttekst(startTekst);
+    }
+
+    // Profiel > Locaties toevoegen...: the data source by its name in
+    // "Databron keuze", the file in the file window; the reading window
+    // closes itself and its reports, as many as given, are confirmed.
+    void VoegLocatiesToe(const char* databron, const std::string& bestand, int verslagen) {
+        platform::ui::testing::ModalScript script;
+        script.act([databron](QWidget* venster) {
+            auto* lijst = venster->findChild<QListWidget*>();
+            ASSERT_TRUE(lijst);
+            const auto regels = lijst->findItems(QString::fromUtf8(databron), Qt::MatchExactly);
+            ASSERT_EQ(regels.size(), 1);
+            lijst->setCurrentItem(regels.front());
+            static_cast<QDialog*>(venster)->accept();
+        });
+        script.act([bestand](QWidget* venster) {
+            auto* dialoog = qobject_cast<QFileDialog*>(venster);
+            ASSERT_TRUE(dialoog);
+            const std::filesystem::path pad(bestand);
+            dialoog->setDirectory(QString::fromStdString(pad.parent_path().string()));
+            dialoog->selectFile(QString::fromStdString(pad.filename().string()));
+            static_cast<QDialog*>(dialoog)->accept();
+        });
+        script.act([](QWidget*) {});
+        for (int i = 0; i < verslagen; ++i)
+            script.answer(platform::AnswerOk);
+        KiesCommando(talvenor_doc_command::locatiesToevoegen);
+        QApplication::processEvents();
+        EXPECT_EQ(script.unusedSteps(), 0u);
     }
 
     testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
