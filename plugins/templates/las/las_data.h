@@ -153,6 +153,11 @@ public:
     // ends it.
     void BeginRij();
     void AddWaarde(std::string_view waarde);
+    // Adds the values from at up to end, split at runs of blanks and tabs,
+    // while the row is packed and each value packs: at and the character
+    // before end are no blank. Returns where it stopped, end or the start of
+    // a value for AddWaarde; waarden counts the values added.
+    const char* VerpakWaarden(const char* at, const char* end, std::size_t& waarden);
     void EindRij();
     // Room for the values of a file of this many bytes: they never take more;
     // its first row tells how many rows to make room for.
