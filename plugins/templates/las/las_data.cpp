@@ -18,6 +18,8 @@ constexpr unsigned char kEinde = 15;
 constexpr unsigned char kGeenCode = 0xFF;
 // A blank or tab: no code either, but it ends a value split at blanks.
 constexpr unsigned char kTussen = 0xFE;
+// A CR or LF: ends a line.
+constexpr unsigned char kRegelEinde = 0xFD;
 // Marks a row kept as text in its start.
 constexpr std::size_t kTekstRij = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
 
@@ -27,6 +29,8 @@ constexpr std::array<unsigned char, 256> maakCodes() {
         code = kGeenCode;
     codes[' '] = kTussen;
     codes['\t'] = kTussen;
+    codes['\r'] = kRegelEinde;
+    codes['\n'] = kRegelEinde;
     for (unsigned char i = 0; i < kEinde; ++i)
         codes[static_cast<unsigned char>(kTekens[i])] = i;
     return codes;
@@ -228,6 +232,70 @@ const char* kzlClass_LASData::VerpakWaarden(const char* at, const char* const en
     }
     m_waarden.resize(static_cast<std::size_t>(uit - begin));
     m_halveByte = halveByte;
+    return at;
+}
+
+const char* kzlClass_LASData::VerpakRegel(const char* at, const char* end, std::size_t& waarden,
+                                          std::vector<unsigned char>& codes) {
+    const auto code = [](const char* teken) { return kCodes[static_cast<unsigned char>(*teken)]; };
+    // A code a byte first: a value of n characters takes n + 1, so the line
+    // takes no more than its characters and one. The NUL at end stops every
+    // loop.
+    if (const auto ruimte = static_cast<std::size_t>(end - at) + 2; codes.size() < ruimte)
+        codes.resize(ruimte);
+    unsigned char* uit = codes.data();
+    std::size_t aantal = 0;
+    unsigned char soort = code(at);
+    for (;;) {
+        while (soort == kTussen)
+            soort = code(++at);
+        if (soort >= kEinde)
+            break;
+        // A value. Four characters at a time while they all have codes.
+        for (;;) {
+            const unsigned char tweede = code(at + 1);
+            const unsigned char derde = code(at + 2);
+            const unsigned char vierde = code(at + 3);
+            if ((soort | tweede | derde | vierde) & 0xF0)
+                break;
+            uit[0] = soort;
+            uit[1] = tweede;
+            uit[2] = derde;
+            uit[3] = vierde;
+            uit += 4;
+            at += 4;
+            soort = code(at);
+        }
+        while (soort < kEinde) {
+            *uit++ = soort;
+            soort = code(++at);
+        }
+        *uit++ = kEinde;
+        ++aantal;
+        if (soort != kTussen)
+            break;
+    }
+    if (soort != kRegelEinde || at == end)
+        return nullptr;
+    waarden = aantal;
+    if (aantal == 0)
+        return at;
+    std::size_t lengte = static_cast<std::size_t>(uit - codes.data());
+    m_rijLengte = lengte;
+    if (lengte % 2 != 0) {
+        *uit = kEinde;
+        ++lengte;
+    }
+    const std::size_t oud = m_waarden.size();
+    m_rijBegin.push_back(oud);
+    m_waarden.resize(oud + lengte / 2);
+    char* const doel = m_waarden.data() + oud;
+    const unsigned char* const bron = codes.data();
+    for (std::size_t byte = 0; byte < lengte / 2; ++byte)
+        doel[byte] = static_cast<char>(bron[2 * byte] << 4 | bron[2 * byte + 1]);
+    m_verpakt = true;
+    m_halveByte = false;
+    EindRij();
     return at;
 }
 

@@ -21,6 +21,9 @@ namespace {
 
 enum class Section { None, Version, Well, Curve, Parameter, Data };
 
+// After this many data lines that hold more than numbers between blanks, the
+// rest are no longer tried as such first.
+constexpr int kMaxQuickMisses = 1000;
 // Rows that do not fit the curves are reported one by one up to this many.
 constexpr int kMaxRowMessages = 10;
 
@@ -195,9 +198,22 @@ std::string fromUtf8(std::string line) {
 class Lines {
 public:
     explicit Lines(std::istream& stream)
-        : m_stream(stream), m_block(kzlClass_TextFile::kBlockSize) {}
+        : m_stream(stream), m_block(kzlClass_TextFile::kBlockSize + kPadding) {}
 
     bool AtEnd() { return !HasData(); }
+
+    // What is left of the block, for a caller that cuts a line itself; NULs
+    // stand behind it.
+    std::string_view Block() {
+        HasData();
+        return {m_block.data() + m_position, m_end - m_position};
+    }
+    // Goes on behind the line end (CR or LF) at lineEnd within Block().
+    void SkipLineEnd(const char* lineEnd) {
+        m_position = static_cast<std::size_t>(lineEnd - m_block.data()) + 1;
+        if (*lineEnd == '\r' && HasData() && m_block[m_position] == '\n')
+            ++m_position;
+    }
 
     // The next line without its end, valid until the next read; ended says
     // whether a line end closed it. ascii says whether all its bytes are.
@@ -271,11 +287,15 @@ private:
     bool HasData() {
         if (m_position < m_end)
             return true;
-        m_stream.read(m_block.data(), static_cast<std::streamsize>(m_block.size()));
+        m_stream.read(m_block.data(), static_cast<std::streamsize>(m_block.size() - kPadding));
         m_position = 0;
         m_end = static_cast<std::size_t>(std::max<std::streamsize>(m_stream.gcount(), 0));
+        std::fill(m_block.begin() + static_cast<std::ptrdiff_t>(m_end), m_block.end(), '\0');
         return m_end > 0;
     }
+
+    // NULs behind the bytes read.
+    static constexpr std::size_t kPadding = 8;
 
     std::istream& m_stream;
     std::vector<char> m_block;
@@ -295,6 +315,9 @@ public:
 
     void Run() {
         while (!m_file.AtEnd() && !m_refusal && !m_ongelezen) {
+            if (m_section == Section::Data && m_delimiter == ' ' && !m_wrap && m_delimiterChecked &&
+                m_quickMisses < kMaxQuickMisses && QuickDataLine())
+                continue;
             const std::string_view line = NextLine();
             const auto first = line.find_first_not_of(kWhiteSpace);
             m_sawText = m_sawText || first != std::string::npos;
@@ -479,6 +502,29 @@ private:
         return values;
     }
 
+    // A data line of numbers between blanks, packed straight from the
+    // block; false, with nothing read, for any other line, which NextLine
+    // and DataLine then read.
+    bool QuickDataLine() {
+        const std::string_view block = m_file.Block();
+        std::size_t values = 0;
+        const char* const lineEnd =
+            m_data.VerpakRegel(block.data(), block.data() + block.size(), values, m_codes);
+        if (!lineEnd) {
+            ++m_quickMisses;
+            return false;
+        }
+        m_file.SkipLineEnd(lineEnd);
+        ++m_lineNumber;
+        if (values == 0)
+            return true;
+        m_sawText = true;
+        const auto expected = m_data.GetKolomNamen().size();
+        if (expected > 0 && values != expected)
+            ReportMisfit(m_lineNumber, values, expected);
+        return true;
+    }
+
     // LAS 2.0 separates the values of a data line by blanks unless ~V
     // declares a delimiter (DLM); some writers separate them by commas and
     // declare nothing. The first data line decides: when it holds commas and
@@ -547,6 +593,9 @@ private:
     std::optional<std::string> m_refusal;
     std::optional<std::string> m_ongelezen;
     std::string m_line;
+    // Room for VerpakRegel, and how often a line did not go that way.
+    std::vector<unsigned char> m_codes;
+    int m_quickMisses = 0;
 };
 
 } // namespace
