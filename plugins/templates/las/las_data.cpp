@@ -275,7 +275,9 @@ const char* kzlClass_LASData::VerpakRegel(const char* at, const char* end, std::
         if (soort != kTussen)
             break;
     }
-    if (soort != kRegelEinde || at == end)
+    if (at == end)
+        return end;
+    if (soort != kRegelEinde)
         return nullptr;
     waarden = aantal;
     if (aantal == 0)

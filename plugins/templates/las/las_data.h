@@ -160,10 +160,11 @@ public:
     const char* VerpakWaarden(const char* at, const char* end, std::size_t& waarden);
     void EindRij();
     // Adds the line from at as a row, when it holds only numbers that pack
-    // between blanks and tabs and a line end (CR or LF) closes it before end,
-    // on which and on the three bytes behind which NULs must stand. Returns that line end, and how
-    // many values the row has (none, and no row, for a blank line); nullptr, adding nothing, for
-    // any other line. codes is room the call may use.
+    // between blanks and tabs and a line end (CR or LF) closes it before end;
+    // end and the three bytes behind it must be NULs. Returns that line end,
+    // and how many values the row has (none, and no row, for a blank line);
+    // end, adding nothing, when the line may go on beyond it; nullptr,
+    // adding nothing, for any other line. codes is room the call may use.
     const char* VerpakRegel(const char* at, const char* end, std::size_t& waarden,
                             std::vector<unsigned char>& codes);
     // Room for the values of a file of this many bytes: they never take more;

@@ -510,6 +510,9 @@ private:
         std::size_t values = 0;
         const char* const lineEnd =
             m_data.VerpakRegel(block.data(), block.data() + block.size(), values, m_codes);
+        // A line that goes on in the next block is no miss.
+        if (lineEnd == block.data() + block.size())
+            return false;
         if (!lineEnd) {
             ++m_quickMisses;
             return false;
