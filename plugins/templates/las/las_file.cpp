@@ -21,8 +21,8 @@ namespace {
 
 enum class Section { None, Version, Well, Curve, Parameter, Data };
 
-// After this many data lines that hold more than numbers between blanks, the
-// rest are no longer tried as such first.
+// Once this many more data lines held more than numbers between blanks than
+// held only those, the rest are no longer tried as such first.
 constexpr int kMaxQuickMisses = 1000;
 // Rows that do not fit the curves are reported one by one up to this many.
 constexpr int kMaxRowMessages = 10;
@@ -519,6 +519,7 @@ private:
         }
         m_file.SkipLineEnd(lineEnd);
         ++m_lineNumber;
+        m_quickMisses = std::max(m_quickMisses - 1, 0);
         if (values == 0)
             return true;
         m_sawText = true;
@@ -596,7 +597,8 @@ private:
     std::optional<std::string> m_refusal;
     std::optional<std::string> m_ongelezen;
     std::string m_line;
-    // Room for VerpakRegel, and how often a line did not go that way.
+    // Room for VerpakRegel, and how many more lines did not go that way
+    // than did.
     std::vector<unsigned char> m_codes;
     int m_quickMisses = 0;
 };
