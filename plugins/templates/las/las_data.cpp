@@ -16,6 +16,10 @@ namespace {
 constexpr char kTekens[] = "0123456789.-+eE";
 constexpr unsigned char kEinde = 15;
 constexpr unsigned char kGeenCode = 0xFF;
+// A blank or tab: no code either, but it ends a value split at blanks.
+constexpr unsigned char kTussen = 0xFE;
+// A CR or LF: ends a line.
+constexpr unsigned char kRegelEinde = 0xFD;
 // Marks a row kept as text in its start.
 constexpr std::size_t kTekstRij = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
 
@@ -23,6 +27,10 @@ constexpr std::array<unsigned char, 256> maakCodes() {
     std::array<unsigned char, 256> codes{};
     for (auto& code : codes)
         code = kGeenCode;
+    codes[' '] = kTussen;
+    codes['\t'] = kTussen;
+    codes['\r'] = kRegelEinde;
+    codes['\n'] = kRegelEinde;
     for (unsigned char i = 0; i < kEinde; ++i)
         codes[static_cast<unsigned char>(kTekens[i])] = i;
     return codes;
@@ -164,6 +172,133 @@ bool kzlClass_LASData::Verpak(std::string_view waarde) {
     m_halveByte = at == tekens;
     *uit = static_cast<char>(m_halveByte ? kEinde << 4 : code(at) << 4 | kEinde);
     return true;
+}
+
+const char* kzlClass_LASData::VerpakWaarden(const char* at, const char* const end,
+                                            std::size_t& waarden) {
+    if (!m_verpakt || at == end)
+        return at;
+    const auto code = [](char teken) { return kCodes[static_cast<unsigned char>(teken)]; };
+    // A value of n characters takes n + 1 codes, and a blank at least stands
+    // between two values: never more bytes than half the text and one.
+    const std::size_t oud = m_waarden.size();
+    m_waarden.resize(oud + static_cast<std::size_t>(end - at) / 2 + 2);
+    auto* const begin = reinterpret_cast<unsigned char*>(m_waarden.data());
+    unsigned char* uit = begin + oud;
+    bool halveByte = m_halveByte;
+    const auto zet = [&uit, &halveByte](unsigned char waarde) {
+        if (halveByte)
+            uit[-1] = static_cast<unsigned char>(uit[-1] | waarde);
+        else
+            *uit++ = static_cast<unsigned char>(waarde << 4);
+        halveByte = !halveByte;
+    };
+    while (at != end) {
+        const char* const waardeBegin = at;
+        unsigned char* const uitBegin = uit;
+        const bool halveBegin = halveByte;
+        unsigned char teken = 0;
+        for (;;) {
+            if (!halveByte) {
+                // Two codes to a byte while they come.
+                for (; end - at >= 2; at += 2) {
+                    const unsigned char eerste = code(at[0]);
+                    const unsigned char tweede = code(at[1]);
+                    if ((eerste | tweede) & 0xF0)
+                        break;
+                    *uit++ = static_cast<unsigned char>(eerste << 4 | tweede);
+                }
+            }
+            teken = at == end ? kTussen : code(*at);
+            if (teken >= kEinde)
+                break;
+            zet(teken);
+            ++at;
+        }
+        if (teken != kTussen) {
+            // A character without a code: the value goes to AddWaarde.
+            uit = uitBegin;
+            halveByte = halveBegin;
+            if (halveByte)
+                uit[-1] &= 0xF0;
+            at = waardeBegin;
+            break;
+        }
+        zet(kEinde);
+        ++waarden;
+        m_rijLengte += static_cast<std::size_t>(at - waardeBegin) + 1;
+        while (at != end && code(*at) == kTussen)
+            ++at;
+    }
+    m_waarden.resize(static_cast<std::size_t>(uit - begin));
+    m_halveByte = halveByte;
+    return at;
+}
+
+const char* kzlClass_LASData::VerpakRegel(const char* at, const char* end, std::size_t& waarden,
+                                          std::vector<unsigned char>& codes) {
+    const auto code = [](const char* teken) { return kCodes[static_cast<unsigned char>(*teken)]; };
+    // A code a byte first: a value of n characters takes n + 1, so the line
+    // takes no more than its characters and one. The NUL at end stops every
+    // loop.
+    if (const auto ruimte = static_cast<std::size_t>(end - at) + 2; codes.size() < ruimte)
+        codes.resize(ruimte);
+    unsigned char* uit = codes.data();
+    std::size_t aantal = 0;
+    unsigned char soort = code(at);
+    for (;;) {
+        while (soort == kTussen)
+            soort = code(++at);
+        if (soort >= kEinde)
+            break;
+        // A value. Four characters at a time while they all have codes.
+        for (;;) {
+            const unsigned char tweede = code(at + 1);
+            const unsigned char derde = code(at + 2);
+            const unsigned char vierde = code(at + 3);
+            if ((soort | tweede | derde | vierde) & 0xF0)
+                break;
+            uit[0] = soort;
+            uit[1] = tweede;
+            uit[2] = derde;
+            uit[3] = vierde;
+            uit += 4;
+            at += 4;
+            soort = code(at);
+        }
+        while (soort < kEinde) {
+            *uit++ = soort;
+            soort = code(++at);
+        }
+        *uit++ = kEinde;
+        ++aantal;
+        if (soort != kTussen)
+            break;
+    }
+    if (at == end)
+        return end;
+    if (soort != kRegelEinde)
+        return nullptr;
+    waarden = aantal;
+    if (aantal == 0)
+        return at;
+    std::size_t lengte = static_cast<std::size_t>(uit - codes.data());
+    m_rijLengte = lengte;
+    if (lengte % 2 != 0) {
+        *uit = kEinde;
+        ++lengte;
+    }
+    const std::size_t oud = m_waarden.size();
+    m_rijBegin.push_back(oud);
+    m_waarden.resize(oud + lengte / 2);
+    char* const doel = m_waarden.data() + oud;
+    const unsigned char* const bron = codes.data();
+    for (std::size_t byte = 0; byte < lengte / 2; ++byte)
+        doel[byte] = static_cast<char>(bron[2 * byte] << 4 | bron[2 * byte + 1]);
+    m_verpakt = true;
+    m_halveByte = false;
+    EindRij();
+    return at;
 }
 
 void kzlClass_LASData::Reserveer(std::size_t bytes) {

@@ -153,7 +153,20 @@ public:
     // ends it.
     void BeginRij();
     void AddWaarde(std::string_view waarde);
+    // Adds the values from at up to end, split at runs of blanks and tabs,
+    // while the row is packed and each value packs: at and the character
+    // before end are no blank. Returns where it stopped, end or the start of
+    // a value for AddWaarde; waarden counts the values added.
+    const char* VerpakWaarden(const char* at, const char* end, std::size_t& waarden);
     void EindRij();
+    // Adds the line from at as a row, when it holds only numbers that pack
+    // between blanks and tabs and a line end (CR or LF) closes it before end;
+    // end and the three bytes behind it must be NULs. Returns that line end,
+    // and how many values the row has (none, and no row, for a blank line);
+    // end, adding nothing, when the line may go on beyond it; nullptr,
+    // adding nothing, for any other line. codes is room the call may use.
+    const char* VerpakRegel(const char* at, const char* end, std::size_t& waarden,
+                            std::vector<unsigned char>& codes);
     // Room for the values of a file of this many bytes: they never take more;
     // its first row tells how many rows to make room for.
     void Reserveer(std::size_t bytes);

@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <new>
 #include <optional>
 #include <unistd.h>
@@ -18,6 +21,9 @@ namespace {
 
 enum class Section { None, Version, Well, Curve, Parameter, Data };
 
+// Once this many more data lines held more than numbers between blanks than
+// held only those, the rest are no longer tried as such first.
+constexpr int kMaxQuickMisses = 1000;
 // Rows that do not fit the curves are reported one by one up to this many.
 constexpr int kMaxRowMessages = 10;
 
@@ -121,25 +127,29 @@ std::string_view trimmed(std::string_view text) {
     return text;
 }
 
-// Hands each value of a data line to the sink, split at the delimiter; a blank
-// delimiter takes any run of blanks and tabs. A value in double quotes is one
-// value, blanks and delimiters inside included; the quotes are not kept. The
-// values are views into the line.
-template <typename Sink> void splitValues(std::string_view line, char delimiter, Sink&& sink) {
+// Hands each value of a data line from at, the start of a value, up to end
+// to the sink, split at the delimiter; a blank delimiter takes any run of
+// blanks and tabs. A value in double quotes is one value, blanks and
+// delimiters inside included; the quotes are not kept. The values are views
+// into the line.
+template <typename Sink>
+void splitFrom(const char* at, const char* const end, char delimiter, Sink&& sink) {
     const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
     // Scanned by hand: find_first_of looks up every character in the set.
-    const auto isSeparator = [delimiter, isBlank](char character) {
-        return character == delimiter || (delimiter == ' ' && isBlank(character));
+    const auto separatorFrom = [end, delimiter, isBlank](const char* from) {
+        if (delimiter == ' ') {
+            while (from != end && !isBlank(*from))
+                ++from;
+        } else {
+            while (from != end && *from != delimiter)
+                ++from;
+        }
+        return from;
     };
-    const std::string_view text = trimmed(line);
-    const char* at = text.data();
-    const char* const end = at + text.size();
     while (at != end) {
         const char* closingQuote =
             *at == '"' ? static_cast<const char*>(std::memchr(at + 1, '"', end - at - 1)) : nullptr;
-        const char* separator = closingQuote ? closingQuote + 1 : at;
-        while (separator != end && !isSeparator(*separator))
-            ++separator;
+        const char* separator = separatorFrom(closingQuote ? closingQuote + 1 : at);
         sink(closingQuote ? std::string_view(at + 1, closingQuote - at - 1)
                           : trimmed(std::string_view(at, separator - at)));
         if (separator == end)
@@ -148,6 +158,12 @@ template <typename Sink> void splitValues(std::string_view line, char delimiter,
         while (at != end && isBlank(*at))
             ++at;
     }
+}
+
+// The values of a data line, as splitFrom has them.
+template <typename Sink> void splitValues(std::string_view line, char delimiter, Sink&& sink) {
+    const std::string_view text = trimmed(line);
+    splitFrom(text.data(), text.data() + text.size(), delimiter, sink);
 }
 
 // A line written in UTF-8 (every byte beyond ASCII part of a well-formed
@@ -174,18 +190,135 @@ std::string fromUtf8(std::string line) {
     return platform::utf8ToCarriedWindows1252(line);
 }
 
+// The lines of a file, read in blocks and cut as kzlClass_TextFile cuts
+// them: CR LF, LF and a lone CR each end a line, and a line stops early,
+// without its end, after a NUL (kept, so that the caller sees it) or once it
+// holds the limit. A line that lies whole in a block is a view of it; the
+// rare other is gathered in a text.
+class Lines {
+public:
+    explicit Lines(std::istream& stream)
+        : m_stream(stream), m_block(kzlClass_TextFile::kBlockSize + kPadding) {}
+
+    bool AtEnd() { return !HasData(); }
+
+    // What is left of the block, for a caller that cuts a line itself; NULs
+    // stand behind it.
+    std::string_view Block() {
+        HasData();
+        return {m_block.data() + m_position, m_end - m_position};
+    }
+    // Goes on behind the line end (CR or LF) at lineEnd within Block().
+    void SkipLineEnd(const char* lineEnd) {
+        m_position = static_cast<std::size_t>(lineEnd - m_block.data()) + 1;
+        if (*lineEnd == '\r' && HasData() && m_block[m_position] == '\n')
+            ++m_position;
+    }
+
+    // The next line without its end, valid until the next read; ended says
+    // whether a line end closed it. ascii says whether all its bytes are.
+    std::string_view Next(std::size_t limit, bool& ended, bool& ascii) {
+        ended = false;
+        ascii = true;
+        bool gathered = false;
+        m_gathered.clear();
+        while (HasData()) {
+            const char* const begin = m_block.data() + m_position;
+            const char* const end = m_block.data() + m_end;
+            const char* stop = LineEnd(begin, end, ascii);
+            bool early = false;
+            if (stop != end && *stop == '\0') {
+                ++stop;
+                early = true;
+            }
+            if (const std::size_t room = limit > m_gathered.size() ? limit - m_gathered.size() : 0;
+                room < static_cast<std::size_t>(stop - begin)) {
+                stop = begin + room;
+                early = true;
+            }
+            m_position += static_cast<std::size_t>(stop - begin);
+            if (!early && stop == end) {
+                m_gathered.append(begin, stop);
+                gathered = true;
+                continue;
+            }
+            std::string_view line(begin, static_cast<std::size_t>(stop - begin));
+            if (gathered || (!early && *stop == '\r' && m_position + 1 == m_end)) {
+                // The block may give way to the next before the line is handed on.
+                m_gathered.append(line);
+                line = m_gathered;
+            }
+            if (early)
+                return line;
+            ended = true;
+            ++m_position;
+            if (*stop == '\r' && HasData() && m_block[m_position] == '\n')
+                ++m_position;
+            return line;
+        }
+        return m_gathered;
+    }
+
+private:
+    // The first line end or NUL from begin, or end; ascii turns false on a
+    // byte beyond ASCII on the way.
+    static const char* LineEnd(const char* at, const char* const end, bool& ascii) {
+        // Eight bytes at a time while none is a control character or beyond ASCII.
+        constexpr std::uint64_t kOnes = 0x0101010101010101;
+        constexpr std::uint64_t kHighBits = 0x8080808080808080;
+        for (;;) {
+            for (std::uint64_t bytes = 0; end - at >= 8; at += 8) {
+                std::memcpy(&bytes, at, sizeof bytes);
+                if (((bytes - kOnes * ' ') | bytes) & kHighBits)
+                    break;
+            }
+            const char* const stop = std::min(end, at + 8);
+            for (; at != stop; ++at) {
+                const auto byte = static_cast<unsigned char>(*at);
+                if (byte == '\n' || byte == '\r' || byte == '\0')
+                    return at;
+                ascii = ascii && byte < 0x80;
+            }
+            if (at == end)
+                return end;
+        }
+    }
+
+    bool HasData() {
+        if (m_position < m_end)
+            return true;
+        m_stream.read(m_block.data(), static_cast<std::streamsize>(m_block.size() - kPadding));
+        m_position = 0;
+        m_end = static_cast<std::size_t>(std::max<std::streamsize>(m_stream.gcount(), 0));
+        std::fill(m_block.begin() + static_cast<std::ptrdiff_t>(m_end), m_block.end(), '\0');
+        return m_end > 0;
+    }
+
+    // NULs behind the bytes read.
+    static constexpr std::size_t kPadding = 8;
+
+    std::istream& m_stream;
+    std::vector<char> m_block;
+    std::size_t m_position = 0;
+    std::size_t m_end = 0;
+    std::string m_gathered;
+};
+
 // The reading state of one file.
 class Reader {
 public:
     using Sections = std::array<kzlClass_LASSectie*, 4>; // version, well, curve, parameter
 
-    Reader(kzlClass_TextFile& file, const Sections& sections, kzlClass_LASData& data,
+    Reader(Lines& file, const Sections& sections, kzlClass_LASData& data,
            std::vector<std::string>& meldingen)
         : m_file(file), m_sections(sections), m_data(data), m_meldingen(meldingen) {}
 
     void Run() {
-        while (!m_file.IsEOF() && !m_refusal && !m_ongelezen) {
-            const std::string& line = NextLine();
+        while (!m_file.AtEnd() && !m_refusal && !m_ongelezen) {
+            if (m_section == Section::Data && m_delimiter == ' ' && !m_wrap && m_delimiterChecked &&
+                m_quickMisses < kMaxQuickMisses && QuickDataLine())
+                continue;
+            const std::string_view line = NextLine();
             const auto first = line.find_first_not_of(kWhiteSpace);
             m_sawText = m_sawText || first != std::string::npos;
             // Writers indent section lines too; data and header lines never
@@ -219,25 +352,28 @@ public:
     int MisfitRows() const { return m_misfitRows; }
 
 private:
-    // The next line, in a text kept from line to line: valid until the next.
-    const std::string& NextLine() {
-        std::string& line = m_line;
+    // The next line: valid until the next.
+    std::string_view NextLine() {
         const bool firstLine = ++m_lineNumber == 1;
-        m_file.ReadTextUntil('\n', line, firstLine ? kFirstLineLimit : kLineLimit);
-        if (firstLine && line.size() >= kFirstLineLimit && line.back() != '\n')
+        const std::size_t limit = firstLine ? kFirstLineLimit : kLineLimit;
+        bool ended = false;
+        bool ascii = true;
+        std::string_view line = m_file.Next(limit, ended, ascii);
+        if (firstLine && line.size() >= kFirstLineLimit && !ended)
             m_refusal = "heeft geen regeleinde in de eerste megabyte en is dus geen tekstbestand; "
                         "het wordt niet gelezen.";
-        if (!firstLine && line.size() >= kLineLimit && line.back() != '\n') {
+        if (!firstLine && line.size() >= kLineLimit && !ended) {
             m_ongelezen = "regel " + std::to_string(m_lineNumber) + " is langer dan " +
                           std::to_string(kLineLimit >> 20) +
                           " MB; die regel en de rest van het bestand zijn niet gelezen";
-            line.clear();
+            line = {};
         }
-        while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
-            line.pop_back();
         if (firstLine && line.rfind(kUtf8ByteOrderMark, 0) == 0)
-            line.erase(0, kUtf8ByteOrderMark.size());
-        line = fromUtf8(std::move(line));
+            line.remove_prefix(kUtf8ByteOrderMark.size());
+        if (!ascii) {
+            m_line = fromUtf8(std::string(line));
+            line = m_line;
+        }
         // UTF-16 text holds a zero byte in every plain character; read byte
         // by byte it would look like a file without sections or values. The
         // read stops behind the first.
@@ -253,7 +389,7 @@ private:
         return *m_sections[static_cast<int>(section) - static_cast<int>(Section::Version)];
     }
 
-    void StartSection(const std::string& line) {
+    void StartSection(std::string_view line) {
         m_sawSection = true;
         m_section = sectionOf(line);
         if (m_section != Section::Data)
@@ -262,7 +398,7 @@ private:
         ColumnNames(line);
     }
 
-    void HeaderLine(const std::string& line) {
+    void HeaderLine(std::string_view line) {
         auto regel = headerLine(line);
         if (m_section == Section::Version)
             VersionEntry(regel);
@@ -313,7 +449,7 @@ private:
     // "~A" line is only a title, and taking its words as names would shift
     // every column of a titled data section. A file without curves may list
     // the names on it ("~A DEPT GR ILD").
-    void ColumnNames(const std::string& line) {
+    void ColumnNames(std::string_view line) {
         std::vector<std::string> names;
         for (const auto& regel : SectionOf(Section::Curve).GetRegels())
             names.push_back(ToUpper(TrimStr(regel.mnemonic)));
@@ -333,27 +469,64 @@ private:
         m_data.SetKolomNamen(std::move(names));
     }
 
-    void DataLine(const std::string& line) {
+    void DataLine(std::string_view line) {
         if (trimmed(line).empty())
             return;
         const int firstLine = m_lineNumber;
-        // The values go straight into the data section, without a text of
-        // their own.
-        std::size_t values = 0;
-        const auto add = [this, &values](std::string_view value) {
-            m_data.AddWaarde(value);
-            ++values;
-        };
         if (!m_delimiterChecked)
             CheckCommas(line);
         m_data.BeginRij();
-        splitValues(line, m_delimiter, add);
+        std::size_t values = AddValues(line);
         const auto expected = m_data.GetKolomNamen().size();
-        while (m_wrap && values < expected && !m_file.IsEOF() && !m_refusal && !m_ongelezen)
-            splitValues(NextLine(), m_delimiter, add);
+        while (m_wrap && values < expected && !m_file.AtEnd() && !m_refusal && !m_ongelezen)
+            values += AddValues(NextLine());
         m_data.EindRij();
         if (expected > 0 && values != expected)
             ReportMisfit(firstLine, values, expected);
+    }
+
+    // Adds the values of a data line straight to the data section, without a
+    // text of their own: split and packed in one pass while they are numbers
+    // between blanks. Returns how many.
+    std::size_t AddValues(std::string_view line) {
+        const std::string_view text = trimmed(line);
+        const char* at = text.data();
+        const char* const end = at + text.size();
+        std::size_t values = 0;
+        if (m_delimiter == ' ')
+            at = m_data.VerpakWaarden(at, end, values);
+        splitFrom(at, end, m_delimiter, [this, &values](std::string_view value) {
+            m_data.AddWaarde(value);
+            ++values;
+        });
+        return values;
+    }
+
+    // A data line of numbers between blanks, packed straight from the
+    // block; false, with nothing read, for any other line, which NextLine
+    // and DataLine then read.
+    bool QuickDataLine() {
+        const std::string_view block = m_file.Block();
+        std::size_t values = 0;
+        const char* const lineEnd =
+            m_data.VerpakRegel(block.data(), block.data() + block.size(), values, m_codes);
+        // A line that goes on in the next block is no miss.
+        if (lineEnd == block.data() + block.size())
+            return false;
+        if (!lineEnd) {
+            ++m_quickMisses;
+            return false;
+        }
+        m_file.SkipLineEnd(lineEnd);
+        ++m_lineNumber;
+        m_quickMisses = std::max(m_quickMisses - 1, 0);
+        if (values == 0)
+            return true;
+        m_sawText = true;
+        const auto expected = m_data.GetKolomNamen().size();
+        if (expected > 0 && values != expected)
+            ReportMisfit(m_lineNumber, values, expected);
+        return true;
     }
 
     // LAS 2.0 separates the values of a data line by blanks unless ~V
@@ -362,7 +535,7 @@ private:
     // is read as a row of numbers only when split at them, commas are the
     // delimiter of the file; when it is read as a row neither way, the
     // messages say why.
-    void CheckCommas(const std::string& line) {
+    void CheckCommas(std::string_view line) {
         m_delimiterChecked = true;
         if (m_delimiterDeclared || m_delimiter != ' ' || m_wrap ||
             line.find(',') == std::string::npos)
@@ -407,7 +580,7 @@ private:
                               " waarden, " + std::to_string(expected) + " verwacht.");
     }
 
-    kzlClass_TextFile& m_file;
+    Lines& m_file;
     Sections m_sections;
     kzlClass_LASData& m_data;
     std::vector<std::string>& m_meldingen;
@@ -424,16 +597,29 @@ private:
     std::optional<std::string> m_refusal;
     std::optional<std::string> m_ongelezen;
     std::string m_line;
+    // Room for VerpakRegel, and how many more lines did not go that way
+    // than did.
+    std::vector<unsigned char> m_codes;
+    int m_quickMisses = 0;
 };
 
 } // namespace
 
 bool kzlClass_LASBestand::Lees(const std::string& path) {
     *this = kzlClass_LASBestand();
-    kzlClass_TextFile file(path);
-    if (!file.Open()) {
+    {
+        // Whether it opens, and why not, as for any text file.
+        kzlClass_TextFile file(path);
+        if (!file.Open()) {
+            m_meldingen.push_back("Het LAS-bestand '" + path +
+                                  "' kan niet worden geopend: " + file.OpenError() + ".");
+            return false;
+        }
+    }
+    std::ifstream stream(platform::toNativePath(path), std::ios::in | std::ios::binary);
+    if (!stream.is_open()) {
         m_meldingen.push_back("Het LAS-bestand '" + path +
-                              "' kan niet worden geopend: " + file.OpenError() + ".");
+                              "' kan niet worden geopend: " + std::strerror(errno) + ".");
         return false;
     }
     std::error_code sizeError;
@@ -448,7 +634,8 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
             // Room the system will not promise at once: the values take it as they come.
         }
     }
-    Reader reader(file, {&m_versie, &m_well, &m_curves, &m_parameters}, m_data, m_meldingen);
+    Lines lines(stream);
+    Reader reader(lines, {&m_versie, &m_well, &m_curves, &m_parameters}, m_data, m_meldingen);
     reader.Run();
     if (auto refusal = reader.Refusal(path)) {
         *this = kzlClass_LASBestand();

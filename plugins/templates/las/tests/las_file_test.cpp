@@ -171,6 +171,86 @@ TEST_F(LasFile, EveryValueComesBackAsWritten) {
     }
 }
 
+// A data line of numbers between blanks is split and stored in one go; any
+// other line, or a value that is no number part-way through a row, gives
+// the same values as written, and later rows of numbers still come back.
+TEST_F(LasFile, RowsTurningToTextAnywhereKeepTheirValues) {
+    const struct {
+        const char* line;
+        std::vector<std::string> values;
+    } cases[] = {
+        {"1.5 -2.25E+3 .5", {"1.5", "-2.25E+3", ".5"}},
+        {"1 2 x", {"1", "2", "x"}},
+        {"1 22x 3", {"1", "22x", "3"}},
+        {"x 2 3", {"x", "2", "3"}},
+        {"123 4567 89y", {"123", "4567", "89y"}},
+        {"1 \"2 3\" 4", {"1", "2 3", "4"}},
+        {"  7\t8 \t 9  ", {"7", "8", "9"}},
+        {"1 2\v3 4", {"1", "2\v3", "4"}},
+        {"1 2 3\f", {"1", "2", "3"}},
+        {"1 \xC3\xA9 3", {"1", "\xE9", "3"}},
+        {"1 2 \"\"", {"1", "2", ""}},
+        {"1 - +", {"1", "-", "+"}},
+    };
+    for (const char* lineEnd : {"\n", "\r\n", "\r"}) {
+        std::string file = kVersion20 + kThreeCurves + "~A\n0 0 0" + lineEnd;
+        Rows expected = {{"0", "0", "0"}};
+        for (const auto& c : cases) {
+            file += std::string(c.line) + lineEnd + "4 5 6" + lineEnd;
+            expected.push_back(c.values);
+            expected.push_back({"4", "5", "6"});
+        }
+        ASSERT_TRUE(read(file)) << lineEnd;
+        EXPECT_EQ(expected, las.GetData().GetRijen()) << lineEnd;
+        EXPECT_TRUE(las.GetMeldingen().empty()) << lineEnd;
+    }
+    // A wrapped row may turn to text in a value that starts half-way
+    // through a byte of its numbers.
+    ASSERT_TRUE(read("~V\nVERS. 2.0 :\nWRAP. YES :\n" + kThreeCurves +
+                     "~A\n15\n2 x\n15\nx 2\n1\n22 333\n"));
+    EXPECT_EQ((Rows{{"15", "2", "x"}, {"15", "x", "2"}, {"1", "22", "333"}}),
+              las.GetData().GetRijen());
+    // Many rows of text in a row do not keep later numbers from coming back.
+    std::string file = kVersion20 + kThreeCurves + "~A\n";
+    Rows expected;
+    for (int row = 0; row < 1500; ++row) {
+        file += row < 1200 ? "1 2 x\n" : "1 2 3\n";
+        expected.push_back({"1", "2", row < 1200 ? "x" : "3"});
+    }
+    ASSERT_TRUE(read(file));
+    EXPECT_EQ(expected, las.GetData().GetRijen());
+}
+
+// The file is read in blocks; lines across a block's end, a CR LF split by
+// it included, read as any other, and messages keep counting lines.
+TEST_F(LasFile, LinesAcrossTheEndOfABlockReadAsAnyOther) {
+    constexpr std::size_t kBlock = 1 << 16;
+    const std::vector<std::string> lines = {"1.25 -2 3e4", "10 x 3", "4 5 6", "  7\t8 9  ",
+                                            "\"a b\" 2 3", "",       "1 2",   "7 8 9"};
+    const Rows rows = {{"1.25", "-2", "3e4"}, {"10", "x", "3"}, {"4", "5", "6"}, {"7", "8", "9"},
+                       {"a b", "2", "3"},     {"1", "2"},       {"7", "8", "9"}};
+    for (const std::string lineEnd : {"\n", "\r\n", "\r"}) {
+        const std::string header = kVersion20 + kThreeCurves + "~A" + lineEnd + "0 0 0" + lineEnd;
+        for (std::size_t before = 1; before <= 24; ++before) {
+            // A comment that ends the given number of bytes before the block does.
+            const std::string comment =
+                "#" + std::string(kBlock - header.size() - before - 1, 'x') + lineEnd;
+            std::string file = header + comment;
+            for (const auto& line : lines)
+                file += line + lineEnd;
+            SCOPED_TRACE(std::to_string(before) + " bytes before the block's end, line end " +
+                         std::to_string(lineEnd.size()));
+            ASSERT_TRUE(read(file));
+            Rows expected = {{"0", "0", "0"}};
+            expected.insert(expected.end(), rows.begin(), rows.end());
+            EXPECT_EQ(expected, las.GetData().GetRijen());
+            // Seven header lines, "~A", the first row, the comment and six lines.
+            EXPECT_EQ(std::vector<std::string>{"Regel 17: 2 waarden, 3 verwacht."},
+                      las.GetMeldingen());
+        }
+    }
+}
+
 TEST_F(LasFile, Version3IsRefused) {
     for (const char* version : {"3.0", "3.00", "4"}) {
         EXPECT_FALSE(read("~Version\nVERS. " + std::string(version) +
