@@ -480,7 +480,8 @@ bool sameBits(double a, double b) {
 
 bool sameGroup(const DxfGroup& a, const DxfGroup& b) {
     return a.code == b.code && a.rule == b.rule && a.integer == b.integer &&
-           sameBits(a.real, b.real) && a.text.view() == b.text.view();
+           sameBits(a.real, b.real) && a.text.empty() == b.text.empty() &&
+           (a.text.empty() || a.text.view() == b.text.view());
 }
 
 // Whether an entity may take the lines of the last one written before its
@@ -509,13 +510,24 @@ bool repeats(const DxfFile& file, const DxfEntity& entity) {
     return true;
 }
 
-// A real's lines, kept for the next time.
+// A real's lines, kept for the next time when they fit.
 void putKeptReal(TextLines& lines, const DxfGroup& group, DxfFile::RepeatedEntity::Real& kept) {
     char* const start = lines.room(realLinesSize);
     char* const end = realLines(start, group.code, group.real, lines.file().precision);
-    kept.lines.assign(start, end);
+    const auto size = static_cast<std::size_t>(end - start);
+    // The room holds more than the kept lines' size: they are copied whole.
+    static_assert(realLinesSize >= sizeof kept.lines);
+    std::memcpy(kept.lines.data(), start, sizeof kept.lines);
+    kept.size = size <= sizeof kept.lines ? static_cast<std::uint8_t>(size) : 0;
     kept.bits = bitsOf(group.real);
     lines.done(end);
+}
+
+// The kept lines of a real whose value has not changed.
+void putKept(TextLines& lines, const DxfFile::RepeatedEntity::Real& kept) {
+    char* const start = lines.room(sizeof kept.lines);
+    std::memcpy(start, kept.lines.data(), sizeof kept.lines);
+    lines.done(start + kept.size);
 }
 
 // An entity that repeats the last one up to its ending reals: the lines kept
@@ -538,10 +550,10 @@ bool writeRepeated(DxfFile& file, const DxfEntity& entity) {
     for (std::size_t i = head; i < entity.groups.size(); ++i) {
         const DxfGroup& group = entity.groups[i];
         DxfFile::RepeatedEntity::Real& real = last.reals[i - head];
-        if (real.bits != bitsOf(group.real)) {
+        if (real.size == 0 || real.bits != bitsOf(group.real)) {
             putKeptReal(lines, group, real);
         } else {
-            lines.put(real.lines);
+            putKept(lines, real);
         }
     }
     if (!lines.flush()) {

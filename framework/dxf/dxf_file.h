@@ -90,12 +90,14 @@ struct DxfFile {
         std::vector<DxfGroup> head;
         std::string lines;
         std::string layer;
-        // Each ending real's code and rule, its last value and its lines.
+        // Each ending real's code and rule, its last value and its lines
+        // (none kept when longer than the room for them).
         struct Real {
             std::int16_t code = 0;
             std::int16_t rule = 0;
+            std::uint8_t size = 0;
             std::uint64_t bits = 0;
-            std::string lines;
+            std::array<char, 32> lines{};
         };
         std::vector<Real> reals;
     } repeated;

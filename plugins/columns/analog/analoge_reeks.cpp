@@ -417,26 +417,6 @@ void kzlClass_AnalogeReeks::PasInstellingenToe(const std::string& regel) {
         m_bVerborgen = verberg == "TRUE";
 }
 
-std::int32_t kzlClass_AnalogeReeks::X(double waarde) const {
-    double o = waarde - m_Laagste;
-    o = m_bAbsoluut ? o / m_Factor * 100 : o * m_RelatieveFactor;
-    const double x = m_Orientatie == 1 ? m_BoundRect.left + o : m_BoundRect.right - o;
-    const double links = std::min(m_BoundRect.left, m_BoundRect.right);
-    const double rechts = std::max(m_BoundRect.left, m_BoundRect.right);
-    const double geklemd = m_bBuitenTekenen ? x : std::clamp(x, links, rechts);
-    return static_cast<std::int32_t>(std::clamp(geklemd, -2e9, 2e9));
-}
-
-std::int32_t kzlClass_AnalogeReeks::Y(std::int32_t diepte) const {
-    return YVanDiepte(double(diepte) - m_DiepteOffset);
-}
-
-std::int32_t kzlClass_AnalogeReeks::YVanDiepte(double vanafOffset) const {
-    // Clamped as X is: a depth far out of the column stays a whole number.
-    const double y = m_BoundRect.top + std::trunc(vanafOffset * m_VertikaleSchaal);
-    return static_cast<std::int32_t>(std::clamp(y, -2e9, 2e9));
-}
-
 double kzlClass_AnalogeReeks::EindWaarde() const {
     if (m_bAbsoluut)
         return m_Laagste + (m_BoundRect.right - m_BoundRect.left) * 0.01 * m_Factor;
@@ -524,11 +504,12 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
         const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(m_Metingen[n + 1].waarde);
         const std::int32_t diepte = m_Metingen[n].diepte;
         const std::int32_t yRij = Y(diepte);
-        const double vanafOffset = double(diepte) - m_DiepteOffset;
-        const double midden = n == 0
-                                  ? vanafOffset / 2.0
-                                  : (vanafOffset + (double(vorigeDiepte) - m_DiepteOffset)) / 2.0;
-        const std::int32_t y = m_Puntverbinding == halverwege ? YVanDiepte(midden) : yRij;
+        std::int32_t y = yRij;
+        if (m_Puntverbinding == halverwege) {
+            const double vanafOffset = double(diepte) - m_DiepteOffset;
+            y = YVanDiepte(n == 0 ? vanafOffset / 2.0
+                                  : (vanafOffset + (double(vorigeDiepte) - m_DiepteOffset)) / 2.0);
+        }
         const platform::Point punt{heeft ? X(waarde) : 0, y};
         if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
             if (n == 0) {

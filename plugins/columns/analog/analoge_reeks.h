@@ -5,6 +5,8 @@
 #include "platform/logical_font.h"
 #include "plugins/columns/analog/analoge_bereik.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -203,3 +205,24 @@ private:
     platform::Point m_LijnVan;
     platform::Point m_LijnNaar;
 };
+
+// Inline: a curve places each of its readings with them.
+inline std::int32_t kzlClass_AnalogeReeks::X(double waarde) const {
+    double o = waarde - m_Laagste;
+    o = m_bAbsoluut ? o / m_Factor * 100 : o * m_RelatieveFactor;
+    const double x = m_Orientatie == 1 ? m_BoundRect.left + o : m_BoundRect.right - o;
+    const double links = std::min(m_BoundRect.left, m_BoundRect.right);
+    const double rechts = std::max(m_BoundRect.left, m_BoundRect.right);
+    const double geklemd = m_bBuitenTekenen ? x : std::clamp(x, links, rechts);
+    return static_cast<std::int32_t>(std::clamp(geklemd, -2e9, 2e9));
+}
+
+inline std::int32_t kzlClass_AnalogeReeks::Y(std::int32_t diepte) const {
+    return YVanDiepte(double(diepte) - m_DiepteOffset);
+}
+
+inline std::int32_t kzlClass_AnalogeReeks::YVanDiepte(double vanafOffset) const {
+    // Clamped as X is: a depth far out of the column stays a whole number.
+    const double y = m_BoundRect.top + std::trunc(vanafOffset * m_VertikaleSchaal);
+    return static_cast<std::int32_t>(std::clamp(y, -2e9, 2e9));
+}
