@@ -493,24 +493,29 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
                               std::max(m_BoundRect.top, m_BoundRect.bottom),
                               std::max(m_BoundRect.left, m_BoundRect.right),
                               std::min(m_BoundRect.top, m_BoundRect.bottom)};
-    const std::size_t aantal = m_Metingen.size();
+    // Taken once: the lines drawn in between leave the curve as it is.
+    const Metingen metingen = m_Metingen;
+    const Plaats plaats = GetPlaats();
+    const bool halverwegeVerbonden = m_Puntverbinding == halverwege;
+    const std::size_t aantal = metingen.size();
     const bool blok = m_Puntverbinding == blokvorm;
     bool vorigeHeeft = false;
     platform::Point vorige;
     std::int32_t vorigeDiepte = 0;
     for (std::size_t n = 0; n < aantal; ++n) {
-        const double waarde = m_Metingen[n].waarde;
+        const double waarde = metingen[n].waarde;
         const bool heeft = HeeftWaarde(waarde);
-        const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(m_Metingen[n + 1].waarde);
-        const std::int32_t diepte = m_Metingen[n].diepte;
-        const std::int32_t yRij = Y(diepte);
+        const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(metingen[n + 1].waarde);
+        const std::int32_t diepte = metingen[n].diepte;
+        const std::int32_t yRij = plaats.Y(diepte);
         std::int32_t y = yRij;
-        if (m_Puntverbinding == halverwege) {
-            const double vanafOffset = double(diepte) - m_DiepteOffset;
-            y = YVanDiepte(n == 0 ? vanafOffset / 2.0
-                                  : (vanafOffset + (double(vorigeDiepte) - m_DiepteOffset)) / 2.0);
+        if (halverwegeVerbonden) {
+            const double vanafOffset = double(diepte) - plaats.diepteOffset;
+            y = plaats.YVanDiepte(
+                n == 0 ? vanafOffset / 2.0
+                       : (vanafOffset + (double(vorigeDiepte) - plaats.diepteOffset)) / 2.0);
         }
-        const platform::Point punt{heeft ? X(waarde) : 0, y};
+        const platform::Point punt{heeft ? plaats.X(waarde) : 0, y};
         if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
             if (n == 0) {
                 // The first reading starts the curve with a dot, and so a
