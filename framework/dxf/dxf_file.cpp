@@ -496,9 +496,13 @@ bool repeats(const DxfFile& file, const DxfEntity& entity) {
         return false;
     }
     const std::size_t head = last.head.size();
-    for (std::size_t i = 0; i < head; ++i) {
-        if (!sameGroup(entity.groups[i], last.head[i])) {
-            return false;
+    // Groups alike to their last byte, as groups without a text of their own
+    // are, are the same; others are compared by their values.
+    if (std::memcmp(entity.groups.data(), last.head.data(), head * sizeof(DxfGroup)) != 0) {
+        for (std::size_t i = 0; i < head; ++i) {
+            if (!sameGroup(entity.groups[i], last.head[i])) {
+                return false;
+            }
         }
     }
     for (std::size_t i = head; i < entity.groups.size(); ++i) {
