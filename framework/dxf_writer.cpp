@@ -133,6 +133,10 @@ void kzlClass_DXFWriter::Append(std::unique_ptr<DxfEntity> entity, int colour) {
 
 void kzlClass_DXFWriter::Write(DxfEntity& entity, int colour) {
     dxf_set_color(entity, colour);
+    WriteAsIs(entity);
+}
+
+void kzlClass_DXFWriter::WriteAsIs(const DxfEntity& entity) {
     ++m_EntityCount;
     if (!m_pFile || !dxf_write_entity(*m_pFile, entity)) {
         m_bEntityFailed = true;
@@ -148,13 +152,19 @@ void kzlClass_DXFWriter::AddLine(int x1, int y1, int x2, int y2) {
             return;
         m_LineEnds = {dxf_group(*m_pLine, 10), dxf_group(*m_pLine, 20), dxf_group(*m_pLine, 11),
                       dxf_group(*m_pLine, 21)};
+        dxf_set_color(*m_pLine, m_CurrentColour);
+        m_LineColour = m_CurrentColour;
     } else {
         m_LineEnds[0]->real = x1;
         m_LineEnds[1]->real = y1;
         m_LineEnds[2]->real = x2;
         m_LineEnds[3]->real = y2;
     }
-    Write(*m_pLine, m_CurrentColour);
+    if (m_LineColour != m_CurrentColour) {
+        dxf_set_color(*m_pLine, m_CurrentColour);
+        m_LineColour = m_CurrentColour;
+    }
+    WriteAsIs(*m_pLine);
 }
 
 void kzlClass_DXFWriter::AddRectangle(int left, int top, int right, int bottom) {

@@ -73,6 +73,7 @@ private:
     void UpdatePenColor();
     void Append(std::unique_ptr<DxfEntity> entity, int colour);
     void Write(DxfEntity& entity, int colour);
+    void WriteAsIs(const DxfEntity& entity);
 
     std::string m_FileName;
     std::string m_WriteFailure;
@@ -80,6 +81,7 @@ private:
     std::unique_ptr<DxfEntity> m_pLine; // the LINE written last, filled in again for the next
     // Its groups 10, 20, 11 and 21: the ends of the next line go straight in.
     std::array<DxfGroup*, 4> m_LineEnds{};
+    int m_LineColour = 0; // its colour, set again only when it changes
     std::size_t m_EntityCount = 0;
     bool m_bEntityFailed = false;
     double m_AngleStep;

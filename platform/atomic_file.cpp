@@ -251,6 +251,16 @@ void AtomicFile::write(std::string_view bytes) {
             fail("write");
         }
         bytes.remove_prefix(std::size_t(written));
+        written_ += std::uint64_t(written);
+        unsent_ += std::uint64_t(written);
+    }
+    // A large file goes to the disk while the rest is being written, so that
+    // commit() waits only for its end.
+    constexpr std::uint64_t sendEvery = 1 << 20;
+    if (unsent_ >= sendEvery) {
+        ::sync_file_range(descriptor_, off64_t(written_ - unsent_), off64_t(unsent_),
+                          SYNC_FILE_RANGE_WRITE);
+        unsent_ = 0;
     }
 }
 

@@ -38,6 +38,9 @@ private:
     std::filesystem::path target_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
+    // Bytes written, and those of them not yet sent on their way to the disk.
+    std::uint64_t written_ = 0;
+    std::uint64_t unsent_ = 0;
 };
 
 // Removes the temporary files that saves of target left behind when they were

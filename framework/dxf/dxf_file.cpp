@@ -355,10 +355,23 @@ public:
         return end_;
     }
     void done(char* end) { end_ = end; }
+    void put(std::string_view text) {
+        char* at = room(text.size());
+        std::memcpy(at, text.data(), text.size());
+        end_ = at + text.size();
+    }
     bool flush() {
         const bool written = emit(file_, std::string_view(lines_, end_));
         end_ = lines_;
+        ++flushes_;
         return written;
+    }
+    // The lines gathered since the start, when none have gone to the file yet.
+    std::optional<std::string_view> all() const {
+        if (flushes_ > 0) {
+            return std::nullopt;
+        }
+        return std::string_view(lines_, static_cast<std::size_t>(end_ - lines_));
     }
 
     static constexpr std::size_t largest = 2048;
@@ -367,6 +380,7 @@ private:
     DxfFile& file_;
     char lines_[largest + realLinesSize];
     char* end_ = lines_;
+    int flushes_ = 0;
 };
 
 void putReal(TextLines& lines, int code, double value) {
@@ -445,6 +459,163 @@ bool writeGroups(DxfFile& file, const DxfEntity& entity, const std::vector<DxfGr
                groups.begin(), groups.end(),
                [&](const DxfGroup& group) { return putGroup(lines, entity, group, extrusion); }) &&
            lines.flush();
+}
+
+// A real written whatever its value, as an entity's coordinates are.
+bool plainReal(const DxfEntity& entity, const DxfGroup& group) {
+    return group.rule == DXF_ALWAYS && dxf_value_type(group.code) == DxfValueType::real &&
+           !isExtrusion(group.code) && !leftOut(entity, group);
+}
+
+std::uint64_t bitsOf(double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+bool sameBits(double a, double b) {
+    return bitsOf(a) == bitsOf(b);
+}
+
+bool sameGroup(const DxfGroup& a, const DxfGroup& b) {
+    return a.code == b.code && a.rule == b.rule && a.integer == b.integer &&
+           sameBits(a.real, b.real) && a.text.empty() == b.text.empty() &&
+           (a.text.empty() || a.text.view() == b.text.view());
+}
+
+// Whether an entity may take the lines of the last one written before its
+// ending reals: written in ASCII like it up to them.
+bool repeats(const DxfFile& file, const DxfEntity& entity) {
+    const DxfFile::RepeatedEntity& last = file.repeated;
+    if (last.kind == 0 || entity.kind != last.kind || file.version != last.version ||
+        file.precision != last.precision || unitTolerance != last.unitTolerance ||
+        zeroFactor != last.zeroFactor || entity.linetypeByLayer != last.linetypeByLayer ||
+        entity.colourByLayer != last.colourByLayer || entity.groups.size() != last.groupCount ||
+        !entity.children.empty() || !entity.extendedData.empty()) {
+        return false;
+    }
+    const std::size_t head = last.head.size();
+    // Groups alike to their last byte, as groups without a text of their own
+    // are, are the same; others are compared by their values.
+    if (std::memcmp(entity.groups.data(), last.head.data(), head * sizeof(DxfGroup)) != 0) {
+        for (std::size_t i = 0; i < head; ++i) {
+            if (!sameGroup(entity.groups[i], last.head[i])) {
+                return false;
+            }
+        }
+    }
+    for (std::size_t i = head; i < entity.groups.size(); ++i) {
+        const DxfFile::RepeatedEntity::Real& real = last.reals[i - head];
+        if (entity.groups[i].code != real.code || entity.groups[i].rule != real.rule) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A real's lines, kept for the next time when they fit.
+void putKeptReal(TextLines& lines, const DxfGroup& group, DxfFile::RepeatedEntity::Real& kept) {
+    char* const start = lines.room(realLinesSize);
+    char* const end = realLines(start, group.code, group.real, lines.file().precision);
+    const auto size = static_cast<std::size_t>(end - start);
+    // The room holds more than the kept lines' size: they are copied whole.
+    static_assert(realLinesSize >= sizeof kept.lines);
+    std::memcpy(kept.lines.data(), start, sizeof kept.lines);
+    kept.size = size <= sizeof kept.lines ? static_cast<std::uint8_t>(size) : 0;
+    kept.bits = bitsOf(group.real);
+    lines.done(end);
+}
+
+// The kept lines of a real whose value has not changed.
+void putKept(TextLines& lines, const DxfFile::RepeatedEntity::Real& kept) {
+    char* const start = lines.room(sizeof kept.lines);
+    std::memcpy(start, kept.lines.data(), sizeof kept.lines);
+    lines.done(start + kept.size);
+}
+
+// An entity that repeats the last one up to its ending reals: the lines kept
+// and its reals, each as written last time when it has not changed.
+bool writeRepeated(DxfFile& file, const DxfEntity& entity) {
+    DxfFile::RepeatedEntity& last = file.repeated;
+    const std::size_t head = last.head.size();
+    for (std::size_t i = head; i < entity.groups.size(); ++i) {
+        if (std::isnan(entity.groups[i].real)) {
+            return false;
+        }
+    }
+    if (!writeSeqendIfDue(file)) {
+        return false;
+    }
+    file.laidOutKind = entity.kind;
+    file.laidOutVersion = file.version;
+    TextLines lines(file);
+    lines.put(last.lines);
+    for (std::size_t i = head; i < entity.groups.size(); ++i) {
+        const DxfGroup& group = entity.groups[i];
+        DxfFile::RepeatedEntity::Real& real = last.reals[i - head];
+        if (real.size == 0 || real.bits != bitsOf(group.real)) {
+            putKeptReal(lines, group, real);
+        } else {
+            putKept(lines, real);
+        }
+    }
+    if (!lines.flush()) {
+        return false;
+    }
+    if (file.lastLayer != last.layer) {
+        file.lastLayer = last.layer;
+    }
+    return true;
+}
+
+// An entity's own groups in ASCII, kept for the next like it when it is plain.
+bool writeRemembered(DxfFile& file, const DxfEntity& entity, bool extrusion,
+                     std::string_view kindName, std::string_view layer) {
+    DxfFile::RepeatedEntity& last = file.repeated;
+    last.kind = 0;
+    const std::vector<DxfGroup>& groups = entity.groups;
+    std::size_t head = groups.size();
+    while (head > 0 && plainReal(entity, groups[head - 1])) {
+        --head;
+    }
+    const bool plain = std::none_of(groups.begin(), groups.begin() + std::ptrdiff_t(head),
+                                    [](const DxfGroup& group) { return group.isList(); });
+    TextLines lines(file);
+    if (!putText(lines, 0, kindName)) {
+        return false;
+    }
+    for (std::size_t i = 0; i < head; ++i) {
+        if (!putGroup(lines, entity, groups[i], extrusion)) {
+            return false;
+        }
+    }
+    const std::optional<std::string_view> headLines = lines.all();
+    if (plain && headLines) {
+        last.lines.assign(headLines->data(), headLines->size());
+    }
+    last.reals.resize(groups.size() - head);
+    for (std::size_t i = head; i < groups.size(); ++i) {
+        DxfFile::RepeatedEntity::Real& real = last.reals[i - head];
+        real.code = groups[i].code;
+        real.rule = groups[i].rule;
+        putKeptReal(lines, groups[i], real);
+    }
+    if (!lines.flush()) {
+        return false;
+    }
+    if (plain && headLines) {
+        last.kind = entity.kind;
+        last.version = file.version;
+        last.precision = file.precision;
+        last.unitTolerance = unitTolerance;
+        last.zeroFactor = zeroFactor;
+        last.linetypeByLayer = entity.linetypeByLayer;
+        last.colourByLayer = entity.colourByLayer;
+        last.groupCount = groups.size();
+        last.head.assign(groups.begin(), groups.begin() + std::ptrdiff_t(head));
+        last.layer.assign(layer);
+    }
+    return true;
 }
 
 // What one look at each of an entity's own groups finds.
@@ -691,6 +862,12 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
     if (!inBlock && !(file.sections & entitiesOpen) && !dxf_open_section(file, DXF_ENTITIES)) {
         return false;
     }
+    const bool followsSequence = entity.kind == DXF_VERTEX || entity.kind == DXF_ATTRIB;
+    const bool plain = !dxf_is_binary(file) && !followsSequence && entity.kind != DXF_INSERT &&
+                       entity.children.empty() && entity.extendedData.empty();
+    if (plain && repeats(file, entity)) {
+        return writeRepeated(file, entity);
+    }
     const OwnGroups own = ownGroups(entity);
     const bool laidOut = (entity.kind == file.laidOutKind && file.version == file.laidOutVersion) ||
                          dxf_layout(entity.kind, file.version);
@@ -705,11 +882,13 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
             return false;
         }
     }
-    const bool followsSequence = entity.kind == DXF_VERTEX || entity.kind == DXF_ATTRIB;
     if (!followsSequence && !writeSeqendIfDue(file)) {
         return false;
     }
-    if (!writeGroups(file, entity, entity.groups, own.extrusion, dxf_kind_name(entity.kind))) {
+    const std::string_view layer = own.layer ? own.layer->text.view() : std::string_view();
+    if (plain ? !writeRemembered(file, entity, own.extrusion, dxf_kind_name(entity.kind), layer)
+              : !writeGroups(file, entity, entity.groups, own.extrusion,
+                             dxf_kind_name(entity.kind))) {
         return false;
     }
     for (const DxfExtendedData& data : entity.extendedData) {

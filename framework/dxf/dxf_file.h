@@ -3,6 +3,8 @@
 #include "framework/dxf/dxf_entity.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -70,6 +72,35 @@ struct DxfFile {
     // The last kind of entity written and the version it had a layout in.
     std::uint32_t laidOutKind = 0;
     int laidOutVersion = 0;
+    // The last plain entity written in ASCII (no children, extended data or
+    // text list, not part of a sequence): its lines up to the reals that end
+    // it, for the next one with the same groups up to there, as a drawing's
+    // many lines of one look are.
+    struct RepeatedEntity {
+        std::uint32_t kind = 0; // none when 0
+        int version = 0;
+        int precision = 0;
+        double unitTolerance = 0;
+        double zeroFactor = 0;
+        bool linetypeByLayer = false;
+        bool colourByLayer = false;
+        std::size_t groupCount = 0;
+        // The groups before the ending reals, and the lines of the entity up
+        // to them (its kind's line first).
+        std::vector<DxfGroup> head;
+        std::string lines;
+        std::string layer;
+        // Each ending real's code and rule, its last value and its lines
+        // (none kept when longer than the room for them).
+        struct Real {
+            std::int16_t code = 0;
+            std::int16_t rule = 0;
+            std::uint8_t size = 0;
+            std::uint64_t bits = 0;
+            std::array<char, 32> lines{};
+        };
+        std::vector<Real> reals;
+    } repeated;
 
     // Reading: section positions found so far, the block index and the length.
     std::array<long, DXF_SECTION_COUNT> sectionPositions{};

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -225,6 +226,113 @@ TEST_F(DxfFileTest, LongTextsAmongShortEntitiesKeepTheirOrder) {
                     text + "\r\n  7\r\nSTANDARD\r\n 11\r\n0.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n";
     }
     EXPECT_EQ(entitiesOf(entities), expected);
+}
+
+// A drawing writes many entities alike but for their last reals, as its
+// lines are: each is written as it would be alone, whatever changed from the
+// one before, on either side of where they differ.
+TEST_F(DxfFileTest, EachEntityIsWrittenAsItWouldBeAlone) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto line = [](double x, double z = 0) {
+        return dxf_new_line(nullptr, {x, 1, z}, {2, 3.25, 0});
+    };
+    const auto with = [](std::unique_ptr<DxfEntity> entity, auto change) {
+        change(*entity);
+        return entity;
+    };
+    const struct {
+        std::function<std::unique_ptr<DxfEntity>()> make;
+        int precision = 6;
+        double unitTolerance = 1e-12;
+        bool refused = false;
+    } steps[] = {
+        {[&] { return line(1); }},
+        {[&] { return line(1); }},
+        {[&] { return line(2); }},
+        {[&] { return line(0.0, -0.0); }},
+        {[&] { return line(-0.0, 0.0); }},
+        {[&] { return with(line(2), [](DxfEntity& e) { dxf_set_color(e, 1); }); }},
+        {[&] { return with(line(2), [](DxfEntity& e) { dxf_set_color(e, 2); }); }},
+        {[&] {
+            return with(line(2), [](DxfEntity& e) {
+                dxf_set_color(e, 2);
+                dxf_set_color_by_layer(e);
+            });
+        }},
+        {[&] { return with(line(2), [](DxfEntity& e) { dxf_set_color(e, 15); }); }},
+        {[&] { return with(line(2), [](DxfEntity& e) { dxf_set_layer(e, "A"); }); }},
+        {[&] { return with(line(2), [](DxfEntity& e) { dxf_set_layer(e, "B"); }); }},
+        {[&] { return with(line(2), [](DxfEntity& e) { dxf_set_linetype(e, "DASHED"); }); }},
+        {[&] {
+            return with(line(2), [](DxfEntity& e) {
+                dxf_set_linetype(e, "DASHED");
+                dxf_set_linetype_by_layer(e);
+            });
+        }},
+        {[&] { return with(line(2), [](DxfEntity& e) { dxf_set_thickness(e, 0.5); }); }},
+        {[&] { return with(line(2), [](DxfEntity& e) { dxf_set_thickness(e, -0.5); }); }},
+        {[&] { return with(line(2), [](DxfEntity& e) {
+                   dxf_set_extrusion(e, {0, 0, -1});
+               }); }},
+        {[&] { return with(line(2), [](DxfEntity& e) {
+                   dxf_set_extrusion(e, {0, -0.0, 1});
+               }); }},
+        {[&] { return line(1.0 / 3.0); }},
+        {[&] { return line(1.0 / 3.0); }, 3},
+        {[&] { return line(1e-11); }},
+        {[&] { return line(1e-11); }, 6, 1e-10},
+        {[&] { return line(nan); }, 6, 1e-12, true},
+        {[&] { return line(2e18); }},
+        {[&] {
+            return dxf_new_text(nullptr, {0, 0, 0}, 1, "a");
+        }},
+        {[&] {
+            return dxf_new_text(nullptr, {0, 0, 0}, 1, "b");
+        }},
+        {[&] {
+            return dxf_new_text(nullptr, {0, 0, 0}, 1, std::string(3000, 'k'));
+        }},
+        {[&] {
+            return dxf_new_text(nullptr, {1, 0, 0}, 1, std::string(3000, 'k'));
+        }},
+        {[&] {
+            return dxf_new_vertex(nullptr, {1, 2, 0});
+        }},
+        {[&] { return line(2); }},
+        {[&] {
+            auto polyline = dxf_new_polyline(nullptr);
+            dxf_add_vertex(nullptr, *polyline, {0, 0, 0});
+            return polyline;
+        }},
+        {[&] { return line(2); }},
+    };
+    const auto write = [&](DxfFile& file, const auto& step) {
+        dxf_set_unit_tolerance(step.unitTolerance);
+        EXPECT_TRUE(dxf_set_precision(file, step.precision));
+        const bool written = dxf_write_entity(file, *step.make());
+        dxf_set_unit_tolerance(1e-12);
+        return written;
+    };
+    std::string alone;
+    for (const auto& step : steps) {
+        auto file = dxf_open(path(), DXF_WRITE | DXF_ASCII);
+        ASSERT_TRUE(file);
+        const bool written = write(*file, step);
+        ASSERT_TRUE(dxf_close(std::move(file)));
+        const std::string bytes = testsupport::TemporaryFolder::read(path());
+        const std::size_t start = emptySections.size() + entitiesStart.size();
+        alone += bytes.substr(start, bytes.size() - start - fileEnd.size());
+        EXPECT_EQ(written, !step.refused);
+    }
+    auto file = dxf_open(path(), DXF_WRITE | DXF_ASCII);
+    ASSERT_TRUE(file);
+    for (const auto& step : steps) {
+        write(*file, step);
+    }
+    ASSERT_TRUE(dxf_close(std::move(file)));
+    const std::string together = testsupport::TemporaryFolder::read(path());
+    EXPECT_EQ(together, emptySections + entitiesStart + alone + fileEnd);
+    std::cerr << together;
 }
 
 TEST_F(DxfFileTest, VertexThenLineWritesSeqendWithTheVertexLayer) {

@@ -417,26 +417,6 @@ void kzlClass_AnalogeReeks::PasInstellingenToe(const std::string& regel) {
         m_bVerborgen = verberg == "TRUE";
 }
 
-std::int32_t kzlClass_AnalogeReeks::X(double waarde) const {
-    double o = waarde - m_Laagste;
-    o = m_bAbsoluut ? o / m_Factor * 100 : o * m_RelatieveFactor;
-    const double x = m_Orientatie == 1 ? m_BoundRect.left + o : m_BoundRect.right - o;
-    const double links = std::min(m_BoundRect.left, m_BoundRect.right);
-    const double rechts = std::max(m_BoundRect.left, m_BoundRect.right);
-    const double geklemd = m_bBuitenTekenen ? x : std::clamp(x, links, rechts);
-    return static_cast<std::int32_t>(std::clamp(geklemd, -2e9, 2e9));
-}
-
-std::int32_t kzlClass_AnalogeReeks::Y(std::int32_t diepte) const {
-    return YVanDiepte(double(diepte) - m_DiepteOffset);
-}
-
-std::int32_t kzlClass_AnalogeReeks::YVanDiepte(double vanafOffset) const {
-    // Clamped as X is: a depth far out of the column stays a whole number.
-    const double y = m_BoundRect.top + std::trunc(vanafOffset * m_VertikaleSchaal);
-    return static_cast<std::int32_t>(std::clamp(y, -2e9, 2e9));
-}
-
 double kzlClass_AnalogeReeks::EindWaarde() const {
     if (m_bAbsoluut)
         return m_Laagste + (m_BoundRect.right - m_BoundRect.left) * 0.01 * m_Factor;
@@ -513,23 +493,29 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
                               std::max(m_BoundRect.top, m_BoundRect.bottom),
                               std::max(m_BoundRect.left, m_BoundRect.right),
                               std::min(m_BoundRect.top, m_BoundRect.bottom)};
-    const std::size_t aantal = m_Metingen.size();
+    // Taken once: the lines drawn in between leave the curve as it is.
+    const Metingen metingen = m_Metingen;
+    const Plaats plaats = GetPlaats();
+    const bool halverwegeVerbonden = m_Puntverbinding == halverwege;
+    const std::size_t aantal = metingen.size();
     const bool blok = m_Puntverbinding == blokvorm;
     bool vorigeHeeft = false;
     platform::Point vorige;
     std::int32_t vorigeDiepte = 0;
     for (std::size_t n = 0; n < aantal; ++n) {
-        const double waarde = m_Metingen[n].waarde;
+        const double waarde = metingen[n].waarde;
         const bool heeft = HeeftWaarde(waarde);
-        const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(m_Metingen[n + 1].waarde);
-        const std::int32_t diepte = m_Metingen[n].diepte;
-        const std::int32_t yRij = Y(diepte);
-        const double vanafOffset = double(diepte) - m_DiepteOffset;
-        const double midden = n == 0
-                                  ? vanafOffset / 2.0
-                                  : (vanafOffset + (double(vorigeDiepte) - m_DiepteOffset)) / 2.0;
-        const std::int32_t y = m_Puntverbinding == halverwege ? YVanDiepte(midden) : yRij;
-        const platform::Point punt{heeft ? X(waarde) : 0, y};
+        const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(metingen[n + 1].waarde);
+        const std::int32_t diepte = metingen[n].diepte;
+        const std::int32_t yRij = plaats.Y(diepte);
+        std::int32_t y = yRij;
+        if (halverwegeVerbonden) {
+            const double vanafOffset = double(diepte) - plaats.diepteOffset;
+            y = plaats.YVanDiepte(
+                n == 0 ? vanafOffset / 2.0
+                       : (vanafOffset + (double(vorigeDiepte) - plaats.diepteOffset)) / 2.0);
+        }
+        const platform::Point punt{heeft ? plaats.X(waarde) : 0, y};
         if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
             if (n == 0) {
                 // The first reading starts the curve with a dot, and so a

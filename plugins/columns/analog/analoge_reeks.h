@@ -5,6 +5,8 @@
 #include "platform/logical_font.h"
 #include "plugins/columns/analog/analoge_bereik.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -97,10 +99,36 @@ public:
                      bool detail);
 
     // Positions of a value and of a row's depth.
-    std::int32_t X(double waarde) const;
-    std::int32_t Y(std::int32_t diepte) const;
+    std::int32_t X(double waarde) const { return GetPlaats().X(waarde); }
+    std::int32_t Y(std::int32_t diepte) const { return GetPlaats().Y(diepte); }
     // The position of a depth given from the column's depth offset.
-    std::int32_t YVanDiepte(double vanafOffset) const;
+    std::int32_t YVanDiepte(double vanafOffset) const {
+        return GetPlaats().YVanDiepte(vanafOffset);
+    }
+    // The scale and place that position values and depths, taken at once
+    // for a whole curve.
+    struct Plaats {
+        double laagste;
+        double factor;
+        double relatieveFactor;
+        bool absoluut;
+        std::int32_t orientatie;
+        std::int32_t left;
+        std::int32_t right;
+        std::int32_t top;
+        bool buitenTekenen;
+        double vertikaleSchaal;
+        std::int32_t diepteOffset;
+
+        std::int32_t X(double waarde) const;
+        std::int32_t Y(std::int32_t diepte) const;
+        std::int32_t YVanDiepte(double vanafOffset) const;
+    };
+    Plaats GetPlaats() const {
+        return {m_Laagste,        m_Factor,          m_RelatieveFactor, m_bAbsoluut,
+                m_Orientatie,     m_BoundRect.left,  m_BoundRect.right, m_BoundRect.top,
+                m_bBuitenTekenen, m_VertikaleSchaal, m_DiepteOffset};
+    }
     // The value at the far edge of the scale.
     double EindWaarde() const;
 
@@ -203,3 +231,24 @@ private:
     platform::Point m_LijnVan;
     platform::Point m_LijnNaar;
 };
+
+// Inline: a curve places each of its readings with them.
+inline std::int32_t kzlClass_AnalogeReeks::Plaats::X(double waarde) const {
+    double o = waarde - laagste;
+    o = absoluut ? o / factor * 100 : o * relatieveFactor;
+    const double x = orientatie == 1 ? left + o : right - o;
+    const double links = std::min(left, right);
+    const double rechts = std::max(left, right);
+    const double geklemd = buitenTekenen ? x : std::clamp(x, links, rechts);
+    return static_cast<std::int32_t>(std::clamp(geklemd, -2e9, 2e9));
+}
+
+inline std::int32_t kzlClass_AnalogeReeks::Plaats::Y(std::int32_t diepte) const {
+    return YVanDiepte(double(diepte) - diepteOffset);
+}
+
+inline std::int32_t kzlClass_AnalogeReeks::Plaats::YVanDiepte(double vanafOffset) const {
+    // Clamped as X is: a depth far out of the column stays a whole number.
+    const double y = top + std::trunc(vanafOffset * vertikaleSchaal);
+    return static_cast<std::int32_t>(std::clamp(y, -2e9, 2e9));
+}

@@ -484,6 +484,9 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
     const double* diepten = gef_get_column_values(gef, diepteKolom);
     const int scans = AantalScans(gef);
     deel.diepten.reserve(std::size_t(std::max(deel.laatste - deel.eerste + 1, 0)));
+    // The scans kept, whose readings are taken column by column after.
+    std::vector<int> gehouden;
+    gehouden.reserve(deel.diepten.capacity());
     for (int scan = deel.eerste; scan <= deel.laatste; ++scan) {
         const double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
         // A scan without depth has no place in the column; the declared void
@@ -516,12 +519,13 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
                 Verversen();
             }
         }
-        deel.metWaarde = RijWaarden(gef, kolommen, deel, scan, uit, begins) || deel.metWaarde;
+        gehouden.push_back(scan);
         bewaard[std::size_t(scan - 1)] = 1;
         deel.diepten.push_back(*diepte);
         deel.ondiepste = std::min(deel.ondiepste.value_or(*diepte), *diepte);
         deel.diepste = std::max(deel.diepste, *diepte);
     }
+    deel.metWaarde = KolomWaarden(gef, kolommen, deel, gehouden, uit, begins) || deel.metWaarde;
 }
 
 std::string SonderingLezer::EenhedenTekst(gef_context& gef) const {
@@ -550,26 +554,33 @@ std::vector<SonderingLezer::CurveKolom> SonderingLezer::CurveKolommen(gef_contex
     return kolommen;
 }
 
-bool SonderingLezer::RijWaarden(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                                ScanDeel& deel, int scan, double* uit,
-                                const std::vector<std::size_t>& begins) {
+bool SonderingLezer::KolomWaarden(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                                  ScanDeel& deel, const std::vector<int>& scans, double* uit,
+                                  const std::vector<std::size_t>& begins) {
     bool metWaarde = false;
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         const CurveKolom& kolom = kolommen[i];
-        const double waarde =
-            kolom.waarden ? kolom.waarden[scan - 1] : gef_get_value(gef, kolom.kolom, scan);
-        double& gelezen = uit[begins[i] + std::size_t(scan - 1)];
-        if (waarde == kolom.leeg) {
-            gelezen = MeetTabel::ontbreekt;
-        } else if (LijktLeeg(waarde, kolom.leeg)) {
-            deel.lijktLeeg[i].Tel(scan, waarde);
-            gelezen = MeetTabel::ontbreekt;
-        } else if (!IsTekenbareWaarde(waarde)) {
-            deel.waardeBuitenBereik[i].Tel(scan, waarde);
-            gelezen = MeetTabel::ontbreekt;
-        } else {
-            gelezen = MeetTabel::Afgerond(waarde);
-            metWaarde = true;
+        const double leeg = kolom.leeg;
+        const double* const waarden = kolom.waarden;
+        double* const kolomUit = uit + begins[i];
+        Overgeslagen& lijktLeeg = deel.lijktLeeg[i];
+        Overgeslagen& buitenBereik = deel.waardeBuitenBereik[i];
+        for (const int scan : scans) {
+            const double waarde =
+                waarden ? waarden[scan - 1] : gef_get_value(gef, kolom.kolom, scan);
+            double& gelezen = kolomUit[std::size_t(scan - 1)];
+            if (waarde == leeg) {
+                gelezen = MeetTabel::ontbreekt;
+            } else if (LijktLeeg(waarde, leeg)) {
+                lijktLeeg.Tel(scan, waarde);
+                gelezen = MeetTabel::ontbreekt;
+            } else if (!IsTekenbareWaarde(waarde)) {
+                buitenBereik.Tel(scan, waarde);
+                gelezen = MeetTabel::ontbreekt;
+            } else {
+                gelezen = MeetTabel::Afgerond(waarde);
+                metWaarde = true;
+            }
         }
     }
     return metWaarde;

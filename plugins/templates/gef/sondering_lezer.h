@@ -83,13 +83,13 @@ private:
         // The depth the depth field shows last for this run, if any.
         std::optional<std::int32_t> getoond;
     };
-    // The readings of a scan, one for each curve column, written to its
-    // place in `uit` (the column's start in `begins`). Void-like values and
-    // values beyond what a profile can draw are written as missing and
+    // The readings of the scans (in order), column by column, each written
+    // to its place in `uit` (the column's start in `begins`). Void-like values
+    // and values beyond what a profile can draw are written as missing and
     // counted in the run. True when a curve has a value.
-    static bool RijWaarden(gef_context& gef, const std::vector<CurveKolom>& kolommen,
-                           ScanDeel& deel, int scan, double* uit,
-                           const std::vector<std::size_t>& begins);
+    static bool KolomWaarden(gef_context& gef, const std::vector<CurveKolom>& kolommen,
+                             ScanDeel& deel, const std::vector<int>& scans, double* uit,
+                             const std::vector<std::size_t>& begins);
     // What the scans of a file gave: how many there are, records and curve
     // columns, the depths the records reach in millimetres, whether a curve
     // has a value, and the scans left out.
