@@ -533,6 +533,36 @@ void putKept(TextLines& lines, const DxfFile::RepeatedEntity::Real& kept) {
     lines.done(start + kept.size);
 }
 
+// Whether two codes' reals are written alike, with a code line of the same
+// length.
+bool sameRealForm(int a, int b) {
+    const auto wide = [](int code) { return code >= 201 && code <= 999; };
+    return a >= 0 && a < 1000 && b >= 0 && b < 1000 && wide(a) == wide(b);
+}
+
+// The lines of a real in the first half of the ending reals that holds the
+// value its partner in the second half held last time, as a line's start
+// holds the end of the line before: that value line, its own code line.
+bool putPartnerKept(TextLines& lines, const DxfGroup& group,
+                    std::vector<DxfFile::RepeatedEntity::Real>& reals, std::size_t i) {
+    const std::size_t half = reals.size() / 2;
+    if (i >= half) {
+        return false;
+    }
+    const DxfFile::RepeatedEntity::Real& partner = reals[i + half];
+    DxfFile::RepeatedEntity::Real& real = reals[i];
+    if (partner.size == 0 || partner.bits != bitsOf(group.real) ||
+        !sameRealForm(partner.code, group.code)) {
+        return false;
+    }
+    real.lines = partner.lines;
+    alignedLine(real.lines.data(), group.code, 3);
+    real.size = partner.size;
+    real.bits = partner.bits;
+    putKept(lines, real);
+    return true;
+}
+
 // An entity that repeats the last one up to its ending reals: the lines kept
 // and its reals, each as written last time when it has not changed.
 bool writeRepeated(DxfFile& file, const DxfEntity& entity) {
@@ -554,7 +584,9 @@ bool writeRepeated(DxfFile& file, const DxfEntity& entity) {
         const DxfGroup& group = entity.groups[i];
         DxfFile::RepeatedEntity::Real& real = last.reals[i - head];
         if (real.size == 0 || real.bits != bitsOf(group.real)) {
-            putKeptReal(lines, group, real);
+            if (!putPartnerKept(lines, group, last.reals, i - head)) {
+                putKeptReal(lines, group, real);
+            }
         } else {
             putKept(lines, real);
         }

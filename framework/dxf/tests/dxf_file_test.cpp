@@ -283,6 +283,27 @@ TEST_F(DxfFileTest, EachEntityIsWrittenAsItWouldBeAlone) {
         {[&] { return line(1e-11); }, 6, 1e-10},
         {[&] { return line(nan); }, 6, 1e-12, true},
         {[&] { return line(2e18); }},
+        // Lines that start where the one before ended.
+        {[&] {
+            return dxf_new_line(nullptr, {2, 3.25, 0}, {1.0 / 3.0, -0.0, 0});
+        }},
+        {[&] {
+            return dxf_new_line(nullptr, {1.0 / 3.0, -0.0, 0}, {1.0 / 3.0, 0.0, 7});
+        }},
+        {[&] {
+            return dxf_new_line(nullptr, {1.0 / 3.0, 0.0, 7}, {4, 5e-11, 7});
+        }},
+        {[&] {
+             return dxf_new_line(nullptr, {4, 5e-11, 7}, {-4, 1, 2});
+         },
+         6, 1e-10},
+        {[&] {
+             return dxf_new_line(nullptr, {-4, 1, 2}, {1.0 / 3.0, 1, 2});
+         },
+         3},
+        {[&] {
+            return dxf_new_line(nullptr, {1.0 / 3.0, 1, 2}, {0, 0, 0});
+        }},
         {[&] {
             return dxf_new_text(nullptr, {0, 0, 0}, 1, "a");
         }},
