@@ -69,9 +69,7 @@ void MeetTabel::VoegWaardeToe(std::string& tekst, double waarde) {
     tekst.append(getal, p);
 }
 
-double MeetTabel::Afgerond(double waarde) {
-    if (Duizendsten(waarde))
-        return waarde;
+double MeetTabel::AfgerondViaTekst(double waarde) {
     std::string tekst;
     AppendDoubleToStr(tekst, waarde, 3);
     return StrToDouble(tekst);

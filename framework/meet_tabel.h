@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -44,10 +45,19 @@ public:
 
     // The value with 3 decimals, as AppendDoubleToStr writes it.
     static void VoegWaardeToe(std::string& tekst, double waarde);
-    // The value its text with 3 decimals reads as.
-    static double Afgerond(double waarde);
+    // The value its text with 3 decimals reads as. Inline: a reader rounds
+    // each of its readings, most of them whole thousandths already.
+    static double Afgerond(double waarde) {
+        const double grootte = std::fabs(waarde);
+        const double duizendsten = std::nearbyint(grootte * 1000);
+        if (duizendsten >= 1 && duizendsten < 1e14 && duizendsten / 1000 == grootte)
+            return waarde;
+        return AfgerondViaTekst(waarde);
+    }
 
 private:
+    static double AfgerondViaTekst(double waarde);
+
     std::vector<std::int32_t> m_Diepten;
     std::vector<double> m_Waarden;
     std::vector<Curve> m_Curven;

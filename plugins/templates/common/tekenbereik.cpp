@@ -10,7 +10,3 @@ std::optional<std::int32_t> TekenbareDiepte(double millimeters) {
         return std::nullopt;
     return afgerond;
 }
-
-bool IsTekenbareWaarde(double waarde) {
-    return std::fabs(waarde) <= grootsteTekenbareWaarde;
-}

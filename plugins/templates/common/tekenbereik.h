@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -16,7 +17,9 @@ inline constexpr double grootsteTekenbareWaarde = 1e15;
 std::optional<std::int32_t> TekenbareDiepte(double millimeters);
 
 // Whether the value lies within the bounds.
-bool IsTekenbareWaarde(double waarde);
+inline bool IsTekenbareWaarde(double waarde) {
+    return std::fabs(waarde) <= grootsteTekenbareWaarde;
+}
 
 // How a report names the bounds: "100 km" and "1e15".
 inline constexpr const char* tekenbareDiepteTekst = "100 km";
