@@ -543,22 +543,21 @@ bool sameRealForm(int a, int b) {
 // The lines of a real in the first half of the ending reals that holds the
 // value its partner in the second half held last time, as a line's start
 // holds the end of the line before: that value line, its own code line.
-bool putPartnerKept(TextLines& lines, const DxfGroup& group,
-                    std::vector<DxfFile::RepeatedEntity::Real>& reals, std::size_t i) {
-    const std::size_t half = reals.size() / 2;
+bool putPartnerKept(TextLines& lines, const DxfGroup& group, std::uint64_t bits,
+                    DxfFile::RepeatedEntity::Real* reals, std::size_t count, std::size_t i) {
+    const std::size_t half = count / 2;
     if (i >= half) {
         return false;
     }
     const DxfFile::RepeatedEntity::Real& partner = reals[i + half];
     DxfFile::RepeatedEntity::Real& real = reals[i];
-    if (partner.size == 0 || partner.bits != bitsOf(group.real) ||
-        !sameRealForm(partner.code, group.code)) {
+    if (partner.size == 0 || partner.bits != bits || !sameRealForm(partner.code, group.code)) {
         return false;
     }
     real.lines = partner.lines;
     alignedLine(real.lines.data(), group.code, 3);
     real.size = partner.size;
-    real.bits = partner.bits;
+    real.bits = bits;
     putKept(lines, real);
     return true;
 }
@@ -568,8 +567,12 @@ bool putPartnerKept(TextLines& lines, const DxfGroup& group,
 bool writeRepeated(DxfFile& file, const DxfEntity& entity) {
     DxfFile::RepeatedEntity& last = file.repeated;
     const std::size_t head = last.head.size();
-    for (std::size_t i = head; i < entity.groups.size(); ++i) {
-        if (std::isnan(entity.groups[i].real)) {
+    // Taken once: the lines written in between change neither.
+    const DxfGroup* const ending = entity.groups.data() + head;
+    const std::size_t count = entity.groups.size() - head;
+    DxfFile::RepeatedEntity::Real* const reals = last.reals.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (std::isnan(ending[i].real)) {
             return false;
         }
     }
@@ -580,15 +583,14 @@ bool writeRepeated(DxfFile& file, const DxfEntity& entity) {
     file.laidOutVersion = file.version;
     TextLines lines(file);
     lines.put(last.lines);
-    for (std::size_t i = head; i < entity.groups.size(); ++i) {
-        const DxfGroup& group = entity.groups[i];
-        DxfFile::RepeatedEntity::Real& real = last.reals[i - head];
-        if (real.size == 0 || real.bits != bitsOf(group.real)) {
-            if (!putPartnerKept(lines, group, last.reals, i - head)) {
-                putKeptReal(lines, group, real);
-            }
-        } else {
+    for (std::size_t i = 0; i < count; ++i) {
+        const DxfGroup& group = ending[i];
+        DxfFile::RepeatedEntity::Real& real = reals[i];
+        const std::uint64_t bits = bitsOf(group.real);
+        if (real.size != 0 && real.bits == bits) {
             putKept(lines, real);
+        } else if (!putPartnerKept(lines, group, bits, reals, count, i)) {
+            putKeptReal(lines, group, real);
         }
     }
     if (!lines.flush()) {
