@@ -49,7 +49,10 @@ public:
     // each of its readings, most of them whole thousandths already.
     static double Afgerond(double waarde) {
         const double grootte = std::fabs(waarde);
-        const double duizendsten = std::nearbyint(grootte * 1000);
+        // nearbyint's whole number below 2^52, without a call; at or above
+        // it, one at least as large.
+        constexpr double heel = 4503599627370496.0;
+        const double duizendsten = (grootte * 1000 + heel) - heel;
         if (duizendsten >= 1 && duizendsten < 1e14 && duizendsten / 1000 == grootte)
             return waarde;
         return AfgerondViaTekst(waarde);

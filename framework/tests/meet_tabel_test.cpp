@@ -32,8 +32,14 @@ TEST(MeetTabel, AfgerondIsTheValueItsTextWithThreeDecimalsReadsAs) {
                              1e14,
                              -1e14,
                              2.5e15,
+                             0.0015,
+                             0.0025,
+                             99999999999.9995,
+                             4503599627370.4965,
+                             9e15,
                              1e300,
-                             std::numeric_limits<double>::infinity()};
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
     for (const double value : values) {
         const double viaText = StrToDouble(DoubleToStr(value, 3));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(MeetTabel::Afgerond(value)),
