@@ -296,14 +296,17 @@ void kzlClass_AnalogeReeks::ResetBereik() {
 
 std::optional<analoge_bereik::Bereik> kzlClass_AnalogeReeks::BereikVanWaarden() const {
     thread_local std::vector<double> waarden;
-    waarden.clear();
-    waarden.reserve(m_Metingen.size());
-    for (std::size_t i = 0; i < m_Metingen.size(); ++i) {
-        const Meting meting = m_Metingen[i];
+    const std::size_t aantal = m_Metingen.size();
+    waarden.resize(aantal);
+    // Each value is put in its place, which only a kept one leaves behind.
+    std::size_t gehouden = 0;
+    for (std::size_t i = 0; i < aantal; ++i) {
+        const double waarde = m_Metingen[i].waarde;
+        waarden[gehouden] = waarde;
         // A missing value never seeds or widens the range.
-        if (HeeftWaarde(meting.waarde) && std::isfinite(meting.waarde))
-            waarden.push_back(meting.waarde);
+        gehouden += HeeftWaarde(waarde) && std::isfinite(waarde) ? 1 : 0;
     }
+    waarden.resize(gehouden);
     if (waarden.empty())
         return std::nullopt;
     // Spikes stay out of the range; the curve clips them at its edge.
