@@ -8,20 +8,6 @@
 #include <iterator>
 #include <utility>
 
-namespace {
-
-// A reading is mostly a whole number of thousandths, as the file gave it:
-// the number of thousandths then, none otherwise.
-std::optional<std::int64_t> Duizendsten(double waarde) {
-    const double grootte = std::fabs(waarde);
-    const double duizendsten = std::nearbyint(grootte * 1000);
-    if (!(duizendsten >= 1 && duizendsten < 1e14) || duizendsten / 1000 != grootte)
-        return std::nullopt;
-    return std::int64_t(duizendsten);
-}
-
-} // namespace
-
 MeetTabel::MeetTabel(std::vector<std::int32_t> diepten, std::vector<double> waarden,
                      std::vector<Curve> curven, std::vector<std::uint32_t> curvenPerRij)
     : m_Diepten(std::move(diepten)), m_Waarden(std::move(waarden)), m_Curven(std::move(curven)),

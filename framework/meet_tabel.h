@@ -48,17 +48,22 @@ public:
     // The value its text with 3 decimals reads as. Inline: a reader rounds
     // each of its readings, most of them whole thousandths already.
     static double Afgerond(double waarde) {
+        return Duizendsten(waarde) ? waarde : AfgerondViaTekst(waarde);
+    }
+
+private:
+    // A reading is mostly a whole number of thousandths, as the file gave it:
+    // the number of thousandths then, none otherwise.
+    static std::optional<std::int64_t> Duizendsten(double waarde) {
         const double grootte = std::fabs(waarde);
         // nearbyint's whole number below 2^52, without a call; at or above
         // it, one at least as large.
         constexpr double heel = 4503599627370496.0;
         const double duizendsten = (grootte * 1000 + heel) - heel;
-        if (duizendsten >= 1 && duizendsten < 1e14 && duizendsten / 1000 == grootte)
-            return waarde;
-        return AfgerondViaTekst(waarde);
+        if (!(duizendsten >= 1 && duizendsten < 1e14) || duizendsten / 1000 != grootte)
+            return std::nullopt;
+        return std::int64_t(duizendsten);
     }
-
-private:
     static double AfgerondViaTekst(double waarde);
 
     std::vector<std::int32_t> m_Diepten;

@@ -933,7 +933,7 @@ bool dxf_write_entity(DxfFile& file, const DxfEntity& entity) {
             return false;
         }
     }
-    file.lastLayer = own.layer ? own.layer->text.view() : std::string_view();
+    file.lastLayer = layer;
     if (followsSequence) {
         file.sections |= DXF_SEQEND_DUE;
     }
