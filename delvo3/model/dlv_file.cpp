@@ -381,7 +381,7 @@ int cDLVBestand::Save() {
     cLeesBestand huidig(m_sBestandsNaam, "", "", false);
     if (huidig.OpenShared(kShareDenyWrite)) {
         cSchrijfBestand reserve(m_sBestandsNaam + std::string(kReserveExtensie), "", "");
-        huidig.CopyTo(reserve);
+        m_bEigenReserve = huidig.CopyTo(reserve) || m_bEigenReserve;
     }
     if (!Schrijf(m_sBestandsNaam, false)) {
         return 0;
@@ -399,6 +399,7 @@ bool cDLVBestand::SaveWorkFile() {
     if (!Schrijf(werk, true)) {
         return false;
     }
+    NoteerEigenWerkbestand();
     // A copy left by an older run would be reopened before this newer one.
     VerwijderBestand(werk + std::string(kReserveExtensie));
     return true;

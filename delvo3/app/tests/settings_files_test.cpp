@@ -43,10 +43,15 @@ protected:
 };
 
 TEST_F(SettingsFiles, OpeningATextFileConvertsItToXml) {
+    meldingen.script(platform::AnswerOk);
     EXPECT_FALSE(instellingen->OpenFile(dlv("b1.dlv"), ""));
     EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.xml"));
     EXPECT_EQ(instellingen->GetAantalBestanden(), 0);
-    EXPECT_TRUE(meldingen.boxes().empty());
+    // The format has no end marker: what was read is counted for the user.
+    ASSERT_EQ(meldingen.boxes().size(), 1u);
+    EXPECT_NE(meldingen.boxes()[0].text.find(": 1 boring gelezen."), std::string::npos)
+        << meldingen.boxes()[0].text;
+    EXPECT_NE(meldingen.boxes()[0].text.find("geen eindmarkering"), std::string::npos);
 
     ASSERT_TRUE(instellingen->OpenFile(pad("b1.xml"), kMethodeNaam));
     cBestand* bestand = instellingen->GetFile(pad("b1.xml"));
@@ -77,6 +82,7 @@ TEST_F(SettingsFiles, TextsWithoutLeadingBlankSurviveConversionToXml) {
                              "\t\t\t[EINDE LAAG] 0.8\n"
                              "\t\t[EINDE KOLOM] VELD\n\t[EINDE KOLOMGROEP] Lithologie\n"
                              "[EINDE BOORNUMMER] 'B1'\n");
+    meldingen.script(platform::AnswerOk);
     EXPECT_FALSE(instellingen->OpenFile(pad("b2.dlv"), ""));
     ASSERT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b2.xml"));
     ASSERT_TRUE(instellingen->OpenFile(pad("b2.xml"), kMethodeNaam));
@@ -91,13 +97,14 @@ TEST_F(SettingsFiles, TextsWithoutLeadingBlankSurviveConversionToXml) {
         << kolom->GetLaag(1)->GetKopGegevens();
     EXPECT_NE(kolom->GetLaag(1)->GetSubLaagGegevens().find("GS=K"), std::string::npos)
         << kolom->GetLaag(1)->GetSubLaagGegevens();
-    EXPECT_TRUE(meldingen.boxes().empty());
+    EXPECT_EQ(meldingen.boxes().size(), 1u);
 }
 
 TEST_F(SettingsFiles, ConvertingLeavesTheTextFilesOwnCopiesAlone) {
     const std::string tekst = dlv("b1.dlv");
     folder().write("b1.dlv.BAK", "vorige versie");
     folder().write("b1.dlv.WERK", "werkbestand");
+    meldingen.script(platform::AnswerOk);
     EXPECT_FALSE(instellingen->OpenFile(tekst, ""));
     EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.xml"));
     EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.dlv.BAK")), "vorige versie");
@@ -107,6 +114,7 @@ TEST_F(SettingsFiles, ConvertingLeavesTheTextFilesOwnCopiesAlone) {
 TEST_F(SettingsFiles, ExistingXmlIsReplacedOnlyWhenTheUserSaysSo) {
     folder().write("b1.xml", "<set/>");
     meldingen.script(platform::AnswerNo);
+    meldingen.script(platform::AnswerOk);
     EXPECT_FALSE(instellingen->OpenFile(dlv("b1.dlv"), ""));
     EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1 (2).xml"));
     EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.xml")), "<set/>");
