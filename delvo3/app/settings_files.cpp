@@ -19,6 +19,7 @@
 #include "platform/xml/error.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -90,6 +91,23 @@ std::string OmzetVerlies(const cBestand& bestand, cBeschrijvingsMethode& methode
         }
     }
     return verlies;
+}
+
+// Why a file could not be written, in the user's words; empty when the
+// system gave no reason the user can act on.
+std::string SchrijfReden(int fout) {
+    switch (fout) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "er is op de schijf geen ruimte meer";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "u mag in die map niet schrijven";
+    default:
+        return {};
+    }
 }
 
 // A file beside the path whose name differs from the path's only in case;
@@ -283,13 +301,24 @@ bool cInstellingen::Bewaar(cBestand& bestand) {
         bestand.VergeetWerkbestand();
         return true;
     }
-    // The XML form shows its own message; the text form tells nothing.
+    // The XML form shows its own message; the text form tells why when the
+    // system said so.
     if (FormaatVan(bestand.GetBestandsNaam()) == Formaat::Xml) {
         m_bFoutGemeld = true;
-    } else {
-        m_sFoutCode = kFoutNietOpgeslagen;
-        m_sVervanging = bestand.GetBestandsNaam();
+        return false;
     }
+    const auto* tekst = dynamic_cast<const cDLVBestand*>(&bestand);
+    const std::string reden = SchrijfReden(tekst != nullptr ? tekst->GetSchrijfFout() : 0);
+    if (!reden.empty()) {
+        m_Meldingen.show("Het bestand " + bestand.GetBestandsNaam() +
+                             " kan niet worden opgeslagen: " + reden +
+                             ".\n\nHet bestand op schijf is niet gewijzigd.",
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        m_bFoutGemeld = true;
+        return false;
+    }
+    m_sFoutCode = kFoutNietOpgeslagen;
+    m_sVervanging = bestand.GetBestandsNaam();
     return false;
 }
 

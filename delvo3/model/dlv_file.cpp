@@ -361,7 +361,9 @@ void cDLVBestand::ChangeEvent(std::uint32_t /*type*/, const std::string& /*sleut
 bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand, bool ongecontroleerd) {
     const Wijze wijze{werkbestand || ongecontroleerd, werkbestand};
     cSchrijfBestand schrijver(pad, "", "");
+    m_nSchrijfFout = 0;
     if (!schrijver.Open(kShareExclusive)) {
+        m_nSchrijfFout = schrijver.GetFout();
         return false;
     }
     const std::string naam =
@@ -373,7 +375,11 @@ bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand, bool ongecon
         stappen.Stap();
         schrijfBoring(schrijver, *m_Kinderen.GetAt(k), wijze);
     }
-    return schrijver.Close();
+    if (!schrijver.Close()) {
+        m_nSchrijfFout = schrijver.GetFout();
+        return false;
+    }
+    return true;
 }
 
 int cDLVBestand::Save() {
