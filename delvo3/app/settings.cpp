@@ -378,6 +378,11 @@ void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
     schrijver.Write(tekst);
 }
 
+bool cInstellingen::IsGeopendDoorAnder(const std::string& pad) const {
+    const std::vector<std::string> anderen = m_pSessies->VanAnderen(true);
+    return std::find(anderen.begin(), anderen.end(), pad) != anderen.end();
+}
+
 void cInstellingen::AddOpenFile(const std::string& pad) {
     m_sOpenBestanden += "\t" + pad + "\n";
     Write();

@@ -467,6 +467,10 @@ void CDelvoDlg::Startup() {
 
 int CDelvoDlg::BiedWerkbestandAan(const std::string& pad) {
     const std::string werk = pad + std::string(kWerkExtensie);
+    // That run writes it and removes it itself.
+    if (m_pInstellingen->IsGeopendDoorAnder(pad)) {
+        return platform::AnswerNo;
+    }
     std::error_code fout;
     const auto werkTijd = std::filesystem::last_write_time(platform::toNativePath(werk), fout);
     if (fout) {

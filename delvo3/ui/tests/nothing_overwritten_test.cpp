@@ -213,11 +213,15 @@ TEST_F(NothingOverwritten, TwoWindowsKeepTheirOwnFiles) {
     tweede->Startup();
     EXPECT_TRUE(tweedeDiensten.m_Meldingen.boxes().empty());
     EXPECT_EQ(tweede->GetOpenFileCount(), 0);
+    // The first's work copy is its own: not offered to the second.
+    Object(*eerste, "B2", "MA=2");
+    diensten.m_Klok.advance(std::chrono::seconds(3));
+    ASSERT_TRUE(fs::exists(pad + ".WERK"));
     tweedeDiensten.m_Openen.push_back({pad});
     tweede->OnFileOpen();
     ASSERT_EQ(tweede->GetOpenFileCount(), 1);
+    EXPECT_TRUE(tweedeDiensten.m_Meldingen.boxes().empty());
 
-    Object(*eerste, "B2", "MA=2");
     eerste->OnFileSave();
     {
         ModalScript script;
