@@ -11,6 +11,7 @@
 #include "framework/helpers/text_helpers.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 namespace delvo3 {
@@ -114,11 +115,30 @@ KopImportVerslag ImporteerKopGegevens(const cCSVTabel& tabel, cBestand& bestand,
     KopImportVerslag verslag;
     std::vector<std::pair<cBoring*, std::string>> nieuw;
     const int sleutelKolom = SleutelKolom(tabel, methode);
+    // Two rows for one object ("b1" and "B1", or a key twice): which row's
+    // values it should hold is not for the import to choose.
+    std::map<const cBoring*, std::vector<int>> rijenPerObject;
+    for (int rij = 0; rij < tabel.GetAantalRijen(); ++rij) {
+        if (const cBoring* object =
+                ZoekImportObject(bestand, TrimStr(tabel.GetWaarde(rij, sleutelKolom)))) {
+            rijenPerObject[object].push_back(rij);
+        }
+    }
     for (int rij = 0; rij < tabel.GetAantalRijen(); ++rij) {
         const std::string sleutel = TrimStr(tabel.GetWaarde(rij, sleutelKolom));
         cBoring* object = ZoekImportObject(bestand, sleutel);
         if (object == nullptr) {
             verslag.overgeslagen.push_back(sleutel);
+            continue;
+        }
+        if (const std::vector<int>& rijen = rijenPerObject[object]; rijen.size() > 1) {
+            if (rijen.front() == rij) {
+                std::string regels;
+                for (const int r : rijen) {
+                    regels += (regels.empty() ? "" : ", ") + std::to_string(tabel.GetRegel(r));
+                }
+                verslag.dubbel.push_back("'" + sleutel + "': regels " + regels);
+            }
             continue;
         }
         std::string kop = object->GetKopGegevens();
@@ -181,6 +201,12 @@ std::string VerslagTekst(const KopImportVerslag& verslag) {
     if (!verslag.geweigerd.empty()) {
         tekst += "\nNiet ge\xEFmporteerd, de regel heeft een onleesbare of onmogelijke datum:";
         for (const std::string& regel : verslag.geweigerd) {
+            tekst += "\n" + regel;
+        }
+    }
+    if (!verslag.dubbel.empty()) {
+        tekst += "\nNiet ge\xEFmporteerd, meer dan een regel noemt hetzelfde object:";
+        for (const std::string& regel : verslag.dubbel) {
             tekst += "\n" + regel;
         }
     }

@@ -28,6 +28,7 @@ struct KopImportVerslag {
     std::vector<std::string> overgeslagen; // keys of rows without an object
     std::vector<std::string> onbewaarbaar; // key ": " and what the file cannot keep
     std::vector<std::string> geweigerd;    // rows left out for a date they hold
+    std::vector<std::string> dubbel;       // objects named by more than one row, none imported
 };
 
 // Writes every non-empty value (trimmed) of each row into the header data of

@@ -1,5 +1,7 @@
 #include "delvo3/app/settings.h"
 
+#include "delvo3/app/running_sessions.h"
+
 #include "delvo3/description/description_method.h"
 #include "delvo3/model/data_file.h"
 #include "delvo3/model/text_reader.h"
@@ -115,6 +117,14 @@ std::string VolgendeWaarde(cLeesBestand& lezer, const std::string& tag) {
     return lezer.FindTag(tag, kGeenStop) ? lezer.ReadUntil('\n') : std::string();
 }
 
+// Adds the path as an entry of an open-files text when it has none yet.
+void VoegToeAanLijst(std::string& lijst, const std::string& pad) {
+    const std::string regel = "\t" + pad + "\n";
+    if (lijst.find(regel) == std::string::npos) {
+        lijst += regel;
+    }
+}
+
 std::string StandaardIniPad() {
     std::error_code fout;
     const auto pad = std::filesystem::absolute(std::string(kIniBestandsNaam), fout);
@@ -124,8 +134,22 @@ std::string StandaardIniPad() {
 } // namespace
 
 cInstellingen::cInstellingen(const std::string& pad, platform::MessageSink& meldingen)
-    : m_Meldingen(meldingen), m_sIniPad(pad.empty() ? StandaardIniPad() : pad) {
+    : m_Meldingen(meldingen), m_sIniPad(pad.empty() ? StandaardIniPad() : pad),
+      m_pSessies(std::make_unique<cSessies>(m_sIniPad)) {
     Read();
+    // What runs that ended without closing their files listed is this run's
+    // to reopen now; what runs still going have open stays theirs.
+    for (const std::string& pad : m_pSessies->VanAnderen(false)) {
+        VoegToeAanLijst(m_sOpenBestanden, pad);
+    }
+    for (const std::string& pad : m_pSessies->VanAnderen(true)) {
+        const std::string regel = "\t" + pad + "\n";
+        for (auto plek = m_sOpenBestanden.find(regel); plek != std::string::npos;
+             plek = m_sOpenBestanden.find(regel)) {
+            m_sOpenBestanden.erase(plek, regel.size());
+        }
+    }
+    m_pSessies->NeemAfgebrokenOver();
 }
 
 cInstellingen::~cInstellingen() {
@@ -290,6 +314,7 @@ void cInstellingen::Write() {
             huidig.CopyTo(reserve);
         }
     }
+    m_pSessies->Bewaar(OpenBestandenVan(m_sOpenBestanden));
     cSchrijfBestand schrijver(m_sIniPad, "", "");
     if (!schrijver.Open(kShareExclusive)) {
         return;
@@ -341,11 +366,21 @@ void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
         }
         tekst += "[EINDE STANDAARD KOPGEGEVENS]\n\n";
     }
-    if (!m_sOpenBestanden.empty()) {
-        tekst +=
-            "[OPEN BESTANDEN]\n" + BestandNaarIni(m_sOpenBestanden) + "[EINDE OPEN BESTANDEN]\n";
+    // Every run's open files, so that a start after a crash of any of them
+    // finds them.
+    std::string open = m_sOpenBestanden;
+    for (const std::string& pad : m_pSessies->VanAnderen(false)) {
+        VoegToeAanLijst(open, pad);
+    }
+    if (!open.empty()) {
+        tekst += "[OPEN BESTANDEN]\n" + BestandNaarIni(open) + "[EINDE OPEN BESTANDEN]\n";
     }
     schrijver.Write(tekst);
+}
+
+bool cInstellingen::IsGeopendDoorAnder(const std::string& pad) const {
+    const std::vector<std::string> anderen = m_pSessies->VanAnderen(true);
+    return std::find(anderen.begin(), anderen.end(), pad) != anderen.end();
 }
 
 void cInstellingen::AddOpenFile(const std::string& pad) {

@@ -15,6 +15,7 @@ namespace delvo3 {
 
 class cBeschrijvingsMethode;
 class cBestand;
+class cSessies;
 class cXMLBestand;
 class DeferredSaveScheduler;
 
@@ -92,6 +93,8 @@ public:
     cBestand* GetFile(const std::string& pad);
     // False when an open file is that file, by this or any other name.
     bool IsFileClosed(const std::string& pad);
+    // Whether another Delvo3 still running on this initialisation file has the file open.
+    bool IsGeopendDoorAnder(const std::string& pad) const;
     // What Delvo reads the file as, by whatever name: "beschrijvingsmethode",
     // "XML template", "initialisatiebestand" or "foutenbestand"; empty for
     // any other file. A data file saved there would take its place.
@@ -101,6 +104,9 @@ public:
     std::string GetLaatstGeopend() const;
     // Where the open files schedule their work copies (the window's timer).
     void SetUitstel(DeferredSaveScheduler* planner) { m_pPlanner = planner; }
+    // Where the files tell of a work copy they could not write; the boxes
+    // of the settings object when none is given.
+    void SetWerkMeldingen(platform::MessageSink* meldingen) { m_pWerkMeldingen = meldingen; }
     // Where opening, converting and saving files tell how far they are; the
     // open files too.
     void SetVoortgang(platform::Progress* voortgang);
@@ -152,6 +158,10 @@ private:
     // False (code 1.001.26) when the user does not accept what converting the
     // text-format file to XML leaves out.
     bool MagOmzetten(const cBestand& tekstBestand);
+    // False, after a box naming them, when the file read holds a key twice.
+    bool SleutelsUniek(const cBestand& bestand);
+    // False, after a box, for a name the initialisation file cannot keep on one line.
+    bool NaamBruikbaar(const std::string& pad);
     // True when the text format holds every value of the file as the window
     // shows it, or the user, told which dates it fills in and which values
     // it loses or changes, accepts that.
@@ -170,8 +180,15 @@ private:
 
     platform::MessageSink& m_Meldingen;
     DeferredSaveScheduler* m_pPlanner = nullptr;
+    platform::MessageSink* m_pWerkMeldingen = nullptr;
+    platform::MessageSink* WerkMeldingen() {
+        return m_pWerkMeldingen != nullptr ? m_pWerkMeldingen : &m_Meldingen;
+    }
     platform::Progress* m_pVoortgang = nullptr;
     std::string m_sIniPad;
+    // This run among the others on the same initialisation file.
+    std::unique_ptr<cSessies> m_pSessies;
+    // This run's open files; the file lists those of the other runs too.
     std::string m_sOpenBestanden;
     // Every method path the file lists, loaded or not, so that a method that
     // fails once (a drive briefly away) stays listed.

@@ -13,11 +13,13 @@
 #include "delvo3/model/xml_file.h"
 
 #include "platform/file_status.h"
+#include "platform/file_version.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/xml/error.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -89,6 +91,23 @@ std::string OmzetVerlies(const cBestand& bestand, cBeschrijvingsMethode& methode
         }
     }
     return verlies;
+}
+
+// Why a file could not be written, in the user's words; empty when the
+// system gave no reason the user can act on.
+std::string SchrijfReden(int fout) {
+    switch (fout) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return "er is op de schijf geen ruimte meer";
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return "u mag in die map niet schrijven";
+    default:
+        return {};
+    }
 }
 
 // A file beside the path whose name differs from the path's only in case;
@@ -172,6 +191,43 @@ bool cInstellingen::MagOmzetten(const cBestand& tekstBestand) {
     return true;
 }
 
+bool cInstellingen::NaamBruikbaar(const std::string& pad) {
+    if (pad.find_first_of("\n\r") == std::string::npos) {
+        return true;
+    }
+    // The initialisation file keeps one name a line: such a name would come
+    // back as two, and a start after a crash could not reopen the file.
+    m_Meldingen.show("De naam van het bestand bevat een regelovergang:\n\n" + pad + "\n\n" +
+                         std::string(ProgramTitle) +
+                         " kan zo'n bestand niet openen of opslaan. Geef het bestand een naam "
+                         "zonder regelovergang.",
+                     std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+    m_bFoutGemeld = true;
+    return false;
+}
+
+bool cInstellingen::SleutelsUniek(const cBestand& bestand) {
+    const std::vector<std::string> herhaald = HerhaaldeSleutels(bestand);
+    if (herhaald.empty()) {
+        return true;
+    }
+    constexpr std::size_t kGetoond = 20;
+    std::string regels;
+    for (std::size_t i = 0; i < herhaald.size() && i < kGetoond; ++i) {
+        regels += herhaald[i] + "\n";
+    }
+    if (herhaald.size() > kGetoond) {
+        regels += "en nog " + std::to_string(herhaald.size() - kGetoond) + " sleutel(s)\n";
+    }
+    m_Meldingen.show("Het bestand " + bestand.GetBestandsNaam() +
+                         " wordt niet geopend: deze sleutels komen er meer dan eens in voor, "
+                         "en de ene zou dan de gegevens van de andere krijgen:\n\n" +
+                         regels + "\nMaak de sleutels eerst uniek. Het bestand is niet gewijzigd.",
+                     std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+    m_bFoutGemeld = true;
+    return false;
+}
+
 bool cInstellingen::MagAlsTekstBewaren(cBestand& bestand, const std::string& tekstPad) {
     auto* xml = dynamic_cast<cXMLBestand*>(&bestand);
     const std::vector<std::string> datums =
@@ -231,19 +287,38 @@ void cInstellingen::BeginOperatie(const std::string& details) {
 }
 
 bool cInstellingen::Bewaar(cBestand& bestand) {
+    // Another program or window may have written the file since it was read.
+    const auto gelezen = bestand.GetGelezenVersie();
+    if (gelezen && !platform::mayOverwrite(platform::toNativePath(bestand.GetBestandsNaam()),
+                                           *gelezen, m_Meldingen)) {
+        m_bFoutGemeld = true;
+        return false;
+    }
     if (bestand.Save() == 1) {
+        bestand.OnthoudVersie();
         // The file holds all now: a work copy would be taken for unsaved
         // changes at the start after a crash.
         bestand.VergeetWerkbestand();
         return true;
     }
-    // The XML form shows its own message; the text form tells nothing.
+    // The XML form shows its own message; the text form tells why when the
+    // system said so.
     if (FormaatVan(bestand.GetBestandsNaam()) == Formaat::Xml) {
         m_bFoutGemeld = true;
-    } else {
-        m_sFoutCode = kFoutNietOpgeslagen;
-        m_sVervanging = bestand.GetBestandsNaam();
+        return false;
     }
+    const auto* tekst = dynamic_cast<const cDLVBestand*>(&bestand);
+    const std::string reden = SchrijfReden(tekst != nullptr ? tekst->GetSchrijfFout() : 0);
+    if (!reden.empty()) {
+        m_Meldingen.show("Het bestand " + bestand.GetBestandsNaam() +
+                             " kan niet worden opgeslagen: " + reden +
+                             ".\n\nHet bestand op schijf is niet gewijzigd.",
+                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        m_bFoutGemeld = true;
+        return false;
+    }
+    m_sFoutCode = kFoutNietOpgeslagen;
+    m_sVervanging = bestand.GetBestandsNaam();
     return false;
 }
 
@@ -254,6 +329,9 @@ std::vector<std::unique_ptr<cBestand>>::iterator cInstellingen::Zoek(const std::
 
 bool cInstellingen::NewDataFile(const std::string& pad, const std::string& methodeNaam) {
     BeginOperatie(pad);
+    if (!NaamBruikbaar(pad)) {
+        return false;
+    }
     if (m_Methoden.empty()) {
         m_sFoutCode = kFoutGeenMethodenBestand;
         return false;
@@ -274,7 +352,9 @@ bool cInstellingen::NewDataFile(const std::string& pad, const std::string& metho
         m_sFoutCode = kFoutNieuwXml;
         return false;
     }
-    bestand->SetUitstel(m_pPlanner, &m_Meldingen);
+    // A file another program makes there meanwhile is not overwritten unasked.
+    bestand->OnthoudVersie();
+    bestand->SetUitstel(m_pPlanner, WerkMeldingen());
     AddOpenFile(pad);
     AddRecentFile(pad);
     m_Bestanden.push_back(std::move(bestand));
@@ -283,6 +363,9 @@ bool cInstellingen::NewDataFile(const std::string& pad, const std::string& metho
 
 bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeNaam) {
     BeginOperatie(pad);
+    if (!NaamBruikbaar(pad)) {
+        return false;
+    }
     const Formaat formaat = FormaatVan(pad);
     cBeschrijvingsMethode* methode = nullptr;
     if (formaat == Formaat::Tekst) {
@@ -307,7 +390,7 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
             m_sVervanging = tekstBestand.GetAfgebrokenIn();
             return false;
         }
-        if (!MagOmzetten(tekstBestand)) {
+        if (!SleutelsUniek(tekstBestand) || !MagOmzetten(tekstBestand)) {
             return false;
         }
         const std::string xmlPad = XmlNaamVan(pad);
@@ -330,6 +413,17 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
             m_sDetails = pad + "\n" + fout.what();
             return false;
         }
+        // The text format has no end marker: a file cut just after a
+        // borehole's end reads as whole, so the count is for the user to judge.
+        const int aantal = tekstBestand.m_Kinderen.GetCount();
+        m_Meldingen.show(pad + " is omgezet naar " + naam + ": " + std::to_string(aantal) +
+                             (aantal == 1 ? " boring" : " boringen") +
+                             " gelezen.\n\nEen .dlv-bestand heeft geen eindmarkering: is het "
+                             "direct na een boring afgebroken, dan ontbreken de boringen daarna "
+                             "zonder dat dat te zien is. Vergelijk het aantal met wat het bestand "
+                             "zou moeten bevatten.",
+                         std::string(ProgramTitle), platform::Buttons::Ok,
+                         platform::Icon::Information);
         m_sFoutCode = std::string(kXmlOmgezet) + naam;
         return false;
     }
@@ -343,14 +437,21 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
         m_bFoutGemeld = true;
         return false;
     }
+    if (!SleutelsUniek(*bestand)) {
+        return false;
+    }
     // A work copy is opened under its data file's name, so that its tab, the
     // list of open files and saving all use that one name; until it is saved
     // it holds changes.
     const std::string canoniek = bestand->GetBestandsNaam();
+    bestand->OnthoudVersie();
     // A save killed before this run left its temporary file; nothing else would remove it.
     VerwijderAchtergelatenBestanden(canoniek);
     bestand->m_bGewijzigd = canoniek != naam;
-    bestand->SetUitstel(m_pPlanner, &m_Meldingen);
+    if (canoniek != naam) {
+        bestand->NeemWerkbestandOver();
+    }
+    bestand->SetUitstel(m_pPlanner, WerkMeldingen());
     m_Bestanden.push_back(std::move(bestand));
     AddOpenFile(canoniek);
     AddRecentFile(canoniek);
@@ -359,6 +460,9 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
 
 bool cInstellingen::OpenTextFileAsIs(const std::string& pad, const std::string& naam) {
     BeginOperatie(pad);
+    if (!NaamBruikbaar(naam)) {
+        return false;
+    }
     if (FormaatVan(naam) != Formaat::Tekst) {
         m_sFoutCode = kFoutNietGemaakt;
         return false;
@@ -377,11 +481,19 @@ bool cInstellingen::OpenTextFileAsIs(const std::string& pad, const std::string& 
         bestand->LaatWerkbestandenStaan();
         return false;
     }
+    if (!SleutelsUniek(*bestand)) {
+        bestand->LaatWerkbestandenStaan();
+        return false;
+    }
     // A work copy holds changes the file itself has not.
     bestand->SetBestandsNaam(naam);
+    bestand->OnthoudVersie();
     bestand->m_bGewijzigd = naam != pad;
+    if (naam != pad) {
+        bestand->NeemWerkbestandOver();
+    }
     VerwijderAchtergelatenBestanden(naam);
-    bestand->SetUitstel(m_pPlanner, &m_Meldingen);
+    bestand->SetUitstel(m_pPlanner, WerkMeldingen());
     m_Bestanden.push_back(std::move(bestand));
     AddOpenFile(naam);
     AddRecentFile(naam);
@@ -507,6 +619,9 @@ bool cInstellingen::SaveFile(const std::string& pad) {
 
 bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& oudPad) {
     BeginOperatie(oudPad);
+    if (!NaamBruikbaar(nieuwPad)) {
+        return false;
+    }
     const auto gevonden = Zoek(oudPad);
     if (gevonden == m_Bestanden.end()) {
         m_sFoutCode = kFoutNietOpen;
@@ -526,14 +641,23 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
         if (naarTekst && !MagAlsTekstBewaren(**gevonden, nieuwPad)) {
             return false;
         }
-        {
+        cBestand& bestand = **gevonden;
+        if (nieuwPad == oudPad || IsZelfdeBestand(nieuwPad, oudPad)) {
+            // Over the file itself: asked once, here, before anything is written.
+            const auto gelezen = bestand.GetGelezenVersie();
+            if (gelezen &&
+                !platform::mayOverwrite(platform::toNativePath(oudPad), *gelezen, m_Meldingen)) {
+                m_bFoutGemeld = true;
+                return false;
+            }
+            bestand.OnthoudVersie();
+        } else {
             cLeesBestand oud(oudPad, "", "", false);
             if (oud.Open()) {
                 cSchrijfBestand nieuw(nieuwPad, "", "");
                 oud.CopyTo(nieuw);
             }
         }
-        cBestand& bestand = **gevonden;
         const bool gewijzigd = bestand.m_bGewijzigd;
         bestand.SetBestandsNaam(nieuwPad);
         if (!Bewaar(bestand)) {
@@ -543,8 +667,8 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
             return false;
         }
     }
-    // The old name's work copy would otherwise wait for that file to be opened again.
-    VerwijderWerkbestanden(oudPad);
+    // The old name's work copy, when it is this file's, went with the save
+    // (or with the object of the old format); one another run left stays.
     RemoveOpenFile(oudPad);
     AddOpenFile(nieuwPad);
     AddRecentFile(nieuwPad);
@@ -570,7 +694,7 @@ bool cInstellingen::BewaarAlsTekst(std::unique_ptr<cBestand>& bestand, const std
         VerplaatsBoringen(*tekst, *bestand);
         return false;
     }
-    tekst->SetUitstel(m_pPlanner, &m_Meldingen);
+    tekst->SetUitstel(m_pPlanner, WerkMeldingen());
     bestand = std::move(tekst);
     return true;
 }
@@ -590,7 +714,7 @@ bool cInstellingen::BewaarAlsXml(std::unique_ptr<cBestand>& bestand, const std::
     if (!Bewaar(*xml)) {
         return false;
     }
-    xml->SetUitstel(m_pPlanner, &m_Meldingen);
+    xml->SetUitstel(m_pPlanner, WerkMeldingen());
     bestand = std::move(xml);
     return true;
 }

@@ -1,11 +1,15 @@
 #include "delvo3/model/data_file.h"
 
+#include "delvo3/model/column.h"
+#include "delvo3/model/column_group.h"
+#include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
 
 #include <filesystem>
+#include <set>
 #include <system_error>
 
 namespace delvo3 {
@@ -20,7 +24,49 @@ std::string reserve(const std::string& naam) {
     return naam + std::string(kReserveExtensie);
 }
 
+// Adds each key the records give more than once, once, in the records' order.
+template <class Lijst, class Sleutel>
+void herhaald(const Lijst& lijst, const Sleutel& sleutelVan, const std::string& voor,
+              std::vector<std::string>& herhaalde) {
+    std::set<std::string> gezien;
+    std::set<std::string> gemeld;
+    for (int k = 1; k <= lijst.GetCount(); ++k) {
+        const std::string sleutel = sleutelVan(*lijst.GetAt(k));
+        if (!gezien.insert(sleutel).second && gemeld.insert(sleutel).second) {
+            herhaalde.push_back(voor + sleutel);
+        }
+    }
+}
+
 } // namespace
+
+std::vector<std::string> HerhaaldeSleutels(const cBestand& bestand) {
+    std::vector<std::string> herhaalde;
+    const auto eigen = [](const auto& record) { return record.GetSleutel(); };
+    herhaald(bestand.m_Kinderen, eigen, "boring ", herhaalde);
+    for (int b = 1; b <= bestand.m_Kinderen.GetCount(); ++b) {
+        const cBoring& boring = *bestand.m_Kinderen.GetAt(b);
+        const std::string inBoring = "boring " + boring.GetSleutel() + ", ";
+        herhaald(boring.m_Kinderen, eigen, inBoring + "kolomgroep ", herhaalde);
+        for (int g = 1; g <= boring.m_Kinderen.GetCount(); ++g) {
+            const cKolomGroep& groep = *boring.m_Kinderen.GetAt(g);
+            const std::string inGroep = inBoring + "kolom " + groep.GetSleutel();
+            herhaald(groep.m_Kinderen, eigen, inGroep + " ", herhaalde);
+            for (int k = 1; k <= groep.m_Kinderen.GetCount(); ++k) {
+                const cKolom& kolom = *groep.m_Kinderen.GetAt(k);
+                const auto diepte = [](const cLaag& laag) {
+                    const std::string& sleutel = laag.GetSleutel();
+                    return sleutel.substr(std::min(sleutel.find_first_not_of(' '), sleutel.size()));
+                };
+                herhaald(kolom.m_Kinderen, diepte,
+                         inGroep + (kolom.GetSleutel().empty() ? "" : " " + kolom.GetSleutel()) +
+                             ", laag ",
+                         herhaalde);
+            }
+        }
+    }
+    return herhaalde;
+}
 
 void VerwijderAchtergelatenBestanden(const std::string& naam) {
     for (const std::string& pad : {naam, reserve(naam), werk(naam), reserve(werk(naam))}) {
@@ -51,8 +97,14 @@ cBestand::~cBestand() {
     if (!m_bWerkbestandenOpruimen) {
         return;
     }
-    VerwijderBestand(werk(m_sBestandsNaam));
-    VerwijderBestand(reserve(m_sBestandsNaam));
+    // A work copy or backup another run left (the only copy of its unsaved
+    // work, maybe) is not this one's to remove.
+    if (!m_sEigenWerkbestand.empty()) {
+        VerwijderWerkbestanden(m_sEigenWerkbestand);
+    }
+    if (m_bEigenReserve) {
+        VerwijderBestand(reserve(m_sBestandsNaam));
+    }
     VerwijderAchtergelatenBestanden(m_sBestandsNaam);
 }
 
@@ -82,6 +134,18 @@ int cBestand::IsUniekeBoringSleutel(const std::string& sleutel) const {
     return FindBoring(sleutel) == nullptr ? 1 : 0;
 }
 
+void cBestand::OnthoudVersie() {
+    m_GelezenVersie = platform::fileVersion(platform::toNativePath(m_sBestandsNaam));
+    m_sVersieVan = m_sBestandsNaam;
+}
+
+std::optional<platform::FileVersion> cBestand::GetGelezenVersie() const {
+    if (m_sVersieVan != m_sBestandsNaam || m_sVersieVan.empty()) {
+        return std::nullopt;
+    }
+    return m_GelezenVersie;
+}
+
 int cBestand::StartDeferredSave() {
     FinishDeferredSave();
     if (m_pPlanner == nullptr) {
@@ -100,7 +164,10 @@ void cBestand::VergeetWerkbestand() {
         m_pPlanner->cancel(*m_uitgesteld);
         m_uitgesteld.reset();
     }
-    VerwijderWerkbestanden(m_sBestandsNaam);
+    if (!m_sEigenWerkbestand.empty()) {
+        VerwijderWerkbestanden(m_sEigenWerkbestand);
+        m_sEigenWerkbestand.clear();
+    }
 }
 
 void cBestand::FinishDeferredSave() {
@@ -113,11 +180,16 @@ void cBestand::FinishDeferredSave() {
 }
 
 void cBestand::SchrijfWerkbestand() {
+    std::error_code geen;
+    const bool vorige =
+        std::filesystem::is_regular_file(platform::toNativePath(werk(m_sBestandsNaam)), geen);
     const bool gelukt = SaveWorkFile();
     // One box per run of failures: the autosave asks again every few minutes.
     if (!gelukt && !m_bWerkbestandMislukt && m_pMeldingen != nullptr) {
-        m_pMeldingen->show("Het werkbestand '" + m_sBestandsNaam + std::string(kWerkExtensie) +
-                               "' kon niet worden geschreven. Het vorige werkbestand is bewaard.",
+        m_pMeldingen->show("Het werkbestand '" + werk(m_sBestandsNaam) +
+                               "' kon niet worden geschreven: de schijf is vol of u mag in die "
+                               "map niet schrijven." +
+                               (vorige ? " Het vorige werkbestand is bewaard." : ""),
                            std::string(ProgramTitle), platform::Buttons::Ok,
                            platform::Icon::Warning);
     }

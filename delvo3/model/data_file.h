@@ -4,6 +4,7 @@
 #include "delvo3/model/deferred_save_scheduler.h"
 #include "delvo3/model/record_base.h"
 
+#include "platform/file_version.h"
 #include "platform/message_sink.h"
 #include "platform/progress.h"
 
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace delvo3 {
 
@@ -36,6 +38,14 @@ void VerwijderWerkbestanden(const std::string& naam);
 // Removes the file if it is there; a failure leaves it, unreported.
 void VerwijderBestand(const std::string& pad);
 
+class cBestand;
+
+// The keys a file holds more than once, where a lookup by key would take one
+// record for another: boreholes, column groups and columns of a borehole,
+// layers of a column (with blanks in front left out, as the list shows them).
+// One line each, naming where ("boring 'B1', kolom Lithologie VELD").
+std::vector<std::string> HerhaaldeSleutels(const cBestand& bestand);
+
 // One open data file with its boreholes, bound to a description method. The
 // formats derive from it. A work copy is written on request, two seconds
 // later, through the scheduler; without one it is written at once.
@@ -44,8 +54,8 @@ public:
     cBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode);
     cBestand(const cBestand&) = delete;
     cBestand& operator=(const cBestand&) = delete;
-    // Removes the work copy and the backup, unless told to leave them; the
-    // format's destructor has written a pending work copy first.
+    // Removes the work copy and the backup this object made, unless told to
+    // leave them; the format's destructor has written a pending work copy first.
     virtual ~cBestand();
 
     // True when the work copy was written; a failure leaves the previous one.
@@ -63,7 +73,7 @@ public:
     void SetUitstel(DeferredSaveScheduler* planner, platform::MessageSink* meldingen);
     bool IsWerkbestandGepland() const { return m_uitgesteld.has_value(); }
     // The file itself now holds everything: a waiting work copy is not
-    // written, and the work copy on disk goes.
+    // written, and the work copy on disk goes when it is this object's.
     void VergeetWerkbestand();
     // Where loading and saving tell how far they are; may be none.
     void SetVoortgang(platform::Progress* voortgang) { m_pVoortgang = voortgang; }
@@ -80,10 +90,25 @@ public:
     // For an object that only read the file (a file converted to another
     // format): its work copy and backup on disk are not its own to remove.
     void LaatWerkbestandenStaan() { m_bWerkbestandenOpruimen = false; }
+    // The work copy on disk holds this file's changes (it was opened from
+    // it): saving or closing the file removes it, as one this object wrote.
+    void NeemWerkbestandOver() { m_sEigenWerkbestand = m_sBestandsNaam; }
+    // Whether the work copy on disk is this object's: written or taken over
+    // by it since its file was last saved. Only such a copy is removed.
+    bool HeeftEigenWerkbestand() const { return !m_sEigenWerkbestand.empty(); }
+
+    // The file on disk as this object last read or wrote it, so that a save
+    // can tell whether another program or window changed it since.
+    void OnthoudVersie();
+    // The version remembered for this very name; none for another name (a
+    // save under a new name, whose dialog asked about the file there).
+    std::optional<platform::FileVersion> GetGelezenVersie() const;
 
     bool m_bGewijzigd = false;
 
 protected:
+    // The work copy just written is this object's to remove.
+    void NoteerEigenWerkbestand() { m_sEigenWerkbestand = m_sBestandsNaam; }
     // Writes a waiting work copy now. Each format's destructor calls this,
     // while the format can still write.
     void FinishDeferredSave();
@@ -91,6 +116,8 @@ protected:
     std::string m_sBestandsNaam;
     cBeschrijvingsMethode* m_pBeschrijvingsMethode;
     platform::Progress* m_pVoortgang = nullptr;
+    // A save of this object made the backup (name + ".BAK") on disk.
+    bool m_bEigenReserve = false;
 
 private:
     void SchrijfWerkbestand();
@@ -100,6 +127,10 @@ private:
     std::optional<DeferredSaveScheduler::Handle> m_uitgesteld;
     bool m_bWerkbestandMislukt = false;
     bool m_bWerkbestandenOpruimen = true;
+    platform::FileVersion m_GelezenVersie;
+    std::string m_sVersieVan;
+    // The data file whose work copy on disk is this object's; empty when none is.
+    std::string m_sEigenWerkbestand;
 };
 
 } // namespace delvo3

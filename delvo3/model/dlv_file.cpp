@@ -361,7 +361,9 @@ void cDLVBestand::ChangeEvent(std::uint32_t /*type*/, const std::string& /*sleut
 bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand, bool ongecontroleerd) {
     const Wijze wijze{werkbestand || ongecontroleerd, werkbestand};
     cSchrijfBestand schrijver(pad, "", "");
+    m_nSchrijfFout = 0;
     if (!schrijver.Open(kShareExclusive)) {
+        m_nSchrijfFout = schrijver.GetFout();
         return false;
     }
     const std::string naam =
@@ -373,7 +375,11 @@ bool cDLVBestand::Schrijf(const std::string& pad, bool werkbestand, bool ongecon
         stappen.Stap();
         schrijfBoring(schrijver, *m_Kinderen.GetAt(k), wijze);
     }
-    return schrijver.Close();
+    if (!schrijver.Close()) {
+        m_nSchrijfFout = schrijver.GetFout();
+        return false;
+    }
+    return true;
 }
 
 int cDLVBestand::Save() {
@@ -381,7 +387,7 @@ int cDLVBestand::Save() {
     cLeesBestand huidig(m_sBestandsNaam, "", "", false);
     if (huidig.OpenShared(kShareDenyWrite)) {
         cSchrijfBestand reserve(m_sBestandsNaam + std::string(kReserveExtensie), "", "");
-        huidig.CopyTo(reserve);
+        m_bEigenReserve = huidig.CopyTo(reserve) || m_bEigenReserve;
     }
     if (!Schrijf(m_sBestandsNaam, false)) {
         return 0;
@@ -399,6 +405,7 @@ bool cDLVBestand::SaveWorkFile() {
     if (!Schrijf(werk, true)) {
         return false;
     }
+    NoteerEigenWerkbestand();
     // A copy left by an older run would be reopened before this newer one.
     VerwijderBestand(werk + std::string(kReserveExtensie));
     return true;

@@ -26,9 +26,11 @@ bool cSchrijfBestand::Open(int /*shareFlags*/) {
     m_sWachtend.clear();
     m_sBuffer.clear();
     m_bFout = false;
+    m_nFout = 0;
     try {
         m_bestand = std::make_unique<platform::AtomicFile>(platform::toNativePath(m_sPad));
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& fout) {
+        m_nFout = fout.error();
         return false;
     }
     if (!m_sSleutel.empty()) {
@@ -69,8 +71,9 @@ void cSchrijfBestand::WriteLine(std::string_view regel, bool regelEinde) {
 bool cSchrijfBestand::Flush() {
     try {
         m_bestand->write(m_sBuffer);
-    } catch (const platform::FileError&) {
+    } catch (const platform::FileError& fout) {
         m_bFout = true;
+        m_nFout = fout.error();
     }
     m_sBuffer.clear();
     return !m_bFout;
@@ -84,8 +87,9 @@ bool cSchrijfBestand::Finish() {
     if (gelukt) {
         try {
             m_bestand->commit();
-        } catch (const platform::FileError&) {
+        } catch (const platform::FileError& fout) {
             gelukt = false;
+            m_nFout = fout.error();
         }
     }
     m_bestand.reset();

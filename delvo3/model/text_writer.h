@@ -32,6 +32,9 @@ public:
     bool Close();
 
     const std::string& GetPad() const { return m_sPad; }
+    // The system's error number of the last failure to write; 0 when none
+    // or none was given.
+    int GetFout() const { return m_nFout; }
 
 private:
     bool Flush();
@@ -44,6 +47,7 @@ private:
     std::string m_sWachtend;
     std::string m_sBuffer;
     bool m_bFout = false;
+    int m_nFout = 0;
 };
 
 } // namespace delvo3

@@ -67,8 +67,11 @@ std::string waardeVan(const xml::Node& node) {
     return node.value().value_or(std::string());
 }
 
+// A number filled out with zeros in front; anything but digits stays as it
+// is, so that the checks see what the file holds ("x" is no day "0x").
 std::string metNullen(std::string waarde, std::size_t breedte) {
-    if (waarde.size() < breedte) {
+    const bool cijfers = waarde.find_first_not_of("0123456789") == std::string::npos;
+    if (cijfers && waarde.size() < breedte) {
         waarde.insert(0, breedte - waarde.size(), '0');
     }
     return waarde;
@@ -862,6 +865,10 @@ void cXMLBestand::WriteKenmerkWaarde(const xml::Node& record, const cKenmerk& ke
 // ---- saving ----
 
 int cXMLBestand::SaveToFile(const std::string& naam) {
+    return SaveToFile(naam, true);
+}
+
+int cXMLBestand::SaveToFile(const std::string& naam, bool melden) {
     // Saving may load the template and changes the record nodes' contents.
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
@@ -896,11 +903,25 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
         }
         m_Document.save(platform::toNativePath(naam), geschreven);
     } catch (const xml::Error& fout) {
-        m_Meldingen.show(fout.code() == xml::accessDenied
-                             ? "Kan bestand niet aanmaken/wijzigen,\nomdat u op deze locatie geen "
-                               "schrijf-\ngeen schrijfrechten heeft!"
-                             : foutTekst(fout, "writing"),
-                         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+        if (!melden) {
+            return 0;
+        }
+        std::string melding;
+        switch (fout.code()) {
+        case xml::accessDenied:
+            melding = "Kan bestand niet aanmaken/wijzigen,\nomdat u op deze locatie geen "
+                      "schrijfrechten heeft!";
+            break;
+        case xml::diskFull:
+            melding = "Kan bestand " + naam +
+                      " niet opslaan, omdat de schijf vol is.\n\nHet bestand op schijf is niet "
+                      "gewijzigd.";
+            break;
+        default:
+            melding = foutTekst(fout, "writing");
+        }
+        m_Meldingen.show(melding, std::string(ProgramTitle), platform::Buttons::Ok,
+                         platform::Icon::Error);
         return 0;
     }
     if (naam.find(kWerkExtensie) == std::string::npos) {
@@ -942,7 +963,11 @@ bool cXMLBestand::SaveWorkFile() {
             vorige.CopyTo(kopie);
         }
     }
-    const bool gelukt = SaveToFile(werk) == 1;
+    // The caller tells of a failure, once, in its own words.
+    const bool gelukt = SaveToFile(werk, false) == 1;
+    if (gelukt) {
+        NoteerEigenWerkbestand();
+    }
     std::error_code fout;
     std::filesystem::remove(platform::toNativePath(reserve), fout);
     return gelukt;

@@ -57,6 +57,8 @@ public:
     // place and writes the document to the file; 1 when written, 0 (after a
     // box) when not. Saving to anything but a work copy clears the changed flag.
     int SaveToFile(const std::string& naam);
+    // The same; without melden a failure shows no box.
+    int SaveToFile(const std::string& naam, bool melden);
 
     // A new file's document: the template, unless the document was loaded
     // or has records (a box when the template cannot be read).

@@ -144,7 +144,11 @@ std::string sUnquoteWaarde(const std::string& tekst, int type) {
 
 std::string sStripLeadingZeros(const std::string& tekst) {
     const auto begin = tekst.find_first_not_of('0');
-    return begin == std::string::npos ? std::string() : tekst.substr(begin);
+    // Zero is a value: "00" is "0", only nothing stays nothing.
+    if (begin == std::string::npos) {
+        return tekst.empty() ? std::string() : std::string("0");
+    }
+    return tekst.substr(begin);
 }
 
 } // namespace delvo3

@@ -27,6 +27,7 @@ bool IsAlleenEerste(const std::string& predicaat);
 std::string sUnquote(const std::string& tekst);
 // For free text (type 6) the first and last character go, whatever they are.
 std::string sUnquoteWaarde(const std::string& tekst, int type);
+// "07" is "7", "00" is "0"; an empty text stays empty.
 std::string sStripLeadingZeros(const std::string& tekst);
 
 } // namespace delvo3

@@ -113,7 +113,7 @@ QPushButton* KleineKnop(const QString& tekst) {
 
 CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* parent)
     : QDialog(parent), m_sIniPath(std::move(iniPad)), m_Diensten(diensten),
-      m_BestandVoortgang([this](bool bezig) {
+      m_WerkMeldingen(diensten.meldingen()), m_BestandVoortgang([this](bool bezig) {
           m_bBezig = bezig;
           m_Diensten.planner().setHeld(bezig);
       }) {
@@ -396,6 +396,7 @@ void CDelvoDlg::Startup() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_pInstellingen = std::make_unique<cInstellingen>(m_sIniPath, m_Diensten.meldingen());
     m_pInstellingen->SetUitstel(&m_Diensten.planner());
+    m_pInstellingen->SetWerkMeldingen(&m_WerkMeldingen);
     m_pInstellingen->SetVoortgang(&m_BestandVoortgang);
     QApplication::restoreOverrideCursor();
     const std::string iniPad = m_pInstellingen->GetIniPath();
@@ -434,7 +435,7 @@ void CDelvoDlg::Startup() {
         std::string(ProgramTitle) +
             " is de laatste keer niet correct afgesloten. Er zijn mogelijk reservekopie\xEBn "
             "bewaard.\n\nDelvo zal deze reservekopie\xEBn openen. U kunt deze bestanden opslaan "
-            "onder de\noorspronkelijke naam door 'Opslaan Als...' te kiezen in het menu "
+            "onder de oorspronkelijke naam door 'Opslaan Als...' te kiezen in het menu "
             "'Bestand'.",
         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
     m_pInstellingen->ClearOpenFiles();
@@ -454,11 +455,39 @@ void CDelvoDlg::Startup() {
         // is older still. A work copy exists only while changes are unsaved.
         for (const std::string& kandidaat : {pad + ".WERK", pad + ".WERK.BAK", pad, pad + ".BAK"}) {
             if (platform::fileExists(platform::toNativePath(kandidaat))) {
+                // The newest copy is taken already: nothing to offer.
+                m_bHerstellen = true;
                 HerstelBestand(kandidaat, pad);
+                m_bHerstellen = false;
                 break;
             }
         }
     }
+}
+
+int CDelvoDlg::BiedWerkbestandAan(const std::string& pad) {
+    const std::string werk = pad + std::string(kWerkExtensie);
+    // That run writes it and removes it itself.
+    if (m_pInstellingen->IsGeopendDoorAnder(pad)) {
+        return platform::AnswerNo;
+    }
+    std::error_code fout;
+    const auto werkTijd = std::filesystem::last_write_time(platform::toNativePath(werk), fout);
+    if (fout) {
+        return platform::AnswerNo;
+    }
+    const auto tijd = std::filesystem::last_write_time(platform::toNativePath(pad), fout);
+    if (!fout && werkTijd <= tijd) {
+        return platform::AnswerNo;
+    }
+    // Left by a run that ended without saving or closing it: maybe the only
+    // copy of that run's work.
+    return m_Diensten.meldingen().show(
+        "Naast " + pad + " staat een werkbestand dat nieuwer is dan het bestand zelf:\n" + werk +
+            "\n\nHet bevat mogelijk wijzigingen die niet zijn opgeslagen.\n\nWilt u het "
+            "werkbestand openen? Bij 'Nee' wordt het bestand zelf geopend; het werkbestand blijft "
+            "dan staan tot u in het bestand iets wijzigt.",
+        std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
 }
 
 void CDelvoDlg::HerstelBestand(const std::string& kopie, const std::string& pad) {
@@ -1077,6 +1106,17 @@ void CDelvoDlg::OpenDataFile(const std::string& pad) {
     if (!m_pInstellingen->IsFileClosed(naam)) {
         ToonMelding("1.900.1", platform::Icon::Information);
         return;
+    }
+    if (naam == pad && !m_bHerstellen) {
+        switch (BiedWerkbestandAan(pad)) {
+        case platform::AnswerYes:
+            HerstelBestand(pad + std::string(kWerkExtensie), pad);
+            return;
+        case platform::AnswerCancel:
+            return;
+        default:
+            break;
+        }
     }
     std::string methode;
     if (EindigtOp(pad, ".XML") || EindigtOp(pad, ".XML.WERK") || EindigtOp(pad, ".XML.WERK.BAK")) {

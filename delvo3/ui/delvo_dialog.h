@@ -1,5 +1,6 @@
 #pragma once
 
+#include "delvo3/ui/after_dialog_messages.h"
 #include "delvo3/ui/file_progress.h"
 #include "delvo3/ui/list_texts.h"
 #include "delvo3/ui/progress_dialog.h"
@@ -262,6 +263,11 @@ private:
     // Opens a file listed as open by a run that did not end cleanly, from
     // the copy of it found on disk.
     void HerstelBestand(const std::string& kopie, const std::string& pad);
+    // When a work copy newer than the file lies beside it: asks whether to
+    // open that instead (Yes), the file itself (No) or nothing (Cancel).
+    // No without asking when there is none.
+    int BiedWerkbestandAan(const std::string& pad);
+    bool m_bHerstellen = false;
     void StartAutosave();
     // Ctrl + the key: the command of the shortcut table, wherever the focus
     // is. False when the key is none of the table's.
@@ -287,6 +293,8 @@ private:
 
     std::string m_sIniPath;
     WindowServices& m_Diensten;
+    // Where the files tell of a work copy they could not write.
+    cNaDialoogMeldingen m_WerkMeldingen;
     std::unique_ptr<cInstellingen> m_pInstellingen;
     bool m_bStartup = true;
     // The start-up has run (a test may run it before the timer does).

@@ -93,7 +93,7 @@ void CDelvoDlg::OnAddColumn() {
         std::string melding = kolomSet->CheckKenmerkTekst(code + "=" + sleutel);
         cKolomGroep* groep = object->FindKolomGroep(naam);
         if (groep != nullptr && groep->IsUniekeKolomSleutel(sleutel, false) == 0) {
-            melding = tekst1 + " moet uniek zijn.";
+            melding = MetHoofdletter(tekst1) + " moet uniek zijn.";
         }
         if (!melding.empty()) {
             m_Diensten.meldingen().show(melding, std::string(ProgramTitle), platform::Buttons::Ok,
@@ -188,7 +188,7 @@ void CDelvoDlg::OnChangeColumnKey() {
         }
         std::string melding = kolomSet->CheckKenmerkTekst(code + "=" + nieuw);
         if (groep->IsUniekeKolomSleutel(nieuw, false) == 0) {
-            melding = tekst1 + " moet uniek zijn.";
+            melding = MetHoofdletter(tekst1) + " moet uniek zijn.";
         }
         if (!melding.empty()) {
             m_Diensten.meldingen().show(melding, std::string(ProgramTitle), platform::Buttons::Ok,

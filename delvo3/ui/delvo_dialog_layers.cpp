@@ -306,7 +306,8 @@ bool CDelvoDlg::CanRenameLinkedLayers(const cKolom* kolom, const std::string& ou
             if (volger->GetGekoppeldeKolom() == kolom && laag != nullptr &&
                 !IsVrijeDiepte(*volger, nieuw, laag)) {
                 const cLaagKenmerken* set = volger->GetDefinitie()->GetLaagKenmerken();
-                melding = set->GetKenmerkTekst(set->m_sSleutel, 1) + " moet uniek zijn.";
+                melding =
+                    MetHoofdletter(set->GetKenmerkTekst(set->m_sSleutel, 1)) + " moet uniek zijn.";
                 return false;
             }
         }
@@ -379,7 +380,7 @@ void CDelvoDlg::OnChangeLayerKey() {
     const auto controleer = [&](const std::string& nieuw) {
         std::string melding = laagSet->CheckKenmerkTekst(code + "=" + nieuw);
         if (!IsVrijeDiepte(*kolom, nieuw, laag)) {
-            melding = tekst1 + " moet uniek zijn.";
+            melding = MetHoofdletter(tekst1) + " moet uniek zijn.";
         }
         std::string gekoppeld;
         if (melding.empty() && !CanRenameLinkedLayers(kolom, oud, nieuw, gekoppeld)) {

@@ -12,6 +12,7 @@
 #include "delvo3/ui/add_dialog.h"
 #include "delvo3/ui/delvo_dialog.h"
 #include "delvo3/ui/edit_header_data_dialog.h"
+#include "delvo3/ui/list_texts.h"
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/ui/qt_text.h"
@@ -126,6 +127,7 @@ int CDelvoDlg::RunEditDialog(cEditKopGegevensDlg& dialoog, int niveau,
         m_bAutosaveWacht = false;
         OnAutosave();
     }
+    m_WerkMeldingen.ToonWachtende();
     return resultaat;
 }
 
@@ -167,13 +169,13 @@ void CDelvoDlg::OnAddObject() {
             } else {
                 melding = methode->CheckKenmerkTekst(code + "=" + sleutel);
                 if (bestand->IsUniekeBoringSleutel(sleutel) == 0) {
-                    melding = tekst1 + " moet uniek zijn.";
+                    melding = MetHoofdletter(tekst1) + " moet uniek zijn.";
                 }
                 if (!IsBruikbareSleutel(dialoog.m_sWaarde)) {
                     melding = OnbruikbareSleutelMelding(tekst1);
                 }
                 if (dialoog.m_sWaarde.empty()) {
-                    melding = tekst1 + " moet ingevuld worden.";
+                    melding = MetHoofdletter(tekst1) + " moet ingevuld worden.";
                 }
             }
             if (!melding.empty()) {
@@ -206,9 +208,11 @@ void CDelvoDlg::OnAddObject() {
 void CDelvoDlg::OnDeleteObject() {
     cBoring* object = GetCurrentObject();
     if (object != nullptr &&
-        m_Diensten.meldingen().show("Object verwijderen", std::string(ProgramTitle),
-                                    platform::Buttons::YesNo,
-                                    platform::Icon::Warning) == platform::AnswerYes) {
+        m_Diensten.meldingen().show(
+            "Object " + ZonderQuotes(object->GetSleutel(), object->m_bQuoteSleutel) +
+                " verwijderen?",
+            std::string(ProgramTitle), platform::Buttons::YesNo,
+            platform::Icon::Warning) == platform::AnswerYes) {
         std::string tekst = fromQString(m_pObjecten->currentItem()->text());
         if (object->m_bQuoteSleutel) {
             tekst = "'" + tekst + "'";
@@ -281,14 +285,14 @@ void CDelvoDlg::OnChangeObjectKey() {
         }
         std::string melding = methode->CheckKenmerkTekst(code + "=" + nieuw);
         if (bestand->IsUniekeBoringSleutel(nieuw) == 0) {
-            melding = tekst1 + " moet uniek zijn.";
+            melding = MetHoofdletter(tekst1) + " moet uniek zijn.";
         }
         if (!IsBruikbareSleutel(dialoog.m_sWaarde)) {
             melding = OnbruikbareSleutelMelding(tekst1);
         }
         // An object without a key could not be found or saved again.
         if (dialoog.m_sWaarde.empty()) {
-            melding = tekst1 + " moet ingevuld worden.";
+            melding = MetHoofdletter(tekst1) + " moet ingevuld worden.";
         }
         if (!melding.empty()) {
             m_Diensten.meldingen().show(melding, std::string(ProgramTitle), platform::Buttons::Ok,

@@ -10,6 +10,7 @@
 #include "delvo3/model/program_title.h"
 #include "delvo3/model/storable_values.h"
 #include "delvo3/ui/find_attribute_dialog.h"
+#include "delvo3/ui/plain_text_edit.h"
 #include "delvo3/ui/text_input_dialog.h"
 #include "delvo3/ui/typed_characters.h"
 
@@ -96,7 +97,7 @@ std::optional<std::pair<int, int>> VerplaatsteSelectie(const std::string& oud, i
 cEditKopGegevensDlg::cEditKopGegevensDlg(cBeschrijvingsMethode* methode,
                                          platform::MessageSink& meldingen, QWidget* parent)
     : QDialog(parent), m_pMethode(methode), m_Meldingen(meldingen), m_Controle(nullptr),
-      m_pTekst(new QPlainTextEdit), m_pMeldingenLijst(new QListWidget),
+      m_pTekst(new cPlatteTekstEdit), m_pMeldingenLijst(new QListWidget),
       m_pKenmerken(new QListWidget), m_pWaarden(new QListWidget) {
     setWindowTitle("Gegevens wijzigen");
     const platform::ui::DialogUnits du;

@@ -6,6 +6,14 @@ std::string ZonderQuotes(const std::string& sleutel, bool gequote) {
     return gequote && sleutel.size() >= 2 ? sleutel.substr(1, sleutel.size() - 2) : sleutel;
 }
 
+std::string MetHoofdletter(std::string tekst) {
+    // a-z only: a byte above them may be part of a letter carried whole.
+    if (!tekst.empty() && tekst.front() >= 'a' && tekst.front() <= 'z') {
+        tekst.front() = static_cast<char>(tekst.front() - 'a' + 'A');
+    }
+    return tekst;
+}
+
 std::string LaagRegel(const std::string& sleutel, const std::string& kopGegevens, bool subLaag) {
     return std::string(sleutel.size() < 7 ? 7 - sleutel.size() : 0, ' ') + sleutel +
            (subLaag ? " - * " : " - ") + kopGegevens;

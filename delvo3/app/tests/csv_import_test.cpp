@@ -151,6 +151,19 @@ TEST_F(HeaderDataImport, WritesValuesAndReportsUnknownKeys) {
     EXPECT_NE(VerslagTekst(verslag).find("'B9'"), std::string::npos);
 }
 
+// Rows that name one object twice would leave it the values of whichever
+// came last: none of them is imported, and the report names them.
+TEST_F(HeaderDataImport, RowsNamingOneObjectTwiceAreLeftOut) {
+    const KopImportVerslag verslag =
+        ImporteerKopGegevens(Tabel("NR;X\nb1;1\nB2;2\nB1;3\n"), *bestand, *methode);
+    EXPECT_EQ(verslag.bijgewerkt, 1);
+    EXPECT_EQ(bestand->FindBoring("'B1'")->GetKopGegevens(), "X=5");
+    EXPECT_NE(bestand->FindBoring("'B2'")->GetKopGegevens().find("X=2"), std::string::npos);
+    EXPECT_EQ(verslag.dubbel, (std::vector<std::string>{"'b1': regels 2, 4"}));
+    EXPECT_NE(VerslagTekst(verslag).find("meer dan een regel noemt hetzelfde object"),
+              std::string::npos);
+}
+
 TEST_F(HeaderDataImport, FreeTextWithBlankAndQuoteIsQuotedForTheReader) {
     const std::string pad = folder().file("q.abm").string();
     const auto tekstMethode = test::LeesMethode(

@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace delvo3 {
 namespace {
@@ -43,10 +48,15 @@ protected:
 };
 
 TEST_F(SettingsFiles, OpeningATextFileConvertsItToXml) {
+    meldingen.script(platform::AnswerOk);
     EXPECT_FALSE(instellingen->OpenFile(dlv("b1.dlv"), ""));
     EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.xml"));
     EXPECT_EQ(instellingen->GetAantalBestanden(), 0);
-    EXPECT_TRUE(meldingen.boxes().empty());
+    // The format has no end marker: what was read is counted for the user.
+    ASSERT_EQ(meldingen.boxes().size(), 1u);
+    EXPECT_NE(meldingen.boxes()[0].text.find(": 1 boring gelezen."), std::string::npos)
+        << meldingen.boxes()[0].text;
+    EXPECT_NE(meldingen.boxes()[0].text.find("geen eindmarkering"), std::string::npos);
 
     ASSERT_TRUE(instellingen->OpenFile(pad("b1.xml"), kMethodeNaam));
     cBestand* bestand = instellingen->GetFile(pad("b1.xml"));
@@ -77,6 +87,7 @@ TEST_F(SettingsFiles, TextsWithoutLeadingBlankSurviveConversionToXml) {
                              "\t\t\t[EINDE LAAG] 0.8\n"
                              "\t\t[EINDE KOLOM] VELD\n\t[EINDE KOLOMGROEP] Lithologie\n"
                              "[EINDE BOORNUMMER] 'B1'\n");
+    meldingen.script(platform::AnswerOk);
     EXPECT_FALSE(instellingen->OpenFile(pad("b2.dlv"), ""));
     ASSERT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b2.xml"));
     ASSERT_TRUE(instellingen->OpenFile(pad("b2.xml"), kMethodeNaam));
@@ -91,13 +102,14 @@ TEST_F(SettingsFiles, TextsWithoutLeadingBlankSurviveConversionToXml) {
         << kolom->GetLaag(1)->GetKopGegevens();
     EXPECT_NE(kolom->GetLaag(1)->GetSubLaagGegevens().find("GS=K"), std::string::npos)
         << kolom->GetLaag(1)->GetSubLaagGegevens();
-    EXPECT_TRUE(meldingen.boxes().empty());
+    EXPECT_EQ(meldingen.boxes().size(), 1u);
 }
 
 TEST_F(SettingsFiles, ConvertingLeavesTheTextFilesOwnCopiesAlone) {
     const std::string tekst = dlv("b1.dlv");
     folder().write("b1.dlv.BAK", "vorige versie");
     folder().write("b1.dlv.WERK", "werkbestand");
+    meldingen.script(platform::AnswerOk);
     EXPECT_FALSE(instellingen->OpenFile(tekst, ""));
     EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1.xml"));
     EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.dlv.BAK")), "vorige versie");
@@ -107,6 +119,7 @@ TEST_F(SettingsFiles, ConvertingLeavesTheTextFilesOwnCopiesAlone) {
 TEST_F(SettingsFiles, ExistingXmlIsReplacedOnlyWhenTheUserSaysSo) {
     folder().write("b1.xml", "<set/>");
     meldingen.script(platform::AnswerNo);
+    meldingen.script(platform::AnswerOk);
     EXPECT_FALSE(instellingen->OpenFile(dlv("b1.dlv"), ""));
     EXPECT_EQ(instellingen->m_sFoutCode, "XML:" + pad("b1 (2).xml"));
     EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("b1.xml")), "<set/>");
@@ -115,6 +128,39 @@ TEST_F(SettingsFiles, ExistingXmlIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_FALSE(instellingen->OpenFile(pad("b1.dlv"), ""));
     EXPECT_EQ(instellingen->m_sFoutCode, "1.001.26");
     EXPECT_FALSE(fs::exists(folder().file("b1 (3).XML")));
+}
+
+// A text file that does not fit on the disk (RLIMIT_FSIZE stands in for a
+// full one) is reported as such, not as a folder the user may not write in,
+// and stays as it was. The child tells what it saw in its exit status.
+TEST_F(SettingsFiles, TextFileOnAFullDiskSaysTheDiskIsFull) {
+    const std::string tekst = dlv("vol.dlv");
+    const std::string voor = testsupport::TemporaryFolder::read(tekst);
+    ASSERT_TRUE(instellingen->OpenTextFileAsIs(tekst, tekst));
+    cBoring* boring = instellingen->GetFile(tekst)->FindBoring("'B38E0001'");
+    ASSERT_NE(boring, nullptr);
+    boring->SetKopGegevens(boring->GetKopGegevens() + " OPM='" + std::string(4000, 'x') + "'");
+    enum : int { volGemeld = 10, andersGemeld, opgeslagen };
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit grens{2048, 2048};
+        ::setrlimit(RLIMIT_FSIZE, &grens);
+        meldingen.script(platform::AnswerOk);
+        if (instellingen->SaveFile(tekst)) {
+            ::_exit(opgeslagen);
+        }
+        const bool vol = meldingen.boxes().size() == 1 &&
+                         meldingen.boxes()[0].text.find("geen ruimte meer") != std::string::npos &&
+                         meldingen.boxes()[0].text.find("kies een map") == std::string::npos;
+        ::_exit(vol ? volGemeld : andersGemeld);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), volGemeld);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(tekst), voor);
 }
 
 TEST_F(SettingsFiles, WhatConversionLosesIsReportedFirst) {

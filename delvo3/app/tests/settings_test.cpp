@@ -37,9 +37,9 @@ TEST_F(Settings, WritesEveryLineInItsPlace) {
                                 "\t[BORINGKOP] X=1\n\t[KOLOMGROEP] Lithologie\n\t[KOLOMGROEPKOP] \n"
                                 "\t[KOLOMKOP] K=2\n\t[LAAGKOP] L=3\n[EINDE STANDAARD KOPGEGEVENS]\n"
                                 "[MRU 1] /d/a.xml\n");
-    cInstellingen instellingen(pad, meldingen);
-    EXPECT_EQ(instellingen.m_sFoutCode, "");
-    instellingen.AddOpenFile("/d/a.xml");
+    auto instellingen = std::make_unique<cInstellingen>(pad, meldingen);
+    EXPECT_EQ(instellingen->m_sFoutCode, "");
+    instellingen->AddOpenFile("/d/a.xml");
     EXPECT_EQ(
         gelezen(),
         "Initialisatiebestand DELVO 3.3\r\n\r\n[BESCHRIJVINGSMETHODEN]\r\n\t" + kMethode +
@@ -58,6 +58,8 @@ TEST_F(Settings, WritesEveryLineInItsPlace) {
     // The previous file is kept beside it under one spelling.
     EXPECT_TRUE(fs::exists(pad + ".BAK"));
 
+    // Ended without closing the file: the next start reopens it.
+    instellingen.reset();
     cInstellingen terug(pad, meldingen);
     EXPECT_EQ(terug.GetOpenFiles(), "\t/d/a.xml\n");
     EXPECT_EQ(terug.GetModuleCommand("Log"), "log.exe /b #FILE#");

@@ -239,7 +239,8 @@ TEST(XPathText, UnquotesAndStripsZeros) {
     EXPECT_EQ(sUnquoteWaarde("x", kVrijeTekst), "");
     EXPECT_EQ(sUnquoteWaarde("'ab'", kGeheel), "'ab'");
     EXPECT_EQ(sStripLeadingZeros("07"), "7");
-    EXPECT_EQ(sStripLeadingZeros("00"), "");
+    EXPECT_EQ(sStripLeadingZeros("00"), "0");
+    EXPECT_EQ(sStripLeadingZeros(""), "");
     EXPECT_EQ(sStripLeadingZeros("070"), "70");
 }
 

@@ -124,18 +124,20 @@ TEST_F(Conversion, OpenedTextFileGetsAnXmlNameInItsOwnCase) {
             map.write(geval.naast, "al hier");
             diensten.m_Meldingen.script(platform::AnswerNo);
         }
+        // The conversion's count of what it read.
+        diensten.m_Meldingen.script(platform::AnswerOk);
         const std::size_t voor = diensten.m_Meldingen.boxes().size();
         diensten.m_Openen.push_back({tekst});
         venster->OnFileOpen();
         ASSERT_EQ(venster->GetOpenFileCount(), 1) << geval.tekst;
         EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), Pad(geval.geschreven));
         EXPECT_NE(Lees(geval.geschreven).find("B38E0001"), std::string::npos) << geval.tekst;
-        ASSERT_EQ(diensten.m_Meldingen.boxes().size(), voor + (geval.vraag.empty() ? 0 : 1))
+        ASSERT_EQ(diensten.m_Meldingen.boxes().size(), voor + (geval.vraag.empty() ? 1 : 2))
             << geval.tekst << "\n"
             << Samen(Meldingen());
+        const std::string vraag = Meldingen()[voor];
         for (const std::string& deel : geval.vraag) {
-            EXPECT_NE(Meldingen().back().find(deel), std::string::npos) << deel << " in\n"
-                                                                        << Meldingen().back();
+            EXPECT_NE(vraag.find(deel), std::string::npos) << deel << " in\n" << vraag;
         }
         if (!geval.naast.empty()) {
             EXPECT_EQ(Lees(geval.naast), "al hier");

@@ -73,10 +73,13 @@ TEST_F(FileFormats, SaveAsConvertsBetweenTextAndXmlBothWays) {
     Heropen(*venster, xml);
     EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
     // The text file opens as the XML file made of it.
+    diensten.m_Meldingen.script(platform::AnswerOk);
     Heropen(*venster, dlv);
     EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), (map.path() / "tekst.xml").string());
     EXPECT_EQ(Inhoud(*venster->GetCurrentFile()), getypt);
-    EXPECT_TRUE(Meldingen().empty()) << Meldingen().front();
+    // Only the conversion's count of what it read.
+    ASSERT_EQ(Meldingen().size(), 1u);
+    EXPECT_NE(Meldingen()[0].find("1 boring gelezen"), std::string::npos) << Meldingen()[0];
 }
 
 TEST_F(FileFormats, SaveAsRemovesTheOldNamesWorkCopy) {
@@ -172,11 +175,13 @@ TEST_F(FileFormats, ConvertingATextFileReplacesNoOpenFile) {
     SlaOpAls(*venster, xml);
     const std::string opgeslagen = testsupport::TemporaryFolder::read(xml);
 
-    // Were the question asked, Ja would replace the open file.
-    diensten.m_Meldingen.script(platform::AnswerYes);
+    // Were the question asked, it could not be answered with OK: only the
+    // conversion's count is shown.
+    diensten.m_Meldingen.script(platform::AnswerOk);
     diensten.m_Openen.push_back({dlv});
     venster->OnFileOpen();
-    EXPECT_TRUE(Meldingen().empty()) << Meldingen().front();
+    ASSERT_EQ(Meldingen().size(), 1u);
+    EXPECT_NE(Meldingen()[0].find("gelezen"), std::string::npos) << Meldingen()[0];
     EXPECT_EQ(testsupport::TemporaryFolder::read(xml), opgeslagen);
     ASSERT_EQ(venster->GetOpenFileCount(), 2);
     EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(),

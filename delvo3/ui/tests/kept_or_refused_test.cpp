@@ -126,7 +126,7 @@ TEST_F(KeptOrRefused, DatesTheFileHoldsInPartAreWrittenBackAsRead) {
     std::string xml = testsupport::TemporaryFolder::read(pad);
     for (const auto& [heel, deel] :
          {std::pair<std::string, std::string>{R"(Day="1" Month="1" Year="2004")", R"(Year="2004")"},
-          {R"(Day="1" Month="1" Year="2003" Hour="7")", R"(Year="2003" Hour="7")"}}) {
+          {R"(Day="1" Month="1" Year="2003" Hour="7" Minute="0")", R"(Year="2003" Hour="7")"}}) {
         for (auto plek = xml.find(heel); plek != std::string::npos; plek = xml.find(heel)) {
             xml.replace(plek, heel.size(), deel);
         }

@@ -149,8 +149,8 @@ TEST_F(LinkedLayers, ANewDepthMustBeFreeInEveryColumnThatFollows) {
     diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OnChangeLayerKey();
     EXPECT_EQ(Meldingen(), (std::vector<std::pair<std::string, std::string>>{
-                               {"Fout", "de onderdiepte van het monster (m-mv) moet uniek zijn."},
-                               {"Fout", "de onderdiepte van de eenheid (m-mv) moet uniek zijn."}}));
+                               {"Fout", "De onderdiepte van het monster (m-mv) moet uniek zijn."},
+                               {"Fout", "De onderdiepte van de eenheid (m-mv) moet uniek zijn."}}));
     // The unit moves to its depth; the layers that follow it keep their places
     // until the file is saved, which puts every column in depth order.
     EXPECT_EQ(Lagen(*venster->GetCurrentObject()), (Kolommen{{kLeider, {"2/2", "3.5/1", "4/4"}},
@@ -174,7 +174,7 @@ TEST_F(LinkedLayers, AFollowingLayerTakesAFreeDepthOfTheColumnItFollows) {
               (std::vector<std::pair<std::string, std::string>>{
                   {"Fout", "de onderdiepte van het monster (m-mv) moet voorkomen in de kolom "
                            "'Lithostratigrafie'"},
-                  {"Fout", "de onderdiepte van het monster (m-mv) moet uniek zijn."}}));
+                  {"Fout", "De onderdiepte van het monster (m-mv) moet uniek zijn."}}));
     EXPECT_EQ(Lagen(*venster->GetCurrentObject()), (Kolommen{{kLeider, {"1/1", "2/2", "4/4"}},
                                                              {kMonsters, {"4/1", "2/2", "3/3"}},
                                                              {kGrondwater, {"1/1", "4/4"}}}));

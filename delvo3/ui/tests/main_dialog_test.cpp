@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace delvo3 {
 namespace {
 
@@ -88,6 +90,7 @@ TEST_F(MainDialog, OpeningAnOpenFileOrATextFile) {
 
     fs::copy_file(std::string(SUITE_DELVO3_DATA_DIR) + "/../../delvo3/app/tests/data/b1.dlv",
                   map.path() / "b1.dlv");
+    diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OpenDataFile((map.path() / "b1.dlv").string());
     ASSERT_EQ(venster->GetOpenFileCount(), 2);
     EXPECT_TRUE(fs::exists(map.path() / "b1.xml"));
@@ -99,7 +102,8 @@ TEST_F(MainDialog, OpeningAFileLeavesAnOlderWorkCopyAlone) {
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "oud.xml");
     venster->OnFileClose();
-    map.write("oud.xml.WERK", "werkbestand van een vorige sessie");
+    const fs::path werk = map.write("oud.xml.WERK", "werkbestand van een vorige sessie");
+    fs::last_write_time(werk, fs::last_write_time(pad) - std::chrono::hours(1));
     venster->OpenDataFile(pad);
     ASSERT_EQ(venster->GetOpenFileCount(), 1);
     EXPECT_EQ(testsupport::TemporaryFolder::read(pad + ".WERK"),

@@ -84,6 +84,8 @@ TEST_F(MainWindowTexts, RecoveryWarningSpellsReservekopieen) {
     EXPECT_NE(tekst.find("Er zijn mogelijk reservekopie\xEBn bewaard."), std::string::npos)
         << tekst;
     EXPECT_NE(tekst.find("Delvo zal deze reservekopie\xEBn openen."), std::string::npos) << tekst;
+    // Lines break where the box is too narrow, not inside a sentence.
+    EXPECT_NE(tekst.find("opslaan onder de oorspronkelijke naam"), std::string::npos) << tekst;
 }
 
 TEST_F(MainWindowTexts, ProgressWindowIsNamedAsTheMainWindow) {

@@ -57,8 +57,8 @@ TEST_F(RecordCommands, AddObjectRefusesDoublesAndEmptyKeysThenEdits) {
     diensten.m_Meldingen.script(platform::AnswerOk);
     diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OnAddObject();
-    EXPECT_EQ(Meldingen(), (std::vector<std::string>{"het boornummer moet uniek zijn.",
-                                                     "het boornummer moet ingevuld worden."}));
+    EXPECT_EQ(Meldingen(), (std::vector<std::string>{"Het boornummer moet uniek zijn.",
+                                                     "Het boornummer moet ingevuld worden."}));
     cBestand* bestand = venster->GetCurrentFile();
     ASSERT_NE(bestand->FindBoring("'B12'"), nullptr);
     EXPECT_EQ(titels, std::vector<std::string>{"'B12'"});
@@ -74,8 +74,8 @@ TEST_F(RecordCommands, ObjectKeyCannotBeEmptiedOrTaken) {
     diensten.m_Meldingen.script(platform::AnswerOk);
     diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OnChangeObjectKey();
-    EXPECT_EQ(Meldingen(), (std::vector<std::string>{"het boornummer moet ingevuld worden.",
-                                                     "het boornummer moet uniek zijn."}));
+    EXPECT_EQ(Meldingen(), (std::vector<std::string>{"Het boornummer moet ingevuld worden.",
+                                                     "Het boornummer moet uniek zijn."}));
     EXPECT_NE(venster->GetCurrentFile()->FindBoring("'B7'"), nullptr);
     EXPECT_EQ(venster->GetCurrentFile()->FindBoring("'B1'"), nullptr);
 }
@@ -127,7 +127,7 @@ TEST_F(RecordCommands, ChangedDepthMovesTheLayer) {
     venster->OnChangeLayerKey();
     ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
     EXPECT_EQ(diensten.m_Meldingen.boxes()[0].text,
-              "de onderdiepte van de laag (m-mv) moet uniek zijn.");
+              "De onderdiepte van de laag (m-mv) moet uniek zijn.");
     EXPECT_EQ(diensten.m_Meldingen.boxes()[0].caption, "Fout");
     EXPECT_EQ(Lagen(*venster), (std::vector<std::string>{"3.75", "4"}));
 }
@@ -170,7 +170,7 @@ TEST_F(RecordCommands, AddAndRemoveColumnsOfARepeatingGroup) {
     diensten.m_Meldingen.script(platform::AnswerOk);
     venster->OnAddColumn();
     EXPECT_EQ(Meldingen(),
-              std::vector<std::string>{"de soort beschrijving (VELD of LAB) moet uniek zijn."});
+              std::vector<std::string>{"De soort beschrijving (VELD of LAB) moet uniek zijn."});
     cKolomGroep* groep = venster->GetCurrentObject()->FindKolomGroep("Lithologie");
     ASSERT_EQ(groep->GetAantalKolommen(), 2);
     EXPECT_EQ(venster->GetCurrentColumn()->GetSleutel(), "LAB");

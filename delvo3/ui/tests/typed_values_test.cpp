@@ -506,11 +506,14 @@ TEST_F(TypedValues, SessionKeepsEverythingTypedInBothFormats) {
     venster->OnFileClose();
     // Opening the text file makes its XML form beside it.
     fs::remove(xml);
+    diensten.m_Meldingen.script(platform::AnswerOk);
     diensten.m_Openen.push_back({dlv});
     venster->OnFileOpen();
     ASSERT_EQ(venster->GetOpenFileCount(), 1);
     EXPECT_EQ(inhoud(*venster->GetCurrentFile()), getypt);
-    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
+    // Only the conversion's count of what it read.
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1u) << Samen(Meldingen());
+    EXPECT_NE(Meldingen()[0].find("1 boring gelezen"), std::string::npos) << Meldingen()[0];
 }
 
 } // namespace

@@ -1,0 +1,346 @@
+// No record, save or work copy takes the place of another: repeated keys,
+// work copies beside a file, two windows on one initialisation file, and
+// values of zero.
+#include "delvo3/ui/tests/typed_session.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace delvo3 {
+namespace {
+
+using namespace delvo3::test;
+
+std::string Xml(const std::string& boringen) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " + kMethodeNaam +
+           "-->\n<set>\n" + boringen + "</set>\n";
+}
+
+std::string Boring(const std::string& nummer, const std::string& x, const std::string& rest = "") {
+    return "<pointSurvey><location><x>" + x +
+           "</x><y>463000</y></location><borehole>"
+           "<identification>" +
+           nummer + "</identification>" + rest + "</borehole></pointSurvey>\n";
+}
+
+std::string LaagNode(const std::string& diepte, const std::string& grond) {
+    return "<lithoInterval><baseDepth>" + diepte + "</baseDepth><soilType>" + grond +
+           "</soilType></lithoInterval>";
+}
+
+std::string TekstBoring(const std::string& nummer, const std::string& kop) {
+    return "[BOORNUMMER] '" + nummer + "'\n[KOPGEGEVENS] CONSISTENTIE=1  BNR='" + nummer + "' " +
+           kop + "\n[EINDE BOORNUMMER] '" + nummer + "'\n\n";
+}
+
+std::string Tekst(const std::string& boringen) {
+    return "DELVO 3.3 bestand\n\n[ALGEMEEN]\n\t[VERSIE] 3.5 (Delvo 2007)\n"
+           "\t[BESCHRIJVINGSMETHODE] " +
+           kMethodeNaam + "\n[EINDE ALGEMEEN]\n\n\n" + boringen;
+}
+
+class NothingOverwritten : public TypedValues {
+protected:
+    std::string Pad(const std::string& naam) const { return (map.path() / naam).string(); }
+    std::string Lees(const std::string& naam) const {
+        return testsupport::TemporaryFolder::read(Pad(naam));
+    }
+    static bool Bevat(const std::string& tekst, const std::string& deel) {
+        return tekst.find(deel) != std::string::npos;
+    }
+
+    void Open(CDelvoDlg& venster, const std::string& pad) {
+        diensten.m_Openen.push_back({pad});
+        venster.OnFileOpen();
+    }
+
+    // The header texts of every borehole, by key, blanks made single.
+    static std::map<std::string, std::string> Koppen(const cBestand& bestand) {
+        std::map<std::string, std::string> koppen;
+        for (int b = 1; b <= bestand.m_Kinderen.GetCount(); ++b) {
+            std::string enkel;
+            for (const char c : bestand.m_Kinderen.GetAt(b)->GetKopGegevens()) {
+                if (c != ' ' || (!enkel.empty() && enkel.back() != ' ')) {
+                    enkel += c;
+                }
+            }
+            while (!enkel.empty() && enkel.back() == ' ') {
+                enkel.pop_back();
+            }
+            koppen[bestand.m_Kinderen.GetAt(b)->GetSleutel()] = enkel;
+        }
+        return koppen;
+    }
+};
+
+// A key read twice would give one record's values to the other, in the
+// window and in every save: such a file is refused, naming the keys, and
+// neither it nor the work copy beside it is touched.
+TEST_F(NothingOverwritten, RepeatedKeysAreRefusedNamingThem) {
+    const std::string veld = "<lithoDescr kind=\"VELD\"><describer>A</describer>";
+    const struct {
+        const char* naam;
+        std::string inhoud;
+        const char* sleutel;
+    } gevallen[] = {
+        {"boringen.xml", Xml(Boring("B1", "1") + Boring("B2", "2") + Boring("B1", "3")),
+         "boring 'B1'"},
+        {"lagen.xml",
+         Xml(Boring("B1", "1",
+                    veld + LaagNode("1.5", "Z") + LaagNode("1.5", "K") + "</lithoDescr>")),
+         "boring 'B1', kolom Lithologie VELD, laag 1.5"},
+        {"kolommen.xml",
+         Xml(Boring("B1", "1",
+                    veld + LaagNode("1", "Z") + "</lithoDescr>" +
+                        "<lithoDescr kind=\"VELD\"><describer>B</describer>" + LaagNode("2", "K") +
+                        "</lithoDescr>")),
+         "boring 'B1', kolom Lithologie VELD"},
+        {"boringen.dlv", Tekst(TekstBoring("B1", "MA=1") + TekstBoring("B1", "MA=2")),
+         "boring 'B1'"},
+    };
+    auto venster = Start();
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        const std::string pad = map.write(geval.naam, geval.inhoud).string();
+        // Older than the file: not offered.
+        const std::string werk = map.write(std::string(geval.naam) + ".WERK", "werk").string();
+        fs::last_write_time(werk, fs::last_write_time(pad) - std::chrono::hours(1));
+        const std::size_t voor = diensten.m_Meldingen.boxes().size();
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        Open(*venster, pad);
+        EXPECT_EQ(venster->GetOpenFileCount(), 0);
+        ASSERT_EQ(diensten.m_Meldingen.boxes().size(), voor + 1);
+        const std::string tekst = diensten.m_Meldingen.boxes().back().text;
+        EXPECT_TRUE(Bevat(tekst, "wordt niet geopend")) << tekst;
+        EXPECT_TRUE(Bevat(tekst, std::string("\n") + geval.sleutel + "\n")) << tekst;
+        EXPECT_EQ(Lees(geval.naam), geval.inhoud);
+        EXPECT_EQ(testsupport::TemporaryFolder::read(werk), "werk");
+    }
+    EXPECT_FALSE(fs::exists(Pad("boringen (2).xml")));
+    EXPECT_FALSE(fs::exists(Pad("boringen.xml.WERK.BAK")));
+}
+
+// A work copy another run left beside a file is offered when it is newer,
+// and stays until the run that took it over saves or closes.
+TEST_F(NothingOverwritten, WorkCopyBesideAFileIsOfferedAndKept) {
+    const std::string pad = map.write("x.xml", Xml(Boring("B1", "1"))).string();
+    const std::string werkInhoud = Xml(Boring("B1", "1") + Boring("B2", "2"));
+    const std::string werk = map.write("x.xml.WERK", werkInhoud).string();
+    fs::last_write_time(pad, fs::last_write_time(werk) - std::chrono::hours(1));
+    auto venster = Start();
+
+    diensten.m_Meldingen.script(platform::AnswerNo);
+    Open(*venster, pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    EXPECT_TRUE(Bevat(diensten.m_Meldingen.boxes()[0].text, werk));
+    EXPECT_EQ(venster->GetCurrentFile()->m_Kinderen.GetCount(), 1);
+    venster->OnFileClose();
+    ASSERT_EQ(venster->GetOpenFileCount(), 0);
+    EXPECT_EQ(Lees("x.xml.WERK"), werkInhoud);
+
+    diensten.m_Meldingen.script(platform::AnswerYes);
+    Open(*venster, pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_EQ(venster->GetCurrentFile()->GetBestandsNaam(), pad);
+    EXPECT_EQ(venster->GetCurrentFile()->m_Kinderen.GetCount(), 2);
+    venster->OnFileSave();
+    EXPECT_FALSE(fs::exists(werk));
+    venster->OnFileClose();
+    Open(*venster, pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    EXPECT_EQ(Koppen(*venster->GetCurrentFile()).size(), 2U);
+    EXPECT_EQ(diensten.m_Meldingen.boxes().size(), 2U);
+}
+
+// A start on the hour, at midnight and at half past midnight keeps its hour
+// and minutes, typed and converted from the text format; a day that is no
+// number is shown as the file holds it.
+TEST_F(NothingOverwritten, ZeroHoursAndMinutesAreWritten) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "tijd.xml");
+    Object(*venster, "B1", "STRT=05/11/2003-07:00");
+    Object(*venster, "B2", "STRT=05/11/2003-00:30");
+    Object(*venster, "B3", "STRT=05/11/2003-00:00");
+    const auto getypt = Koppen(*venster->GetCurrentFile());
+    Heropen(*venster, pad);
+    const std::string xml = Lees("tijd.xml");
+    for (const char* deel :
+         {R"(Hour="7" Minute="0")", R"(Hour="0" Minute="30")", R"(Hour="0" Minute="0")"}) {
+        EXPECT_TRUE(Bevat(xml, deel)) << deel << " in\n" << xml;
+    }
+    EXPECT_EQ(Koppen(*venster->GetCurrentFile()), getypt);
+    EXPECT_TRUE(Bevat(getypt.at("'B3'"), "STRT=05/11/2003-00:00")) << getypt.at("'B3'");
+
+    const std::string tekst =
+        map.write("tijd2.dlv", Tekst(TekstBoring("B4", "STRT=05/11/2003-00:00"))).string();
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    Open(*venster, tekst);
+    ASSERT_EQ(venster->GetOpenFileCount(), 2);
+    const std::string verslag = diensten.m_Meldingen.boxes().back().text;
+    EXPECT_TRUE(Bevat(verslag, "1 boring gelezen")) << verslag;
+    EXPECT_TRUE(Bevat(verslag, "geen eindmarkering")) << verslag;
+    EXPECT_TRUE(Bevat(Lees("tijd2.xml"), R"(Hour="0" Minute="0")")) << Lees("tijd2.xml");
+    EXPECT_TRUE(Bevat(Koppen(*venster->GetCurrentFile()).at("'B4'"), "STRT=05/11/2003-00:00"));
+
+    Open(*venster, map.write("dag.xml", Xml(Boring("B5", "1",
+                                                   "<drillDate Day=\"x\" Month=\"11\" "
+                                                   "Year=\"2003\"/>")))
+                       .string());
+    ASSERT_EQ(venster->GetOpenFileCount(), 3);
+    const std::string kop = Koppen(*venster->GetCurrentFile()).at("'B5'");
+    EXPECT_TRUE(Bevat(kop, "DAT=x/11/2003")) << kop;
+}
+
+// Two windows on one initialisation file: the second reports no crash of the
+// first, a save over a file the other saved meanwhile asks first, the
+// second's clean exit leaves the first's files listed, and a crash of the
+// first is recovered by the next start.
+TEST_F(NothingOverwritten, TwoWindowsKeepTheirOwnFiles) {
+    auto eerste = Start();
+    const std::string pad = NieuwBestand(*eerste, "t.xml");
+    Object(*eerste, "B1", "MA=1");
+    eerste->OnFileSave();
+
+    ScriptedWindowServices tweedeDiensten;
+    auto tweede = std::make_unique<CDelvoDlg>(iniPad, tweedeDiensten);
+    tweede->Startup();
+    EXPECT_TRUE(tweedeDiensten.m_Meldingen.boxes().empty());
+    EXPECT_EQ(tweede->GetOpenFileCount(), 0);
+    // The first's work copy is its own: not offered to the second.
+    Object(*eerste, "B2", "MA=2");
+    diensten.m_Klok.advance(std::chrono::seconds(3));
+    ASSERT_TRUE(fs::exists(pad + ".WERK"));
+    tweedeDiensten.m_Openen.push_back({pad});
+    tweede->OnFileOpen();
+    ASSERT_EQ(tweede->GetOpenFileCount(), 1);
+    EXPECT_TRUE(tweedeDiensten.m_Meldingen.boxes().empty());
+
+    eerste->OnFileSave();
+    {
+        ModalScript script;
+        script.act(Typ("B3")).act(Vul("MA=3"));
+        tweede->OnAddObject();
+    }
+    tweedeDiensten.m_Meldingen.script(platform::AnswerNo);
+    tweede->OnFileSave();
+    ASSERT_EQ(tweedeDiensten.m_Meldingen.boxes().size(), 1U);
+    EXPECT_TRUE(Bevat(tweedeDiensten.m_Meldingen.boxes()[0].text, "is gewijzigd sinds"));
+    EXPECT_TRUE(Bevat(Lees("t.xml"), "<identification>B2</identification>"));
+    EXPECT_FALSE(Bevat(Lees("t.xml"), "<identification>B3</identification>"));
+
+    // Closed without saving, and ended cleanly.
+    tweedeDiensten.m_Meldingen.script(platform::AnswerNo);
+    tweede->OnFileClose();
+    ASSERT_EQ(tweede->GetOpenFileCount(), 0);
+    tweede.reset();
+    const std::string ini = testsupport::TemporaryFolder::read(iniPad);
+    EXPECT_TRUE(Bevat(ini.substr(ini.find("[OPEN BESTANDEN]")), "\t" + pad)) << ini;
+
+    // The first ends without closing its file, as a crash leaves it: its
+    // work copy stays (an ending window would remove it).
+    Object(*eerste, "B4", "MA=4");
+    diensten.m_Klok.advance(std::chrono::seconds(3));
+    const std::string werk = Lees("t.xml.WERK");
+    eerste.reset();
+    map.write("t.xml.WERK", werk);
+
+    ScriptedWindowServices derdeDiensten;
+    derdeDiensten.m_Meldingen.script(platform::AnswerOk);
+    CDelvoDlg derde(iniPad, derdeDiensten);
+    derde.Startup();
+    ASSERT_EQ(derdeDiensten.m_Meldingen.boxes().size(), 1U);
+    EXPECT_TRUE(Bevat(derdeDiensten.m_Meldingen.boxes()[0].text, "niet correct afgesloten"));
+    ASSERT_EQ(derde.GetOpenFileCount(), 1);
+    const auto koppen = Koppen(*derde.GetCurrentFile());
+    for (const char* sleutel : {"'B1'", "'B2'", "'B4'"}) {
+        EXPECT_TRUE(koppen.contains(sleutel)) << sleutel;
+    }
+}
+
+// A work copy that cannot be written is told after the dialog in which the
+// user types has closed, once, and what was typed meanwhile stays.
+TEST_F(NothingOverwritten, FailedWorkCopyIsToldAfterTheDialog) {
+    auto venster = Start();
+    const std::string pad = NieuwBestand(*venster, "vol.xml");
+    // A folder where the work copy should go: it cannot be written.
+    fs::create_directory(pad + ".WERK");
+    std::size_t tijdensDialoog = 99;
+    ModalScript script;
+    script.act(Typ("B1")).act([&](QWidget* modal) {
+        diensten.m_Klok.advance(std::chrono::seconds(3));
+        tijdensDialoog = diensten.m_Meldingen.boxes().size();
+        Vul("MA=1.25 OD=3.75")(modal);
+    });
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    venster->OnAddObject();
+    EXPECT_EQ(tijdensDialoog, 0U);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    const std::string tekst = diensten.m_Meldingen.boxes()[0].text;
+    EXPECT_TRUE(Bevat(tekst, "kon niet worden geschreven")) << tekst;
+    EXPECT_FALSE(Bevat(tekst, "Het vorige werkbestand is bewaard")) << tekst;
+    EXPECT_FALSE(Bevat(tekst, "Code =")) << tekst;
+    // The check writes the numbers back with a decimal comma.
+    const std::string kop = venster->GetCurrentObject()->GetKopGegevens();
+    EXPECT_TRUE(Bevat(kop, "MA=1,25 OD=003,750")) << kop;
+    fs::remove(pad + ".WERK");
+    venster->OnFileSave();
+    Heropen(*venster, pad);
+    EXPECT_EQ(Koppen(*venster->GetCurrentFile()).at("'B1'"), "MA=1,25 OD=003,750");
+}
+
+// Pasting takes the clipboard's plain text, whatever other form another
+// program offers with it.
+TEST_F(NothingOverwritten, PasteTakesPlainTextOnly) {
+    auto venster = Start();
+    NieuwBestand(*venster, "plak.xml");
+    std::string geplakt;
+    ModalScript script;
+    script.act(Typ("B1")).act([&](QWidget* modal) {
+        auto* tekst = modal->findChild<QPlainTextEdit*>();
+        ASSERT_NE(tekst, nullptr);
+        tekst->clear();
+        auto* mime = new QMimeData;
+        mime->setData("text/markdown", "*MA=1.25*");
+        mime->setText("*MA=1.25*");
+        QGuiApplication::clipboard()->setMimeData(mime);
+        tekst->setFocus();
+        Toets(*tekst, Qt::Key_V, Qt::ControlModifier);
+        geplakt = tekst->toPlainText().toStdString();
+        Vul("MA=1.25")(modal);
+    });
+    venster->OnAddObject();
+    EXPECT_EQ(geplakt, "*MA=1.25*");
+}
+
+// A name the initialisation file cannot keep on one line is refused on opening.
+TEST_F(NothingOverwritten, NameWithLineFeedIsRefused) {
+    auto venster = Start();
+    const std::string pad = map.write("a\nb.xml", Xml(Boring("B1", "1"))).string();
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    Open(*venster, pad);
+    EXPECT_EQ(venster->GetOpenFileCount(), 0);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    EXPECT_TRUE(Bevat(diensten.m_Meldingen.boxes()[0].text, "regelovergang"));
+    EXPECT_FALSE(Bevat(testsupport::TemporaryFolder::read(iniPad), "a\nb.xml"));
+}
+
+// Deleting an object names it.
+TEST_F(NothingOverwritten, DeleteNamesTheObject) {
+    auto venster = Start();
+    NieuwBestand(*venster, "weg.xml");
+    Object(*venster, "B7", "MA=1");
+    diensten.m_Meldingen.script(platform::AnswerNo);
+    venster->OnDeleteObject();
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    EXPECT_EQ(diensten.m_Meldingen.boxes()[0].text, "Object B7 verwijderen?");
+}
+
+} // namespace
+} // namespace delvo3
