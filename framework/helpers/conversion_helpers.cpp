@@ -73,11 +73,13 @@ std::string TimeToStr(std::time_t moment) {
 
 std::string NewGUIDStr() {
     const platform::Guid guid = platform::Guid::create();
+    // The common form, 8-4-4-4-12 digits: every identity the same length.
     std::array<char, 48> text{};
-    int length = std::snprintf(text.data(), text.size(), "%X-%X-%X-", unsigned(guid.data1),
-                               unsigned(guid.data2), unsigned(guid.data3));
-    for (std::uint8_t byte : guid.data4)
-        length += std::snprintf(text.data() + length, text.size() - std::size_t(length), "%02X",
-                                unsigned(byte));
+    const int length =
+        std::snprintf(text.data(), text.size(), "%08X-%04X-%04X-%02X%02X-%02X%02X%02X%02X%02X%02X",
+                      unsigned(guid.data1), unsigned(guid.data2), unsigned(guid.data3),
+                      unsigned(guid.data4[0]), unsigned(guid.data4[1]), unsigned(guid.data4[2]),
+                      unsigned(guid.data4[3]), unsigned(guid.data4[4]), unsigned(guid.data4[5]),
+                      unsigned(guid.data4[6]), unsigned(guid.data4[7]));
     return std::string(text.data(), std::size_t(length));
 }

@@ -105,11 +105,13 @@ bool ConnectionTable::seat(const std::shared_ptr<Entry>& entry, bool outOfDescri
             placeFreed_.wait_for(lock, lookForIdle);
         --newcomers_;
         if (!hasRoomFor(address) || entry->isAskedToEnd()) {
+            // Which limit was reached, by the setting that changes it.
             *reason = entries_.size() >= maximum_
                           ? "de server is vol (" + std::to_string(maximum_) +
-                                " clients); geen plaats vrijgekomen"
+                                " clients, maximum-connections); geen plaats vrijgekomen"
                           : "al " + std::to_string(perAddress_) + " verbindingen vanaf " + address +
-                                "; geen plaats vrijgekomen";
+                                ", de grens per adres (maximum-connections-per-address); geen "
+                                "plaats vrijgekomen";
             return false;
         }
     }

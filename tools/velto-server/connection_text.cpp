@@ -13,9 +13,10 @@ constexpr const char* refusedText = "Verbindingstekst geweigerd: ";
 constexpr std::array<std::string_view, 5> allowedKeys = {"DSN", "UID", "PWD", "TIMEOUT",
                                                          "FKSUPPORT"};
 constexpr std::size_t longestTimeout = 9;
-// psqlODBC reads a result through a cursor, this many rows at a time, instead
-// of holding all of it; the SQLite driver passes these keys by.
-constexpr const char* resultInBlocks = ";UseDeclareFetch=1;Fetch=100";
+// psqlODBC reads a result through a cursor, this many rows at a time, and the
+// SQLite driver steps through it a row at a time, instead of holding all of
+// it; each driver passes the other's keys by.
+constexpr const char* resultInBlocks = ";UseDeclareFetch=1;Fetch=100;StepAPI=1";
 
 std::string trimmed(std::string_view text) {
     auto first = text.find_first_not_of(" \t");

@@ -64,13 +64,13 @@ int main(int argc, char** argv) {
         else
             return usage();
     }
-    // Before SQLite is first used.
-    CountSqliteMemoryPerClient();
     // Large blocks (requests, values) go back to the system when freed,
     // instead of staying in one thread's arena after another.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     try {
         ServerConfig config = ReadServerConfig(argv[1]);
+        // Before SQLite is first used.
+        CountSqliteMemoryPerClient(config.sqliteMemory);
         if (!portText.empty()) {
             unsigned port = 0;
             auto [end, error] =

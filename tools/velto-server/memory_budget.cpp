@@ -17,35 +17,45 @@ MemoryBudget::Share::~Share() {
         budget_->give(bytes_);
 }
 
-bool MemoryBudget::Share::resize(std::size_t bytes) {
+bool MemoryBudget::Share::resize(std::size_t bytes, std::chrono::milliseconds patience,
+                                 Reached* reached) {
     if (!budget_)
         return false;
-    if (bytes > bytes_ && !budget_->reserve(bytes - bytes_, std::chrono::milliseconds(0)))
-        return false;
+    if (bytes > bytes_) {
+        const Reached found = budget_->reserve(bytes - bytes_, patience);
+        if (reached)
+            *reached = found;
+        if (found != Reached::none)
+            return false;
+    }
     if (bytes < bytes_)
         budget_->give(bytes_ - bytes);
     bytes_ = bytes;
     return true;
 }
 
-MemoryBudget::Share MemoryBudget::take(std::size_t bytes, std::chrono::milliseconds patience) {
-    return reserve(bytes, patience) ? Share(this, bytes) : Share();
+MemoryBudget::Share MemoryBudget::take(std::size_t bytes, std::chrono::milliseconds patience,
+                                       Reached* reached) {
+    const Reached found = reserve(bytes, patience);
+    if (reached)
+        *reached = found;
+    return found == Reached::none ? Share(this, bytes) : Share();
 }
 
-bool MemoryBudget::reserve(std::size_t bytes, std::chrono::milliseconds patience) {
+MemoryBudget::Reached MemoryBudget::reserve(std::size_t bytes, std::chrono::milliseconds patience) {
     {
         std::unique_lock lock(mutex_);
         const auto ownPatience = parent_ ? std::chrono::milliseconds(0) : patience;
         if (!freed_.wait_for(lock, ownPatience, [&] { return bytes <= left_; }))
-            return false;
+            return Reached::own;
         left_ -= bytes;
     }
-    if (parent_ && !parent_->reserve(bytes, patience)) {
+    if (parent_ && parent_->reserve(bytes, patience) != Reached::none) {
         std::lock_guard lock(mutex_);
         left_ += bytes;
-        return false;
+        return Reached::parent;
     }
-    return true;
+    return Reached::none;
 }
 
 void MemoryBudget::give(std::size_t bytes) {

@@ -13,8 +13,11 @@
 // thing at a time.
 class MemoryBudget {
 public:
+    // Whose bound a share that was not given found reached.
+    enum class Reached { none, own, parent };
+
     explicit MemoryBudget(std::size_t bytes, MemoryBudget* parent = nullptr)
-        : left_(bytes), parent_(parent) {}
+        : bytes_(bytes), left_(bytes), parent_(parent) {}
     MemoryBudget(const MemoryBudget&) = delete;
     MemoryBudget& operator=(const MemoryBudget&) = delete;
 
@@ -29,23 +32,28 @@ public:
         Share& operator=(Share&& other) noexcept;
         ~Share();
         explicit operator bool() const { return budget_ != nullptr; }
-        // Holds bytes from now on, at once or not at all; false when the
-        // growth was not given (the share stays as it was).
-        bool resize(std::size_t bytes);
+        // Holds bytes from now on; a growth waits up to patience for room in
+        // the parent. False when it was not given (the share stays as it was).
+        bool resize(std::size_t bytes,
+                    std::chrono::milliseconds patience = std::chrono::milliseconds(0),
+                    Reached* reached = nullptr);
 
     private:
         MemoryBudget* budget_ = nullptr;
         std::size_t bytes_ = 0;
     };
 
-    Share take(std::size_t bytes, std::chrono::milliseconds patience);
+    // When the share is not given, whose bound was reached goes to reached.
+    Share take(std::size_t bytes, std::chrono::milliseconds patience, Reached* reached = nullptr);
+    std::size_t bytes() const { return bytes_; }
 
 private:
-    bool reserve(std::size_t bytes, std::chrono::milliseconds patience);
+    Reached reserve(std::size_t bytes, std::chrono::milliseconds patience);
     void give(std::size_t bytes);
 
     std::mutex mutex_;
     std::condition_variable freed_;
+    const std::size_t bytes_;
     std::size_t left_;
     MemoryBudget* parent_;
 };

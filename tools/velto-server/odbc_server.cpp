@@ -9,6 +9,7 @@
 #include "tools/velto-server/postgres_lock_holders.h"
 #include "tools/velto-server/server_log.h"
 #include "tools/velto-server/sqlite_guard.h"
+#include "tools/velto-server/sqlite_memory_accounts.h"
 #include "tools/velto-server/sqlite_statement_check.h"
 #include "tools/velto-server/value_kinds.h"
 #include "velto/remote_text.h"
@@ -24,20 +25,34 @@ constexpr const char* valueTooLong = "Waarde groter dan de server toestaat (byte
 constexpr const char* requestTooLong = "Verzoek groter dan de server toestaat (bytes): ";
 constexpr const char* tooManyStatements = "Meer statements dan de server per client toestaat: ";
 constexpr const char* tooManyConnections = "Meer connecties dan de server per client toestaat: ";
+// Whose limit was reached: the client's own share, or the whole server's.
+constexpr const char* clientShareFull = "het deel van deze client is vol";
+constexpr const char* serverFull =
+    "het geheugen van de server is vol door alle clients samen; probeer het later opnieuw";
 constexpr const char* noMemory =
-    "Server heeft nu geen geheugen vrij voor dit verzoek (out of memory), bytes: ";
+    "Server heeft nu geen geheugen vrij voor dit verzoek (out of memory): ";
 constexpr const char* noMemoryForStatement =
-    "Server heeft geen geheugen vrij voor nog een statement van deze client (out of memory); "
-    "geef statements vrij die niet meer nodig zijn";
+    "Server heeft geen geheugen vrij voor nog een statement (out of memory): ";
+constexpr const char* freeStatements = "; geef statements vrij die niet meer nodig zijn";
 constexpr const char* outOfMemory =
-    "Server heeft geen geheugen vrij voor deze opdracht van deze client (out of memory)";
+    "Server heeft geen geheugen vrij voor deze opdracht (out of memory): ";
 // The state of a diagnostic for want of memory.
 constexpr const char* memoryState = "HY001";
-// What the driver manager and the driver keep for one statement beside SQLite's own.
-constexpr std::size_t statementBytes = 128 * 1024;
-// How the SQLite driver tells that SQLite found no memory.
-constexpr std::array<const char*, 3> sqliteOutOfMemory = {"unknown error (7)", "broken result set",
-                                                          "out of memory"};
+// What one statement costs the driver manager and the driver, measured with a
+// small result open (some 19 KiB); a client at maximum-statements stays
+// within its quarter of the default request-memory.
+constexpr std::size_t statementBytes = 24 * 1024;
+// How the SQLite driver tells that SQLite found no memory (a fetch that
+// found none tells no error at all).
+constexpr std::array<const char*, 4> sqliteOutOfMemory = {"unknown error (7)", "broken result set",
+                                                          "out of memory", "not an error (0)"};
+// How the drivers tell that a call was cancelled.
+constexpr std::array<const char*, 2> cancelled = {"interrupted",
+                                                  "canceling statement due to user request"};
+constexpr const char* cutAtTimeout = "Opdracht afgebroken: de tijdslimiet van ";
+constexpr const char* timeoutState = "HYT00";
+// A request longer than the server takes: a limit, not a refusal of rights.
+constexpr const char* tooLongState = "54000";
 // Enough of a request to name its function and handles.
 constexpr std::size_t refusedHeadLength = 256;
 // What the call layer keeps for one bound value: a mirror's text in UTF-8.
@@ -109,6 +124,10 @@ SQLRETURN VeltoODBCServer::runOwnStatement(SQLHANDLE connection, const std::stri
     SQLRETURN result = api_.APIAllocHandle(SQL_HANDLE_STMT, connection, &statement);
     if (SQL_SUCCEEDED(result)) {
         result = api_.APIExecDirect(statement, text);
+        // A statement with a result (PRAGMA journal_mode) is carried out as
+        // its first row is fetched, since the SQLite driver steps through results.
+        if (SQL_SUCCEEDED(result))
+            api_.APIFetch(statement);
         api_.APIFreeHandle(SQL_HANDLE_STMT, statement);
     }
     return result;
@@ -130,12 +149,17 @@ bool VeltoODBCServer::HasOpenTransaction() const {
 }
 
 std::string VeltoODBCServer::RefuseTooLong(const std::string& head, std::size_t maximum) {
-    return refuseRequest(head, requestTooLong + std::to_string(maximum));
+    return refuseRequest(head, requestTooLong + std::to_string(maximum), tooLongState);
 }
 
-std::string VeltoODBCServer::RefuseForMemory(const std::string& request, std::size_t bytes) {
-    return refuseRequest(request.substr(0, refusedHeadLength), noMemory + std::to_string(bytes),
-                         memoryState);
+std::string VeltoODBCServer::RefuseForMemory(const std::string& request, std::size_t bytes,
+                                             MemoryBudget::Reached reached) {
+    return refuseRequest(
+        request.substr(0, refusedHeadLength),
+        noMemory +
+            std::string(reached == MemoryBudget::Reached::parent ? serverFull : clientShareFull) +
+            " (bytes: " + std::to_string(bytes) + ")",
+        memoryState);
 }
 
 std::string VeltoODBCServer::refuseRequest(const std::string& head, const std::string& message,
@@ -317,9 +341,15 @@ SQLRETURN VeltoODBCServer::allocHandle() {
         return refuse(input, tooManyConnections + std::to_string(maximumConnections_));
     // A statement holds memory of the driver's until it is freed.
     MemoryBudget::Share share;
+    MemoryBudget::Reached reached = MemoryBudget::Reached::none;
     if (type == SQL_HANDLE_STMT && memory_ &&
-        !(share = memory_->take(statementBytes, std::chrono::milliseconds(0))))
-        return refuse(input, noMemoryForStatement, memoryState);
+        !(share = memory_->take(statementBytes, memoryPatience_, &reached)))
+        return refuse(input,
+                      noMemoryForStatement +
+                          std::string(reached == MemoryBudget::Reached::parent
+                                          ? serverFull
+                                          : std::string(clientShareFull) + freeStatements),
+                      memoryState);
     SQLHANDLE output = SQL_NULL_HANDLE;
     SQLRETURN result = api_.APIAllocHandle(type, input, &output);
     if (SQL_SUCCEEDED(result)) {
@@ -479,6 +509,9 @@ SQLRETURN VeltoODBCServer::driverConnect() {
     // The driver waits for a lock only briefly at a time, so the server's
     // wait rules hold while a database is locked against a connect.
     const auto since = std::chrono::steady_clock::now();
+    if (loginTimeout_.count() > 0)
+        api_.APISetConnectAttr(connection, SQL_ATTR_LOGIN_TIMEOUT,
+                               reinterpret_cast<void*>(SQLULEN(loginTimeout_.count())), 0);
     SQLRETURN result = SQL_ERROR;
     do {
         std::string in = client.DriverText(driverLockWait);
@@ -513,13 +546,14 @@ SQLRETURN VeltoODBCServer::driverConnect() {
 }
 
 // Schema objects may not call what a client may not (blob_export in an old
-// trigger, say), and SQLite's memory is held to the server's limit: the PRAGMA
-// only ever lowers it, and no client may run it. With write-ahead logging, a
-// long reader holds no writer up, nor a writer the readers; a database that
-// cannot take it (another connection holds it just now, a file system without
-// shared memory) keeps its journal.
+// trigger, say), and SQLite's memory (its temporary storage included) is held
+// to the server's limit: the PRAGMA only ever lowers it, and no client may run it. With write-ahead
+// logging, a long reader holds no writer up, nor a writer the readers; a database that cannot take
+// it (another connection holds it just now, a file system without shared memory) keeps its journal.
 SQLRETURN VeltoODBCServer::setUpSqlite(SQLHANDLE connection) {
-    std::vector<std::string> statements = {"PRAGMA trusted_schema=OFF"};
+    // Temporary tables, sorts and journals stay in SQLite's memory, where they
+    // count against the client's share, instead of growing files without bound.
+    std::vector<std::string> statements = {"PRAGMA trusted_schema=OFF", "PRAGMA temp_store=MEMORY"};
     if (sqliteMemory_ > 0)
         statements.push_back("PRAGMA hard_heap_limit=" + std::to_string(sqliteMemory_));
     for (const std::string& text : statements) {
@@ -684,9 +718,14 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
         (!bindings_.count(binding) && bindings_.size() >= maximumBindings_))
         return refuse(statement, tooManyBindings + std::to_string(maximumBindings_));
     MemoryBudget::Share share;
+    MemoryBudget::Reached reached = MemoryBudget::Reached::none;
     if (memory_ && !bindings_.count(binding) &&
-        !(share = memory_->take(bindingBytes, std::chrono::milliseconds(0))))
-        return refuse(statement, noMemory + std::to_string(bindingBytes));
+        !(share = memory_->take(bindingBytes, memoryPatience_, &reached)))
+        return refuse(statement,
+                      noMemory + std::string(reached == MemoryBudget::Reached::parent
+                                                 ? serverFull
+                                                 : clientShareFull),
+                      memoryState);
     for (void* variable : {buffer->Variable(), indicator->Variable()})
         boundTo_.emplace(variable, statement);
     const SQLRETURN result =
@@ -740,7 +779,17 @@ SQLRETURN VeltoODBCServer::getDiagRec() {
         std::any_of(sqliteOutOfMemory.begin(), sqliteOutOfMemory.end(),
                     [&](const char* words) { return message.find(words) != std::string::npos; })) {
         state = memoryState;
-        message = outOfMemory;
+        message = outOfMemory + std::string(LastSqliteMemoryLimit() == SqliteMemoryLimit::server
+                                                ? serverFull
+                                                : clientShareFull);
+    }
+    // A call the watch cancelled, told in words of the driver's own.
+    if (SQL_SUCCEEDED(result) && watch_ && watch_->lastWasCut() &&
+        std::any_of(cancelled.begin(), cancelled.end(),
+                    [&](const char* words) { return message.find(words) != std::string::npos; })) {
+        state = timeoutState;
+        message = cutAtTimeout + std::to_string(watch_->Limit().count() / 1000) +
+                  " s van de server verstreek, of de client ging weg";
     }
     SetParameter(4, state);
     SetParameter(5, long(native));

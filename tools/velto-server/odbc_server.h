@@ -44,11 +44,20 @@ public:
     void SetWriteAheadLog(bool on) { writeAheadLog_ = on; }
     // Columns and parameters bound at once, and the highest number bound.
     void SetMaximumBindings(std::size_t maximum) { maximumBindings_ = maximum; }
-    // Bound values take their memory from here (none: no limit but the count).
-    void SetMemoryBudget(MemoryBudget* memory) { memory_ = memory; }
+    // A database that takes the connection but does not answer fails the
+    // connect after this long, so the client is told why (0: no limit).
+    void SetLoginTimeout(std::chrono::seconds timeout) { loginTimeout_ = timeout; }
+    // Statements and bound values take their memory from here (none: no
+    // limit but the count), waiting up to patience when the server is full.
+    void SetMemoryBudget(MemoryBudget* memory,
+                         std::chrono::milliseconds patience = std::chrono::milliseconds(0)) {
+        memory_ = memory;
+        memoryPatience_ = patience;
+    }
     // The reply to a request for which no memory came free: the result -1,
-    // and a diagnostic on the handle it names first.
-    std::string RefuseForMemory(const std::string& request, std::size_t bytes);
+    // and a diagnostic on the handle it names first, saying whose limit was reached.
+    std::string RefuseForMemory(const std::string& request, std::size_t bytes,
+                                MemoryBudget::Reached reached);
     // The reply to a request longer than maximum bytes, of which only the head
     // was kept: the result -1, and a diagnostic on the handle it names first.
     std::string RefuseTooLong(const std::string& head, std::size_t maximum);
@@ -140,7 +149,9 @@ private:
     // Statement, column (or parameter) and number of each value bound.
     std::map<std::tuple<SQLHANDLE, bool, SQLUSMALLINT>, MemoryBudget::Share> bindings_;
     MemoryBudget* memory_ = nullptr;
+    std::chrono::milliseconds memoryPatience_{0};
     std::size_t maximumBindings_ = 64;
+    std::chrono::seconds loginTimeout_{0};
     std::map<SQLHANDLE, SQLHANDLE> connectionOf_;
     // Connections on SQLite, whose statements are checked before they run.
     std::set<SQLHANDLE> sqliteConnections_;

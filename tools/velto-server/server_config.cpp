@@ -66,6 +66,8 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
         numberOf(ini, "request-timeout", std::size_t(config.requestTimeout.count()), 1, 3600));
     config.statementTimeout = std::chrono::seconds(
         numberOf(ini, "statement-timeout", std::size_t(config.statementTimeout.count()), 1, 86400));
+    config.loginTimeout = std::chrono::seconds(
+        numberOf(ini, "login-timeout", std::size_t(config.loginTimeout.count()), 1, 3600));
     config.transactionTimeout = std::chrono::seconds(numberOf(
         ini, "transaction-timeout", std::size_t(config.transactionTimeout.count()), 1, 86400));
     config.sqliteMemory = numberOf(ini, "sqlite-memory", config.sqliteMemory, std::size_t(1) << 20,

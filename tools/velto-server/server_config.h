@@ -38,6 +38,8 @@
 //   statement-timeout=60       seconds one driver call may run before it is
 //                              cancelled (so is a call whose client went);
 //                              a client's lock wait is cut to it
+//   login-timeout=15          seconds the server's own connect to a
+//                              database may wait for its answer
 //   transaction-timeout=20     seconds a transaction may stay open while
 //                              another client waits for its lock (SQLite):
 //                              then its client is ended and it rolls back
@@ -68,6 +70,7 @@ struct ServerConfig {
     std::chrono::seconds idleTimeout{600};
     std::chrono::seconds requestTimeout{30};
     std::chrono::seconds statementTimeout{60};
+    std::chrono::seconds loginTimeout{15};
     std::chrono::seconds transactionTimeout{20};
     std::size_t sqliteMemory = 256u * 1024u * 1024u;
     std::size_t requestMemory = 128u * 1024u * 1024u;

@@ -23,6 +23,9 @@ constexpr std::size_t copies = 6;
 LogOnce silentNewcomer("verbinding gesloten: geen volledig verzoek binnen de wachttijd voor het "
                        "eerste verzoek");
 LogOnce turnedAway("nieuwe verbinding geweigerd: geen plaats vrijgekomen");
+// Closes that may come for many connections: idle, broken off mid-request,
+// sent what is no request.
+LogEachOnce connectionClosed;
 
 // Tells the client why it is ended, as the reply to whatever it asks next.
 void sayFarewell(platform::TcpSocket& socket, const std::string& reason) {
@@ -48,7 +51,7 @@ bool waitForRequest(platform::TcpSocket& socket, const ServerConfig& config,
         if (ConnectionTable::Clock::now() - since >= config.idleTimeout) {
             *reason = "verbinding gesloten na " + std::to_string(config.idleTimeout.count()) +
                       " s zonder verzoek";
-            LogLine(*reason);
+            connectionClosed.happened(*reason);
             return false;
         }
     }
@@ -71,10 +74,15 @@ std::string dropRequest(platform::TcpSocket& socket, std::size_t length,
     return head;
 }
 
+// What cutting a request into items takes for each of them: the item in the
+// list that is cut and in the list of parameters, and room for their growth.
+constexpr std::size_t itemBytes = 4 * sizeof(std::string);
+
 // A request's text was refused before it was read: no memory for it.
 struct NoRoom {
     std::size_t length;
     std::size_t bytes;
+    MemoryBudget::Reached reached;
 };
 
 // One request, read once its memory was given (or read past, when refused).
@@ -83,6 +91,7 @@ struct Request {
     MemoryBudget::Share memory;
     std::size_t tooLong = 0;
     std::size_t noRoomFor = 0;
+    MemoryBudget::Reached reached = MemoryBudget::Reached::none;
 };
 
 // Waits up to patience for the request's memory; the whole request, its text
@@ -94,20 +103,38 @@ Request receiveRequest(platform::TcpSocket& socket, const ServerConfig& config,
     auto charge = [&](std::size_t more) {
         length += more;
         const std::size_t bytes = copies * length;
-        const bool given = request.memory ? request.memory.resize(bytes)
-                                          : bool(request.memory = memory.take(bytes, patience));
+        MemoryBudget::Reached reached = MemoryBudget::Reached::none;
+        const bool given = request.memory
+                               ? request.memory.resize(bytes, patience, &reached)
+                               : bool(request.memory = memory.take(bytes, patience, &reached));
         if (!given)
-            throw NoRoom{more, bytes};
+            throw NoRoom{more, bytes, reached};
     };
     try {
         request.text = platform::receiveFrame(socket, config.maximumMessage, time, charge);
     } catch (const platform::FrameTooLong& error) {
         request.tooLong = error.length();
         request.text = dropRequest(socket, error.length(), patience);
+        return request;
     } catch (const NoRoom& refused) {
         request.memory = MemoryBudget::Share();
         request.noRoomFor = refused.bytes;
+        request.reached = refused.reached;
         request.text = dropRequest(socket, refused.length, patience);
+        return request;
+    }
+    // A request of many short items takes far more to cut than its text.
+    const std::size_t items =
+        std::size_t(std::count(request.text.begin(), request.text.end(), '\t'));
+    const std::size_t bytes = copies * request.text.size() + itemBytes * items;
+    const bool given = request.memory
+                           ? request.memory.resize(bytes, patience, &request.reached)
+                           : bool(request.memory = memory.take(bytes, patience, &request.reached));
+    if (!given) {
+        request.memory = MemoryBudget::Share();
+        request.noRoomFor = bytes;
+        request.text.resize(std::min<std::size_t>(request.text.size(), 256));
+        request.text.shrink_to_fit();
     }
     return request;
 }
@@ -117,12 +144,13 @@ std::string answer(VeltoODBCServer& server, Request request, const ServerConfig&
     if (request.tooLong)
         return server.RefuseTooLong(request.text, config.maximumMessage);
     if (request.noRoomFor)
-        return server.RefuseForMemory(request.text, request.noRoomFor);
+        return server.RefuseForMemory(request.text, request.noRoomFor, request.reached);
     // A value read takes up to twice its longest beside the request.
     MemoryBudget::Share value;
+    MemoryBudget::Reached reached = MemoryBudget::Reached::none;
     if (request.text.rfind("APIGetText\t", 0) == 0 &&
-        !(value = memory.take(2 * config.maximumValue, patience)))
-        return server.RefuseForMemory(request.text, 2 * config.maximumValue);
+        !(value = memory.take(2 * config.maximumValue, patience, &reached)))
+        return server.RefuseForMemory(request.text, 2 * config.maximumValue, reached);
     return server.ExecuteFunction(std::move(request.text));
 }
 
@@ -177,8 +205,9 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, Con
     server.SetMaximumReply(config.maximumMessage);
     server.SetMaximumHandles(config.maximumStatements, config.maximumConnectionHandles);
     server.SetMaximumBindings(config.maximumBindings);
+    server.SetLoginTimeout(config.loginTimeout);
     server.SetWriteAheadLog(config.writeAheadLog);
-    server.SetMemoryBudget(&clientMemory);
+    server.SetMemoryBudget(&clientMemory, requestTimeout);
     server.SetMirrorMemory([&mirrors](std::size_t bytes) { return mirrors.resize(bytes); });
     server.WatchStatements(std::make_unique<StatementWatch>(
         config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));
@@ -190,6 +219,8 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, Con
         Request request = std::move(first);
         for (;;) {
             entry->setWaiting(false);
+            // SQLite's memory, when the server's is full, is waited for as long as a request's.
+            sqliteMemory.waitUntil(std::chrono::steady_clock::now() + config.requestTimeout);
             const std::string reply =
                 answer(server, std::move(request), config, clientMemory, requestTimeout);
             entry->setInTransaction(server.HasOpenTransaction());
@@ -204,7 +235,7 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, Con
         }
     } catch (const platform::SocketError& error) {
         if (error.cause() != platform::SocketError::Cause::closed && !entry->isAskedToEnd())
-            LogLine("verbinding gesloten: " + std::string(error.what()));
+            connectionClosed.happened("verbinding gesloten: " + std::string(error.what()));
     }
     if (entry->isAskedToEnd())
         reason = entry->reason();

@@ -36,3 +36,15 @@ void LogOnce::happened() {
     }
     LogLine(line);
 }
+
+void LogEachOnce::happened(const std::string& message) {
+    LogOnce* once = nullptr;
+    {
+        std::lock_guard lock(mutex_);
+        std::unique_ptr<LogOnce>& slot = messages_[message];
+        if (!slot)
+            slot = std::make_unique<LogOnce>(message);
+        once = slot.get();
+    }
+    once->happened();
+}

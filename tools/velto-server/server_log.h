@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -25,4 +27,14 @@ private:
     std::chrono::steady_clock::time_point said_{};
     bool saidBefore_ = false;
     std::size_t since_ = 0;
+};
+
+// Messages that may come once per connection, each said as LogOnce says it.
+class LogEachOnce {
+public:
+    void happened(const std::string& message);
+
+private:
+    std::mutex mutex_;
+    std::map<std::string, std::unique_ptr<LogOnce>> messages_;
 };

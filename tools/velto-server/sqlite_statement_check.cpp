@@ -445,12 +445,25 @@ private:
             schemaObject_ = false;
         const bool arrow = token.kind == Kind::other && token.begin + 1 < statement_.size() &&
                            statement_[token.begin] == '-' && statement_[token.begin + 1] == '>';
-        const bool jsonCall = token.kind == Kind::word && token.text.rfind("JSON", 0) == 0 &&
-                              isKind(1, Kind::open) && !namesAnObjectByWhatPrecedes();
-        if (!schemaObject_ || !(arrow || jsonCall))
+        // SQLite reads a quoted name before "(" as the same call as a bare one.
+        const bool named = token.kind == Kind::word || token.kind == Kind::quotedName;
+        const bool jsonCall = named && token.text.rfind("JSON", 0) == 0 && isKind(1, Kind::open) &&
+                              !namesAnObjectByWhatPrecedes();
+        // Nor are the schema's table functions, in a trigger or view.
+        const bool pragmaTable = named && (created_ == "TRIGGER" || created_ == "VIEW") &&
+                                 !PragmaOfTable(token.text).empty() && !isKind(1, Kind::dot);
+        if (!schemaObject_ || !(arrow || jsonCall || pragmaTable))
             return std::string();
-        return std::string(arrow ? "JSON-operator ->" : "JSON-functie " + token.text + "()") +
-               " in een trigger, view of DEFAULT" + notCarriedOut +
+        std::string what;
+        if (arrow)
+            what = token.begin + 2 < statement_.size() && statement_[token.begin + 2] == '>'
+                       ? "JSON-operator ->>"
+                       : "JSON-operator ->";
+        else if (jsonCall)
+            what = "JSON-functie " + token.text + "()";
+        else
+            what = "Tabelfunctie " + token.text + "()";
+        return what + " in een trigger, view of DEFAULT" + notCarriedOut +
                ": SQLite zou de tabel daarna voor elke gebruiker weigeren";
     }
 

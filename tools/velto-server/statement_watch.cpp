@@ -29,6 +29,9 @@ StatementWatch::Running StatementWatch::watch(SQLHANDLE statement) {
         watching_ = true;
         statement_ = statement;
         overdue_ = false;
+        // The server's own work (a diagnostic read) leaves the last call's mark.
+        if (statement != SQL_NULL_HANDLE)
+            cut_ = false;
         deadline_ = std::chrono::steady_clock::now() + limit_;
         look_ = nullptr;
     }
@@ -48,6 +51,7 @@ StatementWatch::Running::~Running() {
     std::lock_guard lock(watch_->mutex_);
     watch_->watching_ = false;
     watch_->statement_ = SQL_NULL_HANDLE;
+    watch_->cut_ = watch_->cut_ || watch_->overdue_;
     watch_->overdue_ = false;
     watch_->look_ = nullptr;
 }

@@ -25,6 +25,8 @@ public:
     std::chrono::milliseconds Limit() const { return limit_; }
     // The watched call is past the time limit, or its client has gone.
     bool overdue() const { return overdue_; }
+    // The last watched call on a statement ran past the time limit or lost its client.
+    bool lastWasCut() const { return cut_; }
 
     class Running {
     public:
@@ -55,6 +57,7 @@ private:
     bool watching_ = false;
     SQLHANDLE statement_ = SQL_NULL_HANDLE;
     std::atomic<bool> overdue_ = false;
+    std::atomic<bool> cut_ = false;
     std::chrono::steady_clock::time_point deadline_;
     std::function<void()> look_;
     std::chrono::steady_clock::time_point nextLook_;

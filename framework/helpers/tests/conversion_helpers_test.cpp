@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <iterator>
@@ -126,15 +127,10 @@ TEST(NewGUIDStr, GivesANewUpperCaseIdentifierEveryCall) {
         const std::string text = NewGUIDStr();
         EXPECT_TRUE(seen.insert(text).second) << text;
         EXPECT_EQ(std::string::npos, text.find_first_not_of("0123456789ABCDEF-")) << text;
-        std::string rest = text;
-        const std::size_t limits[] = {8, 4, 4};
-        for (std::size_t limit : limits) {
-            const auto dash = rest.find('-');
-            ASSERT_NE(std::string::npos, dash) << text;
-            EXPECT_GE(limit, dash) << text;
-            EXPECT_LT(0u, dash) << text;
-            rest.erase(0, dash + 1);
-        }
-        EXPECT_EQ(16u, rest.size()) << text;
+        // 8-4-4-4-12 digits, leading zeros kept.
+        ASSERT_EQ(36u, text.size()) << text;
+        for (std::size_t dash : {8u, 13u, 18u, 23u})
+            EXPECT_EQ('-', text[dash]) << text;
+        EXPECT_EQ(4, std::count(text.begin(), text.end(), '-')) << text;
     }
 }

@@ -29,14 +29,15 @@ TEST(ClientConnectionText, ALockWaitIsCutToTheLongestTheServerAllowsAndTheDriver
         EXPECT_EQ(read.refusal, "") << c.client;
         EXPECT_EQ(read.lockWait.count(), c.lockWait) << c.client;
         EXPECT_EQ(read.DriverText(std::chrono::milliseconds(200)),
-                  std::string(c.driver) + ";UseDeclareFetch=1;Fetch=100")
+                  std::string(c.driver) + ";UseDeclareFetch=1;Fetch=100;StepAPI=1")
             << c.client;
     }
 }
 
 TEST(ClientConnectionText, AClientCannotHaveItsResultHeldWhole) {
-    for (const char* client : {"DSN=MAIN;UseDeclareFetch=0", "DSN=MAIN;Fetch=1000000000",
-                               "DSN=MAIN;B6=0", "DSN=MAIN;UID={u;UseDeclareFetch=0}"}) {
+    for (const char* client :
+         {"DSN=MAIN;UseDeclareFetch=0", "DSN=MAIN;Fetch=1000000000", "DSN=MAIN;StepAPI=0",
+          "DSN=MAIN;B6=0", "DSN=MAIN;UID={u;UseDeclareFetch=0}"}) {
         EXPECT_NE(ReadClientConnectionText(client, std::chrono::milliseconds(1000)).refusal, "")
             << client;
     }

@@ -118,6 +118,9 @@ TEST_F(VeltoServerFairnessTest, OneAddressCannotTakeEveryPlace) {
     EXPECT_EQ("-1", refused[0]);
     EXPECT_NE(std::string::npos, refused.at(1).find("al 3 verbindingen vanaf 127.0.0.1"))
         << refused.at(1);
+    // Named by the setting that raises it (behind an SSH tunnel every user shares one address).
+    EXPECT_NE(std::string::npos, refused.at(1).find("(maximum-connections-per-address)"))
+        << refused.at(1);
     // A client of another address takes the last place.
     WireClient other(connectFrom("127.0.0.2"));
     EXPECT_EQ(succeeded, firstCall(other)[0]);
@@ -179,10 +182,13 @@ TEST_F(VeltoServerFairnessTest, ALongSelectHoldsNeitherAWriterNorReadersUp) {
     // A SELECT over the table that runs far longer than the others wait.
     WireClient reader(port_, platform::Timeout(120000));
     reader.openStatement();
-    platform::sendFrame(reader.socket(),
-                        "APIExecDirect\t" + reader.statement +
-                            "\tWITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c "
-                            "WHERE x < 2000000000) SELECT count(*) FROM c, boring\t");
+    // The driver steps through a result: the SELECT runs as its row is fetched.
+    ASSERT_EQ(succeeded, reader.call("APIExecDirect",
+                                     {reader.statement,
+                                      "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 "
+                                      "FROM c WHERE x < 2000000000) SELECT count(*) FROM c, "
+                                      "boring"})[0]);
+    platform::sendFrame(reader.socket(), "APIFetch\t" + reader.statement + "\t");
     std::this_thread::sleep_for(300ms);
     WireClient writer(port_);
     writer.open();

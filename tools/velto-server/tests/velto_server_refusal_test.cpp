@@ -145,7 +145,18 @@ TEST_F(VeltoServerRefusalTest, AJsonCallThatWouldBreakATableIsRefusedWhenItIsMad
           "json_extract('{\"a\":\"x\"}', '$.a') WHERE id = -1; END",
           "CREATE VIEW vj AS SELECT naam ->> '$.a' FROM boring",
           "CREATE TABLE tj (a TEXT DEFAULT (json_object('a', 1)))",
-          "ALTER TABLE boring ADD COLUMN j TEXT DEFAULT (json('{}'))"}) {
+          "ALTER TABLE boring ADD COLUMN j TEXT DEFAULT (json('{}'))",
+          // Quoted, a name is the same call; the schema's table functions alike.
+          "CREATE TRIGGER tq AFTER INSERT ON boring BEGIN UPDATE boring SET opmerking = "
+          "\"json_extract\"('{\"a\":\"x\"}', '$.a') WHERE id = -1; END",
+          "CREATE VIEW vq AS SELECT [json_object]('a', naam) FROM boring",
+          "CREATE TABLE tq (a TEXT DEFAULT (`json_valid`('{}')))",
+          "CREATE TRIGGER tp AFTER INSERT ON boring BEGIN UPDATE boring SET opmerking = "
+          "(SELECT count(*) FROM pragma_table_info('boring')) WHERE id = -1; END",
+          "CREATE VIEW vp AS SELECT name FROM pragma_index_list('boring')",
+          "CREATE VIEW vx AS SELECT * FROM \"pragma_table_xinfo\"('boring')",
+          "CREATE TEMP TRIGGER tf AFTER INSERT ON boring BEGIN SELECT * FROM "
+          "pragma_foreign_key_list('boring'); END"}) {
         std::string errors;
         EXPECT_EQ(0, remote->Statement(statement, 0, &errors, 1)) << statement;
         EXPECT_NE(std::string::npos, errors.find("in een trigger, view of DEFAULT wordt door deze "

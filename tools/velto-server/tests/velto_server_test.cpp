@@ -69,8 +69,9 @@ TEST_F(VeltoServerTest, AClientTheServerEndsOrTurnsAwayIsToldWhy) {
     EXPECT_EQ(0, remote->IsDatabaseConnectionOpen());
     std::string errors;
     EXPECT_EQ(0, remote->Statement("DELETE FROM boring", 0, &errors, 1));
-    EXPECT_NE(std::string::npos, errors.find("##NOT CONNECTED TO SERVER## nieuwe verbinding "
-                                             "geweigerd: de server is vol (1 clients)"))
+    EXPECT_NE(std::string::npos,
+              errors.find("##NOT CONNECTED TO SERVER## nieuwe verbinding "
+                          "geweigerd: de server is vol (1 clients, maximum-connections)"))
         << errors;
     EXPECT_EQ(std::vector<std::string>{"2|"}, rows(*holder, "SELECT COUNT(*) FROM boring"));
 }
