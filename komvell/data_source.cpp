@@ -1,29 +1,20 @@
 #include "komvell/data_source.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 #include <vector>
-
-#include <odbcinst.h>
 
 #include "komvell/regular_file.h"
 #include "platform/odbc_configuration.h"
 
 namespace komvell {
 namespace {
-
-std::string installerError() {
-    DWORD code = 0;
-    char message[SQL_MAX_MESSAGE_LENGTH] = {};
-    WORD length = 0;
-    if (SQLInstallerError(1, &code, message, sizeof message, &length) != SQL_SUCCESS)
-        return "unknown ODBC installer error";
-    return message;
-}
 
 // Opened for appending and closed again, so that it stays as it is.
 bool canAppendTo(const std::filesystem::path& file) {
@@ -67,15 +58,9 @@ bool checkOdbcIni(DataSourceScope scope, std::string& error) {
 }
 
 bool AddDataSource(const std::string& name, const std::string& description,
-                   const std::filesystem::path& database, const std::filesystem::path& odbcIni,
+                   const std::filesystem::path& database, platform::IniFile& odbcIni,
                    std::string& error) {
-    // An earlier data source of the name goes first, as the installer's
-    // SQLWriteDSNToIni does; a full path names the file to write.
-    if (!SQLWritePrivateProfileString(name.c_str(), nullptr, nullptr, odbcIni.c_str())) {
-        error = "data source " + name + ": " + installerError();
-        return false;
-    }
-    const std::vector<std::pair<const char*, std::string>> attributes = {
+    const std::vector<std::pair<std::string, std::string>> attributes = {
         {"Driver", sqliteDriverName},
         {"Description", description},
         {"Database", database.string()},
@@ -83,10 +68,17 @@ bool AddDataSource(const std::string& name, const std::string& description,
         {"NoCreat", "1"},
     };
     for (const auto& [key, value] : attributes)
-        if (!SQLWritePrivateProfileString(name.c_str(), key, value.c_str(), odbcIni.c_str())) {
-            error = "data source " + name + ": " + installerError();
+        if (!odbcIni.setValue(name, key, value)) {
+            error = "data source " + name + ": the name cannot be written in an odbc.ini";
             return false;
         }
+    // An earlier data source of the name is replaced: its keys where they
+    // stood, its other keys gone, its comments kept.
+    for (const std::string& key : odbcIni.keys(name))
+        if (std::none_of(attributes.begin(), attributes.end(), [&key](const auto& attribute) {
+                return ::strcasecmp(attribute.first.c_str(), key.c_str()) == 0;
+            }))
+            odbcIni.remove(name, key);
     return true;
 }
 

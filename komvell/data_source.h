@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/ini_file.h"
+
 namespace komvell {
 
 // Where the ODBC installer keeps a data source: the system's odbc.ini (in the
@@ -26,11 +28,13 @@ std::filesystem::path odbcIniOf(DataSourceScope scope);
 bool checkOdbcIni(DataSourceScope scope, std::string& error);
 
 // Registers (or replaces) a data source of the SQLite driver for the database
-// file through the ODBC installer, in odbcIni (the temporary copy of the
-// scope's odbc.ini that replaces it when every data source is in). Returns
-// false, with the installer's message in error, when it refuses.
+// file in odbcIni, the text of the scope's odbc.ini that replaces it when
+// every data source is in. Every other line stays as the user wrote it: other
+// data sources, comments ("; ...", "# ...") and blank lines, also those inside
+// the section replaced. Returns false, with the reason in error, when the
+// name cannot be a section's.
 bool AddDataSource(const std::string& name, const std::string& description,
-                   const std::filesystem::path& database, const std::filesystem::path& odbcIni,
+                   const std::filesystem::path& database, platform::IniFile& odbcIni,
                    std::string& error);
 
 } // namespace komvell

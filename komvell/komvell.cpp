@@ -10,6 +10,7 @@
 #include "platform/atomic_file.h"
 #include "platform/control_characters.h"
 #include "platform/file_error.h"
+#include "platform/ini_file.h"
 #include "platform/password_mask.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -44,7 +45,7 @@ std::filesystem::path below(const std::string& folder, const char* file) {
     return platform::toNativePath(folder + file);
 }
 
-// Both data sources go into a copy of the odbc.ini, which replaces it once
+// Both data sources go into the odbc.ini's text, which replaces the file once
 // both are in: a failure or a stop leaves the file as it was.
 bool registerDatabases(const std::string& folder, DataSourceScope scope, StopSignals& stops,
                        std::ostream& errors) {
@@ -71,17 +72,18 @@ bool registerDatabases(const std::string& folder, DataSourceScope scope, StopSig
         std::error_code missing;
         const std::string before =
             std::filesystem::exists(odbcIni, missing) ? platform::readFile(odbcIni) : std::string();
-        platform::AtomicFile copy(odbcIni);
-        copy.write(before);
-        const std::filesystem::path written = std::filesystem::absolute(copy.temporaryPath());
-        for (const auto& [name, file] : databases) {
-            const auto writing = stops.holdWhileWriting();
-            if (!AddDataSource(name, "", below(folder, file), written, error)) {
+        platform::IniFile sources = platform::IniFile::parse(before);
+        for (const auto& [name, file] : databases)
+            if (!AddDataSource(name, "", below(folder, file), sources, error)) {
                 report(errors, platform::maskPasswords(error));
                 return false;
             }
-        }
-        copy.commit();
+        // A file written with CR LF keeps them.
+        const std::size_t firstEnd = before.find('\n');
+        const bool crLf =
+            firstEnd != std::string::npos && firstEnd > 0 && before[firstEnd - 1] == '\r';
+        platform::writeTextLines(odbcIni, platform::splitLines(sources.text()),
+                                 crLf ? platform::LineEnd::CrLf : platform::LineEnd::Lf);
         return true;
     } catch (const platform::FileError& failure) {
         report(errors, failure.what());

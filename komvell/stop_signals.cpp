@@ -25,13 +25,8 @@ void StopSignals::step(std::string description) {
     landedBeforeStep_ = platform::landedSaves();
 }
 
-std::unique_lock<std::mutex> StopSignals::holdWhileWriting() {
-    return std::unique_lock<std::mutex>(writing_);
-}
-
 void StopSignals::stop(int signal) {
-    // Both kept: no write starts and no step begins before the end.
-    writing_.lock();
+    // Kept: no step begins before the end.
     stepLock_.lock();
     platform::abandonSavesForExit();
     const std::string stopped = "komvell: stopped by " + platform::StopSignalWatch::nameOf(signal);

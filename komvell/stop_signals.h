@@ -8,7 +8,8 @@
 
 namespace komvell {
 
-// While it lives, SIGTERM, SIGINT and SIGHUP stop Komvell without leaving a
+// While it lives, SIGTERM, SIGINT, SIGHUP and the other stop signals
+// (platform/stop_signals.h) stop Komvell without leaving a
 // file half written: the file of the step under way stays as it was (its
 // temporary file goes), one line on stderr names the step, and the exit
 // status is 128 + the signal.
@@ -20,14 +21,10 @@ public:
 
     // The step now under way, as the line names it ("rewriting …/DELVO3.INI").
     void step(std::string description);
-    // Held while the ODBC installer writes the temporary file that it opens
-    // itself: a stop waits for that write before the file is removed.
-    std::unique_lock<std::mutex> holdWhileWriting();
 
 private:
     [[noreturn]] void stop(int signal);
 
-    std::mutex writing_;
     std::mutex stepLock_;
     std::string step_;
     std::size_t landedBeforeStep_ = 0;

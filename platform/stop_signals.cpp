@@ -12,7 +12,6 @@
 namespace platform {
 namespace {
 
-constexpr std::array<int, 3> stopSignals = {SIGTERM, SIGINT, SIGHUP};
 // Written by the destructor: the watch ends.
 constexpr unsigned char watchEnds = 0;
 
@@ -45,21 +44,21 @@ StopSignalWatch::StopSignalWatch(std::function<void(int)> onStop) : onStop_(std:
     action.sa_handler = passOn;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (std::size_t index = 0; index < stopSignals.size(); ++index) {
-        ::sigaction(stopSignals[index], nullptr, &previous_[index]);
+    for (const int signal : stopSignals()) {
+        struct sigaction previous {};
         // Ignored by whoever started us (nohup, a shell's background job): it stays so.
-        taken_[index] = previous_[index].sa_handler != SIG_IGN;
-        if (taken_[index])
-            ::sigaction(stopSignals[index], &action, nullptr);
+        if (::sigaction(signal, nullptr, &previous) != 0 || previous.sa_handler == SIG_IGN)
+            continue;
+        if (::sigaction(signal, &action, nullptr) == 0)
+            taken_.emplace_back(signal, previous);
     }
 }
 
 StopSignalWatch::~StopSignalWatch() {
     if (!watcher_.joinable())
         return;
-    for (std::size_t index = 0; index < stopSignals.size(); ++index)
-        if (taken_[index])
-            ::sigaction(stopSignals[index], &previous_[index], nullptr);
+    for (const auto& [signal, previous] : taken_)
+        ::sigaction(signal, &previous, nullptr);
     signalPipe.store(-1);
     const unsigned char end = watchEnds;
     [[maybe_unused]] const ssize_t written = ::write(pipe_[1], &end, 1);
@@ -69,8 +68,18 @@ StopSignalWatch::~StopSignalWatch() {
 }
 
 std::string StopSignalWatch::nameOf(int signal) {
+    if (signal >= SIGRTMIN && signal <= SIGRTMAX)
+        return signal == SIGRTMIN ? "SIGRTMIN" : "SIGRTMIN+" + std::to_string(signal - SIGRTMIN);
     const char* abbreviation = ::sigabbrev_np(signal);
     return abbreviation ? std::string("SIG") + abbreviation : "signal " + std::to_string(signal);
+}
+
+std::vector<int> StopSignalWatch::stopSignals() {
+    std::vector<int> signals = {SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1, SIGUSR2,  SIGALRM,
+                                SIGVTALRM, SIGPROF, SIGXCPU, SIGIO,   SIGPWR,  SIGSTKFLT};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        signals.push_back(signal);
+    return signals;
 }
 
 void StopSignalWatch::watch() {

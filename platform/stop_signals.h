@@ -1,16 +1,19 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <signal.h>
 
 namespace platform {
 
-// SIGTERM, SIGINT and SIGHUP end a program on the spot, leaving what it was
+// SIGTERM, SIGINT, SIGHUP and every other signal that ends a program by
+// default and is sent from outside (SIGQUIT, SIGUSR1, SIGALRM, the real-time
+// signals...: stopSignals()) end a program on the spot, leaving what it was
 // writing half done. While a watch lives, they are taken on a thread of its
 // own instead, where `onStop` runs with the signal: it removes what the
 // program was writing, says where it stopped and ends the program. From the
@@ -27,6 +30,10 @@ public:
 
     // "SIGTERM" and the like.
     static std::string nameOf(int signal);
+    // The signals a watch takes. Not among them: those of the program's own
+    // faults (SIGSEGV, SIGABRT...), after which it cannot go on, and SIGPIPE
+    // and SIGXFSZ, which only make a write fail (platform/program_start.h).
+    static std::vector<int> stopSignals();
     // The exit status of a program that a signal ended, as a shell gives it.
     static int exitStatusFor(int signal) { return 128 + signal; }
     // Writes the whole text to the descriptor, as far as the descriptor takes
@@ -38,8 +45,8 @@ private:
 
     std::function<void(int)> onStop_;
     int pipe_[2] = {-1, -1};
-    std::array<struct sigaction, 3> previous_{};
-    std::array<bool, 3> taken_{};
+    // The signals taken, with the actions they had before.
+    std::vector<std::pair<int, struct sigaction>> taken_;
     std::thread watcher_;
 };
 

@@ -3,6 +3,7 @@
 #include "delvo3/description/description_file.h"
 #include "delvo3/model/line_cipher.h"
 #include "delvo3/model/text_writer.h"
+#include "platform/program_start.h"
 
 #include "platform/file_error.h"
 #include "platform/paths.h"
@@ -57,6 +58,7 @@ int versleutel(const std::string& bron, const std::string& doel) {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::startProgram();
     if (argc != 3) {
         std::cerr << "usage: abmcipher PLAIN.abm ENCIPHERED.abm\n";
         return 2;

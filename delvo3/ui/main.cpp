@@ -2,8 +2,8 @@
 #include "delvo3/ui/delvo_dialog.h"
 #include "delvo3/ui/qt_window_services.h"
 
-#include "platform/file_size_limit.h"
 #include "platform/paths.h"
+#include "platform/program_start.h"
 #include "platform/ui/dutch_texts.h"
 
 #include <QApplication>
@@ -13,7 +13,7 @@
 // delvo3 [initialisation file]: without one, DELVO3.INI in the current folder,
 // or the installation's own when the current folder has none.
 int main(int argc, char* argv[]) {
-    platform::reportFileSizeLimitAsWriteError();
+    platform::startProgram();
     QApplication app(argc, argv);
     platform::ui::useDutchQtTexts(app);
     // The path as the system's bytes: a QString would lose those that are no

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -19,6 +21,8 @@
 #include "tools/testsupport/odbc_session.h"
 #include "tools/testsupport/run_program.h"
 #include "velto/database.h"
+
+extern char** environ;
 
 namespace {
 
@@ -175,6 +179,89 @@ TEST_F(KomvellInstallation, CreatesAMissingOdbcIni) {
               0)
         << errors.str();
     EXPECT_EQ(occurrences(systemIni(), "[talvenor_user]"), 1u);
+}
+
+// An odbc.ini the user keeps by hand, as the README asks: every line that is
+// not of the data sources registered stays, in its place, also the comments
+// and blank lines in the section of one of them; the line ends stay too.
+TEST_F(KomvellInstallation, KeepsEveryLineOfTheOdbcIniThatItDoesNotChange) {
+    const std::filesystem::path odbcIni = komvell::scopeOfThisProcess() == DataSourceScope::System
+                                              ? systemIniFile()
+                                              : scratch("user.ini");
+    const std::vector<std::string> before = {
+        "; department data sources, do not edit by hand",
+        "[centraal]",
+        "# the port",
+        "Driver=SQLite3",
+        "Database=/nowhere.db",
+        "",
+        "[talvenor_main]",
+        "; registered by the last installation",
+        "driver=Microsoft Access Driver (*.mdb)",
+        "DBQ=C:\\Talvenor\\db\\talvenor_main.mdb",
+    };
+    const std::string database = root() + "Talvenor/db/talvenor_";
+    const std::vector<std::string> after = {
+        "; department data sources, do not edit by hand",
+        "[centraal]",
+        "# the port",
+        "Driver=SQLite3",
+        "Database=/nowhere.db",
+        "",
+        "[talvenor_main]",
+        "; registered by the last installation",
+        "driver=SQLite3",
+        "Description=",
+        "Database=" + database + "main.db",
+        "NoCreat=1",
+        "",
+        "[talvenor_user]",
+        "Driver=SQLite3",
+        "Description=",
+        "Database=" + database + "user.db",
+        "NoCreat=1",
+    };
+    const auto joined = [](const std::vector<std::string>& lines, const char* end) {
+        std::string text;
+        for (const std::string& line : lines)
+            text += line + end;
+        return text;
+    };
+    for (const char* end : {"\n", "\r\n"}) {
+        SCOPED_TRACE(end[0] == '\r' ? "CR LF" : "LF");
+        std::ofstream(odbcIni, std::ios::binary | std::ios::trunc) << joined(before, end);
+        ASSERT_EQ(testsupport::runProgram({KOMVELL_PROGRAM, commandLine("0", "1")}), 0);
+        EXPECT_EQ(TemporaryFolder::read(odbcIni), joined(after, end));
+    }
+    testsupport::OdbcSession local("DSN=talvenor_user");
+    EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
+              "1.80");
+}
+
+// Started with stdout and stderr closed (a service manager, an installer that
+// keeps no output), Komvell reports a failed step into nothing and still runs
+// the steps after it.
+TEST_F(KomvellInstallation, WithItsOutputClosedAFailedStepLeavesTheNextToRun) {
+    std::filesystem::remove(initialisationFile());
+    std::string program = KOMVELL_PROGRAM;
+    std::string argument = commandLine("1", "1");
+    char* words[] = {program.data(), argument.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, STDERR_FILENO);
+    pid_t child = 0;
+    const int started = posix_spawn(&child, words[0], &actions, nullptr, words, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ASSERT_EQ(started, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const std::string ini =
+        komvell::scopeOfThisProcess() == DataSourceScope::System ? systemIni() : userIni();
+    EXPECT_EQ(occurrences(ini, "[talvenor_main]"), 1u);
+    EXPECT_EQ(occurrences(ini, "[talvenor_user]"), 1u);
 }
 
 TEST_F(KomvellInstallation, FlagsOtherThanOneDoNothing) {

@@ -7,8 +7,10 @@
 
 #include "platform/components/component_registry.h"
 #include "platform/components/plugin_entry.h"
+#include "platform/program_start.h"
 
 int main(int argc, char** argv) {
+    platform::startProgram();
     if (argc != 3) {
         std::cerr << "Usage: varnholt-register REGISTRY LIBRARY-FILE-NAME\n";
         return 2;

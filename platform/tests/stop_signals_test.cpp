@@ -11,7 +11,8 @@ namespace {
 
 using platform::StopSignalWatch;
 
-// Each stop signal reaches the watch's own thread instead of ending the program.
+// Each stop signal reaches the watch's own thread instead of ending the
+// program: those a user sends and the others that would end it.
 TEST(StopSignalWatch, TakesEachStopSignalOnAThreadOfItsOwn) {
     std::mutex lock;
     std::condition_variable arrived;
@@ -23,7 +24,9 @@ TEST(StopSignalWatch, TakesEachStopSignalOnAThreadOfItsOwn) {
         on = std::this_thread::get_id();
         arrived.notify_all();
     });
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                             SIGRTMIN, SIGRTMAX}) {
+        SCOPED_TRACE(StopSignalWatch::nameOf(signal));
         std::unique_lock<std::mutex> held(lock);
         received = 0;
         held.unlock();
@@ -68,6 +71,8 @@ TEST(StopSignalWatch, LeavesASignalIgnoredAtItsStartIgnored) {
 TEST(StopSignalWatch, NamesTheSignalAndTheStatusAShellGives) {
     EXPECT_EQ("SIGTERM", StopSignalWatch::nameOf(SIGTERM));
     EXPECT_EQ("SIGHUP", StopSignalWatch::nameOf(SIGHUP));
+    EXPECT_EQ("SIGQUIT", StopSignalWatch::nameOf(SIGQUIT));
+    EXPECT_EQ("SIGRTMIN+2", StopSignalWatch::nameOf(SIGRTMIN + 2));
     EXPECT_EQ(143, StopSignalWatch::exitStatusFor(SIGTERM));
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_size_limit.h"
+#include "platform/program_start.h"
 #include "platform/settings_store.h"
 #include "platform/ui/dutch_texts.h"
 #include "platform/ui/message_box_sink.h"
@@ -17,7 +17,7 @@
 
 // legenda [/m]
 int main(int argc, char* argv[]) {
-    platform::reportFileSizeLimitAsWriteError();
+    platform::startProgram();
     QApplication application(argc, argv);
     platform::ui::useDutchQtTexts(application);
     const LegendaStartOpties opties = LegendaStartOpties::Lees({argv + 1, argv + argc});

@@ -5,9 +5,11 @@
 #include <iostream>
 
 #include "platform/components/component_loader.h"
+#include "platform/program_start.h"
 #include "tools/sample-profile/sample_profile.h"
 
 int main(int argc, char** argv) {
+    platform::startProgram();
     if (argc != 2) {
         std::cerr << "usage: make_tlv_seeds FOLDER\n";
         return 2;

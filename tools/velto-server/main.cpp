@@ -19,6 +19,7 @@
 #include <malloc.h>
 
 #include "platform/atomic_file.h"
+#include "platform/program_start.h"
 #include "platform/socket.h"
 #include "tools/velto-server/descriptor_reserve.h"
 #include "tools/velto-server/server_config.h"
@@ -50,6 +51,7 @@ platform::TcpSocket acceptOnReserve(platform::TcpListener& listener, DescriptorR
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::startProgram();
     if (argc < 2)
         return usage();
     std::string portText;

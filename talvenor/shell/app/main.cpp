@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_size_limit.h"
+#include "platform/program_start.h"
 #include "platform/settings_store.h"
 #include "platform/ui/dutch_texts.h"
 #include "platform/ui/silent_run.h"
@@ -14,7 +14,7 @@
 
 // talvenor [-s OUT PROFILETEXT... | -o FILE | /m | PROFILETEXT...]
 int main(int argc, char* argv[]) {
-    platform::reportFileSizeLimitAsWriteError();
+    platform::startProgram();
     const TalvenorStartOpties gelezen = TalvenorStartOpties::Lees({argv + 1, argv + argc});
     // Before any window: a caller without a display learns what it left out.
     if (!gelezen.m_strGebruiksfout.empty()) {

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "framework/dxf/dxf_file.h"
 #include "platform/atomic_file.h"
@@ -125,27 +126,36 @@ bool IsDxfBestand(const std::filesystem::path& pad) {
     return groep + 1 < regels.size() && regels[groep] == "0" && regels[groep + 1] == "SECTION";
 }
 
-// Why the drawing may not go where the output leads: a symbolic link to an
-// existing file that is no drawing, or another name (a hard link) of one.
-// The run may open such a file at any time (a font, the zone file, a
-// plug-in), so the output itself decides, whatever is open now. Empty when
-// the output is no link, leads to nothing yet or to a drawing.
+// Why the drawing may not go where the output leads: a symbolic link to a
+// file that does not exist (the run would make it wherever the link points),
+// to a file of another user (whose owner the run would become) or to an
+// existing file that is no drawing, or another name (a hard link) of a file
+// that is no drawing. The run may open such a file at any time (a font, the
+// zone file, a plug-in), so the output itself decides, whatever is open now.
+// Empty when the output is no link, leads to the user's own drawing, or is
+// no link and does not exist yet.
 std::string KoppelingNaarGeenDxf(const std::filesystem::path& uitvoer) {
     struct stat zelf {};
-    struct stat doel {};
-    if (::lstat(uitvoer.c_str(), &zelf) != 0 || ::stat(uitvoer.c_str(), &doel) != 0 ||
-        !S_ISREG(doel.st_mode))
+    if (::lstat(uitvoer.c_str(), &zelf) != 0)
         return "";
     const bool symbolisch = S_ISLNK(zelf.st_mode);
-    if ((!symbolisch && doel.st_nlink < 2) || IsDxfBestand(uitvoer))
-        return "";
-    if (symbolisch) {
+    const auto koppelingNaar = [&uitvoer] {
         std::error_code fout;
-        const std::filesystem::path echt = std::filesystem::canonical(uitvoer, fout);
-        return "het is een koppeling naar " + platform::toPathText(fout ? uitvoer : echt) +
-               ", dat geen DXF bestand is";
-    }
-    return "het is een andere naam (harde koppeling) van een bestand dat geen DXF bestand is";
+        const std::filesystem::path echt = std::filesystem::weakly_canonical(uitvoer, fout);
+        return "het is een koppeling naar " + platform::toPathText(fout ? uitvoer : echt);
+    };
+    struct stat doel {};
+    if (::stat(uitvoer.c_str(), &doel) != 0)
+        return symbolisch && errno == ENOENT ? koppelingNaar() + ", dat niet bestaat" : "";
+    if (!S_ISREG(doel.st_mode))
+        return "";
+    if ((symbolisch || doel.st_nlink >= 2) && !IsDxfBestand(uitvoer))
+        return symbolisch ? koppelingNaar() + ", dat geen DXF bestand is"
+                          : "het is een andere naam (harde koppeling) van een bestand dat geen "
+                            "DXF bestand is";
+    if (symbolisch && doel.st_uid != ::geteuid())
+        return koppelingNaar() + ", dat van een andere gebruiker is";
+    return "";
 }
 
 // A line of a silent start as stderr and the log show it: one line, in

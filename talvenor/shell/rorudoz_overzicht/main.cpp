@@ -4,6 +4,7 @@
 #include "framework/display_pattern.h"
 #include "platform/components/component_loader.h"
 #include "platform/process.h"
+#include "platform/program_start.h"
 #include "platform/progress.h"
 #include "talvenor/document/definities.h"
 #include "talvenor/document/rorudoz.h"
@@ -55,6 +56,7 @@ bool Schrijf(const fs::path& bestand, const std::string& titel, const std::strin
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::startProgram();
     if (argc != 4)
         return Fout("gebruik: rorudoz_overzicht CREATE REGISTRY MAP");
     QGuiApplication application(argc, argv);

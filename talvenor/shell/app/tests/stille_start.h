@@ -114,9 +114,14 @@ protected:
             });
         talvenor.start(TALVENOR_PROGRAM, argumenten);
     }
+    // Where the program's stdout and stderr go: stderr to a file that the
+    // outcome holds; both closed (`>&- 2>&-`, as a service manager may start
+    // it); stderr to a pipe that nobody reads any more.
+    enum class Stromen { StderrNaarBestand, Gesloten, StderrNaarGeslotenPijp };
     // With arguments of any bytes, as a shell passes them: a name need not be
     // UTF-8, which a QString cannot hold.
-    Uitkomst VoerMetBytes(const std::vector<std::string>& argumenten) {
+    Uitkomst VoerMetBytes(const std::vector<std::string>& argumenten,
+                          Stromen stromen = Stromen::StderrNaarBestand) {
         std::vector<std::string> woorden = {TALVENOR_PROGRAM};
         woorden.insert(woorden.end(), argumenten.begin(), argumenten.end());
         std::vector<std::string> omgeving = OmgevingsRegels();
@@ -125,12 +130,30 @@ protected:
         const fs::path stderrBestand = home.file("stderr.txt");
         posix_spawn_file_actions_t acties;
         posix_spawn_file_actions_init(&acties);
-        posix_spawn_file_actions_addopen(&acties, STDERR_FILENO, stderrBestand.c_str(),
-                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        int pijp[2] = {-1, -1};
+        switch (stromen) {
+        case Stromen::StderrNaarBestand:
+            posix_spawn_file_actions_addopen(&acties, STDERR_FILENO, stderrBestand.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            break;
+        case Stromen::Gesloten:
+            posix_spawn_file_actions_addclose(&acties, STDOUT_FILENO);
+            posix_spawn_file_actions_addclose(&acties, STDERR_FILENO);
+            break;
+        case Stromen::StderrNaarGeslotenPijp:
+            // Its reader gone before the program starts: every write fails.
+            if (::pipe2(pijp, O_CLOEXEC) == 0) {
+                ::close(pijp[0]);
+                posix_spawn_file_actions_adddup2(&acties, pijp[1], STDERR_FILENO);
+            }
+            break;
+        }
         pid_t kind = 0;
         const int gestart =
             posix_spawn(&kind, argv.front(), &acties, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&acties);
+        if (pijp[1] >= 0)
+            ::close(pijp[1]);
         Uitkomst uitkomst;
         if (gestart != 0) {
             ADD_FAILURE() << "talvenor did not start";
@@ -139,9 +162,11 @@ protected:
         int status = 0;
         if (::waitpid(kind, &status, 0) == kind && WIFEXITED(status))
             uitkomst.code = WEXITSTATUS(status);
-        uitkomst.stderrTekst =
-            QString::fromStdString(testsupport::TemporaryFolder::read(stderrBestand));
-        fs::remove(stderrBestand);
+        if (fs::exists(stderrBestand)) {
+            uitkomst.stderrTekst =
+                QString::fromStdString(testsupport::TemporaryFolder::read(stderrBestand));
+            fs::remove(stderrBestand);
+        }
         return uitkomst;
     }
     // The environment as NAME=value lines, for a program started without Qt.

@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "talvenor/shell/app/tests/stille_start.h"
@@ -87,6 +89,57 @@ TEST_F(StilleStartTest, AnOutputLinkedToAFileThatIsNoDrawingIsRefused) {
         {"-s", QString::fromStdString(home.file("laatste.dxf").string()), Profiel(gefBestand)});
     EXPECT_EQ(door.code, 0) << door.stderrTekst.toStdString();
     EXPECT_TRUE(fs::is_symlink(home.file("laatste.dxf")));
+}
+
+// An output that is a symbolic link to a file that does not exist, in a
+// folder that does or does not, is refused: the run would make a file
+// wherever the link points (as root, in any user's folder). So is a link to
+// another user's drawing, whose owner the run would become; as root only, who
+// alone can give a file to another user here.
+TEST_F(StilleStartTest, AnOutputLinkedToNothingOrToAnotherUsersFileIsRefused) {
+    ASSERT_EQ(Voer({"-s", Uitvoer(), Profiel(gefBestand)}).code, 0);
+    const std::string tekening = testsupport::TemporaryFolder::read(home.file("p.dxf"));
+    fs::create_directories(home.file("ander"));
+    struct Geval {
+        const char* uitvoer;
+        fs::path doel;
+        const char* reden;
+    };
+    std::vector<Geval> gevallen = {
+        {"nieuw.dxf", home.file("ander/new.conf"), "dat niet bestaat"},
+        {"nergens.dxf", home.file("geen map/new.dxf"), "dat niet bestaat"},
+    };
+    const uid_t anderen = 65534;
+    if (::geteuid() == 0) {
+        const fs::path vreemd = home.write("ander/bob.dxf", tekening);
+        ASSERT_EQ(::chown(vreemd.c_str(), anderen, anderen), 0);
+        gevallen.push_back({"vreemd.dxf", vreemd, "dat van een andere gebruiker is"});
+    }
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.uitvoer);
+        const bool bestaat = fs::exists(geval.doel);
+        fs::create_symlink(geval.doel, home.file(geval.uitvoer));
+        const Uitkomst uitkomst = Voer(
+            {"-s", QString::fromStdString(home.file(geval.uitvoer).string()), Profiel(gefBestand)});
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(uitkomst.code, 3) << fout;
+        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+        EXPECT_NE(fout.find(geval.uitvoer + std::string(" kon niet geschreven worden: het is een "
+                                                        "koppeling naar ")),
+                  std::string::npos)
+            << fout;
+        EXPECT_NE(fout.find(geval.reden), std::string::npos) << fout;
+        EXPECT_EQ(fs::exists(geval.doel), bestaat);
+        EXPECT_TRUE(fs::is_symlink(home.file(geval.uitvoer)));
+    }
+    if (::geteuid() == 0) {
+        struct stat vreemd {};
+        ASSERT_EQ(::stat(home.file("ander/bob.dxf").c_str(), &vreemd), 0);
+        EXPECT_EQ(vreemd.st_uid, anderen);
+        EXPECT_EQ(testsupport::TemporaryFolder::read(home.file("ander/bob.dxf")), tekening);
+    }
+    EXPECT_EQ(fs::directory_iterator(home.file("ander")) == fs::directory_iterator(),
+              ::geteuid() != 0);
 }
 
 // A run started with a stop signal ignored (nohup, a script's background job)

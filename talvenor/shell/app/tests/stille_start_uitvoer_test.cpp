@@ -201,14 +201,18 @@ protected:
 };
 
 // Each stop signal, sent while the drawing is written, removes its temporary
-// file, keeps the old drawing and names the step in one line. A run that gets
+// file, keeps the old drawing and names the step in one line: those a user
+// sends (SIGTERM, SIGINT, SIGHUP) and any other that ends a program
+// (SIGQUIT, SIGUSR1, a timer's SIGALRM). A run that gets
 // past the drawing before the signal lands is tried again.
 TEST_F(StopTest, AStopSignalWhileWritingLeavesTheOldDrawingAndNamesTheStep) {
     ASSERT_EQ(Voer({"-s", Uitvoer(), gefProfiel}).code, 0)
         << "the first start makes the program databases";
     const std::string oud = testsupport::TemporaryFolder::read(home.file("p.dxf"));
-    for (const auto& [signaal, naam] : {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"},
-                                        std::pair{SIGHUP, "SIGHUP"}}) {
+    for (const auto& [signaal, naam] :
+         {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"}, std::pair{SIGHUP, "SIGHUP"},
+          std::pair{SIGQUIT, "SIGQUIT"}, std::pair{SIGUSR1, "SIGUSR1"},
+          std::pair{SIGALRM, "SIGALRM"}}) {
         SCOPED_TRACE(naam);
         bool gestopt = false;
         for (int poging = 0; poging < 5 && !gestopt; ++poging) {
@@ -233,6 +237,44 @@ TEST_F(StopTest, AStopSignalWhileWritingLeavesTheOldDrawingAndNamesTheStep) {
             EXPECT_EQ(testsupport::TemporaryFolder::read(home.file("p.dxf")), oud);
         }
         EXPECT_TRUE(gestopt);
+    }
+}
+
+// SIGPIPE only tells a program that a reader is gone, and makes the write
+// fail: sent while the drawing is written, the run goes on and lands it.
+TEST_F(StopTest, ASigpipeWhileWritingLetsTheRunFinish) {
+    ASSERT_EQ(Voer({"-s", Uitvoer(), gefProfiel}).code, 0)
+        << "the first start makes the program databases";
+    fs::remove(home.file("p.dxf"));
+    QProcess talvenor;
+    const bool vast = StartEnHoudVast(talvenor, home.file("p.dxf"));
+    if (vast) {
+        ::kill(pid_t(talvenor.processId()), SIGPIPE);
+        ::kill(pid_t(talvenor.processId()), SIGCONT);
+    }
+    ASSERT_TRUE(talvenor.waitForFinished(120000));
+    const std::string fout = talvenor.readAllStandardError().toStdString();
+    EXPECT_EQ(talvenor.exitStatus(), QProcess::NormalExit) << fout;
+    EXPECT_EQ(talvenor.exitCode(), 0) << fout;
+    EXPECT_EQ(TijdelijkeBestanden("p.dxf"), 0) << fout;
+    VerwachtSchoneAudit();
+}
+
+// Started with stdout and stderr closed (a service manager, a cron line), or
+// with stderr a pipe whose reader is gone, a run that has something to say
+// still writes its drawing and leaves nothing beside it; what it says is in
+// the log. The first run makes the program databases, too.
+TEST_F(StopTest, ARunWhoseStreamsAreClosedOrUnreadWritesItsDrawing) {
+    const std::string meer = "standaard,Sondix," + gefBestand + ",x,meer";
+    for (const Stromen stromen : {Stromen::Gesloten, Stromen::StderrNaarGeslotenPijp}) {
+        SCOPED_TRACE(int(stromen));
+        fs::remove(home.file("p.dxf"));
+        const Uitkomst uitkomst = VoerMetBytes({"-s", home.file("p.dxf").string(), meer}, stromen);
+        EXPECT_EQ(uitkomst.code, 0) << Log();
+        VerwachtSchoneAudit();
+        EXPECT_EQ(TijdelijkeBestanden("p.dxf"), 0);
+        EXPECT_NE(Log().find("(\"x,meer\") is niet gelezen"), std::string::npos) << Log();
+        fs::remove(home.file("state/Varnholt/talvenor.log"));
     }
 }
 
