@@ -37,8 +37,12 @@ protected:
                                              "XDG_DATA_HOME=" + folder().file("data").string(),
                                              "XDG_STATE_HOME=" + folder().file("state").string(),
                                              "XDG_RUNTIME_DIR=" + folder().path().string()};
-        if (const char* pad = std::getenv("PATH"))
-            omgeving.push_back(std::string("PATH=") + pad);
+        // The sanitizers' settings too, so the program's reports land where
+        // the test's launcher looks for them.
+        for (const char* naam :
+             {"PATH", "ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "LD_PRELOAD"})
+            if (const char* waarde = std::getenv(naam))
+                omgeving.push_back(std::string(naam) + "=" + waarde);
         const auto pointers = [](std::vector<std::string>& teksten) {
             std::vector<char*> lijst;
             for (std::string& tekst : teksten)

@@ -85,6 +85,12 @@ inline const std::string curveStrekenScript =
     "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
     "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n";
 
+// Whether the program has ended within the limit. A process whose end a loop
+// of short waits has seen already is done (waitForFinished would say no).
+inline bool WachtOpEinde(QProcess& programma, int limiet = 120000) {
+    return programma.state() == QProcess::NotRunning || programma.waitForFinished(limiet);
+}
+
 struct Uitkomst {
     int code = -1;
     QString stderrTekst;

@@ -175,6 +175,15 @@ TEST_F(StilleStartTest, PathsThatAreNoUtf8NameTheirFilesByTheirBytes) {
         << fout.stderrTekst.toStdString();
 }
 
+// A time limit that a start on this machine, as busy as it is now, does not
+// use up before it reads and draws: the time the first start took (which
+// made the program databases too), at least 4 s.
+int EersteLimiet(std::chrono::steady_clock::time_point eersteStartBegin) {
+    const auto duur = std::chrono::ceil<std::chrono::seconds>(std::chrono::steady_clock::now() -
+                                                              eersteStartBegin);
+    return std::max(4, int(duur.count()));
+}
+
 // Whether a name is that of a temporary file of the drawing p.dxf.
 bool IsTijdelijkeTekening(const std::string& naam) {
     return naam.starts_with(".p.dxf.") && naam.ends_with(".tmp");
@@ -210,17 +219,19 @@ bool StopTijdensTekenen(QProcess& talvenor, int inotify) {
 // Stopped by the time limit while the drawing is being written, the run leaves
 // nothing of it: the old drawing stays as it was and no temporary file
 // remains. The program is held still with the drawing's temporary file open
-// until its limit has passed. A limit that passes before the drawing is
-// doubled; a run that gets past the drawing before it is held is tried again
-// as it was, for as long as the test may take.
+// until its limit has passed. The limit starts at what the first start took;
+// one that passes before the drawing is doubled; a run that gets past the
+// drawing before it is held is tried again as it was, for as long as the
+// test may take.
 TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
     const auto testBegin = std::chrono::steady_clock::now();
     ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
         << "the first start makes the program databases";
     const std::string regel = "p.dxf is niet op tijd geschreven: de tijdslimiet van ";
     bool gestoptTijdensTekenen = false;
-    for (int limiet = 4; !gestoptTijdensTekenen && std::chrono::steady_clock::now() - testBegin <
-                                                       std::chrono::seconds(150);) {
+    for (int limiet = EersteLimiet(testBegin);
+         !gestoptTijdensTekenen &&
+         std::chrono::steady_clock::now() - testBegin < std::chrono::seconds(150);) {
         SCOPED_TRACE(limiet);
         const std::string oud = testsupport::TemporaryFolder::read(home.file("p.dxf"));
         extra = {{"VARNHOLT_SILENT_TIME_LIMIT", QString::number(limiet)}};
@@ -237,7 +248,7 @@ TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
             ::kill(pid_t(talvenor.processId()), SIGCONT);
         }
         ::close(inotify);
-        EXPECT_TRUE(talvenor.waitForFinished(120000));
+        EXPECT_TRUE(WachtOpEinde(talvenor));
         const int code = talvenor.exitStatus() == QProcess::NormalExit ? talvenor.exitCode() : -1;
         const std::string fout = talvenor.readAllStandardError().toStdString();
         for (const auto& bestand : fs::directory_iterator(home.path()))
@@ -272,11 +283,14 @@ bool WachtOpLezen(QProcess& talvenor, int inotify) {
 
 // The time limit covers reading the input: a run held still while it reads
 // a long log until its limit has passed ends with the limit's line naming
-// the reading, and writes nothing. A limit that passes before the reading is
-// doubled; a run that gets past its reading before it is held is tried again.
+// the reading, and writes nothing. The limit starts at what the first start
+// took; one that passes before the reading is doubled; a run that gets past
+// its reading before it is held is tried again.
 TEST_F(StilleStartTest, TheTimeLimitStopsTheReadingOfTheInputAndNamesIt) {
+    const auto eersteStartBegin = std::chrono::steady_clock::now();
     ASSERT_EQ(Voer({"-s", Uitvoer(), ProfielTekst(gefBestand)}).code, 0)
         << "the first start makes the program databases";
+    const int eersteLimiet = EersteLimiet(eersteStartBegin);
     fs::remove(home.file("p.dxf"));
     std::string las = "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n STRT.M 0 :\n STOP.M 2000 :\n"
                       " STEP.M 0.01 :\n NULL. -999.25 :\n WELL. LANG :\n~C\n DEPT.M :\n"
@@ -286,7 +300,7 @@ TEST_F(StilleStartTest, TheTimeLimitStopsTheReadingOfTheInputAndNamesIt) {
                std::to_string(rij % 10) + " " + std::to_string(40 + rij % 80) + "\n";
     const fs::path invoer = home.write("lang.las", las);
     bool gestoptTijdensLezen = false;
-    for (int limiet = 4, poging = 0; !gestoptTijdensLezen && poging < 8; ++poging) {
+    for (int limiet = eersteLimiet, poging = 0; !gestoptTijdensLezen && poging < 8; ++poging) {
         SCOPED_TRACE(limiet);
         extra = {{"VARNHOLT_SILENT_TIME_LIMIT", QString::number(limiet)}};
         const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -303,7 +317,7 @@ TEST_F(StilleStartTest, TheTimeLimitStopsTheReadingOfTheInputAndNamesIt) {
             std::this_thread::sleep_for(std::chrono::seconds(limiet + 1));
             ::kill(pid_t(talvenor.processId()), SIGCONT);
         }
-        EXPECT_TRUE(talvenor.waitForFinished(120000));
+        EXPECT_TRUE(WachtOpEinde(talvenor));
         const int code = talvenor.exitStatus() == QProcess::NormalExit ? talvenor.exitCode() : -1;
         const std::string fout = talvenor.readAllStandardError().toStdString();
         if (fout.find("verstreek tijdens het opstarten") != std::string::npos) {

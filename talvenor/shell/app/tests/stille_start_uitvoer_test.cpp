@@ -222,7 +222,7 @@ TEST_F(StopTest, AStopSignalWhileWritingLeavesTheOldDrawingAndNamesTheStep) {
                 ::kill(pid_t(talvenor.processId()), signaal);
                 ::kill(pid_t(talvenor.processId()), SIGCONT);
             }
-            ASSERT_TRUE(talvenor.waitForFinished(120000));
+            ASSERT_TRUE(WachtOpEinde(talvenor));
             const std::string fout = talvenor.readAllStandardError().toStdString();
             EXPECT_EQ(TijdelijkeBestanden("p.dxf"), 0) << fout;
             if (!vast || talvenor.exitCode() == 0)
