@@ -226,6 +226,16 @@ std::vector<std::unique_ptr<kzlClass_KolomWeergave>> kzlClass_LocatieRecord::Ver
         RemoveObject(kolom);
         kolommen.push_back(m_Kolommen.Release(kolom));
     }
+    // The columns put back or built again are numbered on from what stays,
+    // as in a new record: a record rebuilt after reading, or whose columns
+    // were put in order again, writes the ids it was read with.
+    if (kzlClass_GrafischeComponentLijst* delen = GetObjectList()) {
+        std::uint32_t hoogste = 0;
+        for (const kzlClass_GrafischeComponent* deel : *delen)
+            hoogste = std::max(hoogste, deel->GetObjectId());
+        delen->SetNextId(hoogste + 1);
+    }
+    m_Kolommen.SetNextId(1);
     return kolommen;
 }
 

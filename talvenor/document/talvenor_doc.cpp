@@ -1,6 +1,8 @@
 #include "talvenor/document/talvenor_doc.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <iostream>
 #include <optional>
 #include <system_error>
 
@@ -122,13 +124,64 @@ std::string WeggelatenKoppeling(const std::string& templateNaam, const std::stri
            " niet in de programma database";
 }
 
-// Why a file was not read or saved, in the system's text: for a file error
-// the system's reason, as its message names the path in the system's bytes.
-std::string BestandsFoutReden(const std::exception& fout) {
-    if (const auto* bestand = dynamic_cast<const platform::FileError*>(&fout))
-        return platform::utf8ToCarriedWindows1252(bestand->reason());
-    return fout.what();
+// The system's reasons a user meets when a file is read or saved, in Dutch.
+const char* DutchSystemReason(int fout) {
+    switch (fout) {
+    case ENOSPC:
+    case EDQUOT:
+        return "er is niet genoeg ruimte op de schijf";
+    case EACCES:
+    case EPERM:
+        return "geen toestemming om het bestand of de map te schrijven of te lezen";
+    case EROFS:
+        return "de schijf of map is alleen-lezen";
+    case ENOENT:
+    case ENOTDIR:
+        return "het bestand of de map bestaat niet";
+    case EISDIR:
+        return "dit is een map, geen bestand";
+    case ENAMETOOLONG:
+        return "de naam van het bestand is te lang";
+    case EIO:
+        return "de schijf gaf een lees- of schrijffout";
+    case EFBIG:
+        return "het bestand is te groot";
+    default:
+        return nullptr;
+    }
 }
+
+// Why a file was not read or saved: for a file error the system's reason in
+// Dutch (the system's own words only when there is no Dutch for them), as
+// the error's message names the path in the system's bytes.
+std::string BestandsFoutReden(const std::exception& fout) {
+    const auto* bestand = dynamic_cast<const platform::FileError*>(&fout);
+    if (!bestand)
+        return fout.what();
+    if (const char* reden = DutchSystemReason(bestand->error()))
+        return reden;
+    if (bestand->error() != 0)
+        return "systeemfout " + std::to_string(bestand->error()) + " (" +
+               platform::utf8ToCarriedWindows1252(bestand->reason()) + ")";
+    return platform::utf8ToCarriedWindows1252(bestand->reason());
+}
+
+// The document's question before overwriting its changed file: without
+// anybody to ask, the file is left alone.
+class OverschrijfVraag : public platform::MessageSink {
+public:
+    explicit OverschrijfVraag(const FrameworkServices& services) : m_Services(services) {}
+    int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
+             platform::Icon icon) override {
+        if (m_Services.messages)
+            return m_Services.messages->show(text, caption, buttons, icon);
+        std::clog << text << '\n';
+        return platform::AnswerNo;
+    }
+
+private:
+    const FrameworkServices& m_Services;
+};
 
 } // namespace
 
@@ -437,6 +490,8 @@ bool CTalvenorDoc::OnOpenDocument(const std::filesystem::path& pad) {
         return false;
     const bool wasNieuw = m_bNieuw;
     m_bNieuw = false;
+    // Taken before reading: a change made while the file is read counts as a change.
+    const platform::FileVersion versie = platform::fileVersion(pad);
     try {
         platform::Archive archive = platform::Archive::loadFromFile(pad);
         Serialize(archive);
@@ -451,6 +506,7 @@ bool CTalvenorDoc::OnOpenDocument(const std::filesystem::path& pad) {
         return false;
     }
     m_Bestandsnaam = pad;
+    m_BestandsVersie = versie;
     m_Services.Host().ZetVerkennerDocument(this);
     return true;
 }
@@ -464,13 +520,17 @@ bool CTalvenorDoc::OnSaveDocument(const std::filesystem::path& pad) {
                 std::string(), platform::Icon::Error);
         return false;
     }
+    // Another window or program may have saved the file since this one read it.
+    if (eigenBestand || (!m_Bestandsnaam.empty() && pad == m_Bestandsnaam)) {
+        OverschrijfVraag vraag(m_Services.framework);
+        if (!platform::mayOverwrite(pad, m_BestandsVersie, vraag))
+            return false;
+    }
     // Drawing leaves its marks in the objects the file stores: a save holds
     // the drawn profile, whenever the screen last painted it.
     UpdateAllViews(talvenor_doc_hint::opslaan);
     try {
-        platform::Archive archive = platform::Archive::storeToBuffer();
-        Serialize(archive);
-        const platform::Archive::Bytes& bytes = archive.buffer();
+        const platform::Archive::Bytes bytes = SchrijfBytes();
         platform::replaceFile(
             pad, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     } catch (const std::exception& fout) {
@@ -479,8 +539,34 @@ bool CTalvenorDoc::OnSaveDocument(const std::filesystem::path& pad) {
         return false;
     }
     m_Bestandsnaam = pad;
+    m_BestandsVersie = platform::fileVersion(pad);
     SetModifiedFlag(false);
     return true;
+}
+
+platform::Archive::Bytes CTalvenorDoc::SchrijfBytes() {
+    platform::Archive archive = platform::Archive::storeToBuffer();
+    Serialize(archive);
+    if (!m_OpgeslagenTitel)
+        m_OpgeslagenTitel = m_Titel;
+    return archive.buffer();
+}
+
+platform::Archive::Bytes CTalvenorDoc::Bestandsinhoud() {
+    if (!m_pProfielRoot)
+        return {};
+    const bool geladen = m_bGeladen;
+    const std::optional<std::string> titel = m_OpgeslagenTitel;
+    platform::Archive::Bytes bytes;
+    try {
+        bytes = SchrijfBytes();
+    } catch (const std::exception&) {
+        // What cannot be written cannot be compared either: no edit is seen.
+        bytes.clear();
+    }
+    m_bGeladen = geladen;
+    m_OpgeslagenTitel = titel;
+    return bytes;
 }
 
 void CTalvenorDoc::GeefTemplateContextVrij() {
@@ -535,7 +621,7 @@ void CTalvenorDoc::SchrijfInhoud(platform::Archive& archive) {
 
     archive << std::string_view(documentVersie);
     archive << (m_pTemplate ? m_pTemplate->GetProgIdTekst() : std::string()) + titelScheiding +
-                   m_Titel;
+                   m_OpgeslagenTitel.value_or(m_Titel);
     archive << m_TemplateInitObj.status;
 
     kzlClass_WeergavePatroon leegPatroon;
@@ -648,8 +734,10 @@ void CTalvenorDoc::LeesInhoud(platform::Archive& archive, Inhoud& inhoud) {
 
 void CTalvenorDoc::NeemOver(Inhoud& inhoud) {
     m_pTemplate = inhoud.templ;
-    if (inhoud.titel)
+    if (inhoud.titel) {
         m_Titel = *inhoud.titel;
+        m_OpgeslagenTitel = *inhoud.titel;
+    }
     std::swap(m_TemplateInitObj, inhoud.record);
     inhoud.geinitialiseerd = false;
     m_pLocatieKaart = std::move(inhoud.kaart);
@@ -853,11 +941,15 @@ bool CTalvenorDoc::OnCommand(int command) {
         OpenInstellingenWizard();
         return true;
     case c::locatiekaart:
-        if (m_pLocatieKaart && host.LocatiekaartOverzicht(*m_pLocatieKaart)) {
-            if (profiel)
-                profiel->BijwerkenKolommen();
-            SetModifiedFlag();
-            UpdateAllViews(talvenor_doc_hint::locatiekaart);
+        if (m_pLocatieKaart) {
+            // An overview: only a location's properties, changed from it, are an edit.
+            const platform::Archive::Bytes voor = Bestandsinhoud();
+            if (host.LocatiekaartOverzicht(*m_pLocatieKaart) && Bestandsinhoud() != voor) {
+                if (profiel)
+                    profiel->BijwerkenKolommen();
+                SetModifiedFlag();
+                UpdateAllViews(talvenor_doc_hint::locatiekaart);
+            }
         }
         return true;
     case c::profiellijnSamenstellen:
@@ -868,11 +960,10 @@ bool CTalvenorDoc::OnCommand(int command) {
         return true;
     case c::kolomInstellingen:
         if (profiel && host.GetDefinities()) {
-            const bool gewijzigd =
-                host.KolomInstellingen(profiel->GetDocIni(), *host.GetDefinities());
-            profiel->ComponentInstellingenToepassen();
-            if (gewijzigd)
+            if (host.KolomInstellingen(profiel->GetDocIni(), *host.GetDefinities())) {
+                profiel->ComponentInstellingenToepassen();
                 SetModifiedFlag();
+            }
         }
         return true;
     case c::allesHerberekenen:

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/contracts/talvenor_template_interface.h"
 #include "platform/archive.h"
+#include "platform/file_version.h"
 #include "platform/geometry.h"
 #include "platform/message_sink.h"
 #include "talvenor/document/template_import.h"
@@ -72,7 +74,9 @@ public:
     // that cannot be read leaves the document as it was.
     bool OnOpenDocument(const std::filesystem::path& pad);
     // Writes a temporary file beside the target and renames it over the
-    // target; a failed save keeps the old file. An existing file that is not
+    // target; a failed save keeps the old file. The document's own file,
+    // changed on disk since it was read or last saved (by another window or
+    // program), is overwritten only when the user agrees. An existing file that is not
     // named as a profile document, behind any link (the GEF or LAS file the
     // profile was read from), is refused with a box, unless it is the
     // document's own file.
@@ -84,6 +88,9 @@ public:
     void Serialize(platform::Archive& archive);
     // Set when Serialize read or wrote the whole file.
     bool IsGeladen() const { return m_bGeladen; }
+    // The bytes a save would write now; empty without a profile. Comparing
+    // two tells whether the user changed what the file stores.
+    platform::Archive::Bytes Bestandsinhoud();
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
@@ -155,6 +162,8 @@ private:
     // Everything one read of the file builds, taken over only when complete.
     void LeesInhoud(platform::Archive& archive, Inhoud& inhoud);
     void SchrijfInhoud(platform::Archive& archive);
+    // The whole file as a save writes it; the first write fixes the stored title.
+    platform::Archive::Bytes SchrijfBytes();
     void NeemOver(Inhoud& inhoud);
 
     // The new-profile path after the import template was chosen; a silent
@@ -201,7 +210,12 @@ private:
     bool m_bModified = false;
     TemplateInitObj m_TemplateInitObj;
     std::filesystem::path m_Bestandsnaam;
+    // The file as it was read or last saved by this document.
+    platform::FileVersion m_BestandsVersie;
     std::string m_Titel;
+    // The title the file stores: as read, or the title the document had at
+    // its first save, so that a save does not store the file's name instead.
+    std::optional<std::string> m_OpgeslagenTitel;
     // The embedded items of a file that had them, written back as read;
     // empty: an empty item list.
     platform::Archive::Bytes m_OleItems;

@@ -521,7 +521,21 @@ void kzlClass_AnalogeKolomWeergave::Serialize(platform::Archive& archive) {
     }
     for (kzlClass_AnalogeReeks* curve : m_Curves) {
         curve->Herkoppel(m_pEngine);
-        if (archive.isLoading())
+        if (archive.isLoading()) {
+            // The file does not hold it: a curve read scales to its readings
+            // as it did when it was made, so that it draws and is written
+            // back the same.
+            curve->SetSchaalNaarData(!RegelGeeftFactor(curve->GetCode()));
             AddObject(curve);
+        }
     }
+}
+
+bool kzlClass_AnalogeKolomWeergave::RegelGeeftFactor(const std::string& code) const {
+    for (const std::string& regel : m_CurveRegels) {
+        std::string rest = regel + "\t\t";
+        if (sGetNextPart(rest, "\t") == code)
+            return analoge_waarden::Getal(sGetNextPart(rest, "\t")) > 0;
+    }
+    return false;
 }

@@ -89,6 +89,8 @@ private:
     // draws it; the label is the name of the unit of that code.
     bool Herleid(const std::string& naam, std::string& label) const;
     void PasRegelToe(kzlClass_AnalogeReeks& curve) const;
+    // Whether the column's rule for the curve of that code gives it a factor.
+    bool RegelGeeftFactor(const std::string& code) const;
     // The deepest row of the location's data, wherever it stands: a log may
     // run upward. 0 without rows.
     std::int32_t DiepsteRij() const;

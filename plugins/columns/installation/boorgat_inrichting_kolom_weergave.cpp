@@ -349,6 +349,11 @@ void kzlClass_BoorgatInrichtingKolomWeergave::Plaats(kzlClass_BoorgatLaagWeergav
 }
 
 void kzlClass_BoorgatInrichtingKolomWeergave::Herschik(bool herbevragen) {
+    // The header and the layers' area follow the column wherever its record
+    // put it, as those of a column built there do.
+    m_LagenGebied = {m_BoundRect.left, m_BoundRect.top - m_KopHoogte, m_BoundRect.right,
+                     m_BoundRect.bottom};
+    PlaatsKop();
     if (m_Buizen.IsEmpty()) {
         if (m_Kop.GetEigenTekst2().empty())
             Initialiseer();

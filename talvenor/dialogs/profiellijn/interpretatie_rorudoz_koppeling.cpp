@@ -163,9 +163,9 @@ void dlg_InterpretatieRorudozKoppeling::VulKolommenlijst() {
     m_pKolommen->clear();
     m_BreedteRij = -1;
     for (const KolomRij& rij : m_Rijen)
-        m_pKolommen->addTopLevelItem(
-            new QTreeWidgetItem(QStringList{toQString(rij.interpretatie), toQString(rij.legenda),
-                                            toQString(rij.definitie), toQString(rij.breedte)}));
+        m_pKolommen->addTopLevelItem(new QTreeWidgetItem(
+            QStringList{toQString(rij.interpretatie), toQString(rij.legenda),
+                        toQString(rij.definitie), toQString(GetoondeBreedte(rij))}));
     m_bVullen = false;
     m_pOntkoppel->setEnabled(!m_Rijen.empty());
     SelecteerRij(m_Rijen.empty() ? -1 : 0);
@@ -185,10 +185,19 @@ void dlg_InterpretatieRorudozKoppeling::BewaarBreedte() {
     // The list holds the rows' lines in row order.
     const auto index = static_cast<std::size_t>(m_BreedteRij);
     KolomRij& rij = m_Rijen[index];
-    rij.breedte = fromQString(m_pBreedte->text());
+    const std::string tekst = fromQString(m_pBreedte->text());
+    // A line without a width keeps leaving it out while its own width stands.
+    if (!rij.breedte.empty() || tekst != GetoondeBreedte(rij))
+        rij.breedte = tekst;
     m_Lijst[index] = rij.Regel();
     if (QTreeWidgetItem* item = m_pKolommen->topLevelItem(m_BreedteRij))
-        item->setText(breedteKolom, toQString(rij.breedte));
+        item->setText(breedteKolom, toQString(GetoondeBreedte(rij)));
+}
+
+std::string dlg_InterpretatieRorudozKoppeling::GetoondeBreedte(const KolomRij& rij) const {
+    if (!rij.breedte.empty() || !m_pBron)
+        return rij.breedte;
+    return GeheelGetal(m_pBron->InterpretatieCriterium(rij.interpretatie).kolombreedte);
 }
 
 void dlg_InterpretatieRorudozKoppeling::OnKolomGekozen() {
@@ -197,8 +206,8 @@ void dlg_InterpretatieRorudozKoppeling::OnKolomGekozen() {
     BewaarBreedte();
     const int rij = m_pKolommen->indexOfTopLevelItem(m_pKolommen->currentItem());
     m_BreedteRij = rij;
-    m_pBreedte->setText(rij >= 0 ? toQString(m_Rijen[static_cast<std::size_t>(rij)].breedte)
-                                 : QString());
+    m_pBreedte->setText(
+        rij >= 0 ? toQString(GetoondeBreedte(m_Rijen[static_cast<std::size_t>(rij)])) : QString());
     m_pBreedte->setEnabled(rij >= 0);
 }
 

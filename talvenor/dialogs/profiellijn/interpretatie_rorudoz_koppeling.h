@@ -65,6 +65,8 @@ private:
     // The width field's text into the line of the row selected until now.
     void BewaarBreedte();
     void OnKolomGekozen();
+    // The row's width, or for a line without one its interpretation's own.
+    std::string GetoondeBreedte(const KolomRij& rij) const;
 
     KoppelingBron* m_pBron = nullptr;
     std::vector<std::string>* m_pRorudozKoppelingen = nullptr;

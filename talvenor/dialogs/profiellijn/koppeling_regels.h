@@ -17,8 +17,11 @@ struct KolomRij {
     std::string interpretatie;
     std::string legenda;
     std::string definitie;
+    // Empty: the interpretation's own column width, which the line then leaves out.
     std::string breedte;
-    std::string Regel() const { return interpretatie + "\t" + legenda + "\t" + breedte; }
+    std::string Regel() const {
+        return interpretatie + "\t" + legenda + (breedte.empty() ? "" : "\t" + breedte);
+    }
 };
 
 // The legend links whose interpretation list 1000 links to a definition,

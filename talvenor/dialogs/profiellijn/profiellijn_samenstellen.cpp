@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "framework/kolom_data.h"
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/message_box_sink.h"
 #include "platform/ui/qt_text.h"
@@ -302,6 +303,17 @@ void dlg_ProfiellijnSamenstellen::VulLijsten() {
     m_Punten.clear();
     m_Beginwaarden.clear();
     if (m_pKaart) {
+        // Taken before the rows are filled: their copies project onto the locations.
+        for (kzlClass_Locatie* locatie : m_pKaart->GetLocaties()) {
+            Projectiewaarden waarden{locatie,
+                                     locatie->GetGeprojecteerdMaaiveld(),
+                                     locatie->GetZichtbareOnderdiepte(),
+                                     {}};
+            for (const kzlClass_KolomData* data : locatie->GetKolomDataLijst())
+                waarden.kolomData.emplace_back(data->GetGeprojecteerdMaaiveld(),
+                                               data->GetZichtbareOnderdiepte());
+            m_Beginwaarden.push_back(std::move(waarden));
+        }
         std::vector<kzlClass_Locatie*> overig = m_pKaart->GetLocaties().GetElements();
         if (kzlClass_Profiellijn* lijn = m_pKaart->GetProfiellijn()) {
             const kzlClass_ProfielLocatie* vorige = nullptr;
@@ -310,14 +322,16 @@ void dlg_ProfiellijnSamenstellen::VulLijsten() {
             for (kzlClass_ProfielLocatie* punt : lijn->GetProfielLocaties()) {
                 const std::int64_t x = punt->GetX();
                 const std::int32_t y = punt->GetY();
-                // Undoes the placement OK gives points without coordinates.
+                // Undoes, on the row's copy, the placement OK gives points
+                // without coordinates: Annuleren leaves the line as it was.
+                std::unique_ptr<kzlClass_ProfielLocatie> rij = punt->Kloon();
                 const kzlClass_Locatie* eerste = punt->GetLocatie(1);
                 if (vorige && eerste && IsZonderCoordinaten(*eerste) && x == vorigeX + eenMeter &&
                     y == vorigeY)
-                    punt->SetPositie(0, 0, eerste->GetMaaiveld());
+                    rij->SetPositie(0, 0, eerste->GetMaaiveld());
                 for (kzlClass_Locatie* locatie : punt->GetLocaties())
                     std::erase(overig, locatie);
-                VoegProfielRijToe(punt->Kloon());
+                VoegProfielRijToe(std::move(rij));
                 vorige = punt;
                 vorigeX = x;
                 vorigeY = y;
@@ -325,10 +339,6 @@ void dlg_ProfiellijnSamenstellen::VulLijsten() {
         }
         for (kzlClass_Locatie* locatie : overig)
             VoegOverigeRijToe(locatie);
-        // Taken after the undone placement, which stays on Cancel.
-        for (kzlClass_Locatie* locatie : m_pKaart->GetLocaties())
-            m_Beginwaarden.push_back(
-                {locatie, locatie->GetGeprojecteerdMaaiveld(), locatie->GetZichtbareOnderdiepte()});
     }
     m_bBezig = bezig;
 }
@@ -564,6 +574,14 @@ void dlg_ProfiellijnSamenstellen::reject() {
     for (const Projectiewaarden& waarden : m_Beginwaarden) {
         waarden.locatie->SetGeprojecteerdMaaiveld(waarden.maaiveld, true);
         waarden.locatie->SetZichtbareOnderdiepte(waarden.onderdiepte);
+        std::size_t i = 0;
+        for (kzlClass_KolomData* data : waarden.locatie->GetKolomDataLijst()) {
+            if (i == waarden.kolomData.size())
+                break;
+            data->SetGeprojecteerdMaaiveld(waarden.kolomData[i].first);
+            data->SetZichtbareOnderdiepte(waarden.kolomData[i].second);
+            ++i;
+        }
     }
     QDialog::reject();
 }
@@ -641,9 +659,11 @@ void dlg_ProfiellijnSamenstellen::ToonSelectie() {
 }
 
 void dlg_ProfiellijnSamenstellen::WerkKnoppenBij() {
-    const bool meer = m_pProfielLijst->topLevelItemCount() > 1;
-    m_Knoppen[vasteAfstandenId]->setEnabled(meer);
-    m_Knoppen[sorteerId]->setEnabled(meer);
+    const int aantal = m_pProfielLijst->topLevelItemCount();
+    m_Knoppen[naarOverigId]->setEnabled(aantal > 0);
+    m_Knoppen[allesNaarOverigId]->setEnabled(aantal > 0);
+    m_Knoppen[vasteAfstandenId]->setEnabled(aantal > 1);
+    m_Knoppen[sorteerId]->setEnabled(aantal > 1);
 }
 
 void dlg_ProfiellijnSamenstellen::CommitVeld(Veld veld) {

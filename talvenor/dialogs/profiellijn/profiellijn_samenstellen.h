@@ -156,10 +156,13 @@ private:
     kzlClass_Locatie* m_pHuidigeLocatie = nullptr;
     // The projected ground level and visible end depth of every location of
     // the map when the dialog opened.
+    // A location's projected levels and those of each of its column data,
+    // which the profile may have set apart.
     struct Projectiewaarden {
         kzlClass_Locatie* locatie;
         std::int32_t maaiveld;
         std::int32_t onderdiepte;
+        std::vector<std::pair<std::int32_t, std::int32_t>> kolomData;
     };
     std::vector<Projectiewaarden> m_Beginwaarden;
     // The texts the fields showed for the current selection.

@@ -138,7 +138,11 @@ bool wiz_SetupDlg6::OnKillActive() {
         (m_As.onder >= m_As.boven ? m_pBoven : m_pSchaal)->setFocus();
         return false;
     }
-    return StoreSettings();
+    // Leaving the page keeps the values in the settings, which Annuleren puts
+    // back; the profile's own scale changes only when the sheet is confirmed.
+    if (!m_pInstellingen || !IsGeinitialiseerd())
+        return true;
+    return BewaarYAs(*m_pInstellingen, nullptr, m_As);
 }
 
 bool wiz_SetupDlg6::StoreSettings() {

@@ -119,7 +119,11 @@ public:
         return std::make_unique<TestWizard>(*wizard, wizardLog);
     }
     bool ToontEnkeleLocatie() override { return enkeleLocatieTab; }
-    bool LocatiekaartOverzicht(kzlClass_LocatieKaart&) override { return locatiekaartOk; }
+    bool LocatiekaartOverzicht(kzlClass_LocatieKaart& kaart) override {
+        if (locatiekaartWijziging)
+            locatiekaartWijziging(kaart);
+        return locatiekaartOk;
+    }
     void BewaarHuidigeTemplate(kzlClass_DocIni& instellingen) override {
         instellingen.GetLijst(DEF_INTERPRET_KOPPELING, bewaard1000);
         instellingen.GetLijst(INTERPRET_RORUDOZ_KOPPELING, bewaard1001);
@@ -130,6 +134,7 @@ public:
     std::vector<std::string> wizardLog;
     bool enkeleLocatieTab = false;
     bool locatiekaartOk = false;
+    std::function<void(kzlClass_LocatieKaart&)> locatiekaartWijziging;
     std::vector<std::string> bewaard1000;
     std::vector<std::string> bewaard1001;
     kzlClass_Template* stub = nullptr;
@@ -645,7 +650,12 @@ TEST_F(TalvenorDocTest, AFailedSaveKeepsTheOldFile) {
                                                   std::filesystem::perms::group_read |
                                                   std::filesystem::perms::others_read);
     EXPECT_FALSE(doc->OnSaveDocument(alleenLezen));
-    EXPECT_EQ(host->meldingen.size(), 2u);
+    ASSERT_EQ(host->meldingen.size(), 2u);
+    // The reason in Dutch, as the rest of the box.
+    EXPECT_NE(host->meldingen.back().find("geen toestemming"), std::string::npos)
+        << host->meldingen.back();
+    EXPECT_EQ(host->meldingen.back().find("Permission denied"), std::string::npos)
+        << host->meldingen.back();
     EXPECT_EQ(testsupport::TemporaryFolder::read(alleenLezen), "oude inhoud");
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->GetBestandsnaam().empty());
@@ -968,17 +978,24 @@ TEST_F(TalvenorDocTest, TheOneLocationProfileShowsTheLocationFittedToTheWidth) {
     EXPECT_EQ(doc->GetLocatieKaart()->GetLocaties().GetCount(), 3u) << "the profile's map stays";
 }
 
-TEST_F(TalvenorDocTest, TheLocationMapOverviewChangesTheDocumentOnlyOnOk) {
+// The overview only shows the map: closed, it marks the document changed
+// only when a location's properties were changed from it.
+TEST_F(TalvenorDocTest, TheLocationMapOverviewMarksTheDocumentOnlyWhenALocationChanged) {
     auto doc = NieuwProfiel();
-    for (bool ok : {false, true}) {
-        SCOPED_TRACE(ok);
-        host->locatiekaartOk = ok;
+    ASSERT_FALSE(doc->GetLocatieKaart()->GetLocaties().IsEmpty());
+    for (const bool wijzig : {false, true}) {
+        SCOPED_TRACE(wijzig);
+        host->locatiekaartOk = true;
+        host->locatiekaartWijziging = [wijzig](kzlClass_LocatieKaart& kaart) {
+            if (wijzig)
+                kaart.GetLocaties().GetAt(0)->SetId("gewijzigd");
+        };
         host->hints.clear();
         doc->SetModifiedFlag(false);
         EXPECT_TRUE(doc->OnCommand(talvenor_doc_command::locatiekaart));
-        EXPECT_EQ(doc->IsModified(), ok);
-        EXPECT_EQ(host->hints, ok ? std::vector<std::intptr_t>{talvenor_doc_hint::locatiekaart}
-                                  : std::vector<std::intptr_t>{});
+        EXPECT_EQ(doc->IsModified(), wijzig);
+        EXPECT_EQ(host->hints, wijzig ? std::vector<std::intptr_t>{talvenor_doc_hint::locatiekaart}
+                                      : std::vector<std::intptr_t>{});
     }
 }
 

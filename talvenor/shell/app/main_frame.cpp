@@ -922,7 +922,10 @@ bool CMainFrame::KolomInstellingen(kzlClass_DocIni& instellingen, kzlClass_Defin
     dialoog.SetTemplate(&instellingen);
     dialoog.SetDefinities(&definities);
     dialoog.SetMeldingen(m_Omgeving.meldingen);
-    dialoog.DoModal();
+    // The pages write into the settings as the user works: Annuleren puts
+    // back what the profile had when the dialog opened.
+    if (dialoog.DoModal() != platform::ui::DialogOk)
+        instellingen.GetComponentParameterLijsten() = voor;
     return instellingen.GetComponentParameterLijsten() != voor;
 }
 

@@ -925,6 +925,9 @@ void CTalvenorView::RechtsKlik(platform::Point apparaat) {
             return false;
         }
     };
+    // A menu's dialog closed with Annuleren is no edit: only a change of
+    // what the file stores marks the document.
+    const platform::Archive::Bytes voor = m_Document.Bestandsinhoud();
     bool afgehandeld = false;
     if (kzlClass_GrafischeComponent* huidig = m_Selectie.GetHuidigObject())
         afgehandeld = menu(*huidig);
@@ -933,11 +936,11 @@ void CTalvenorView::RechtsKlik(platform::Point apparaat) {
             if (!object || !ViewSelectie::Raakt(*object, logisch))
                 continue;
             afgehandeld = menu(*object);
-            if (afgehandeld)
-                m_Document.SetModifiedFlag();
             break;
         }
     }
+    if (afgehandeld && m_Document.Bestandsinhoud() != voor)
+        m_Document.SetModifiedFlag();
     // A menu command may have rebuilt what was selected.
     m_Selectie.Controleer(Tekenlijst());
     if (!afgehandeld)

@@ -201,4 +201,19 @@ TEST_F(LegendaKoppelingTest, TypedWidthsAreStoredOnSelectionAndOnOk) {
     EXPECT_EQ(lijst, (Lijst{"X\tL1\t150", "Y\tL1\t275"}));
 }
 
+// Lines without a width (as the shipped templates hold them) show their
+// interpretation's own width on every row and keep leaving it out when
+// nothing is typed; a width typed is written with its tab.
+TEST_F(LegendaKoppelingTest, LinesWithoutAWidthShowTheirOwnAndStayWithout) {
+    Open({"X\tL1", "Z\tL2", "Y\tL1\t200"});
+    EXPECT_EQ(Kolom(dlg.GetKolommen(), 3), (Lijst{"250", "250", "200"}));
+    EXPECT_EQ(platform::ui::fromQString(dlg.GetBreedte().text()), "250");
+    KiesRij(dlg.GetKolommen(), 2);
+    KiesRij(dlg.GetKolommen(), 1);
+    dlg.GetBreedte().setText("300");
+    KiesRij(dlg.GetKolommen(), 0);
+    dlg.OnOK();
+    EXPECT_EQ(lijst, (Lijst{"X\tL1", "Z\tL2\t300", "Y\tL1\t200"}));
+}
+
 } // namespace

@@ -410,16 +410,18 @@ TEST_F(SamenstellenTest, OkPlacesPointsWithoutCoordinatesAndCancelKeepsTheLine) 
     EXPECT_EQ(punten[1]->GetMaaiveld(), 400);
     EXPECT_EQ(punten[1]->GetVolgnummer(), 2);
 
-    // Opening again undoes the placement; Cancel keeps that and nothing else.
+    // Opening again undoes the placement in the rows only; Cancel leaves the
+    // line as it was, placement included.
+    kzlClass_Locatie& b = *punten[1]->GetLocatie(1);
+    const std::int32_t geprojecteerd = b.GetGeprojecteerdMaaiveld();
     Dlg opnieuw;
     opnieuw.SetLocatiekaart(&kaart);
     opnieuw.OnInitDialog();
     EXPECT_EQ(Kolom(opnieuw.GetProfielLijst(), 1), (std::vector<std::string>{"(0, 0)", "(0, 0)"}));
-    EXPECT_EQ(punten[1]->GetMaaiveld(), 700);
+    EXPECT_EQ(punten[1]->GetX(), 1000);
+    EXPECT_EQ(punten[1]->GetMaaiveld(), 400);
     opnieuw.OnSorteer();
     // An edit of a copy reaches its shared location; Cancel takes it back.
-    kzlClass_Locatie& b = *punten[1]->GetLocatie(1);
-    const std::int32_t geprojecteerd = b.GetGeprojecteerdMaaiveld();
     opnieuw.GetProfielLijst().topLevelItem(1)->setSelected(true);
     opnieuw.GetVeld(Veld::maaiveld).setText("9");
     opnieuw.GetVeld(Veld::maaiveld).setModified(true);
@@ -428,7 +430,8 @@ TEST_F(SamenstellenTest, OkPlacesPointsWithoutCoordinatesAndCancelKeepsTheLine) 
     opnieuw.reject();
     EXPECT_EQ(LijnNamen(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(b.GetGeprojecteerdMaaiveld(), geprojecteerd);
-    EXPECT_EQ(punten[1]->GetMaaiveld(), 700);
+    EXPECT_EQ(punten[1]->GetX(), 1000);
+    EXPECT_EQ(punten[1]->GetMaaiveld(), 400);
 }
 
 TEST_F(SamenstellenTest, OkWritesTheRowsInOrder) {

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -17,12 +19,16 @@
 #include <string>
 
 #include "platform/ui/testing/modal_script.h"
+#include "talvenor/dialogs/profiellijn/locatiekaart_overzicht_dlg.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg1.h"
 #include "talvenor/dialogs/wizard/wiz_setup_dlg21.h"
+#include "talvenor/dialogs/wizard/wiz_setup_dlg6.h"
 #include "talvenor/dialogs/wizard/wiz_setup_wizzard.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
+#include "talvenor/document/locatie_record.h"
 #include "talvenor/document/profiel.h"
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/profiellijn.h"
@@ -32,6 +38,8 @@
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
 #include "talvenor/shell/panels/bitmap_tree_ctrl.h"
 #include "talvenor/shell/panels/profiel_verkenner.h"
+#include "talvenor/views/profiel/profiel_menus.h"
+#include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
 #include "tools/testsupport/temporary_folder.h"
 
@@ -457,6 +465,254 @@ TEST_F(ProfielWijzigingTest, ALocationRemovedWhileSelectedIsForgottenByEveryTab)
         QTest::qWait(200);
     }
     EXPECT_EQ(frame->GetActiveTab(), CChildFrame::tabEnkeleLocatie);
+}
+
+// ">" and ">>" move rows off the profile list: with none there, they are off.
+TEST_F(ProfielWijzigingTest, RowsCanBeMovedOffTheProfileListOnlyWhenItHasThem) {
+    Start();
+    ASSERT_TRUE(MaakProfiel());
+    StelProfiellijnSamen([this](Samenstellen& dialoog) {
+        const auto aan = [&dialoog] {
+            return std::vector<bool>{dialoog.GetKnop(Samenstellen::naarOverigId).isEnabled(),
+                                     dialoog.GetKnop(Samenstellen::allesNaarOverigId).isEnabled()};
+        };
+        ASSERT_EQ(dialoog.GetProfielLijst().topLevelItemCount(), 0);
+        EXPECT_EQ(aan(), (std::vector<bool>{false, false}));
+        Klik(dialoog, Samenstellen::allesNaarProfielId);
+        ASSERT_EQ(dialoog.GetProfielLijst().topLevelItemCount(), 1);
+        EXPECT_EQ(aan(), (std::vector<bool>{true, true}));
+        Klik(dialoog, Samenstellen::allesNaarOverigId);
+        ASSERT_EQ(dialoog.GetProfielLijst().topLevelItemCount(), 0);
+        EXPECT_EQ(aan(), (std::vector<bool>{false, false}));
+        Klik(dialoog, Samenstellen::cancelId);
+    });
+}
+
+const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
+const std::string lasBestand =
+    std::string(SUITE_SOURCE_DIR) + "/plugins/templates/las/tests/data/1.2_sample.las";
+
+// The three-location profile as a user makes it: the sounding, the sample
+// borehole without its place and a well log added through Profiel >
+// Locaties toevoegen..., all three put on the line with "<<" (the last two
+// placed as OK places locations without coordinates), saved and closed.
+// Each test opens that file again and compares every save with the file
+// the first session wrote.
+class OpgeslagenProfielTest : public ProfielWijzigingTest {
+protected:
+    void SetUp() override {
+        ProfielWijzigingTest::SetUp();
+        Start();
+        CChildFrame* nieuw = MaakProfiel();
+        ASSERT_TRUE(nieuw);
+        std::string boring = testsupport::TemporaryFolder::read(boringBestand);
+        const std::size_t plaats = boring.find("<location>");
+        const std::size_t eind = boring.find("</location>");
+        ASSERT_TRUE(plaats != std::string::npos && eind != std::string::npos);
+        boring.erase(plaats, eind + std::string("</location>").size() - plaats);
+        VoegLocatiesToe("XML 1.2 (data uit XML bestanden)",
+                        folder.write("boring_zonder_plaats.xml", boring).string(), 0);
+        VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 1);
+        StelProfiellijnSamen([this](Samenstellen& dialoog) {
+            ASSERT_EQ(dialoog.GetOverigeLijst().topLevelItemCount(), 3);
+            Klik(dialoog, Samenstellen::allesNaarProfielId);
+            Klik(dialoog, Samenstellen::okId);
+        });
+        ASSERT_EQ(Lijn(nieuw->GetDocument()).GetProfielLocaties().GetCount(), 3u);
+        ASSERT_TRUE(nieuw->GetDocument().OnSaveDocument(bestand));
+        eerste = testsupport::TemporaryFolder::read(bestand);
+        app.reset();
+        Open();
+    }
+    void Open() {
+        Start({"-o", bestand.string()});
+        ASSERT_EQ(Frame().GetChildFrames().size(), 1u);
+        QTest::qWait(300);
+    }
+    CChildFrame& Venster() { return *Frame().GetChildFrames().front(); }
+    CTalvenorDoc& Document() { return Venster().GetDocument(); }
+    static kzlClass_Profiellijn& Lijn(const CTalvenorDoc& document) {
+        return *document.GetProfielRoot()->GetProfiel()->GetProfiellijn();
+    }
+    // Profiel > "Kolomspecifieke instellingen...": the column display
+    // chosen, the action done, then Annuleren.
+    void AnnuleerKolomInstellingen(const char* kolom, const std::function<void(QWidget&)>& actie) {
+        using Dlg = dlg_KolomSpecifiekeParameters;
+        ModalScript script;
+        script.act([&](QWidget* venster) {
+            auto* componenten =
+                venster->findChild<QListWidget*>(QString::number(Dlg::componentenId));
+            ASSERT_TRUE(componenten);
+            const auto gevonden = componenten->findItems(kolom, Qt::MatchExactly);
+            ASSERT_EQ(gevonden.size(), 1) << kolom;
+            componenten->setCurrentItem(gevonden.front());
+            actie(*venster);
+            venster->findChild<QPushButton*>(QString::number(Dlg::annulerenId))->click();
+        });
+        KiesCommando(d::kolomInstellingen);
+        EXPECT_EQ(script.unusedSteps(), 0u);
+    }
+
+    const fs::path bestand = folder.file("t1.tlv");
+    std::string eerste;
+};
+
+// Opened, looked at and saved three times, closed in between: each save
+// writes the bytes of the first, title and object numbers included.
+TEST_F(OpgeslagenProfielTest, OpenedAndSavedUnchangedItIsTheSameFileEveryTime) {
+    for (int keer = 1; keer <= 3; ++keer) {
+        SCOPED_TRACE(keer);
+        if (keer > 1) {
+            app.reset();
+            Open();
+        }
+        EXPECT_FALSE(Document().IsModified());
+        EXPECT_EQ(Document().GetTitle(), "t1.tlv");
+        Opslaan();
+        EXPECT_TRUE(HoudtNog(bestand, eerste));
+    }
+}
+
+// Dialogs opened and closed without an edit, or cancelled after one, leave
+// the profile as it was when they opened: nothing is marked changed and the
+// next save writes the first file again.
+TEST_F(OpgeslagenProfielTest, DialogsClosedOrCancelledLeaveTheSavedProfileAsItWas) {
+    struct Geval {
+        const char* naam;
+        std::function<void()> doe;
+    };
+    const std::vector<Geval> gevallen = {
+        {"Locatiekaart... closed with Sluiten",
+         [this] {
+             ModalScript script;
+             script.act([](QWidget* venster) {
+                 ASSERT_TRUE(dynamic_cast<dlg_LocatiekaartOverzicht*>(venster));
+                 saveScreenshot(*venster, "talvenor_locatiekaart_overzicht");
+                 auto* sluiten = venster->findChild<QPushButton*>(
+                     QString::number(dlg_LocatiekaartOverzicht::sluitenId));
+                 ASSERT_TRUE(sluiten);
+                 sluiten->click();
+             });
+             KiesCommando(d::locatiekaart);
+             EXPECT_EQ(script.unusedSteps(), 0u);
+         }},
+        {"Profiellijn samenstellen, Annuleren",
+         [this] {
+             StelProfiellijnSamen(
+                 [this](Samenstellen& dialoog) { Klik(dialoog, Samenstellen::cancelId); });
+             for (const kzlClass_ProfielLocatie* punt : Lijn(Document()).GetProfielLocaties())
+                 EXPECT_FALSE(punt->GetX() == 0 && punt->GetY() == 0) << punt->GetNaam();
+         }},
+        {"a Y-scale typed, another tab, Annuleren",
+         [this] {
+             AnnuleerProfielinstellingen([](QWidget& venster) {
+                 QWidget& pagina = ToonTab(venster, QStringLiteral("Y-as instellingen"));
+                 pagina.findChild<QRadioButton*>(QString::number(wiz_SetupDlg6::keuzeIds[2]))
+                     ->click();
+                 pagina.findChild<QLineEdit*>(QString::number(wiz_SetupDlg6::schaalId))
+                     ->setText("777");
+                 ToonTab(venster, QStringLiteral("X-as instellingen"));
+             });
+         }},
+        {"an analog column's Schaal set to 7, Annuleren",
+         [this] {
+             AnnuleerKolomInstellingen("Analoge kolom", [](QWidget& venster) {
+                 using Dlg = dlg_KolomSpecifiekeParameters;
+                 auto* parameters =
+                     venster.findChild<QListWidget*>(QString::number(Dlg::parametersId));
+                 const auto schaal = parameters->findItems("Schaal", Qt::MatchExactly);
+                 ASSERT_FALSE(schaal.isEmpty());
+                 parameters->setCurrentItem(schaal.front());
+                 auto* waarde = venster.findChild<QLineEdit*>(QString::number(Dlg::waardeId));
+                 ASSERT_TRUE(waarde->isEnabled());
+                 waarde->setText("7");
+                 Q_EMIT waarde->editingFinished();
+             });
+         }},
+        {"Lagen kolom clicked, Annuleren",
+         [this] { AnnuleerKolomInstellingen("Lagen kolom", [](QWidget&) {}); }},
+        {"a location record's Eigenschappen..., Annuleren",
+         [this] {
+             CTalvenorView& view = Venster().GetProfielView();
+             const kzlClass_LocatieRecord& record =
+                 **Document().GetProfielRoot()->GetProfiel()->GetLocatieRecords().begin();
+             platform::Rect rect = record.getBoundRect();
+             rect.normalize();
+             bool gekozen = false;
+             view.SetMenuKiezer([&gekozen](QMenu& menu, const QPoint&) -> QAction* {
+                 for (QAction* actie : menu.actions())
+                     if (actie->text() == "&Eigenschappen...") {
+                         gekozen = true;
+                         return actie;
+                     }
+                 return nullptr;
+             });
+             ModalScript script;
+             script.act([](QWidget* venster) { static_cast<QDialog*>(venster)->reject(); });
+             view.RechtsKlik(view.HuidigeMapping().toDevice(rect.center()));
+             view.SetMenuKiezer({});
+             EXPECT_TRUE(gekozen);
+             EXPECT_EQ(script.unusedSteps(), 0u);
+         }},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        app.reset();
+        Open();
+        geval.doe();
+        QTest::qWait(200);
+        EXPECT_FALSE(Document().IsModified());
+        Opslaan();
+        EXPECT_TRUE(HoudtNog(bestand, eerste));
+    }
+}
+
+// Two Talvenor windows on one file: A takes the borehole off the profile
+// line and saves; B, which read the file before, switches to detail mode and
+// saves: it asks first, and No leaves A's file, still marked changed in B.
+// Asked again, Yes writes B's profile; B's next save asks nothing.
+TEST_F(OpgeslagenProfielTest, ASaveOverTheFileAnotherWindowSavedAsksFirst) {
+    std::unique_ptr<CTalvenorApp> ander = std::move(app);
+    Open();
+    std::swap(app, ander);
+    StelProfiellijnSamen([this](Samenstellen& dialoog) {
+        ASSERT_EQ(dialoog.GetProfielLijst().topLevelItemCount(), 3);
+        Kies(dialoog.GetProfielLijst(), 1);
+        Klik(dialoog, Samenstellen::naarOverigId);
+        Klik(dialoog, Samenstellen::okId);
+    });
+    ASSERT_EQ(Lijn(Document()).GetProfielLocaties().GetCount(), 2u);
+    Opslaan();
+    const std::string vanA = testsupport::TemporaryFolder::read(bestand);
+    ASSERT_NE(vanA, eerste);
+
+    std::swap(app, ander);
+    KiesCommando(view_commando::detailModus);
+    ASSERT_TRUE(Document().IsModified());
+    for (const int antwoord : {platform::AnswerNo, platform::AnswerYes}) {
+        SCOPED_TRACE(antwoord);
+        ModalScript script;
+        script.answer(antwoord);
+        Opslaan();
+        EXPECT_EQ(script.unusedSteps(), 0u);
+        ASSERT_EQ(script.shown().size(), 1u);
+        EXPECT_NE(script.shown().front().find("is gewijzigd sinds het werd geopend"),
+                  std::string::npos)
+            << script.shown().front();
+        EXPECT_EQ(Document().IsModified(), antwoord == platform::AnswerNo);
+        if (antwoord == platform::AnswerNo) {
+            EXPECT_TRUE(HoudtNog(bestand, vanA));
+        }
+    }
+    const std::string vanB = testsupport::TemporaryFolder::read(bestand);
+    EXPECT_NE(vanB, vanA);
+    EXPECT_EQ(Lijn(Document()).GetProfielLocaties().GetCount(), 3u);
+
+    ModalScript geenVraag;
+    KiesCommando(view_commando::detailModus);
+    Opslaan();
+    EXPECT_TRUE(geenVraag.shown().empty()) << testing::PrintToString(geenVraag.shown());
+    EXPECT_FALSE(Document().IsModified());
 }
 
 } // namespace
