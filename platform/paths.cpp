@@ -40,11 +40,14 @@ std::string stemOf(std::string_view path) {
     return std::string(name.substr(0, extensionStart(name)));
 }
 
-std::filesystem::path toNativePath(std::string_view path) {
+namespace {
+
+std::string bytesOfPathText(std::string_view path, bool separators) {
     std::string bytes;
-    const auto appendText = [&bytes](std::string_view text) {
+    const auto appendText = [&bytes, separators](std::string_view text) {
         std::string native = windows1252ToUtf8(text);
-        std::replace(native.begin(), native.end(), '\\', '/');
+        if (separators)
+            std::replace(native.begin(), native.end(), '\\', '/');
         bytes += native;
     };
     std::size_t start = 0;
@@ -58,7 +61,17 @@ std::filesystem::path toNativePath(std::string_view path) {
         start = at + 1;
     }
     appendText(path.substr(start));
-    return std::filesystem::path(bytes);
+    return bytes;
+}
+
+} // namespace
+
+std::filesystem::path toNativePath(std::string_view path) {
+    return std::filesystem::path(bytesOfPathText(path, true));
+}
+
+std::string toSystemBytes(std::string_view text) {
+    return bytesOfPathText(text, false);
 }
 
 std::string pathTextKeepingBackslashes(std::string_view bytes) {
@@ -70,7 +83,7 @@ std::string pathTextKeepingBackslashes(std::string_view bytes) {
 }
 
 std::string toPathText(const std::filesystem::path& path) {
-    return pathTextFromSystemBytes(path.generic_string());
+    return pathTextKeepingBackslashes(path.native());
 }
 
 std::string pathTextFromSystemBytes(std::string_view bytes) {

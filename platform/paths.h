@@ -25,8 +25,13 @@ std::string stemOf(std::string_view path);
 // UTF-8, and the bytes carried (carried_byte.h) the bytes they were. Drive
 // letters are kept as they are.
 std::filesystem::path toNativePath(std::string_view path);
+// The system's bytes that a text names: UTF-8, and the bytes carried the
+// bytes they were; a backslash stays one. What a connection text, an
+// odbc.ini value or a settings file gets of a path text.
+std::string toSystemBytes(std::string_view text);
 // The path text of a native path: UTF-8 to Windows-1252 with carried
-// characters, "/" separators.
+// characters, "/" separators; a backslash in it is a letter of a name, as
+// pathTextKeepingBackslashes keeps it.
 std::string toPathText(const std::filesystem::path& path);
 // The path text of a name as the system gives it (a command-line argument):
 // UTF-8 to Windows-1252 with carried characters, and each byte that this

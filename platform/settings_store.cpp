@@ -12,6 +12,7 @@
 #include "platform/file_error.h"
 #include "platform/file_status.h"
 #include "platform/ini_file.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
 
@@ -57,6 +58,18 @@ private:
 std::string SettingsStore::text(std::string_view section, std::string_view key,
                                 std::string_view fallback) const {
     return find(section, key).value_or(std::string(fallback));
+}
+
+std::optional<std::string> SettingsStore::findPath(std::string_view section,
+                                                   std::string_view key) const {
+    const std::optional<std::string> stored = find(section, key);
+    return stored ? std::optional(pathTextKeepingBackslashes(toSystemBytes(*stored)))
+                  : std::nullopt;
+}
+
+std::string SettingsStore::path(std::string_view section, std::string_view key,
+                                std::string_view fallback) const {
+    return findPath(section, key).value_or(std::string(fallback));
 }
 
 int SettingsStore::integer(std::string_view section, std::string_view key, int fallback) const {
@@ -108,8 +121,9 @@ std::optional<std::string> IniSettingsStore::find(std::string_view section,
     try {
         const std::optional<std::string> value =
             load(file_).value(windows1252ToUtf8(section), windows1252ToUtf8(key));
-        // As written: a path keeps the letters Windows-1252 lacks.
-        return value ? std::optional(utf8ToCarriedWindows1252(*value)) : std::nullopt;
+        // As written: a path keeps the letters Windows-1252 lacks and the
+        // bytes that are no UTF-8.
+        return value ? std::optional(pathTextFromSystemBytes(*value)) : std::nullopt;
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -134,7 +148,7 @@ bool IniSettingsStore::write(std::string_view section, std::string_view key,
                              std::string_view value) {
     return change([&](IniFile& ini) {
         return ini.setValue(windows1252ToUtf8(section), windows1252ToUtf8(key),
-                            windows1252ToUtf8(value));
+                            toSystemBytes(value));
     });
 }
 
@@ -142,7 +156,7 @@ bool IniSettingsStore::writeAll(std::string_view section, const Values& values) 
     return change([&](IniFile& ini) {
         for (const auto& [key, value] : values)
             if (!ini.setValue(windows1252ToUtf8(section), windows1252ToUtf8(key),
-                              windows1252ToUtf8(value)))
+                              toSystemBytes(value)))
                 return false;
         return true;
     });

@@ -12,8 +12,9 @@ namespace platform {
 // Per-user settings in place of the registry: sections (which may hold
 // backslashes, "Settings\Talvenor program database") with keys that hold text
 // or integers. Names compare without regard to ASCII case. Texts are the
-// system's Windows-1252 text, the letters it lacks carried (text.h), so that
-// a path stored is read back naming the same file.
+// system's Windows-1252 text, the letters it lacks carried (text.h); a path
+// text is stored as the system's bytes it names (paths.h), so that it is
+// read back naming the same file.
 class SettingsStore {
 public:
     virtual ~SettingsStore() = default;
@@ -29,6 +30,11 @@ public:
     virtual bool writeAll(std::string_view section, const Values& values);
 
     std::string text(std::string_view section, std::string_view key,
+                     std::string_view fallback = {}) const;
+    // A path stored as the system's bytes: a backslash in it is a letter of a
+    // name, as on this system.
+    std::optional<std::string> findPath(std::string_view section, std::string_view key) const;
+    std::string path(std::string_view section, std::string_view key,
                      std::string_view fallback = {}) const;
     // The fallback also when the stored text is not a whole decimal integer.
     int integer(std::string_view section, std::string_view key, int fallback) const;

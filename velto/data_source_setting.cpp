@@ -4,6 +4,7 @@
 
 #include <odbcinst.h>
 
+#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace {
@@ -24,5 +25,5 @@ std::string DataSourceSetting(const std::string& dataSource, const std::string& 
                                             static_cast<int>(value.size()), dataSourceFile);
     if (length <= 0)
         return "";
-    return platform::utf8ToWindows1252(value.data());
+    return platform::pathTextKeepingBackslashes(value.data());
 }

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr const char* connectionPrefix = "ODBC;";
+// The state of a text cut to its buffer.
+constexpr const char* textCutState = "01004";
 constexpr const char* openWarning = "Velto4: waarschuwing bij openen van de database:\n";
 constexpr const char* openUnknownWarning = "Onbekende waarschuwing in ODBC driver";
 constexpr const char* openError = "Velto4: fout bij openen van de database:\n";
@@ -312,6 +314,11 @@ int kzlClass_Database::ExecuteSQL(const std::string& statement, std::string* mes
         result = api_.APIExecDirect(handle, text);
         succeeded =
             api_.AddODBCAPIError(result, SQL_HANDLE_STMT, handle, &texts) && SQL_SUCCEEDED(result);
+        // An output parameter cut to its buffer is handed to no one.
+        if (succeeded && result == SQL_SUCCESS_WITH_INFO && bindParameters_ && cutValue(handle)) {
+            api_.AddODBCAPIMessage(SQL_HANDLE_STMT, handle, &texts);
+            succeeded = 0;
+        }
         if (!inTransaction_) {
             // A failed statement is rolled back so that the connection stays
             // usable (a server may refuse everything after a failure until then).
@@ -404,16 +411,24 @@ std::string kzlClass_Database::firstValue(const std::string& query) {
     return value;
 }
 
+bool kzlClass_Database::cutValue(SQLHANDLE statement) {
+    OdbcError error;
+    return SQL_SUCCEEDED(api_.ReadODBCAPIError(SQL_HANDLE_STMT, statement, &error)) &&
+           error.state == textCutState;
+}
+
 bool kzlClass_Database::isReadOnlySQLiteFile() {
     std::string file;
     if (!SQL_SUCCEEDED(api_.APIGetInfo(connection_, SQL_DATABASE_NAME, &file, 1)) || file.empty())
         return false;
     // The driver reports every file as writable. A file without write
     // permission bits counts as read-only even for a user who could override them.
+    const std::string bytes = TextToDriver(file);
     struct stat status {};
-    if (stat(file.c_str(), &status) != 0)
+    if (stat(bytes.c_str(), &status) != 0)
         return false;
-    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(file.c_str(), W_OK) != 0;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
+           access(bytes.c_str(), W_OK) != 0;
 }
 
 std::string kzlClass_Database::GetConnectionSetting(int attribute, std::string* messages,

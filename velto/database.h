@@ -99,6 +99,8 @@ private:
     // The drivers report every connection as read/write; these ask the database.
     bool isReadOnlyConnection();
     bool isReadOnlySQLiteFile();
+    // Whether the statement's first diagnostic tells of a text cut to its buffer.
+    bool cutValue(SQLHANDLE statement);
     // The first column of the first row of a query, as text; empty without one.
     std::string firstValue(const std::string& query);
     void freeStatement(SQLHANDLE statement, std::string* messages, int* result);

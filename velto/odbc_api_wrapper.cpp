@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/paths.h"
 #include "platform/text.h"
 #include "velto/remote_text.h"
 #include "velto/remote_value.h"
@@ -20,6 +21,9 @@ constexpr SQLLEN utf8Growth = 3;
 constexpr const char* diagnosticUnreadable = "Fout bij opvragen foutmelding";
 
 constexpr const char* notConnectedState = "08S01";
+// What ODBC says of a text cut to its buffer.
+constexpr const char* cutState = "01004";
+constexpr const char* cutMessage = "Velto: String data, right truncated";
 
 std::string number(long long value) {
     return std::to_string(value);
@@ -30,7 +34,7 @@ std::string flag(int isText) {
 }
 
 std::string fromDriver(const char* text, size_t length) {
-    return platform::utf8ToWindows1252(std::string_view(text, length));
+    return TextFromDriver(std::string_view(text, length));
 }
 
 std::string fromDriver(const std::vector<char>& buffer) {
@@ -39,7 +43,7 @@ std::string fromDriver(const std::vector<char>& buffer) {
 
 // A text buffer for the driver holding the caller's text in UTF-8.
 std::vector<char> toDriver(const std::string& text, size_t minimumSize) {
-    std::string utf8 = platform::windows1252ToUtf8(text);
+    std::string utf8 = TextToDriver(text);
     std::vector<char> buffer(std::max(minimumSize, utf8.size() + 1), '\0');
     std::copy(utf8.begin(), utf8.end(), buffer.begin());
     return buffer;
@@ -66,6 +70,20 @@ struct CatalogueArgument {
 
 } // namespace
 
+std::string TextFromDriver(std::string_view utf8) {
+    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+        return std::string(utf8);
+    std::string text = platform::utf8ToCarriedWindows1252(utf8);
+    // Bytes that are no UTF-8 (a SQLite value may hold any) are carried too.
+    if (platform::toSystemBytes(text) != utf8)
+        text = platform::pathTextFromSystemBytes(utf8);
+    return text;
+}
+
+std::string TextToDriver(std::string_view text) {
+    return platform::toSystemBytes(text);
+}
+
 kzlClass_ODBCAPIWrapper::kzlClass_ODBCAPIWrapper() = default;
 kzlClass_ODBCAPIWrapper::~kzlClass_ODBCAPIWrapper() = default;
 
@@ -77,6 +95,7 @@ void kzlClass_ODBCAPIWrapper::SetLocalExecute() {
     remoteClient_.reset();
     boundColumns_.clear();
     remoteBindings_.clear();
+    ownDiagnostics_.clear();
 }
 
 int kzlClass_ODBCAPIWrapper::GetRemoteExecute(std::string* host, long* port,
@@ -102,6 +121,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIAllocHandle(SQLSMALLINT handleType, SQLHAN
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIFreeHandle(SQLSMALLINT handleType, SQLHANDLE handle) {
+    if (handleType == SQL_HANDLE_STMT)
+        ownDiagnostics_.erase(handle);
     if (remote_) {
         if (handleType == SQL_HANDLE_STMT)
             ReleaseBoundColumns(handle);
@@ -127,14 +148,18 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
             *out = remoteItem(4);
         return result;
     }
-    std::vector<char> inBuffer = toDriver(in ? *in : std::string(), 1);
+    // A path in it names a file by the system's bytes.
+    const std::string inBytes = platform::toSystemBytes(in ? *in : std::string());
+    std::vector<char> inBuffer(inBytes.begin(), inBytes.end());
+    inBuffer.push_back('\0');
     std::vector<char> outBuffer(connectBufferSize, '\0');
     SQLSMALLINT outLength = 0;
     SQLRETURN result =
         SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS, bytes(outBuffer),
                          connectBufferSize, &outLength, completion);
     if (out)
-        *out = fromDriver(outBuffer);
+        *out = platform::pathTextFromSystemBytes(
+            std::string_view(outBuffer.data(), strnlen(outBuffer.data(), outBuffer.size())));
     getDataExtensions_ = 0;
     if (SQL_SUCCEEDED(result) &&
         !SQL_SUCCEEDED(SQLGetInfo(connection, SQL_GETDATA_EXTENSIONS, &getDataExtensions_,
@@ -320,18 +345,24 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedureColumns(SQLHANDLE statement, std:
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIExecDirect(SQLHANDLE statement, const std::string& text) {
+    ownDiagnostics_.erase(statement);
     if (remote_) {
         sendRemoteValues(statement);
         SQLRETURN result = remoteCall("APIExecDirect", {RemoteHandleText(statement), text});
-        if (SQL_SUCCEEDED(result))
-            receiveRemoteValues(statement, false);
+        if (SQL_SUCCEEDED(result) && receiveRemoteValues(statement, false) &&
+            result == SQL_SUCCESS) {
+            noteCut(statement);
+            result = SQL_SUCCESS_WITH_INFO;
+        }
         return result;
     }
     std::vector<char> buffer = toDriver(text, 1);
     sendParameters(statement);
     SQLRETURN result = SQLExecDirect(statement, bytes(buffer), SQL_NTS);
-    if (SQL_SUCCEEDED(result))
-        receiveTexts(statement, false);
+    if (SQL_SUCCEEDED(result) && receiveTexts(statement, false)) {
+        noteCut(statement);
+        result = SQL_SUCCESS_WITH_INFO;
+    }
     return result;
 }
 
@@ -483,7 +514,7 @@ void kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
         // A length given with the value still ends at its first zero byte.
         size_t limit = given >= 0 ? size_t(given) : size_t(binding->callerLength);
         limit = std::min(limit, binding->buffer.size() / utf8Growth);
-        std::string utf8 = platform::windows1252ToUtf8(
+        std::string utf8 = TextToDriver(
             std::string_view(binding->callerBuffer, strnlen(binding->callerBuffer, limit)));
         std::fill(binding->buffer.begin(), binding->buffer.end(), '\0');
         std::copy(utf8.begin(), utf8.end(), binding->buffer.begin());
@@ -491,10 +522,11 @@ void kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
     }
 }
 
-void kzlClass_ODBCAPIWrapper::receiveTexts(SQLHANDLE statement, bool columns) {
+bool kzlClass_ODBCAPIWrapper::receiveTexts(SQLHANDLE statement, bool columns) {
     auto bindings = textBindings_.find(statement);
     if (bindings == textBindings_.end())
-        return;
+        return false;
+    bool anyCut = false;
     for (auto& binding : bindings->second) {
         if (binding->column != columns || (!columns && binding->direction == SQL_PARAM_INPUT))
             continue;
@@ -504,27 +536,55 @@ void kzlClass_ODBCAPIWrapper::receiveTexts(SQLHANDLE statement, bool columns) {
             continue;
         }
         std::string text = fromDriver(binding->buffer);
+        // A value longer than our buffer was cut by the driver: its whole
+        // length is known only from the value read again whole.
+        SQLLEN whole = SQLLEN(text.size());
+        if (binding->indicator == SQL_NO_TOTAL ||
+            binding->indicator >= SQLLEN(binding->buffer.size())) {
+            std::string again;
+            SQLLEN againIndicator = SQL_NULL_DATA;
+            whole = binding->column && (getDataExtensions_ & SQL_GD_BOUND) != 0 &&
+                            SQL_SUCCEEDED(
+                                APIGetText(statement, binding->number, &again, &againIndicator))
+                        ? SQLLEN(again.size())
+                        : SQL_NO_TOTAL;
+        }
         // Room for the terminating zero, except in a one-character buffer.
         size_t room = binding->callerLength > 1 ? size_t(binding->callerLength - 1) : 1;
         size_t length = std::min(text.size(), room);
         std::memcpy(binding->callerBuffer, text.data(), length);
         if (length < size_t(binding->callerLength))
             binding->callerBuffer[length] = '\0';
+        // A cut value is told as ODBC tells it: by its whole length.
+        const bool cut = whole == SQL_NO_TOTAL || whole > SQLLEN(length);
+        anyCut = anyCut || cut;
         if (binding->callerIndicator)
-            *binding->callerIndicator = SQLLEN(length);
+            *binding->callerIndicator = cut ? whole : SQLLEN(length);
     }
+    return anyCut;
+}
+
+void kzlClass_ODBCAPIWrapper::noteCut(SQLHANDLE statement) {
+    ownDiagnostics_[statement] = OdbcError{cutState, 0, cutMessage};
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIFetch(SQLHANDLE statement) {
     if (remote_) {
+        ownDiagnostics_.erase(statement);
         SQLRETURN result = remoteCall("APIFetch", {RemoteHandleText(statement)});
-        if (SQL_SUCCEEDED(result))
-            receiveRemoteValues(statement, true);
+        if (SQL_SUCCEEDED(result) && receiveRemoteValues(statement, true) &&
+            result == SQL_SUCCESS) {
+            noteCut(statement);
+            result = SQL_SUCCESS_WITH_INFO;
+        }
         return result;
     }
+    ownDiagnostics_.erase(statement);
     SQLRETURN result = SQLFetch(statement);
-    if (SQL_SUCCEEDED(result))
-        receiveTexts(statement, true);
+    if (SQL_SUCCEEDED(result) && receiveTexts(statement, true)) {
+        noteCut(statement);
+        result = SQL_SUCCESS_WITH_INFO;
+    }
     return result;
 }
 
@@ -553,6 +613,21 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APISetPos(SQLHANDLE statement, SQLSETPOSIROW 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetDiagRec(SQLSMALLINT handleType, SQLHANDLE handle,
                                                  SQLSMALLINT record, std::string* state,
                                                  SQLINTEGER* nativeError, std::string* message) {
+    // A record of ours comes before the driver's.
+    if (const auto own = ownDiagnostics_.find(handle);
+        handleType == SQL_HANDLE_STMT && own != ownDiagnostics_.end()) {
+        if (record == 1) {
+            if (state)
+                *state = own->second.state;
+            if (nativeError)
+                *nativeError = own->second.nativeCode;
+            if (message)
+                *message = own->second.message;
+            return SQL_SUCCESS;
+        }
+        if (record > 1)
+            --record;
+    }
     if (remote_) {
         // A server that is gone leaves a diagnostic of its own.
         if (!remoteClient_ || !remoteClient_->IsConnected()) {
@@ -596,6 +671,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetDiagRec(SQLSMALLINT handleType, SQLHAND
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetData(SQLHANDLE statement, SQLUSMALLINT column,
                                               std::string* value) {
+    ownDiagnostics_.erase(statement);
     if (remote_) {
         SQLRETURN result =
             remoteCall("APIGetData", {RemoteHandleText(statement), number(column), " "});
@@ -615,6 +691,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetData(SQLHANDLE statement, SQLUSMALLINT 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIGetText(SQLHANDLE statement, SQLUSMALLINT column,
                                               std::string* value, SQLLEN* indicator,
                                               std::size_t maximumLength) {
+    ownDiagnostics_.erase(statement);
     value->clear();
     *indicator = SQL_NULL_DATA;
     if (remote_) {
@@ -656,7 +733,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetText(SQLHANDLE statement, SQLUSMALLINT 
             break;
     }
     // Pieces may split a character, so the text is converted once it is whole.
-    *value = platform::utf8ToWindows1252(utf8);
+    *value = TextFromDriver(utf8);
     *indicator = SQLLEN(value->size());
     return result;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <sql.h>
@@ -15,6 +16,13 @@
 #include "velto/remote_client.h"
 #include "velto/remote_reference.h"
 #include "velto/velto_object.h"
+
+// A text of the driver's (UTF-8) as the system's text: letters beyond
+// Windows-1252 and bytes that are no UTF-8 carried (platform/text.h,
+// platform/paths.h), never replaced, so that TextToDriver gives the same
+// bytes back and a value read and written back stays as it was.
+std::string TextFromDriver(std::string_view utf8);
+std::string TextToDriver(std::string_view text);
 
 // The one caller of ODBC. Every method hands the driver's return code back
 // unchanged. The databases hold UTF-8 and the system's text is Windows-1252:
@@ -139,7 +147,10 @@ private:
     TextBinding& textBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
     void dropTextBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
     void sendParameters(SQLHANDLE statement);
-    void receiveTexts(SQLHANDLE statement, bool columns);
+    // True when a value did not fit the caller's buffer.
+    bool receiveTexts(SQLHANDLE statement, bool columns);
+    // The statement's next diagnostic record says a value was cut (01004).
+    void noteCut(SQLHANDLE statement);
 
     // One argument of a remote request: a text, or a variable by reference.
     struct RemoteArgument {
@@ -174,7 +185,8 @@ private:
                          std::initializer_list<RemoteArgument> between);
     RemoteBinding& remoteBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
     void sendRemoteValues(SQLHANDLE statement);
-    void receiveRemoteValues(SQLHANDLE statement, bool columns);
+    // True when the server cut a text to the caller's buffer.
+    bool receiveRemoteValues(SQLHANDLE statement, bool columns);
     SQLRETURN remoteTexts(const char* function, SQLHANDLE statement,
                           std::initializer_list<std::string*> texts);
 
@@ -188,4 +200,6 @@ private:
     std::map<SQLHANDLE, std::vector<void*>> boundColumns_;
     std::map<SQLHANDLE, RemoteBindings> remoteBindings_;
     OdbcError lastError_;
+    // Diagnostics of the call layer's own, per statement, until its next call.
+    std::map<SQLHANDLE, OdbcError> ownDiagnostics_;
 };

@@ -172,19 +172,28 @@ void kzlClass_ODBCAPIWrapper::sendRemoteValues(SQLHANDLE statement) {
     }
 }
 
-void kzlClass_ODBCAPIWrapper::receiveRemoteValues(SQLHANDLE statement, bool columns) {
+bool kzlClass_ODBCAPIWrapper::receiveRemoteValues(SQLHANDLE statement, bool columns) {
     auto bindings = remoteBindings_.find(statement);
     if (bindings == remoteBindings_.end())
-        return;
+        return false;
+    bool anyCut = false;
     for (auto& binding : bindings->second) {
         if (binding->column != columns || (!columns && binding->direction == SQL_PARAM_INPUT))
             continue;
         SQLLEN length = SQL_NULL_DATA;
-        if (binding->indicator != SQL_NULL_DATA)
+        if (binding->indicator != SQL_NULL_DATA) {
             length = SetRemoteValue(
                 binding->valueType, binding->callerBuffer, binding->callerLength,
                 std::string_view(binding->text, strnlen(binding->text, sizeof(binding->text))));
+            // The server tells a text it cut by its whole length, as ODBC does.
+            if (binding->valueType == SQL_C_CHAR &&
+                (binding->indicator == SQL_NO_TOTAL || binding->indicator > length)) {
+                length = binding->indicator;
+                anyCut = true;
+            }
+        }
         if (binding->callerIndicator)
             *binding->callerIndicator = length;
     }
+    return anyCut;
 }

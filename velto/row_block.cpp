@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/text.h"
 #include "velto/odbc_api_wrapper.h"
 
 namespace {
@@ -122,8 +121,7 @@ SQLRETURN RowBlock::Next(std::vector<kzlClass_RecordsetMember>& columns) {
                 return SQL_ERROR;
         } else {
             const char* value = values_.get() + at * valueRoom;
-            member.SetValue(
-                platform::utf8ToWindows1252(std::string_view(value, size_t(indicator))));
+            member.SetValue(TextFromDriver(std::string_view(value, size_t(indicator))));
         }
     }
     // A value cut to its room was read again whole: no warning of the row's own.

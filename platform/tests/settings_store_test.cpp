@@ -1,6 +1,9 @@
 #include "platform/settings_store.h"
 #include "platform/text.h"
 
+#include "platform/ini_file.h"
+#include "platform/paths.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -138,4 +141,25 @@ TEST(IniSettingsStoreLetters, APathInAnyLettersIsReadBackAsItWasWritten) {
                   .find("C:\\\xC5\x81\xC3\xB3"
                         "d\xC5\xBA\\\xC3\xA9.tlv"),
               std::string::npos);
+}
+
+// A path of this system in any bytes: letters Windows-1252 lacks, bytes that
+// are no UTF-8, a backslash that is a letter of a folder's name. The file
+// holds the system's own bytes, and the path read back names the same file.
+TEST(IniSettingsStoreLetters, APathIsStoredAsTheSystemsBytesAndNamesTheSameFile) {
+    const testsupport::TemporaryFolder folder;
+    for (const std::string native :
+         {"/home/\xC5\x82ukasz/data/talvenor_user.db", "/srv/\xCE\xA9mega/x.db",
+          "/tmp/bad\xFF\xFE/x.db", "/tmp/back\\slash/x.db", "/tmp/\xC3\xBC\xE2\x82\xAC\nz/x.db"}) {
+        SCOPED_TRACE(native);
+        const fs::path file = folder.file("Talvenor.ini");
+        fs::remove(file);
+        IniSettingsStore store(file);
+        ASSERT_TRUE(store.setText(section, "Secondary DSN", toPathText(fs::path(native))));
+        EXPECT_EQ(IniFile::parse(testsupport::TemporaryFolder::read(file))
+                      .value(section, "Secondary DSN"),
+                  native);
+        EXPECT_EQ(toNativePath(IniSettingsStore(file).path(section, "Secondary DSN")).native(),
+                  native);
+    }
 }

@@ -28,7 +28,7 @@ QString shownPath(const QString& path) {
 RecentFiles::RecentFiles(SettingsStore& settings, int capacity, std::string section)
     : settings_(settings), capacity_(std::max(capacity, 0)), section_(std::move(section)) {
     for (int number = 1; number <= capacity_; ++number) {
-        const std::string path = settings_.text(section_, keyOf(number));
+        const std::string path = settings_.path(section_, keyOf(number));
         if (!path.empty() && std::find(files_.begin(), files_.end(), path) == files_.end())
             files_.push_back(path);
     }

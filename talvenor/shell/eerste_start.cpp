@@ -16,6 +16,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/paths.h"
 #include "platform/process.h"
 #include "platform/text.h"
 #include "platform/unfinished_saves.h"
@@ -26,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string Tekst(const fs::path& pad) {
-    return platform::utf8ToWindows1252(pad.string());
+    return platform::toPathText(pad);
 }
 
 constexpr const char* werkMapBegin = ".eerste-start-";

@@ -32,8 +32,9 @@ bool restrictToUser(platform::SettingsStore& store) {
 
 ProgramDatabaseSettings StoredProgramDatabaseSettings(const platform::SettingsStore& store,
                                                       const ProgramDatabaseSettings& defaults) {
-    return {store.text(programDatabaseSection, primaryDsnKey, defaults.primaryDsn),
-            store.text(programDatabaseSection, secondaryDsnKey, defaults.secondaryDsn),
+    // A source that names a file holds the system's bytes of its path.
+    return {store.path(programDatabaseSection, primaryDsnKey, defaults.primaryDsn),
+            store.path(programDatabaseSection, secondaryDsnKey, defaults.secondaryDsn),
             store.integer(programDatabaseSection, autoSyncKey, defaults.autoSync)};
 }
 

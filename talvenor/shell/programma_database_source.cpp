@@ -221,9 +221,9 @@ std::filesystem::path ProgramDatabaseSource::SQLiteFilePath() const {
     const std::string file = SQLiteFile();
     if (file.empty())
         return {};
-    if (isFile_)
-        return platform::toNativePath(file);
-    return std::filesystem::path(platform::windows1252ToUtf8(file));
+    // The driver takes a connection text's value as the system's bytes.
+    return isConnectionText_ ? std::filesystem::path(platform::toSystemBytes(file))
+                             : platform::toNativePath(file);
 }
 
 std::optional<std::string> ProgramDatabaseSource::MissingSQLiteFile() const {

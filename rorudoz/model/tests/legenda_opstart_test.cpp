@@ -100,6 +100,26 @@ TEST_F(LegendaOpstartTest, TheFirstStartMakesTheLocalDatabaseAsTalvenorDoes) {
     EXPECT_EQ(opstart.GetHelpBestand(), "rorudoz.chm");
 }
 
+// A data folder and settings file in a folder whose name holds letters
+// Windows-1252 lacks, a byte that is no UTF-8 or a backslash: the first start
+// makes the databases, and this one and the next connect them.
+TEST_F(LegendaOpstartTest, AFreshHomeInAnyLettersStartsAndStartsAgain) {
+    for (const std::string naam : {"\xCE\xA9mega \xC5\x82ukasz", "back\\slash", "bad\xFF\xFE"}) {
+        SCOPED_TRACE(naam);
+        const fs::path thuis = scratch(naam);
+        fs::create_directories(thuis);
+        ::setenv("XDG_DATA_HOME", (thuis / "data").c_str(), 1);
+        platform::IniSettingsStore opslag(thuis / "Talvenor.ini");
+        for (int start = 1; start <= 2; ++start) {
+            LegendaOpstart opstart(opslag, eersteStart, boxes);
+            ASSERT_TRUE(opstart.Voer({}));
+            EXPECT_TRUE(boxes.boxes().empty()) << start << ": " << boxes.boxes()[0].text;
+            ASSERT_TRUE(opstart.GetProgrammaDatabase());
+            EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1) << start;
+        }
+    }
+}
+
 TEST_F(LegendaOpstartTest, TheProgramDatabaseShowsTheIconTheProgramHandsIn) {
     kzlClass_SetManager_TaskbarIcon* made = nullptr;
     LegendaOpstart opstart(instellingen, eersteStart, boxes);

@@ -30,7 +30,7 @@ std::vector<std::string> Lees(const platform::SettingsStore& instellingen, std::
     std::vector<std::string> bestanden;
     for (std::size_t nummer = 0;; ++nummer) {
         const std::optional<std::string> bestand =
-            instellingen.find(talvenor_instellingen::openBestanden, Sleutel(nummer));
+            instellingen.findPath(talvenor_instellingen::openBestanden, Sleutel(nummer));
         if (!bestand || *bestand == eindeLijst)
             break;
         std::error_code fout;

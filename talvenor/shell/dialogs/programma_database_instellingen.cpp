@@ -47,10 +47,6 @@ std::optional<std::string> chooseDatabaseFile(QWidget* parent) {
     return platform::ui::chooseFileToOpen(parent, kiesTitel, kiesFilter);
 }
 
-std::string textOf(const QComboBox& box) {
-    return platform::ui::fromQString(box.currentText());
-}
-
 } // namespace
 
 dlg_ProgrammaDatabaseInstellingen::dlg_ProgrammaDatabaseInstellingen(
@@ -142,13 +138,13 @@ void dlg_ProgrammaDatabaseInstellingen::OnInitDialog() {
         m_pDatabase->CloseQuery(sources);
     }
     const bool exchanged = m_bEditMainDatabase != 0;
-    m_CentraalBox->setEditText(toQString(exchanged ? m_Lokaal : m_Centraal));
-    m_LokaalBox->setEditText(toQString(exchanged ? m_Centraal : m_Lokaal));
+    Toon(m_CentraalBox, exchanged ? m_Lokaal : m_Centraal);
+    Toon(m_LokaalBox, exchanged ? m_Centraal : m_Lokaal);
     m_AutoSyncBox->setChecked(m_AutoSync != 0);
 }
 
 void dlg_ProgrammaDatabaseInstellingen::OnOK() {
-    const ProgramDatabaseSettings entered{textOf(*m_CentraalBox), textOf(*m_LokaalBox),
+    const ProgramDatabaseSettings entered{BronVan(*m_CentraalBox), BronVan(*m_LokaalBox),
                                           m_AutoSyncBox->isChecked() ? 1 : 0};
     const SettingsWrite result = WriteProgramDatabaseSettings(m_Settings, entered, m_bForceWrite);
     if (result == SettingsWrite::Failed) {
@@ -174,5 +170,19 @@ void dlg_ProgrammaDatabaseInstellingen::OnBladerenLokaal() {
 
 void dlg_ProgrammaDatabaseInstellingen::KiesDatabase(platform::ui::ComboBox* box) {
     if (const std::optional<std::string> path = m_FileChooser(this))
-        box->setEditText(toQString(*path));
+        Toon(box, *path);
+}
+
+void dlg_ProgrammaDatabaseInstellingen::Toon(platform::ui::ComboBox* box, const std::string& bron) {
+    const QString getoond = toQString(bron);
+    m_GetoondeBronnen.emplace_back(getoond, bron);
+    box->setEditText(getoond);
+}
+
+std::string dlg_ProgrammaDatabaseInstellingen::BronVan(const QComboBox& box) const {
+    const QString tekst = box.currentText();
+    for (auto bron = m_GetoondeBronnen.rbegin(); bron != m_GetoondeBronnen.rend(); ++bron)
+        if (bron->first == tekst)
+            return bron->second;
+    return platform::ui::pathTextFromQString(tekst);
 }

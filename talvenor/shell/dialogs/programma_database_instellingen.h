@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/message_sink.h"
 #include "platform/settings_store.h"
@@ -69,6 +71,11 @@ protected:
 
 private:
     void KiesDatabase(platform::ui::ItemBox<QComboBox>* box);
+    // What a box shows as the source it stands for: a path given to it (a
+    // stored one, a chosen file) as it was given, whatever letters or bytes
+    // it holds that the box shows otherwise; a typed text as typed.
+    void Toon(platform::ui::ItemBox<QComboBox>* box, const std::string& bron);
+    std::string BronVan(const QComboBox& box) const;
 
     platform::SettingsStore& m_Settings;
     std::string m_Centraal;
@@ -85,4 +92,5 @@ private:
     platform::ui::ItemBox<QComboBox>* m_CentraalBox;
     platform::ui::ItemBox<QComboBox>* m_LokaalBox;
     QCheckBox* m_AutoSyncBox;
+    std::vector<std::pair<QString, std::string>> m_GetoondeBronnen;
 };

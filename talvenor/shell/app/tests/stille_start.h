@@ -178,8 +178,15 @@ protected:
     // The environment as NAME=value lines, for a program started without Qt.
     std::vector<std::string> OmgevingsRegels() const {
         std::vector<std::string> regels;
-        for (const QString& variabele : Omgeving().toStringList())
-            regels.push_back(variabele.toStdString());
+        for (const QString& variabele : Omgeving().toStringList()) {
+            const std::string regel = variabele.toStdString();
+            const std::string naam = regel.substr(0, regel.find('='));
+            if (std::none_of(rauweOmgeving.begin(), rauweOmgeving.end(),
+                             [&naam](const auto& rauw) { return rauw.first == naam; }))
+                regels.push_back(regel);
+        }
+        for (const auto& [naam, waarde] : rauweOmgeving)
+            regels.push_back(naam + "=" + waarde);
         return regels;
     }
     // The texts as an argument or environment vector ends: with a null.
@@ -270,6 +277,9 @@ protected:
     testsupport::OdbcEnvironment& odbc = OdbcVoorAlleTests();
     testsupport::TemporaryFolder home;
     std::vector<std::pair<QString, QString>> extra;
+    // Variables of VoerMetBytes in any bytes (a QString holds UTF-8 only),
+    // in place of the environment's own.
+    std::vector<std::pair<std::string, std::string>> rauweOmgeving;
     // The largest file the program may write, in bytes; none: no limit.
     std::optional<rlim_t> bestandsLimiet;
 };

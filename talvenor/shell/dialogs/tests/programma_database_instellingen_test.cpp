@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/paths.h"
 #include "platform/recording_message_sink.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/testing/widget_test.h"
@@ -217,3 +218,32 @@ TEST(ProgramDatabaseSettingsFile, IsReadableByItsUserOnly) {
 }
 
 } // namespace
+
+// A source shown in a box (a stored path, a chosen file) is stored as it was
+// given when OK leaves it as shown, whatever letters or bytes it holds; a
+// text typed keeps the letters Windows-1252 lacks.
+TEST_F(ProgrammaDatabaseInstellingenTest, APathInAnyBytesIsKeptAsItWasGiven) {
+    const std::string lokaal = platform::toPathText("/home/\xC5\x82ukasz/bad\xFF/back\\slash/u.db");
+    const std::string gekozen = platform::toPathText("/srv/\xCE\xA9mega/oud \xE9.db");
+    settings.store("talvenor_main", lokaal, 1);
+    dialog->SetInstellingen("talvenor_main", lokaal, 1, 0, 1);
+    dialog->OnInitDialog();
+    dialog->SetFileChooser([&gekozen](QWidget*) { return std::optional(gekozen); });
+    dialog->OnBladerenCentraal();
+    messages.script(platform::AnswerOk);
+    dialog->OnOK();
+    EXPECT_EQ(platform::toNativePath(settings.stored().primaryDsn).native(),
+              "/srv/\xCE\xA9mega/oud \xE9.db");
+    EXPECT_EQ(platform::toNativePath(settings.stored().secondaryDsn).native(),
+              "/home/\xC5\x82ukasz/bad\xFF/back\\slash/u.db");
+    EXPECT_EQ(settings.writes, 1);
+
+    control<QComboBox>(dlg_ProgrammaDatabaseInstellingen::lokaalId)
+        ->setEditText(QString::fromStdString("/data/\xC5\x81\xC3\xB3"
+                                             "d\xC5\xBA.db"));
+    messages.script(platform::AnswerOk);
+    dialog->OnOK();
+    EXPECT_EQ(platform::toNativePath(settings.stored().secondaryDsn).native(),
+              "/data/\xC5\x81\xC3\xB3"
+              "d\xC5\xBA.db");
+}

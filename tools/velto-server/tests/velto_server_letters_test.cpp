@@ -1,0 +1,137 @@
+#include "tools/velto-server/tests/velto_server_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/text.h"
+
+// Texts in any letters and texts longer than their buffer, fetched and
+// written back locally and through the server.
+using namespace velto_server_test;
+
+namespace {
+
+// "Łódź 中" in UTF-8, as the database holds it.
+const std::string lodzUtf8 = "\xC5\x81\xC3\xB3"
+                             "d\xC5\xBA \xE4\xB8\xAD";
+
+class VeltoServerLetters : public VeltoServerTest {
+protected:
+    // A connection to the main database, locally or through the server.
+    std::unique_ptr<kzlClass_Database> open(bool remote) const {
+        auto database = std::make_unique<kzlClass_Database>();
+        database->SetErrorsInMessageboxes(0);
+        std::string messages;
+        const int opened =
+            remote ? database->Open("ODBC;DSN=MAIN", &messages, 0, "127.0.0.1", std::stol(port_), 3)
+                   : database->Open("ODBC;DSN=MAIN", &messages, 0);
+        EXPECT_EQ(1, opened) << messages;
+        return database;
+    }
+    // The stored bytes of a column of a row, in hexadecimal.
+    std::string storedHex(const std::string& column, int id) {
+        return rows(*local_,
+                    "SELECT hex(" + column + ") FROM boring WHERE id = " + std::to_string(id))
+            .at(0);
+    }
+};
+
+// Read through a recordset and written back in a statement, every value
+// keeps its bytes: letters Windows-1252 lacks, and a byte that is no UTF-8.
+TEST_F(VeltoServerLetters, AValueInAnyLettersReadAndWrittenBackIsUnchanged) {
+    run(*local_, {"INSERT INTO boring VALUES (3, CAST(X'" + std::string("C581C3B364C5BA20E4B8AD") +
+                  "' AS TEXT), CAST(X'41FF42' AS TEXT))"});
+    for (const bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        auto manager = this->manager(remote ? remoteName() : std::string("MAIN"));
+        const std::vector<std::string> read =
+            rows(*manager, "SELECT naam, opmerking FROM boring WHERE id = 3");
+        ASSERT_EQ(1u, read.size());
+        const std::string naam = read[0].substr(0, read[0].find('|'));
+        EXPECT_EQ(platform::windows1252ToUtf8(naam), lodzUtf8);
+        EXPECT_EQ(naam.find('?'), std::string::npos);
+        const std::string opmerking =
+            read[0].substr(naam.size() + 1, read[0].size() - naam.size() - 2);
+        run(*manager, {"UPDATE boring SET naam = '" + naam + "', opmerking = '" + opmerking +
+                       "' WHERE id = 3"});
+        EXPECT_EQ(storedHex("naam", 3), "C581C3B364C5BA20E4B8AD|");
+        EXPECT_EQ(storedHex("opmerking", 3), "41FF42|");
+    }
+}
+
+// A bound column and a bound parameter carry such letters both ways.
+TEST_F(VeltoServerLetters, ABoundValueInAnyLettersIsFetchedAndWrittenAsItIs) {
+    const std::string naam = platform::utf8ToCarriedWindows1252(lodzUtf8);
+    for (const bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        const int id = remote ? 5 : 4;
+        auto database = open(remote);
+        kzlClass_ODBCAPIWrapper* api = database->GetAPI();
+        SQLHANDLE statement = SQL_NULL_HANDLE;
+        char value[64] = {};
+        std::copy(naam.begin(), naam.end(), value);
+        SQLLEN indicator = SQL_NTS;
+        ASSERT_EQ(SQL_SUCCESS, api->APIAllocHandle(SQL_HANDLE_STMT, database->GetConnectionHandle(),
+                                                   &statement));
+        api->APIBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR, 60, 0, value,
+                              sizeof value, &indicator);
+        ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(
+            statement, "INSERT INTO boring VALUES (" + std::to_string(id) + ", ?, NULL)")));
+        api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+        api->APIEndTran(SQL_HANDLE_DBC, database->GetConnectionHandle(), SQL_COMMIT);
+        EXPECT_EQ(storedHex("naam", id), "C581C3B364C5BA20E4B8AD|");
+
+        std::fill(std::begin(value), std::end(value), '\0');
+        ASSERT_EQ(SQL_SUCCESS, api->APIAllocHandle(SQL_HANDLE_STMT, database->GetConnectionHandle(),
+                                                   &statement));
+        ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(
+            statement, "SELECT naam FROM boring WHERE id = " + std::to_string(id))));
+        api->APIBindCol(statement, 1, SQL_C_CHAR, value, sizeof value, &indicator);
+        EXPECT_EQ(SQL_SUCCESS, api->APIFetch(statement));
+        EXPECT_EQ(std::string(value), naam);
+        EXPECT_EQ(indicator, SQLLEN(naam.size()));
+        api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+        database->Close(nullptr);
+    }
+}
+
+// A text longer than its buffer is cut and told as ODBC tells it: success
+// with information, state 01004, and its whole length in the indicator.
+TEST_F(VeltoServerLetters, ATextLongerThanItsBufferIsReportedCut) {
+    struct Case {
+        std::string value;
+        SQLLEN whole;
+    };
+    run(*local_, {"INSERT INTO boring VALUES (6, 'Amsterdam-Noord', NULL)",
+                  "INSERT INTO boring VALUES (7, '" + std::string(100, 'x') + "', NULL)"});
+    for (const bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        auto database = open(remote);
+        kzlClass_ODBCAPIWrapper* api = database->GetAPI();
+        for (const Case& c : {Case{"Amsterdam-Noord", 15}, Case{std::string(100, 'x'), 100}}) {
+            SCOPED_TRACE(c.whole);
+            SQLHANDLE statement = SQL_NULL_HANDLE;
+            ASSERT_EQ(
+                SQL_SUCCESS,
+                api->APIAllocHandle(SQL_HANDLE_STMT, database->GetConnectionHandle(), &statement));
+            ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(
+                statement, "SELECT naam FROM boring WHERE naam = '" + c.value + "'")));
+            char value[10] = {};
+            SQLLEN indicator = 0;
+            api->APIBindCol(statement, 1, SQL_C_CHAR, value, sizeof value, &indicator);
+            EXPECT_EQ(SQL_SUCCESS_WITH_INFO, api->APIFetch(statement));
+            EXPECT_EQ(std::string(value), c.value.substr(0, 9));
+            EXPECT_EQ(indicator, c.whole);
+            std::string state, message;
+            SQLINTEGER native = 0;
+            EXPECT_EQ(SQL_SUCCESS,
+                      api->APIGetDiagRec(SQL_HANDLE_STMT, statement, 1, &state, &native, &message));
+            EXPECT_EQ(state, "01004") << message;
+            // The next call on the statement starts without it.
+            EXPECT_EQ(SQL_NO_DATA, api->APIFetch(statement));
+            api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+        }
+        database->Close(nullptr);
+    }
+}
+
+} // namespace
