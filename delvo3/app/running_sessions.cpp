@@ -20,13 +20,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kSessie = ".sessie-";
-constexpr std::string_view kSlot = ".lock";
+constexpr std::string_view kSessieVoor = ".sessie-";
+constexpr std::string_view kSessieSlot = ".lock";
 
 // Two windows of one process are two runs as well.
-std::atomic<int> volgendeSessie{1};
+std::atomic<int> volgendeSessieNummer{1};
 
-std::string Lijst(const std::vector<std::string>& open) {
+std::string SessieTekst(const std::vector<std::string>& open) {
     std::string tekst;
     for (const std::string& pad : open) {
         tekst += pad + "\n";
@@ -34,7 +34,7 @@ std::string Lijst(const std::vector<std::string>& open) {
     return tekst;
 }
 
-std::vector<std::string> Regels(const std::string& tekst) {
+std::vector<std::string> SessieRegels(const std::string& tekst) {
     std::vector<std::string> regels;
     std::size_t begin = 0;
     for (auto einde = tekst.find('\n'); einde != std::string::npos;
@@ -48,7 +48,7 @@ std::vector<std::string> Regels(const std::string& tekst) {
 }
 
 // Whether a run holds the lock: it is still going.
-bool IsLopend(const fs::path& slot) {
+bool IsSessieLopend(const fs::path& slot) {
     const int bestand = ::open(slot.c_str(), O_RDONLY | O_CLOEXEC);
     if (bestand < 0) {
         return false;
@@ -62,7 +62,7 @@ bool IsLopend(const fs::path& slot) {
 
 std::vector<std::string> OpenBestandenVan(const std::string& tekst) {
     std::vector<std::string> paden;
-    for (std::string regel : Regels(tekst)) {
+    for (std::string regel : SessieRegels(tekst)) {
         if (!regel.empty() && regel.front() == '\t') {
             regel.erase(0, 1);
         }
@@ -77,9 +77,9 @@ cSessies::cSessies(const std::string& iniPad) : m_sIniPad(iniPad) {
     if (iniPad.empty()) {
         return;
     }
-    const std::string lijst = iniPad + std::string(kSessie) + std::to_string(::getpid()) + "-" +
-                              std::to_string(volgendeSessie++);
-    const fs::path slot = platform::toNativePath(lijst + std::string(kSlot));
+    const std::string lijst = iniPad + std::string(kSessieVoor) + std::to_string(::getpid()) + "-" +
+                              std::to_string(volgendeSessieNummer++);
+    const fs::path slot = platform::toNativePath(lijst + std::string(kSessieSlot));
     const int bestand = ::open(slot.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (bestand < 0) {
         return;
@@ -102,7 +102,7 @@ cSessies::~cSessies() {
     if (m_bLeeg) {
         std::error_code fout;
         fs::remove(platform::toNativePath(m_sLijst), fout);
-        fs::remove(platform::toNativePath(m_sLijst + std::string(kSlot)), fout);
+        fs::remove(platform::toNativePath(m_sLijst + std::string(kSessieSlot)), fout);
     }
     ::close(m_nSlot);
 }
@@ -113,7 +113,7 @@ void cSessies::Bewaar(const std::vector<std::string>& open) {
     }
     m_bLeeg = open.empty();
     try {
-        platform::replaceFile(platform::toNativePath(m_sLijst), Lijst(open));
+        platform::replaceFile(platform::toNativePath(m_sLijst), SessieTekst(open));
     } catch (const platform::FileError&) {
         // The initialisation file still lists them; only another run's
         // clean exit could drop them from it then.
@@ -126,17 +126,17 @@ std::vector<cSessies::Ander> cSessies::Anderen() const {
         return anderen;
     }
     const fs::path ini = platform::toNativePath(m_sIniPad);
-    const std::string voor = platform::toPathText(ini.filename()) + std::string(kSessie);
+    const std::string voor = platform::toPathText(ini.filename()) + std::string(kSessieVoor);
     std::error_code fout;
     const fs::path map = ini.has_parent_path() ? ini.parent_path() : fs::path(".");
     for (const auto& item : fs::directory_iterator(map, fout)) {
         const std::string naam = platform::toPathText(item.path().filename());
-        if (!naam.starts_with(voor) || !naam.ends_with(kSlot)) {
+        if (!naam.starts_with(voor) || !naam.ends_with(kSessieSlot)) {
             continue;
         }
         const fs::path lijst =
-            item.path().parent_path() / naam.substr(0, naam.size() - kSlot.size());
-        if (naam.substr(0, naam.size() - kSlot.size()) == m_sEigenNaam) {
+            item.path().parent_path() / naam.substr(0, naam.size() - kSessieSlot.size());
+        if (naam.substr(0, naam.size() - kSessieSlot.size()) == m_sEigenNaam) {
             continue;
         }
         std::string tekst;
@@ -145,7 +145,7 @@ std::vector<cSessies::Ander> cSessies::Anderen() const {
         } catch (const platform::FileError&) {
             // A run that has opened nothing yet.
         }
-        anderen.push_back({tekst, IsLopend(item.path())});
+        anderen.push_back({tekst, IsSessieLopend(item.path())});
     }
     return anderen;
 }
@@ -154,7 +154,7 @@ std::vector<std::string> cSessies::VanAnderen(bool alleenLopende) const {
     std::vector<std::string> paden;
     for (const Ander& ander : Anderen()) {
         if (ander.lopend || !alleenLopende) {
-            for (std::string& pad : Regels(ander.lijst)) {
+            for (std::string& pad : SessieRegels(ander.lijst)) {
                 paden.push_back(std::move(pad));
             }
         }
@@ -167,19 +167,19 @@ void cSessies::NeemAfgebrokenOver() {
         return;
     }
     const fs::path ini = platform::toNativePath(m_sIniPad);
-    const std::string voor = platform::toPathText(ini.filename()) + std::string(kSessie);
+    const std::string voor = platform::toPathText(ini.filename()) + std::string(kSessieVoor);
     std::error_code fout;
     const fs::path map = ini.has_parent_path() ? ini.parent_path() : fs::path(".");
     std::vector<fs::path> afgebroken;
     for (const auto& item : fs::directory_iterator(map, fout)) {
         const std::string naam = platform::toPathText(item.path().filename());
-        if (naam.starts_with(voor) && naam.ends_with(kSlot) && !IsLopend(item.path())) {
+        if (naam.starts_with(voor) && naam.ends_with(kSessieSlot) && !IsSessieLopend(item.path())) {
             afgebroken.push_back(item.path());
         }
     }
     for (const fs::path& slot : afgebroken) {
         const std::string naam = platform::toPathText(slot);
-        fs::remove(platform::toNativePath(naam.substr(0, naam.size() - kSlot.size())), fout);
+        fs::remove(platform::toNativePath(naam.substr(0, naam.size() - kSessieSlot.size())), fout);
         fs::remove(slot, fout);
     }
 }

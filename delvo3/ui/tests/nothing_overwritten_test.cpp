@@ -17,29 +17,30 @@ namespace {
 
 using namespace delvo3::test;
 
-std::string Xml(const std::string& boringen) {
+std::string XmlBestand(const std::string& boringen) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!--Delvo VDT: " + kMethodeNaam +
            "-->\n<set>\n" + boringen + "</set>\n";
 }
 
-std::string Boring(const std::string& nummer, const std::string& x, const std::string& rest = "") {
+std::string XmlBoring(const std::string& nummer, const std::string& x,
+                      const std::string& rest = "") {
     return "<pointSurvey><location><x>" + x +
            "</x><y>463000</y></location><borehole>"
            "<identification>" +
            nummer + "</identification>" + rest + "</borehole></pointSurvey>\n";
 }
 
-std::string LaagNode(const std::string& diepte, const std::string& grond) {
+std::string XmlLaag(const std::string& diepte, const std::string& grond) {
     return "<lithoInterval><baseDepth>" + diepte + "</baseDepth><soilType>" + grond +
            "</soilType></lithoInterval>";
 }
 
-std::string TekstBoring(const std::string& nummer, const std::string& kop) {
+std::string DlvBoring(const std::string& nummer, const std::string& kop) {
     return "[BOORNUMMER] '" + nummer + "'\n[KOPGEGEVENS] CONSISTENTIE=1  BNR='" + nummer + "' " +
            kop + "\n[EINDE BOORNUMMER] '" + nummer + "'\n\n";
 }
 
-std::string Tekst(const std::string& boringen) {
+std::string DlvBestand(const std::string& boringen) {
     return "DELVO 3.3 bestand\n\n[ALGEMEEN]\n\t[VERSIE] 3.5 (Delvo 2007)\n"
            "\t[BESCHRIJVINGSMETHODE] " +
            kMethodeNaam + "\n[EINDE ALGEMEEN]\n\n\n" + boringen;
@@ -89,19 +90,20 @@ TEST_F(NothingOverwritten, RepeatedKeysAreRefusedNamingThem) {
         std::string inhoud;
         const char* sleutel;
     } gevallen[] = {
-        {"boringen.xml", Xml(Boring("B1", "1") + Boring("B2", "2") + Boring("B1", "3")),
+        {"boringen.xml",
+         XmlBestand(XmlBoring("B1", "1") + XmlBoring("B2", "2") + XmlBoring("B1", "3")),
          "boring 'B1'"},
         {"lagen.xml",
-         Xml(Boring("B1", "1",
-                    veld + LaagNode("1.5", "Z") + LaagNode("1.5", "K") + "</lithoDescr>")),
+         XmlBestand(XmlBoring("B1", "1",
+                              veld + XmlLaag("1.5", "Z") + XmlLaag("1.5", "K") + "</lithoDescr>")),
          "boring 'B1', kolom Lithologie VELD, laag 1.5"},
         {"kolommen.xml",
-         Xml(Boring("B1", "1",
-                    veld + LaagNode("1", "Z") + "</lithoDescr>" +
-                        "<lithoDescr kind=\"VELD\"><describer>B</describer>" + LaagNode("2", "K") +
-                        "</lithoDescr>")),
+         XmlBestand(XmlBoring("B1", "1",
+                              veld + XmlLaag("1", "Z") + "</lithoDescr>" +
+                                  "<lithoDescr kind=\"VELD\"><describer>B</describer>" +
+                                  XmlLaag("2", "K") + "</lithoDescr>")),
          "boring 'B1', kolom Lithologie VELD"},
-        {"boringen.dlv", Tekst(TekstBoring("B1", "MA=1") + TekstBoring("B1", "MA=2")),
+        {"boringen.dlv", DlvBestand(DlvBoring("B1", "MA=1") + DlvBoring("B1", "MA=2")),
          "boring 'B1'"},
     };
     auto venster = Start();
@@ -129,8 +131,8 @@ TEST_F(NothingOverwritten, RepeatedKeysAreRefusedNamingThem) {
 // A work copy another run left beside a file is offered when it is newer,
 // and stays until the run that took it over saves or closes.
 TEST_F(NothingOverwritten, WorkCopyBesideAFileIsOfferedAndKept) {
-    const std::string pad = map.write("x.xml", Xml(Boring("B1", "1"))).string();
-    const std::string werkInhoud = Xml(Boring("B1", "1") + Boring("B2", "2"));
+    const std::string pad = map.write("x.xml", XmlBestand(XmlBoring("B1", "1"))).string();
+    const std::string werkInhoud = XmlBestand(XmlBoring("B1", "1") + XmlBoring("B2", "2"));
     const std::string werk = map.write("x.xml.WERK", werkInhoud).string();
     fs::last_write_time(pad, fs::last_write_time(werk) - std::chrono::hours(1));
     auto venster = Start();
@@ -179,7 +181,7 @@ TEST_F(NothingOverwritten, ZeroHoursAndMinutesAreWritten) {
     EXPECT_TRUE(Bevat(getypt.at("'B3'"), "STRT=05/11/2003-00:00")) << getypt.at("'B3'");
 
     const std::string tekst =
-        map.write("tijd2.dlv", Tekst(TekstBoring("B4", "STRT=05/11/2003-00:00"))).string();
+        map.write("tijd2.dlv", DlvBestand(DlvBoring("B4", "STRT=05/11/2003-00:00"))).string();
     diensten.m_Meldingen.script(platform::AnswerOk);
     Open(*venster, tekst);
     ASSERT_EQ(venster->GetOpenFileCount(), 2);
@@ -189,9 +191,9 @@ TEST_F(NothingOverwritten, ZeroHoursAndMinutesAreWritten) {
     EXPECT_TRUE(Bevat(Lees("tijd2.xml"), R"(Hour="0" Minute="0")")) << Lees("tijd2.xml");
     EXPECT_TRUE(Bevat(Koppen(*venster->GetCurrentFile()).at("'B4'"), "STRT=05/11/2003-00:00"));
 
-    Open(*venster, map.write("dag.xml", Xml(Boring("B5", "1",
-                                                   "<drillDate Day=\"x\" Month=\"11\" "
-                                                   "Year=\"2003\"/>")))
+    Open(*venster, map.write("dag.xml", XmlBestand(XmlBoring("B5", "1",
+                                                             "<drillDate Day=\"x\" Month=\"11\" "
+                                                             "Year=\"2003\"/>")))
                        .string());
     ASSERT_EQ(venster->GetOpenFileCount(), 3);
     const std::string kop = Koppen(*venster->GetCurrentFile()).at("'B5'");
@@ -322,7 +324,7 @@ TEST_F(NothingOverwritten, PasteTakesPlainTextOnly) {
 // A name the initialisation file cannot keep on one line is refused on opening.
 TEST_F(NothingOverwritten, NameWithLineFeedIsRefused) {
     auto venster = Start();
-    const std::string pad = map.write("a\nb.xml", Xml(Boring("B1", "1"))).string();
+    const std::string pad = map.write("a\nb.xml", XmlBestand(XmlBoring("B1", "1"))).string();
     diensten.m_Meldingen.script(platform::AnswerOk);
     Open(*venster, pad);
     EXPECT_EQ(venster->GetOpenFileCount(), 0);
