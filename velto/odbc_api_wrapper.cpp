@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/text.h"
+#include "velto/connection_watchdog.h"
 #include "velto/remote_text.h"
 #include "velto/remote_value.h"
 
@@ -98,7 +99,10 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIAllocHandle(SQLSMALLINT handleType, SQLHAN
         *output = RemoteHandle(remoteItem(3));
         return result;
     }
-    return SQLAllocHandle(handleType, input, output);
+    SQLRETURN result = SQLAllocHandle(handleType, input, output);
+    if (SQL_SUCCEEDED(result) && handleType == SQL_HANDLE_STMT)
+        connection_watchdog::StatementOf(*output, input);
+    return result;
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIFreeHandle(SQLSMALLINT handleType, SQLHANDLE handle) {
@@ -110,6 +114,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIFreeHandle(SQLSMALLINT handleType, SQLHAND
     SQLRETURN result = SQLFreeHandle(handleType, handle);
     if (handleType == SQL_HANDLE_STMT)
         textBindings_.erase(handle);
+    if (SQL_SUCCEEDED(result))
+        connection_watchdog::Forget(handle);
     return result;
 }
 
@@ -130,9 +136,12 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
     std::vector<char> inBuffer = toDriver(in ? *in : std::string(), 1);
     std::vector<char> outBuffer(connectBufferSize, '\0');
     SQLSMALLINT outLength = 0;
+    const connection_watchdog::Sockets before = connection_watchdog::OpenSockets();
     SQLRETURN result =
         SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS, bytes(outBuffer),
                          connectBufferSize, &outLength, completion);
+    if (SQL_SUCCEEDED(result))
+        connection_watchdog::Connected(connection, before);
     if (out)
         *out = fromDriver(outBuffer);
     getDataExtensions_ = 0;
@@ -146,6 +155,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
 SQLRETURN kzlClass_ODBCAPIWrapper::APIDisconnect(SQLHANDLE connection) {
     if (remote_)
         return remoteCall("APIDisconnect", {RemoteHandleText(connection)});
+    connection_watchdog::Forget(connection);
     return SQLDisconnect(connection);
 }
 
@@ -178,8 +188,13 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APISetConnectAttr(SQLHANDLE connection, SQLIN
                            isText ? *static_cast<std::string*>(value)
                                   : number(reinterpret_cast<std::intptr_t>(value)),
                            flag(isText)});
-    if (!isText)
-        return SQLSetConnectAttr(connection, attribute, value, 0);
+    if (!isText) {
+        SQLRETURN result = SQLSetConnectAttr(connection, attribute, value, 0);
+        if (SQL_SUCCEEDED(result) && attribute == SQL_ATTR_QUERY_TIMEOUT)
+            connection_watchdog::SetQueryTimeout(
+                connection, std::chrono::seconds(reinterpret_cast<std::intptr_t>(value)));
+        return result;
+    }
     std::vector<char> buffer = toDriver(*static_cast<std::string*>(value), 1);
     return SQLSetConnectAttr(connection, attribute, buffer.data(), SQL_NTS);
 }
@@ -329,6 +344,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIExecDirect(SQLHANDLE statement, const std:
     }
     std::vector<char> buffer = toDriver(text, 1);
     sendParameters(statement);
+    const connection_watchdog::Guard watched(statement);
     SQLRETURN result = SQLExecDirect(statement, bytes(buffer), SQL_NTS);
     if (SQL_SUCCEEDED(result))
         receiveTexts(statement, false);
@@ -340,6 +356,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIEndTran(SQLSMALLINT handleType, SQLHANDLE 
     if (remote_)
         return remoteCall("APIEndTran",
                           {number(handleType), RemoteHandleText(handle), number(completion)});
+    const connection_watchdog::Guard watched(handle);
     return SQLEndTran(handleType, handle, completion);
 }
 
@@ -522,6 +539,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIFetch(SQLHANDLE statement) {
             receiveRemoteValues(statement, true);
         return result;
     }
+    const connection_watchdog::Guard watched(statement);
     SQLRETURN result = SQLFetch(statement);
     if (SQL_SUCCEEDED(result))
         receiveTexts(statement, true);
