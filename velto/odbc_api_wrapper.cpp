@@ -6,6 +6,7 @@
 
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "velto/connection_watchdog.h"
 #include "velto/remote_text.h"
 #include "velto/remote_value.h"
 
@@ -117,7 +118,10 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIAllocHandle(SQLSMALLINT handleType, SQLHAN
         *output = RemoteHandle(remoteItem(3));
         return result;
     }
-    return SQLAllocHandle(handleType, input, output);
+    SQLRETURN result = SQLAllocHandle(handleType, input, output);
+    if (SQL_SUCCEEDED(result) && handleType == SQL_HANDLE_STMT)
+        connection_watchdog::StatementOf(*output, input);
+    return result;
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APIFreeHandle(SQLSMALLINT handleType, SQLHANDLE handle) {
@@ -131,6 +135,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIFreeHandle(SQLSMALLINT handleType, SQLHAND
     SQLRETURN result = SQLFreeHandle(handleType, handle);
     if (handleType == SQL_HANDLE_STMT)
         textBindings_.erase(handle);
+    if (SQL_SUCCEEDED(result))
+        connection_watchdog::Forget(handle);
     return result;
 }
 
@@ -154,9 +160,12 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
     inBuffer.push_back('\0');
     std::vector<char> outBuffer(connectBufferSize, '\0');
     SQLSMALLINT outLength = 0;
+    const connection_watchdog::Sockets before = connection_watchdog::OpenSockets();
     SQLRETURN result =
         SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS, bytes(outBuffer),
                          connectBufferSize, &outLength, completion);
+    if (SQL_SUCCEEDED(result))
+        connection_watchdog::Connected(connection, before);
     if (out)
         *out = platform::pathTextFromSystemBytes(
             std::string_view(outBuffer.data(), strnlen(outBuffer.data(), outBuffer.size())));
@@ -171,6 +180,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
 SQLRETURN kzlClass_ODBCAPIWrapper::APIDisconnect(SQLHANDLE connection) {
     if (remote_)
         return remoteCall("APIDisconnect", {RemoteHandleText(connection)});
+    connection_watchdog::Forget(connection);
     return SQLDisconnect(connection);
 }
 
@@ -203,8 +213,13 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APISetConnectAttr(SQLHANDLE connection, SQLIN
                            isText ? *static_cast<std::string*>(value)
                                   : number(reinterpret_cast<std::intptr_t>(value)),
                            flag(isText)});
-    if (!isText)
-        return SQLSetConnectAttr(connection, attribute, value, 0);
+    if (!isText) {
+        SQLRETURN result = SQLSetConnectAttr(connection, attribute, value, 0);
+        if (SQL_SUCCEEDED(result) && attribute == SQL_ATTR_QUERY_TIMEOUT)
+            connection_watchdog::SetQueryTimeout(
+                connection, std::chrono::seconds(reinterpret_cast<std::intptr_t>(value)));
+        return result;
+    }
     std::vector<char> buffer = toDriver(*static_cast<std::string*>(value), 1);
     return SQLSetConnectAttr(connection, attribute, buffer.data(), SQL_NTS);
 }
@@ -358,6 +373,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIExecDirect(SQLHANDLE statement, const std:
     }
     std::vector<char> buffer = toDriver(text, 1);
     sendParameters(statement);
+    const connection_watchdog::Guard watched(statement);
     SQLRETURN result = SQLExecDirect(statement, bytes(buffer), SQL_NTS);
     if (SQL_SUCCEEDED(result) && receiveTexts(statement, false)) {
         noteCut(statement);
@@ -371,6 +387,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIEndTran(SQLSMALLINT handleType, SQLHANDLE 
     if (remote_)
         return remoteCall("APIEndTran",
                           {number(handleType), RemoteHandleText(handle), number(completion)});
+    const connection_watchdog::Guard watched(handle);
     return SQLEndTran(handleType, handle, completion);
 }
 
@@ -580,6 +597,7 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIFetch(SQLHANDLE statement) {
         return result;
     }
     ownDiagnostics_.erase(statement);
+    const connection_watchdog::Guard watched(statement);
     SQLRETURN result = SQLFetch(statement);
     if (SQL_SUCCEEDED(result) && receiveTexts(statement, true)) {
         noteCut(statement);

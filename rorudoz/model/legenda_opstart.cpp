@@ -4,6 +4,7 @@
 
 #include "talvenor/shell/eerste_start.h"
 #include "talvenor/shell/program_database_settings.h"
+#include "talvenor/shell/programma_database_source.h"
 #include "velto/version.h"
 
 LegendaOpstart::LegendaOpstart(platform::SettingsStore& instellingen, EersteStart& eersteStart,
@@ -55,8 +56,23 @@ bool LegendaOpstart::Voer(const LegendaStartOpties& opties) {
     m_strHelpBestand =
         m_Instellingen.text(helpBestandSectie, helpBestandNaam, standaardHelpBestand);
 
+    // Editing the central database says itself why it cannot connect.
     m_pProgrammaDatabase = std::make_unique<kzlClass_ProgrammaDatabase>(
-        m_strPrimaryDSN, m_strSecondaryDSN, nullptr, 0, 15, 1, std::string(), 1, &m_Meldingen);
+        m_strPrimaryDSN, m_strSecondaryDSN, nullptr, 0, 15, 1, std::string(), 1,
+        m_bEditMainDatabase ? nullptr : &m_Meldingen);
+    if (m_bEditMainDatabase) {
+        m_pProgrammaDatabase->SetMessages(&m_Meldingen);
+        if (!m_pProgrammaDatabase->IsConnected()) {
+            const std::string reden = m_pProgrammaDatabase->GetConnectionError();
+            m_Meldingen.show("De centrale programma database (" +
+                                 ProgramDatabaseSource(m_strSecondaryDSN).Shown() +
+                                 ") is nu niet bereikbaar en kan nu niet bewerkt worden." +
+                                 (reden.empty() ? "" : "\n\n" + reden),
+                             applicatie, platform::Buttons::Ok, platform::Icon::Error);
+            m_pProgrammaDatabase.reset();
+            return false;
+        }
+    }
     if (m_ProgressMaker)
         m_pProgrammaDatabase->SetProgressMaker(m_ProgressMaker);
     if (m_TaskbarIconMaker)

@@ -32,6 +32,12 @@ public:
                                platform::MessageSink* messages = nullptr);
     ~kzlClass_ProgrammaDatabase() override;
 
+    // From now on its boxes, and the library's, go there (null: nowhere).
+    void SetMessages(platform::MessageSink* messages) {
+        messages_ = messages;
+        SetMessageSink(messages);
+    }
+
     int IsConnected() const { return isConnected_; }
     int IsReadOnly() const { return readOnly_; }
     std::string GetDatabaseID() const { return identity_; }

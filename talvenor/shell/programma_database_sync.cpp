@@ -244,6 +244,9 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
     }
     central.SetErrorsInMessageboxes(GetErrorsInMessageboxes());
     CheckVersions(&central);
+    // The central database's failures are told once, in the box that ends the
+    // sync with every reason, not one box each.
+    central.SetErrorsInMessageboxes(0);
 
     const std::string synchronised =
         sFetchFirstMember(localSyncQuery, 0, 0, nullptr, syncMainDatabaseOnly, nullptr);
@@ -269,15 +272,18 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
     std::string reasons;
     {
         SyncBar bar(progressMaker_ ? progressMaker_() : nullptr);
+        // A lost connection to the central server (state 08…) fails every
+        // table after it at once: they are not tried, each with a reason of its own.
+        auto lost = [&] { return reasons.find("State: 08") != std::string::npos; };
         for (const SyncGroup& group : syncGroups) {
             bar.setAction(group.action);
-            if (!Sync(&central, group.table, group.key, group.secondKey, group.negatedColumns,
-                      group.deleteStatements, &reasons))
+            if (lost() || !Sync(&central, group.table, group.key, group.secondKey,
+                                group.negatedColumns, group.deleteStatements, &reasons))
                 failed.push_back(group.table);
             bar.step(group.stepAfter);
         }
         for (const CopiedTable& table : copiedTables()) {
-            if (!copyTable(*this, central, table, &reasons))
+            if (lost() || !copyTable(*this, central, table, &reasons))
                 failed.push_back(table.table);
             bar.step(table.stepAfter);
         }

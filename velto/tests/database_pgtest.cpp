@@ -1,6 +1,8 @@
 #include "velto/database.h"
 
 #include <cctype>
+#include <csignal>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -176,5 +178,32 @@ TEST_F(PostgresDatabaseTest, ALoginAndAStatementEndAtTheirTimeouts) {
     EXPECT_EQ(0, working.ExecuteSQL("SELECT pg_sleep(60)", &messages, 0));
     EXPECT_NE(messages.find("57014"), std::string::npos) << messages;
     working.Close(nullptr);
+    std::filesystem::remove(settings.file());
+}
+
+// A backend that stops answering mid-statement (SIGSTOP) cannot keep the
+// query time-out itself: the statement still ends, with an error, and the
+// connection is closed rather than left waiting for ever.
+TEST_F(PostgresDatabaseTest, AStatementOnABackendThatStopsAnsweringEndsAfterItsTimeout) {
+    platform::IniSettingsStore settings =
+        platform::IniSettingsStore::forApplication(connectionSettingsArea);
+    ASSERT_TRUE(settings.writeAll(connectionSettingsSection, {{queryTimeoutKey, "1"}}));
+    kzlClass_Database stopping;
+    stopping.SetErrorsInMessageboxes(0);
+    std::string messages;
+    ASSERT_EQ(1, stopping.Open(connectionString(), &messages, 0)) << messages;
+    const pid_t backend = pid_t(std::stol(selectValue(stopping, "SELECT pg_backend_pid()")));
+    ASSERT_GT(backend, 0);
+    // The backend stops once the statement has reached it.
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(backend, SIGSTOP);
+    });
+    const int result = stopping.ExecuteSQL("SELECT pg_sleep(0.6)", &messages, 0);
+    stopper.join();
+    ::kill(backend, SIGCONT);
+    EXPECT_EQ(0, result);
+    EXPECT_FALSE(messages.empty());
+    stopping.Close(nullptr);
     std::filesystem::remove(settings.file());
 }

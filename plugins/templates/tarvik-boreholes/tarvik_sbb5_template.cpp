@@ -1,5 +1,7 @@
 #include "plugins/templates/tarvik-boreholes/tarvik_sbb5_template.h"
 
+#include <algorithm>
+
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
 #include "plugins/templates/tarvik-boreholes/tarvik_set_lezer.h"
@@ -36,6 +38,16 @@ TemplateKenmerken Kenmerken() {
     return kenmerken;
 }
 
+// Digits only (blanks around them aside), no more than a set number holds.
+bool IsSetNummer(const std::string& tekst) {
+    const std::size_t begin = tekst.find_first_not_of(' ');
+    if (begin == std::string::npos)
+        return false;
+    const std::string cijfers = tekst.substr(begin, tekst.find_last_not_of(' ') + 1 - begin);
+    return cijfers.size() <= 9 &&
+           std::all_of(cijfers.begin(), cijfers.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 } // namespace
 
 std::optional<std::string> VersieWeigering(const std::string& versie) {
@@ -69,6 +81,14 @@ void TalvenorTemplate::KiesInvoer(TemplateInitObj& record, ImportContext& basis)
         return;
     }
 
+    // A set that is no number names no set: it is not taken for an empty one.
+    if (setTekst && !IsSetNummer(*setTekst)) {
+        TarvikUi().show("De set in de starttekst (\"" + *setTekst + "\") is geen setnummer", {},
+                        platform::Buttons::Ok, platform::Icon::Error);
+        context.sectieSet = context.selectieSet = 0;
+        record.status = template_status::cancelled;
+        return;
+    }
     const std::unique_ptr<kzlClass_ExtSetManager> verbinding = Verbind(context.login);
     if (!verbinding) {
         context.sectieSet = context.selectieSet = 0;

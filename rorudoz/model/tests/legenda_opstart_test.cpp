@@ -165,6 +165,21 @@ TEST_F(LegendaOpstartTest, EditingTheCentralDatabaseConnectsItAndNeverSynchronis
               (dataMap() / "talvenor_main.db").string());
 }
 
+TEST_F(LegendaOpstartTest, ACentralDatabaseThatCannotBeReachedIsNotOfferedForEditing) {
+    WriteProgramDatabaseSettings(instellingen,
+                                 {scratch("weg.db").string(), scratch("lokaal.db").string(), 0}, 1);
+    boxes.script(platform::AnswerOk);
+    LegendaOpstart opstart(instellingen, eersteStart, boxes);
+    EXPECT_FALSE(opstart.Voer(LegendaStartOpties::Lees({"/m"})));
+    ASSERT_EQ(boxes.boxes().size(), 1u);
+    EXPECT_EQ(boxes.boxes()[0].text.rfind("De centrale programma database (", 0), 0u)
+        << boxes.boxes()[0].text;
+    EXPECT_NE(boxes.boxes()[0].text.find("kan nu niet bewerkt worden"), std::string::npos);
+    EXPECT_EQ(boxes.boxes()[0].text.find("secundaire"), std::string::npos);
+    EXPECT_FALSE(opstart.GetProgrammaDatabase());
+    EXPECT_FALSE(opstart.GetTabellen());
+}
+
 TEST_F(LegendaOpstartTest, ADatabaseThatCannotBeConnectedIsToldAndTheStartGoesOn) {
     WriteProgramDatabaseSettings(
         instellingen, {scratch("weg.db").string(), scratch("ook weg.db").string(), 1}, 1);

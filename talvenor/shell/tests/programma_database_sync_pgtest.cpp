@@ -1,14 +1,19 @@
+#include <chrono>
+#include <csignal>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
+#include "platform/settings_store.h"
 #include "talvenor/shell/programma_database.h"
 #include "talvenor/shell/tests/sync_test_support.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
 #include "tools/testsupport/run_program.h"
+#include "velto/connection_timeouts.h"
 
 namespace {
 
@@ -32,7 +37,7 @@ protected:
 
     void synchronise() {
         kzlClass_ProgrammaDatabase("talvenor_main", scratch("talvenor_user.db").string(), nullptr,
-                                   0, 15, 0, "", 0, &messages)
+                                   0, 15, errorsInBoxes_, "", 0, &messages)
             .SyncWithCentralDatabase();
     }
 
@@ -44,6 +49,9 @@ protected:
     }
 
     platform::RecordingMessageSink messages;
+    int backend_ = 0;
+    // As Talvenor's windowed start has it: errors in boxes.
+    int errorsInBoxes_ = 0;
 
 private:
     PostgresCluster central_;
@@ -89,6 +97,53 @@ TEST_F(PostgresSyncTest, AFailedTableIsNamedAndTheDatabaseStaysUnmarked) {
     EXPECT_EQ(user.value(synctest::syncedQuery), synced);
     ASSERT_EQ(messages.boxes().size(), 2u);
     EXPECT_NE(messages.boxes()[1].text.find("ref_orientatie"), std::string::npos);
+}
+
+// The central server's backend stops answering in the middle of the sync:
+// the sync ends after the query time-out, with one box, and the local
+// database is not marked as synchronised.
+TEST_F(PostgresSyncTest, ACentralServerThatStopsAnsweringEndsTheSyncWithOneBox) {
+    platform::IniSettingsStore settings =
+        platform::IniSettingsStore::forApplication(connectionSettingsArea);
+    ASSERT_TRUE(settings.writeAll(connectionSettingsSection, {{queryTimeoutKey, "1"}}));
+    OdbcSession main = central();
+    OdbcSession user = local();
+    synctest::changeCentral(main);
+    const std::string synced = user.value(synctest::syncedQuery);
+    errorsInBoxes_ = 1;
+    // The sync's first read waits for this lock; its backend is stopped there.
+    OdbcSession holder = central();
+    holder.execute("BEGIN");
+    holder.execute("LOCK TABLE ref_orientatie IN ACCESS EXCLUSIVE MODE");
+    OdbcSession watcher = central();
+    std::thread stopper([&] {
+        for (int tries = 0; tries < 500; ++tries) {
+            const std::string pid = watcher.value(
+                "SELECT COALESCE(MIN(pid), 0) FROM pg_stat_activity WHERE wait_event_type = "
+                "'Lock' AND datname = current_database()");
+            if (pid != "0") {
+                backend_ = std::stoi(pid);
+                ::kill(backend_, SIGSTOP);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    messages.script(platform::AnswerYes);
+    for (int box = 0; box < 40; ++box)
+        messages.script(platform::AnswerOk);
+    synchronise();
+    stopper.join();
+    if (backend_ > 0)
+        ::kill(backend_, SIGCONT);
+    holder.execute("ROLLBACK");
+    std::filesystem::remove(settings.file());
+    ASSERT_GT(backend_, 0);
+    EXPECT_EQ(user.value(synctest::syncedQuery), synced);
+    // The question, then one box naming what stayed as it was, and why.
+    ASSERT_EQ(messages.boxes().size(), 2u);
+    EXPECT_NE(messages.boxes()[1].text.find("ref_orientatie"), std::string::npos);
+    EXPECT_NE(messages.boxes()[1].text.find("08S01"), std::string::npos);
 }
 
 } // namespace

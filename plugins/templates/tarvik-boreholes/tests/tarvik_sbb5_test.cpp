@@ -72,6 +72,19 @@ TEST_F(TarvikSbb5Test, AFailedSilentLoginOpensTheFilledDialog) {
     EXPECT_EQ(record.profileName, "Selectie Oude Rijn");
 }
 
+TEST_F(TarvikSbb5Test, ASetThatIsNoNumberIsToldAsSuchNotAsEmpty) {
+    for (const std::string set : {"abc", "", "17x"}) {
+        ui->boxes.clear();
+        StartWith(",," + dataSource + "," + set);
+        EXPECT_EQ(record.status, 1) << set;
+        ASSERT_FALSE(ui->boxes.empty()) << set;
+        EXPECT_EQ(ui->boxes.back().text,
+                  "De set in de starttekst (\"" + set + "\") is geen setnummer");
+        for (const auto& box : ui->boxes)
+            EXPECT_EQ(box.text.find("leeg"), std::string::npos) << box.text;
+    }
+}
+
 TEST_F(TarvikSbb5Test, AnEmptySetEndsAsACancel) {
     component->init(&record);
     ui->loginAnswer = TarvikLogin{dataSource, "jan", "geheim"};
