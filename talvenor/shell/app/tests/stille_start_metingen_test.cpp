@@ -246,6 +246,22 @@ TEST_F(StilleStartMetingenTest, AShortSoundingCarriesFourDepthLabels) {
     EXPECT_GE(std::stoi(labels.uitvoer.empty() ? "0" : labels.uitvoer), 4) << labels.uitvoer;
 }
 
+// A header line longer than a header may be (70 MB) refuses the sounding,
+// naming that line, not only that the header is not valid.
+TEST_F(StilleStartMetingenTest, AHeaderLineTooLongIsNamedByItsNumber) {
+    const std::string gef =
+        home.write("lange_kop.gef", "#GEFID= 1, 1, 0\n#FILEOWNER= Test\n#COMMENT= " +
+                                        std::string(std::size_t(70) << 20, 'x') + "\n#EOH=\n")
+            .string();
+    const Uitkomst uitkomst = Lees("Sondix", gef);
+    EXPECT_NE(uitkomst.code, 0);
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(fout.find(gef + ": GEF 37 (fataal): de kop is niet geldig: geen #EOH in de eerste "
+                              "64 MB; regel 3 is langer dan "),
+              std::string::npos)
+        << fout.substr(0, 1000);
+}
+
 // A log without a well name (no WELL, or an empty one) is drawn as any
 // other, and an independent reader audits the drawing.
 TEST_F(StilleStartMetingenTest, ALogWithoutAWellNameIsDrawn) {
