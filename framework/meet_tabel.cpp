@@ -6,7 +6,17 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <system_error>
 #include <utility>
+
+namespace {
+
+// Readings written with all their digits: smaller ones read as 0, larger
+// ones as whole numbers anyway.
+constexpr double kKleinsteVolledig = 1e-9;
+constexpr double kGrootsteVolledig = 1e15;
+
+} // namespace
 
 MeetTabel::MeetTabel(std::vector<std::int32_t> diepten, std::vector<double> waarden,
                      std::vector<Curve> curven, std::vector<std::uint32_t> curvenPerRij)
@@ -34,6 +44,17 @@ void MeetTabel::RijTekst(std::size_t rij, std::string& tekst) const {
 void MeetTabel::VoegWaardeToe(std::string& tekst, double waarde) {
     const std::optional<std::int64_t> duizendsten = Duizendsten(waarde);
     if (!duizendsten) {
+        // Any other reading with every digit it takes to read back as itself,
+        // so that a stored record draws as the reading did.
+        char getal[64];
+        const double grootte = std::fabs(waarde);
+        if (grootte >= kKleinsteVolledig && grootte < kGrootsteVolledig)
+            if (const auto geschreven = std::to_chars(std::begin(getal), std::end(getal), waarde,
+                                                      std::chars_format::fixed);
+                geschreven.ec == std::errc()) {
+                tekst.append(getal, geschreven.ptr);
+                return;
+            }
         AppendDoubleToStr(tekst, waarde, 3);
         return;
     }

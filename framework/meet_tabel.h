@@ -10,8 +10,8 @@
 
 // The readings of a column data as columns of numbers, as a reader holds
 // them, instead of a record and a text for each depth: the depths in
-// millimetres and, for each named curve, its values with three decimals as
-// the texts give them, `ontbreekt` where none. The values of all curves lie
+// millimetres and, for each named curve, its values as read, `ontbreekt`
+// where none. The values of all curves lie
 // in one block, column after column, each at its own start.
 class MeetTabel {
 public:
@@ -43,7 +43,9 @@ public:
     // for each curve the row names, a blank between, appended to `tekst`.
     void RijTekst(std::size_t rij, std::string& tekst) const;
 
-    // The value with 3 decimals, as AppendDoubleToStr writes it.
+    // The value as a record holds it: with 3 decimals when it is whole
+    // thousandths (most readings), else with every digit it needs to read
+    // back as itself.
     static void VoegWaardeToe(std::string& tekst, double waarde);
     // The value its text with 3 decimals reads as. Inline: a reader rounds
     // each of its readings, most of them whole thousandths already.

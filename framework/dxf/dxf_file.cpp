@@ -357,7 +357,10 @@ public:
     void done(char* end) { end_ = end; }
     void put(std::string_view text) {
         char* at = room(text.size());
-        std::memcpy(at, text.data(), text.size());
+        // An empty text (a location without a name) may have no bytes at all.
+        if (!text.empty()) {
+            std::memcpy(at, text.data(), text.size());
+        }
         end_ = at + text.size();
     }
     bool flush() {
@@ -396,7 +399,10 @@ bool putPlainText(TextLines& lines, int code, std::string_view text) {
         return false;
     }
     char* end = alignedLine(lines.room(alignedLineSize + text.size() + 2), code, 3);
-    std::memcpy(end, text.data(), text.size());
+    // An empty text (a location without a name) may have no bytes at all.
+    if (!text.empty()) {
+        std::memcpy(end, text.data(), text.size());
+    }
     std::memcpy(end + text.size(), "\r\n", 2);
     lines.done(end + text.size() + 2);
     return true;
@@ -497,7 +503,8 @@ bool repeats(const DxfFile& file, const DxfEntity& entity) {
     const std::size_t head = last.head.size();
     // Groups alike to their last byte, as groups without a text of their own
     // are, are the same; others are compared by their values.
-    if (std::memcmp(entity.groups.data(), last.head.data(), head * sizeof(DxfGroup)) != 0) {
+    if (head > 0 &&
+        std::memcmp(entity.groups.data(), last.head.data(), head * sizeof(DxfGroup)) != 0) {
         for (std::size_t i = 0; i < head; ++i) {
             if (!sameGroup(entity.groups[i], last.head[i])) {
                 return false;

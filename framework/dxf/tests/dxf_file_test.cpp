@@ -103,6 +103,14 @@ TEST_F(DxfFileTest, TextAlwaysCarriesStyleAndAlignmentPoint) {
               "  1\r\nZand\r\n  7\r\nSTANDARD\r\n 11\r\n0.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n");
 }
 
+// A location without a name has a text of no letters, which is written
+// as an empty value.
+TEST_F(DxfFileTest, AnEmptyTextIsWrittenAsAnEmptyValue) {
+    EXPECT_EQ(entityOf(dxf_new_text(nullptr, {1, 2, 0}, 2.5, "")),
+              "  0\r\nTEXT\r\n  8\r\n0\r\n 10\r\n1.0\r\n 20\r\n2.0\r\n 30\r\n0.0\r\n 40\r\n2.5\r\n"
+              "  1\r\n\r\n  7\r\nSTANDARD\r\n 11\r\n0.0\r\n 21\r\n0.0\r\n 31\r\n0.0\r\n");
+}
+
 TEST_F(DxfFileTest, TextWithLineEndsStaysOneValue) {
     auto text = dxf_new_text(nullptr, {0, 0, 0}, 1, "klei\r\nzand");
     EXPECT_NE(entityOf(std::move(text)).find("  1\r\nklei  zand\r\n"), std::string::npos);
@@ -311,6 +319,12 @@ TEST_F(DxfFileTest, EachEntityIsWrittenAsItWouldBeAlone) {
             return dxf_new_text(nullptr, {0, 0, 0}, 1, "b");
         }},
         {[&] {
+            return dxf_new_text(nullptr, {0, 0, 0}, 1, "");
+        }},
+        {[&] {
+            return dxf_new_text(nullptr, {0, 0, 0}, 1, "");
+        }},
+        {[&] {
             return dxf_new_text(nullptr, {0, 0, 0}, 1, std::string(3000, 'k'));
         }},
         {[&] {
@@ -489,6 +503,8 @@ std::vector<std::unique_ptr<DxfEntity>> sampleDrawing() {
     }
     entities.push_back(std::move(polyline));
     entities.push_back(dxf_new_arc(nullptr, {0, 0, 0}, 5, 0, 90));
+    // A location without a name.
+    entities.push_back(dxf_new_text(nullptr, {10, 20, 0}, 2.5, ""));
     return entities;
 }
 
@@ -497,7 +513,7 @@ std::vector<std::unique_ptr<DxfEntity>> sampleDrawing() {
 TEST_F(DxfFileTest, AsciiDrawingReadsBackInEzdxfAndDxflib) {
     ASSERT_TRUE(dxf_write_file(path(), DXF_ASCII, sampleDrawing()));
     EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1},
-                                                       {"TEXT", 1},
+                                                       {"TEXT", 2},
                                                        {"SOLID", 1},
                                                        {"3DFACE", 1},
                                                        {"CIRCLE", 1},
@@ -506,7 +522,7 @@ TEST_F(DxfFileTest, AsciiDrawingReadsBackInEzdxfAndDxflib) {
               0);
     const auto counts = independent_readers::dxflibCounts(path());
     EXPECT_EQ(counts, (std::map<std::string, int>{{"LINE", 1},
-                                                  {"TEXT", 1},
+                                                  {"TEXT", 2},
                                                   {"SOLID", 1},
                                                   {"3DFACE", 1},
                                                   {"CIRCLE", 1},
@@ -534,14 +550,14 @@ TEST_F(DxfFileTest, BinaryDrawingReadsBackTheSameEntities) {
     ASSERT_TRUE(dxf_write_file(path(), DXF_BINARY, sampleDrawing()));
     const std::string bytes = testsupport::TemporaryFolder::read(path());
     EXPECT_EQ(bytes.substr(0, DXF_BINARY_SENTINEL.size()), DXF_BINARY_SENTINEL);
-    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"TEXT", 1}, {"POLYLINE", 1}}),
+    EXPECT_EQ(independent_readers::ezdxfCheck(path(), {{"LINE", 1}, {"TEXT", 2}, {"POLYLINE", 1}}),
               0);
 
     auto file = dxf_open(path(), DXF_READ);
     ASSERT_TRUE(file);
     EXPECT_TRUE(file->mode & DXF_BINARY);
     const auto read = dxf_read_entities(*file);
-    ASSERT_EQ(read.size(), 7u);
+    ASSERT_EQ(read.size(), 8u);
     EXPECT_EQ(read[0]->kind, DXF_LINE);
     EXPECT_EQ(dxf_get_point(*read[0], 11).y, 50);
     EXPECT_EQ(dxf_group(*read[0], 62)->integer, 1);

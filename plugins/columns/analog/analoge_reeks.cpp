@@ -512,12 +512,12 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
         const std::int32_t diepte = metingen[n].diepte;
         const std::int32_t yRij = plaats.Y(diepte);
         std::int32_t y = yRij;
-        if (halverwegeVerbonden) {
-            const double vanafOffset = double(diepte) - plaats.diepteOffset;
-            y = plaats.YVanDiepte(
-                n == 0 ? vanafOffset / 2.0
-                       : (vanafOffset + (double(vorigeDiepte) - plaats.diepteOffset)) / 2.0);
-        }
+        // Halfway to the row before; the first row has none before it and
+        // stands at its own depth: a sounding pre-drilled to some depth was
+        // not measured above its first scan.
+        if (halverwegeVerbonden && n > 0)
+            y = plaats.YVanDiepte((double(diepte) + double(vorigeDiepte)) / 2.0 -
+                                  plaats.diepteOffset);
         const platform::Point punt{heeft ? plaats.X(waarde) : 0, y};
         if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
             if (n == 0) {

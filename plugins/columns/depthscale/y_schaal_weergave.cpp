@@ -93,8 +93,11 @@ void kzlClass_YSchaalWeergave::SetObj(ContractTag tag, void* object) {
         SetProfiel(kolom_cell::Object<set_tag::profile>(object));
         break;
     case set_tag::scaleRect:
-        if (const platform::Rect* rect = kolom_cell::Object<set_tag::scaleRect>(object))
+        if (const platform::Rect* rect = kolom_cell::Object<set_tag::scaleRect>(object);
+            rect && !(*rect == m_LayoutRect)) {
             m_LayoutRect = *rect;
+            MaakStrepenOpnieuw();
+        }
         break;
     case schaalWeergeven:
         in.schaalWeergeven = kolom_cell::Long<schaalWeergeven>(object) != 0;
@@ -184,7 +187,17 @@ void kzlClass_YSchaalWeergave::BouwOp() {
     const std::int32_t begin = metMarge(schaal->PapierNaarDiepte(gebied.top), -bereikMarge);
     const std::int32_t eind = metMarge(schaal->PapierNaarDiepte(gebied.bottom), bereikMarge);
     VoegAutomatischeStapToe(begin, eind);
+    m_StrepenBegin = begin;
+    m_StrepenEind = eind;
     MaakStrepen(begin, eind);
+}
+
+void kzlClass_YSchaalWeergave::MaakStrepenOpnieuw() {
+    if (m_Strepen.empty() || !Schaal())
+        return;
+    m_Objects.RemoveAll();
+    m_Strepen.clear();
+    MaakStrepen(m_StrepenBegin, m_StrepenEind);
 }
 
 void kzlClass_YSchaalWeergave::VoegPapierStappenToe() {
@@ -236,14 +249,22 @@ std::int64_t kzlClass_YSchaalWeergave::LeesbareStap(std::int64_t stap, std::int3
     return stap;
 }
 
-// A drawing area whose depths hold fewer than four ticks of the step (a log
-// not much longer than the step) gets the largest 1-2-5 step below it that
+// A scale whose range holds fewer than four ticks of the step (a log not
+// much longer than the step) gets the largest 1-2-5 step below it that
 // puts four ticks on it, or else the finest whose labels stay apart. A longer
 // range keeps its step, and so does an area not laid out yet.
 std::int64_t kzlClass_YSchaalWeergave::FijnereStap(std::int64_t stap) const {
-    const platform::Rect gebied = Schaal()->Tekengebied();
+    platform::Rect gebied = Schaal()->Tekengebied();
     if (gebied.top <= gebied.bottom)
         return stap;
+    // Only the ticks within the scale's own range carry labels: a short
+    // sounding's column ends well above the drawing area's bottom.
+    if (const std::int32_t top = std::min(gebied.top, m_LayoutRect.top),
+        bottom = std::max(gebied.bottom, m_LayoutRect.bottom);
+        m_LayoutRect.top > m_LayoutRect.bottom && top > bottom) {
+        gebied.top = top;
+        gebied.bottom = bottom;
+    }
     const std::int64_t van = Schaal()->PapierNaarDiepte(gebied.top);
     const std::int64_t tot = Schaal()->PapierNaarDiepte(gebied.bottom);
     const auto aantal = [&](std::int64_t s) {

@@ -97,6 +97,8 @@ private:
     std::int64_t LeesbareStap(std::int64_t stap, std::int32_t begin) const;
     std::int64_t FijnereStap(std::int64_t stap) const;
     void MaakStrepen(std::int32_t begin, std::int32_t eind);
+    // The ticks again for the scale's range, once it is known.
+    void MaakStrepenOpnieuw();
     // Whether a tick's y lies inside the scale's range.
     bool BinnenBereik(std::int32_t y) const;
     void TekenSchaal(bool links, platform::Size eenheidMaat, std::int32_t hoogte);
@@ -108,4 +110,7 @@ private:
     kzlClass_RorudozEngine* m_pEngine = nullptr;
     kzlClass_KolomData* m_pKolomData = nullptr;
     platform::Rect m_LayoutRect;
+    // The depths the ticks were made for.
+    std::int32_t m_StrepenBegin = 0;
+    std::int32_t m_StrepenEind = 0;
 };

@@ -63,6 +63,7 @@ constexpr DiagnosticDescription kDescriptions[] = {
     {kGefUndrawableGroundLevel, "maaiveldhoogte (ZID) buiten het tekenbereik (100 km); maaiveld 0"},
     {kGefNotANumberRow, "rijen met een waarde die geen getal is overgeslagen"},
     {kGefUnreadRest, "de rest van het gegevensblok is niet gelezen"},
+    {kGefUnreadableRow, "een rij die niet als getallen leest is overgeslagen"},
     {2005, "rapport geconverteerd"},
 };
 

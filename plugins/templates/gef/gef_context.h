@@ -88,6 +88,10 @@ inline constexpr int kGefUndrawableValues = 1016;
 inline constexpr int kGefUndrawableGroundLevel = 1017;
 inline constexpr int kGefNotANumberRow = 1018;
 inline constexpr int kGefUnreadRest = 1019;
+// A row of the data block that reads as no row of numbers (a value with a
+// decimal comma, more values than columns before the record separator),
+// left out with its number and why.
+inline constexpr int kGefUnreadableRow = 1020;
 
 // White space as the C runtime sees it between numbers.
 inline constexpr std::string_view kGefWhiteSpace = " \t\n\v\f\r";

@@ -109,6 +109,18 @@ std::optional<std::string> noText(gef_source& source) {
     return std::nullopt;
 }
 
+// The header line the window ends in, when it is longer than a text file's
+// first line may be: "; regel 3 is langer dan 63 MB".
+std::string LangeRegel(std::string_view text) {
+    const std::size_t einde = text.find_last_of("\r\n");
+    const std::size_t begin = einde == std::string_view::npos ? 0 : einde + 1;
+    if (text.size() - begin < kLineEndSearchLimit)
+        return {};
+    const auto regel = std::count(text.begin(), text.begin() + std::ptrdiff_t(begin), '\n') + 1;
+    return "; regel " + std::to_string(regel) + " is langer dan " +
+           std::to_string((text.size() - begin) >> 20) + " MB";
+}
+
 // Reads the header from the source's window, larger each time, until the
 // parser cannot have looked past the window's end: it reached the data, or
 // failed where the window still held more than it looks ahead.
@@ -119,7 +131,8 @@ bool readHeader(gef_context& context, gef_source& source, std::size_t& dataStart
         if (source.complete() || dataStart + kGefHeaderLookahead < source.text().size())
             return read;
         if (source.text().size() >= kHeaderLimit) {
-            gef_push_error(context, 11, 0, 0, 0, "geen #EOH in de eerste 64 MB", GEF_ERROR);
+            gef_push_error(context, 11, 0, 0, 0,
+                           "geen #EOH in de eerste 64 MB" + LangeRegel(source.text()), GEF_ERROR);
             return false;
         }
     }
@@ -134,8 +147,12 @@ bool readFile(gef_context& context, gef_source& source) {
     if (!readHeader(context, source, dataStart)) {
         const bool nul =
             source.text().substr(0, kLineEndSearchLimit).find('\0') != std::string::npos;
+        // Why, when the header's reading said so.
+        std::string waarom;
+        if (!context.diagnostics.empty() && context.diagnostics.back().code == 11)
+            waarom = context.diagnostics.back().text;
         gef_push_error(context, 37, 0, 0, 0,
-                       nul ? "de kop bevat NUL-tekens en het bestand is dus geen tekst" : "",
+                       nul ? "de kop bevat NUL-tekens en het bestand is dus geen tekst" : waarom,
                        GEF_FATAL);
         return false;
     }

@@ -56,10 +56,17 @@ struct MisfitRow {
     bool extra;
 };
 
+// A row that reads as no row of numbers, and why.
+struct UnreadableRow {
+    int row;
+    std::string reason;
+};
+
 struct TextBlock {
     std::vector<double> values;
     std::vector<gef_row_text> texts;
     std::vector<MisfitRow> misfits;
+    std::vector<UnreadableRow> unreadables;
     std::vector<NotANumberRow> notANumbers;
     // The row at which reading stopped for its length; 0 when none.
     int tooLongRow = 0;
@@ -150,6 +157,7 @@ private:
         bool last = false; // the block ends with this row
         std::optional<MisfitRow> misfit;
         std::optional<NotANumberRow> notANumber;
+        std::optional<UnreadableRow> unreadable;
         std::string_view text; // in the window, empty when the row has none
 
         static RowOutcome lastRow(bool last = true) {
@@ -163,6 +171,10 @@ private:
     // Passes the rest of a row whose value at `column` is the word of
     // `length` characters that stands for no number.
     RowOutcome skipNotANumberRow(Cursor& cursor, int row, int column, std::size_t length);
+    // Passes the rest of a row that does not read as numbers for the reason.
+    RowOutcome skipUnreadableRow(Cursor& cursor, int row, std::string reason);
+    // The value from start as written, up to the next separator or blank.
+    std::string ValueText(const Cursor& cursor, std::size_t start) const;
     void fail(BlockEnd end, int row = 0, int column = 0);
 
     gef_source& source_;
@@ -190,6 +202,7 @@ TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
             shortRow = true;
             break;
         }
+        const std::size_t valueStart = cursor.at;
         const auto value = platform::readNumber(text.substr(cursor.at));
         cursor.look(cursor.at + value.length + kNumberLookahead);
         if (value.length == 0) {
@@ -215,6 +228,13 @@ TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
         if (!columnSeparator_)
             continue;
         const auto found = cursor.expect(*columnSeparator_, kBlanks);
+        // A value that goes on in what is no number ("1,55" with a decimal
+        // comma) costs its row only.
+        if (found == SeparatorFound::Wrong && recordSeparator_ &&
+            text[cursor.at - 1] != *recordSeparator_)
+            return skipUnreadableRow(cursor, row,
+                                     "kolom " + std::to_string(column) + ": \"" +
+                                         ValueText(cursor, valueStart) + "\" is geen getal");
         if (found == SeparatorFound::Wrong)
             fail(BlockEnd::BadColumnSeparator);
         if (found != SeparatorFound::Yes)
@@ -241,11 +261,46 @@ TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
         outcome.text = trimmedText(rowText);
         return outcome;
     }
+    const std::size_t restStart = cursor.at;
     const auto found =
         cursor.expect(*recordSeparator_, columnSeparator_ ? kBlanks : kGefWhiteSpace);
+    // A line end there is a file without record separators: no row reads.
+    // Anything else costs its row only: more values than columns, or a
+    // last value that goes on in what is no number.
+    if (found == SeparatorFound::Wrong &&
+        kGefWhiteSpace.find(text[cursor.at - 1]) == std::string_view::npos) {
+        if ((columnSeparator_ && text[cursor.at - 1] == *columnSeparator_) ||
+            platform::readNumber(text.substr(cursor.at - 1)).length > 0)
+            return skipUnreadableRow(cursor, row,
+                                     "meer dan " + std::to_string(columns_) + " waarden");
+        if (columnSeparator_)
+            return skipUnreadableRow(cursor, row,
+                                     "kolom " + std::to_string(columns_) + ": \"" +
+                                         ValueText(cursor, restStart) + "\" staat waar het " +
+                                         "recordscheidingsteken hoort");
+    }
     if (found == SeparatorFound::Wrong)
         fail(BlockEnd::BadRecordSeparator);
     return RowOutcome::lastRow(found != SeparatorFound::Yes);
+}
+
+std::string TextRows::ValueText(const Cursor& cursor, std::size_t start) const {
+    std::string stops = std::string(kGefWhiteSpace);
+    if (columnSeparator_)
+        stops += *columnSeparator_;
+    stops += *recordSeparator_;
+    const std::string_view text = cursor.text.substr(start);
+    return std::string(text.substr(0, std::min<std::size_t>(text.find_first_of(stops), 24)));
+}
+
+TextRows::RowOutcome TextRows::skipUnreadableRow(Cursor& cursor, int row, std::string reason) {
+    const std::string_view text = cursor.text;
+    RowOutcome outcome;
+    outcome.unreadable = UnreadableRow{row, std::move(reason)};
+    const std::size_t end = cursor.look(text.find(*recordSeparator_, cursor.at));
+    cursor.at = end == std::string_view::npos ? text.size() : end + 1;
+    outcome.last = end == std::string_view::npos;
+    return outcome;
 }
 
 TextRows::RowOutcome TextRows::skipNotANumberRow(Cursor& cursor, int row, int column,
@@ -297,6 +352,10 @@ TextBlock TextRows::read() {
         }
         if (outcome.notANumber) {
             block_.notANumbers.push_back(std::move(*outcome.notANumber));
+            block_.values.resize(rowStart);
+        }
+        if (outcome.unreadable) {
+            block_.unreadables.push_back(std::move(*outcome.unreadable));
             block_.values.resize(rowStart);
         }
         if (!outcome.text.empty())
@@ -358,6 +417,11 @@ bool gef_read_text_rows(gef_context& context, gef_source& source, int columns) {
                        "rij " + std::to_string(misfit.row) + " heeft " +
                            (misfit.extra ? "meer" : "minder") + " dan " + std::to_string(columns) +
                            " waarden; de rij wordt overgeslagen",
+                       GEF_ERROR);
+    for (const auto& unreadable : block.unreadables)
+        gef_push_error(context, kGefUnreadableRow, 0, unreadable.row, columns,
+                       "rij " + std::to_string(unreadable.row) + ", " + unreadable.reason +
+                           "; de rij wordt overgeslagen",
                        GEF_ERROR);
     if (!block.notANumbers.empty()) {
         const NotANumberRow& first = block.notANumbers.front();

@@ -10,6 +10,7 @@
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/common/tekenbereik.h"
+#include "plugins/templates/common/verre_waarde.h"
 #include "plugins/templates/gef/gef_data.h"
 #include "plugins/templates/gef/gef_reader.h"
 #include "talvenor/document/datadefinitie.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr int penetratieLengte = 1;
+constexpr int gecorrigeerdeDiepte = 11;
 constexpr std::int32_t kolomSoortCurves = 2;
 constexpr std::int32_t kolomTypeCurves = 1;
 constexpr std::int32_t kolomNummerCurves = 1;
@@ -76,7 +78,29 @@ int AantalScans(const gef_context& gef) {
     return std::max(gef_get_row_count(gef), 0);
 }
 
+// The first column of the quantity that holds a value in any scan; none
+// when no column does.
+std::optional<int> KolomVan(gef_context& gef, int grootheid) {
+    const int kolommen = AantalKolommen(gef);
+    const int scans = AantalScans(gef);
+    for (int kolom = 1; kolom <= kolommen; ++kolom) {
+        if (gef_get_column_quantity(gef, kolom) != grootheid)
+            continue;
+        const double leeg = gef_get_column_void(gef, kolom);
+        for (int scan = 1; scan <= scans; ++scan)
+            if (const double waarde = gef_get_value(gef, kolom, scan);
+                waarde != leeg && !std::isnan(waarde))
+                return kolom;
+    }
+    return std::nullopt;
+}
+
+// The column of the depths: the corrected depth when the file has one (the
+// penetration length runs longer than the depth once the cone leans), else
+// the penetration length, else the first column.
 int DiepteKolom(gef_context& gef) {
+    if (const std::optional<int> kolom = KolomVan(gef, gecorrigeerdeDiepte))
+        return *kolom;
     const int kolommen = AantalKolommen(gef);
     for (int kolom = 1; kolom <= kolommen; ++kolom)
         if (gef_get_column_quantity(gef, kolom) == penetratieLengte)
@@ -143,10 +167,34 @@ std::string Opmerkingen(const gef_context& gef) {
            "), zie het logboek\r\n" + fouten;
 }
 
+// The rows of the data block left out for their values, by their numbers
+// and why ("2 rijen overgeslagen (rij 100, kolom 2: "1,55" is geen getal;
+// rij 7 heeft meer dan 10 waarden)"); empty when none is.
+std::string OvergeslagenRijen(const gef_context& gef) {
+    constexpr int genoemd = 10;
+    constexpr std::string_view overgeslagen = "; de rij wordt overgeslagen";
+    int aantal = 0;
+    std::string redenen;
+    for (const gef_diagnostic& d : gef.diagnostics) {
+        if (d.code != kGefMisfitRow && d.code != kGefUnreadableRow)
+            continue;
+        if (++aantal > genoemd)
+            continue;
+        std::string_view reden = d.text;
+        if (reden.ends_with(overgeslagen))
+            reden.remove_suffix(overgeslagen.size());
+        redenen += (redenen.empty() ? "" : "; ") + std::string(reden);
+    }
+    if (aantal == 0)
+        return {};
+    return std::to_string(aantal) + (aantal == 1 ? " rij" : " rijen") + " overgeslagen (" +
+           redenen + (aantal > genoemd ? "; en nog " + std::to_string(aantal - genoemd) : "") + ")";
+}
+
 // What of a sounding that is drawn lies beyond the drawing, as its warnings
 // say; empty when nothing does.
 std::string BuitenTekenbereik(const gef_context& gef) {
-    std::string tekst;
+    std::string tekst = OvergeslagenRijen(gef);
     for (const gef_diagnostic& d : gef.diagnostics)
         if (d.code == kGefUndrawableScans || d.code == kGefUndrawableValues ||
             d.code == kGefUndrawableGroundLevel || d.code == kGefSkippedScans ||
@@ -271,6 +319,11 @@ std::string SonderingLezer::Afsluitregel() const {
         regel += (regel.empty() ? "" : ". ") +
                  std::string("Van deze GEF bestanden is niet alles getekend: ") +
                  m_NietAllesGetekend;
+    if (!m_VerreWaarden.empty())
+        regel += (regel.empty() ? "" : ". ") +
+                 std::string("In deze GEF bestanden liggen metingen ver buiten de andere, die de "
+                             "schaal buiten beschouwing laat: ") +
+                 m_VerreWaarden;
     return regel;
 }
 
@@ -321,11 +374,15 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
 
     ZetTekst(ReadingFrame::veldActie, "Lezen sondering curves...");
     Verversen();
+    // Taken before the curves take the values over.
+    const int diepteKolom = DiepteKolom(gef);
+    const bool gecorrigeerd = gef_get_column_quantity(gef, diepteKolom) == gecorrigeerdeDiepte;
     // The data decide where the column ends: at the deepest scan read.
     Curves curves = LeesCurves(gef, *kolomData);
     curves.misvormdeRijen = static_cast<int>(
-        std::count_if(gef.diagnostics.begin(), gef.diagnostics.end(),
-                      [](const gef_diagnostic& d) { return d.code == kGefMisfitRow; }));
+        std::count_if(gef.diagnostics.begin(), gef.diagnostics.end(), [](const gef_diagnostic& d) {
+            return d.code == kGefMisfitRow || d.code == kGefUnreadableRow;
+        }));
     curves.misvormdeRijenGeteld = gef.diagnostics.size() < kGefMaxDiagnostics;
     const gef_record* recordScheiding = gef.find(GEF_RECORDSEPARATOR);
     curves.blankeRecordScheiding = recordScheiding && recordScheiding->text(1) == " ";
@@ -333,13 +390,24 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
 
     for (const std::string& regel : Waarschuwingen(pad, gef))
         m_pKader->Ui().log(regel);
-    const std::string opmerkingen = Opmerkingen(gef);
+    std::string opmerkingen = Opmerkingen(gef);
+    if (gecorrigeerd)
+        opmerkingen += "    De scans staan op hun gecorrigeerde diepte (kolom " +
+                       std::to_string(diepteKolom) + "), niet op de sondeerlengte.\r\n";
     if (!opmerkingen.empty())
         m_MetMeldingen += pad + ":\r\n" + opmerkingen;
     if (const std::string reden = NietsGetekend(curves); !reden.empty())
         m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
     else if (const std::string buiten = BuitenTekenbereik(gef); !buiten.empty())
         m_NietAllesGetekend += (m_NietAllesGetekend.empty() ? "" : "; ") + pad + ": " + buiten;
+    if (const std::shared_ptr<const MeetTabel> tabel = kolomData->GetMeetTabel())
+        if (const std::string verre = VerreWaardenTekst(VerreWaarden(*tabel)); !verre.empty()) {
+            m_MetMeldingen += (opmerkingen.empty() ? pad + ":\r\n" : "") +
+                              "    Ver buiten de andere metingen, aan de rand van de kolom "
+                              "getekend: " +
+                              verre + ".\r\n";
+            m_VerreWaarden += (m_VerreWaarden.empty() ? "" : "; ") + pad + ": " + verre;
+        }
 }
 
 std::string SonderingLezer::MaakKopgegevens(gef_context& gef) {
@@ -578,7 +646,7 @@ bool SonderingLezer::KolomWaarden(gef_context& gef, const std::vector<CurveKolom
                 buitenBereik.Tel(scan, waarde);
                 gelezen = MeetTabel::ontbreekt;
             } else {
-                gelezen = MeetTabel::Afgerond(waarde);
+                gelezen = waarde;
                 metWaarde = true;
             }
         }
@@ -592,8 +660,9 @@ std::string SonderingLezer::NietsGetekend(const Curves& curves) {
         if (curves.misvormdeRijen > 0)
             reden += std::string(curves.misvormdeRijenGeteld ? "; " : "; ten minste ") +
                      std::to_string(curves.misvormdeRijen) +
-                     (curves.misvormdeRijen == 1 ? " rij heeft" : " rijen hebben") +
-                     " meer of minder waarden dan kolommen";
+                     (curves.misvormdeRijen == 1 ? " rij is" : " rijen zijn") +
+                     " overgeslagen (meer of minder waarden dan kolommen, of een waarde die geen "
+                     "getal is)";
         if (curves.blankeRecordScheiding)
             reden += " (#RECORDSEPARATOR is leeg en geldt als een spatie)";
         return reden;

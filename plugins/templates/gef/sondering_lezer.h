@@ -129,4 +129,6 @@ private:
     std::string m_NietsGetekend;
     // Per file drawn in part: the path and what the drawing cannot hold.
     std::string m_NietAllesGetekend;
+    // Per file with a reading far beyond the others: the path and the readings.
+    std::string m_VerreWaarden;
 };

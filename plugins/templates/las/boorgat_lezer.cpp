@@ -9,6 +9,7 @@
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
 #include "plugins/templates/common/tekenbereik.h"
+#include "plugins/templates/common/verre_waarde.h"
 #include "plugins/templates/las/las_file.h"
 #include "plugins/templates/las/meet_tabel_bouwer.h"
 #include "talvenor/document/data_object.h"
@@ -76,11 +77,28 @@ std::int32_t Coordinaat(const std::string& waarde) {
     return RondAf(StrToDouble(waarde) * 1000).value_or(0);
 }
 
+// The curves' names in column order. A mnemonic that comes again gets the
+// number of its coming, as LAS 3.0 numbers them ("GR", "GR:2"), so that each
+// curve keeps a name of its own and is drawn or named by it.
 std::vector<std::string> KolomNamen(const kzlClass_LASBestand& las) {
     std::vector<std::string> namen = las.GetData().GetKolomNamen();
     if (namen.empty())
         for (const kzlClass_LASRegel& regel : las.GetCurveSectie().GetRegels())
             namen.push_back(regel.GetName());
+    for (std::size_t i = 1; i < namen.size(); ++i) {
+        if (namen[i].empty())
+            continue;
+        const auto eerder = std::count(namen.begin(), namen.begin() + std::ptrdiff_t(i), namen[i]);
+        if (eerder == 0)
+            continue;
+        for (auto keer = eerder + 1;; ++keer) {
+            std::string genummerd = namen[i] + ":" + std::to_string(keer);
+            if (std::find(namen.begin(), namen.end(), genummerd) == namen.end()) {
+                namen[i] = std::move(genummerd);
+                break;
+            }
+        }
+    }
     return namen;
 }
 
@@ -268,6 +286,18 @@ std::string ZonderDiepte(const BoorgatLezer::Afwijkend& rijen) {
            " zonder diepte (geen getal of de NULL-waarde, zoals \"" + rijen.voorbeeld + "\")";
 }
 
+// Rows named by their lines, up to this many; the rest are counted.
+constexpr int genoemdeRegels = 10;
+
+// The rows left out for a number of values that differs from the number of
+// curves, by their lines.
+std::string AnderAantal(const BoorgatLezer::Metingen& metingen) {
+    const int rest = metingen.anderAantal - genoemdeRegels;
+    return std::to_string(metingen.anderAantal) + (metingen.anderAantal == 1 ? " rij" : " rijen") +
+           " met een ander aantal waarden dan curven (" + metingen.anderAantalRegels +
+           (rest > 0 ? "; en nog " + std::to_string(rest) : "") + ")";
+}
+
 // Why nothing of the file is drawn, naming the curves left out: no row with a
 // depth, all rows at one depth, no curve that an interpretation of the
 // definition draws, or no value in any curve. Empty when something is drawn.
@@ -281,7 +311,8 @@ std::string NietsGetekend(const kzlClass_LASBestand& las, const kzlClass_Datadef
                     ? "; " + DiepteBuitenBereik(metingen.diepteBuitenBereik)
                     : std::string()) +
                (metingen.zonderDiepte.aantal > 0 ? "; " + ZonderDiepte(metingen.zonderDiepte)
-                                                 : std::string());
+                                                 : std::string()) +
+               (metingen.anderAantal > 0 ? "; " + AnderAantal(metingen) : std::string());
     if (*metingen.ondiepste == *metingen.diepste)
         return "alle meetwaarden op een diepte, " + Meters(*metingen.diepste) + " m" + curven;
     if (alle.empty())
@@ -325,15 +356,21 @@ std::string VerreDiepte(const BoorgatLezer::Metingen& metingen) {
     return {};
 }
 
-// What of a file that is drawn lies beyond the drawing or out of place: the
-// rows by their depth and the values per curve. Empty when nothing does.
+// What of a file that is drawn is left out, lies beyond the drawing or out of
+// place: the curves no interpretation draws, the rows by their depth or line
+// and the values per curve. Empty when nothing is.
 std::string BuitenTekenbereik(const std::vector<std::string>& namen,
-                              const BoorgatLezer::Metingen& metingen) {
-    std::string tekst = metingen.diepteBuitenBereik.aantal > 0
-                            ? DiepteBuitenBereik(metingen.diepteBuitenBereik)
-                            : "";
+                              const BoorgatLezer::Metingen& metingen,
+                              const std::string& nietGetekend) {
+    std::string tekst = nietGetekend.empty()
+                            ? ""
+                            : "curven die geen datainterpretatie tekent (" + nietGetekend + ")";
+    if (metingen.diepteBuitenBereik.aantal > 0)
+        tekst += (tekst.empty() ? "" : ", ") + DiepteBuitenBereik(metingen.diepteBuitenBereik);
     if (metingen.zonderDiepte.aantal > 0)
         tekst += (tekst.empty() ? "" : ", ") + ZonderDiepte(metingen.zonderDiepte);
+    if (metingen.anderAantal > 0)
+        tekst += (tekst.empty() ? "" : ", ") + AnderAantal(metingen);
     if (const std::string ver = VerreDiepte(metingen); !ver.empty())
         tekst += (tekst.empty() ? "" : ", ") + ver;
     for (std::size_t i = 0; i < metingen.buitenBereik.size(); ++i)
@@ -375,8 +412,12 @@ std::vector<std::string> GenoemdeCurven(const std::vector<std::string>& namen) {
 void VoegRecordToe(kzlClass_KolomData& kolomData, std::int32_t diepte,
                    const std::vector<std::string>& genoemd, const std::vector<double>& waarden) {
     std::string tekst;
-    for (std::size_t i = 0; i < waarden.size(); ++i)
-        AppendCode(genoemd[i], DoubleToStr(waarden[i], 3), tekst, false);
+    std::string waarde;
+    for (std::size_t i = 0; i < waarden.size(); ++i) {
+        waarde.clear();
+        MeetTabel::VoegWaardeToe(waarde, waarden[i]);
+        AppendCode(genoemd[i], waarde, tekst, false);
+    }
     auto record = std::make_unique<kzlClass_AttribuutWaarde>(diepte, tekst);
     record->SetDataType(kolomData.GetDataType());
     kolomData.AddAttribuut(std::move(record));
@@ -455,6 +496,15 @@ void NeemDiepte(BoorgatLezer::Metingen& metingen, std::int32_t diepte, std::stri
     }
 }
 
+void NeemAnderAantal(BoorgatLezer::Metingen& metingen,
+                     const kzlClass_LASBestand::AfwijkendeRij& rij, std::size_t curven) {
+    if (++metingen.anderAantal > genoemdeRegels)
+        return;
+    metingen.anderAantalRegels += (metingen.anderAantal == 1 ? "regel " : "; regel ") +
+                                  std::to_string(rij.regel) + ": " + std::to_string(rij.waarden) +
+                                  " waarden, " + std::to_string(curven) + " verwacht";
+}
+
 std::string Regels(const std::vector<std::string>& meldingen) {
     std::string tekst;
     for (const std::string& melding : meldingen)
@@ -518,6 +568,11 @@ std::string BoorgatLezer::Afsluitregel() const {
                  std::string("In deze LAS bestanden staan vermoedelijke vulwaarden, die de "
                              "schaal buiten beschouwing laat: ") +
                  m_VulWaarden;
+    if (!m_VerreWaarden.empty())
+        regel += (regel.empty() ? "" : ". ") +
+                 std::string("In deze LAS bestanden liggen metingen ver buiten de andere, die de "
+                             "schaal buiten beschouwing laat: ") +
+                 m_VerreWaarden;
     if (!m_KleinDeel.empty())
         regel += (regel.empty() ? "" : ". ") +
                  std::string("Van deze LAS bestanden liggen de metingen in een klein deel van de "
@@ -610,7 +665,7 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
     if (!reden.empty())
         m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden +
                            (ongelezen.empty() ? "" : "; " + ongelezen);
-    else if (std::string buiten = BuitenTekenbereik(KolomNamen(las), metingen);
+    else if (std::string buiten = BuitenTekenbereik(KolomNamen(las), metingen, curven);
              !buiten.empty() || !ongelezen.empty())
         m_NietAllesGetekend += (m_NietAllesGetekend.empty() ? "" : "; ") + pad + ": " + buiten +
                                (buiten.empty() || ongelezen.empty() ? "" : ", ") + ongelezen;
@@ -628,6 +683,12 @@ void BoorgatLezer::LeesLASBestand(const std::string& pad) {
         }
         if (!vul.empty())
             m_VulWaarden += (m_VulWaarden.empty() ? "" : "; ") + pad + ": " + vul;
+        if (const std::string verre = VerreWaardenTekst(VerreWaarden(*tabel)); !verre.empty()) {
+            opmerkingen.push_back("Ver buiten de andere metingen, aan de rand van de kolom "
+                                  "getekend: " +
+                                  verre + ".");
+            m_VerreWaarden += (m_VerreWaarden.empty() ? "" : "; ") + pad + ": " + verre;
+        }
     }
     if (const std::optional<std::string> deel = KleinDeelVanKolom(metingen)) {
         opmerkingen.push_back("De metingen liggen van " + *deel +
@@ -681,13 +742,16 @@ void BoorgatLezer::VoegKopgegevenToe(const std::string& code, const std::string&
 std::string BoorgatLezer::EenhedenTekst(const kzlClass_LASBestand& las) const {
     std::string tekst;
     const std::vector<std::string> namen = KolomNamen(las);
+    const auto& curven = las.GetCurveSectie().GetRegels();
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const std::string& naam = namen[i];
         if (i == indexKolom || naam.empty())
             continue;
         if (!tekst.empty())
             tekst += ";";
-        tekst += naam + ":" + las.GetCurveSectie().ZoekEenheid(naam);
+        tekst +=
+            naam + ":" +
+            (i < curven.size() ? curven[i].GetEenheid() : las.GetCurveSectie().ZoekEenheid(naam));
     }
     return tekst;
 }
@@ -710,7 +774,14 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
     int nummer = 0;
     // The row's values of the named curves it reaches, in order.
     std::vector<double> waarden;
+    const auto& afwijkend = las.GetAfwijkendeRijen();
+    auto volgendeAfwijkende = afwijkend.begin();
+    std::size_t rijNummer = 0;
     for (const kzlClass_LASRij rij : las.GetData().GetRijen()) {
+        if (volgendeAfwijkende != afwijkend.end() && volgendeAfwijkende->rij == rijNummer++) {
+            NeemAnderAantal(metingen, *volgendeAfwijkende++, namen.size());
+            continue;
+        }
         waarden.clear();
         bool zonderDiepte = false;
         bool diepteBuitenBereik = false;
@@ -789,6 +860,8 @@ std::vector<std::string> BoorgatLezer::Opmerkingen(const kzlClass_LASBestand& la
     if (const int aantal = metingen.zonderDiepte.aantal; aantal > 0)
         opmerkingen.push_back(std::to_string(aantal) + (aantal == 1 ? " rij" : " rijen") +
                               " zonder diepte (geen getal of de NULL-waarde) overgeslagen.");
+    if (metingen.anderAantal > 0)
+        opmerkingen.push_back(AnderAantal(metingen) + " overgeslagen.");
     if (const std::string ver = VerreDiepte(metingen); !ver.empty())
         opmerkingen.push_back(ver + ".");
     if (metingen.diepteBuitenBereik.aantal > 0)

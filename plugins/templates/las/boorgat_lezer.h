@@ -62,6 +62,11 @@ public:
         int rijen = 0;
         Afwijkend zonderDiepte;
         Afwijkend diepteBuitenBereik;
+        // Rows left out for holding more or fewer values than there are
+        // curves, and the first of them by line ("regel 66: 3 waarden, 4
+        // verwacht").
+        int anderAantal = 0;
+        std::string anderAantalRegels;
         bool metMeting = false;
         std::vector<Afwijkend> geenGetal;
         std::vector<Afwijkend> buitenBereik;
@@ -88,6 +93,8 @@ private:
     std::string m_NietAllesGetekend;
     // Per file with likely fill values: the path and the values per curve.
     std::string m_VulWaarden;
+    // Per file with a reading far beyond the others: the path and the readings.
+    std::string m_VerreWaarden;
     // Per file whose readings lie in a small part of its column: the path
     // and their depths.
     std::string m_KleinDeel;

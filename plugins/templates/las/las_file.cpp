@@ -310,8 +310,10 @@ public:
     using Sections = std::array<kzlClass_LASSectie*, 4>; // version, well, curve, parameter
 
     Reader(Lines& file, const Sections& sections, kzlClass_LASData& data,
-           std::vector<std::string>& meldingen)
-        : m_file(file), m_sections(sections), m_data(data), m_meldingen(meldingen) {}
+           std::vector<std::string>& meldingen,
+           std::vector<kzlClass_LASBestand::AfwijkendeRij>& afwijkend)
+        : m_file(file), m_sections(sections), m_data(data), m_meldingen(meldingen),
+          m_afwijkend(afwijkend) {}
 
     void Run() {
         while (!m_file.AtEnd() && !m_refusal && !m_ongelezen) {
@@ -573,7 +575,10 @@ private:
         }
     }
 
+    // The row just ended.
     void ReportMisfit(int line, std::size_t values, std::size_t expected) {
+        m_afwijkend.push_back(
+            {static_cast<std::size_t>(m_data.GetAantalRijen() - 1), line, values});
         if (++m_misfitRows > kMaxRowMessages)
             return;
         m_meldingen.push_back("Regel " + std::to_string(line) + ": " + std::to_string(values) +
@@ -584,6 +589,7 @@ private:
     Sections m_sections;
     kzlClass_LASData& m_data;
     std::vector<std::string>& m_meldingen;
+    std::vector<kzlClass_LASBestand::AfwijkendeRij>& m_afwijkend;
     Section m_section = Section::None;
     char m_delimiter = ' ';
     bool m_delimiterDeclared = false;
@@ -635,7 +641,8 @@ bool kzlClass_LASBestand::Lees(const std::string& path) {
         }
     }
     Lines lines(stream);
-    Reader reader(lines, {&m_versie, &m_well, &m_curves, &m_parameters}, m_data, m_meldingen);
+    Reader reader(lines, {&m_versie, &m_well, &m_curves, &m_parameters}, m_data, m_meldingen,
+                  m_afwijkendeRijen);
     reader.Run();
     if (auto refusal = reader.Refusal(path)) {
         *this = kzlClass_LASBestand();

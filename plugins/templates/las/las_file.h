@@ -29,6 +29,17 @@ public:
     // What was left unread after a line too long to read; empty when all was read.
     const std::string& GetOngelezen() const { return m_ongelezen; }
 
+    // A data row whose number of values differs from the number of curves:
+    // which row, on which line it starts, and how many values it holds.
+    struct AfwijkendeRij {
+        std::size_t rij = 0;
+        int regel = 0;
+        std::size_t waarden = 0;
+    };
+    // Such rows in file order; which curve a value belongs to is unknown, so
+    // none of their values is drawn.
+    const std::vector<AfwijkendeRij>& GetAfwijkendeRijen() const { return m_afwijkendeRijen; }
+
 private:
     kzlClass_LASSectie m_versie;
     kzlClass_LASSectie m_well;
@@ -37,4 +48,5 @@ private:
     kzlClass_LASData m_data;
     std::vector<std::string> m_meldingen;
     std::string m_ongelezen;
+    std::vector<AfwijkendeRij> m_afwijkendeRijen;
 };

@@ -16,8 +16,7 @@ void MeetTabelBouwer::Voeg(std::int32_t diepte, const std::vector<double>& waard
         return;
     m_Diepten.push_back(diepte);
     for (std::size_t curve = 0; curve < m_Namen.size(); ++curve)
-        m_Waarden[curve * m_Rijen + rij] =
-            curve < curven ? MeetTabel::Afgerond(waarden[curve]) : MeetTabel::ontbreekt;
+        m_Waarden[curve * m_Rijen + rij] = curve < curven ? waarden[curve] : MeetTabel::ontbreekt;
     if (curven < m_Namen.size() && !m_bKorteRijen) {
         m_CurvenPerRij.assign(rij, std::uint32_t(m_Namen.size()));
         m_bKorteRijen = true;

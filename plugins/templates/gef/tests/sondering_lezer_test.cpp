@@ -76,7 +76,8 @@ TEST_F(SonderingLezerTest, ReadsSampleConeTestIntoOneSoundingLocation) {
     EXPECT_EQ(location.GetX(), 79578380);
     EXPECT_EQ(location.GetY(), 424838970);
     EXPECT_EQ(location.GetMaaiveld(), -90);
-    EXPECT_EQ(location.GetAbsoluteOnderdiepte(), 20050);
+    // Its corrected depth, not its penetration length of 20.050 m.
+    EXPECT_EQ(location.GetAbsoluteOnderdiepte(), 20004);
     EXPECT_EQ(location.GetDataDefinitie(), definitions.list.GetElements()[0]);
     EXPECT_EQ(location.GetCoordinaatSysteem(), "RD");
 
@@ -103,7 +104,7 @@ TEST_F(SonderingLezerTest, ReadsSampleConeTestIntoOneSoundingLocation) {
               std::make_pair(10, std::string("CONUS=0.013 CORCON=0.013 PLKL=0.002 WRGT=0.647 "
                                              "WTR2=0.000 HELLING0=1.071 HELLING2=0.522 "
                                              "HELLING1=-0.934 TVD=0.010")));
-    EXPECT_EQ(records.back().first, 20050);
+    EXPECT_EQ(records.back().first, 20004);
     for (const kzlClass_AttribuutWaarde* record : curves.GetAttribuutWaarden())
         ASSERT_EQ(record->GetDataType(), "BSTR");
     // Its dates written with commas in MEASUREMENTTEXT give surplus fields:
@@ -112,7 +113,13 @@ TEST_F(SonderingLezerTest, ReadsSampleConeTestIntoOneSoundingLocation) {
                                "waarschuwingen:\r\n" +
                                sample("cpt.gef") + ":\r\n    ";
     EXPECT_EQ(report.rfind(header, 0), 0u) << report;
-    const std::string line = report.substr(header.size());
+    // Then the depth it is drawn by.
+    std::string line = report.substr(header.size());
+    const std::string depth = "    De scans staan op hun gecorrigeerde diepte (kolom 10), niet op "
+                              "de sondeerlengte.\r\n";
+    ASSERT_GT(line.size(), depth.size());
+    EXPECT_EQ(line.substr(line.size() - depth.size()), depth) << line;
+    line.resize(line.size() - depth.size());
     EXPECT_EQ(line.find("\r\n"), line.size() - 2) << "one line: " << line;
     const std::string kind = " x meer velden dan het sleutelwoord heeft), zie het logboek\r\n";
     ASSERT_GT(line.size(), kind.size());
@@ -368,13 +375,28 @@ TEST_F(SonderingLezerTest, ScanTextsAreTheCodeTextsOfTheValuesRead) {
         return (random() % 3 == 0 ? "-" : "") + text;
     };
     std::string data;
+    // The values as written, scan by scan.
+    std::vector<std::vector<std::string>> written;
     for (int scan = 1; scan <= 2000; ++scan) {
         data += std::to_string(scan) + ".5";
-        for (int column = 2; column <= 6; ++column)
-            data += " " +
-                    (random() % 10 == 0 ? std::string(column == 2 ? "-9999" : "999.9") : number());
+        written.emplace_back();
+        for (int column = 2; column <= 6; ++column) {
+            written.back().push_back(
+                random() % 10 == 0 ? std::string(column == 2 ? "-9999" : "999.9") : number());
+            data += " " + written.back().back();
+        }
         data += "\n";
     }
+    // A value of whole thousandths with three decimals, any other as
+    // written, without trailing zeros.
+    const auto asRead = [](std::string text, double value) {
+        if (text.find('.') != std::string::npos)
+            text.erase(text.find_last_not_of('0') + 1);
+        const std::size_t point = text.find('.');
+        if (point == std::string::npos || text.size() - point - 1 <= 3)
+            return DoubleToStr(value, 3);
+        return text;
+    };
     const std::string path = write("s.gef", gefFile(records, data));
     ASSERT_EQ(Read({path}), 0);
 
@@ -387,8 +409,9 @@ TEST_F(SonderingLezerTest, ScanTextsAreTheCodeTextsOfTheValuesRead) {
             const double value = gef_get_value(gef, column, scan);
             AppendCode(SonderingLezer::KanaalNaam(gef_get_column_quantity(gef, column),
                                                   gef_get_column_name(gef, column).value_or("")),
-                       value == gef_get_column_void(gef, column) ? "-99999.000"
-                                                                 : DoubleToStr(value, 3),
+                       value == gef_get_column_void(gef, column)
+                           ? "-99999.000"
+                           : asRead(written[std::size_t(scan - 1)][std::size_t(column - 2)], value),
                        text, false);
         }
         expected.push_back(text);

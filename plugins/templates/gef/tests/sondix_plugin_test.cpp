@@ -62,7 +62,8 @@ TEST_F(SondixPluginTest, SilentStartReadsTheNamedFileAsTheDocumentAsks) {
     ASSERT_EQ(map.GetLocaties().GetCount(), 1u);
     const kzlClass_Locatie& location = *map.GetLocaties().GetElements()[0];
     EXPECT_EQ(location.GetId(), "CPTU17.8 + 83BITE");
-    EXPECT_EQ(location.GetAbsoluteOnderdiepte(), 20050);
+    // Its corrected depth, not its penetration length of 20.050 m.
+    EXPECT_EQ(location.GetAbsoluteOnderdiepte(), 20004);
     EXPECT_EQ(location.GetKolomDataLijst().GetElements()[0]->GetAantalAttributen(), 1004u);
     std::int32_t width = 0;
     settings.GetParameter(INI_LOCATION_COLUMN_WIDTH, &width);

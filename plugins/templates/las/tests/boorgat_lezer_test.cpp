@@ -115,10 +115,10 @@ TEST_F(BoorgatLezerTest, SampleLogsBecomeBoreholeLocationsWithTheirMeasurements)
          "  BOORGATMETINGEN 1.1 0 | "
          "UNITS=\"CALI:MM;DFAR:G/CM3;DNEAR:G/CM3;GAMN:GAPI;NEUT:CPS;PR:OHM/M;"
          "SP:MV;COND:MS/M\" | 121\n"
-         "    12000 CALI=101.780 DFAR=0.883 DNEAR=0.814 GAMN=65.085 NEUT=1152.010 PR=50499.900 "
+         "    12000 CALI=101.780 DFAR=0.883 DNEAR=0.814 GAMN=65.0846 NEUT=1152.010 PR=50499.900 "
          "SP=100.592 COND=822.680\n"
-         "    18000 CALI=101.259 DFAR=1.381 DNEAR=1.426 GAMN=88.324 NEUT=1347.000 PR=50499.900 "
-         "SP=100.562 COND=65.378\n"},
+         "    18000 CALI=101.259 DFAR=1.381 DNEAR=1.426 GAMN=88.3241 NEUT=1347.000 PR=50499.900 "
+         "SP=100.562 COND=65.3776\n"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.file);
@@ -273,9 +273,9 @@ TEST_F(BoorgatLezerTest, ACurveWithoutAMnemonicStaysOutOfTheRecords) {
 }
 
 // The readings stay a table of numbers, which the analog column draws from
-// in place; the records made from it when asked give each row's text as it
-// names its curves: a short line only its first, a line of a depth alone
-// none. A name
+// in place; the records made from it when asked give each row's text. A
+// line with more or fewer values than curves cannot say which is whose and
+// is left out. A name
 // holding a blank could be misread in a record text: such a log keeps its
 // records as written.
 TEST_F(BoorgatLezerTest, ReadingsAreHeldAsATableThatGivesTheRowsRecords) {
@@ -287,20 +287,18 @@ TEST_F(BoorgatLezerTest, ReadingsAreHeldAsATableThatGivesTheRowsRecords) {
         std::string records;
     };
     const Case cases[] = {
-        {"short lines",
+        {"short lines are left out",
          "DEPT.M :\nGR.API :\nILD.OHMM :\nNPHI.V/V :\n",
-         "10 50 2 0.3\n10.5 60\n10.75\n11 70 3\n",
+         "10 50 2 0.3\n10.5 60\n10.75\n11 70 3 0.4\n",
          {"GR", "ILD", "NPHI"},
          "    10000 GR=50.000 ILD=2.000 NPHI=0.300\n"
-         "    10500 GR=60.000\n"
-         "    10750 \n"
-         "    11000 GR=70.000 ILD=3.000\n"},
-        {"a curve no line reaches",
+         "    11000 GR=70.000 ILD=3.000 NPHI=0.400\n"},
+        {"a line with a value too many is left out",
          "DEPT.M :\nGR.API :\nILD.OHMM :\n",
-         "10 50\n11 60\n",
-         {"GR"},
-         "    10000 GR=50.000\n"
-         "    11000 GR=60.000\n"},
+         "10 50 1\n10.5 55 1 9\n11 60 2\n",
+         {"GR", "ILD"},
+         "    10000 GR=50.000 ILD=1.000\n"
+         "    11000 GR=60.000 ILD=2.000\n"},
         {"an unnamed curve between, a null and a text",
          "DEPT.M :\nGR.API :\n.OHMM :\nILD.OHMM :\n",
          "10 -999.25 7 2\n11 x 8 -3.25\n",

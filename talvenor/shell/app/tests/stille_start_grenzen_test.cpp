@@ -62,8 +62,9 @@ TEST_F(StilleStartGrenzenTest, ADepthTooLargeToDrawIsLeftOutAndNamed) {
         std::string regel;
         const char* voorbeeld;
     } gevallen[] = {
-        {"groot.las", " 99999999999\n", "\"99999999999\""},
-        {"negens.las", std::string(1 << 20, '9') + "\n", "\"999999999999999999999999...\""},
+        {"groot.las", " 99999999999 1 1 1 1 1 1 1\n", "\"99999999999\""},
+        {"negens.las", std::string(1 << 20, '9') + " 1 1 1 1 1 1 1\n",
+         "\"999999999999999999999999...\""},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -135,7 +136,11 @@ TEST_F(StilleStartGrenzenTest, EveryReadingLeftOutIsNamedOnStderr) {
         return home.write(naam, las.substr(0, eersteRij) + rij + "\n" + las.substr(eersteRij))
             .string();
     };
-    const std::string gef = testsupport::TemporaryFolder::read(gefBestand);
+    // The sample without its corrected depth, so that it is drawn by the
+    // penetration length these rows change.
+    std::string gef = testsupport::TemporaryFolder::read(gefBestand);
+    const std::string gecorrigeerd = "Gecorrigeerde diepte, 11";
+    gef.replace(gef.find(gecorrigeerd), gecorrigeerd.size(), "Gecorrigeerde diepte, 99");
     const auto gefMet = [&](const std::string& naam, const std::string& oud,
                             const std::string& nieuw) {
         std::string tekst = gef;

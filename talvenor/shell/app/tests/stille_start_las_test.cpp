@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -488,6 +489,82 @@ TEST_F(StilleStartLasTest, CommaSeparatedRowsAreReadAndAnEmptyFileIsSaidToBeEmpt
         ++keer;
     EXPECT_EQ(keer, 1u) << fout;
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
+}
+
+// A row with more or fewer values than there are curves cannot say which
+// value is whose: it is left out, named on stderr by its line, and no curve
+// has a point at its depth (the readings lie at 99 depths, not 100).
+TEST_F(StilleStartLasTest, ARowWithAValueTooFewOrTooManyIsLeftOutAndNamedByItsLine) {
+    const struct {
+        const char* naam;
+        const char* rij;
+        const char* melding;
+    } gevallen[] = {
+        {"te_weinig.las", "26.00 2.351 0.262", "3 waarden, 4 verwacht"},
+        {"te_veel.las", "26.00 61.5 2.351 0.262 777", "5 waarden, 4 verwacht"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        std::ostringstream las;
+        las << "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n WELL. P1 :\n~C\n DEPT.M :\n"
+               " GR.GAPI :\n RHOB.G/C3 :\n NPHI.V/V :\n~A\n";
+        const std::string kop = las.str();
+        const int regel = static_cast<int>(std::count(kop.begin(), kop.end(), '\n')) + 51;
+        for (int i = 0; i < 100; ++i) {
+            if (i == 50)
+                las << geval.rij << '\n';
+            else
+                las << 1 + i * 0.5 << ' ' << 60 + 20 * std::sin(i / 4.0) << ' '
+                    << 2.3 + 0.1 * std::sin(i / 5.0) << ' ' << 0.25 + 0.05 * std::cos(i / 6.0)
+                    << '\n';
+        }
+        fs::remove(home.file("p.dxf"));
+        const std::string pad = home.write(geval.naam, las.str()).string();
+        const Uitkomst uitkomst = Lees(pad);
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_NE(fout.find(pad + ": 1 rij met een ander aantal waarden dan curven (regel " +
+                            std::to_string(regel) + ": " + geval.melding + ")"),
+                  std::string::npos)
+            << fout;
+        const EzdxfUitkomst diepten = VoerEzdxfUit(
+            curveStrekenScript +
+                "print(len({round(p.y, 6) for e in c for p in (e.dxf.start, e.dxf.end)}))\n",
+            home.file("p.dxf"));
+        ASSERT_EQ(diepten.code, 0) << diepten.fouten;
+        EXPECT_EQ(diepten.uitvoer, "99\n");
+    }
+}
+
+// Curves left out beside curves drawn are named on stderr, and the start
+// ends well: one that no interpretation draws, and a mnemonic that comes
+// again, which keeps a number of its own ("GR:2") instead of vanishing
+// behind the first.
+TEST_F(StilleStartLasTest, CurvesLeftOutBesideDrawnOnesAreNamedOnStderr) {
+    const struct {
+        const char* naam;
+        const char* curven;
+        int aantal;
+        const char* genoemd;
+    } gevallen[] = {
+        {"onbekend.las", " GR.GAPI :\n QZX.U :\n", 2, "(QZX)"},
+        {"dubbel.las", " GR.GAPI :\n GR.GAPI :\n", 2, "(GR:2)"},
+        {"driemaal.las", " GR.GAPI :\n GR.GAPI :\n GR.GAPI :\n", 3, "(GR:2, GR:3)"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        fs::remove(home.file("p.dxf"));
+        const std::string pad =
+            SchrijfLog(geval.naam, "", "~C\n DEPT.M :\n" + std::string(geval.curven), geval.aantal);
+        const Uitkomst uitkomst = Lees(pad);
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_NE(fout.find("niet alles getekend: " + pad +
+                            ": curven die geen datainterpretatie tekent " + geval.genoemd),
+                  std::string::npos)
+            << fout;
+        EXPECT_EQ(Curve().aantal, 200);
+    }
 }
 
 // A deep log as the sample files have it: seven curves from 1570 to 1670 m

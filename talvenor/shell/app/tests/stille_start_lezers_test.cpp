@@ -131,9 +131,14 @@ TEST_F(StilleStartLezersTest, ASoundingWithAStrayNegativeDepthIsDrawnWithItsCurv
     std::ifstream monster(gefBestand, std::ios::binary);
     std::string kop;
     std::string regel;
+    // Without its corrected depth, so that it is drawn by the penetration
+    // length the first scan has wrong.
     while (std::getline(monster, regel) && regel.rfind("#EOH", 0) != 0)
         if (regel.rfind("#LASTSCAN", 0) != 0)
-            kop += regel + "\n";
+            kop += (regel.find("Gecorrigeerde diepte, 11") != std::string::npos
+                        ? regel.substr(0, regel.rfind("11")) + "99"
+                        : regel) +
+                   "\n";
     std::string data = regel + "\n";
     std::getline(monster, regel);
     data += "-999.999" + regel.substr(regel.find(';')) + "\n" + regel + "\n";
