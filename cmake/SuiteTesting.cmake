@@ -12,7 +12,8 @@
 # XDG folders), made by SUITE_TEST_HOME and removed when the program ends.
 #
 # Every test has a time limit that holds on a busy machine of two cores in
-# the sanitizer build: a test that passes it hangs.
+# the sanitizer build: a test that passes it hangs. A run of several tests
+# in the sanitizer build has twice that.
 #
 # With SUITE_WHOLE_PROGRAM_TESTS (the asan preset) a program's tests run
 # together instead of each in a process of its own, whose start costs far
@@ -25,6 +26,10 @@ set(SUITE_TEST_HOME ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
 set(SUITE_LIST_TEST_CASES ${CMAKE_CURRENT_LIST_DIR}/list-test-cases.cmake)
 set(SUITE_RUN_TEST_CASES ${CMAKE_CURRENT_LIST_DIR}/run-test-cases)
 set(SUITE_TEST_TIMEOUT 300)
+# A run of several tests in the sanitizer build (SUITE_WHOLE_PROGRAM_TESTS):
+# most of its time is the programs its tests start, and that time follows
+# the machine's load.
+set(SUITE_RUN_TIMEOUT 600)
 set(SUITE_TESTS_PER_RUN 12)
 option(SUITE_WHOLE_PROGRAM_TESTS "Run each test program's tests in a few processes, not one per test" OFF)
 include(${CMAKE_CURRENT_LIST_DIR}/SuitePrecompiledHeaders.cmake)
@@ -130,7 +135,9 @@ function(suite_add_program_runs target suffix per_run)
   cmake_parse_arguments(ARG "" "TEST_LIST" "LABELS;FIXTURES;ENVIRONMENT;PREFIX" ${ARGN})
   set(command "")
   set(environment ${ARG_ENVIRONMENT})
+  set(timeout ${SUITE_TEST_TIMEOUT})
   if(ARG_TEST_LIST)
+    set(timeout ${SUITE_RUN_TIMEOUT})
     foreach(word IN ITEMS ${SUITE_RUN_TEST_CASES} ${ARG_TEST_LIST})
       string(APPEND command " [==[${word}]==]")
     endforeach()
@@ -171,7 +178,7 @@ foreach(run RANGE 1 \${runs})
   endif()
   add_test(\${name}${command})
   set_tests_properties(\${name} PROPERTIES LABELS \"${labels}\" ${fixtures}
-    TIMEOUT ${SUITE_TEST_TIMEOUT} COST \${cost} ENVIRONMENT \"${environment}\")
+    TIMEOUT ${timeout} COST \${cost} ENVIRONMENT \"${environment}\")
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
