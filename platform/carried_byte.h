@@ -4,39 +4,43 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
+
 namespace platform {
 
 // A file name is the system's bytes, and need not be UTF-8. A byte of it that
 // is no part of a character the system's text can hold goes into a path text
-// carried as the character U+DC00 + byte, in the three bytes of UTF-8's form
-// (as Python's "surrogateescape"), beside the characters text.h carries;
-// toNativePath gives it back as the byte it was, and windows1252ToUtf8 shows
-// it as U+FFFD. A backslash that is a letter of a name, as on this system,
-// is carried the same way, so that it separates no folders; it shows as
-// itself.
+// carried as the character U+DC00 + byte (as Python's "surrogateescape"), in
+// the carried form text.h gives every character; toNativePath gives it back
+// as the byte it was, and windows1252ToUtf8 shows it as U+FFFD. A backslash
+// that is a letter of a name, as on this system, is carried the same way, so
+// that it separates no folders; it shows as itself.
 
 inline constexpr unsigned char carriedBackslash = '\\';
+inline constexpr char32_t carriedByteBase = 0xDC00;
 
 inline std::string carriedByte(unsigned char byte) {
-    return {char(0xED), char(0xB0 | (byte >> 6)), char(0x80 | (byte & 0x3F))};
+    return carriedCharacter(carriedByteBase + byte);
+}
+
+// Whether the character a carried form holds stands for a byte.
+inline bool isCarriedByte(char32_t character) {
+    return character == carriedByteBase + carriedBackslash ||
+           (character >= carriedByteBase + 0x80 && character <= carriedByteBase + 0xFF);
+}
+
+// The length of the carried byte at the text's start, else 0.
+inline std::size_t carriedByteLength(std::string_view text) {
+    char32_t character = 0;
+    const std::size_t length = carriedCharacterLength(text, &character);
+    return length > 0 && isCarriedByte(character) ? length : 0;
 }
 
 // The byte that the carried byte at the text's start stands for.
 inline unsigned char byteCarried(std::string_view text) {
-    return static_cast<unsigned char>(((text[1] & 3) << 6) | (text[2] & 0x3F));
-}
-
-// The length of the carried byte at the text's start (3), else 0.
-inline std::size_t carriedByteLength(std::string_view text) {
-    if (text.size() < 3)
-        return 0;
-    const auto first = static_cast<unsigned char>(text[0]);
-    const auto second = static_cast<unsigned char>(text[1]);
-    const auto third = static_cast<unsigned char>(text[2]);
-    if (first != 0xED || second < 0xB0 || second > 0xB3 || (third & 0xC0) != 0x80)
-        return 0;
-    const unsigned char byte = byteCarried(text);
-    return byte >= 0x80 || byte == carriedBackslash ? 3 : 0;
+    char32_t character = 0;
+    carriedCharacterLength(text, &character);
+    return static_cast<unsigned char>(character - carriedByteBase);
 }
 
 // How a carried byte shows: a backslash as itself, any other byte as U+FFFD.

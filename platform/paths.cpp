@@ -52,8 +52,9 @@ std::filesystem::path toNativePath(std::string_view path) {
         if (carriedByteLength(path.substr(at)) == 0)
             continue;
         appendText(path.substr(start, at - start));
+        const std::size_t length = carriedByteLength(path.substr(at));
         bytes += char(byteCarried(path.substr(at)));
-        at += 2;
+        at += length - 1;
         start = at + 1;
     }
     appendText(path.substr(start));
@@ -73,26 +74,12 @@ std::string toPathText(const std::filesystem::path& path) {
 }
 
 std::string pathTextFromSystemBytes(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t length = utf8CharacterLength(bytes.substr(at));
-        const std::string_view character = bytes.substr(at, length ? length : 1);
-        const std::string kept = length ? utf8ToCarriedWindows1252(character) : "?";
-        if (kept != "?" || character == "?") {
-            text += kept;
-        } else {
-            for (const char byte : character)
-                text += carriedByte(static_cast<unsigned char>(byte));
-        }
-        at += character.size();
-    }
+    std::string text = utf8ToCarriedWindows1252(bytes);
     std::string native(bytes);
     std::replace(native.begin(), native.end(), '\\', '/');
     if (toNativePath(text).native() == native)
         return text;
-    // Letters that read back as another character or a carried byte ("í³©"
-    // as one): every byte beyond ASCII is carried then.
+    // Should a letter read back as another, every byte beyond ASCII is carried.
     text.clear();
     for (const char byte : bytes)
         text += static_cast<unsigned char>(byte) < 0x80

@@ -83,35 +83,38 @@ template <typename Visit> void eachCharacter(std::string_view text, Visit visit)
     }
 }
 
-// The length of the well-formed UTF-8 sequence at the text's start when it
-// is of a character Windows-1252 lacks, or of a carried byte, else 0. Text
-// read from a UTF-8 file keeps such characters in that form, so that it shows
-// as written; a run of Windows-1252 letters that happens to look like one is
-// all but unknown.
-std::size_t foreignUtf8Length(std::string_view text) {
-    if (const std::size_t length = carriedByteLength(text))
-        return length;
-    char32_t c = 0;
-    const std::size_t length = utf8CharacterLength(text, &c);
-    return length > 1 && c >= 0x100 && byteOf(c) == '?' ? length : 0;
+constexpr std::size_t carriedDigits = 6;
+constexpr std::size_t carriedLength = 1 + carriedDigits;
+constexpr char32_t firstSurrogate = 0xD800;
+constexpr char32_t lastSurrogate = 0xDFFF;
+constexpr char32_t lastCodePoint = 0x10FFFF;
+
+// What a carried form may hold: a character Windows-1252 lacks, a byte
+// (carried_byte.h), or the mark's own character, carried where digits follow it.
+bool carriable(char32_t c) {
+    if (c > lastCodePoint)
+        return false;
+    if (c >= firstSurrogate && c <= lastSurrogate)
+        return isCarriedByte(c);
+    return c == char32_t(static_cast<unsigned char>(carrierMark)) || !fitsWindows1252(c);
 }
 
-// Passes each byte to the append function, and each character kept as UTF-8
-// to the carried function as its UTF-8 bytes.
+int carriedDigitValue(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+// Passes each byte to the append function, and each carried character to the
+// carried function with its character.
 template <typename Append, typename AppendCarried>
 std::string eachByteOrCarriedCharacter(std::string_view text, Append append,
                                        AppendCarried appendCarried) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        // An ASCII byte begins no sequence: most texts are nothing else.
-        if (static_cast<unsigned char>(text[i]) < 0x80) {
-            append(out, text[i++]);
-            continue;
-        }
-        if (const std::size_t length = foreignUtf8Length(text.substr(i))) {
-            appendCarried(out, text.substr(i, length));
-            i += length;
+        char32_t c = 0;
+        if (text[i] == carrierMark && carriedCharacterLength(text.substr(i), &c)) {
+            appendCarried(out, c, text.substr(i, carriedLength));
+            i += carriedLength;
         } else {
             append(out, text[i++]);
         }
@@ -119,19 +122,20 @@ std::string eachByteOrCarriedCharacter(std::string_view text, Append append,
     return out;
 }
 
-// Passes each byte to the append function, but copies the characters kept as
-// UTF-8 as they stand.
+// Passes each byte to the append function, but copies the carried characters
+// as they stand.
 template <typename Append>
-std::string eachByteKeepingForeignUtf8(std::string_view text, Append append) {
+std::string eachByteKeepingCarried(std::string_view text, Append append) {
     return eachByteOrCarriedCharacter(
-        text, append, [](std::string& out, std::string_view utf8) { out.append(utf8); });
+        text, append,
+        [](std::string& out, char32_t, std::string_view carried) { out.append(carried); });
 }
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
-// Applies the case mapping to every character, leaving those kept as UTF-8 be.
+// Applies the case mapping to every character, leaving the carried ones be.
 template <typename Map> std::string mapCase(std::string_view text, Map map) {
-    return eachByteKeepingForeignUtf8(text, [&map](std::string& out, char c) { out += map(c); });
+    return eachByteKeepingCarried(text, [&map](std::string& out, char c) { out += map(c); });
 }
 
 // Letters whose capital sits elsewhere than 0x20 below them.
@@ -429,17 +433,49 @@ std::string formatFixed(double value, int decimals) {
     return text;
 }
 
+std::string carriedCharacter(char32_t character) {
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string out(carriedLength, carrierMark);
+    for (std::size_t k = carriedDigits; k > 0; --k, character >>= 4)
+        out[k] = digits[character & 0xF];
+    return out;
+}
+
+std::size_t carriedCharacterLength(std::string_view text, char32_t* character) {
+    if (text.size() < carriedLength || text[0] != carrierMark)
+        return 0;
+    char32_t c = 0;
+    for (std::size_t k = 1; k <= carriedDigits; ++k) {
+        const int digit = carriedDigitValue(text[k]);
+        if (digit < 0)
+            return 0;
+        c = (c << 4) | char32_t(digit);
+    }
+    if (!carriable(c))
+        return 0;
+    if (character)
+        *character = c;
+    return carriedLength;
+}
+
+std::size_t characterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size(); ++count)
+        i += text[i] == carrierMark && carriedCharacterLength(text.substr(i)) ? carriedLength : 1;
+    return count;
+}
+
 std::string windows1252ToUtf8(std::string_view text) {
     return eachByteOrCarriedCharacter(
         text,
         [](std::string& out, char c) {
             appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
         },
-        [](std::string& out, std::string_view utf8) {
-            if (carriedByteLength(utf8))
-                out += shownCarriedByte(utf8);
+        [](std::string& out, char32_t c, std::string_view carried) {
+            if (isCarriedByte(c))
+                out += shownCarriedByte(carried);
             else
-                out.append(utf8);
+                appendUtf8(out, c);
         });
 }
 
@@ -460,17 +496,26 @@ std::string utf8ToCarriedWindows1252(std::string_view text) {
         return std::string(text);
     std::string out;
     out.reserve(text.size());
-    eachCharacter(text, [&out](std::optional<char32_t> c) {
-        if (!c)
-            out += '?';
-        else if (fitsWindows1252(*c))
-            out += byteOf(*c);
-        else if (const std::string utf8 = utf8Of(*c);
-                 foreignUtf8Length(utf8) == utf8.size() && !carriedByteLength(utf8))
-            out += utf8;
-        else
-            out += '?';
-    });
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        const std::size_t length = utf8CharacterLength(text.substr(i), &c);
+        if (length == 0) {
+            out += carriedByte(static_cast<unsigned char>(text[i++]));
+            continue;
+        }
+        i += length;
+        if (!fitsWindows1252(c)) {
+            out += carriedCharacter(c);
+        } else if (const char byte = byteOf(c); byte != carrierMark) {
+            out += byte;
+        } else {
+            // Digits follow as they stand: a lone mark before them would carry them.
+            const std::string_view next = text.substr(i, carriedDigits);
+            const bool digitsFollow =
+                carriedCharacterLength(std::string(1, byte) + std::string(next));
+            out += digitsFollow ? carriedCharacter(c) : std::string(1, byte);
+        }
+    }
     return out;
 }
 
@@ -515,17 +560,29 @@ std::size_t utf8CharacterLength(std::string_view text, char32_t* character) {
     return length;
 }
 
+bool isUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = utf8CharacterLength(text.substr(i));
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string replaceCarriedCharacters(std::string_view text,
                                      const std::function<std::string(char32_t)>& replacement) {
     return eachByteOrCarriedCharacter(
         text, [](std::string& out, char c) { out += c; },
-        [&replacement](std::string& out, std::string_view utf8) {
-            if (carriedByteLength(utf8) && byteCarried(utf8) == carriedBackslash)
+        [&replacement](std::string& out, char32_t c, std::string_view) {
+            if (c == carriedByteBase + carriedBackslash)
                 out += char(carriedBackslash);
-            else if (carriedByteLength(utf8))
+            else if (isCarriedByte(c))
                 out += replacement(replacementCharacter);
+            else if (fitsWindows1252(c))
+                out += byteOf(c);
             else
-                eachCharacter(utf8, [&](std::optional<char32_t> c) { out += replacement(*c); });
+                out += replacement(c);
         });
 }
 

@@ -12,12 +12,28 @@ namespace platform {
 // The system's text is Windows-1252 bytes; these convert at the boundaries.
 // Where a character outside Windows-1252 must not be lost (a file name, a
 // message that shows a letter, text read from a UTF-8 file), the text carries
-// it as its own UTF-8 bytes; windows1252ToUtf8 reads that form back.
+// it as byte 0x81, which Windows-1252 leaves undefined, and the six upper-case
+// hex digits of its code point: no Windows-1252 text spells that, so every
+// Windows-1252 text reads as it stands. A lone 0x81 is the character U+0081,
+// as the other undefined bytes are theirs; where six such digits follow it, it
+// is carried itself (0x81 "000081") to stay one.
+inline constexpr char carrierMark = '\x81';
+// The carried form of a character (or of a byte, carried_byte.h).
+std::string carriedCharacter(char32_t character);
+// The length of the carried form at the text's start (7), else 0; character,
+// when given, receives what it carries.
+std::size_t carriedCharacterLength(std::string_view text, char32_t* character = nullptr);
+// The letters of a system text: a carried character counts one.
+std::size_t characterCount(std::string_view text);
+
+// The UTF-8 text of a system text: carried characters as themselves, carried
+// bytes as carried_byte.h shows them.
 std::string windows1252ToUtf8(std::string_view text);
 // Characters outside Windows-1252 (and invalid UTF-8) become "?".
 std::string utf8ToWindows1252(std::string_view text);
-// Characters outside Windows-1252 are carried; invalid UTF-8 and the C1
-// controls Windows-1252 lacks become "?".
+// Characters outside Windows-1252 are carried, and so is each byte that
+// begins no valid UTF-8 sequence (as carried_byte.h carries it, showing as
+// U+FFFD): nothing becomes "?".
 std::string utf8ToCarriedWindows1252(std::string_view text);
 // The characters of the UTF-8 text that Windows-1252 cannot hold, each once,
 // in order of appearance.
@@ -27,8 +43,11 @@ std::string utf8Of(char32_t character);
 // The length of the well-formed UTF-8 character at the text's start (1 for
 // ASCII), else 0; character, when given, receives its code point.
 std::size_t utf8CharacterLength(std::string_view text, char32_t* character = nullptr);
-// The text with each character it carries as UTF-8 written as the function
-// gives it, its Windows-1252 bytes as they stand.
+// Whether the text is well-formed UTF-8 throughout.
+bool isUtf8(std::string_view text);
+// The system text with each character it carries written as the function
+// gives it (a carried byte as U+FFFD, a carried backslash as "\\"), its
+// Windows-1252 bytes as they stand.
 std::string replaceCarriedCharacters(std::string_view text,
                                      const std::function<std::string(char32_t)>& replacement);
 

@@ -131,7 +131,7 @@ bool writeCode(DxfFile& file, int code) {
 }
 
 // Versions 10 and 11 keep text in the drawing's code page, Windows-1252. A
-// letter it lacks, which the text carries as UTF-8, is written as the escape
+// letter it lacks, which the text carries (text.h), is written as the escape
 // readers turn back into it: "\U+" and four hexadecimal digits. The escape
 // reaches no further than 0xFFFF.
 std::string inCodePage(std::string_view text) {

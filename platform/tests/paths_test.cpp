@@ -1,3 +1,4 @@
+#include "platform/carried_byte.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
 #include "platform/text.h"
@@ -40,14 +41,16 @@ TEST(PathText, TurnsBackslashesAndWindows1252IntoANativePathAndBack) {
 }
 
 TEST(PathText, KeepsLettersBeyondWindows1252) {
-    for (const char* naam :
-         {"\u0141\u00F3d\u017A/Boring-\u0142 test.xml", "a\U0001F600b.xml", "x\u0081y.xml"}) {
+    for (const char* naam : {"\u0141\u00F3d\u017A/Boring-\u0142 test.xml", "a\U0001F600b.xml",
+                             "x\u0081y.xml", "CAF\u00C9\u2019S.xml"}) {
         EXPECT_EQ(fs::path(naam), toNativePath(toPathText(fs::path(naam)))) << naam;
     }
-    EXPECT_EQ("\xC5\x81\xF3"
+    EXPECT_EQ("\x81"
+              "000141\xF3"
               "d.xml",
               toPathText(fs::path("\u0141\u00F3d.xml")));
     EXPECT_EQ("d.xml", fileNameOf(toPathText(fs::path("\u0141\u00F3/d.xml"))));
+    EXPECT_EQ("CAF\xC9\x92S.xml", toPathText(fs::path("CAF\u00C9\u2019S.xml")));
 }
 
 // A name need not be UTF-8: every byte of it comes back, and what a message
@@ -57,7 +60,12 @@ TEST(PathText, KeepsTheBytesOfANameThatIsNoUtf8) {
                                    "a\xED\xB3\xA9"
                                    "b",
                                    "\xC0\xAF.dxf", "c1\u0080\u009F", "\xE9\u0141\xE9\u00E9",
-                                   "n\x9D\x81", "\u00ED\u00B3\u00A9", "\u00C4\u00B9"}) {
+                                   "n\x9D\x81", "\u00ED\u00B3\u00A9", "\u00C4\u00B9",
+                                   "\x81"
+                                   "000141",
+                                   "\u0081"
+                                   "00DCE9\u0081"
+                                   "000141"}) {
         const std::string tekst = pathTextFromSystemBytes(naam);
         EXPECT_EQ(toNativePath(tekst).native(), naam) << tekst;
         EXPECT_EQ(toPathText(fs::path(naam)), tekst);
@@ -65,7 +73,7 @@ TEST(PathText, KeepsTheBytesOfANameThatIsNoUtf8) {
     EXPECT_EQ(windows1252ToUtf8(pathTextFromSystemBytes("uit\xE9.dxf")), "uit\uFFFD.dxf");
     EXPECT_EQ(pathTextFromSystemBytes("uit\u00E9.dxf"), "uit\xE9.dxf");
     EXPECT_EQ(fileNameOf(pathTextFromSystemBytes("\xE9\\/d\xE9.xml")),
-              "d" + std::string("\xED\xB3\xA9") + ".xml");
+              "d" + carriedByte(0xE9) + ".xml");
 }
 
 // On this system a backslash given in a name is a letter of it: it names no
@@ -73,7 +81,10 @@ TEST(PathText, KeepsTheBytesOfANameThatIsNoUtf8) {
 // was stored with backslashes still splits at them.
 TEST(PathText, ABackslashGivenAsALetterStaysOne) {
     for (const std::string naam :
-         {"out\\put.dxf", "/x/back\\slash/\u0141\u00E9\\a.gef", "\\\\srv\\d\xE9.gef"}) {
+         {"out\\put.dxf", "/x/back\\slash/\u0141\u00E9\\a.gef", "\\\\srv\\d\xE9.gef",
+          "\u0081\\"
+          "00DC5C\u0081"
+          "00DC5C"}) {
         const std::string tekst = pathTextKeepingBackslashes(naam);
         EXPECT_EQ(toNativePath(tekst).native(), naam) << tekst;
     }

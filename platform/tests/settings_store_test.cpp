@@ -1,4 +1,5 @@
 #include "platform/settings_store.h"
+#include "platform/text.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -129,8 +130,8 @@ TEST(SettingsFolder, ComesFromTheTestVariableThenXdgThenHome) {
 TEST(IniSettingsStoreLetters, APathInAnyLettersIsReadBackAsItWasWritten) {
     const testsupport::TemporaryFolder folder;
     IniSettingsStore store(folder.file("Talvenor.ini"));
-    const std::string path = "C:\\\xC5\x81\xF3"
-                             "d\xC5\xBA\\\xE9.tlv";
+    const std::string path = "C:\\" + utf8ToCarriedWindows1252("\u0141") + "\xF3" + "d" +
+                             utf8ToCarriedWindows1252("\u017A") + "\\\xE9.tlv";
     ASSERT_TRUE(store.setText("Recent File List", "File1", path));
     EXPECT_EQ(store.text("Recent File List", "File1"), path);
     EXPECT_NE(testsupport::TemporaryFolder::read(folder.file("Talvenor.ini"))

@@ -47,19 +47,85 @@ TEST(Windows1252Text, ReplacesWhatItCannotHold) {
     EXPECT_EQ("?x", utf8ToWindows1252("\xC3x"));
 }
 
-// Text read from a UTF-8 file keeps the characters Windows-1252 lacks in
-// their UTF-8 form: they show as written and no case mapping breaks them.
-TEST(Windows1252Text, KeepsCharactersItLacksThatStandInUtf8) {
-    const std::string meter = "\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80";
-    EXPECT_EQ("\u043C\u0435\u0442\u0435\u0440 (\u00E9)", windows1252ToUtf8(meter + " (\xE9)"));
-    EXPECT_EQ("\u4E2D", windows1252ToUtf8("\xE4\xB8\xAD"));
-    // Characters it holds, overlong forms and broken sequences are its own bytes.
-    EXPECT_EQ("\u00C3\u00A9", windows1252ToUtf8("\xC3\xA9"));
-    EXPECT_EQ("\u00E0\u20AC\u2122", windows1252ToUtf8("\xE0\x80\x99"));
-    EXPECT_EQ("\u00D0x", windows1252ToUtf8("\xD0x"));
-    EXPECT_EQ("GR " + meter, toUpper("gr " + meter));
-    EXPECT_EQ("\xE4\xB8\xAD", toUpper("\xE4\xB8\xAD"));
-    EXPECT_EQ("\xC4", toUpper("\xE4"));
+// Every Windows-1252 text reads as it stands, also where its bytes happen to
+// spell UTF-8 ("\xC9\x92" is É’, not U+0252), and comes back byte for byte.
+TEST(Windows1252Text, EveryPairOfBytesComesBackByteForByte) {
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            const std::string pair{char(first), char(second)};
+            const std::string utf8 = windows1252ToUtf8(pair);
+            ASSERT_TRUE(isUtf8(utf8)) << first << " " << second;
+            ASSERT_EQ(pair, utf8ToCarriedWindows1252(utf8)) << first << " " << second;
+            ASSERT_EQ(2u, characterCount(pair));
+        }
+    }
+    EXPECT_EQ("REN\u00C9\u2019S BOOR", windows1252ToUtf8("REN\xC9\x92S BOOR"));
+    EXPECT_EQ("\u00C4\u00B0C", windows1252ToUtf8("\xC4\xB0"
+                                                 "C"));
+    EXPECT_EQ("GR \xC9\x92", toUpper("gr \xE9\x92"));
+}
+
+// A character Windows-1252 lacks is carried behind 0x81, which it leaves
+// undefined; a lone 0x81 is U+0081 and stays one, also before hex digits.
+TEST(Windows1252Text, CarriesLettersBehindAnUndefinedByte) {
+    struct Case {
+        std::string utf8;
+        std::string carried;
+    };
+    const Case cases[] = {
+        {"\u0141", "\x81"
+                   "000141"},
+        {"\u03A9", "\x81"
+                   "0003A9"},
+        {"\u0159", "\x81"
+                   "000159"},
+        {"\U0001F600", "\x81"
+                       "01F600"},
+        {"\u6F22\u5B57", "\x81"
+                         "006F22\x81"
+                         "005B57"},
+        {"\u0080", "\x81"
+                   "000080"},
+        {"\u0081", "\x81"},
+        {"\u0081x", "\x81x"},
+        {"\u0081"
+         "000141",
+         "\x81"
+         "000081000141"},
+        {"\u0081"
+         "0000E9",
+         "\x81"
+         "0000E9"}, // é is no carried character: the mark stays lone
+        {"\u0081"
+         "00dc5c",
+         "\x81"
+         "00dc5c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        EXPECT_EQ(c.carried, utf8ToCarriedWindows1252(c.utf8));
+        EXPECT_EQ(c.utf8, windows1252ToUtf8(c.carried));
+    }
+    const std::string letters = "\u0141\u03A9\u0159\U0001F600\u6F22\u5B57 \u00E9";
+    EXPECT_EQ(8u, characterCount(utf8ToCarriedWindows1252(letters)));
+    // Case mapping leaves the carried digits be.
+    EXPECT_EQ(utf8ToCarriedWindows1252("\u03A9\u6F22 \u00C9"),
+              toUpper(utf8ToCarriedWindows1252("\u03A9\u6F22 \u00E9")));
+    EXPECT_EQ(utf8ToCarriedWindows1252("\u03A9\u6F22 \u00E9"),
+              toLower(utf8ToCarriedWindows1252("\u03A9\u6F22 \u00C9")));
+}
+
+// A byte that begins no UTF-8 sequence is kept, carried as a byte, and shows
+// as U+FFFD; it never becomes "?".
+TEST(Windows1252Text, KeepsAByteThatIsNoUtf8) {
+    const std::string carried = utf8ToCarriedWindows1252("a\xFF\xC3(");
+    EXPECT_EQ("a\x81"
+              "00DCFF\x81"
+              "00DCC3(",
+              carried);
+    EXPECT_EQ("a\uFFFD\uFFFD(", windows1252ToUtf8(carried));
+    EXPECT_FALSE(isUtf8("a\xFF"));
+    EXPECT_TRUE(isUtf8("a\u00E9\U0001F600"));
 }
 
 TEST(Utf8Character, IsMeasuredOnlyWhenWellFormed) {
@@ -91,20 +157,23 @@ TEST(Utf8Character, IsMeasuredOnlyWhenWellFormed) {
 }
 
 TEST(Windows1252Text, CarriesWhatItCannotHoldWhenAsked) {
-    const std::string utf8 = "\u0141\u00F3d\u017A \U0001F600 ?";
+    const std::string utf8 = "\u0141\u00F3d\u017A \U0001F600 ?\xFF";
     const std::string carried = utf8ToCarriedWindows1252(utf8);
-    EXPECT_EQ("\xC5\x81\xF3"
-              "d\xC5\xBA \xF0\x9F\x98\x80 ?",
+    EXPECT_EQ("\x81"
+              "000141\xF3"
+              "d\x81"
+              "00017A \x81"
+              "01F600 ?\x81"
+              "00DCFF",
               carried);
-    EXPECT_EQ(utf8, windows1252ToUtf8(carried));
+    EXPECT_EQ("\u0141\u00F3d\u017A \U0001F600 ?\uFFFD", windows1252ToUtf8(carried));
     EXPECT_EQ((std::vector<char32_t>{0x141, 0x17A, 0x1F600}),
               charactersOutsideWindows1252(utf8 + "\u0141"));
-    EXPECT_EQ("\x81", utf8ToCarriedWindows1252("\u0081"));
     EXPECT_EQ("\U0001F600", utf8Of(0x1F600));
     const auto codePoint = [](char32_t c) { return "<" + std::to_string(std::uint32_t(c)) + ">"; };
     EXPECT_EQ("<321>\xF3"
-              "d<378> <128512> ?",
-              replaceCarriedCharacters(carried, codePoint));
+              "d<378> <128512> ?<65533>\x81",
+              replaceCarriedCharacters(carried + utf8ToCarriedWindows1252("\u0081"), codePoint));
 }
 
 TEST(Windows1252Case, MapsEveryLetterPairAndNothingElse) {

@@ -168,7 +168,7 @@ template <typename Sink> void splitValues(std::string_view line, char delimiter,
 
 // A line written in UTF-8 (every byte beyond ASCII part of a well-formed
 // sequence) as the system's text, in which characters that Windows-1252 lacks
-// keep their UTF-8 form and messages show them as written. Any other line is
+// are carried (text.h) and messages show them as written. Any other line is
 // Windows-1252 already.
 std::string fromUtf8(std::string line) {
     // Plain ASCII reads the same in both; most lines are, data lines always.
