@@ -1,11 +1,13 @@
 // Every Windows-1252 text comes back as it was, byte for byte, through every
 // way a value enters or leaves: the files, the import, the header dialog's
 // check and the windows; a letter beyond it is counted as one letter.
+#include "delvo3/ui/qt_window_services.h"
 #include "delvo3/ui/tests/typed_session.h"
 
 #include "platform/paths.h"
 #include "platform/text.h"
 
+#include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -176,6 +178,35 @@ TEST_F(EveryTextKept, TheLengthOfAFreeTextIsCountedInLetters) {
     EXPECT_EQ(Samen(Meldingen()).find("Maximale lengte"), std::string::npos) << Samen(Meldingen());
     Heropen(*venster, pad);
     EXPECT_NE(testsupport::TemporaryFolder::read(pad).find(naam), std::string::npos);
+}
+
+// The open dialog gives a chosen name as the save dialog does: a file with a
+// backslash in its name opens.
+TEST_F(EveryTextKept, TheOpenDialogOpensANameWithABackslash) {
+    auto venster = Start();
+    const std::string eerst = NieuwBestand(*venster, "bron.xml");
+    Object(*venster, "b1", "BM='Jan'");
+    venster->OnFileSave();
+    venster->OnFileClose();
+    const fs::path bestand = map.path() / "c\\d.xml";
+    fs::copy_file(eerst, bestand);
+
+    QtWindowServices echt;
+    echt.SetVenster(venster.get());
+    ModalScript script;
+    script.act([&](QWidget* modal) {
+        auto* dialoog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        dialoog->selectFile(QString::fromStdString(bestand.string()));
+        static_cast<QDialog*>(dialoog)->accept();
+    });
+    const std::vector<std::string> gekozen =
+        echt.kiesOpenen("Openen", "XML (*.xml)|*.xml||", map.path().string());
+    ASSERT_EQ(gekozen.size(), 1u);
+    EXPECT_EQ(platform::toNativePath(gekozen.front()), bestand);
+    Open(*venster, gekozen.front());
+    EXPECT_NE(Kop(*venster, "B1").find("BM='Jan'"), std::string::npos);
+    EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
 }
 
 } // namespace
