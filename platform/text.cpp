@@ -99,7 +99,7 @@ bool carriable(char32_t c) {
     return c == char32_t(static_cast<unsigned char>(carrierMark)) || !fitsWindows1252(c);
 }
 
-int hexValue(char c) {
+int carriedDigitValue(char c) {
     return c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
 }
 
@@ -446,7 +446,7 @@ std::size_t carriedCharacterLength(std::string_view text, char32_t* character) {
         return 0;
     char32_t c = 0;
     for (std::size_t k = 1; k <= carriedDigits; ++k) {
-        const int digit = hexValue(text[k]);
+        const int digit = carriedDigitValue(text[k]);
         if (digit < 0)
             return 0;
         c = (c << 4) | char32_t(digit);

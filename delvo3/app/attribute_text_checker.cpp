@@ -6,6 +6,7 @@
 #include "delvo3/description/value_checks.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
 
 #include <algorithm>
 #include <charconv>
@@ -415,7 +416,7 @@ bool cKenmerkTekstControle::ControleerWaarde(const Token& token, int& verschuivi
             waarde += '\'';
         }
         const int maximum = m_pBM->GetMaxLengte(code);
-        if (static_cast<int>(waarde.size()) > maximum + 2) {
+        if (platform::characterCount(waarde) > static_cast<std::size_t>(maximum) + 2) {
             melding =
                 "Maximale lengte vrije tekstveld (" + std::to_string(maximum) + ") overschreden.";
             metSelectie = false;

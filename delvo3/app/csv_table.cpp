@@ -93,42 +93,13 @@ std::string EersteRegelBuitenQuotes(const std::string& tekst) {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// Whether the bytes are UTF-8 throughout (shortest forms, no surrogates).
-bool IsUtf8(std::string_view tekst) {
-    for (std::size_t i = 0; i < tekst.size();) {
-        const auto eerste = static_cast<unsigned char>(tekst[i]);
-        const std::size_t lengte = eerste < 0x80                     ? 1
-                                   : eerste >= 0xC2 && eerste < 0xE0 ? 2
-                                   : eerste >= 0xE0 && eerste < 0xF0 ? 3
-                                   : eerste >= 0xF0 && eerste < 0xF5 ? 4
-                                                                     : 0;
-        if (lengte == 0 || i + lengte > tekst.size()) {
-            return false;
-        }
-        for (std::size_t j = 1; j < lengte; ++j) {
-            if ((static_cast<unsigned char>(tekst[i + j]) & 0xC0) != 0x80) {
-                return false;
-            }
-        }
-        if (lengte > 2) {
-            const auto tweede = static_cast<unsigned char>(tekst[i + 1]);
-            if ((eerste == 0xE0 && tweede < 0xA0) || (eerste == 0xED && tweede >= 0xA0) ||
-                (eerste == 0xF0 && tweede < 0x90) || (eerste == 0xF4 && tweede >= 0x90)) {
-                return false;
-            }
-        }
-        i += lengte;
-    }
-    return true;
-}
-
 // The UTF-8 text of a file that starts with the UTF-8 byte-order mark, or is
 // valid UTF-8; none for any other, which is Windows-1252 already.
 std::optional<std::string_view> Utf8Tekst(std::string_view inhoud) {
     if (inhoud.starts_with(kUtf8Bom)) {
         return inhoud.substr(kUtf8Bom.size());
     }
-    return IsUtf8(inhoud) ? std::optional(inhoud) : std::nullopt;
+    return platform::isUtf8(inhoud) ? std::optional(inhoud) : std::nullopt;
 }
 
 } // namespace
@@ -148,6 +119,15 @@ bool cCSVTabel::Read(std::string* fout) {
 
 bool cCSVTabel::Parse(const std::string& bytes, std::string* fout) {
     const std::optional<std::string_view> utf8 = Utf8Tekst(bytes);
+    // A file marked as UTF-8 that is not would lose its bytes as "?".
+    if (utf8 && !platform::isUtf8(*utf8)) {
+        if (fout != nullptr) {
+            *fout = "Het bestand '" + m_sPad +
+                    "' begint als UTF-8, maar bevat bytes die geen UTF-8 zijn.\nKan bestand "
+                    "niet inlezen.";
+        }
+        return false;
+    }
     if (utf8) {
         const std::string melding =
             OnbewaarbareTekensMelding("Het bestand '" + m_sPad + "'", *utf8);

@@ -5,6 +5,7 @@
 #include "delvo3/description/date_value.h"
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
 
 #include <memory>
 #include <new>
@@ -298,7 +299,8 @@ std::string cKenmerkSet::CheckKenmerkWaarde(const std::string& code,
         break;
     case kVrijeTekst: {
         const int maximum = GetMaxLengte(code);
-        if (waarde.size() > static_cast<std::size_t>(maximum) + 2) {
+        // Letters count, a carried one as one; the quotes do not.
+        if (platform::characterCount(waarde) > static_cast<std::size_t>(maximum) + 2) {
             meld(melding, "Maximale lengte vrije textveld (" + IntToStr(maximum) + ") overschreden",
                  hint);
         } else if (waarde.empty() || waarde == "''") {

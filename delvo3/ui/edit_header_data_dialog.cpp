@@ -70,6 +70,17 @@ std::size_t ZoekToken(const std::string& tekst, const std::string& begin, bool h
     return std::string::npos;
 }
 
+// Where a place in the system's text stands in the box, which shows a carried
+// letter as one character.
+int SchermPlek(const std::string& tekst, std::size_t plek) {
+    return static_cast<int>(toQString(std::string_view(tekst).substr(0, plek)).size());
+}
+
+// A message back from the list as it was put in, every letter kept.
+std::string MeldingVan(const QListWidgetItem& item) {
+    return platform::utf8ToCarriedWindows1252(item.data(Qt::UserRole).toString().toStdString());
+}
+
 // The part of its own text that the check selected, found again in the text
 // the dialog shows afterwards, in which the record may have put the tokens in
 // another order: the same token, by what stands before the selection in it.
@@ -182,7 +193,7 @@ void cEditKopGegevensDlg::SetTekst(const std::string& tekst) {
 std::vector<std::string> cEditKopGegevensDlg::GetMeldingen() const {
     std::vector<std::string> meldingen;
     for (int i = 0; i < m_pMeldingenLijst->count(); ++i) {
-        meldingen.push_back(fromQString(m_pMeldingenLijst->item(i)->data(Qt::UserRole).toString()));
+        meldingen.push_back(MeldingVan(*m_pMeldingenLijst->item(i)));
     }
     return meldingen;
 }
@@ -439,8 +450,10 @@ void cEditKopGegevensDlg::Controleer() {
                                                     m_Controle.m_nSelectieEinde, GetTekst());
     if (selectie) {
         QTextCursor cursor = m_pTekst->textCursor();
-        cursor.setPosition(selectie->first);
-        cursor.setPosition(selectie->second, QTextCursor::KeepAnchor);
+        const std::string getoond = GetTekst();
+        cursor.setPosition(SchermPlek(getoond, static_cast<std::size_t>(selectie->first)));
+        cursor.setPosition(SchermPlek(getoond, static_cast<std::size_t>(selectie->second)),
+                           QTextCursor::KeepAnchor);
         m_pTekst->setTextCursor(cursor);
     }
     m_Controle.m_nSelectieBegin = -1;
@@ -666,8 +679,7 @@ void cEditKopGegevensDlg::OnDubbelklikMelding(int rij) {
     if (rij < 0 || rij >= m_pMeldingenLijst->count()) {
         return;
     }
-    const std::string melding =
-        fromQString(m_pMeldingenLijst->item(rij)->data(Qt::UserRole).toString());
+    const std::string melding = MeldingVan(*m_pMeldingenLijst->item(rij));
     const auto open = melding.find('{');
     const auto sluit = melding.find('}');
     if (open == std::string::npos || sluit == std::string::npos || sluit < open) {
@@ -691,8 +703,8 @@ void cEditKopGegevensDlg::OnDubbelklikMelding(int rij) {
     }
     m_pTekst->setFocus();
     QTextCursor cursor = m_pTekst->textCursor();
-    cursor.setPosition(static_cast<int>(plek));
-    cursor.setPosition(static_cast<int>(plek + lengte), QTextCursor::KeepAnchor);
+    cursor.setPosition(SchermPlek(tekst, plek));
+    cursor.setPosition(SchermPlek(tekst, plek + lengte), QTextCursor::KeepAnchor);
     m_pTekst->setTextCursor(cursor);
     const auto groep = hint.find("=[");
     if (groep == std::string::npos ||

@@ -9,8 +9,6 @@
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/qt_text.h"
 
-#include <QFileDialog>
-
 namespace delvo3 {
 
 void QtWindowServices::SetVenster(QWidget* venster) {
@@ -36,14 +34,7 @@ std::optional<std::string> QtWindowServices::kiesOpslaan(const std::string& filt
 std::vector<std::string> QtWindowServices::kiesOpenen(const std::string& titel,
                                                       const std::string& filter,
                                                       const std::string& startPad) {
-    const QStringList gekozen = QFileDialog::getOpenFileNames(
-        m_pVenster, platform::ui::toQString(titel), platform::ui::toQString(startPad),
-        platform::ui::nameFilters(filter).join(";;"));
-    std::vector<std::string> paden;
-    for (const QString& pad : gekozen) {
-        paden.push_back(platform::ui::pathTextFromQString(pad));
-    }
-    return paden;
+    return platform::ui::chooseFilesToOpen(m_pVenster, titel, filter, startPad);
 }
 
 void QtWindowServices::toonFoutenoverzicht(const std::string& titel, const std::string& tekst) {

@@ -25,24 +25,35 @@ QString labelOf(const QString& display) {
     return QString(display).remove(trailingPatterns).trimmed();
 }
 
-std::optional<std::string> runFileDialog(QWidget* parent, const std::string& caption,
-                                         std::string_view filter, const std::string& startPath,
-                                         QFileDialog::AcceptMode mode,
-                                         const std::string& defaultExtension) {
+// Every file dialog of the suite: the names chosen as path texts, all by one
+// conversion, in which a backslash is a letter of a name as on this system.
+std::vector<std::string> runFileDialog(QWidget* parent, const std::string& caption,
+                                       std::string_view filter, const std::string& startPath,
+                                       QFileDialog::FileMode fileMode,
+                                       const std::string& defaultExtension,
+                                       AskBeforeReplacing ask = AskBeforeReplacing::yes) {
     QFileDialog dialog(parent, toQString(caption), toQString(startPath));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
+    dialog.setAcceptMode(fileMode == QFileDialog::AnyFile ? QFileDialog::AcceptSave
+                                                          : QFileDialog::AcceptOpen);
+    dialog.setFileMode(fileMode);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, ask == AskBeforeReplacing::no);
     const QStringList filters = nameFilters(filter);
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
     if (!defaultExtension.empty())
         dialog.setDefaultSuffix(toQString(defaultExtension));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    return pathTextFromChosenFile(dialog.selectedFiles().front());
+    std::vector<std::string> chosen;
+    if (dialog.exec() != QDialog::Accepted)
+        return chosen;
+    for (const QString& file : dialog.selectedFiles())
+        chosen.push_back(pathTextFromChosenFile(file));
+    return chosen;
+}
+
+std::optional<std::string> firstChosen(std::vector<std::string> chosen) {
+    return chosen.empty() ? std::nullopt : std::optional(std::move(chosen.front()));
 }
 
 } // namespace
@@ -60,15 +71,21 @@ QStringList nameFilters(std::string_view filter) {
 
 std::optional<std::string> chooseFileToOpen(QWidget* parent, const std::string& caption,
                                             std::string_view filter, const std::string& startPath) {
-    return runFileDialog(parent, caption, filter, startPath, QFileDialog::AcceptOpen, {});
+    return firstChosen(
+        runFileDialog(parent, caption, filter, startPath, QFileDialog::ExistingFile, {}));
+}
+
+std::vector<std::string> chooseFilesToOpen(QWidget* parent, const std::string& caption,
+                                           std::string_view filter, const std::string& startPath) {
+    return runFileDialog(parent, caption, filter, startPath, QFileDialog::ExistingFiles, {});
 }
 
 std::optional<std::string> chooseFileToSave(QWidget* parent, const std::string& caption,
                                             std::string_view filter,
                                             const std::string& defaultExtension,
-                                            const std::string& startPath) {
-    return runFileDialog(parent, caption, filter, startPath, QFileDialog::AcceptSave,
-                         defaultExtension);
+                                            const std::string& startPath, AskBeforeReplacing ask) {
+    return firstChosen(runFileDialog(parent, caption, filter, startPath, QFileDialog::AnyFile,
+                                     defaultExtension, ask));
 }
 
 } // namespace platform::ui

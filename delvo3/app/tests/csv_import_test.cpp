@@ -85,7 +85,30 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"NoSeparator",
                 "NR\nB1\n",
                 {},
-                "Geen mogelijk scheidingsteken gevonden.\nKan bestand niet inlezen."}),
+                "Geen mogelijk scheidingsteken gevonden.\nKan bestand niet inlezen."},
+        // UTF-8 read as the Windows-1252 text it spells, É’ as itself.
+        CsvCase{"Utf8WithAndWithoutMark",
+                "\xEF\xBB\xBFNR;T\nB1;REN\xC3\x89\xE2\x80\x99S\nB2;\xC3\x84\xC2\xB0\x43\n",
+                {{"NR", "T"}, {"B1", "REN\xC9\x92S"}, {"B2", "\xC4\xB0\x43"}},
+                ""},
+        CsvCase{"Windows1252AsItStands",
+                "NR;T\nB1;REN\xC9\x92S \xE9\n",
+                {{"NR", "T"}, {"B1", "REN\xC9\x92S \xE9"}},
+                ""},
+        // Windows-1252 that is UTF-8 throughout reads as UTF-8: a letter it
+        // cannot keep is named, nothing is changed.
+        CsvCase{"Windows1252ThatSpellsUtf8",
+                "NR;T\nB1;REN\xC9\x92S\n",
+                {},
+                "Het bestand 'x.csv' bevat tekens die Delvo niet kan bewaren (alleen "
+                "Windows-1252): \x81"
+                "000252 (U+0252).\nKan bestand niet inlezen."},
+        // Marked as UTF-8 yet not: refused, no byte turned into "?".
+        CsvCase{"MarkedUtf8ThatIsNot",
+                "\xEF\xBB\xBFNR;T\nB1;REN\xC9\x92S \xE9\n",
+                {},
+                "Het bestand 'x.csv' begint als UTF-8, maar bevat bytes die geen UTF-8 zijn.\nKan "
+                "bestand niet inlezen."}),
     [](const auto& info) { return std::string(info.param.naam); });
 
 // A data file that stays in memory.

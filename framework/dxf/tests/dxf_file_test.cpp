@@ -1,6 +1,7 @@
 #include "framework/dxf/dxf_file.h"
 #include "framework/dxf/dxf_reader.h"
 #include "framework/dxf/tests/support/independent_readers.h"
+#include "platform/text.h"
 #include "tools/testsupport/temporary_folder.h"
 
 #include <gtest/gtest.h>
@@ -116,10 +117,11 @@ TEST_F(DxfFileTest, TextWithLineEndsStaysOneValue) {
     EXPECT_NE(entityOf(std::move(text)).find("  1\r\nklei  zand\r\n"), std::string::npos);
 }
 
-// A letter outside Windows-1252, carried as UTF-8, is written as the escape
-// readers of this version know; a Windows-1252 letter stays a byte.
+// A letter outside Windows-1252, carried, is written as the escape readers of
+// this version know; a Windows-1252 letter stays a byte.
 TEST_F(DxfFileTest, TextWritesLettersOutsideTheCodePageAsEscapes) {
-    auto text = dxf_new_text(nullptr, {0, 0, 0}, 1, "\xD0\xBC\xE9\xE4\xB8\xAD \xF0\x9F\x98\x80");
+    auto text = dxf_new_text(nullptr, {0, 0, 0}, 1,
+                             platform::utf8ToCarriedWindows1252("\u043C\u00E9\u4E2D \U0001F600"));
     EXPECT_NE(entityOf(std::move(text)).find("  1\r\n\\U+043C\xE9\\U+4E2D ?\r\n"),
               std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 
 #include "platform/message_sink.h"
+#include "platform/paths.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "tools/testsupport/temporary_folder.h"
@@ -63,4 +64,36 @@ TEST_F(FileDialogTest, SaveAddsTheDefaultExtension) {
     EXPECT_EQ(chooseFileToSave(nullptr, "Opslaan", "Profielen (*.tlv)|*.tlv||", "tlv",
                                folder.path().string()),
               (folder.path() / "profiel.tlv").string());
+}
+
+// Every chooser gives a chosen name as a path text that goes back to the very
+// file: a backslash is a letter of the name, and every letter stays.
+TEST_F(FileDialogTest, EveryChooserKeepsTheNameAsChosen) {
+    testsupport::TemporaryFolder folder;
+    for (const std::string name : {"c\\d.xml",
+                                   "\xC5\x81\xC3\xB3"
+                                   "d\xC5\xBA \xCE\xB1.xml",
+                                   "caf\xC3\xA9\\\xE2\x80\x99s.xml"}) {
+        SCOPED_TRACE(name);
+        const auto file = folder.write(name, "x");
+        ModalScript script;
+        for (int chooser = 0; chooser < 3; ++chooser) {
+            script.act([&](QWidget* modal) {
+                auto* dialog = qobject_cast<QFileDialog*>(modal);
+                ASSERT_NE(dialog, nullptr);
+                dialog->selectFile(QString::fromStdString(file.string()));
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        }
+        const std::string start = folder.path().string();
+        const auto opened = chooseFileToOpen(nullptr, "Openen", "Alle (*.*)|*.*||", start);
+        const auto several = chooseFilesToOpen(nullptr, "Openen", "Alle (*.*)|*.*||", start);
+        const auto saved = chooseFileToSave(nullptr, "Opslaan", "Alle (*.*)|*.*||", "xml", start,
+                                            AskBeforeReplacing::no);
+        ASSERT_TRUE(opened && saved);
+        ASSERT_EQ(several.size(), 1u);
+        EXPECT_EQ(platform::toNativePath(*opened), file);
+        EXPECT_EQ(several.front(), *opened);
+        EXPECT_EQ(*saved, *opened);
+    }
 }

@@ -148,8 +148,10 @@ TEST(XmlDocument, TextsCrossAsWindows1252) {
                                  "<a n=\"caf\xE9\">\x80 &#20013;</a>"));
     const Node a = document.documentElement();
     EXPECT_EQ("caf\xE9", a.attribute("n").value());
-    // A character beyond Windows-1252 is carried as its UTF-8 bytes, and saved as it was.
-    EXPECT_EQ("\x80 \xE4\xB8\xAD", a.text());
+    // A character beyond Windows-1252 is carried (text.h), and saved as it was.
+    EXPECT_EQ("\x80 \x81"
+              "004E2D",
+              a.text());
     EXPECT_EQ("<?xml version=\"1.0\"?>\n<a n=\"caf\xE9\">\x80 &#20013;</a>\n", document.xml());
 }
 

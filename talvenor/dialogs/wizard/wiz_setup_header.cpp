@@ -1,6 +1,5 @@
 #include "talvenor/dialogs/wizard/wiz_setup_header.h"
 
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -16,6 +15,7 @@
 #include <algorithm>
 
 #include "framework/text_drawing.h"
+#include "platform/ui/file_dialog.h"
 #include "platform/ui/qt_text.h"
 #include "talvenor/dialogs/wizard/font_keuze.h"
 #include "talvenor/document/boorstaat_template.h"
@@ -136,7 +136,7 @@ wiz_SetupHeader::wiz_SetupHeader(QWidget* parent) : wiz_Pagina(0, "Kop- && voett
         VoorbeeldBijwerken();
     });
     connect(m_pLogo, &QLineEdit::textChanged, this, [this](const QString& tekst) {
-        m_Waarden.logo = fromQString(tekst);
+        m_Waarden.logo = platform::ui::pathTextFromQString(tekst);
         VoorbeeldBijwerken();
     });
     connect(m_pVoet, &QLineEdit::textEdited, this, [this](const QString& tekst) {
@@ -159,12 +159,15 @@ wiz_SetupHeader::wiz_SetupHeader(QWidget* parent) : wiz_Pagina(0, "Kop- && voett
             VoorbeeldBijwerken();
     });
     connect(bladeren, &QPushButton::clicked, this, [this] {
-        const QString pad = QFileDialog::getSaveFileName(
-            this, QString(), m_pLogo->text(),
-            Tekst("Plaatjes (.jpg;.gif;.bmp) (*.jpg *.gif *.bmp);;Alle bestanden (*.*) (*)"),
-            nullptr, QFileDialog::DontConfirmOverwrite);
-        if (!pad.isEmpty())
-            m_pLogo->setText(pad);
+        const std::optional<std::string> pad = platform::ui::chooseFileToSave(
+            this, {}, "Plaatjes (.jpg;.gif;.bmp)|*.jpg;*.gif;*.bmp|Alle bestanden (*.*)|*.*||", {},
+            m_Waarden.logo, platform::ui::AskBeforeReplacing::no);
+        if (pad) {
+            m_pLogo->setText(toQString(*pad));
+            // The box shows the name; the chosen name itself is kept, every letter of it.
+            m_Waarden.logo = *pad;
+            VoorbeeldBijwerken();
+        }
     });
 }
 

@@ -10,7 +10,6 @@
 #include "plugins/templates/common/ui/verslag_dialoog.h"
 
 #include <QApplication>
-#include <QFileDialog>
 
 namespace {
 
@@ -31,14 +30,10 @@ std::optional<std::vector<std::string>>
 QtTemplateUserInterface::chooseFiles(const std::string& title, const std::string& filter) {
     if (!HasWindows())
         return silent_.chooseFiles(title, filter);
-    const QStringList gekozen = QFileDialog::getOpenFileNames(
-        QApplication::activeWindow(), platform::ui::toQString(title), QString(),
-        platform::ui::nameFilters(filter).join(QStringLiteral(";;")));
-    if (gekozen.isEmpty())
+    std::vector<std::string> paden =
+        platform::ui::chooseFilesToOpen(QApplication::activeWindow(), title, filter);
+    if (paden.empty())
         return std::nullopt;
-    std::vector<std::string> paden;
-    for (const QString& pad : gekozen)
-        paden.push_back(platform::ui::pathTextFromChosenFile(pad));
     return paden;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/text.h"
 #include "plugins/templates/las/las_file.h"
 
 #include "tools/testsupport/temporary_folder.h"
@@ -72,13 +73,14 @@ TEST_F(LasFile, SplitsHeaderLines) {
 }
 
 // A file written in UTF-8 reads as the system's text; what Windows-1252
-// lacks keeps its UTF-8 form, so that messages show it as written.
+// lacks is carried, so that messages show it as written.
 TEST_F(LasFile, ReadsUtf8TextAsWritten) {
     ASSERT_TRUE(read(kVersion20 + "~W\nWELL. Put \xC3\xA9\xC3\xA9n :\n~C\n"
                                   "DEPT.\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80 :\n"
                                   "GR.\xC2\xB5R/h :\n"));
     EXPECT_EQ("Put \xE9\xE9n", las.GetWellSectie().ZoekWaarde("WELL"));
-    EXPECT_EQ("\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80", las.GetCurveSectie().ZoekEenheid("DEPT"));
+    EXPECT_EQ("\xD0\xBC\xD0\xB5\xD1\x82\xD0\xB5\xD1\x80",
+              platform::windows1252ToUtf8(las.GetCurveSectie().ZoekEenheid("DEPT")));
     EXPECT_EQ("\xB5R/h", las.GetCurveSectie().ZoekEenheid("GR"));
     // A Windows-1252 line stays as it is.
     ASSERT_TRUE(read(kVersion20 + "~W\nWELL. Put \xE9\xE9n :\n"));

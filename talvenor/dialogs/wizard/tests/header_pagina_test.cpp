@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
@@ -8,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/paths.h"
+#include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/wizard/font_keuze.h"
 #include "talvenor/dialogs/wizard/header_instellingen.h"
@@ -15,6 +19,7 @@
 #include "talvenor/dialogs/wizard/wiz_setup_header.h"
 #include "talvenor/document/boorstaat_template.h"
 #include "talvenor/document/doc_ini.h"
+#include "tools/testsupport/temporary_folder.h"
 
 namespace {
 
@@ -191,4 +196,33 @@ TEST_F(HeaderPaginaTest, InAProfileThePageShowsTheModeAndStoresTheCodes) {
     EXPECT_EQ(TekstCode(instellingen, PROFIEL_FOOTER), "Blad 2");
     EXPECT_EQ(TemplateWaarde(instellingen, INI_PROFIEL_HEADERLOGOHEIGHT), 0);
     EXPECT_EQ(FontCode(instellingen, PROFIEL_HEADER_FONT), Font("Times New Roman", 20));
+}
+
+// A logo chosen with Bladeren is stored by the name chosen, every letter of
+// it and a backslash in it kept, as every file dialog of the suite gives it.
+TEST_F(HeaderPaginaTest, ALogoChosenIsStoredByItsWholeName) {
+    testsupport::TemporaryFolder map;
+    const auto logo = map.write("c\\logo \xC5\x82\xC3\xB3"
+                                "d\xC5\xBA.bmp",
+                                "geen beeld");
+    kzlClass_DocIni instellingen("test");
+    ZetProfielKop(instellingen);
+    wiz_SetupHeader pagina;
+    pagina.SetTemplate(&instellingen);
+    pagina.Activeer();
+    QPushButton* bladeren = nullptr;
+    for (auto* knop : pagina.findChildren<QPushButton*>())
+        if (knop->text().startsWith(QStringLiteral("Bladeren")))
+            bladeren = knop;
+    ASSERT_NE(bladeren, nullptr);
+    platform::ui::testing::ModalScript script;
+    script.act([&](QWidget* modal) {
+        auto* dialoog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        dialoog->selectFile(QString::fromStdString(logo.string()));
+        static_cast<QDialog*>(dialoog)->accept();
+    });
+    bladeren->click();
+    EXPECT_TRUE(pagina.StoreSettings());
+    EXPECT_EQ(platform::toNativePath(TekstCode(instellingen, PROFIEL_HEADER_LOGO)), logo);
 }
