@@ -99,7 +99,11 @@ TEST_F(EveryTextKept, TextsComeBackFromXmlDlvAndImportByteForByte) {
         EXPECT_NE(bytes.find(platform::utf8ToWindows1252(tekst)), std::string::npos) << tekst;
     }
     venster->OnFileClose();
+    // Opening it converts it to XML, and says how many boreholes it read.
+    diensten.m_Meldingen.script(platform::AnswerOk);
     Open(*venster, dlv);
+    ASSERT_FALSE(diensten.m_Meldingen.boxes().empty());
+    EXPECT_NE(diensten.m_Meldingen.boxes().back().text.find("boringen gelezen"), std::string::npos);
     VerwachtTeksten(*venster, kTeksten, "dlv read");
     venster->OnFileClose();
 

@@ -488,8 +488,8 @@ TEST_F(ProfielWijzigingTest, RowsCanBeMovedOffTheProfileListOnlyWhenItHasThem) {
     });
 }
 
-const std::string boringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
-const std::string lasBestand =
+const std::string opgeslagenBoringBestand = std::string(SUITE_TEST_DATA_DIR) + "/boring.xml";
+const std::string opgeslagenLasBestand =
     std::string(SUITE_SOURCE_DIR) + "/plugins/templates/las/tests/data/1.2_sample.las";
 
 // The three-location profile as a user makes it: the sounding, the sample
@@ -505,14 +505,14 @@ protected:
         Start();
         CChildFrame* nieuw = MaakProfiel();
         ASSERT_TRUE(nieuw);
-        std::string boring = testsupport::TemporaryFolder::read(boringBestand);
+        std::string boring = testsupport::TemporaryFolder::read(opgeslagenBoringBestand);
         const std::size_t plaats = boring.find("<location>");
         const std::size_t eind = boring.find("</location>");
         ASSERT_TRUE(plaats != std::string::npos && eind != std::string::npos);
         boring.erase(plaats, eind + std::string("</location>").size() - plaats);
         VoegLocatiesToe("XML 1.2 (data uit XML bestanden)",
                         folder.write("boring_zonder_plaats.xml", boring).string(), 0);
-        VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", lasBestand, 1);
+        VoegLocatiesToe("LAS 2.0 (boorgatmetingen)", opgeslagenLasBestand, 1);
         StelProfiellijnSamen([this](Samenstellen& dialoog) {
             ASSERT_EQ(dialoog.GetOverigeLijst().topLevelItemCount(), 3);
             Klik(dialoog, Samenstellen::allesNaarProfielId);
