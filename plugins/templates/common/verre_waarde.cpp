@@ -10,7 +10,8 @@ namespace {
 // How far beyond the span of the others a reading lies before it is named.
 constexpr double verreWaardeFactor = 100;
 
-// A reading as short as it reads: no trailing zeros after the point.
+} // namespace
+
 std::string KortGetal(double waarde) {
     std::string tekst = DoubleToStr(waarde, 3);
     if (tekst.find('.') != std::string::npos) {
@@ -21,8 +22,6 @@ std::string KortGetal(double waarde) {
     }
     return tekst;
 }
-
-} // namespace
 
 std::vector<VerreWaarde> VerreWaarden(const MeetTabel& tabel) {
     std::vector<VerreWaarde> verre;

@@ -25,6 +25,9 @@ struct VerreWaarde {
 // apart) is never far from the next; missing readings do not count.
 std::vector<VerreWaarde> VerreWaarden(const MeetTabel& tabel);
 
+// A reading as short as it reads, to three decimals without trailing zeros.
+std::string KortGetal(double waarde);
+
 // "GR: -9999 op 26.000 m, ver buiten de andere metingen (40.1 tot 119.9)",
 // each separated by "; ".
 std::string VerreWaardenTekst(const std::vector<VerreWaarde>& waarden);

@@ -423,18 +423,6 @@ void VoegRecordToe(kzlClass_KolomData& kolomData, std::int32_t diepte,
     kolomData.AddAttribuut(std::move(record));
 }
 
-// A value as short as it reads: without trailing zeros after the point.
-std::string KortGetal(double waarde) {
-    std::string tekst = DoubleToStr(waarde, 3);
-    if (tekst.find('.') != std::string::npos) {
-        while (tekst.back() == '0')
-            tekst.pop_back();
-        if (tekst.back() == '.')
-            tekst.pop_back();
-    }
-    return tekst;
-}
-
 // Per curve of the table the likely fill values it holds ("GR: -9999 in 40
 // van de 100 rijen"); the scale of the analog column leaves them out too.
 std::vector<std::string> VulWaardenPerCurve(const MeetTabel& tabel) {
