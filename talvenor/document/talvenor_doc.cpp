@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -160,6 +161,11 @@ std::string BestandsFoutReden(const std::exception& fout) {
         return fout.what();
     if (const char* reden = DutchSystemReason(bestand->error()))
         return reden;
+    std::error_code geenFout;
+    const auto soort = std::filesystem::status(bestand->path(), geenFout).type();
+    if (bestand->error() == 0 && soort != std::filesystem::file_type::not_found &&
+        soort != std::filesystem::file_type::none && soort != std::filesystem::file_type::regular)
+        return "dit is geen gewoon bestand, maar een pipe, apparaat of socket";
     if (bestand->error() != 0)
         return "systeemfout " + std::to_string(bestand->error()) + " (" +
                platform::utf8ToCarriedWindows1252(bestand->reason()) + ")";

@@ -660,6 +660,17 @@ TEST_F(TalvenorDocTest, AFailedSaveKeepsTheOldFile) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->GetBestandsnaam().empty());
 
+    // A pipe is no file to save into; that too is said in Dutch.
+    const auto pijp = folder.file("pijp.tlv");
+    ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
+    EXPECT_FALSE(doc->OnSaveDocument(pijp));
+    ASSERT_EQ(host->meldingen.size(), 3u);
+    EXPECT_NE(host->meldingen.back().find("geen gewoon bestand"), std::string::npos)
+        << host->meldingen.back();
+    EXPECT_EQ(host->meldingen.back().find("not a regular file"), std::string::npos)
+        << host->meldingen.back();
+    std::filesystem::remove(pijp);
+
     const std::string nieuw = Bewaar(*doc);
     EXPECT_NE(nieuw, "oude inhoud");
     EXPECT_FALSE(doc->IsModified());
