@@ -660,17 +660,6 @@ TEST_F(TalvenorDocTest, AFailedSaveKeepsTheOldFile) {
     EXPECT_TRUE(doc->IsModified());
     EXPECT_TRUE(doc->GetBestandsnaam().empty());
 
-    // A pipe is no file to save into; that too is said in Dutch.
-    const auto pijp = folder.file("pijp.tlv");
-    ASSERT_EQ(::mkfifo(pijp.c_str(), 0600), 0);
-    EXPECT_FALSE(doc->OnSaveDocument(pijp));
-    ASSERT_EQ(host->meldingen.size(), 3u);
-    EXPECT_NE(host->meldingen.back().find("geen gewoon bestand"), std::string::npos)
-        << host->meldingen.back();
-    EXPECT_EQ(host->meldingen.back().find("not a regular file"), std::string::npos)
-        << host->meldingen.back();
-    std::filesystem::remove(pijp);
-
     const std::string nieuw = Bewaar(*doc);
     EXPECT_NE(nieuw, "oude inhoud");
     EXPECT_FALSE(doc->IsModified());
@@ -694,7 +683,7 @@ TEST_F(TalvenorDocTest, SaveAsNeverReplacesAFileThatIsNotAProfileDocument) {
         {invoer, "geen profiel document"},
         {folder.path() / "." / "S1.gef", "geen profiel document"},
         {link, "geen profiel document"},
-        {pijp, "not a regular file"},
+        {pijp, "geen gewoon bestand"},
     };
     auto doc = NieuwProfiel();
     for (const auto& c : cases) {
