@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* dsnKeyword = "DSN=";
+constexpr const char* noDataSourceNamed = "Er is geen databron opgegeven: DSN= is leeg.";
 constexpr const char* dsnConnectionPrefix = "ODBC;DSN=";
 constexpr const char* unknownDriverInfo = "Onbekend";
 constexpr int managerOdbcVersion = 2;
@@ -152,8 +153,14 @@ kzlClass_Database* kzlClass_SetManager::_ConnectDB(const std::string& connection
             _Log("[" + source.name + " - " + now() + "]\n");
     }
     std::string message;
-    int opened =
-        database->Open(connection, &message, 0, source.machine, source.port, managerOdbcVersion);
+    int opened = 0;
+    // The SQLite driver would take a text naming no data source for a
+    // database file named after the text, made in the current folder.
+    if (TrimStr(source.name).empty())
+        message = noDataSourceNamed;
+    else
+        opened = database->Open(connection, &message, 0, source.machine, source.port,
+                                managerOdbcVersion);
     if (opened) {
         dsnName_ = source.name;
         _DetermineDBMS(database.get());

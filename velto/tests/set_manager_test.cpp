@@ -1,6 +1,7 @@
 #include "velto/set_manager.h"
 
 #include <chrono>
+#include <filesystem>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -367,6 +368,21 @@ TEST_F(SetManagerTest, CatalogueListsTablesAndColumns) {
         names += columns->sGetMember("COLUMN_NAME") + " ";
     sets->CloseQuery(columns);
     EXPECT_EQ("id naam ", names);
+}
+
+// A connection text naming no data source connects nowhere: the driver would
+// take it for a database file named after the text, in the current folder.
+TEST_F(SetManagerTest, AnEmptyDataSourceNameConnectsNowhereAndMakesNoFile) {
+    const auto before = std::distance(std::filesystem::directory_iterator("."),
+                                      std::filesystem::directory_iterator());
+    auto sets = manager("");
+    for (const char* text : {"DSN=;Timeout=5000;FKSupport=1;", "DSN= ;Timeout=5000", "DSN="}) {
+        std::string errors;
+        EXPECT_EQ(0, sets->Connect(text, &errors)) << text;
+        EXPECT_NE(std::string::npos, errors.find("geen databron")) << text << ": " << errors;
+    }
+    EXPECT_EQ(before, std::distance(std::filesystem::directory_iterator("."),
+                                    std::filesystem::directory_iterator()));
 }
 
 TEST_F(SetManagerTest, ADataSourceOnARemoteServerGoesThroughTheRemoteApi) {
