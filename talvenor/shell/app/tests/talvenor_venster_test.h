@@ -34,9 +34,11 @@ protected:
         platform::ComponentLoader::setProcessRegistry(SUITE_PLUGIN_REGISTRY);
     }
 
-    CTalvenorApp& Start(const std::vector<std::string>& argumenten = {}) {
+    // Started with the test's own settings, or with those given.
+    CTalvenorApp& Start(const std::vector<std::string>& argumenten = {},
+                        platform::IniSettingsStore* opslag = nullptr) {
         CTalvenorApp::Omgeving omgeving;
-        omgeving.instellingen = &instellingen;
+        omgeving.instellingen = opslag ? opslag : &instellingen;
         omgeving.createCommando = PROGRAMDB_CREATE_COMMAND;
         omgeving.helpMap = folder.path();
         omgeving.programmaMap = folder.path();

@@ -135,18 +135,9 @@ TEST_F(VerseThuisVensterTest, AFreshHomeInAnyLettersStartsInItsWindowsAndAgain) 
         ::setenv("XDG_DATA_HOME", (thuis / "data").c_str(), 1);
         platform::IniSettingsStore opslag(thuis / "Talvenor.ini");
         for (int start = 1; start <= 2; ++start) {
-            CTalvenorApp::Omgeving omgeving;
-            omgeving.instellingen = &opslag;
-            omgeving.createCommando = PROGRAMDB_CREATE_COMMAND;
-            omgeving.helpMap = folder.path();
-            omgeving.programmaMap = folder.path();
-            omgeving.logBestand = folder.file("talvenor.log");
-            omgeving.toonFouten = [this](const std::string& fouten) {
-                samenvattingen.push_back(fouten);
-            };
             platform::ui::testing::ModalScript script;
-            app = std::make_unique<CTalvenorApp>(TalvenorStartOpties::Lees({}), omgeving);
-            ASSERT_TRUE(app->InitInstance());
+            Start({}, &opslag);
+            ASSERT_TRUE(app->GetMainFrame()) << start;
             QApplication::processEvents();
             for (const std::string& venster : script.shown())
                 ADD_FAILURE() << start << ": " << venster;
