@@ -8,6 +8,23 @@ namespace {
 
 constexpr int maximumVerbindingen = 15;
 
+// Reasons that tell the database (or velto-server) was not reached or did
+// not answer: the library's own, ODBC's time-out and link states, libpq's.
+constexpr const char* nietBereikt[] = {
+    "Kon geen connectie maken met",
+    "##NOT CONNECTED TO SERVER##",
+    "State: HYT00",
+    "State: HYT01",
+    "State: 08S01",
+    "timeout expired",
+    "Connection refused",
+    "Connection timed out",
+    "could not translate host name",
+    "No route to host",
+    "Network is unreachable",
+    "server closed the connection unexpectedly",
+};
+
 // The text before the next comma, the text shortened past it; nothing (and
 // the text unchanged) without a comma.
 std::optional<std::string> TotKomma(std::string& tekst) {
@@ -61,4 +78,11 @@ bool TestTarvikLogin(const TarvikLogin& login, std::string* foutTekst) {
     if (!open && foutTekst)
         *foutTekst = platform::maskPasswords(fout);
     return open;
+}
+
+std::string TarvikLoginMelding(const std::string& reden) {
+    for (const char* teken : nietBereikt)
+        if (reden.find(teken) != std::string::npos)
+            return "Inloggen mislukt!\n" + reden;
+    return "Logingegevens onjuist!\n" + reden;
 }

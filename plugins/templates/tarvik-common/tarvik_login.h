@@ -33,3 +33,10 @@ std::unique_ptr<kzlClass_ExtSetManager> MaakTarvikVerbinding(const TarvikLogin& 
 // Whether the login connects; the library's reason, without password, into
 // the error text when it does not.
 bool TestTarvikLogin(const TarvikLogin& login, std::string* foutTekst);
+
+// What the login window says of a login that did not connect, given the
+// library's reason: the database or server never reached or never answered
+// (a time-out, a refused or lost connection, an unknown host) is a failed
+// login, "Inloggen mislukt!"; anything else the database refused is wrong
+// login data, "Logingegevens onjuist!".
+std::string TarvikLoginMelding(const std::string& reden);

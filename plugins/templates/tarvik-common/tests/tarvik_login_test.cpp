@@ -38,6 +38,31 @@ TEST(TarvikConnectionString, LeavesOutWhatTheDataSourceSupplies) {
               "ODBC;DSN=tarvik;UID=jan;PWD={ge;heim}");
 }
 
+// Only a login the database refused is called wrong login data; one that
+// never reached or never heard from the database failed.
+TEST(TarvikLoginMelding, TellsAFailedLoginFromWrongLoginData) {
+    const struct {
+        const char* reden;
+        const char* begin;
+    } cases[] = {
+        {"State: 08001 - connection to server at \"127.0.0.1\", port 5432 failed: FATAL:  "
+         "role \"niemand\" does not exist",
+         "Logingegevens onjuist!\n"},
+        {"State: IM002 - [unixODBC][Driver Manager]Data source name not found",
+         "Logingegevens onjuist!\n"},
+        {"State: 08001 - connection to server at \"127.0.0.1\", port 5432 failed: timeout expired",
+         "Inloggen mislukt!\n"},
+        {"State: 08001 - connection to server at \"127.0.0.1\", port 1 failed: Connection refused "
+         "Is the server running on that host and accepting TCP/IP connections?",
+         "Inloggen mislukt!\n"},
+        {"Kon geen connectie maken met 127.0.0.1:7700: geen antwoord binnen 15 s",
+         "Inloggen mislukt!\n"},
+        {"State: 08S01 - ##NOT CONNECTED TO SERVER##", "Inloggen mislukt!\n"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TarvikLoginMelding(c.reden), c.begin + std::string(c.reden)) << c.reden;
+}
+
 class TarvikLoginTest : public tarviktest::SqliteTarvikTest {};
 
 TEST_F(TarvikLoginTest, ConnectsToAKnownDataSourceOnly) {

@@ -91,6 +91,5 @@ void dlg_Inloggen::Inloggen() {
         accept();
         return;
     }
-    m_Meldingen.show("Logingegevens onjuist!\n" + fout, {}, platform::Buttons::Ok,
-                     platform::Icon::Error);
+    m_Meldingen.show(TarvikLoginMelding(fout), {}, platform::Buttons::Ok, platform::Icon::Error);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
 #include <string>
 
 #include <netinet/in.h>
@@ -34,6 +35,37 @@ int VrijePoort() {
     ::close(luister);
     return ntohs(adres.sin_port);
 }
+
+// A PostgreSQL server of its own, stopped with SIGSTOP while it lives: it
+// takes connections and never answers them.
+class ZwijgendeTarvikServer {
+public:
+    ZwijgendeTarvikServer() {
+        if (testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "start", info_.string()}) != 0)
+            return;
+        server = testsupport::PostgresCluster::fromInformationFile(info_.string());
+        std::ifstream pidBestand(stille_start::fs::path(server.folder) / "data" / "postmaster.pid");
+        pidBestand >> postmaster_;
+        if (postmaster_ > 0 && ::kill(postmaster_, SIGSTOP) != 0)
+            postmaster_ = 0;
+    }
+    ~ZwijgendeTarvikServer() {
+        if (postmaster_ > 0)
+            ::kill(postmaster_, SIGCONT);
+        testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "stop", info_.string()});
+    }
+    ZwijgendeTarvikServer(const ZwijgendeTarvikServer&) = delete;
+    ZwijgendeTarvikServer& operator=(const ZwijgendeTarvikServer&) = delete;
+
+    bool IsGestopt() const { return postmaster_ > 0; }
+
+    testsupport::PostgresCluster server;
+
+private:
+    testsupport::TemporaryFolder map_;
+    stille_start::fs::path info_ = map_.file("cluster.info");
+    pid_t postmaster_ = 0;
+};
 
 std::string NieuweBronNaam(const std::string& stam) {
     static int aantal = 0;
@@ -109,6 +141,30 @@ TEST_F(TarvikOpPostgres, ALoginThatDoesNotConnectEndsWithTheDriversReason) {
         const Uitkomst uitkomst = Teken(geval.login);
         VerwachtRegel(uitkomst, "Inloggen mislukt!");
         VerwachtRegel(uitkomst, geval.reden);
+    }
+}
+
+// A PostgreSQL data source served by velto-server whose server takes the
+// connection and never answers (stopped, or an address where nothing
+// answers): the server gives its own connect up at its login time-out, so
+// the start ends there with the reason, not at the run's time limit.
+TEST_F(TarvikStilleStartTest, APostgresSourceThatDoesNotAnswerBehindTheServerEndsTheLogin) {
+    ZwijgendeTarvikServer gestopt;
+    ASSERT_TRUE(gestopt.IsGestopt());
+    platform::TcpListener stil("127.0.0.1", 0);
+    testsupport::PostgresCluster nergens = gestopt.server;
+    nergens.port = stil.port();
+    for (const testsupport::PostgresCluster& zwijgend : {gestopt.server, nergens}) {
+        SCOPED_TRACE(zwijgend.port);
+        testsupport::TemporaryFolder map;
+        const std::string bron = NieuweBronNaam("tarvik_zwijgend");
+        odbc.addPostgresDataSource(bron, zwijgend);
+        velto_server_test::VeltoServerProcess server;
+        ASSERT_NO_FATAL_FAILURE(server.start(map.path(), "login-timeout=1", {bron}));
+        const Uitkomst uitkomst =
+            Teken("jan,geheim," + bron + "@127.0.0.1:" + server.port() + ",17");
+        VerwachtRegel(uitkomst, "Inloggen mislukt!");
+        VerwachtRegel(uitkomst, "timeout");
     }
 }
 
