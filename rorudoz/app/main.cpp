@@ -8,10 +8,12 @@
 #include "platform/settings_store.h"
 #include "platform/ui/dutch_texts.h"
 #include "platform/ui/message_box_sink.h"
+#include "quorvin/wnd_progress_bar.h"
 #include "rorudoz/model/legenda_opstart.h"
 #include "rorudoz/ui/help_router.h"
 #include "rorudoz/ui/legenda_context.h"
 #include "rorudoz/ui/patrovia_dlg.h"
+#include "rorudoz/ui/wacht_venster.h"
 #include "talvenor/shell/eerste_start.h"
 #include "velto/ui/qt_taskbar_icon.h"
 
@@ -35,6 +37,11 @@ int main(int argc, char* argv[]) {
     EersteStart firstStart(EersteStart::GeinstalleerdCreateCommando());
     LegendaOpstart opstart(store, firstStart, messages);
     opstart.SetTaskbarIconMaker([] { return std::make_unique<kzlClass_QtTaskbarIcon>(); });
+    opstart.SetProgressMaker([] { return std::make_unique<WndProgressBar>(); });
+    // A database that does not answer keeps the start-up waiting: the user
+    // sees for what, and for how long at most.
+    CWachtVenster wachten;
+    opstart.SetWachtMelding(&wachten);
     if (!opstart.Voer(opties))
         return 1;
     LegendaContext context{*opstart.GetProgrammaDatabase(), *opstart.GetTabellen(), messages,

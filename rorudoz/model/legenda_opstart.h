@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -10,6 +11,17 @@
 #include "talvenor/shell/programma_database.h"
 
 class EersteStart;
+
+// What the start-up waits for, shown to the user while it waits: a
+// connection that may take up to its login time-out. Toon comes before each
+// wait (a new text while shown), Verberg before a box or a progress bar of
+// the start-up and when the start-up is done.
+class LegendaWachtMelding {
+public:
+    virtual ~LegendaWachtMelding() = default;
+    virtual void Toon(const std::string& tekst) = 0;
+    virtual void Verberg() = 0;
+};
 
 // legenda's start-up without its window: the library check, the program
 // databases that Talvenor's settings name (made on the first start as
@@ -53,6 +65,16 @@ public:
         m_ProgressMaker = std::move(maker);
     }
 
+    // Where the waits for connections are shown (borrowed for Voer); set
+    // before Voer. Without one nothing is shown.
+    void SetWachtMelding(LegendaWachtMelding* melding) { m_pWachtMelding = melding; }
+
+    // The text of a wait for the connection to a database: "Verbinden met
+    // de centrale database (talvenor_main)..." and how long an answer is
+    // waited for (the login time-out; 0 has none).
+    static std::string VerbindingsTekst(const std::string& database, const std::string& bron,
+                                        std::chrono::seconds loginTijd);
+
     // The program database's notification-area icon; set before Voer.
     void SetTaskbarIconMaker(TaskbarIconMaker maker) { m_TaskbarIconMaker = std::move(maker); }
 
@@ -68,11 +90,27 @@ public:
     const std::string& GetHelpBestand() const { return m_strHelpBestand; }
 
 private:
+    // The start-up's boxes, each after the wait shown has gone.
+    class Meldingen : public platform::MessageSink {
+    public:
+        explicit Meldingen(LegendaOpstart& opstart) : m_Opstart(opstart) {}
+        int show(const std::string& text, const std::string& caption, platform::Buttons buttons,
+                 platform::Icon icon) override;
+        void note(const std::string& line) override { m_Opstart.m_Meldingen.note(line); }
+
+    private:
+        LegendaOpstart& m_Opstart;
+    };
+
     void LeesDatabronnen();
+    void ToonWacht(const std::string& database, const std::string& bron);
+    void VerbergWacht();
 
     platform::SettingsStore& m_Instellingen;
     EersteStart& m_EersteStart;
     platform::MessageSink& m_Meldingen;
+    Meldingen m_NaWachten{*this};
+    LegendaWachtMelding* m_pWachtMelding = nullptr;
     kzlClass_ProgrammaDatabase::ProgressMaker m_ProgressMaker;
     TaskbarIconMaker m_TaskbarIconMaker;
 
