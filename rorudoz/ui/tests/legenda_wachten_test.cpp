@@ -106,7 +106,6 @@ private:
 // the connection and never answers: the synchronisation of a start, and the
 // connection of legenda /m.
 TEST_F(LegendaWachtenTest, AWindowShowsTheWaitBeforeTheLoginToADatabaseThatDoesNotAnswer) {
-    platform::TcpListener stil("127.0.0.1", 0);
     const struct {
         std::vector<std::string> opties;
         std::string wacht;
@@ -123,6 +122,7 @@ TEST_F(LegendaWachtenTest, AWindowShowsTheWaitBeforeTheLoginToADatabaseThatDoesN
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.wacht);
         const std::string bron = "talvenor_stil_" + std::to_string(++aantal);
+        platform::TcpListener stil("127.0.0.1", 0);
         testsupport::PostgresCluster nergens;
         nergens.host = "127.0.0.1";
         nergens.port = stil.port();
