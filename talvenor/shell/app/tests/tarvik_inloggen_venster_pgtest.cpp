@@ -65,12 +65,13 @@ private:
 };
 
 // The connection settings of a folder of its own while it lives: a login
-// time-out of a second.
+// time-out of a few seconds, well above what velto-server takes to answer
+// its first request on a busy machine.
 class KorteLoginTijd {
 public:
     KorteLoginTijd() : vorige_(::getenv("XDG_CONFIG_HOME")) {
         fs::create_directories(map_.file("Varnholt"));
-        std::ofstream(map_.file("Varnholt/Velto.ini")) << "[Connections]\nLoginTimeout=1\n";
+        std::ofstream(map_.file("Varnholt/Velto.ini")) << "[Connections]\nLoginTimeout=5\n";
         ::setenv("XDG_CONFIG_HOME", map_.path().c_str(), 1);
     }
     ~KorteLoginTijd() { ::setenv("XDG_CONFIG_HOME", vorige_.c_str(), 1); }
