@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QPushButton>
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -25,6 +24,7 @@
 #include "talvenor/document/template.h"
 #include "talvenor/document/template_import.h"
 #include "talvenor/shell/app/tests/odbc_voor_alle_tests.h"
+#include "talvenor/shell/app/tests/stille_postgres_server.h"
 #include "tools/testsupport/postgres_cluster.h"
 #include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
@@ -33,36 +33,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// A PostgreSQL server of its own, stopped with SIGSTOP while it lives.
-class GestopteTarvikCluster {
-public:
-    GestopteTarvikCluster() {
-        if (testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "start", info_.string()}) != 0)
-            return;
-        server = testsupport::PostgresCluster::fromInformationFile(info_.string());
-        std::ifstream pidBestand(fs::path(server.folder) / "data" / "postmaster.pid");
-        pidBestand >> postmaster_;
-        if (postmaster_ > 0 && ::kill(postmaster_, SIGSTOP) != 0)
-            postmaster_ = 0;
-    }
-    ~GestopteTarvikCluster() {
-        if (postmaster_ > 0)
-            ::kill(postmaster_, SIGCONT);
-        testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "stop", info_.string()});
-    }
-    GestopteTarvikCluster(const GestopteTarvikCluster&) = delete;
-    GestopteTarvikCluster& operator=(const GestopteTarvikCluster&) = delete;
-
-    bool IsGestopt() const { return postmaster_ > 0; }
-
-    testsupport::PostgresCluster server;
-
-private:
-    testsupport::TemporaryFolder map_;
-    fs::path info_ = map_.file("cluster.info");
-    pid_t postmaster_ = 0;
-};
 
 // The connection settings of a folder of its own while it lives: a login
 // time-out of a few seconds, well above what velto-server takes to answer
@@ -91,7 +61,7 @@ protected:
 };
 
 TEST_F(TarvikInloggenVensterTest, LoginToADatabaseThatDoesNotAnswerSaysTheLoginFailed) {
-    GestopteTarvikCluster gestopt;
+    StillePostgresServer gestopt;
     ASSERT_TRUE(gestopt.IsGestopt());
     KorteLoginTijd korteLoginTijd;
     static int aantal = 0;

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
 #include <string>
 
 #include <netinet/in.h>
@@ -12,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/socket.h"
+#include "talvenor/shell/app/tests/stille_postgres_server.h"
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "talvenor/shell/app/tests/verbrekende_doorgang.h"
 #include "tools/testsupport/postgres_cluster.h"
@@ -35,37 +35,6 @@ int VrijePoort() {
     ::close(luister);
     return ntohs(adres.sin_port);
 }
-
-// A PostgreSQL server of its own, stopped with SIGSTOP while it lives: it
-// takes connections and never answers them.
-class ZwijgendeTarvikServer {
-public:
-    ZwijgendeTarvikServer() {
-        if (testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "start", info_.string()}) != 0)
-            return;
-        server = testsupport::PostgresCluster::fromInformationFile(info_.string());
-        std::ifstream pidBestand(stille_start::fs::path(server.folder) / "data" / "postmaster.pid");
-        pidBestand >> postmaster_;
-        if (postmaster_ > 0 && ::kill(postmaster_, SIGSTOP) != 0)
-            postmaster_ = 0;
-    }
-    ~ZwijgendeTarvikServer() {
-        if (postmaster_ > 0)
-            ::kill(postmaster_, SIGCONT);
-        testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "stop", info_.string()});
-    }
-    ZwijgendeTarvikServer(const ZwijgendeTarvikServer&) = delete;
-    ZwijgendeTarvikServer& operator=(const ZwijgendeTarvikServer&) = delete;
-
-    bool IsGestopt() const { return postmaster_ > 0; }
-
-    testsupport::PostgresCluster server;
-
-private:
-    testsupport::TemporaryFolder map_;
-    stille_start::fs::path info_ = map_.file("cluster.info");
-    pid_t postmaster_ = 0;
-};
 
 std::string NieuweBronNaam(const std::string& stam) {
     static int aantal = 0;
@@ -149,7 +118,7 @@ TEST_F(TarvikOpPostgres, ALoginThatDoesNotConnectEndsWithTheDriversReason) {
 // answers): the server gives its own connect up at its login time-out, so
 // the start ends there with the reason, not at the run's time limit.
 TEST_F(TarvikStilleStartTest, APostgresSourceThatDoesNotAnswerBehindTheServerEndsTheLogin) {
-    ZwijgendeTarvikServer gestopt;
+    StillePostgresServer gestopt;
     ASSERT_TRUE(gestopt.IsGestopt());
     platform::TcpListener stil("127.0.0.1", 0);
     testsupport::PostgresCluster nergens = gestopt.server;
