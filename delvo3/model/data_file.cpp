@@ -4,6 +4,7 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
+#include "delvo3/model/save_failure.h"
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -186,12 +187,13 @@ void cBestand::SchrijfWerkbestand() {
     const bool gelukt = SaveWorkFile();
     // One box per run of failures: the autosave asks again every few minutes.
     if (!gelukt && !m_bWerkbestandMislukt && m_pMeldingen != nullptr) {
-        m_pMeldingen->show("Het werkbestand '" + werk(m_sBestandsNaam) +
-                               "' kon niet worden geschreven: de schijf is vol of u mag in die "
-                               "map niet schrijven." +
-                               (vorige ? " Het vorige werkbestand is bewaard." : ""),
-                           std::string(ProgramTitle), platform::Buttons::Ok,
-                           platform::Icon::Warning);
+        const std::string reden = m_nSchrijfFout != 0
+                                      ? SchrijfReden(m_nSchrijfFout)
+                                      : "de schijf is vol of u mag in die map niet schrijven";
+        m_pMeldingen->show(
+            "Het werkbestand '" + werk(m_sBestandsNaam) + "' kon niet worden geschreven: " + reden +
+                "." + (vorige ? " Het vorige werkbestand is bewaard." : ""),
+            std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
     }
     m_bWerkbestandMislukt = !gelukt;
 }

@@ -96,6 +96,8 @@ public:
     // Whether the work copy on disk is this object's: written or taken over
     // by it since its file was last saved. Only such a copy is removed.
     bool HeeftEigenWerkbestand() const { return !m_sEigenWerkbestand.empty(); }
+    // The system's error number of the last write that failed; 0 when none was given.
+    int GetSchrijfFout() const { return m_nSchrijfFout; }
 
     // The file on disk as this object last read or wrote it, so that a save
     // can tell whether another program or window changed it since.
@@ -118,6 +120,7 @@ protected:
     platform::Progress* m_pVoortgang = nullptr;
     // A save of this object made the backup (name + ".BAK") on disk.
     bool m_bEigenReserve = false;
+    int m_nSchrijfFout = 0;
 
 private:
     void SchrijfWerkbestand();

@@ -783,8 +783,9 @@ TEST_F(XmlFileSave, WriteFailureIsReportedAndKeepsTheChangedFlag) {
     EXPECT_EQ(bestand->SaveToFile(pad("geen/map/a.xml")), 0);
     EXPECT_TRUE(bestand->m_bGewijzigd);
     ASSERT_EQ(meldingen.boxes().size(), 1u);
-    EXPECT_TRUE(meldingen.boxes()[0].text.starts_with("Error while writing xml file:\nCode = "))
-        << meldingen.boxes()[0].text;
+    EXPECT_EQ(meldingen.boxes()[0].text, "Het bestand " + pad("geen/map/a.xml") +
+                                             " kan niet worden opgeslagen: de map bestaat niet "
+                                             "(meer).\n\nHet bestand op schijf is niet gewijzigd.");
 }
 
 TEST_F(XmlFileSave, KeyChangesReachTheDocument) {

@@ -8,9 +8,13 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include "platform/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+
+#include <sys/resource.h>
 
 namespace delvo3 {
 namespace {
@@ -45,6 +49,22 @@ std::string DlvBestand(const std::string& boringen) {
            "\t[BESCHRIJVINGSMETHODE] " +
            kMethodeNaam + "\n[EINDE ALGEMEEN]\n\n\n" + boringen;
 }
+
+// Files may not grow past the size while it stands, as under "ulimit -f".
+class Bestandsgrens {
+public:
+    explicit Bestandsgrens(std::size_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_oud);
+        const rlimit grens{static_cast<rlim_t>(bytes), m_oud.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &grens), 0);
+    }
+    ~Bestandsgrens() { ::setrlimit(RLIMIT_FSIZE, &m_oud); }
+    Bestandsgrens(const Bestandsgrens&) = delete;
+    Bestandsgrens& operator=(const Bestandsgrens&) = delete;
+
+private:
+    rlimit m_oud{};
+};
 
 class NothingOverwritten : public TypedValues {
 protected:
@@ -295,6 +315,42 @@ TEST_F(NothingOverwritten, FailedWorkCopyIsToldAfterTheDialog) {
     venster->OnFileSave();
     Heropen(*venster, pad);
     EXPECT_EQ(Koppen(*venster->GetCurrentFile()).at("'B1'"), "MA=1,25 OD=003,750");
+}
+
+// A save that would make the file larger than the system allows says so in
+// Dutch, naming the file; the file on disk stays as it was and the changes
+// stay in the window, to be saved once the limit is gone.
+TEST_F(NothingOverwritten, SaveOfAFileTooLargeIsToldInDutch) {
+    // As the program does when it starts.
+    platform::reportFileSizeLimitAsWriteError();
+    std::string boringen;
+    for (int b = 1; b <= 40; ++b) {
+        boringen += XmlBoring("B" + std::to_string(b), std::to_string(b));
+    }
+    const std::string inhoud = XmlBestand(boringen);
+    const std::string pad = map.write("groot.xml", inhoud).string();
+    auto venster = Start();
+    Open(*venster, pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    Object(*venster, "B41", "MA=41");
+    const auto getypt = Koppen(*venster->GetCurrentFile());
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    {
+        const Bestandsgrens grens(inhoud.size() + 16);
+        venster->OnFileSave();
+    }
+    EXPECT_EQ(Lees("groot.xml"), inhoud);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    const std::string tekst = diensten.m_Meldingen.boxes()[0].text;
+    EXPECT_TRUE(Bevat(tekst, "Het bestand " + pad + " kan niet worden opgeslagen")) << tekst;
+    EXPECT_TRUE(Bevat(tekst, "groter")) << tekst;
+    EXPECT_TRUE(Bevat(tekst, "Het bestand op schijf is niet gewijzigd")) << tekst;
+    EXPECT_FALSE(Bevat(tekst, "Error")) << tekst;
+    EXPECT_FALSE(Bevat(tekst, "Code")) << tekst;
+    EXPECT_TRUE(venster->GetCurrentFile()->m_bGewijzigd);
+
+    Heropen(*venster, pad);
+    EXPECT_EQ(Koppen(*venster->GetCurrentFile()), getypt);
 }
 
 // Pasting takes the clipboard's plain text, whatever other form another
