@@ -307,6 +307,11 @@ cInstellingen::cInstellingen(const std::string& pad, platform::MessageSink& meld
         VoegToeAanLijst(m_sOpenBestanden, pad);
     }
     for (const std::string& pad : m_pSessies->VanAnderen(true)) {
+        // Unless an ended run left its work copy: that run's work is this
+        // run's to reopen, beside the work of the run still going.
+        if (!VerlatenWerkbestanden(pad).empty()) {
+            continue;
+        }
         const std::string regel = "\t" + pad + "\n";
         for (auto plek = m_sOpenBestanden.find(regel); plek != std::string::npos;
              plek = m_sOpenBestanden.find(regel)) {
@@ -522,11 +527,6 @@ void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
         tekst += "[OPEN BESTANDEN]\n" + BestandNaarIni(open) + "[EINDE OPEN BESTANDEN]\n";
     }
     schrijver.Write(tekst);
-}
-
-bool cInstellingen::IsGeopendDoorAnder(const std::string& pad) const {
-    const std::vector<std::string> anderen = m_pSessies->VanAnderen(true);
-    return std::find(anderen.begin(), anderen.end(), pad) != anderen.end();
 }
 
 void cInstellingen::AddOpenFile(const std::string& pad) {

@@ -122,8 +122,6 @@ public:
     cBestand* GetFile(const std::string& pad);
     // False when an open file is that file, by this or any other name.
     bool IsFileClosed(const std::string& pad);
-    // Whether another Delvo3 still running on this initialisation file has the file open.
-    bool IsGeopendDoorAnder(const std::string& pad) const;
     // What Delvo reads the file as, by whatever name: "beschrijvingsmethode",
     // "XML template", "initialisatiebestand" or "foutenbestand"; empty for
     // any other file. A data file saved there would take its place.

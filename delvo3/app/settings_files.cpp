@@ -49,16 +49,14 @@ bool EindigtOp(const std::string& pad, std::string_view einde) {
            platform::toUpper(std::string_view(pad).substr(pad.size() - einde.size())) == einde;
 }
 
+// By the name, of a work copy by its data file's name.
 Formaat FormaatVan(const std::string& pad) {
-    for (std::string_view einde : {".DLV", ".DLV.WERK", ".DLV.WERK.BAK"}) {
-        if (EindigtOp(pad, einde)) {
-            return Formaat::Tekst;
-        }
+    const std::string naam = BestandVanWerkbestand(pad).value_or(pad);
+    if (EindigtOp(naam, ".DLV")) {
+        return Formaat::Tekst;
     }
-    for (std::string_view einde : {".XML", ".XML.WERK", ".XML.WERK.BAK"}) {
-        if (EindigtOp(pad, einde)) {
-            return Formaat::Xml;
-        }
+    if (EindigtOp(naam, ".XML")) {
+        return Formaat::Xml;
     }
     return Formaat::Anders;
 }
@@ -420,7 +418,7 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
     VerwijderAchtergelatenBestanden(canoniek);
     bestand->m_bGewijzigd = canoniek != naam;
     if (canoniek != naam) {
-        bestand->NeemWerkbestandOver();
+        bestand->NeemWerkbestandOver(naam);
     }
     bestand->SetUitstel(m_pPlanner, WerkMeldingen());
     m_Bestanden.push_back(std::move(bestand));
@@ -461,7 +459,7 @@ bool cInstellingen::OpenTextFileAsIs(const std::string& pad, const std::string& 
     bestand->OnthoudVersie();
     bestand->m_bGewijzigd = naam != pad;
     if (naam != pad) {
-        bestand->NeemWerkbestandOver();
+        bestand->NeemWerkbestandOver(pad);
     }
     VerwijderAchtergelatenBestanden(naam);
     bestand->SetUitstel(m_pPlanner, WerkMeldingen());

@@ -41,8 +41,7 @@ namespace {
 
 constexpr std::string_view kBindingPrefix = "Delvo VDT: ";
 constexpr std::string_view kGeenXPath = "XPATH-GEEN";
-constexpr std::string_view kWerkXml = ".XML.WERK";
-constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
+constexpr std::string_view kXmlExtensie = ".XML";
 
 // Steps of each half of a load: reading the file, building the records.
 constexpr int kLaadStappen = 500;
@@ -400,11 +399,10 @@ int cXMLBestand::Load() {
             return;
         }
         ReadBoringen(m_Document.node(), m_pBeschrijvingsMethode, stappen);
-        if (eindigtOp(m_sBestandsNaam, kWerkXml)) {
-            m_sBestandsNaam.resize(m_sBestandsNaam.size() - kWerkExtensie.size());
-        } else if (eindigtOp(m_sBestandsNaam, kWerkXmlReserve)) {
-            m_sBestandsNaam.resize(m_sBestandsNaam.size() - kWerkExtensie.size() -
-                                   kReserveExtensie.size());
+        // A work copy is read under its data file's name.
+        if (const auto bestand = BestandVanWerkbestand(m_sBestandsNaam);
+            bestand && eindigtOp(*bestand, kXmlExtensie)) {
+            m_sBestandsNaam = *bestand;
         }
     });
     return 0;
@@ -964,7 +962,10 @@ int cXMLBestand::Save() {
 }
 
 bool cXMLBestand::SaveWorkFile() {
-    const std::string werk = m_sBestandsNaam + std::string(kWerkExtensie);
+    const std::string werk = WerkPad();
+    if (werk.empty()) {
+        return false;
+    }
     const std::string reserve = werk + std::string(kReserveExtensie);
     {
         cLeesBestand vorige(werk, "", "", false);
