@@ -303,13 +303,22 @@ cInstellingen::cInstellingen(const std::string& pad, platform::MessageSink& meld
     m_Gelezen = *this;
     // What runs that ended without closing their files listed is this run's
     // to reopen now; what runs still going have open stays theirs.
-    for (const std::string& pad : m_pSessies->VanAnderen(false)) {
+    std::vector<std::string> afgebroken = m_pSessies->VanAnderen(false);
+    for (const std::string& pad : afgebroken) {
         VoegToeAanLijst(m_sOpenBestanden, pad);
     }
-    for (const std::string& pad : m_pSessies->VanAnderen(true)) {
-        // Unless an ended run left its work copy: that run's work is this
-        // run's to reopen, beside the work of the run still going.
-        if (!VerlatenWerkbestanden(pad).empty()) {
+    const std::vector<std::string> lopend = m_pSessies->VanAnderen(true);
+    for (const std::string& pad : lopend) {
+        if (const auto plek = std::find(afgebroken.begin(), afgebroken.end(), pad);
+            plek != afgebroken.end()) {
+            afgebroken.erase(plek);
+        }
+    }
+    for (const std::string& pad : lopend) {
+        // Unless a run that ended had it open too and left its work copy:
+        // that work is this run's to reopen, beside the run still going.
+        if (std::find(afgebroken.begin(), afgebroken.end(), pad) != afgebroken.end() &&
+            !VerlatenWerkbestanden(pad).empty()) {
             continue;
         }
         const std::string regel = "\t" + pad + "\n";

@@ -360,6 +360,26 @@ TEST_F(NothingOverwritten, TwoRunsKeepTheirOwnWorkCopies) {
     EXPECT_EQ(Lees("x.xml"), XmlBestand(XmlBoring("B1", "1")));
 }
 
+// A work copy left beside a file that the user chose not to open is no
+// crash of the window that has the file open: a second start reports none
+// and opens nothing.
+TEST_F(NothingOverwritten, DeclinedWorkCopyIsNoCrashOfARunningWindow) {
+    const std::string pad = map.write("x.xml", XmlBestand(XmlBoring("B1", "1"))).string();
+    const std::string werk = map.write("x.xml.WERK", XmlBestand(XmlBoring("B2", "2"))).string();
+    fs::last_write_time(pad, fs::last_write_time(werk) - std::chrono::hours(1));
+    auto eerste = Start();
+    diensten.m_Meldingen.script(platform::AnswerNo);
+    Open(*eerste, pad);
+    ASSERT_EQ(eerste->GetOpenFileCount(), 1);
+
+    ScriptedWindowServices tweedeDiensten;
+    CDelvoDlg tweede(iniPad, tweedeDiensten);
+    tweede.Startup();
+    EXPECT_TRUE(tweedeDiensten.m_Meldingen.boxes().empty());
+    EXPECT_EQ(tweede.GetOpenFileCount(), 0);
+    EXPECT_EQ(Lees("x.xml.WERK"), XmlBestand(XmlBoring("B2", "2")));
+}
+
 // A work copy that cannot be written is told after the dialog in which the
 // user types has closed, once, and what was typed meanwhile stays.
 TEST_F(NothingOverwritten, FailedWorkCopyIsToldAfterTheDialog) {
