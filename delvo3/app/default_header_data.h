@@ -11,6 +11,8 @@ struct cKolomGroepKopGegevens {
     std::string m_sKolomGroepKop;
     std::string m_sKolomKop;
     std::string m_sLaagKop;
+
+    bool operator==(const cKolomGroepKopGegevens&) const = default;
 };
 
 // A named set of default header data for the records of one description
@@ -20,6 +22,8 @@ struct cStandaardKopGegevens {
     std::string m_sBeschrijvingsMethode;
     std::string m_sBoringKop;
     std::vector<cKolomGroepKopGegevens> m_KolomGroepen;
+
+    bool operator==(const cStandaardKopGegevens&) const = default;
 };
 
 } // namespace delvo3

@@ -8,12 +8,17 @@
 #include "delvo3/model/text_writer.h"
 
 #include "platform/carried_byte.h"
+#include "platform/file_status.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace delvo3 {
 
@@ -125,6 +130,164 @@ void VoegToeAanLijst(std::string& lijst, const std::string& pad) {
     }
 }
 
+std::vector<cStandaardKopGegevens> LeesStandaardKopGegevens(const std::string& pad) {
+    std::vector<cStandaardKopGegevens> sets;
+    cLeesBestand lezer(pad, "", "", false);
+    if (!lezer.Open()) {
+        return sets;
+    }
+    while (lezer.FindTag("[STANDAARD KOPGEGEVENS]", kGeenStop)) {
+        cStandaardKopGegevens set;
+        set.m_sNaam = lezer.ReadUntil('\n');
+        set.m_sBeschrijvingsMethode = VolgendeWaarde(lezer, "[BESCHRIJVINGSMETHODE]");
+        set.m_sBoringKop = VolgendeWaarde(lezer, "[BORINGKOP]");
+        while (lezer.FindTag("[KOLOMGROEP]", "[EINDE STANDAARD KOPGEGEVENS]")) {
+            cKolomGroepKopGegevens groep;
+            groep.m_sKolomGroep = lezer.ReadUntil('\n');
+            groep.m_sKolomGroepKop = VolgendeWaarde(lezer, "[KOLOMGROEPKOP]");
+            groep.m_sKolomKop = VolgendeWaarde(lezer, "[KOLOMKOP]");
+            groep.m_sLaagKop = VolgendeWaarde(lezer, "[LAAGKOP]");
+            set.m_KolomGroepen.push_back(std::move(groep));
+        }
+        sets.push_back(std::move(set));
+    }
+    return sets;
+}
+
+// The single-value keys, the default header-data sets and the recent
+// files; a key the file lacks leaves some values as they are.
+void LeesSleutels(const std::string& pad, cIniWaarden& w) {
+    const auto lees = [&pad](const char* tag) { return LeesSleutel(pad, tag); };
+    if (const auto waarde = lees("[BACKUP INTERVAL]")) {
+        // Out-of-range intervals would stop autosave (0) or overflow the timer.
+        w.m_nBackupInterval = std::clamp(platform::readInteger(*waarde).value, kMinBackupInterval,
+                                         kMaxBackupInterval);
+    } else {
+        w.m_nBackupInterval = 10;
+    }
+    if (const auto waarde = lees("[AUTOMATISCHE BACKUP]")) {
+        w.m_bAutomatischeBackup = *waarde == "1";
+    }
+    w.m_bBackupGeforceerd = HeeftMarker(pad, kBackupGeforceerdMarker);
+    if (w.m_bBackupGeforceerd) {
+        w.m_nBackupInterval = 10;
+        w.m_bAutomatischeBackup = true;
+    }
+    if (const auto waarde = lees("[VOLGORDE WAARSCHUWING]")) {
+        w.m_bVolgordeWaarschuwing = *waarde == "1";
+    }
+    if (const auto waarde = lees("[AUTO SELECT]")) {
+        w.m_bAutoSelect = *waarde == "1";
+    }
+    if (const auto waarde = lees("[STANDAARD PAD]")) {
+        w.m_sStandaardPad = MapMetScheiding(*waarde);
+    }
+    if (const auto waarde = lees("[STANDAARD BESTANDSNAAM]")) {
+        w.m_sStandaardBestandsNaam = *waarde;
+    }
+    w.m_bLangeBestandsNaam = HeeftMarker(pad, kLangeNaamMarker);
+    if (!w.m_bLangeBestandsNaam && w.m_sStandaardBestandsNaam.size() > kKorteNaamLengte) {
+        w.m_sStandaardBestandsNaam.resize(kKorteNaamLengte);
+    }
+    if (const auto waarde = lees("[AUTO KENMERK]")) {
+        w.m_bAutoKenmerk = *waarde == "1";
+    }
+    // Stored files say 1 here, yet direct checking has always been read as off.
+    if (lees("[DIRECTE CONTROLE]")) {
+        w.m_bDirecteControle = false;
+    }
+    if (const auto waarde = lees("[ERRORLOGFILE]")) {
+        w.m_sFoutenBestand = *waarde;
+    }
+    if (const auto waarde = lees("[HELPFILE]")) {
+        w.m_sHelpBestand = *waarde;
+    }
+    if (const auto waarde = lees("[XMLTEMPLATEFILE]")) {
+        w.m_sXmlTemplate = *waarde;
+    }
+    w.m_StandaardKopGegevens = LeesStandaardKopGegevens(pad);
+    w.m_sBoorstaatProfiel = lees("[INGESTELDE BOORSTAAT PROFIEL]").value_or("");
+    w.m_sStandaardKopGegevens = lees("[INGESTELDE STANDAARD KOPGEGEVENS]").value_or("");
+    for (std::size_t i = 0; i < w.m_Recent.size(); ++i) {
+        w.m_Recent[i] =
+            BestandUitIni(lees(("[MRU " + std::to_string(i + 1) + "]").c_str()).value_or(""));
+    }
+}
+
+// A whole block of the file; none when the file or the block is not there.
+std::optional<std::vector<std::string>> LeesBlokUit(const std::string& pad, const char* tag,
+                                                    const std::string& eindTag) {
+    cLeesBestand lezer(pad, "", "", false);
+    if (!lezer.Open() || !lezer.FindTag(tag, eindTag)) {
+        return std::nullopt;
+    }
+    return LeesBlok(lezer, eindTag);
+}
+
+// Moves the path to the top of the recent files.
+void ZetBovenaan(std::array<std::string, 4>& recent, const std::string& pad) {
+    const auto gevonden = std::find(recent.begin(), recent.end(), pad);
+    if (gevonden != recent.begin()) {
+        const auto einde = gevonden == recent.end() ? recent.end() - 1 : gevonden;
+        std::move_backward(recent.begin(), einde, einde + 1);
+        recent.front() = pad;
+    }
+}
+
+// The sets as they are in `daar`, with what `nu` changed over `voor` put in:
+// by name, sets changed or added replace or join those there, sets removed go.
+std::vector<cStandaardKopGegevens> MetWijzigingen(std::vector<cStandaardKopGegevens> daar,
+                                                  const std::vector<cStandaardKopGegevens>& voor,
+                                                  const std::vector<cStandaardKopGegevens>& nu) {
+    const auto zoek = [](auto& sets, const std::string& naam) {
+        return std::find_if(sets.begin(), sets.end(), [&naam](const cStandaardKopGegevens& set) {
+            return set.m_sNaam == naam;
+        });
+    };
+    for (const cStandaardKopGegevens& oud : voor) {
+        if (zoek(nu, oud.m_sNaam) == nu.end()) {
+            if (const auto weg = zoek(daar, oud.m_sNaam); weg != daar.end()) {
+                daar.erase(weg);
+            }
+        }
+    }
+    for (const cStandaardKopGegevens& set : nu) {
+        const auto oud = zoek(voor, set.m_sNaam);
+        if (oud != voor.end() && *oud == set) {
+            continue;
+        }
+        if (const auto plek = zoek(daar, set.m_sNaam); plek != daar.end()) {
+            *plek = set;
+        } else {
+            daar.push_back(set);
+        }
+    }
+    return daar;
+}
+
+// Held from reading the file to renaming the new one over it, so that two
+// runs writing at once each see the other's changes.
+class IniSlot {
+public:
+    explicit IniSlot(const std::string& iniPad)
+        : m_nBestand(::open(platform::toNativePath(iniPad + ".lock").c_str(),
+                            O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (m_nBestand >= 0) {
+            ::flock(m_nBestand, LOCK_EX);
+        }
+    }
+    ~IniSlot() {
+        if (m_nBestand >= 0) {
+            ::close(m_nBestand);
+        }
+    }
+    IniSlot(const IniSlot&) = delete;
+    IniSlot& operator=(const IniSlot&) = delete;
+
+private:
+    int m_nBestand;
+};
+
 std::string StandaardIniPad() {
     std::error_code fout;
     const auto pad = std::filesystem::absolute(std::string(kIniBestandsNaam), fout);
@@ -137,12 +300,27 @@ cInstellingen::cInstellingen(const std::string& pad, platform::MessageSink& meld
     : m_Meldingen(meldingen), m_sIniPad(pad.empty() ? StandaardIniPad() : pad),
       m_pSessies(std::make_unique<cSessies>(m_sIniPad)) {
     Read();
+    m_Gelezen = *this;
     // What runs that ended without closing their files listed is this run's
     // to reopen now; what runs still going have open stays theirs.
-    for (const std::string& pad : m_pSessies->VanAnderen(false)) {
+    std::vector<std::string> afgebroken = m_pSessies->VanAnderen(false);
+    for (const std::string& pad : afgebroken) {
         VoegToeAanLijst(m_sOpenBestanden, pad);
     }
-    for (const std::string& pad : m_pSessies->VanAnderen(true)) {
+    const std::vector<std::string> lopend = m_pSessies->VanAnderen(true);
+    for (const std::string& pad : lopend) {
+        if (const auto plek = std::find(afgebroken.begin(), afgebroken.end(), pad);
+            plek != afgebroken.end()) {
+            afgebroken.erase(plek);
+        }
+    }
+    for (const std::string& pad : lopend) {
+        // Unless a run that ended had it open too and left its work copy:
+        // that work is this run's to reopen, beside the run still going.
+        if (std::find(afgebroken.begin(), afgebroken.end(), pad) != afgebroken.end() &&
+            !VerlatenWerkbestanden(pad).empty()) {
+            continue;
+        }
         const std::string regel = "\t" + pad + "\n";
         for (auto plek = m_sOpenBestanden.find(regel); plek != std::string::npos;
              plek = m_sOpenBestanden.find(regel)) {
@@ -176,13 +354,13 @@ void cInstellingen::Read() {
 }
 
 void cInstellingen::ReadMethoden() {
-    const std::string eindTag = "[EINDE BESCHRIJVINGSMETHODEN]";
-    cLeesBestand lezer(m_sIniPad, "", "", false);
-    if (!lezer.Open() || !lezer.FindTag("[BESCHRIJVINGSMETHODEN]", eindTag)) {
+    const auto regels =
+        LeesBlokUit(m_sIniPad, "[BESCHRIJVINGSMETHODEN]", "[EINDE BESCHRIJVINGSMETHODEN]");
+    if (!regels) {
         m_sFoutCode = kFoutGeenMethoden;
         return;
     }
-    for (const std::string& regel : LeesBlok(lezer, eindTag)) {
+    for (const std::string& regel : *regels) {
         m_MethodePaden.push_back(regel);
         auto methode = std::make_unique<cBeschrijvingsMethode>(regel, m_Meldingen);
         if (methode->m_bOk) {
@@ -223,90 +401,69 @@ void cInstellingen::ReadKeys() {
             return;
         }
     }
-    const auto lees = [this](const char* tag) { return LeesSleutel(m_sIniPad, tag); };
-    if (const auto waarde = lees("[BACKUP INTERVAL]")) {
-        // Out-of-range intervals would stop autosave (0) or overflow the timer.
-        m_nBackupInterval = std::clamp(platform::readInteger(*waarde).value, kMinBackupInterval,
-                                       kMaxBackupInterval);
-    } else {
-        m_nBackupInterval = 10;
-    }
-    if (const auto waarde = lees("[AUTOMATISCHE BACKUP]")) {
-        m_bAutomatischeBackup = *waarde == "1";
-    }
-    m_bBackupGeforceerd = HeeftMarker(m_sIniPad, kBackupGeforceerdMarker);
-    if (m_bBackupGeforceerd) {
-        m_nBackupInterval = 10;
-        m_bAutomatischeBackup = true;
-    }
-    if (const auto waarde = lees("[VOLGORDE WAARSCHUWING]")) {
-        m_bVolgordeWaarschuwing = *waarde == "1";
-    }
-    if (const auto waarde = lees("[AUTO SELECT]")) {
-        m_bAutoSelect = *waarde == "1";
-    }
-    if (const auto waarde = lees("[STANDAARD PAD]")) {
-        m_sStandaardPad = MapMetScheiding(*waarde);
-    }
-    if (const auto waarde = lees("[STANDAARD BESTANDSNAAM]")) {
-        m_sStandaardBestandsNaam = *waarde;
-    }
-    m_bLangeBestandsNaam = HeeftMarker(m_sIniPad, kLangeNaamMarker);
-    if (!m_bLangeBestandsNaam && m_sStandaardBestandsNaam.size() > kKorteNaamLengte) {
-        m_sStandaardBestandsNaam.resize(kKorteNaamLengte);
-    }
-    if (const auto waarde = lees("[AUTO KENMERK]")) {
-        m_bAutoKenmerk = *waarde == "1";
-    }
-    // Stored files say 1 here, yet direct checking has always been read as off.
-    if (lees("[DIRECTE CONTROLE]")) {
-        m_bDirecteControle = false;
-    }
-    if (const auto waarde = lees("[ERRORLOGFILE]")) {
-        m_sFoutenBestand = *waarde;
-    }
-    if (const auto waarde = lees("[HELPFILE]")) {
-        m_sHelpBestand = *waarde;
-    }
-    if (const auto waarde = lees("[XMLTEMPLATEFILE]")) {
-        m_sXmlTemplate = *waarde;
-    }
-    ReadStandaardKopGegevens();
-    m_sBoorstaatProfiel = lees("[INGESTELDE BOORSTAAT PROFIEL]").value_or("");
-    m_sStandaardKopGegevens = lees("[INGESTELDE STANDAARD KOPGEGEVENS]").value_or("");
-    for (std::size_t i = 0; i < m_Recent.size(); ++i) {
-        m_Recent[i] =
-            BestandUitIni(lees(("[MRU " + std::to_string(i + 1) + "]").c_str()).value_or(""));
-    }
+    LeesSleutels(m_sIniPad, *this);
+    m_Gelezen = *this;
 }
 
-void cInstellingen::ReadStandaardKopGegevens() {
-    m_StandaardKopGegevens.clear();
-    cLeesBestand lezer(m_sIniPad, "", "", false);
-    if (!lezer.Open()) {
+void cInstellingen::NeemAndereWijzigingenOver() {
+    if (!platform::fileExists(platform::toNativePath(m_sIniPad))) {
         return;
     }
-    while (lezer.FindTag("[STANDAARD KOPGEGEVENS]", kGeenStop)) {
-        cStandaardKopGegevens set;
-        set.m_sNaam = lezer.ReadUntil('\n');
-        set.m_sBeschrijvingsMethode = VolgendeWaarde(lezer, "[BESCHRIJVINGSMETHODE]");
-        set.m_sBoringKop = VolgendeWaarde(lezer, "[BORINGKOP]");
-        while (lezer.FindTag("[KOLOMGROEP]", "[EINDE STANDAARD KOPGEGEVENS]")) {
-            cKolomGroepKopGegevens groep;
-            groep.m_sKolomGroep = lezer.ReadUntil('\n');
-            groep.m_sKolomGroepKop = VolgendeWaarde(lezer, "[KOLOMGROEPKOP]");
-            groep.m_sKolomKop = VolgendeWaarde(lezer, "[KOLOMKOP]");
-            groep.m_sLaagKop = VolgendeWaarde(lezer, "[LAAGKOP]");
-            set.m_KolomGroepen.push_back(std::move(groep));
+    {
+        cLeesBestand lezer(m_sIniPad, "", "", false);
+        if (!lezer.Open()) {
+            return;
         }
-        m_StandaardKopGegevens.push_back(std::move(set));
     }
+    // Read over this run's values: a key the file lacks keeps them.
+    cIniWaarden daar = *this;
+    LeesSleutels(m_sIniPad, daar);
+    if (auto paden =
+            LeesBlokUit(m_sIniPad, "[BESCHRIJVINGSMETHODEN]", "[EINDE BESCHRIJVINGSMETHODEN]")) {
+        daar.m_MethodePaden = std::move(*paden);
+    }
+    if (auto modules = LeesBlokUit(m_sIniPad, "[MODULES]", "[EINDE MODULES]")) {
+        daar.m_Modules = std::move(*modules);
+    }
+    const auto neem = [this, &daar](auto veld) {
+        if (this->*veld == m_Gelezen.*veld) {
+            this->*veld = daar.*veld;
+        }
+        m_Gelezen.*veld = daar.*veld;
+    };
+    neem(&cIniWaarden::m_sStandaardKopGegevens);
+    neem(&cIniWaarden::m_sBoorstaatProfiel);
+    neem(&cIniWaarden::m_sXmlTemplate);
+    neem(&cIniWaarden::m_sHelpBestand);
+    neem(&cIniWaarden::m_sFoutenBestand);
+    neem(&cIniWaarden::m_nBackupInterval);
+    neem(&cIniWaarden::m_bAutomatischeBackup);
+    neem(&cIniWaarden::m_bVolgordeWaarschuwing);
+    neem(&cIniWaarden::m_bLangeBestandsNaam);
+    neem(&cIniWaarden::m_bBackupGeforceerd);
+    neem(&cIniWaarden::m_sStandaardBestandsNaam);
+    neem(&cIniWaarden::m_sStandaardPad);
+    neem(&cIniWaarden::m_bAutoSelect);
+    neem(&cIniWaarden::m_bAutoKenmerk);
+    neem(&cIniWaarden::m_bDirecteControle);
+    neem(&cIniWaarden::m_Modules);
+    neem(&cIniWaarden::m_MethodePaden);
+    m_StandaardKopGegevens = MetWijzigingen(
+        daar.m_StandaardKopGegevens, m_Gelezen.m_StandaardKopGegevens, m_StandaardKopGegevens);
+    m_Gelezen.m_StandaardKopGegevens = daar.m_StandaardKopGegevens;
+    m_Recent = daar.m_Recent;
+    for (const std::string& pad : m_NieuwRecent) {
+        ZetBovenaan(m_Recent, pad);
+    }
+    m_Gelezen.m_Recent = daar.m_Recent;
 }
 
 void cInstellingen::Write() {
     if (m_sIniPad.empty()) {
         return;
     }
+    const IniSlot slot(m_sIniPad);
+    NeemAndereWijzigingenOver();
     {
         cLeesBestand huidig(m_sIniPad, "", "", false);
         if (huidig.OpenShared(kShareDenyWrite)) {
@@ -320,7 +477,10 @@ void cInstellingen::Write() {
         return;
     }
     WriteRegels(schrijver);
-    schrijver.Close();
+    if (schrijver.Close()) {
+        m_Gelezen = *this;
+        m_NieuwRecent.clear();
+    }
 }
 
 void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
@@ -378,11 +538,6 @@ void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
     schrijver.Write(tekst);
 }
 
-bool cInstellingen::IsGeopendDoorAnder(const std::string& pad) const {
-    const std::vector<std::string> anderen = m_pSessies->VanAnderen(true);
-    return std::find(anderen.begin(), anderen.end(), pad) != anderen.end();
-}
-
 void cInstellingen::AddOpenFile(const std::string& pad) {
     m_sOpenBestanden += "\t" + pad + "\n";
     Write();
@@ -406,12 +561,8 @@ std::string cInstellingen::GetRecentFile(int k) const {
 }
 
 void cInstellingen::AddRecentFile(const std::string& pad) {
-    const auto gevonden = std::find(m_Recent.begin(), m_Recent.end(), pad);
-    if (gevonden != m_Recent.begin()) {
-        const auto einde = gevonden == m_Recent.end() ? m_Recent.end() - 1 : gevonden;
-        std::move_backward(m_Recent.begin(), einde, einde + 1);
-        m_Recent.front() = pad;
-    }
+    ZetBovenaan(m_Recent, pad);
+    m_NieuwRecent.push_back(pad);
     Write();
 }
 

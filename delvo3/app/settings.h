@@ -30,11 +30,39 @@ inline constexpr int kMaxBackupInterval = 60;
 // Moves every borehole of `van` to the end of `naar`, in order.
 void VerplaatsBoringen(cBestand& van, cBestand& naar);
 
+// What the initialisation file keeps besides the open files.
+struct cIniWaarden {
+    std::string m_sStandaardKopGegevens;
+    std::string m_sBoorstaatProfiel;
+    std::string m_sXmlTemplate = "template.xml";
+    std::string m_sHelpBestand;
+    std::string m_sFoutenBestand;
+    std::int32_t m_nBackupInterval = 10;
+    bool m_bAutomatischeBackup = true;
+    bool m_bVolgordeWaarschuwing = false;
+    bool m_bLangeBestandsNaam = false;
+    bool m_bBackupGeforceerd = false;
+    std::string m_sStandaardBestandsNaam;
+    std::string m_sStandaardPad;
+    bool m_bAutoSelect = false;
+    bool m_bAutoKenmerk = false;
+    bool m_bDirecteControle = false;
+    std::vector<std::string> m_Modules;
+    std::vector<cStandaardKopGegevens> m_StandaardKopGegevens;
+    std::array<std::string, 4> m_Recent;
+    // Every method path the file lists, loaded or not, so that a method that
+    // fails once (a drive briefly away) stays listed.
+    std::vector<std::string> m_MethodePaden;
+};
+
 // Delvo3's settings: everything its initialisation file keeps, the loaded
 // description methods, the open data files with the operations that open,
 // save, convert and close them, and the error state that the error-text file
 // turns into a message. Window code reads and writes the option fields directly.
-class cInstellingen {
+// Several runs may share the file: each write takes from the file what
+// others changed since this run read it, and writes back only what this run
+// changed over that.
+class cInstellingen : public cIniWaarden {
 public:
     // An empty path means DELVO3.INI in the current directory. Reads the file.
     cInstellingen(const std::string& pad, platform::MessageSink& meldingen);
@@ -42,7 +70,8 @@ public:
     cInstellingen& operator=(const cInstellingen&) = delete;
     ~cInstellingen();
 
-    // Writes the whole file, keeping the previous one as path + ".BAK".
+    // Writes the whole file, keeping the previous one as path + ".BAK", under
+    // a lock (path + ".lock") from reading what is there to the renaming.
     void Write();
     void Read();
     // Re-reads the single-value keys and the default header-data sets.
@@ -93,8 +122,6 @@ public:
     cBestand* GetFile(const std::string& pad);
     // False when an open file is that file, by this or any other name.
     bool IsFileClosed(const std::string& pad);
-    // Whether another Delvo3 still running on this initialisation file has the file open.
-    bool IsGeopendDoorAnder(const std::string& pad) const;
     // What Delvo reads the file as, by whatever name: "beschrijvingsmethode",
     // "XML template", "initialisatiebestand" or "foutenbestand"; empty for
     // any other file. A data file saved there would take its place.
@@ -119,32 +146,16 @@ public:
     std::string m_sDetails;
     std::string m_sVervanging;
     std::string m_sFoutCode;
-    std::string m_sStandaardKopGegevens;
-    std::string m_sBoorstaatProfiel;
-    std::string m_sXmlTemplate = "template.xml";
-    std::string m_sHelpBestand;
-    std::string m_sFoutenBestand;
     std::int32_t m_nStatus = 0;
     // The failed operation has shown its own message already.
     bool m_bFoutGemeld = false;
-    std::int32_t m_nBackupInterval = 10;
-    bool m_bAutomatischeBackup = true;
-    bool m_bVolgordeWaarschuwing = false;
-    bool m_bLangeBestandsNaam = false;
-    bool m_bBackupGeforceerd = false;
-    std::string m_sStandaardBestandsNaam;
-    std::string m_sStandaardPad;
-    bool m_bAutoSelect = false;
-    bool m_bAutoKenmerk = false;
-    bool m_bDirecteControle = false;
-    std::vector<std::string> m_Modules;
-    std::vector<cStandaardKopGegevens> m_StandaardKopGegevens;
-    std::array<std::string, 4> m_Recent;
 
 private:
     void ReadMethoden();
     void ReadModulesEnOpenBestanden();
-    void ReadStandaardKopGegevens();
+    // Takes what another run wrote into the file since this run read it,
+    // wherever this run changed nothing; what this run changed stays.
+    void NeemAndereWijzigingenOver();
     void WriteRegels(class cSchrijfBestand& schrijver) const;
     // Clears the error state and sets the details, as every file operation starts.
     void BeginOperatie(const std::string& details);
@@ -190,9 +201,11 @@ private:
     std::unique_ptr<cSessies> m_pSessies;
     // This run's open files; the file lists those of the other runs too.
     std::string m_sOpenBestanden;
-    // Every method path the file lists, loaded or not, so that a method that
-    // fails once (a drive briefly away) stays listed.
-    std::vector<std::string> m_MethodePaden;
+    // The file as this run last read or wrote it: a value that differs from
+    // it is one this run changed.
+    cIniWaarden m_Gelezen;
+    // Recent files this run added since it last wrote the file, oldest first.
+    std::vector<std::string> m_NieuwRecent;
     std::vector<std::unique_ptr<cBeschrijvingsMethode>> m_Methoden;
     std::vector<std::unique_ptr<cBestand>> m_Bestanden;
 };

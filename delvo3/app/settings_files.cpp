@@ -8,6 +8,7 @@
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
 #include "delvo3/model/progress_steps.h"
+#include "delvo3/model/save_failure.h"
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 #include "delvo3/model/xml_file.h"
@@ -39,7 +40,6 @@ constexpr std::string_view kFoutGeenMethodeTag = "1.001.11";
 constexpr std::string_view kFoutLegeMethodeNaam = "1.001.12";
 constexpr std::string_view kFoutNietTeLezen = "1.001.25";
 constexpr std::string_view kOmzettenAfgebroken = "1.001.26";
-constexpr std::string_view kFoutNietOpgeslagen = "1.001.27";
 constexpr std::string_view kBezigMetOmzetten = "Bezig met omzetten naar XML...";
 
 enum class Formaat { Tekst, Xml, Anders };
@@ -49,16 +49,14 @@ bool EindigtOp(const std::string& pad, std::string_view einde) {
            platform::toUpper(std::string_view(pad).substr(pad.size() - einde.size())) == einde;
 }
 
+// By the name, of a work copy by its data file's name.
 Formaat FormaatVan(const std::string& pad) {
-    for (std::string_view einde : {".DLV", ".DLV.WERK", ".DLV.WERK.BAK"}) {
-        if (EindigtOp(pad, einde)) {
-            return Formaat::Tekst;
-        }
+    const std::string naam = BestandVanWerkbestand(pad).value_or(pad);
+    if (EindigtOp(naam, ".DLV")) {
+        return Formaat::Tekst;
     }
-    for (std::string_view einde : {".XML", ".XML.WERK", ".XML.WERK.BAK"}) {
-        if (EindigtOp(pad, einde)) {
-            return Formaat::Xml;
-        }
+    if (EindigtOp(naam, ".XML")) {
+        return Formaat::Xml;
     }
     return Formaat::Anders;
 }
@@ -91,23 +89,6 @@ std::string OmzetVerlies(const cBestand& bestand, cBeschrijvingsMethode& methode
         }
     }
     return verlies;
-}
-
-// Why a file could not be written, in the user's words; empty when the
-// system gave no reason the user can act on.
-std::string SchrijfReden(int fout) {
-    switch (fout) {
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-        return "er is op de schijf geen ruimte meer";
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return "u mag in die map niet schrijven";
-    default:
-        return {};
-    }
 }
 
 // A file beside the path whose name differs from the path's only in case;
@@ -301,24 +282,12 @@ bool cInstellingen::Bewaar(cBestand& bestand) {
         bestand.VergeetWerkbestand();
         return true;
     }
-    // The XML form shows its own message; the text form tells why when the
-    // system said so.
-    if (FormaatVan(bestand.GetBestandsNaam()) == Formaat::Xml) {
-        m_bFoutGemeld = true;
-        return false;
-    }
-    const auto* tekst = dynamic_cast<const cDLVBestand*>(&bestand);
-    const std::string reden = SchrijfReden(tekst != nullptr ? tekst->GetSchrijfFout() : 0);
-    if (!reden.empty()) {
-        m_Meldingen.show("Het bestand " + bestand.GetBestandsNaam() +
-                             " kan niet worden opgeslagen: " + reden +
-                             ".\n\nHet bestand op schijf is niet gewijzigd.",
+    // The XML form shows its own message; the text form's is told here.
+    if (FormaatVan(bestand.GetBestandsNaam()) != Formaat::Xml) {
+        m_Meldingen.show(OpslaanMisluktTekst(bestand.GetBestandsNaam(), bestand.GetSchrijfFout()),
                          std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
-        m_bFoutGemeld = true;
-        return false;
     }
-    m_sFoutCode = kFoutNietOpgeslagen;
-    m_sVervanging = bestand.GetBestandsNaam();
+    m_bFoutGemeld = true;
     return false;
 }
 
@@ -449,7 +418,7 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
     VerwijderAchtergelatenBestanden(canoniek);
     bestand->m_bGewijzigd = canoniek != naam;
     if (canoniek != naam) {
-        bestand->NeemWerkbestandOver();
+        bestand->NeemWerkbestandOver(naam);
     }
     bestand->SetUitstel(m_pPlanner, WerkMeldingen());
     m_Bestanden.push_back(std::move(bestand));
@@ -490,7 +459,7 @@ bool cInstellingen::OpenTextFileAsIs(const std::string& pad, const std::string& 
     bestand->OnthoudVersie();
     bestand->m_bGewijzigd = naam != pad;
     if (naam != pad) {
-        bestand->NeemWerkbestandOver();
+        bestand->NeemWerkbestandOver(pad);
     }
     VerwijderAchtergelatenBestanden(naam);
     bestand->SetUitstel(m_pPlanner, WerkMeldingen());

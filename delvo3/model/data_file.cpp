@@ -4,6 +4,7 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
+#include "delvo3/model/save_failure.h"
 
 #include "platform/atomic_file.h"
 #include "platform/paths.h"
@@ -79,11 +80,11 @@ void VerwijderBestand(const std::string& pad) {
     std::filesystem::remove(platform::toNativePath(pad), fout);
 }
 
-void VerwijderWerkbestanden(const std::string& naam) {
-    VerwijderBestand(werk(naam));
-    VerwijderBestand(reserve(werk(naam)));
-    platform::removeStaleTemporaryFiles(platform::toNativePath(werk(naam)));
-    platform::removeStaleTemporaryFiles(platform::toNativePath(reserve(werk(naam))));
+void VerwijderWerkbestand(const std::string& werk) {
+    VerwijderBestand(werk);
+    VerwijderBestand(reserve(werk));
+    platform::removeStaleTemporaryFiles(platform::toNativePath(werk));
+    platform::removeStaleTemporaryFiles(platform::toNativePath(reserve(werk)));
 }
 
 cBestand::cBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode)
@@ -99,8 +100,8 @@ cBestand::~cBestand() {
     }
     // A work copy or backup another run left (the only copy of its unsaved
     // work, maybe) is not this one's to remove.
-    if (!m_sEigenWerkbestand.empty()) {
-        VerwijderWerkbestanden(m_sEigenWerkbestand);
+    if (m_bEigenWerkbestand && m_pWerkPlek != nullptr) {
+        VerwijderWerkbestand(m_pWerkPlek->GetPad());
     }
     if (m_bEigenReserve) {
         VerwijderBestand(reserve(m_sBestandsNaam));
@@ -164,10 +165,34 @@ void cBestand::VergeetWerkbestand() {
         m_pPlanner->cancel(*m_uitgesteld);
         m_uitgesteld.reset();
     }
-    if (!m_sEigenWerkbestand.empty()) {
-        VerwijderWerkbestanden(m_sEigenWerkbestand);
-        m_sEigenWerkbestand.clear();
+    if (m_bEigenWerkbestand && m_pWerkPlek != nullptr) {
+        VerwijderWerkbestand(m_pWerkPlek->GetPad());
     }
+    m_bEigenWerkbestand = false;
+}
+
+void cBestand::NeemWerkbestandOver(const std::string& kopie) {
+    auto plek = cWerkPlek::NeemOver(kopie);
+    if (plek == nullptr) {
+        return;
+    }
+    m_pWerkPlek = std::move(plek);
+    m_bEigenWerkbestand = true;
+}
+
+std::string cBestand::WerkPad() {
+    if (m_pWerkPlek != nullptr && m_pWerkPlek->GetBestand() != m_sBestandsNaam) {
+        // Saved under another name: the old name's work copy is of no use.
+        if (m_bEigenWerkbestand) {
+            VerwijderWerkbestand(m_pWerkPlek->GetPad());
+        }
+        m_bEigenWerkbestand = false;
+        m_pWerkPlek.reset();
+    }
+    if (m_pWerkPlek == nullptr) {
+        m_pWerkPlek = cWerkPlek::Neem(m_sBestandsNaam);
+    }
+    return m_pWerkPlek != nullptr ? m_pWerkPlek->GetPad() : std::string();
 }
 
 void cBestand::FinishDeferredSave() {
@@ -180,15 +205,18 @@ void cBestand::FinishDeferredSave() {
 }
 
 void cBestand::SchrijfWerkbestand() {
+    const std::string pad = WerkPad();
     std::error_code geen;
     const bool vorige =
-        std::filesystem::is_regular_file(platform::toNativePath(werk(m_sBestandsNaam)), geen);
+        !pad.empty() && std::filesystem::is_regular_file(platform::toNativePath(pad), geen);
     const bool gelukt = SaveWorkFile();
     // One box per run of failures: the autosave asks again every few minutes.
     if (!gelukt && !m_bWerkbestandMislukt && m_pMeldingen != nullptr) {
-        m_pMeldingen->show("Het werkbestand '" + werk(m_sBestandsNaam) +
-                               "' kon niet worden geschreven: de schijf is vol of u mag in die "
-                               "map niet schrijven." +
+        const std::string reden = m_nSchrijfFout != 0
+                                      ? SchrijfReden(m_nSchrijfFout)
+                                      : "de schijf is vol of u mag in die map niet schrijven";
+        m_pMeldingen->show("Het werkbestand '" + (pad.empty() ? werk(m_sBestandsNaam) : pad) +
+                               "' kon niet worden geschreven: " + reden + "." +
                                (vorige ? " Het vorige werkbestand is bewaard." : ""),
                            std::string(ProgramTitle), platform::Buttons::Ok,
                            platform::Icon::Warning);

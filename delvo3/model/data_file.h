@@ -3,6 +3,7 @@
 #include "delvo3/model/borehole.h"
 #include "delvo3/model/deferred_save_scheduler.h"
 #include "delvo3/model/record_base.h"
+#include "delvo3/model/work_copy.h"
 
 #include "platform/file_version.h"
 #include "platform/message_sink.h"
@@ -10,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,9 +34,9 @@ inline constexpr std::string_view kReserveExtensie = ".BAK";
 // Removes the temporary files that killed saves of the data file of that
 // name, of its work copy and of their backups left behind.
 void VerwijderAchtergelatenBestanden(const std::string& naam);
-// Removes the work copy of the data file of that name, with the copy kept
-// while it is written and what killed saves of them left.
-void VerwijderWerkbestanden(const std::string& naam);
+// Removes the work copy, with the copy kept while it is written and what
+// killed saves of them left.
+void VerwijderWerkbestand(const std::string& werk);
 // Removes the file if it is there; a failure leaves it, unreported.
 void VerwijderBestand(const std::string& pad);
 
@@ -90,12 +92,16 @@ public:
     // For an object that only read the file (a file converted to another
     // format): its work copy and backup on disk are not its own to remove.
     void LaatWerkbestandenStaan() { m_bWerkbestandenOpruimen = false; }
-    // The work copy on disk holds this file's changes (it was opened from
-    // it): saving or closing the file removes it, as one this object wrote.
-    void NeemWerkbestandOver() { m_sEigenWerkbestand = m_sBestandsNaam; }
+    // The work copy (or its backup) at the path holds this file's changes:
+    // the file was opened from it. It becomes this object's, to write on and
+    // to remove by saving or closing, unless another running program holds
+    // it already.
+    void NeemWerkbestandOver(const std::string& kopie);
     // Whether the work copy on disk is this object's: written or taken over
     // by it since its file was last saved. Only such a copy is removed.
-    bool HeeftEigenWerkbestand() const { return !m_sEigenWerkbestand.empty(); }
+    bool HeeftEigenWerkbestand() const { return m_bEigenWerkbestand; }
+    // The system's error number of the last write that failed; 0 when none was given.
+    int GetSchrijfFout() const { return m_nSchrijfFout; }
 
     // The file on disk as this object last read or wrote it, so that a save
     // can tell whether another program or window changed it since.
@@ -108,7 +114,10 @@ public:
 
 protected:
     // The work copy just written is this object's to remove.
-    void NoteerEigenWerkbestand() { m_sEigenWerkbestand = m_sBestandsNaam; }
+    void NoteerEigenWerkbestand() { m_bEigenWerkbestand = true; }
+    // The work copy this object writes for the file's present name, taken
+    // for it the first time; empty when none can be (see cWerkPlek).
+    std::string WerkPad();
     // Writes a waiting work copy now. Each format's destructor calls this,
     // while the format can still write.
     void FinishDeferredSave();
@@ -118,6 +127,7 @@ protected:
     platform::Progress* m_pVoortgang = nullptr;
     // A save of this object made the backup (name + ".BAK") on disk.
     bool m_bEigenReserve = false;
+    int m_nSchrijfFout = 0;
 
 private:
     void SchrijfWerkbestand();
@@ -129,8 +139,10 @@ private:
     bool m_bWerkbestandenOpruimen = true;
     platform::FileVersion m_GelezenVersie;
     std::string m_sVersieVan;
-    // The data file whose work copy on disk is this object's; empty when none is.
-    std::string m_sEigenWerkbestand;
+    // The work copy this run holds, and whether what is on disk there is
+    // this object's work.
+    std::unique_ptr<cWerkPlek> m_pWerkPlek;
+    bool m_bEigenWerkbestand = false;
 };
 
 } // namespace delvo3

@@ -401,7 +401,10 @@ bool cDLVBestand::SaveProef(const std::string& pad) {
 }
 
 bool cDLVBestand::SaveWorkFile() {
-    const std::string werk = m_sBestandsNaam + std::string(kWerkExtensie);
+    const std::string werk = WerkPad();
+    if (werk.empty()) {
+        return false;
+    }
     if (!Schrijf(werk, true)) {
         return false;
     }

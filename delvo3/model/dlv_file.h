@@ -22,8 +22,6 @@ public:
     // Where the file read last ended early ("boring 'B1', kolomgroep
     // Monsters"); empty when it did not.
     const std::string& GetAfgebrokenIn() const { return m_sAfgebrokenIn; }
-    // The system's error number of the last write that failed; 0 when none was given.
-    int GetSchrijfFout() const { return m_nSchrijfFout; }
     int Save() override;
     // Writes the records to the path as Save would, but unchecked (each
     // flagged so) and without a backup: reading that file back gives what a
@@ -39,7 +37,6 @@ private:
     bool Schrijf(const std::string& pad, bool werkbestand, bool ongecontroleerd = false);
 
     std::string m_sAfgebrokenIn;
-    int m_nSchrijfFout = 0;
 };
 
 } // namespace delvo3

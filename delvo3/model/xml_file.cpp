@@ -9,6 +9,7 @@
 #include "delvo3/model/layer.h"
 #include "delvo3/model/program_title.h"
 #include "delvo3/model/progress_steps.h"
+#include "delvo3/model/save_failure.h"
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 #include "delvo3/model/xpath_text.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -39,8 +41,7 @@ namespace {
 
 constexpr std::string_view kBindingPrefix = "Delvo VDT: ";
 constexpr std::string_view kGeenXPath = "XPATH-GEEN";
-constexpr std::string_view kWerkXml = ".XML.WERK";
-constexpr std::string_view kWerkXmlReserve = ".XML.WERK.BAK";
+constexpr std::string_view kXmlExtensie = ".XML";
 
 // Steps of each half of a load: reading the file, building the records.
 constexpr int kLaadStappen = 500;
@@ -111,6 +112,26 @@ std::string foutTekst(const xml::Error& fout, std::string_view handeling) {
     return "Error while " + std::string(handeling) + " xml file:\nCode = " + std::string(code) +
            "\nCode meaning = " + xml::meaningOf(fout.code()) + "\nSource = " + fout.source() +
            "\nError Description = " + fout.description();
+}
+
+// The system's reason of a failed write, also for the DOM's own failures
+// that name one.
+int SysteemFoutVan(const xml::Error& fout) {
+    if (fout.systemError() != 0) {
+        return fout.systemError();
+    }
+    switch (fout.code()) {
+    case xml::accessDenied:
+        return EACCES;
+    case xml::diskFull:
+        return ENOSPC;
+    case xml::fileTooLarge:
+        return EFBIG;
+    case xml::outOfMemory:
+        return ENOMEM;
+    default:
+        return 0;
+    }
 }
 
 // Why a file could not be read as XML, in the program's words.
@@ -378,11 +399,10 @@ int cXMLBestand::Load() {
             return;
         }
         ReadBoringen(m_Document.node(), m_pBeschrijvingsMethode, stappen);
-        if (eindigtOp(m_sBestandsNaam, kWerkXml)) {
-            m_sBestandsNaam.resize(m_sBestandsNaam.size() - kWerkExtensie.size());
-        } else if (eindigtOp(m_sBestandsNaam, kWerkXmlReserve)) {
-            m_sBestandsNaam.resize(m_sBestandsNaam.size() - kWerkExtensie.size() -
-                                   kReserveExtensie.size());
+        // A work copy is read under its data file's name.
+        if (const auto bestand = BestandVanWerkbestand(m_sBestandsNaam);
+            bestand && eindigtOp(*bestand, kXmlExtensie)) {
+            m_sBestandsNaam = *bestand;
         }
     });
     return 0;
@@ -869,6 +889,7 @@ int cXMLBestand::SaveToFile(const std::string& naam) {
 }
 
 int cXMLBestand::SaveToFile(const std::string& naam, bool melden) {
+    m_nSchrijfFout = 0;
     // Saving may load the template and changes the record nodes' contents.
     m_BoringIndex.Clear();
     m_LaagIndexen.clear();
@@ -903,25 +924,12 @@ int cXMLBestand::SaveToFile(const std::string& naam, bool melden) {
         }
         m_Document.save(platform::toNativePath(naam), geschreven);
     } catch (const xml::Error& fout) {
+        m_nSchrijfFout = SysteemFoutVan(fout);
         if (!melden) {
             return 0;
         }
-        std::string melding;
-        switch (fout.code()) {
-        case xml::accessDenied:
-            melding = "Kan bestand niet aanmaken/wijzigen,\nomdat u op deze locatie geen "
-                      "schrijfrechten heeft!";
-            break;
-        case xml::diskFull:
-            melding = "Kan bestand " + naam +
-                      " niet opslaan, omdat de schijf vol is.\n\nHet bestand op schijf is niet "
-                      "gewijzigd.";
-            break;
-        default:
-            melding = foutTekst(fout, "writing");
-        }
-        m_Meldingen.show(melding, std::string(ProgramTitle), platform::Buttons::Ok,
-                         platform::Icon::Error);
+        m_Meldingen.show(OpslaanMisluktTekst(naam, m_nSchrijfFout), std::string(ProgramTitle),
+                         platform::Buttons::Ok, platform::Icon::Error);
         return 0;
     }
     if (naam.find(kWerkExtensie) == std::string::npos) {
@@ -954,7 +962,10 @@ int cXMLBestand::Save() {
 }
 
 bool cXMLBestand::SaveWorkFile() {
-    const std::string werk = m_sBestandsNaam + std::string(kWerkExtensie);
+    const std::string werk = WerkPad();
+    if (werk.empty()) {
+        return false;
+    }
     const std::string reserve = werk + std::string(kReserveExtensie);
     {
         cLeesBestand vorige(werk, "", "", false);

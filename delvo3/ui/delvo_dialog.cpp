@@ -450,10 +450,14 @@ void CDelvoDlg::Startup() {
             pad.pop_back();
         }
         rest.resize(tab);
-        // The newest copy: a work copy (written whole, so the one kept while
-        // the next was written is older), else the file itself, whose backup
-        // is older still. A work copy exists only while changes are unsaved.
-        for (const std::string& kandidaat : {pad + ".WERK", pad + ".WERK.BAK", pad, pad + ".BAK"}) {
+        // The newest copy: a work copy no running program holds (written
+        // whole, so the one kept while the next was written is older), else
+        // the file itself, whose backup is older still. A work copy exists
+        // only while changes are unsaved.
+        std::vector<std::string> kandidaten = VerlatenWerkbestanden(pad);
+        kandidaten.push_back(pad);
+        kandidaten.push_back(pad + std::string(kReserveExtensie));
+        for (const std::string& kandidaat : kandidaten) {
             if (platform::fileExists(platform::toNativePath(kandidaat))) {
                 // The newest copy is taken already: nothing to offer.
                 m_bHerstellen = true;
@@ -465,12 +469,13 @@ void CDelvoDlg::Startup() {
     }
 }
 
-int CDelvoDlg::BiedWerkbestandAan(const std::string& pad) {
-    const std::string werk = pad + std::string(kWerkExtensie);
-    // That run writes it and removes it itself.
-    if (m_pInstellingen->IsGeopendDoorAnder(pad)) {
+int CDelvoDlg::BiedWerkbestandAan(const std::string& pad, std::string& werk) {
+    // A running program writes its own and removes it itself.
+    const std::vector<std::string> verlaten = VerlatenWerkbestanden(pad);
+    if (verlaten.empty()) {
         return platform::AnswerNo;
     }
+    werk = verlaten.front();
     std::error_code fout;
     const auto werkTijd = std::filesystem::last_write_time(platform::toNativePath(werk), fout);
     if (fout) {
@@ -1097,20 +1102,18 @@ void CDelvoDlg::OnFileOpen() {
 void CDelvoDlg::OpenDataFile(const std::string& pad) {
     // A work copy is open under its data file's name.
     std::string naam = pad;
-    for (std::string_view einde : {".WERK.BAK", ".WERK"}) {
-        if (EindigtOp(naam, std::string(".XML") + std::string(einde))) {
-            naam.resize(naam.size() - einde.size());
-            break;
-        }
+    if (const auto bestand = BestandVanWerkbestand(pad); bestand && EindigtOp(*bestand, ".XML")) {
+        naam = *bestand;
     }
     if (!m_pInstellingen->IsFileClosed(naam)) {
         ToonMelding("1.900.1", platform::Icon::Information);
         return;
     }
     if (naam == pad && !m_bHerstellen) {
-        switch (BiedWerkbestandAan(pad)) {
+        std::string werk;
+        switch (BiedWerkbestandAan(pad, werk)) {
         case platform::AnswerYes:
-            HerstelBestand(pad + std::string(kWerkExtensie), pad);
+            HerstelBestand(werk, pad);
             return;
         case platform::AnswerCancel:
             return;
@@ -1119,7 +1122,7 @@ void CDelvoDlg::OpenDataFile(const std::string& pad) {
         }
     }
     std::string methode;
-    if (EindigtOp(pad, ".XML") || EindigtOp(pad, ".XML.WERK") || EindigtOp(pad, ".XML.WERK.BAK")) {
+    if (EindigtOp(naam, ".XML")) {
         cXMLBestand probe(pad, nullptr, "", m_Diensten.meldingen());
         probe.LaatWerkbestandenStaan();
         probe.LoadFile();

@@ -263,10 +263,11 @@ private:
     // Opens a file listed as open by a run that did not end cleanly, from
     // the copy of it found on disk.
     void HerstelBestand(const std::string& kopie, const std::string& pad);
-    // When a work copy newer than the file lies beside it: asks whether to
+    // When a work copy that no running program holds lies beside the file,
+    // newer than it (the newest such copy, given in werk): asks whether to
     // open that instead (Yes), the file itself (No) or nothing (Cancel).
     // No without asking when there is none.
-    int BiedWerkbestandAan(const std::string& pad);
+    int BiedWerkbestandAan(const std::string& pad, std::string& werk);
     bool m_bHerstellen = false;
     void StartAutosave();
     // Ctrl + the key: the command of the shortcut table, wherever the focus

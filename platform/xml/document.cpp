@@ -51,6 +51,8 @@ std::uint32_t codeOfErrno(int error) {
     case ENOSPC:
     case EDQUOT:
         return diskFull;
+    case EFBIG:
+        return fileTooLarge;
     default:
         return unspecifiedFailure;
     }
@@ -450,7 +452,7 @@ void Document::save(const std::filesystem::path& file, const SaveProgress& progr
         platform::replaceFile(file,
                               [&output](platform::AtomicFile& target) { output.writeTo(target); });
     } catch (const platform::FileError& error) {
-        throw Error(codeOfErrno(error.error()), error.what());
+        throw Error(codeOfErrno(error.error()), error.what(), error.error());
     }
 }
 

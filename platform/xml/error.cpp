@@ -10,7 +10,7 @@ namespace {
 constexpr std::uint32_t firstDispatchCode = 0x80040200;
 constexpr std::uint32_t lastDispatchCode = 0x8004FFFF;
 
-constexpr std::array<std::pair<std::uint32_t, const char*>, 9> systemMessages = {{
+constexpr std::array<std::pair<std::uint32_t, const char*>, 10> systemMessages = {{
     {invalidPointer, "Invalid pointer"},
     {unspecifiedFailure, "Unspecified error"},
     {fileNotFound, "The system cannot find the file specified."},
@@ -19,13 +19,14 @@ constexpr std::array<std::pair<std::uint32_t, const char*>, 9> systemMessages = 
     {outOfMemory, "Not enough memory resources are available to complete this operation."},
     {invalidArgument, "The parameter is incorrect."},
     {diskFull, "There is not enough space on the disk."},
+    {fileTooLarge, "The file size exceeds the limit allowed and cannot be saved."},
     {objectNotFound, "The system cannot locate the object specified."},
 }};
 
 } // namespace
 
-Error::Error(std::uint32_t code, const std::string& description)
-    : std::runtime_error(description), code_(code) {}
+Error::Error(std::uint32_t code, const std::string& description, int systemError)
+    : std::runtime_error(description), code_(code), systemError_(systemError) {}
 
 std::string meaningOf(std::uint32_t code) {
     for (const auto& [known, message] : systemMessages)

@@ -130,10 +130,11 @@ TEST_F(SettingsFiles, ExistingXmlIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_FALSE(fs::exists(folder().file("b1 (3).XML")));
 }
 
-// A text file that does not fit on the disk (RLIMIT_FSIZE stands in for a
-// full one) is reported as such, not as a folder the user may not write in,
-// and stays as it was. The child tells what it saw in its exit status.
-TEST_F(SettingsFiles, TextFileOnAFullDiskSaysTheDiskIsFull) {
+// A text file that would grow past the file-size limit (RLIMIT_FSIZE, as
+// "ulimit -f" sets it) is reported as such, not as a full disk or a folder
+// the user may not write in, and stays as it was. The child tells what it
+// saw in its exit status.
+TEST_F(SettingsFiles, TextFilePastTheSizeLimitSaysSo) {
     const std::string tekst = dlv("vol.dlv");
     const std::string voor = testsupport::TemporaryFolder::read(tekst);
     ASSERT_TRUE(instellingen->OpenTextFileAsIs(tekst, tekst));
@@ -152,7 +153,8 @@ TEST_F(SettingsFiles, TextFileOnAFullDiskSaysTheDiskIsFull) {
             ::_exit(opgeslagen);
         }
         const bool vol = meldingen.boxes().size() == 1 &&
-                         meldingen.boxes()[0].text.find("geen ruimte meer") != std::string::npos &&
+                         meldingen.boxes()[0].text.find("groter worden") != std::string::npos &&
+                         meldingen.boxes()[0].text.find("geen ruimte") == std::string::npos &&
                          meldingen.boxes()[0].text.find("kies een map") == std::string::npos;
         ::_exit(vol ? volGemeld : andersGemeld);
     }

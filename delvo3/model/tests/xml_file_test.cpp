@@ -765,13 +765,17 @@ TEST_F(XmlFileSave, OnlySavingTheDataFileClearsTheChangedFlag) {
 
 TEST_F(XmlFileSave, WorkCopyIsACompleteFileAndLeavesNoBackup) {
     auto bestand = laadFixture();
-    bestand->m_Kinderen.GetAt(1)->m_sKopGegevens = "  OPM='werk'";
+    // Left by a run that ended: not this object's to write over.
     folder().write("a.xml.WERK", "oud");
     bestand->m_bGewijzigd = true;
+    bestand->m_Kinderen.GetAt(1)->m_sKopGegevens = "  OPM='eerst'";
+    EXPECT_TRUE(bestand->SaveWorkFile());
+    bestand->m_Kinderen.GetAt(1)->m_sKopGegevens = "  OPM='werk'";
     EXPECT_TRUE(bestand->SaveWorkFile());
     EXPECT_TRUE(bestand->m_bGewijzigd);
-    EXPECT_FALSE(fs::exists(folder().file("a.xml.WERK.BAK")));
-    auto werk = herlaad("a.xml.WERK");
+    EXPECT_EQ(testsupport::TemporaryFolder::read(folder().file("a.xml.WERK")), "oud");
+    EXPECT_FALSE(fs::exists(folder().file("a.xml.WERK2.BAK")));
+    auto werk = herlaad("a.xml.WERK2");
     EXPECT_EQ(werk->GetBestandsNaam(), pad("a.xml"));
     EXPECT_EQ(werk->m_Kinderen.GetAt(1)->m_sKopGegevens, "  OPM='werk'");
 }
@@ -783,8 +787,9 @@ TEST_F(XmlFileSave, WriteFailureIsReportedAndKeepsTheChangedFlag) {
     EXPECT_EQ(bestand->SaveToFile(pad("geen/map/a.xml")), 0);
     EXPECT_TRUE(bestand->m_bGewijzigd);
     ASSERT_EQ(meldingen.boxes().size(), 1u);
-    EXPECT_TRUE(meldingen.boxes()[0].text.starts_with("Error while writing xml file:\nCode = "))
-        << meldingen.boxes()[0].text;
+    EXPECT_EQ(meldingen.boxes()[0].text, "Het bestand " + pad("geen/map/a.xml") +
+                                             " kan niet worden opgeslagen: de map bestaat niet "
+                                             "(meer).\n\nHet bestand op schijf is niet gewijzigd.");
 }
 
 TEST_F(XmlFileSave, KeyChangesReachTheDocument) {

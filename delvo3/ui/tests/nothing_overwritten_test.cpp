@@ -8,9 +8,13 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include "platform/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
+
+#include <sys/resource.h>
 
 namespace delvo3 {
 namespace {
@@ -45,6 +49,22 @@ std::string DlvBestand(const std::string& boringen) {
            "\t[BESCHRIJVINGSMETHODE] " +
            kMethodeNaam + "\n[EINDE ALGEMEEN]\n\n\n" + boringen;
 }
+
+// Files may not grow past the size while it stands, as under "ulimit -f".
+class Bestandsgrens {
+public:
+    explicit Bestandsgrens(std::size_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &m_oud);
+        const rlimit grens{static_cast<rlim_t>(bytes), m_oud.rlim_max};
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &grens), 0);
+    }
+    ~Bestandsgrens() { ::setrlimit(RLIMIT_FSIZE, &m_oud); }
+    Bestandsgrens(const Bestandsgrens&) = delete;
+    Bestandsgrens& operator=(const Bestandsgrens&) = delete;
+
+private:
+    rlimit m_oud{};
+};
 
 class NothingOverwritten : public TypedValues {
 protected:
@@ -266,17 +286,114 @@ TEST_F(NothingOverwritten, TwoWindowsKeepTheirOwnFiles) {
     }
 }
 
+// Two runs with one file open each keep their work in a work copy of their
+// own: neither overwrites nor removes the other's, and after a crash of
+// either the next start recovers what that run had, while the other goes on.
+TEST_F(NothingOverwritten, TwoRunsKeepTheirOwnWorkCopies) {
+    const std::string pad = map.write("x.xml", XmlBestand(XmlBoring("B1", "1"))).string();
+    // The work copy beside the file that holds the borehole; empty when none does.
+    const auto werkMet = [this](const std::string& sleutel) {
+        for (const auto& item : fs::directory_iterator(map.path())) {
+            const std::string naam = item.path().filename().string();
+            if (naam.starts_with("x.xml.") && naam != "x.xml" &&
+                Bevat(Lees(naam), "<identification>" + sleutel + "</identification>")) {
+                return naam;
+            }
+        }
+        return std::string();
+    };
+    auto eerste = Start();
+    Open(*eerste, pad);
+    auto tweedeDiensten = std::make_unique<ScriptedWindowServices>();
+    auto tweede = std::make_unique<CDelvoDlg>(iniPad, *tweedeDiensten);
+    tweede->Startup();
+    tweedeDiensten->m_Openen.push_back({pad});
+    tweede->OnFileOpen();
+    ASSERT_EQ(tweede->GetOpenFileCount(), 1);
+
+    Object(*eerste, "B2", "MA=2");
+    diensten.m_Klok.advance(std::chrono::seconds(3));
+    Object(*tweede, "B3", "MA=3");
+    tweedeDiensten->m_Klok.advance(std::chrono::seconds(3));
+    const std::string werkEerste = werkMet("B2");
+    const std::string werkTweede = werkMet("B3");
+    ASSERT_FALSE(werkEerste.empty());
+    ASSERT_FALSE(werkTweede.empty());
+    EXPECT_NE(werkEerste, werkTweede);
+    EXPECT_FALSE(Bevat(Lees(werkTweede), "<identification>B2</identification>"));
+
+    // The first ends as a crash leaves it: its work copy stays (an ending
+    // window removes its own).
+    const std::string inhoudEerste = Lees(werkEerste);
+    eerste.reset();
+    map.write(werkEerste, inhoudEerste);
+    const std::string inhoudTweede = Lees(werkTweede);
+    EXPECT_TRUE(Bevat(inhoudTweede, "<identification>B3</identification>"));
+
+    ScriptedWindowServices derdeDiensten;
+    derdeDiensten.m_Meldingen.script(platform::AnswerOk);
+    CDelvoDlg derde(iniPad, derdeDiensten);
+    derde.Startup();
+    ASSERT_EQ(derdeDiensten.m_Meldingen.boxes().size(), 1U);
+    EXPECT_TRUE(Bevat(derdeDiensten.m_Meldingen.boxes()[0].text, "niet correct afgesloten"));
+    ASSERT_EQ(derde.GetOpenFileCount(), 1);
+    EXPECT_EQ(derde.GetCurrentFile()->GetBestandsNaam(), pad);
+    auto koppen = Koppen(*derde.GetCurrentFile());
+    EXPECT_TRUE(koppen.contains("'B2'"));
+    EXPECT_FALSE(koppen.contains("'B3'"));
+    EXPECT_EQ(Lees(werkTweede), inhoudTweede);
+
+    // The second crashes too: the next start takes its work, and leaves the
+    // one the third took over.
+    tweede.reset();
+    tweedeDiensten.reset();
+    map.write(werkTweede, inhoudTweede);
+    ScriptedWindowServices vierdeDiensten;
+    vierdeDiensten.m_Meldingen.script(platform::AnswerOk);
+    CDelvoDlg vierde(iniPad, vierdeDiensten);
+    vierde.Startup();
+    ASSERT_EQ(vierde.GetOpenFileCount(), 1);
+    koppen = Koppen(*vierde.GetCurrentFile());
+    EXPECT_TRUE(koppen.contains("'B3'"));
+    EXPECT_FALSE(koppen.contains("'B2'"));
+    EXPECT_EQ(Lees(werkEerste), inhoudEerste);
+    EXPECT_EQ(Lees("x.xml"), XmlBestand(XmlBoring("B1", "1")));
+}
+
+// A work copy left beside a file that the user chose not to open is no
+// crash of the window that has the file open: a second start reports none
+// and opens nothing.
+TEST_F(NothingOverwritten, DeclinedWorkCopyIsNoCrashOfARunningWindow) {
+    const std::string pad = map.write("x.xml", XmlBestand(XmlBoring("B1", "1"))).string();
+    const std::string werk = map.write("x.xml.WERK", XmlBestand(XmlBoring("B2", "2"))).string();
+    fs::last_write_time(pad, fs::last_write_time(werk) - std::chrono::hours(1));
+    auto eerste = Start();
+    diensten.m_Meldingen.script(platform::AnswerNo);
+    Open(*eerste, pad);
+    ASSERT_EQ(eerste->GetOpenFileCount(), 1);
+
+    ScriptedWindowServices tweedeDiensten;
+    CDelvoDlg tweede(iniPad, tweedeDiensten);
+    tweede.Startup();
+    EXPECT_TRUE(tweedeDiensten.m_Meldingen.boxes().empty());
+    EXPECT_EQ(tweede.GetOpenFileCount(), 0);
+    EXPECT_EQ(Lees("x.xml.WERK"), XmlBestand(XmlBoring("B2", "2")));
+}
+
 // A work copy that cannot be written is told after the dialog in which the
 // user types has closed, once, and what was typed meanwhile stays.
 TEST_F(NothingOverwritten, FailedWorkCopyIsToldAfterTheDialog) {
+    platform::reportFileSizeLimitAsWriteError();
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "vol.xml");
-    // A folder where the work copy should go: it cannot be written.
-    fs::create_directory(pad + ".WERK");
     std::size_t tijdensDialoog = 99;
     ModalScript script;
     script.act(Typ("B1")).act([&](QWidget* modal) {
-        diensten.m_Klok.advance(std::chrono::seconds(3));
+        {
+            // No work copy fits.
+            const Bestandsgrens grens(16);
+            diensten.m_Klok.advance(std::chrono::seconds(3));
+        }
         tijdensDialoog = diensten.m_Meldingen.boxes().size();
         Vul("MA=1.25 OD=3.75")(modal);
     });
@@ -291,10 +408,45 @@ TEST_F(NothingOverwritten, FailedWorkCopyIsToldAfterTheDialog) {
     // The check writes the numbers back with a decimal comma.
     const std::string kop = venster->GetCurrentObject()->GetKopGegevens();
     EXPECT_TRUE(Bevat(kop, "MA=1,25 OD=003,750")) << kop;
-    fs::remove(pad + ".WERK");
     venster->OnFileSave();
     Heropen(*venster, pad);
     EXPECT_EQ(Koppen(*venster->GetCurrentFile()).at("'B1'"), "MA=1,25 OD=003,750");
+}
+
+// A save that would make the file larger than the system allows says so in
+// Dutch, naming the file; the file on disk stays as it was and the changes
+// stay in the window, to be saved once the limit is gone.
+TEST_F(NothingOverwritten, SaveOfAFileTooLargeIsToldInDutch) {
+    // As the program does when it starts.
+    platform::reportFileSizeLimitAsWriteError();
+    std::string boringen;
+    for (int b = 1; b <= 40; ++b) {
+        boringen += XmlBoring("B" + std::to_string(b), std::to_string(b));
+    }
+    const std::string inhoud = XmlBestand(boringen);
+    const std::string pad = map.write("groot.xml", inhoud).string();
+    auto venster = Start();
+    Open(*venster, pad);
+    ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    Object(*venster, "B41", "MA=41");
+    const auto getypt = Koppen(*venster->GetCurrentFile());
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    {
+        const Bestandsgrens grens(inhoud.size() + 16);
+        venster->OnFileSave();
+    }
+    EXPECT_EQ(Lees("groot.xml"), inhoud);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    const std::string tekst = diensten.m_Meldingen.boxes()[0].text;
+    EXPECT_TRUE(Bevat(tekst, "Het bestand " + pad + " kan niet worden opgeslagen")) << tekst;
+    EXPECT_TRUE(Bevat(tekst, "groter")) << tekst;
+    EXPECT_TRUE(Bevat(tekst, "Het bestand op schijf is niet gewijzigd")) << tekst;
+    EXPECT_FALSE(Bevat(tekst, "Error")) << tekst;
+    EXPECT_FALSE(Bevat(tekst, "Code")) << tekst;
+    EXPECT_TRUE(venster->GetCurrentFile()->m_bGewijzigd);
+
+    Heropen(*venster, pad);
+    EXPECT_EQ(Koppen(*venster->GetCurrentFile()), getypt);
 }
 
 // Pasting takes the clipboard's plain text, whatever other form another

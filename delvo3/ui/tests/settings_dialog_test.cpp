@@ -143,5 +143,63 @@ TEST_F(SettingsDialog, CancelReadsTheFileAgainAndOkStopsTheAutosave) {
         std::string::npos);
 }
 
+// Two runs on one initialisation file: what each changed is kept, whichever
+// writes the file last, and the recent files of both are listed.
+TEST_F(SettingsDialog, TwoRunsKeepWhatEachChanged) {
+    auto eerste = Start();
+    ScriptedWindowServices tweedeDiensten;
+    CDelvoDlg tweede(iniPad, tweedeDiensten);
+    tweede.Startup();
+
+    ModalScript script;
+    script.act([](QWidget* modal) {
+        auto* dialoog = qobject_cast<cInstellingenDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        ModalScript binnen;
+        binnen.act(KiesMethode()).act(Naam("veld"));
+        dialoog->OnAddSet();
+        static_cast<QSpinBox*>(dialoog->Control(IDC_INST_INTERVAL))->setValue(20);
+        static_cast<QCheckBox*>(dialoog->Control(IDC_INST_VOLGORDE))->setChecked(true);
+        dialoog->accept();
+    });
+    eerste->OnSettings();
+    script.act([](QWidget* modal) {
+        auto* dialoog = qobject_cast<cInstellingenDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        ModalScript binnen;
+        binnen.act(KiesMethode()).act(Naam("lab"));
+        dialoog->OnAddSet();
+        static_cast<QCheckBox*>(dialoog->Control(IDC_INST_AUTO_SELECT))->setChecked(true);
+        static_cast<QLineEdit*>(dialoog->Control(IDC_INST_BESTANDSNAAM))->setText("PRJ");
+        dialoog->accept();
+    });
+    tweede.OnSettings();
+
+    const std::string a = NieuwBestand(*eerste, "a.xml");
+    const std::string b = (map.path() / "b.xml").string();
+    tweedeDiensten.m_Methoden.push_back(kMethodeNaam);
+    tweedeDiensten.m_Opslaan.push_back(b);
+    tweede.OnFileNew();
+    ASSERT_EQ(tweede.GetOpenFileCount(), 1);
+    eerste->OnAppExit();
+    tweede.OnAppExit();
+    ASSERT_EQ(eerste->GetOpenFileCount(), 0);
+    ASSERT_EQ(tweede.GetOpenFileCount(), 0);
+
+    cInstellingen terug(iniPad, diensten.m_Meldingen);
+    EXPECT_EQ(terug.GetRecentFile(1), b);
+    EXPECT_EQ(terug.GetRecentFile(2), a);
+    EXPECT_EQ(terug.m_nBackupInterval, 20);
+    EXPECT_TRUE(terug.m_bVolgordeWaarschuwing);
+    EXPECT_TRUE(terug.m_bAutoSelect);
+    EXPECT_EQ(terug.m_sStandaardBestandsNaam, "PRJ");
+    std::vector<std::string> sets;
+    for (const cStandaardKopGegevens& set : terug.m_StandaardKopGegevens) {
+        sets.push_back(set.m_sNaam);
+        EXPECT_EQ(set.m_KolomGroepen.size(), 4U) << set.m_sNaam;
+    }
+    EXPECT_EQ(sets, (std::vector<std::string>{"veld", "lab"}));
+}
+
 } // namespace
 } // namespace delvo3
