@@ -4,6 +4,9 @@
 // other workstation takes it over, while a silent start never synchronises.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QLineEdit>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -23,6 +26,9 @@
 #include "rorudoz/model/legenda_opstart.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/model/rorudoz_tabel.h"
+#include "rorudoz/ui/criteriumeenheden_dlg.h"
+#include "rorudoz/ui/id_list.h"
+#include "rorudoz/ui/legenda_context.h"
 #include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/talvenor_app.h"
 #include "talvenor/shell/app/tests/stille_start.h"
@@ -378,6 +384,67 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringTheSyncIsOneBoxAndTheStartGoesOn) {
     EXPECT_TRUE(hoofdvenster);
     EXPECT_EQ(synctest::changedTables(voor, synctest::snapshot(lokaal)),
               std::vector<std::string>{});
+}
+
+// legenda /m changes a criterion ("Wijzigen >>", then "Wijzigen") while
+// the central database's backend stops answering in the middle of the
+// write: after the query time-out of the settings one box says so, the
+// dialog keeps what was typed, and the central database holds nothing of
+// the change.
+TEST_F(AfdelingTest, ABackendThatStopsDuringAnEditIsOneBoxAndNothingIsWritten) {
+    Werkplek plek;
+    ASSERT_EQ(StilOp(plek).code, 0);
+    RichtIn(plek);
+    std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nQueryTimeout=1\n";
+    ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+    OdbcVanWerkplek odbcVanWerkplek(plek);
+    platform::IniSettingsStore instellingen{plek.Instellingen()};
+    EersteStart eersteStart(PROGRAMDB_CREATE_COMMAND);
+    platform::RecordingMessageSink meldingen;
+    for (int antwoord = 0; antwoord < 20; ++antwoord)
+        meldingen.script(platform::AnswerOk);
+    LegendaOpstart opstart(instellingen, eersteStart, meldingen);
+    ASSERT_TRUE(opstart.Voer(LegendaStartOpties::Lees({"/m"})));
+    ASSERT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
+    ASSERT_TRUE(meldingen.boxes().empty());
+    const std::string voor = Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY "
+                                      "criteriumID) FROM criterium");
+
+    LegendaContext context{*opstart.GetProgrammaDatabase(), *opstart.GetTabellen(), meldingen, true,
+                           std::chrono::milliseconds(0)};
+    CCriteriumeenhedenDlg browser(context);
+    browser.FillFirstList();
+    ASSERT_GT(browser.List(0).count(), 0);
+    browser.SelectRow(0, 0);
+    bool gestoptGezien = false;
+    QString getypt;
+    platform::ui::testing::ModalScript script;
+    script.act([&](QWidget* venster) {
+        auto* naam = venster->findChild<QLineEdit*>();
+        ASSERT_TRUE(naam);
+        naam->setText(naam->text() + " gewijzigd");
+        {
+            GestopteBackend gestopt(cluster, "criterium");
+            static_cast<QDialog*>(venster)->accept();
+            gestoptGezien = gestopt.IsGestopt();
+        }
+        getypt = naam->text();
+        EXPECT_TRUE(venster->isVisible());
+        static_cast<QDialog*>(venster)->reject();
+    });
+    browser.RunLevelCommand(0, BrowserDialog::Change);
+    EXPECT_EQ(script.unusedSteps(), 0u);
+    EXPECT_TRUE(gestoptGezien);
+    EXPECT_TRUE(getypt.endsWith(" gewijzigd"));
+    std::string alle;
+    for (const platform::MessageBox& box : meldingen.boxes())
+        alle += "[" + box.text + "]\n";
+    ASSERT_EQ(meldingen.boxes().size(), 1u) << alle;
+    EXPECT_NE(meldingen.boxes()[0].text.find("UPDATE criterium"), std::string::npos) << alle;
+    EXPECT_NE(meldingen.boxes()[0].text.find("08S01"), std::string::npos) << alle;
+    EXPECT_EQ(Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY criteriumID) "
+                       "FROM criterium"),
+              voor);
 }
 
 } // namespace
