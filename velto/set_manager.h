@@ -150,6 +150,9 @@ public:
     virtual int NewTransaction(const std::string& firstStatement);
     virtual void AddToTransaction(const std::string& statement);
     virtual int CommitTransaction(int keepStatements, int showErrors);
+    // Why the last CommitTransaction failed (the statement and the driver's
+    // reason); empty after one that committed.
+    const std::string& GetTransactionError() const { return transactionError_; }
     virtual int BeginTrans();
     virtual int Commit();
     virtual int Rollback();
@@ -257,6 +260,7 @@ protected:
     int easySQLEnabled_ = 1;
     int transactionOpen_ = 0;
     std::vector<std::string> transactionStatements_;
+    std::string transactionError_;
     std::unique_ptr<kzlClass_Database> mainDatabase_;
     std::vector<std::unique_ptr<kzlClass_JoinCondition>> joinConditions_;
     kzlClass_VeltoAggregatie<kzlClass_StaticRecordset> staticQueries_;

@@ -87,27 +87,30 @@ void kzlClass_SetManager::AddToTransaction(const std::string& statement) {
 
 int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
     ++transactionsProcessed_;
+    transactionError_.clear();
     TransactionGuard transaction(*this);
     if (!transaction.Began()) {
+        transactionError_ = "Kan geen transactie starten!";
         if (showsBoxes(showErrors))
             VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
                                               ": Database fout:\nKan geen transactie starten!");
         transaction.Rollback();
         transactionOpen_ = 0;
     } else {
-        auto failed =
-            std::find_if(transactionStatements_.begin(), transactionStatements_.end(),
-                         [&](const std::string& statement) {
-                             // Within a transaction a failure on any database counts: the
-                             // databases must not end up different.
-                             return !runStatement(statement, showErrors, nullptr, 0, true);
-                         });
+        // The failing statement is told once, in the transaction's box with its reason.
+        std::string reason;
+        auto failed = std::find_if(transactionStatements_.begin(), transactionStatements_.end(),
+                                   [&](const std::string& statement) {
+                                       // Within a transaction a failure on any database counts: the
+                                       // databases must not end up different.
+                                       return !runStatement(statement, 0, &reason, 0, true);
+                                   });
         if (failed != transactionStatements_.end()) {
+            transactionError_ =
+                "De volgende opdracht binnen een transactie kon niet worden uitgevoerd:\n" +
+                *failed + (reason.empty() ? "" : "\n" + reason);
             if (showsBoxes(showErrors))
-                VeltoMessageBox(
-                    messageSink_,
-                    "De volgende opdracht binnen een transactie kon niet worden uitgevoerd:\n" +
-                        *failed);
+                VeltoMessageBox(messageSink_, transactionError_);
             _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=CommitTransaction\t"
                  "Statement=" +
                  _LogField(*failed) + "\n");
@@ -124,6 +127,7 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
                 transactionOpen_ = 0;
                 return 1;
             }
+            transactionError_ = "De transactie kon niet worden vastgelegd.";
         }
     }
     if (!keepStatements) {

@@ -13,6 +13,13 @@ int LegendaContext::Say(const std::string& text, platform::Buttons buttons,
     return messages.show(text, "rorudoz", buttons, icon);
 }
 
+void LegendaContext::SayWriteFailed() const {
+    // A failed transaction has been told already, with its statement and reason.
+    if (database.GetTransactionError().empty() || !database.GetErrorsInMessageboxes() ||
+        !database.GetMessageSink())
+        Say(legenda_texts::writeFailed);
+}
+
 bool LegendaContext::IsEditable(long id, long databaseIndex) const {
     return id > 0 && databaseIndex > 0 && database.IsConnected() && !database.IsReadOnly() &&
            database.AreStatementsAllowed(databaseIndex) != 0;

@@ -22,6 +22,8 @@ struct LegendaContext {
     // A box with the caption "rorudoz".
     int Say(const std::string& text, platform::Buttons buttons = platform::Buttons::Ok,
             platform::Icon icon = platform::Icon::None) const;
+    // That a write failed, unless the database told it already.
+    void SayWriteFailed() const;
     // Whether a row of that id from that database may be changed.
     bool IsEditable(long id, long databaseIndex) const;
 };

@@ -64,6 +64,6 @@ bool PropertyDialog::Refuses(const std::string& reason) const {
 
 bool PropertyDialog::Written(bool succeeded) const {
     if (!succeeded)
-        context_.Say(legenda_texts::writeFailed);
+        context_.SayWriteFailed();
     return succeeded;
 }

@@ -173,7 +173,7 @@ void CWaardenlijstDlg::NewValue() {
         return;
     }
     if (table_.Insert(typeID_, value, description) < 0)
-        context_.Say(legenda_texts::writeFailed);
+        context_.SayWriteFailed();
     context_.Pause();
     FillValues();
 }
@@ -194,7 +194,7 @@ void CWaardenlijstDlg::ChangeValue() {
         return;
     }
     if (table_.Update(typeID_, oldValue, value, description) == 0)
-        context_.Say(legenda_texts::writeFailed);
+        context_.SayWriteFailed();
     context_.Pause();
     FillValues();
 }
@@ -226,7 +226,7 @@ void CWaardenlijstDlg::NewList() {
     }
     const long typeID = types_.Insert(name, "");
     if (typeID < 1) {
-        context_.Say(legenda_texts::writeFailed);
+        context_.SayWriteFailed();
         return;
     }
     // A list is shown while it has a value: it starts with a blank one.
@@ -255,7 +255,7 @@ void CWaardenlijstDlg::RenameList() {
         return;
     }
     if (types_.Update(typeID_, name, description) == 0)
-        context_.Say(legenda_texts::writeFailed);
+        context_.SayWriteFailed();
     context_.Pause();
     FillLists();
 }

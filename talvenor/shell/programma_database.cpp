@@ -87,5 +87,22 @@ void kzlClass_ProgrammaDatabase::ReadDatabaseVersion() {
 int kzlClass_ProgrammaDatabase::CommitTransaction(int keepStatements, int showErrors) {
     if (TableExists(systemTable))
         AddToTransaction(identityStatement(NewGUIDStr()));
+    if (inSync_) {
+        // Run now, uncommitted, so that the next table's reads see them; the
+        // synchronisation commits or rolls back the whole at its end.
+        int ran = syncFailure_.empty();
+        for (const std::string& statement : transactionStatements_) {
+            if (!ran)
+                break;
+            std::string reason;
+            ran = Statement(statement, 0, &reason, 0);
+            if (!ran)
+                syncFailure_ = "De volgende opdracht kon niet worden uitgevoerd:\n" + statement +
+                               (reason.empty() ? "" : "\n" + reason);
+        }
+        transactionStatements_.clear();
+        transactionOpen_ = 0;
+        return ran;
+    }
     return kzlClass_LoggingSetManager::CommitTransaction(keepStatements, showErrors);
 }

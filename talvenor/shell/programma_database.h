@@ -48,7 +48,8 @@ public:
     const std::string& GetConnectionError() const { return connectionError_; }
 
     // Adds the new identity as the transaction's last statement, so that it
-    // is committed or rolled back with the rest.
+    // is committed or rolled back with the rest. Within a synchronisation the
+    // statements only join its one transaction.
     int CommitTransaction(int keepStatements, int showErrors) override;
 
     // Asks, through the message sink, to upgrade whichever of the central
@@ -70,9 +71,9 @@ public:
     // Brings the local copies of the central definitions up to date when the
     // central database changed since the last synchronisation, after asking
     // through the message sink (without a sink nothing is asked and nothing
-    // changes). A table that fails stays as it was and is named to the user;
-    // the local database is then not marked synchronised, so the next start
-    // asks again.
+    // changes). All tables change in one transaction: when one fails (or the
+    // central server stops answering) every local table stays as it was, the
+    // table is named to the user and the next start asks again.
     void SyncWithCentralDatabase();
 
     // Makes the progress bar of an upgrade or a synchronisation; without one
@@ -93,4 +94,8 @@ private:
     int readOnly_ = 1;
     platform::MessageSink* messages_ = nullptr;
     ProgressMaker progressMaker_;
+    // Set while a synchronisation's transaction is open: committed
+    // statement lists run in it, and the first failure is kept here.
+    bool inSync_ = false;
+    std::string syncFailure_;
 };

@@ -5,6 +5,7 @@
 
 #include "framework/helpers/text_helpers.h"
 #include "talvenor/shell/programma_database.h"
+#include "velto/error_text.h"
 #include "velto/sql_text.h"
 
 namespace {
@@ -192,16 +193,45 @@ int copyTable(kzlClass_ProgrammaDatabase& local, kzlClass_SetManager& central,
     return local.CommitTransaction(0, local.GetErrorsInMessageboxes());
 }
 
-// What the user is told when tables could not be synchronised.
-std::string failureMessage(const std::vector<std::string>& tables, const std::string& reasons) {
-    std::string list;
-    for (const std::string& table : tables)
-        list += (list.empty() ? "" : ", ") + table;
-    return "De lokale database is niet volledig gesynchroniseerd. Deze tabellen zijn gebleven "
-           "zoals ze waren: " +
-           list + ".\nBij de volgende start wordt opnieuw gevraagd om te synchroniseren." +
+// What the user is told when the synchronisation stopped at a table.
+std::string failureMessage(const std::string& table, const std::string& reasons) {
+    return "De lokale database is niet gesynchroniseerd en is gebleven zoals hij was: de tabel " +
+           table +
+           " kon niet gesynchroniseerd worden.\nBij de volgende start wordt opnieuw gevraagd om "
+           "te synchroniseren." +
            (reasons.empty() ? "" : "\n\n" + reasons);
 }
+
+// Rolls the local database back unless the synchronisation's transaction
+// was committed, whatever way the synchronisation ends.
+class SyncTransaction {
+public:
+    SyncTransaction(kzlClass_SetManager& local, bool& inSync, std::string& failure)
+        : local_(local), inSync_(inSync), began_(local.BeginTrans() != 0) {
+        inSync_ = began_;
+        failure.clear();
+    }
+    ~SyncTransaction() {
+        inSync_ = false;
+        if (began_ && !finished_)
+            local_.RollbackOpenTransactions();
+    }
+    SyncTransaction(const SyncTransaction&) = delete;
+    SyncTransaction& operator=(const SyncTransaction&) = delete;
+
+    bool Began() const { return began_; }
+    bool Commit() {
+        inSync_ = false;
+        finished_ = local_.Commit() != 0;
+        return finished_;
+    }
+
+private:
+    kzlClass_SetManager& local_;
+    bool& inSync_;
+    bool began_;
+    bool finished_ = false;
+};
 
 // Steps a bar that may be missing.
 class SyncBar {
@@ -268,32 +298,49 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
         return;
     }
 
-    std::vector<std::string> failed;
+    std::string failed;
     std::string reasons;
     {
         SyncBar bar(progressMaker_ ? progressMaker_() : nullptr);
-        // A lost connection to the central server (state 08…) fails every
-        // table after it at once: they are not tried, each with a reason of its own.
-        auto lost = [&] { return reasons.find("State: 08") != std::string::npos; };
+        // One transaction over every table: a stop at any point leaves the
+        // local database as it was.
+        SyncTransaction transaction(*this, inSync_, syncFailure_);
+        const auto fails = [&](const char* table, bool done) {
+            if (!done || !syncFailure_.empty()) {
+                failed = table;
+                AppendErrorText(&reasons, syncFailure_);
+            }
+            return !failed.empty();
+        };
+        if (!transaction.Began())
+            failed = "s_database";
         for (const SyncGroup& group : syncGroups) {
+            if (!failed.empty())
+                break;
             bar.setAction(group.action);
-            if (lost() || !Sync(&central, group.table, group.key, group.secondKey,
-                                group.negatedColumns, group.deleteStatements, &reasons))
-                failed.push_back(group.table);
+            if (fails(group.table, Sync(&central, group.table, group.key, group.secondKey,
+                                        group.negatedColumns, group.deleteStatements, &reasons)))
+                break;
             bar.step(group.stepAfter);
         }
         for (const CopiedTable& table : copiedTables()) {
-            if (lost() || !copyTable(*this, central, table, &reasons))
-                failed.push_back(table.table);
+            if (!failed.empty())
+                break;
+            if (fails(table.table, copyTable(*this, central, table, &reasons)))
+                break;
             bar.step(table.stepAfter);
         }
-        bar.setAction("Afronden van synchroniseren...");
-        // Only a complete synchronisation is recorded; otherwise the next start asks again.
-        if (failed.empty())
-            Statement("UPDATE s_database SET waarde = " + ToODBCStr(identity) +
-                          " WHERE parameter = 'sync_databaseID'",
-                      GetErrorsInMessageboxes(), nullptr, syncMainDatabaseOnly);
-        bar.step();
+        if (failed.empty()) {
+            bar.setAction("Afronden van synchroniseren...");
+            // The record of the synchronisation is committed with the tables, or not at all.
+            NewTransaction("UPDATE s_database SET waarde = " + ToODBCStr(identity) +
+                           " WHERE parameter = 'sync_databaseID'");
+            if (!fails("s_database", CommitTransaction(0, 0)) && !transaction.Commit()) {
+                failed = "s_database";
+                AppendErrorText(&reasons, "De transactie kon niet worden vastgelegd.");
+            }
+            bar.step();
+        }
     }
     central.Exit();
     if (!failed.empty())

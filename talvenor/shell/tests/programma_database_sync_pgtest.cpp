@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -99,9 +100,10 @@ TEST_F(PostgresSyncTest, AFailedTableIsNamedAndTheDatabaseStaysUnmarked) {
     EXPECT_NE(messages.boxes()[1].text.find("ref_orientatie"), std::string::npos);
 }
 
-// The central server's backend stops answering in the middle of the sync:
-// the sync ends after the query time-out, with one box, and the local
-// database is not marked as synchronised.
+// The central server's backend stops answering in the middle of the sync,
+// after the first tables were read: the sync ends after the query time-out,
+// with one box, and every local table stays as it was, so the local
+// database is not marked as synchronised either.
 TEST_F(PostgresSyncTest, ACentralServerThatStopsAnsweringEndsTheSyncWithOneBox) {
     platform::IniSettingsStore settings =
         platform::IniSettingsStore::forApplication(connectionSettingsArea);
@@ -109,12 +111,14 @@ TEST_F(PostgresSyncTest, ACentralServerThatStopsAnsweringEndsTheSyncWithOneBox) 
     OdbcSession main = central();
     OdbcSession user = local();
     synctest::changeCentral(main);
-    const std::string synced = user.value(synctest::syncedQuery);
+    main.execute("UPDATE datadefinitie SET omschrijving = 'nieuw'");
+    const synctest::Snapshot before = synctest::snapshot(user);
     errorsInBoxes_ = 1;
-    // The sync's first read waits for this lock; its backend is stopped there.
+    // The sync's read of a later table waits for this lock; its backend is
+    // stopped there.
     OdbcSession holder = central();
     holder.execute("BEGIN");
-    holder.execute("LOCK TABLE ref_orientatie IN ACCESS EXCLUSIVE MODE");
+    holder.execute("LOCK TABLE datadefinitie IN ACCESS EXCLUSIVE MODE");
     OdbcSession watcher = central();
     std::thread stopper([&] {
         for (int tries = 0; tries < 500; ++tries) {
@@ -139,10 +143,11 @@ TEST_F(PostgresSyncTest, ACentralServerThatStopsAnsweringEndsTheSyncWithOneBox) 
     holder.execute("ROLLBACK");
     std::filesystem::remove(settings.file());
     ASSERT_GT(backend_, 0);
-    EXPECT_EQ(user.value(synctest::syncedQuery), synced);
-    // The question, then one box naming what stayed as it was, and why.
+    EXPECT_EQ(synctest::changedTables(before, synctest::snapshot(user)),
+              std::vector<std::string>{});
+    // The question, then one box naming where it stopped, and why.
     ASSERT_EQ(messages.boxes().size(), 2u);
-    EXPECT_NE(messages.boxes()[1].text.find("ref_orientatie"), std::string::npos);
+    EXPECT_NE(messages.boxes()[1].text.find("datadefinitie"), std::string::npos);
     EXPECT_NE(messages.boxes()[1].text.find("08S01"), std::string::npos);
 }
 

@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -161,30 +163,53 @@ TEST_F(SyncTest, AnsweringNoChangesNothing) {
     EXPECT_EQ(user.value(synctest::syncedQuery), synced);
 }
 
-TEST_F(SyncTest, AFailedTableStaysAsItWasAndLeavesTheDatabaseUnmarked) {
+// A table that fails part-way through, early or late, and how it is made to fail.
+struct FailingTable {
+    const char* table;
+    const char* breaking;
+};
+
+void PrintTo(const FailingTable& failing, std::ostream* out) {
+    *out << failing.table;
+}
+
+class SyncFailureTest : public SyncTest, public ::testing::WithParamInterface<FailingTable> {};
+
+// Every local table stays as it was, the identities included, and the
+// database stays unmarked.
+TEST_P(SyncFailureTest, LeavesEveryLocalTableAsItWas) {
     OdbcSession main = central();
     OdbcSession user = local();
     synctest::changeCentral(main);
     synctest::changeLocal(user);
-    main.execute("ALTER TABLE ref_orientatie ADD COLUMN extra integer");
-    const std::string synced = user.value(synctest::syncedQuery);
+    main.execute("UPDATE data_object SET omschrijving = 'nieuw'");
+    main.execute(GetParam().breaking);
+    const synctest::Snapshot before = synctest::snapshot(user);
     messages.script(platform::AnswerYes);
     messages.script(platform::AnswerOk);
     synchronise();
 
-    EXPECT_EQ(user.value("SELECT COUNT(*) FROM ref_orientatie WHERE orientatieID = -900"), "0");
-    EXPECT_EQ(user.value("SELECT orientatie FROM ref_orientatie WHERE orientatieID = -2"),
-              "VERTICAAL");
-    EXPECT_EQ(user.value("SELECT COUNT(*) FROM ref_type WHERE typeID = -950"), "0");
-    EXPECT_TRUE(synctest::ownRowsKept(user));
-    EXPECT_EQ(user.value(synctest::syncedQuery), synced);
+    EXPECT_EQ(synctest::changedTables(before, synctest::snapshot(user)),
+              std::vector<std::string>{});
     ASSERT_EQ(messages.boxes().size(), 2u);
-    EXPECT_NE(messages.boxes()[1].text.find("Deze tabellen zijn gebleven zoals ze waren: "
-                                            "ref_orientatie."),
+    const std::string& told = messages.boxes()[1].text;
+    EXPECT_NE(told.find("De lokale database is niet gesynchroniseerd en is gebleven zoals hij "
+                        "was: de tabel " +
+                        std::string(GetParam().table) + " kon niet gesynchroniseerd worden."),
               std::string::npos)
-        << messages.boxes()[1].text;
+        << told;
     EXPECT_EQ(messages.boxes()[1].icon, platform::Icon::Warning);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SyncFailureTest,
+    ::testing::Values(
+        FailingTable{"ref_orientatie", "ALTER TABLE ref_orientatie ADD COLUMN extra integer"},
+        FailingTable{"data_object", "ALTER TABLE data_object ADD COLUMN extra integer"},
+        FailingTable{"activex_setting", "DROP TABLE activex_setting"}),
+    [](const ::testing::TestParamInfo<FailingTable>& info) {
+        return std::string(info.param.table);
+    });
 
 TEST_F(SyncTest, ALocalDatabaseNeverSynchronisedIsRefused) {
     OdbcSession main = central();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,34 @@ inline bool ownRowsKept(testsupport::OdbcSession& local) {
                "EIGEN" &&
            local.value("SELECT waarde FROM waardenlijst WHERE typeID = 950") == "b" &&
            local.value("SELECT waarde1 FROM parameter WHERE templateID = 5000") == "21";
+}
+
+// Every row of every table of a local SQLite database, each table's rows in
+// a fixed order, to tell whether anything at all changed.
+using Snapshot = std::map<std::string, testsupport::OdbcSession::Rows>;
+inline Snapshot snapshot(testsupport::OdbcSession& local) {
+    Snapshot tables;
+    for (const auto& name :
+         local.query("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        testsupport::OdbcSession::Rows rows = local.query("SELECT * FROM \"" + name[0] + "\"");
+        std::sort(rows.begin(), rows.end());
+        tables[name[0]] = rows;
+    }
+    return tables;
+}
+
+// The tables whose rows differ between two snapshots.
+inline std::vector<std::string> changedTables(const Snapshot& before, const Snapshot& after) {
+    std::vector<std::string> changed;
+    for (const auto& [table, rows] : after) {
+        const auto was = before.find(table);
+        if (was == before.end() || was->second != rows)
+            changed.push_back(table);
+    }
+    for (const auto& [table, rows] : before)
+        if (!after.count(table))
+            changed.push_back(table);
+    return changed;
 }
 
 } // namespace synctest

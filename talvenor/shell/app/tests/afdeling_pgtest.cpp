@@ -4,12 +4,20 @@
 // other workstation takes it over, while a silent start never synchronises.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QLineEdit>
+
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/recording_message_sink.h"
 #include "platform/settings_store.h"
@@ -18,9 +26,14 @@
 #include "rorudoz/model/legenda_opstart.h"
 #include "rorudoz/model/logische_tabellen.h"
 #include "rorudoz/model/rorudoz_tabel.h"
+#include "rorudoz/ui/criteriumeenheden_dlg.h"
+#include "rorudoz/ui/id_list.h"
+#include "rorudoz/ui/legenda_context.h"
+#include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/talvenor_app.h"
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "talvenor/shell/eerste_start.h"
+#include "talvenor/shell/tests/sync_test_support.h"
 #include "tools/testsupport/odbc_session.h"
 #include "tools/testsupport/postgres_cluster.h"
 #include "tools/testsupport/run_program.h"
@@ -148,7 +161,9 @@ protected:
 
     // A windowed start on the workstation, in this process; `antwoorden`
     // answers its boxes in turn.
-    std::vector<std::string> VensterStart(Werkplek& plek, const std::vector<int>& antwoorden) {
+    // `bekijk` sees the program once its start is done.
+    std::vector<std::string> VensterStart(Werkplek& plek, const std::vector<int>& antwoorden,
+                                          const std::function<void(CTalvenorApp&)>& bekijk = {}) {
         ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
         OdbcVanWerkplek odbcVanWerkplek(plek);
         platform::IniSettingsStore instellingen{plek.Instellingen()};
@@ -166,6 +181,8 @@ protected:
         {
             CTalvenorApp app(TalvenorStartOpties::Lees({}), omgeving);
             EXPECT_TRUE(app.InitInstance());
+            if (bekijk)
+                bekijk(app);
         }
         EXPECT_TRUE(samenvattingen.empty()) << samenvattingen.front();
         return script.shown();
@@ -288,6 +305,146 @@ TEST_F(AfdelingTest, ACentralDatabaseThatDoesNotAnswerIsOneBoxAfterTheLoginTimeo
                   std::string::npos);
         EXPECT_NE(tekst.find("timeout expired"), std::string::npos) << tekst;
     }
+}
+
+// Stops (SIGSTOP) the backend of the central server that starts to wait for
+// a table another session holds locked, as a backend that stops answering
+// in the middle of a statement; continues it when it goes.
+class GestopteBackend {
+public:
+    GestopteBackend(const testsupport::PostgresCluster& server, const std::string& tabel)
+        : houder_(OdbcEnvironment::postgresConnectionString(server)),
+          kijker_(OdbcEnvironment::postgresConnectionString(server)) {
+        houder_.execute("BEGIN");
+        houder_.execute("LOCK TABLE " + tabel + " IN ACCESS EXCLUSIVE MODE");
+        stopper_ = std::thread([this] {
+            while (!klaar_) {
+                const std::string pid = kijker_.value(
+                    "SELECT COALESCE(MIN(pid), 0) FROM pg_stat_activity WHERE wait_event_type = "
+                    "'Lock' AND datname = current_database()");
+                if (pid != "0" && ::kill(std::stoi(pid), SIGSTOP) == 0) {
+                    backend_ = std::stoi(pid);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
+    ~GestopteBackend() {
+        klaar_ = true;
+        stopper_.join();
+        if (backend_ > 0)
+            ::kill(backend_, SIGCONT);
+        houder_.execute("ROLLBACK");
+    }
+    GestopteBackend(const GestopteBackend&) = delete;
+    GestopteBackend& operator=(const GestopteBackend&) = delete;
+
+    bool IsGestopt() const { return backend_ > 0; }
+
+private:
+    OdbcSession houder_;
+    OdbcSession kijker_;
+    std::atomic<bool> klaar_{false};
+    std::atomic<int> backend_{0};
+    std::thread stopper_;
+};
+
+// The central database's backend stops answering while the windowed start
+// synchronises its reference data ("Synchroniseren van Referentiedata..."),
+// after the first tables were copied: after the query time-out of the
+// settings the start says so in one box, goes on with the local database as
+// it was, and opens its main window.
+TEST_F(AfdelingTest, ABackendThatStopsDuringTheSyncIsOneBoxAndTheStartGoesOn) {
+    Werkplek plek;
+    ASSERT_EQ(StilOp(plek).code, 0);
+    RichtIn(plek);
+    std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nQueryTimeout=1\n";
+    OdbcSession centraal(OdbcEnvironment::postgresConnectionString(cluster));
+    synctest::changeCentral(centraal);
+    OdbcSession lokaal(OdbcEnvironment::sqliteConnectionString(plek.LokaleDatabase()));
+    const synctest::Snapshot voor = synctest::snapshot(lokaal);
+    bool hoofdvenster = false;
+    std::vector<std::string> getoond;
+    {
+        GestopteBackend gestopt(cluster, "activex");
+        getoond =
+            VensterStart(plek, {platform::AnswerYes, platform::AnswerOk}, [&](CTalvenorApp& app) {
+                hoofdvenster = app.GetMainFrame() && app.GetMainFrame()->isVisible();
+            });
+        EXPECT_TRUE(gestopt.IsGestopt());
+    }
+    ASSERT_EQ(getoond.size(), 2u);
+    EXPECT_NE(getoond[0].find("De gegevens in de centrale database zijn verniewd!"),
+              std::string::npos);
+    EXPECT_NE(getoond[1].find("De lokale database is niet gesynchroniseerd en is gebleven zoals "
+                              "hij was: de tabel activex"),
+              std::string::npos)
+        << getoond[1];
+    EXPECT_TRUE(hoofdvenster);
+    EXPECT_EQ(synctest::changedTables(voor, synctest::snapshot(lokaal)),
+              std::vector<std::string>{});
+}
+
+// legenda /m changes a criterion ("Wijzigen >>", then "Wijzigen") while
+// the central database's backend stops answering in the middle of the
+// write: after the query time-out of the settings one box says so, the
+// dialog keeps what was typed, and the central database holds nothing of
+// the change.
+TEST_F(AfdelingTest, ABackendThatStopsDuringAnEditIsOneBoxAndNothingIsWritten) {
+    Werkplek plek;
+    ASSERT_EQ(StilOp(plek).code, 0);
+    RichtIn(plek);
+    std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nQueryTimeout=1\n";
+    ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+    OdbcVanWerkplek odbcVanWerkplek(plek);
+    platform::IniSettingsStore instellingen{plek.Instellingen()};
+    EersteStart eersteStart(PROGRAMDB_CREATE_COMMAND);
+    platform::RecordingMessageSink meldingen;
+    for (int antwoord = 0; antwoord < 20; ++antwoord)
+        meldingen.script(platform::AnswerOk);
+    LegendaOpstart opstart(instellingen, eersteStart, meldingen);
+    ASSERT_TRUE(opstart.Voer(LegendaStartOpties::Lees({"/m"})));
+    ASSERT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
+    ASSERT_TRUE(meldingen.boxes().empty());
+    const std::string voor = Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY "
+                                      "criteriumID) FROM criterium");
+
+    LegendaContext context{*opstart.GetProgrammaDatabase(), *opstart.GetTabellen(), meldingen, true,
+                           std::chrono::milliseconds(0)};
+    CCriteriumeenhedenDlg browser(context);
+    browser.FillFirstList();
+    ASSERT_GT(browser.List(0).count(), 0);
+    browser.SelectRow(0, 0);
+    bool gestoptGezien = false;
+    QString getypt;
+    platform::ui::testing::ModalScript script;
+    script.act([&](QWidget* venster) {
+        auto* naam = venster->findChild<QLineEdit*>();
+        ASSERT_TRUE(naam);
+        naam->setText(naam->text() + " gewijzigd");
+        {
+            GestopteBackend gestopt(cluster, "criterium");
+            static_cast<QDialog*>(venster)->accept();
+            gestoptGezien = gestopt.IsGestopt();
+        }
+        getypt = naam->text();
+        EXPECT_TRUE(venster->isVisible());
+        static_cast<QDialog*>(venster)->reject();
+    });
+    browser.RunLevelCommand(0, BrowserDialog::Change);
+    EXPECT_EQ(script.unusedSteps(), 0u);
+    EXPECT_TRUE(gestoptGezien);
+    EXPECT_TRUE(getypt.endsWith(" gewijzigd"));
+    std::string alle;
+    for (const platform::MessageBox& box : meldingen.boxes())
+        alle += "[" + box.text + "]\n";
+    ASSERT_EQ(meldingen.boxes().size(), 1u) << alle;
+    EXPECT_NE(meldingen.boxes()[0].text.find("UPDATE criterium"), std::string::npos) << alle;
+    EXPECT_NE(meldingen.boxes()[0].text.find("08S01"), std::string::npos) << alle;
+    EXPECT_EQ(Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY criteriumID) "
+                       "FROM criterium"),
+              voor);
 }
 
 } // namespace
