@@ -4,6 +4,7 @@
 #include "delvo3/model/program_title.h"
 
 #include "platform/text.h"
+#include "platform/ui/qt_text.h"
 
 #include <QString>
 
@@ -31,7 +32,7 @@ bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
 }
 
 std::string GetypteTekst(const QString& getypt) {
-    return platform::utf8ToCarriedWindows1252(getypt.toStdString());
+    return platform::ui::fromQString(getypt);
 }
 
 } // namespace delvo3
