@@ -756,6 +756,12 @@ void cEditKopGegevensDlg::OnTekstGetypt(int caret) {
     if (!m_bDirecteControle) {
         return;
     }
+    // What OK would refuse is named as it would name it, and not checked further.
+    if (const std::string onbewaarbaar = OnbewaarbaarGetypt(m_pTekst->toPlainText(), m_sOrigineel);
+        !onbewaarbaar.empty()) {
+        ToonMeldingen({onbewaarbaar});
+        return;
+    }
     m_Controle.m_sTekst = GetTekst();
     const int nieuw = m_Controle.OnChangeTekst(TekstPlek(m_pTekst->toPlainText(), caret));
     if (m_Controle.m_sTekst != GetTekst()) {

@@ -12,8 +12,7 @@
 
 namespace delvo3 {
 
-bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
-                        std::string_view alGehouden) {
+std::string OnbewaarbaarGetypt(const QString& getypt, std::string_view alGehouden) {
     std::string nieuw;
     const std::vector<char32_t> gehouden =
         platform::charactersOutsideWindows1252(platform::windows1252ToUtf8(alGehouden));
@@ -22,7 +21,12 @@ bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
             nieuw += platform::utf8Of(teken);
         }
     }
-    const std::string melding = OnbewaarbareTekensMelding("De tekst", nieuw);
+    return OnbewaarbareTekensMelding("De tekst", nieuw);
+}
+
+bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
+                        std::string_view alGehouden) {
+    const std::string melding = OnbewaarbaarGetypt(getypt, alGehouden);
     if (melding.empty()) {
         return true;
     }

@@ -232,6 +232,33 @@ TEST_F(EveryTextKept, TheCheckAsOneTypesCountsLettersAsOkDoes) {
             << getypt << ":\n"
             << Samen(gecontroleerd);
     }
+
+    // A letter the file did not hold is named as OK names it when refusing it.
+    std::vector<std::string> alsGetypt;
+    ModalScript script;
+    script.act([&](QWidget* modal) {
+        auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        auto* vak = static_cast<QPlainTextEdit*>(dialoog->Control(IDC_KOP_TEKST));
+        vak->moveCursor(QTextCursor::End);
+        for (const QChar teken : QString::fromUtf8(" \u0142 ")) {
+            vak->insertPlainText(teken);
+        }
+        alsGetypt = dialoog->GetMeldingen();
+        static_cast<QPushButton*>(dialoog->Control(IDC_KOP_CONTROLEER))->click();
+        EXPECT_TRUE(dialoog->Annuleer());
+    });
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    diensten.m_Meldingen.script(platform::AnswerYes);
+    venster->OnEditHeaderData();
+    ASSERT_EQ(alsGetypt.size(), 1u) << Samen(alsGetypt);
+    EXPECT_EQ(platform::windows1252ToUtf8(alsGetypt[0]),
+              "De tekst bevat tekens die Delvo niet kan bewaren (alleen Windows-1252): "
+              "\u0142 (U+0142).");
+    // Controleer's refusal, then the question on leaving.
+    const auto& dozen = diensten.m_Meldingen.boxes();
+    ASSERT_GE(dozen.size(), 2u);
+    EXPECT_EQ(dozen[dozen.size() - 2].text.find(alsGetypt[0]), 0u) << dozen[dozen.size() - 2].text;
 }
 
 // The open dialog gives a chosen name as the save dialog does: a file with a
