@@ -76,9 +76,15 @@ int SchermPlek(const std::string& tekst, std::size_t plek) {
     return static_cast<int>(toQString(std::string_view(tekst).substr(0, plek)).size());
 }
 
+// Where a place in the box stands in the system's text, in which a letter
+// beyond Windows-1252 takes the bytes of its carried form.
+int TekstPlek(const QString& scherm, int plek) {
+    return static_cast<int>(GetypteTekst(scherm.left(plek)).size());
+}
+
 // A message back from the list as it was put in, every letter kept.
 std::string MeldingVan(const QListWidgetItem& item) {
-    return platform::utf8ToCarriedWindows1252(item.data(Qt::UserRole).toString().toStdString());
+    return fromQString(item.data(Qt::UserRole).toString());
 }
 
 // The part of its own text that the check selected, found again in the text
@@ -747,13 +753,17 @@ void cEditKopGegevensDlg::OnZoekInfo() {
 
 void cEditKopGegevensDlg::OnTekstGetypt(int caret) {
     m_bGewijzigd = true;
-    // The live check writes the text back, which would lose what the files cannot keep.
-    if (!m_bDirecteControle ||
-        !platform::charactersOutsideWindows1252(m_pTekst->toPlainText().toStdString()).empty()) {
+    if (!m_bDirecteControle) {
+        return;
+    }
+    // What OK would refuse is named as it would name it, and not checked further.
+    if (const std::string onbewaarbaar = OnbewaarbaarGetypt(m_pTekst->toPlainText(), m_sOrigineel);
+        !onbewaarbaar.empty()) {
+        ToonMeldingen({onbewaarbaar});
         return;
     }
     m_Controle.m_sTekst = GetTekst();
-    const int nieuw = m_Controle.OnChangeTekst(caret);
+    const int nieuw = m_Controle.OnChangeTekst(TekstPlek(m_pTekst->toPlainText(), caret));
     if (m_Controle.m_sTekst != GetTekst()) {
         SetTekst(m_Controle.m_sTekst);
     }
@@ -761,7 +771,8 @@ void cEditKopGegevensDlg::OnTekstGetypt(int caret) {
         ToonMeldingen(m_Controle.m_Meldingen);
     }
     QTextCursor cursor = m_pTekst->textCursor();
-    cursor.setPosition(std::min(nieuw, static_cast<int>(m_pTekst->toPlainText().size())));
+    cursor.setPosition(std::min(SchermPlek(m_Controle.m_sTekst, static_cast<std::size_t>(nieuw)),
+                                static_cast<int>(m_pTekst->toPlainText().size())));
     m_pTekst->setTextCursor(cursor);
     m_pTekst->ensureCursorVisible();
 }

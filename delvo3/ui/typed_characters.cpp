@@ -4,6 +4,7 @@
 #include "delvo3/model/program_title.h"
 
 #include "platform/text.h"
+#include "platform/ui/qt_text.h"
 
 #include <QString>
 
@@ -11,8 +12,7 @@
 
 namespace delvo3 {
 
-bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
-                        std::string_view alGehouden) {
+std::string OnbewaarbaarGetypt(const QString& getypt, std::string_view alGehouden) {
     std::string nieuw;
     const std::vector<char32_t> gehouden =
         platform::charactersOutsideWindows1252(platform::windows1252ToUtf8(alGehouden));
@@ -21,7 +21,12 @@ bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
             nieuw += platform::utf8Of(teken);
         }
     }
-    const std::string melding = OnbewaarbareTekensMelding("De tekst", nieuw);
+    return OnbewaarbareTekensMelding("De tekst", nieuw);
+}
+
+bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
+                        std::string_view alGehouden) {
+    const std::string melding = OnbewaarbaarGetypt(getypt, alGehouden);
     if (melding.empty()) {
         return true;
     }
@@ -31,7 +36,7 @@ bool IsBewaarbaarGetypt(const QString& getypt, platform::MessageSink& meldingen,
 }
 
 std::string GetypteTekst(const QString& getypt) {
-    return platform::utf8ToCarriedWindows1252(getypt.toStdString());
+    return platform::ui::fromQString(getypt);
 }
 
 } // namespace delvo3

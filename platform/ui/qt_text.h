@@ -6,9 +6,11 @@
 
 namespace platform::ui {
 
-// The system's Windows-1252 text at the Qt boundary.
+// The system's Windows-1252 text at the Qt boundary, both ways: every
+// Windows-1252 text comes back byte for byte, a character outside it is
+// carried (platform/text.h), never replaced, and so is a carried byte that is
+// no UTF-8.
 QString toQString(std::string_view windows1252);
-// Characters outside Windows-1252 become "?".
 std::string fromQString(const QString& text);
 // A path as the system's path text (platform/paths.h): no character is lost.
 // For paths as the system stores them, with "\" or "/" between folders.

@@ -12,7 +12,6 @@
 #include "platform/ui/qt_text.h"
 #include "rorudoz/model/voorwaarde_vorm.h"
 #include "rorudoz/ui/condition_text.h"
-#include "rorudoz/ui/typed_text.h"
 #include "rorudoz/ui/unit_value_picker.h"
 #include "rorudoz/ui/window_modal.h"
 #include "talvenor/shell/programma_database.h"
@@ -82,13 +81,8 @@ CDeelvoorwaardeDlg::CDeelvoorwaardeDlg(const LegendaContext& context, QWidget* p
             context_.Say("De deelvoorwaarde is correct!");
     });
     connect(insert, &QPushButton::clicked, this, &CDeelvoorwaardeDlg::InsertComparison);
-    connect(ok, &QPushButton::clicked, this, &CDeelvoorwaardeDlg::accept);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void CDeelvoorwaardeDlg::accept() {
-    if (TypedTextFits(*this))
-        QDialog::accept();
 }
 
 bool CDeelvoorwaardeDlg::Nieuw(std::string* result, long datadefinitieID, long databaseIndex) {

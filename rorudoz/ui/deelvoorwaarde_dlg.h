@@ -27,7 +27,6 @@ public:
     // Inserts a comparison of the chosen unit and value at the caret.
     void InsertComparison();
     // OK: any text the program database can hold.
-    void accept() override;
 
     QLineEdit* condition_;
     UnitValuePicker* picker_;

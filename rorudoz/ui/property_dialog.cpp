@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
-#include "rorudoz/ui/typed_text.h"
 #include "rorudoz/ui/window_modal.h"
 
 PropertyDialog::PropertyDialog(const LegendaContext& context, const std::string& titlePrefix,
@@ -44,7 +43,7 @@ bool PropertyDialog::Run(Mode mode) {
 }
 
 void PropertyDialog::accept() {
-    if (mode_ == View || (TypedTextFits(*this) && Write()))
+    if (mode_ == View || Write())
         QDialog::accept();
 }
 

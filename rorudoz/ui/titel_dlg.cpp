@@ -7,11 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "rorudoz/ui/typed_text.h"
 #include "rorudoz/ui/window_modal.h"
 
-CTitelDlg::CTitelDlg(QWidget* parent, const LegendaContext* context)
-    : QDialog(parent), context_(context) {
+CTitelDlg::CTitelDlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     frame_ = new QGroupBox("Titel:", this);
     auto* frameLayout = new QVBoxLayout(frame_);
@@ -27,13 +25,8 @@ CTitelDlg::CTitelDlg(QWidget* parent, const LegendaContext* context)
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     layout->addLayout(buttons);
-    connect(ok_, &QPushButton::clicked, this, &CTitelDlg::accept);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void CTitelDlg::accept() {
-    if (!context_ || TypedTextFits(*this))
-        QDialog::accept();
 }
 
 std::string CTitelDlg::AskTitle(const std::string& caption, const std::string& label,

@@ -4,7 +4,6 @@
 #include <string>
 
 class QGroupBox;
-struct LegendaContext;
 class QLineEdit;
 class QPushButton;
 
@@ -12,8 +11,7 @@ class QPushButton;
 class CTitelDlg : public QDialog {
     Q_OBJECT
 public:
-    // With a context, OK refuses text the program database cannot hold.
-    explicit CTitelDlg(QWidget* parent = nullptr, const LegendaContext* context = nullptr);
+    explicit CTitelDlg(QWidget* parent = nullptr);
 
     // The edited text after OK, the empty text after Cancel. Without a
     // Cancel text there is no Cancel button and the text is returned however
@@ -24,10 +22,7 @@ public:
 
     QLineEdit* edit_;
 
-    void accept() override;
-
 private:
-    const LegendaContext* context_;
     QGroupBox* frame_;
     QPushButton* ok_;
     QPushButton* cancel_;

@@ -13,7 +13,6 @@
 #include "rorudoz/ui/id_list.h"
 #include "rorudoz/ui/tabel_sql_grid.h"
 #include "rorudoz/ui/titel_dlg.h"
-#include "rorudoz/ui/typed_text.h"
 #include "rorudoz/ui/window_modal.h"
 #include "talvenor/shell/programma_database.h"
 #include "velto/sql_text.h"
@@ -150,21 +149,13 @@ bool CWaardenlijstDlg::CurrentValue(std::string& value, std::string& description
     return true;
 }
 
-bool CWaardenlijstDlg::AskFitting(WndEditNameValue& prompt) const {
-    // The prompt opens again with what was typed until it fits or is cancelled.
-    while (prompt.DoModal() == 1)
-        if (TypedTextFits(prompt))
-            return true;
-    return false;
-}
-
 void CWaardenlijstDlg::NewValue() {
     if (!newValue_->isEnabled())
         return;
     WndEditNameValue prompt(this);
     prompt.SetValues("Talvenor - Geef nieuwe waarde", "Waarde:", "", "Omschrijving:", "",
                      "Toevoegen", "Annuleren");
-    if (!AskFitting(prompt))
+    if (prompt.DoModal() != 1)
         return;
     const std::string value = prompt.GetEdit1Content();
     const std::string description = prompt.GetEdit2Content();
@@ -185,7 +176,7 @@ void CWaardenlijstDlg::ChangeValue() {
     WndEditNameValue prompt(this);
     prompt.SetValues("Talvenor - Verander waarde", "Waarde:", oldValue,
                      "Omschrijving:", oldDescription, "Wijzigen", "Annuleren");
-    if (!AskFitting(prompt))
+    if (prompt.DoModal() != 1)
         return;
     const std::string value = prompt.GetEdit1Content();
     const std::string description = prompt.GetEdit2Content();
@@ -215,7 +206,7 @@ void CWaardenlijstDlg::DeleteValue() {
 void CWaardenlijstDlg::NewList() {
     if (!newList_->isEnabled())
         return;
-    CTitelDlg prompt(this, &context_);
+    CTitelDlg prompt(this);
     const std::string name =
         prompt.AskTitle("Talvenor - Nieuwe waardenlijst", "Naam:", "Toevoegen", "Annuleren", "");
     if (name.empty())
@@ -242,7 +233,7 @@ void CWaardenlijstDlg::NewList() {
 void CWaardenlijstDlg::RenameList() {
     if (!renameList_->isEnabled())
         return;
-    CTitelDlg prompt(this, &context_);
+    CTitelDlg prompt(this);
     const std::string name =
         prompt.AskTitle("Talvenor - Wijzigen waardenlijst", "Naam:", "Wijzigen", "Annuleren",
                         lists_->Selected().name);

@@ -11,7 +11,6 @@ class QMenu;
 class QPushButton;
 class kzlClass_RefTypeTabel;
 class kzlClass_WaardenlijstTabel;
-class WndEditNameValue;
 
 // The value lists: value types with their allowed values. Lists are made,
 // renamed and deleted, values added, changed and deleted, each written at
@@ -51,8 +50,6 @@ private:
     void ListChosen();
     // The value and description of the first selected row.
     bool CurrentValue(std::string& value, std::string& description) const;
-    // True after OK with text the program database can hold.
-    bool AskFitting(WndEditNameValue& prompt) const;
 
     const LegendaContext& context_;
     kzlClass_RefTypeTabel& types_;

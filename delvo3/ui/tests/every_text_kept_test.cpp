@@ -10,6 +10,9 @@
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -182,6 +185,80 @@ TEST_F(EveryTextKept, TheLengthOfAFreeTextIsCountedInLetters) {
     EXPECT_EQ(Samen(Meldingen()).find("Maximale lengte"), std::string::npos) << Samen(Meldingen());
     Heropen(*venster, pad);
     EXPECT_NE(testsupport::TemporaryFolder::read(pad).find(naam), std::string::npos);
+}
+
+// The check as one types gives the verdict of Controleer and OK for a text
+// holding letters beyond Windows-1252, and leaves what is typed where it was
+// typed.
+TEST_F(EveryTextKept, TheCheckAsOneTypesCountsLettersAsOkDoes) {
+    auto venster = Start();
+    venster->GetInstellingen()->m_bDirecteControle = true;
+    const std::string naam = "Ren\u00E9 Visser \u0141\u00F3d\u017A \u03B1 \u0159 \U0001F600 "
+                             "\u6F22\u5B57"; // 25 letters, the limit 30
+    const std::string pad = XmlMetTeksten(*venster, {naam});
+    Open(*venster, pad);
+    // Typed before the closing quote, the blank checks 28 letters, then 32.
+    for (const auto& [getypt, teLang] : {std::pair{"AB C", false}, std::pair{"ABCDEF G", true}}) {
+        std::vector<std::string> alsGetypt;
+        std::vector<std::string> gecontroleerd;
+        ModalScript script;
+        script.act([&, getypt = getypt](QWidget* modal) {
+            auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+            ASSERT_NE(dialoog, nullptr);
+            EXPECT_EQ(Samen(dialoog->GetMeldingen()).find("Maximale lengte"), std::string::npos);
+            auto* vak = static_cast<QPlainTextEdit*>(dialoog->Control(IDC_KOP_TEKST));
+            const QString voor = QString::fromUtf8("BM='" + naam);
+            const QString tekst = vak->toPlainText();
+            ASSERT_TRUE(tekst.contains(voor + "'")) << tekst.toStdString();
+            QTextCursor cursor = vak->textCursor();
+            cursor.setPosition(static_cast<int>(tekst.indexOf(voor) + voor.size()));
+            vak->setTextCursor(cursor);
+            for (const QChar teken : QString(getypt)) {
+                vak->insertPlainText(teken);
+            }
+            alsGetypt = dialoog->GetMeldingen();
+            EXPECT_TRUE(vak->toPlainText().contains(voor + getypt + "'"))
+                << vak->toPlainText().toStdString();
+            static_cast<QPushButton*>(dialoog->Control(IDC_KOP_CONTROLEER))->click();
+            gecontroleerd = dialoog->GetMeldingen();
+            EXPECT_TRUE(dialoog->Annuleer());
+        });
+        diensten.m_Meldingen.script(platform::AnswerYes);
+        venster->OnEditHeaderData();
+        EXPECT_EQ(Samen(alsGetypt).find("Maximale lengte") != std::string::npos, teLang)
+            << getypt << ":\n"
+            << Samen(alsGetypt);
+        EXPECT_EQ(Samen(gecontroleerd).find("Maximale lengte") != std::string::npos, teLang)
+            << getypt << ":\n"
+            << Samen(gecontroleerd);
+    }
+
+    // A letter the file did not hold is named as OK names it when refusing it.
+    std::vector<std::string> alsGetypt;
+    ModalScript script;
+    script.act([&](QWidget* modal) {
+        auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+        ASSERT_NE(dialoog, nullptr);
+        auto* vak = static_cast<QPlainTextEdit*>(dialoog->Control(IDC_KOP_TEKST));
+        vak->moveCursor(QTextCursor::End);
+        for (const QChar teken : QString::fromUtf8(" \u0142 ")) {
+            vak->insertPlainText(teken);
+        }
+        alsGetypt = dialoog->GetMeldingen();
+        static_cast<QPushButton*>(dialoog->Control(IDC_KOP_CONTROLEER))->click();
+        EXPECT_TRUE(dialoog->Annuleer());
+    });
+    diensten.m_Meldingen.script(platform::AnswerOk);
+    diensten.m_Meldingen.script(platform::AnswerYes);
+    venster->OnEditHeaderData();
+    ASSERT_EQ(alsGetypt.size(), 1u) << Samen(alsGetypt);
+    EXPECT_EQ(platform::windows1252ToUtf8(alsGetypt[0]),
+              "De tekst bevat tekens die Delvo niet kan bewaren (alleen Windows-1252): "
+              "\u0142 (U+0142).");
+    // Controleer's refusal, then the question on leaving.
+    const auto& dozen = diensten.m_Meldingen.boxes();
+    ASSERT_GE(dozen.size(), 2u);
+    EXPECT_EQ(dozen[dozen.size() - 2].text.find(alsGetypt[0]), 0u) << dozen[dozen.size() - 2].text;
 }
 
 // The open dialog gives a chosen name as the save dialog does: a file with a

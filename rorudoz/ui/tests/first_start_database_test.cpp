@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "platform/carried_byte.h"
+#include "platform/text.h"
 #include "rorudoz/ui/criteriumeenheden_dlg.h"
 #include "rorudoz/ui/datainterpretatie_dlg.h"
 #include "rorudoz/ui/deelvoorwaarde_dlg.h"
@@ -230,32 +232,57 @@ TEST_F(FirstStartDatabaseTest, ARowStillInUseIsRefusedWithItsReasonBeforeAnyQues
     EXPECT_EQ(Units(units, 2), std::vector<std::string>{"E501"});
 }
 
-TEST_F(FirstStartDatabaseTest, TextOutsideWindows1252IsRefusedNamingItsCharacters) {
+TEST_F(FirstStartDatabaseTest, LettersOutsideWindows1252AreStoredAndKeptThroughOk) {
+    const std::string naam = "Noord' leg\xC3\xABnda \xC5\x81\xC3\xB3\x64\xC5\xBA \xCE\xA9 "
+                             "\xC5\x99 \xF0\x9F\x98\x80 \xE6\xBC\xA2\xE5\xAD\x97";
+    const std::string opgeslagen = platform::utf8ToCarriedWindows1252(naam);
     CWeergavepatronenDlg browser(*context);
     browser.FillFirstList();
     SelectNamed(browser, 0, "Sbb5 lithologie");
-    const long legends = number("SELECT count(*) FROM rorudoz");
     ModalScript script;
-    script.act([this, legends, &script](QWidget* modal) {
+    script.act([&naam](QWidget* modal) {
         auto* dialog = qobject_cast<CRorudozDlg*>(modal);
         ASSERT_TRUE(dialog);
-        dialog->naam_->setText(QString::fromUtf8("Noord' leg\u00ebnda \u0142\u00f3d\u017a"));
-        script.answer(platform::AnswerOk);
-        dialog->accept();
-        EXPECT_TRUE(dialog->isVisible());
-        EXPECT_EQ(number("SELECT count(*) FROM rorudoz"), legends);
-        saveScreenshot(*dialog, "legenda_naam_geweigerd");
-        dialog->naam_->setText(QString::fromUtf8("Noord' leg\u00ebnda"));
+        dialog->naam_->setText(QString::fromStdString(naam));
+        saveScreenshot(*dialog, "legenda_naam_letters");
         dialog->accept();
     });
     browser.RunLevelCommand(1, BrowserDialog::New);
-    ASSERT_EQ(script.shown().size(), 2u);
-    EXPECT_EQ(script.shown()[1],
-              "rorudoz: 'Naam (*)' bevat tekens die de programma database (Windows-1252) niet "
-              "kan opslaan: \u0142 (U+0142), \u017A (U+017A).\nPas de tekst aan; er is niets "
-              "opgeslagen.");
-    EXPECT_EQ(number("SELECT count(*) FROM rorudoz"), legends + 1);
-    EXPECT_EQ(value("SELECT naam FROM rorudoz WHERE rorudozID > 0"), "Noord' leg\xEBnda");
+    EXPECT_EQ(script.shown().size(), 1u);
+    const std::string stored = "SELECT naam FROM rorudoz WHERE rorudozID > 0";
+    EXPECT_EQ(value(stored), opgeslagen);
+
+    // Opened on what was stored and confirmed unchanged, the name stays as it was.
+    SelectNamed(browser, 1, naam);
+    ModalScript change;
+    change.act([&naam](QWidget* modal) {
+        auto* dialog = qobject_cast<CRorudozDlg*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->naam_->text(), QString::fromStdString(naam));
+        dialog->accept();
+    });
+    browser.RunLevelCommand(1, BrowserDialog::Change);
+    EXPECT_EQ(value(stored), opgeslagen);
+    EXPECT_EQ(number("SELECT count(*) FROM rorudoz WHERE rorudozID > 0"), 1);
+
+    // A byte that is no UTF-8, as another program may have written it.
+    run("UPDATE rorudoz SET naam = CAST(X'4E6F6F7264FF' AS TEXT) WHERE rorudozID > 0");
+    ASSERT_EQ(value(stored), "Noord" + platform::carriedByte(0xFF));
+    browser.FillFirstList();
+    SelectNamed(browser, 0, "Sbb5 lithologie");
+    for (int row = 0; row < browser.List(1).count(); ++row)
+        if (browser.List(1).item(row)->text().startsWith("Noord"))
+            browser.SelectRow(1, row);
+    ModalScript unchanged;
+    unchanged.act([](QWidget* modal) {
+        auto* dialog = qobject_cast<CRorudozDlg*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->accept();
+    });
+    browser.RunLevelCommand(1, BrowserDialog::Change);
+    EXPECT_EQ(unchanged.shown().size(), 1u);
+    EXPECT_EQ(value(stored), "Noord" + platform::carriedByte(0xFF));
+    EXPECT_EQ(value("SELECT hex(naam) FROM rorudoz WHERE rorudozID > 0"), "4E6F6F7264FF");
 }
 
 TEST_F(FirstStartDatabaseTest, ConditionLiteralsAreStoredAsTypedAndReadBackTheSame) {

@@ -568,7 +568,7 @@ CChildFrame* CMainFrame::MaakDocument(const std::function<bool(CTalvenorDoc&)>& 
     omgeving.instellingen = m_Omgeving.instellingen;
     omgeving.activeer = [this](CTalvenorDoc& document) { ZetActiefDocument(&document); };
     omgeving.exportKlaar = [this](const std::string&, bool gelukt, const std::string& reden) {
-        emit stilleExportKlaar(gelukt, QString::fromStdString(reden));
+        emit stilleExportKlaar(gelukt, platform::ui::toQString(reden));
     };
     // The frame and its views exist while the document is made, so that
     // they see its notifications.

@@ -29,6 +29,7 @@
 #include "platform/progress.h"
 #include "platform/text.h"
 #include "platform/ui/message_box_sink.h"
+#include "platform/ui/qt_text.h"
 #include "quorvin/interface_version.h"
 #include "quorvin/wnd_edit_large.h"
 #include "quorvin/wnd_progress_bar.h"
@@ -478,7 +479,7 @@ int CTalvenorApp::VoerStil() {
     std::string exportFout;
     QObject::connect(m_pMainFrame.get(), &CMainFrame::stilleExportKlaar, &wachten,
                      [&wachten, &exportFout](bool gelukt, const QString& reden) {
-                         exportFout = reden.toStdString();
+                         exportFout = platform::ui::fromQString(reden);
                          wachten.exit(gelukt ? stilGelukt : stilExportFout);
                      });
     m_NeemInvoerReden();

@@ -3,6 +3,7 @@
 #include "framework/display_pattern.h"
 #include "framework/patroon_tekenen.h"
 #include "platform/painter/painter_device_context.h"
+#include "platform/text.h"
 #include "talvenor/document/criterium_eenheid.h"
 #include "talvenor/document/rorudoz.h"
 #include "talvenor/document/rorudoz_eenheid_weergave.h"
@@ -95,7 +96,7 @@ bool SchrijfOverzichtPdf(const std::filesystem::path& bestand, const std::string
     pdf.setPageSize(QPageSize(QPageSize::A4));
     pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     pdf.setResolution(300);
-    pdf.setTitle(QString::fromStdString(titel));
+    pdf.setTitle(QString::fromStdString(platform::windows1252ToUtf8(titel)));
     QPainter painter;
     if (!painter.begin(&pdf))
         return false;

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "platform/text.h"
 #include "platform/ui/testing/modal_script.h"
 #include "platform/ui/testing/widget_test.h"
 #include "talvenor/dialogs/templates/profiel_template_dlg.h"
@@ -177,6 +178,45 @@ TEST_F(ProfielTemplatesDlgTest, OkStaysDisabledUntilAReportTemplateIsChosen) {
     EXPECT_FALSE(definitie.OnOK());
     rapporten.setCurrentRow(0);
     EXPECT_TRUE(ok.isEnabled());
+}
+
+TEST_F(ProfielTemplatesDlgTest, LettersOutsideWindows1252AreStoredAndKeptThroughOk) {
+    const char* naam = "\xC5\x81\xC3\xB3\x64\xC5\xBA \xCE\xA9 \xC5\x99 \xF0\x9F\x98\x80 "
+                       "\xE6\xBC\xA2\xE5\xAD\x97";
+    const std::string opgeslagen = platform::utf8ToCarriedWindows1252(naam);
+    const std::string omschrijving = platform::utf8ToCarriedWindows1252(
+        "Caf\xC3\xA9\xE2\x80\x99s \xC5\x81\xC3\xB3\x64\xC5\xBA \xF0\x9F\x98\x80");
+    {
+        ModalScript script;
+        script.act(Naam(naam))
+            .act(Definitie(
+                [](QWidget& venster) {
+                    Control<QPlainTextEdit>(venster, dlg_ProfielTemplate::omschrijvingId)
+                        .setPlainText(QString::fromUtf8("Caf\u00e9\u2019s \u0141\u00f3d\u017a "
+                                                        "\U0001F600"));
+                },
+                "profiel_template_letters"));
+        dialoog.OnNieuw();
+    }
+    const std::string rij = "SELECT omschrijving FROM template WHERE naam = '" + opgeslagen + "'";
+    EXPECT_EQ(Tekst(rij), omschrijving);
+    ASSERT_NE(definities.ZoekDocIni(opgeslagen), nullptr);
+
+    // Opened on what was stored and confirmed unchanged, the values stay as they were.
+    Kies(naam);
+    {
+        ModalScript script;
+        script.act(Definitie(
+            [naam](QWidget& venster) {
+                EXPECT_EQ(Control<QLineEdit>(venster, dlg_ProfielTemplate::naamId).text(),
+                          QString::fromUtf8(naam));
+            },
+            "profiel_template_letters_wijzig"));
+        dialoog.OnWijzig();
+    }
+    EXPECT_EQ(Tekst(rij), omschrijving);
+    EXPECT_EQ(Tel("SELECT COUNT(*) FROM template WHERE naam LIKE '%?%'"), 0);
+    ASSERT_NE(definities.ZoekDocIni(opgeslagen), nullptr);
 }
 
 } // namespace
