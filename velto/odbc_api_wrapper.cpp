@@ -160,12 +160,9 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
     inBuffer.push_back('\0');
     std::vector<char> outBuffer(connectBufferSize, '\0');
     SQLSMALLINT outLength = 0;
-    const connection_watchdog::Sockets before = connection_watchdog::OpenSockets();
     SQLRETURN result =
         SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS, bytes(outBuffer),
                          connectBufferSize, &outLength, completion);
-    if (SQL_SUCCEEDED(result))
-        connection_watchdog::Connected(connection, before);
     if (out)
         *out = platform::pathTextFromSystemBytes(
             std::string_view(outBuffer.data(), strnlen(outBuffer.data(), outBuffer.size())));
