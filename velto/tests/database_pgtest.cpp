@@ -158,6 +158,38 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
     EXPECT_EQ("Velto Warning: Parameter P_EXTRA not bound!", sink.boxes()[0].text);
 }
 
+// A text parameter reaches the procedure whole, up to the most its buffer
+// holds; a longer one is refused with 22001 and the procedure is not run.
+TEST_F(PostgresDatabaseTest, ATextParameterGoesWholeOrTheProcedureIsRefused) {
+    execute("CREATE TABLE " + table + " (a varchar)");
+    execute("CREATE OR REPLACE FUNCTION " + table + "_echo(p_text varchar) RETURNS varchar AS " +
+            "$$ INSERT INTO " + table + " VALUES (p_text) RETURNING a $$ LANGUAGE sql");
+    const std::string fits = std::string(8190, 'g') + "\xE9";
+    for (const std::string& value : {fits, fits + "x"}) {
+        SCOPED_TRACE(value.size());
+        ParameterList parameters;
+        parameters.setByValue();
+        parameters.AddTail(new kzlClass_Parameter("RETURN_VALUE", ParameterDirection_Output,
+                                                  ParameterType_Text, "", 0, 0));
+        parameters.AddTail(new kzlClass_Parameter("p_text", ParameterDirection_Input,
+                                                  ParameterType_Text, value, 0, 0));
+        database.SetParameters(&parameters);
+        std::string messages;
+        const int run = database.RunStoredProcedure(table + "_echo", 0, &messages, 0);
+        if (value == fits) {
+            EXPECT_EQ(1, run) << messages;
+            EXPECT_EQ(value, database.sGetParameter("RETURN_VALUE"));
+            EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table +
+                                                     " WHERE a = repeat('g', 8190) || '\xE9'"));
+        } else {
+            EXPECT_EQ(0, run);
+            EXPECT_EQ(0u, messages.find("State: 22001 - ")) << messages;
+            EXPECT_EQ("22001", database.GetLastError().state);
+            EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table));
+        }
+    }
+}
+
 // A server that takes the connection and never answers (a PostgreSQL server
 // stopped with SIGSTOP looks so) ends the login at the login time-out, and a
 // statement that runs long ends at the query time-out.
