@@ -1,7 +1,7 @@
 #pragma once
 
 #include <chrono>
-#include <map>
+#include <vector>
 
 #include <sql.h>
 #include <sys/types.h>
@@ -9,21 +9,21 @@
 // A driver call on a database server that has stopped answering (a backend
 // stopped mid-statement, a network gone silent) waits inside the driver's
 // client library for ever: the query time-out the driver is given is the
-// server's to keep. Past that time-out and a grace period, the connection's
-// socket is shut down here, so the call returns with an error. Only for
-// connections that opened sockets of their own (a server's, not a file's).
+// server's to keep. Past that time-out and a grace period, the socket the
+// calling thread is then blocked on is shut down here, so the call returns
+// with an error. A call that waits on no socket (a file's database) is left
+// alone.
 namespace connection_watchdog {
 
-// The process's open sockets: descriptor and inode.
-using Sockets = std::map<int, ino_t>;
-Sockets OpenSockets();
-
-// The sockets that the connection opened since before were taken.
-void Connected(SQLHANDLE connection, const Sockets& before);
 void SetQueryTimeout(SQLHANDLE connection, std::chrono::seconds timeout);
 void StatementOf(SQLHANDLE statement, SQLHANDLE connection);
 // A statement or connection freed or disconnected.
 void Forget(SQLHANDLE handle);
+
+// The sockets a thread of this process is blocked on in a system call: a
+// poll or select of them, or a read or write of one. None while it runs or
+// waits on anything else.
+std::vector<int> SocketsWaitedOnBy(pid_t thread);
 
 // A call on a statement or connection, watched while the object lives.
 class Guard {

@@ -101,6 +101,8 @@ private:
     bool isReadOnlySQLiteFile();
     // Whether the statement's first diagnostic tells of a text cut to its buffer.
     bool cutValue(SQLHANDLE statement);
+    // A text parameter whose value was refused as too long; its diagnostic line in the messages.
+    bool refusedParameter(std::string* messages);
     // The first column of the first row of a query, as text; empty without one.
     std::string firstValue(const std::string& query);
     void freeStatement(SQLHANDLE statement, std::string* messages, int* result);

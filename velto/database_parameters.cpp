@@ -20,6 +20,8 @@ constexpr const char* directionUnsupported =
 constexpr const char* typeUnsupported = "Parameter type not supported by Velto v4.0";
 constexpr const char* runError =
     "Velto4: Fout bij het runnen van de stored procedure\n\nProcedure: ";
+constexpr const char* textTooLongState = "22001";
+constexpr const char* textTooLong = "Velto: String data, right truncated: ";
 constexpr const char* noParameterInfo =
     "WAARSCHUWING: Geen parameterinfo gevonden van de stored procedure:\n";
 
@@ -175,6 +177,26 @@ void kzlClass_Database::oGetParameter(const std::string& name, platform::OleDate
 }
 int kzlClass_Database::bGetParameter(const std::string& name) const {
     return StrToFlag(sGetParameter(name));
+}
+
+bool kzlClass_Database::refusedParameter(std::string* messages) {
+    if (!parameters_)
+        return false;
+    for (VeltoPosition position = parameters_->GetHeadPosition(); position;) {
+        const kzlClass_Parameter* parameter = parameters_->GetNext(position);
+        if (parameter->GetType() != ParameterType_Text || parameter->IsNull() ||
+            parameter->RefusedLength() == 0)
+            continue;
+        const OdbcError refusal{textTooLongState, 0,
+                                std::string(textTooLong) + "parameter " + parameter->GetName() +
+                                    " telt " + std::to_string(parameter->RefusedLength()) +
+                                    " bytes, de parameter houdt er " +
+                                    std::to_string(kzlClass_Parameter::textBufferSize - 1)};
+        api_.SetLastError(refusal);
+        *messages = refusal.Text();
+        return true;
+    }
+    return false;
 }
 
 void kzlClass_Database::BindParameters(SQLHANDLE statement) {
@@ -355,7 +377,7 @@ int kzlClass_Database::RunStoredProcedure(const std::string& procedure, int reor
         long count = parameters_ ? parameters_->GetCount() : 0;
         std::string call = callEscape ? text : callText(name, count, returnValue_);
         std::string execution;
-        succeeded = ExecuteSQL(call, &execution, 0);
+        succeeded = !refusedParameter(&execution) && ExecuteSQL(call, &execution, 0);
         if (!succeeded) {
             if (showsBoxes(showMessageBox))
                 VeltoMessageBox(messageSink_, runError + call + "\n" + execution);

@@ -25,6 +25,28 @@ constexpr const char* notConnectedState = "08S01";
 // What ODBC says of a text cut to its buffer.
 constexpr const char* cutState = "01004";
 constexpr const char* cutMessage = "Velto: String data, right truncated";
+// What ODBC says of a value that does not fit where it goes.
+constexpr const char* tooLongState = "22001";
+
+bool isCharacterType(SQLSMALLINT type) {
+    switch (type) {
+    case SQL_CHAR:
+    case SQL_VARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WCHAR:
+    case SQL_WVARCHAR:
+    case SQL_WLONGVARCHAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Letters, not bytes, as a character column counts them.
+size_t lettersOfUtf8(std::string_view utf8) {
+    return size_t(
+        std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
 
 std::string number(long long value) {
     return std::to_string(value);
@@ -83,6 +105,11 @@ std::string TextFromDriver(std::string_view utf8) {
 
 std::string TextToDriver(std::string_view text) {
     return platform::toSystemBytes(text);
+}
+
+std::string_view BoundInputText(const char* buffer, SQLLEN indicator) {
+    return std::string_view(buffer, indicator >= 0 ? strnlen(buffer, size_t(indicator))
+                                                   : std::strlen(buffer));
 }
 
 kzlClass_ODBCAPIWrapper::kzlClass_ODBCAPIWrapper() = default;
@@ -160,12 +187,9 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
     inBuffer.push_back('\0');
     std::vector<char> outBuffer(connectBufferSize, '\0');
     SQLSMALLINT outLength = 0;
-    const connection_watchdog::Sockets before = connection_watchdog::OpenSockets();
     SQLRETURN result =
         SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS, bytes(outBuffer),
                          connectBufferSize, &outLength, completion);
-    if (SQL_SUCCEEDED(result))
-        connection_watchdog::Connected(connection, before);
     if (out)
         *out = platform::pathTextFromSystemBytes(
             std::string_view(outBuffer.data(), strnlen(outBuffer.data(), outBuffer.size())));
@@ -362,7 +386,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIProcedureColumns(SQLHANDLE statement, std:
 SQLRETURN kzlClass_ODBCAPIWrapper::APIExecDirect(SQLHANDLE statement, const std::string& text) {
     ownDiagnostics_.erase(statement);
     if (remote_) {
-        sendRemoteValues(statement);
+        if (!sendRemoteValues(statement))
+            return SQL_ERROR;
         SQLRETURN result = remoteCall("APIExecDirect", {RemoteHandleText(statement), text});
         if (SQL_SUCCEEDED(result) && receiveRemoteValues(statement, false) &&
             result == SQL_SUCCESS) {
@@ -372,7 +397,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIExecDirect(SQLHANDLE statement, const std:
         return result;
     }
     std::vector<char> buffer = toDriver(text, 1);
-    sendParameters(statement);
+    if (!sendParameters(statement))
+        return SQL_ERROR;
     const connection_watchdog::Guard watched(statement);
     SQLRETURN result = SQLExecDirect(statement, bytes(buffer), SQL_NTS);
     if (SQL_SUCCEEDED(result) && receiveTexts(statement, false)) {
@@ -506,6 +532,9 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIBindParameter(SQLHANDLE statement, SQLUSMA
     // The caller's value is read at execution, so it is converted there.
     TextBinding& binding = textBinding(statement, false, number);
     binding.direction = direction;
+    binding.parameterType = parameterType;
+    binding.columnSize = columnSize;
+    binding.decimals = decimals;
     binding.callerBuffer = static_cast<char*>(buffer);
     binding.callerLength = std::max<SQLLEN>(bufferLength, 1);
     binding.callerIndicator = indicator;
@@ -516,10 +545,10 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIBindParameter(SQLHANDLE statement, SQLUSMA
                             &binding.indicator);
 }
 
-void kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
+bool kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
     auto bindings = textBindings_.find(statement);
     if (bindings == textBindings_.end())
-        return;
+        return true;
     for (auto& binding : bindings->second) {
         if (binding->column || binding->direction == SQL_PARAM_OUTPUT)
             continue;
@@ -528,15 +557,32 @@ void kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
             binding->indicator = SQL_NULL_DATA;
             continue;
         }
-        // A length given with the value still ends at its first zero byte.
-        size_t limit = given >= 0 ? size_t(given) : size_t(binding->callerLength);
-        limit = std::min(limit, binding->buffer.size() / utf8Growth);
-        std::string utf8 = TextToDriver(
-            std::string_view(binding->callerBuffer, strnlen(binding->callerBuffer, limit)));
+        const std::string utf8 = TextToDriver(BoundInputText(binding->callerBuffer, given));
+        if (binding->columnSize > 0 && isCharacterType(binding->parameterType) &&
+            lettersOfUtf8(utf8) > binding->columnSize) {
+            refuseText(statement, "parameter " + number(binding->number) + " telt " +
+                                      number(SQLLEN(lettersOfUtf8(utf8))) + " tekens, de kolom " +
+                                      number(SQLLEN(binding->columnSize)));
+            return false;
+        }
+        // A value grown since it was bound is bound again, with room for it.
+        if (utf8.size() >= binding->buffer.size()) {
+            binding->buffer.assign(utf8.size() + 1, '\0');
+            if (!SQL_SUCCEEDED(SQLBindParameter(
+                    statement, binding->number, binding->direction, SQL_C_CHAR,
+                    binding->parameterType, binding->columnSize, binding->decimals,
+                    binding->buffer.data(), SQLLEN(binding->buffer.size()), &binding->indicator)))
+                return false;
+        }
         std::fill(binding->buffer.begin(), binding->buffer.end(), '\0');
         std::copy(utf8.begin(), utf8.end(), binding->buffer.begin());
         binding->indicator = SQLLEN(utf8.size());
     }
+    return true;
+}
+
+void kzlClass_ODBCAPIWrapper::refuseText(SQLHANDLE statement, const std::string& why) {
+    ownDiagnostics_[statement] = OdbcError{tooLongState, 0, std::string(cutMessage) + ": " + why};
 }
 
 bool kzlClass_ODBCAPIWrapper::receiveTexts(SQLHANDLE statement, bool columns) {

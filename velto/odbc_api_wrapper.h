@@ -23,6 +23,10 @@
 // bytes back and a value read and written back stays as it was.
 std::string TextFromDriver(std::string_view utf8);
 std::string TextToDriver(std::string_view text);
+// A bound input text as it stands when the statement runs: up to its given
+// length or, with SQL_NTS, its terminating zero (a zero byte ends it either
+// way); the buffer length given when it was bound is no limit to it.
+std::string_view BoundInputText(const char* buffer, SQLLEN indicator);
 
 // The one caller of ODBC. Every method hands the driver's return code back
 // unchanged. The databases hold UTF-8 and the system's text is Windows-1252:
@@ -116,6 +120,8 @@ public:
     SQLRETURN ReadODBCAPIError(SQLSMALLINT handleType, SQLHANDLE handle, OdbcError* error);
     // The last diagnostic collected into a messages text.
     const OdbcError& LastError() const { return lastError_; }
+    // A failure found before any call, kept as the last diagnostic.
+    void SetLastError(const OdbcError& error) { lastError_ = error; }
 
     // Collect "State: <state> - <message>" of the handle's first diagnostic
     // record; return 1 when nothing was collected.
@@ -141,12 +147,18 @@ private:
         SQLLEN* callerIndicator = nullptr;
         std::vector<char> buffer;
         SQLLEN indicator = 0;
+        // A parameter's binding, to bind it again with a larger buffer.
+        SQLSMALLINT parameterType = SQL_VARCHAR;
+        SQLULEN columnSize = 0;
+        SQLSMALLINT decimals = 0;
     };
     using Bindings = std::vector<std::unique_ptr<TextBinding>>;
 
     TextBinding& textBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
     void dropTextBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
-    void sendParameters(SQLHANDLE statement);
+    // False when a value was refused; the statement's diagnostic says why.
+    bool sendParameters(SQLHANDLE statement);
+    void refuseText(SQLHANDLE statement, const std::string& why);
     // True when a value did not fit the caller's buffer.
     bool receiveTexts(SQLHANDLE statement, bool columns);
     // The statement's next diagnostic record says a value was cut (01004).
@@ -184,7 +196,8 @@ private:
                          std::initializer_list<RemoteArgument> before,
                          std::initializer_list<RemoteArgument> between);
     RemoteBinding& remoteBinding(SQLHANDLE statement, bool column, SQLUSMALLINT number);
-    void sendRemoteValues(SQLHANDLE statement);
+    // False when a value was refused; the statement's diagnostic says why.
+    bool sendRemoteValues(SQLHANDLE statement);
     // True when the server cut a text to the caller's buffer.
     bool receiveRemoteValues(SQLHANDLE statement, bool columns);
     SQLRETURN remoteTexts(const char* function, SQLHANDLE statement,

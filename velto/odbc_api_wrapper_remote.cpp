@@ -152,24 +152,33 @@ SQLRETURN kzlClass_ODBCAPIWrapper::remoteBind(const char* function, SQLHANDLE st
     return remoteCall(function, arguments);
 }
 
-void kzlClass_ODBCAPIWrapper::sendRemoteValues(SQLHANDLE statement) {
+bool kzlClass_ODBCAPIWrapper::sendRemoteValues(SQLHANDLE statement) {
     auto bindings = remoteBindings_.find(statement);
     if (bindings == remoteBindings_.end())
-        return;
+        return true;
     for (auto& binding : bindings->second) {
         if (binding->column || binding->direction == SQL_PARAM_OUTPUT)
             continue;
         SQLLEN given = binding->callerIndicator ? *binding->callerIndicator : SQL_NTS;
         std::string text;
-        if (given != SQL_NULL_DATA) {
-            SQLLEN limit = binding->valueType == SQL_C_CHAR && given >= 0
-                               ? std::min(given, binding->callerLength)
-                               : binding->callerLength;
-            text = RemoteValueText(binding->valueType, binding->callerBuffer, limit);
+        if (given != SQL_NULL_DATA)
+            text = binding->valueType == SQL_C_CHAR
+                       ? std::string(
+                             BoundInputText(static_cast<const char*>(binding->callerBuffer), given))
+                       : RemoteValueText(binding->valueType, binding->callerBuffer,
+                                         binding->callerLength);
+        // The server's copy of a bound value holds no more.
+        if (text.size() >= sizeof(binding->text)) {
+            refuseText(statement, "parameter " + std::to_string(binding->number) + " telt " +
+                                      std::to_string(text.size()) +
+                                      " bytes, velto-server neemt er " +
+                                      std::to_string(sizeof(binding->text) - 1));
+            return false;
         }
         SetRemoteValue(SQL_C_CHAR, binding->text, SQLLEN(sizeof(binding->text)), text);
         binding->indicator = given == SQL_NULL_DATA ? SQL_NULL_DATA : SQL_NTS;
     }
+    return true;
 }
 
 bool kzlClass_ODBCAPIWrapper::receiveRemoteValues(SQLHANDLE statement, bool columns) {

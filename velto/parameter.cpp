@@ -1,6 +1,5 @@
 #include "velto/parameter.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "framework/helpers/conversion_helpers.h"
@@ -41,6 +40,7 @@ void kzlClass_Parameter::CopyFrom(const kzlClass_Parameter& other) {
     double_ = other.double_;
     timestamp_ = other.timestamp_;
     decimals_ = other.decimals_;
+    refusedLength_ = other.refusedLength_;
 }
 
 void kzlClass_Parameter::SetType(enum_ParameterType type) {
@@ -49,14 +49,18 @@ void kzlClass_Parameter::SetType(enum_ParameterType type) {
         indicator_ = SQL_NTS;
 }
 
-void kzlClass_Parameter::SetValue(const std::string& value, int decimals) {
+int kzlClass_Parameter::SetValue(const std::string& value, int decimals) {
+    refusedLength_ = 0;
     switch (type_) {
-    case ParameterType_Text: {
-        size_t length = std::min(value.size(), size_t(textBufferSize - 1));
-        std::memcpy(text_, value.data(), length);
-        text_[length] = '\0';
+    case ParameterType_Text:
+        if (value.size() >= size_t(textBufferSize)) {
+            text_[0] = '\0';
+            refusedLength_ = value.size();
+            return 0;
+        }
+        std::memcpy(text_, value.data(), value.size());
+        text_[value.size()] = '\0';
         break;
-    }
     case ParameterType_Integer:
     case ParameterType_Boolean:
         integer_ = SQLINTEGER(StrToLong(value));
@@ -73,6 +77,7 @@ void kzlClass_Parameter::SetValue(const std::string& value, int decimals) {
         integer_ = value.empty() ? 0 : static_cast<unsigned char>(value[0]);
         break;
     }
+    return 1;
 }
 
 std::string kzlClass_Parameter::sGetValue() const {

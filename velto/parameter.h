@@ -40,7 +40,11 @@ public:
     enum_ParameterType GetType() const { return type_; }
     void SetDirection(enum_ParameterDirection direction) { direction_ = direction; }
     enum_ParameterDirection GetDirection() const { return direction_; }
-    void SetValue(const std::string& value, int decimals);
+    // 0 when a text is longer than the buffer holds: it is not kept, cut or
+    // whole, and the parameter is refused when a procedure is run with it.
+    int SetValue(const std::string& value, int decimals);
+    // The length of the text last refused by SetValue; 0 when none was.
+    size_t RefusedLength() const { return refusedLength_; }
     void SetNullValue() { indicator_ = SQL_NULL_DATA; }
     int IsNull() const { return indicator_ == SQL_NULL_DATA ? 1 : 0; }
     std::string sGetValue() const;
@@ -63,6 +67,7 @@ private:
     double double_ = 0;
     TIMESTAMP_STRUCT timestamp_ = {};
     int decimals_ = 0;
+    size_t refusedLength_ = 0;
 };
 
 // The library's date text: day, " - ", month, " - ", year, without leading zeros.

@@ -32,6 +32,10 @@ public:
     bool IsChanged() const { return ValueText() != copy_; }
     // Sets the variable (cut to its size) and remembers the value as exchanged.
     void Assign(std::string_view value);
+    // The value fits the variable whole.
+    bool Holds(std::string_view value) const {
+        return type_ != rpType_Buffer || value.size() < size_;
+    }
     // The peer now holds this value.
     void SetCopy(std::string copy) { copy_ = std::move(copy); }
     // Bytes held for the value as exchanged.

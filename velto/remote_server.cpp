@@ -38,7 +38,10 @@ bool kzlClass_RAPIServer::mirror(const std::string& item) {
         return true;
     if (mirrors_.size() >= maximumReferences_)
         return false;
-    mirrors_.push_back(std::make_unique<Mirror>(parts.address, parts.type));
+    auto made = std::make_unique<Mirror>(parts.address, parts.type);
+    if (!made->reference.Holds(parts.value))
+        return false;
+    mirrors_.push_back(std::move(made));
     mirrors_.back()->reference.Assign(parts.value);
     return true;
 }
@@ -67,10 +70,14 @@ bool kzlClass_RAPIServer::holdMirrors(const std::vector<unsigned long long>& tou
     return false;
 }
 
-void kzlClass_RAPIServer::UpdateRemotePointer(const std::string& item) {
+bool kzlClass_RAPIServer::UpdateRemotePointer(const std::string& item) {
     RapiItemParts parts = RapiSplitItem(item);
-    if (Mirror* found = find(parts.address))
+    Mirror* found = find(parts.address);
+    if (found && !found->reference.Holds(parts.value))
+        return false;
+    if (found)
         found->reference.Assign(parts.value);
+    return true;
 }
 
 std::string kzlClass_RAPIServer::ExecuteFunction(std::string request) {
@@ -93,7 +100,8 @@ std::string kzlClass_RAPIServer::ExecuteFunction(std::string request) {
     std::vector<unsigned long long> touched;
     for (std::string& item : items) {
         if (RapiStartsWith(item, rapiChangedPrefix, rapiChangedPrefix.size())) {
-            UpdateRemotePointer(item);
+            // A value cut to its variable is refused rather than used.
+            accepted = UpdateRemotePointer(item) && accepted;
             touched.push_back(RapiSplitItem(item).address);
         } else if (RapiStartsWith(item, rapiReleasedPrefix, rapiReleasedPrefix.size())) {
             release(RapiSplitItem(item + ":").address);

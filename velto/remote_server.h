@@ -60,7 +60,8 @@ protected:
     const std::string& FunctionName() const { return functionName_; }
     void SetResult(const std::string& result) { result_ = result; }
 
-    void UpdateRemotePointer(const std::string& item);
+    // False when the value is longer than the variable holds: it is not kept.
+    bool UpdateRemotePointer(const std::string& item);
 
 private:
     // A variable of the client's and the server's own storage of it. Numbers

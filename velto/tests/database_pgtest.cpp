@@ -1,8 +1,12 @@
 #include "velto/database.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <csignal>
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +158,38 @@ TEST_F(PostgresDatabaseTest, RunsAStoredFunctionWithItsParametersReordered) {
     EXPECT_EQ("Velto Warning: Parameter P_EXTRA not bound!", sink.boxes()[0].text);
 }
 
+// A text parameter reaches the procedure whole, up to the most its buffer
+// holds; a longer one is refused with 22001 and the procedure is not run.
+TEST_F(PostgresDatabaseTest, ATextParameterGoesWholeOrTheProcedureIsRefused) {
+    execute("CREATE TABLE " + table + " (a varchar)");
+    execute("CREATE OR REPLACE FUNCTION " + table + "_echo(p_text varchar) RETURNS varchar AS " +
+            "$$ INSERT INTO " + table + " VALUES (p_text) RETURNING a $$ LANGUAGE sql");
+    const std::string fits = std::string(8190, 'g') + "\xE9";
+    for (const std::string& value : {fits, fits + "x"}) {
+        SCOPED_TRACE(value.size());
+        ParameterList parameters;
+        parameters.setByValue();
+        parameters.AddTail(new kzlClass_Parameter("RETURN_VALUE", ParameterDirection_Output,
+                                                  ParameterType_Text, "", 0, 0));
+        parameters.AddTail(new kzlClass_Parameter("p_text", ParameterDirection_Input,
+                                                  ParameterType_Text, value, 0, 0));
+        database.SetParameters(&parameters);
+        std::string messages;
+        const int run = database.RunStoredProcedure(table + "_echo", 0, &messages, 0);
+        if (value == fits) {
+            EXPECT_EQ(1, run) << messages;
+            EXPECT_EQ(value, database.sGetParameter("RETURN_VALUE"));
+            EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table +
+                                                     " WHERE a = repeat('g', 8190) || '\xE9'"));
+        } else {
+            EXPECT_EQ(0, run);
+            EXPECT_EQ(0u, messages.find("State: 22001 - ")) << messages;
+            EXPECT_EQ("22001", database.GetLastError().state);
+            EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table));
+        }
+    }
+}
+
 // A server that takes the connection and never answers (a PostgreSQL server
 // stopped with SIGSTOP looks so) ends the login at the login time-out, and a
 // statement that runs long ends at the query time-out.
@@ -205,5 +241,57 @@ TEST_F(PostgresDatabaseTest, AStatementOnABackendThatStopsAnsweringEndsAfterItsT
     EXPECT_EQ(0, result);
     EXPECT_FALSE(messages.empty());
     stopping.Close(nullptr);
+    std::filesystem::remove(settings.file());
+}
+
+// Connections opened at the same moment on several threads keep to their
+// own: the backend of one stops answering, its statement ends, and every
+// other connection still answers.
+TEST_F(PostgresDatabaseTest, ABackendThatStopsEndsOnlyItsOwnConnectionOfThoseOpenedAtOnce) {
+    platform::IniSettingsStore settings =
+        platform::IniSettingsStore::forApplication(connectionSettingsArea);
+    ASSERT_TRUE(settings.writeAll(connectionSettingsSection, {{queryTimeoutKey, "1"}}));
+    constexpr int count = 8;
+    std::vector<std::unique_ptr<kzlClass_Database>> databases;
+    for (int each = 0; each < count; ++each) {
+        databases.push_back(std::make_unique<kzlClass_Database>());
+        databases.back()->SetErrorsInMessageboxes(0);
+    }
+    std::atomic<int> waiting{count};
+    std::atomic<int> done{0};
+    std::vector<int> opened(count, 0), order(count, 0);
+    std::vector<std::thread> threads;
+    for (int each = 0; each < count; ++each)
+        threads.emplace_back([&, each] {
+            for (--waiting; waiting > 0;)
+                std::this_thread::yield();
+            opened[each] = databases[each]->Open(connectionString(), nullptr, 0);
+            order[each] = done++;
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int each = 0; each < count; ++each)
+        ASSERT_EQ(1, opened[each]) << each;
+    // The last one connected saw the others' sockets open while it connected.
+    const int stopped = int(std::find(order.begin(), order.end(), count - 1) - order.begin());
+    kzlClass_Database& stopping = *databases[stopped];
+    const pid_t backend = pid_t(std::stol(selectValue(stopping, "SELECT pg_backend_pid()")));
+    ASSERT_GT(backend, 0);
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ::kill(backend, SIGSTOP);
+    });
+    std::string messages;
+    const int result = stopping.ExecuteSQL("SELECT pg_sleep(0.6)", &messages, 0);
+    stopper.join();
+    ::kill(backend, SIGCONT);
+    EXPECT_EQ(0, result);
+    for (int each = 0; each < count; ++each) {
+        if (each == stopped)
+            continue;
+        EXPECT_EQ("1", selectValue(*databases[each], "SELECT 1")) << each;
+    }
+    for (auto& database : databases)
+        database->Close(nullptr);
     std::filesystem::remove(settings.file());
 }

@@ -44,10 +44,21 @@ TEST(Parameter, MarksNullAndCopies) {
     EXPECT_EQ("abc", copy.sGetValue());
 }
 
-TEST(Parameter, KeepsAtMostTheBufferOfText) {
-    kzlClass_Parameter parameter("p", ParameterDirection_Input, ParameterType_Text,
-                                 std::string(9000, 'a'), 0, 0);
-    EXPECT_EQ(size_t(kzlClass_Parameter::textBufferSize - 1), parameter.sGetValue().size());
+// A text the buffer cannot hold is refused, never kept cut.
+TEST(Parameter, KeepsATextWholeOrRefusesIt) {
+    const std::string fits(kzlClass_Parameter::textBufferSize - 1, 'a');
+    kzlClass_Parameter parameter("p", ParameterDirection_Input, ParameterType_Text, fits, 0, 0);
+    EXPECT_EQ(fits, parameter.sGetValue());
+    EXPECT_EQ(0u, parameter.RefusedLength());
+    EXPECT_EQ(0, parameter.SetValue(fits + "b", 0));
+    EXPECT_EQ("", parameter.sGetValue());
+    EXPECT_EQ(fits.size() + 1, parameter.RefusedLength());
+    kzlClass_Parameter copy;
+    copy.CopyFrom(parameter);
+    EXPECT_EQ(fits.size() + 1, copy.RefusedLength());
+    EXPECT_EQ(1, parameter.SetValue("kort", 0));
+    EXPECT_EQ("kort", parameter.sGetValue());
+    EXPECT_EQ(0u, parameter.RefusedLength());
 }
 
 TEST(ParameterDates, ConvertBetweenStructuresAndText) {
@@ -153,6 +164,18 @@ TEST_F(DatabaseParameters, RunsACallEscapeUnchanged) {
     EXPECT_NE(std::string::npos, log().find("\tStatement={call Q(?, ?, ?)}\r\n")) << log();
     EXPECT_EQ(0u, log().find("SP Error\tClass=kzlClass_Database\tFunction=RunStoredProcedure"
                              "\tMessage=State: "));
+}
+
+// A procedure with a text parameter that was refused is not run.
+TEST_F(DatabaseParameters, RefusesToRunWithATextTooLongForItsParameter) {
+    AddToParameters(&parameters, ParameterDirection_Input, "LANG",
+                    std::string(kzlClass_Parameter::textBufferSize, 'x'), 0);
+    database.SetParameters(&parameters);
+    std::string messages;
+    EXPECT_EQ(0, database.RunStoredProcedure("P", 0, &messages, 0));
+    EXPECT_EQ(0u, messages.find("State: 22001 - ")) << messages;
+    EXPECT_NE(std::string::npos, messages.find("LANG")) << messages;
+    EXPECT_NE(std::string::npos, log().find("\tStatement={CALL P(?,?,?,?) }\r\n")) << log();
 }
 
 TEST(ParameterList, AddsTypedParametersAsText) {

@@ -27,6 +27,15 @@ protected:
         EXPECT_EQ(1, opened) << messages;
         return database;
     }
+    static std::string hexOf(const std::string& bytes) {
+        static const char digits[] = "0123456789ABCDEF";
+        std::string hex;
+        for (unsigned char byte : bytes) {
+            hex += digits[byte >> 4];
+            hex += digits[byte & 15];
+        }
+        return hex;
+    }
     // The stored bytes of a column of a row, in hexadecimal.
     std::string storedHex(const std::string& column, int id) {
         return rows(*local_,
@@ -90,6 +99,87 @@ TEST_F(VeltoServerLetters, ABoundValueInAnyLettersIsFetchedAndWrittenAsItIs) {
         EXPECT_EQ(std::string(value), naam);
         EXPECT_EQ(indicator, SQLLEN(naam.size()));
         api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+        database->Close(nullptr);
+    }
+}
+
+// A bound text goes whole as it stands when the statement runs, however its
+// length was given when it was bound; one longer than its column, or than
+// the server's wire can carry, is refused with 22001 and nothing is stored.
+TEST_F(VeltoServerLetters, ABoundTextGoesWholeOrIsRefused) {
+    const std::string long9000 = std::string(8999, 'k') + "\xE9";
+    struct Case {
+        const char* what;
+        std::string boundValue;
+        SQLLEN boundIndicator;
+        SQLLEN bufferLength;
+        SQLULEN columnSize;
+        std::string value;
+        SQLLEN indicator;
+        // The refusal's state per path, local and remote; empty: stored whole.
+        const char* localState;
+        const char* remoteState;
+    };
+    const Case cases[] = {
+        {"no buffer length", "", SQL_NTS, 0, 60, "Amsterdam-Noord", SQL_NTS, "", ""},
+        {"length grown since binding", "Klei", 4, 0, 60, "Klei met zand", 13, "", ""},
+        {"text beyond the buffer length given", "", SQL_NTS, 5, 60, "Amsterdam-Noord", SQL_NTS, "",
+         ""},
+        {"letters counted, not bytes", "", SQL_NTS, 64, 6, "\xC9\xE9n \xDF!", SQL_NTS, "", ""},
+        {"longer than its column", "", SQL_NTS, 64, 10, "Amsterdam-Noord", SQL_NTS, "22001",
+         "22001"},
+        {"longer than the wire carries", "", SQL_NTS, 0, 9000, long9000, SQL_NTS, "", "22001"},
+    };
+    int id = 10;
+    for (const bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        auto database = open(remote);
+        kzlClass_ODBCAPIWrapper* api = database->GetAPI();
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            ++id;
+            std::vector<char> buffer(9100, '\0');
+            std::copy(c.boundValue.begin(), c.boundValue.end(), buffer.begin());
+            SQLLEN indicator = c.boundIndicator;
+            SQLHANDLE statement = SQL_NULL_HANDLE;
+            ASSERT_EQ(
+                SQL_SUCCESS,
+                api->APIAllocHandle(SQL_HANDLE_STMT, database->GetConnectionHandle(), &statement));
+            ASSERT_TRUE(SQL_SUCCEEDED(
+                api->APIBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+                                      c.columnSize, 0, buffer.data(), c.bufferLength, &indicator)));
+            std::fill(buffer.begin(), buffer.end(), '\0');
+            std::copy(c.value.begin(), c.value.end(), buffer.begin());
+            indicator = c.indicator;
+            const SQLRETURN result = api->APIExecDirect(
+                statement, "INSERT INTO boring VALUES (" + std::to_string(id) + ", ?, NULL)");
+            const std::string expectedState = remote ? c.remoteState : c.localState;
+            if (expectedState.empty()) {
+                EXPECT_EQ(SQL_SUCCESS, result);
+            } else {
+                EXPECT_EQ(SQL_ERROR, result);
+                std::string state, message;
+                SQLINTEGER native = 0;
+                EXPECT_EQ(SQL_SUCCESS, api->APIGetDiagRec(SQL_HANDLE_STMT, statement, 1, &state,
+                                                          &native, &message));
+                EXPECT_EQ(state, expectedState) << message;
+            }
+            api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+            api->APIEndTran(SQL_HANDLE_DBC, database->GetConnectionHandle(), SQL_COMMIT);
+            const std::vector<std::string> stored =
+                rows(*local_, "SELECT naam FROM boring WHERE id = " + std::to_string(id));
+            if (expectedState.empty()) {
+                ASSERT_EQ(1u, stored.size());
+                const std::string hex = storedHex("naam", id);
+                // Long values are told by their sizes.
+                EXPECT_TRUE(stored[0] == c.value + "|")
+                    << stored[0].substr(0, 80) << " (" << stored[0].size() - 1 << " bytes)";
+                EXPECT_TRUE(hex == hexOf(platform::windows1252ToUtf8(c.value)) + "|")
+                    << hex.substr(0, 80) << " (" << hex.size() / 2 << " bytes)";
+            } else {
+                EXPECT_TRUE(stored.empty()) << stored[0].size();
+            }
+        }
         database->Close(nullptr);
     }
 }

@@ -224,6 +224,31 @@ TEST_F(VeltoServerRefusalTest, ABoundLengthBeyondTheMirrorIsRefusedBeforeAnythin
     expectStillServing();
 }
 
+// A bound text longer than the server's copy of it holds, from a client of
+// its own making, is refused: when it is bound and when it is changed before
+// the statement runs, and nothing is stored cut.
+TEST_F(VeltoServerRefusalTest, ABoundTextLongerThanItsMirrorIsRefusedNotStoredCut) {
+    WireClient client(port_);
+    client.openStatement();
+    const std::string longer(rapiBufferSize, 'x');
+    auto bind = [&](const std::string& buffer, const std::string& indicator) {
+        return client.call("APIBindParameter", {client.statement, "1", "1", "1", "12", "0", "0",
+                                                buffer, "8192", indicator})[0];
+    };
+    EXPECT_NE(succeeded, bind("RAPI-RP:7:3:" + longer, "RAPI-RP:8:0:-3"));
+    ASSERT_EQ(succeeded, bind("RAPI-RP:9:3:kort", "RAPI-RP:10:0:-3"));
+    EXPECT_NE(succeeded, client.call("APIExecDirect",
+                                     {client.statement, "INSERT INTO boring VALUES (20, ?, NULL)",
+                                      "CHANGED-RAPI-RP:9:3:" + longer})[0]);
+    EXPECT_EQ(succeeded,
+              client.call("APIExecDirect",
+                          {client.statement, "INSERT INTO boring VALUES (21, ?, NULL)"})[0]);
+    EXPECT_EQ(std::vector<std::string>{"21|4|"},
+              rows(*local_, "SELECT id, length(naam) FROM boring WHERE id >= 20"));
+    run(*local_, {"DELETE FROM boring WHERE id >= 20"});
+    expectStillServing();
+}
+
 TEST_F(VeltoServerRefusalTest, TheDataSourceNameStandsForTheServersFile) {
     WireClient client(port_);
     client.open();
