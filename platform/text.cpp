@@ -528,6 +528,16 @@ std::vector<char32_t> charactersOutsideWindows1252(std::string_view utf8) {
     return found;
 }
 
+std::string characterNames(const std::vector<char32_t>& characters) {
+    std::string names;
+    for (const char32_t character : characters) {
+        char code[16];
+        std::snprintf(code, sizeof code, " (U+%04X)", static_cast<unsigned>(character));
+        names += (names.empty() ? "" : ", ") + utf8ToCarriedWindows1252(utf8Of(character)) + code;
+    }
+    return names;
+}
+
 std::string utf8Of(char32_t character) {
     std::string out;
     appendUtf8(out, character);

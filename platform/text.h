@@ -38,6 +38,9 @@ std::string utf8ToCarriedWindows1252(std::string_view text);
 // The characters of the UTF-8 text that Windows-1252 cannot hold, each once,
 // in order of appearance.
 std::vector<char32_t> charactersOutsideWindows1252(std::string_view utf8);
+// The characters for the user, each as itself and its code point, as system
+// text: "ł (U+0142), 😀 (U+1F600)".
+std::string characterNames(const std::vector<char32_t>& characters);
 // The UTF-8 bytes of one character.
 std::string utf8Of(char32_t character);
 // The length of the well-formed UTF-8 character at the text's start (1 for

@@ -445,7 +445,8 @@ void cInstellingen::NeemAndereWijzigingenOver() {
     neem(&cIniWaarden::m_sStandaardPad);
     neem(&cIniWaarden::m_bAutoSelect);
     neem(&cIniWaarden::m_bAutoKenmerk);
-    neem(&cIniWaarden::m_bDirecteControle);
+    // Direct checking always reads as off, so the file cannot show another
+    // run's choice: this run keeps its own.
     neem(&cIniWaarden::m_Modules);
     neem(&cIniWaarden::m_MethodePaden);
     m_StandaardKopGegevens = MetWijzigingen(

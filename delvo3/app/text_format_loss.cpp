@@ -144,14 +144,8 @@ std::string Getoond(const std::string& waarde) {
 
 // The characters outside Windows-1252 of a record's key and texts, for the user.
 void Tekens(const std::string& wie, const std::string& tekst, std::vector<std::string>& regels) {
-    std::string tekens;
-    for (const char32_t teken :
-         platform::charactersOutsideWindows1252(platform::windows1252ToUtf8(tekst))) {
-        char code[16];
-        std::snprintf(code, sizeof code, " (U+%04X)", static_cast<unsigned>(teken));
-        tekens += (tekens.empty() ? "" : ", ") +
-                  platform::utf8ToCarriedWindows1252(platform::utf8Of(teken)) + code;
-    }
+    const std::string tekens = platform::characterNames(
+        platform::charactersOutsideWindows1252(platform::windows1252ToUtf8(tekst)));
     if (!tekens.empty()) {
         regels.push_back(wie + ": de tekens " + tekens + " worden \"?\"");
     }

@@ -134,9 +134,15 @@ bool writeCode(DxfFile& file, int code) {
 // letter it lacks, which the text carries (text.h), is written as the escape
 // readers turn back into it: "\U+" and four hexadecimal digits. The escape
 // reaches no further than 0xFFFF.
-std::string inCodePage(std::string_view text) {
-    return platform::replaceCarriedCharacters(text, [](char32_t c) -> std::string {
+// The text in the drawing's code page: a letter beyond Windows-1252 as its
+// \U+XXXX escape. A letter beyond U+FFFF has no escape and goes into
+// unwritable instead.
+std::string inCodePage(std::string_view text, std::vector<char32_t>& unwritable) {
+    return platform::replaceCarriedCharacters(text, [&unwritable](char32_t c) -> std::string {
         if (c > 0xFFFF) {
+            if (std::find(unwritable.begin(), unwritable.end(), c) == unwritable.end()) {
+                unwritable.push_back(c);
+            }
             return "?";
         }
         constexpr char digits[] = "0123456789ABCDEF";
@@ -173,9 +179,23 @@ bool writeCodePageText(DxfFile& file, int code, std::string_view text) {
     return (plain ? emit(file, text) : emit(file, oneLine(text))) && emit(file, "\r\n");
 }
 
+// A text the drawing cannot hold fails the file, naming its letters, rather
+// than going in with "?" for them.
 bool writeText(DxfFile& file, int code, std::string_view text) {
-    return isAscii(text) ? writeCodePageText(file, code, text)
-                         : writeCodePageText(file, code, inCodePage(text));
+    if (isAscii(text)) {
+        return writeCodePageText(file, code, text);
+    }
+    std::vector<char32_t> unwritable;
+    const std::string written = inCodePage(text, unwritable);
+    if (!unwritable.empty()) {
+        if (!file.writeFailed) {
+            file.writeFailed = true;
+            file.failure = "een DXF-bestand kan de tekens " + platform::characterNames(unwritable) +
+                           " niet bevatten";
+        }
+        return false;
+    }
+    return writeCodePageText(file, code, written);
 }
 
 bool writeInteger(DxfFile& file, int code, std::int32_t value) {

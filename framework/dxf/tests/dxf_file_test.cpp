@@ -121,9 +121,31 @@ TEST_F(DxfFileTest, TextWithLineEndsStaysOneValue) {
 // this version know; a Windows-1252 letter stays a byte.
 TEST_F(DxfFileTest, TextWritesLettersOutsideTheCodePageAsEscapes) {
     auto text = dxf_new_text(nullptr, {0, 0, 0}, 1,
-                             platform::utf8ToCarriedWindows1252("\u043C\u00E9\u4E2D \U0001F600"));
-    EXPECT_NE(entityOf(std::move(text)).find("  1\r\n\\U+043C\xE9\\U+4E2D ?\r\n"),
+                             platform::utf8ToCarriedWindows1252("\u043C\u00E9\u4E2D \u0141"));
+    EXPECT_NE(entityOf(std::move(text)).find("  1\r\n\\U+043C\xE9\\U+4E2D \\U+0141\r\n"),
               std::string::npos);
+}
+
+// A letter beyond U+FFFF has no escape in the code page: the drawing is
+// refused naming it, and the file written before stays as it was.
+TEST_F(DxfFileTest, ALetterTheCodePageCannotHoldFailsTheFileNamingIt) {
+    std::vector<std::unique_ptr<DxfEntity>> before;
+    before.push_back(dxf_new_text(nullptr, {0, 0, 0}, 1, "B1"));
+    ASSERT_TRUE(dxf_write_file(path(), DXF_ASCII, before));
+    const std::string written = testsupport::TemporaryFolder::read(path());
+
+    for (const unsigned mode : {DXF_ASCII, DXF_BINARY}) {
+        auto file = dxf_open(path(), DXF_WRITE | mode);
+        ASSERT_TRUE(file);
+        auto text = dxf_new_text(nullptr, {0, 0, 0}, 1,
+                                 platform::utf8ToCarriedWindows1252("B1 \U0001F600 \u0141"));
+        EXPECT_FALSE(dxf_write_entity(*file, *text));
+        std::string failure;
+        EXPECT_FALSE(dxf_close(std::move(file), &failure));
+        EXPECT_EQ(failure, platform::utf8ToCarriedWindows1252(
+                               "een DXF-bestand kan de tekens \U0001F600 (U+1F600) niet bevatten"));
+        EXPECT_EQ(testsupport::TemporaryFolder::read(path()), written);
+    }
 }
 
 TEST_F(DxfFileTest, SolidOfThreeCornersRepeatsTheThird) {
