@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr SQLSMALLINT connectBufferSize = 1024;
 constexpr SQLSMALLINT textBufferSize = 1024;
 constexpr SQLINTEGER infoBufferSize = 1000;
 constexpr SQLLEN dataBufferSize = 100;
@@ -62,6 +61,34 @@ std::string fromDriver(const char* text, size_t length) {
 
 std::string fromDriver(const std::vector<char>& buffer) {
     return fromDriver(buffer.data(), strnlen(buffer.data(), buffer.size()));
+}
+
+// The largest buffer a driver call with a 16-bit length can be given.
+constexpr size_t largestTextBuffer = 32767;
+
+// A text asked of the driver, asked again with room while the answer fills
+// its buffer: a driver tells the whole length (SQL_SUCCESS_WITH_INFO, 01004),
+// or cuts the text without a word. ask(buffer, size, &whole) makes the call.
+// What is still cut in the largest buffer comes back as
+// SQL_SUCCESS_WITH_INFO, never as whole.
+template <typename Ask>
+SQLRETURN askWholeText(size_t size, std::string* text, Ask ask, bool* stillCut = nullptr) {
+    std::vector<char> buffer;
+    for (;;) {
+        buffer.assign(size, '\0');
+        long long whole = -1;
+        SQLRETURN result = ask(buffer.data(), size, &whole);
+        const size_t got = strnlen(buffer.data(), buffer.size());
+        const bool cut =
+            SQL_SUCCEEDED(result) && ((whole >= 0 && size_t(whole) >= size) || got + 1 >= size);
+        if (!cut || size >= largestTextBuffer) {
+            *text = fromDriver(buffer.data(), got);
+            if (stillCut)
+                *stillCut = cut;
+            return cut ? SQLRETURN(SQL_SUCCESS_WITH_INFO) : result;
+        }
+        size = std::min(largestTextBuffer, std::max(size * 2, size_t(std::max(whole, 0LL)) + 1));
+    }
 }
 
 // A text buffer for the driver holding the caller's text in UTF-8.
@@ -185,11 +212,12 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDriverConnect(SQLHANDLE connection, SQLHWN
     const std::string inBytes = platform::toSystemBytes(in ? *in : std::string());
     std::vector<char> inBuffer(inBytes.begin(), inBytes.end());
     inBuffer.push_back('\0');
-    std::vector<char> outBuffer(connectBufferSize, '\0');
+    // Connecting cannot be asked again, so the answer gets all the room there is.
+    std::vector<char> outBuffer(largestTextBuffer, '\0');
     SQLSMALLINT outLength = 0;
     SQLRETURN result =
         SQLDriverConnect(connection, window, bytes(inBuffer), SQL_NTS, bytes(outBuffer),
-                         connectBufferSize, &outLength, completion);
+                         SQLSMALLINT(outBuffer.size()), &outLength, completion);
     if (out)
         *out = platform::pathTextFromSystemBytes(
             std::string_view(outBuffer.data(), strnlen(outBuffer.data(), outBuffer.size())));
@@ -223,10 +251,14 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetInfo(SQLHANDLE connection, SQLUSMALLINT
     }
     if (!isText)
         return SQLGetInfo(connection, infoType, value, 0, nullptr);
-    std::vector<char> buffer(infoBufferSize, '\0');
-    SQLRETURN result = SQLGetInfo(connection, infoType, buffer.data(), infoBufferSize, nullptr);
-    *static_cast<std::string*>(value) = fromDriver(buffer);
-    return result;
+    return askWholeText(infoBufferSize, static_cast<std::string*>(value),
+                        [&](char* buffer, size_t size, long long* whole) {
+                            SQLSMALLINT length = 0;
+                            SQLRETURN asked = SQLGetInfo(connection, infoType, buffer,
+                                                         SQLSMALLINT(size), &length);
+                            *whole = length;
+                            return asked;
+                        });
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APISetConnectAttr(SQLHANDLE connection, SQLINTEGER attribute,
@@ -264,12 +296,14 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetConnectAttr(SQLHANDLE connection, SQLIN
     }
     if (!isText)
         return SQLGetConnectAttr(connection, attribute, value, 0, nullptr);
-    auto* text = static_cast<std::string*>(value);
-    std::vector<char> buffer = toDriver(*text, infoBufferSize);
-    SQLRETURN result =
-        SQLGetConnectAttr(connection, attribute, buffer.data(), infoBufferSize, nullptr);
-    *text = fromDriver(buffer);
-    return result;
+    return askWholeText(infoBufferSize, static_cast<std::string*>(value),
+                        [&](char* buffer, size_t size, long long* whole) {
+                            SQLINTEGER length = 0;
+                            SQLRETURN asked = SQLGetConnectAttr(connection, attribute, buffer,
+                                                                SQLINTEGER(size), &length);
+                            *whole = length;
+                            return asked;
+                        });
 }
 
 SQLRETURN kzlClass_ODBCAPIWrapper::APISetEnvAttr(SQLHANDLE environment, SQLINTEGER attribute,
@@ -294,12 +328,20 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDataSources(SQLHANDLE environment, SQLUSMA
         *description = remoteItem(4);
         return result;
     }
-    std::vector<char> nameBuffer = toDriver(*name, textBufferSize);
-    std::vector<char> descriptionBuffer = toDriver(*description, textBufferSize);
-    SQLRETURN result = SQLDataSources(environment, direction, bytes(nameBuffer), textBufferSize,
-                                      nullptr, bytes(descriptionBuffer), textBufferSize, nullptr);
+    // Asking again would move on to the next data source, so the answers
+    // get all the room there is at once.
+    std::vector<char> nameBuffer(largestTextBuffer, '\0');
+    std::vector<char> descriptionBuffer(largestTextBuffer, '\0');
+    SQLSMALLINT nameLength = 0;
+    SQLSMALLINT descriptionLength = 0;
+    SQLRETURN result = SQLDataSources(
+        environment, direction, bytes(nameBuffer), SQLSMALLINT(nameBuffer.size()), &nameLength,
+        bytes(descriptionBuffer), SQLSMALLINT(descriptionBuffer.size()), &descriptionLength);
     *name = fromDriver(nameBuffer);
     *description = fromDriver(descriptionBuffer);
+    if (result == SQL_SUCCESS && (size_t(nameLength) >= nameBuffer.size() ||
+                                  size_t(descriptionLength) >= descriptionBuffer.size()))
+        result = SQL_SUCCESS_WITH_INFO;
     return result;
 }
 
@@ -445,12 +487,24 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIDescribeCol(SQLHANDLE statement, SQLSMALLI
             *nullable = SQLSMALLINT(RapiNumber(remoteItem(7)));
         return result;
     }
-    std::vector<char> buffer(textBufferSize, '\0');
-    SQLSMALLINT nameLength = 0;
-    SQLRETURN result = SQLDescribeCol(statement, column, bytes(buffer), textBufferSize, &nameLength,
-                                      dataType, columnSize, decimals, nullable);
+    ownDiagnostics_.erase(statement);
+    std::string described;
+    bool stillCut = false;
+    SQLRETURN result = askWholeText(
+        textBufferSize, &described,
+        [&](char* buffer, size_t size, long long* whole) {
+            SQLSMALLINT length = 0;
+            SQLRETURN asked = SQLDescribeCol(statement, column, reinterpret_cast<SQLCHAR*>(buffer),
+                                             SQLSMALLINT(size), &length, dataType, columnSize,
+                                             decimals, nullable);
+            *whole = length;
+            return asked;
+        },
+        &stillCut);
+    if (stillCut)
+        noteCut(statement);
     if (name)
-        *name = fromDriver(buffer);
+        *name = described;
     return result;
 }
 
@@ -719,17 +773,23 @@ SQLRETURN kzlClass_ODBCAPIWrapper::APIGetDiagRec(SQLSMALLINT handleType, SQLHAND
         return result;
     }
     std::vector<char> stateBuffer(textBufferSize, '\0');
-    std::vector<char> messageBuffer(textBufferSize, '\0');
     SQLINTEGER native = 0;
-    SQLSMALLINT length = 0;
-    SQLRETURN result = SQLGetDiagRec(handleType, handle, record, bytes(stateBuffer), &native,
-                                     bytes(messageBuffer), textBufferSize, &length);
+    std::string text;
+    SQLRETURN result =
+        askWholeText(textBufferSize, &text, [&](char* buffer, size_t size, long long* whole) {
+            SQLSMALLINT length = 0;
+            SQLRETURN asked =
+                SQLGetDiagRec(handleType, handle, record, bytes(stateBuffer), &native,
+                              reinterpret_cast<SQLCHAR*>(buffer), SQLSMALLINT(size), &length);
+            *whole = length;
+            return asked;
+        });
     if (state)
         *state = fromDriver(stateBuffer);
     if (nativeError)
         *nativeError = native;
     if (message)
-        *message = fromDriver(messageBuffer);
+        *message = text;
     return result;
 }
 

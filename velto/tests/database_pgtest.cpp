@@ -87,6 +87,16 @@ TEST_F(PostgresDatabaseTest, KeepsTheServersStateBehindAFailedStatementsLine) {
     EXPECT_EQ(messages, database.GetLastError().Text());
 }
 
+// A server's message longer than any buffer of the call layer is told whole.
+TEST_F(PostgresDatabaseTest, TellsALongServerMessageWhole) {
+    std::string messages;
+    EXPECT_EQ(0, database.ExecuteSQL(
+                     "DO $$ BEGIN RAISE EXCEPTION 'begin%einde', repeat('x', 2000); END $$",
+                     &messages, 0));
+    EXPECT_NE(messages.find("begin" + std::string(2000, 'x') + "einde"), std::string::npos)
+        << messages.size() << " bytes";
+}
+
 TEST_F(PostgresDatabaseTest, ReportsAReadOnlySessionReadOnly) {
     EXPECT_EQ("Read/Write", database.GetConnectionSetting(SQL_ATTR_ACCESS_MODE, nullptr, 0));
     execute("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY");

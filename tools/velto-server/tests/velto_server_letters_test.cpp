@@ -224,4 +224,37 @@ TEST_F(VeltoServerLetters, ATextLongerThanItsBufferIsReportedCut) {
     }
 }
 
+// A column name longer than any buffer of the call layer comes whole, and
+// is found by it, locally and through the server.
+TEST_F(VeltoServerLetters, ALongColumnNameComesWhole) {
+    // Ends in a letter that takes two bytes in UTF-8.
+    const std::string alias = std::string(1500, 'k') + "\xE9";
+    for (const bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        auto database = open(remote);
+        kzlClass_ODBCAPIWrapper* api = database->GetAPI();
+        SQLHANDLE statement = SQL_NULL_HANDLE;
+        ASSERT_EQ(SQL_SUCCESS, api->APIAllocHandle(SQL_HANDLE_STMT, database->GetConnectionHandle(),
+                                                   &statement));
+        ASSERT_TRUE(SQL_SUCCEEDED(
+            api->APIExecDirect(statement, "SELECT naam AS \"" + alias + "\" FROM boring")));
+        std::string name;
+        SQLSMALLINT type = 0, decimals = 0, nullable = 0;
+        SQLULEN size = 0;
+        EXPECT_EQ(SQL_SUCCESS,
+                  api->APIDescribeCol(statement, 1, &name, &type, &size, &decimals, &nullable));
+        EXPECT_TRUE(name == alias) << name.size() << " bytes";
+        api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+        database->Close(nullptr);
+
+        auto manager = this->manager(remote ? remoteName() : std::string("MAIN"));
+        kzlClass_EmptyRecordset* set = manager->Query(
+            "SELECT naam AS \"" + alias + "\" FROM boring WHERE id = 1", 0, nullptr, 1);
+        ASSERT_NE(set, nullptr);
+        ASSERT_FALSE(set->IsEOF());
+        EXPECT_EQ(set->sGetMember(alias), "B1");
+        manager->CloseQuery(set);
+    }
+}
+
 } // namespace
