@@ -43,9 +43,15 @@ platform::Timeout socketWait(std::chrono::milliseconds wait) {
     return wait.count() < 0 ? platform::noTimeout : wait;
 }
 
+// The server's connect to its database ends at its own login time-out, as
+// long as ours by default: a client's connect waits this much longer, so that
+// the server's reason arrives before the client gives up.
+constexpr std::chrono::seconds serverLoginRoom{5};
+
 // Sends a request and waits for its one reply; any failure closes the socket,
 // since a late reply would be taken for the answer to the next request. The
-// first reply answers the login and is waited for as long as the connect.
+// first reply answers the login and is waited for as long as the connect; so
+// is the connect to a database through the server, with room for its reason.
 class SocketChannel : public kzlClass_RAPIChannel {
 public:
     SocketChannel(platform::TcpSocket socket, RapiTimeouts timeouts, std::size_t maximumMessage,
@@ -54,7 +60,7 @@ public:
           failure_(failure) {}
 
     std::string DoRAPICall(const std::string& request) override {
-        const std::chrono::milliseconds wait = answered_ ? timeouts_.reply : timeouts_.login;
+        const std::chrono::milliseconds wait = waitFor(request);
         const platform::Deadline deadline(socketWait(wait));
         try {
             platform::sendFrame(socket_, request, deadline.left());
@@ -70,6 +76,15 @@ public:
     bool IsOpen() const override { return socket_.isOpen(); }
 
 private:
+    std::chrono::milliseconds waitFor(const std::string& request) const {
+        if (!answered_)
+            return timeouts_.login;
+        const bool connect = request.starts_with("APIDriverConnect\t");
+        if (connect && timeouts_.login.count() >= 0)
+            return timeouts_.login + serverLoginRoom;
+        return timeouts_.reply;
+    }
+
     platform::TcpSocket socket_;
     RapiTimeouts timeouts_;
     std::size_t maximumMessage_;
