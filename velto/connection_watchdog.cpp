@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,6 +27,7 @@ struct Connection {
 
 struct Watched {
     Clock::time_point deadline;
+    SQLHANDLE connection;
     Sockets sockets;
 };
 
@@ -35,6 +37,7 @@ struct State {
     std::map<SQLHANDLE, Connection> connections;
     std::map<SQLHANDLE, SQLHANDLE> connectionOf;
     std::map<long, Watched> watched;
+    std::set<SQLHANDLE> shut;
     long lastId = 0;
     bool running = false;
 };
@@ -71,6 +74,7 @@ void watch() {
             continue;
         }
         shutDown(first->second.sockets);
+        shared.shut.insert(first->second.connection);
         shared.watched.erase(first);
     }
 }
@@ -102,6 +106,7 @@ void Connected(SQLHANDLE connection, const Sockets& before) {
     }
     std::lock_guard lock(state().mutex);
     state().connections[connection].sockets = std::move(opened);
+    state().shut.erase(connection);
 }
 
 void SetQueryTimeout(SQLHANDLE connection, std::chrono::seconds timeout) {
@@ -118,6 +123,12 @@ void Forget(SQLHANDLE handle) {
     std::lock_guard lock(state().mutex);
     state().connectionOf.erase(handle);
     state().connections.erase(handle);
+    state().shut.erase(handle);
+}
+
+bool WasShut(SQLHANDLE connection) {
+    std::lock_guard lock(state().mutex);
+    return state().shut.count(connection) != 0;
 }
 
 Guard::Guard(SQLHANDLE handle) {
@@ -130,7 +141,7 @@ Guard::Guard(SQLHANDLE handle) {
         connection->second.timeout.count() <= 0)
         return;
     id_ = ++shared.lastId;
-    shared.watched[id_] = {Clock::now() + connection->second.timeout + grace,
+    shared.watched[id_] = {Clock::now() + connection->second.timeout + grace, connection->first,
                            connection->second.sockets};
     if (!shared.running) {
         shared.running = true;

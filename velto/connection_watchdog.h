@@ -24,6 +24,8 @@ void SetQueryTimeout(SQLHANDLE connection, std::chrono::seconds timeout);
 void StatementOf(SQLHANDLE statement, SQLHANDLE connection);
 // A statement or connection freed or disconnected.
 void Forget(SQLHANDLE handle);
+// Whether the connection's sockets were shut down here.
+bool WasShut(SQLHANDLE connection);
 
 // A call on a statement or connection, watched while the object lives.
 class Guard {
