@@ -7,6 +7,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -35,6 +36,7 @@ constexpr unsigned long long mostPolled = 64;
 struct Watched {
     Clock::time_point deadline;
     pid_t thread = 0;
+    SQLHANDLE connection = SQL_NULL_HANDLE;
 };
 
 struct State {
@@ -43,6 +45,7 @@ struct State {
     std::map<SQLHANDLE, std::chrono::seconds> timeouts;
     std::map<SQLHANDLE, SQLHANDLE> connectionOf;
     std::map<long, Watched> watched;
+    std::set<SQLHANDLE> shut;
     long lastId = 0;
     bool running = false;
 };
@@ -169,6 +172,7 @@ void watch() {
         }
         for (int socket : sockets)
             ::shutdown(socket, SHUT_RDWR);
+        shared.shut.insert(first->second.connection);
         shared.watched.erase(first);
     }
 }
@@ -208,18 +212,24 @@ void Forget(SQLHANDLE handle) {
     std::lock_guard lock(state().mutex);
     state().connectionOf.erase(handle);
     state().timeouts.erase(handle);
+    state().shut.erase(handle);
+}
+
+bool WasShut(SQLHANDLE connection) {
+    std::lock_guard lock(state().mutex);
+    return state().shut.count(connection) != 0;
 }
 
 Guard::Guard(SQLHANDLE handle) {
     State& shared = state();
     std::lock_guard lock(shared.mutex);
     auto owner = shared.connectionOf.find(handle);
-    auto timeout =
-        shared.timeouts.find(owner == shared.connectionOf.end() ? handle : owner->second);
+    const SQLHANDLE connection = owner == shared.connectionOf.end() ? handle : owner->second;
+    auto timeout = shared.timeouts.find(connection);
     if (timeout == shared.timeouts.end() || timeout->second.count() <= 0)
         return;
     id_ = ++shared.lastId;
-    shared.watched[id_] = {Clock::now() + timeout->second + grace, ::gettid()};
+    shared.watched[id_] = {Clock::now() + timeout->second + grace, ::gettid(), connection};
     if (!shared.running) {
         shared.running = true;
         std::thread(watch).detach();

@@ -19,6 +19,8 @@ void SetQueryTimeout(SQLHANDLE connection, std::chrono::seconds timeout);
 void StatementOf(SQLHANDLE statement, SQLHANDLE connection);
 // A statement or connection freed or disconnected.
 void Forget(SQLHANDLE handle);
+// Whether the connection's sockets were shut down here.
+bool WasShut(SQLHANDLE connection);
 
 // The sockets a thread of this process is blocked on in a system call: a
 // poll or select of them, or a read or write of one. None while it runs or

@@ -6,6 +6,7 @@
 
 #include "framework/helpers/text_helpers.h"
 #include "platform/password_mask.h"
+#include "velto/connection_watchdog.h"
 #include "velto/conversion.h"
 #include "velto/error_text.h"
 #include "velto/log_file.h"
@@ -88,6 +89,7 @@ void kzlClass_SetManager::Init(const std::string& dataSource, kzlClass_Database*
     SetLogFile(logFile, errorsInMessageBoxes);
     connected_ = 0;
     detachOpenResults();
+    lostConnectionsTold_.clear();
     mainDatabase_.reset(database);
     easySQLEnabled_ = 1;
     openConnections_ = 0;
@@ -214,6 +216,7 @@ int kzlClass_SetManager::AddCloneDB(int queriesAllowed, int statementsAllowed,
 
 void kzlClass_SetManager::Exit() {
     detachOpenResults();
+    lostConnectionsTold_.clear();
     joinConditions_.clear();
     while (!staticQueries_.IsEmpty())
         delete staticQueries_.RemoveHead();
@@ -236,6 +239,23 @@ void kzlClass_SetManager::Exit() {
     openConnections_ = 0;
     connectionString_.clear();
     dsnName_.clear();
+}
+
+bool kzlClass_SetManager::lostConnectionTold(kzlClass_Database* database) const {
+    return lostConnectionsTold_.count(database) != 0;
+}
+
+bool kzlClass_SetManager::boxesFailure(kzlClass_Database* database, const std::string& diagnostics,
+                                       int showErrors) {
+    if (!showsBoxes(showErrors))
+        return false;
+    // SQLSTATE class 08: the connection is gone, and so is every statement after.
+    const bool lost = diagnostics.rfind("State: 08", 0) == 0 ||
+                      diagnostics.find("\nState: 08") != std::string::npos ||
+                      (database && connection_watchdog::WasShut(database->GetConnectionHandle()));
+    if (!lost || !database)
+        return true;
+    return lostConnectionsTold_.insert(database).second;
 }
 
 void kzlClass_SetManager::detachOpenResults() {
@@ -264,6 +284,7 @@ int kzlClass_SetManager::IsDatabaseConnectionStillOpen() {
     }
     _Log("Connect Attempt\tTime=" + now() + "\n");
     detachOpenResults();
+    lostConnectionsTold_.clear();
     mainDatabase_.reset();
     _Connect(nullptr);
     return connected_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -303,7 +304,13 @@ private:
                   std::string* sql);
     // The call layer results are read through.
     kzlClass_ODBCAPIWrapper* resultApi() const;
+    // Whether a failure on the database, with the driver's diagnostics, is
+    // shown in a box: a lost connection is told once, not again for every
+    // statement that fails on it after.
+    bool boxesFailure(kzlClass_Database* database, const std::string& diagnostics, int showErrors);
+    bool lostConnectionTold(kzlClass_Database* database) const;
 
     std::vector<kzlClass_EmptyRecordset*> openResults_;
     std::string easySQLError_;
+    std::set<const kzlClass_Database*> lostConnectionsTold_;
 };

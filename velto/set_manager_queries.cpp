@@ -121,7 +121,7 @@ SQLHANDLE kzlClass_SetManager::executeQuery(kzlClass_Database* database, std::st
     }
     std::string diagnostic;
     api->AddODBCAPIMessage(SQL_HANDLE_STMT, statement, &diagnostic);
-    if (showsBoxes(showErrors))
+    if (boxesFailure(database, diagnostic, showErrors))
         VeltoMessageBox(messageSink_, AfxGetVeltoVersion() + ": De fout:\n" + diagnostic +
                                           "\n trad op bij het openen van de query\n " + query);
     AppendErrorText(errorText, diagnostic);

@@ -26,9 +26,9 @@ int kzlClass_SetManager::_Statement(kzlClass_Database* database, const std::stri
     if (!database->AreStatementsAllowed())
         return 0;
     std::string message;
-    if (database->ExecuteSQL(statement, &message, showErrors))
+    if (database->ExecuteSQL(statement, &message, lostConnectionTold(database) ? 0 : showErrors))
         return 1;
-    if (showsBoxes(showErrors))
+    if (boxesFailure(database, message, showErrors))
         VeltoMessageBox(messageSink_, AfxGetVeltoVersion() +
                                           ": Fout bij het volgende statement\n\nProcedure: " +
                                           statement + "\n" + message);
@@ -109,7 +109,7 @@ int kzlClass_SetManager::CommitTransaction(int keepStatements, int showErrors) {
             transactionError_ =
                 "De volgende opdracht binnen een transactie kon niet worden uitgevoerd:\n" +
                 *failed + (reason.empty() ? "" : "\n" + reason);
-            if (showsBoxes(showErrors))
+            if (boxesFailure(mainDatabase_.get(), reason, showErrors))
                 VeltoMessageBox(messageSink_, transactionError_);
             _Log("Transaction Error\tClass=kzlClass_SetManager\tFunction=CommitTransaction\t"
                  "Statement=" +

@@ -72,11 +72,13 @@ int kzlClass_CriteriumTabel::Load(long criteriumID, long& orientatieID, std::str
                                       orientatieID = row.lGetNextMember();
                                       versienr = row.lGetNextMember();
                                   });
-    const int orientation = LoadRow(
-        "SELECT ref_orientatie.orientatie WHERE " +
-            AddToFilter("", "ref_orientatie.orientatieID", orientatieID),
-        databaseIndex, [&](kzlClass_EmptyRecordset& row) { orientatie = row.sGetNextMember(); });
-    return criterion || orientation ? 1 : 0;
+    if (!criterion)
+        return 0;
+    LoadRow("SELECT ref_orientatie.orientatie WHERE " +
+                AddToFilter("", "ref_orientatie.orientatieID", orientatieID),
+            databaseIndex,
+            [&](kzlClass_EmptyRecordset& row) { orientatie = row.sGetNextMember(); });
+    return 1;
 }
 
 long kzlClass_CriteriumTabel::Insert(long orientatieID, const std::string& naam,

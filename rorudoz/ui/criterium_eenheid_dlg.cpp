@@ -27,20 +27,21 @@ CCriteriumEenheidDlg::CCriteriumEenheidDlg(const LegendaContext& context, QWidge
     Form().addRow("&Omschrijving:", omschrijving_);
 }
 
-void CCriteriumEenheidDlg::Load(long key, long databaseIndex) {
+bool CCriteriumEenheidDlg::Load(long key, long databaseIndex) {
     key_ = key;
     databaseIndex_ = databaseIndex;
     std::string criteriumNaam, eenheid, naam, omschrijving;
-    if (table_.Load(key, criteriumID_, criteriumNaam, eenheid, naam, omschrijving, databaseIndex)) {
-        eenheid_->setText(platform::ui::toQString(eenheid));
-        naam_->setText(platform::ui::toQString(naam));
-        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
-    }
+    if (!table_.Load(key, criteriumID_, criteriumNaam, eenheid, naam, omschrijving, databaseIndex))
+        return false;
+    eenheid_->setText(platform::ui::toQString(eenheid));
+    naam_->setText(platform::ui::toQString(naam));
+    omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
+    return true;
 }
 
 void CCriteriumEenheidDlg::Eigenschappen(long key, long databaseIndex) {
-    Load(key, databaseIndex);
-    Run(View);
+    if (Load(key, databaseIndex))
+        Run(View);
 }
 
 long CCriteriumEenheidDlg::Toevoegen(long criteriumID) {
@@ -50,8 +51,7 @@ long CCriteriumEenheidDlg::Toevoegen(long criteriumID) {
 }
 
 bool CCriteriumEenheidDlg::Wijzigen(long key, long databaseIndex) {
-    Load(key, databaseIndex);
-    return Run(ChangeRow);
+    return Load(key, databaseIndex) && Run(ChangeRow);
 }
 
 int CCriteriumEenheidDlg::Verwijderen(long key) {

@@ -30,7 +30,7 @@ protected:
     bool Write() override;
 
 private:
-    void Load(long key, long databaseIndex);
+    bool Load(long key, long databaseIndex);
 
     kzlClass_CriteriumEenheidTabel& table_;
     long key_ = 0;

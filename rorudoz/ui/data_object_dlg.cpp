@@ -48,7 +48,7 @@ CDataObjectDlg::CDataObjectDlg(const LegendaContext& context, QWidget* parent)
     connect(editValueList_, &QPushButton::clicked, this, &CDataObjectDlg::EditValueList);
 }
 
-void CDataObjectDlg::Load(long key, long databaseIndex) {
+bool CDataObjectDlg::Load(long key, long databaseIndex) {
     key_ = key;
     databaseIndex_ = databaseIndex;
     std::string datadefinitie, naam, type, omschrijving, xpath;
@@ -57,12 +57,14 @@ void CDataObjectDlg::Load(long key, long databaseIndex) {
         naam_->setText(platform::ui::toQString(naam));
         omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
         xpath_->setText(platform::ui::toQString(xpath));
+        return true;
     }
+    return false;
 }
 
 void CDataObjectDlg::Eigenschappen(long key, long databaseIndex) {
-    Load(key, databaseIndex);
-    Run(View);
+    if (Load(key, databaseIndex))
+        Run(View);
 }
 
 long CDataObjectDlg::Toevoegen(long datadefinitieID) {
@@ -72,8 +74,7 @@ long CDataObjectDlg::Toevoegen(long datadefinitieID) {
 }
 
 bool CDataObjectDlg::Wijzigen(long key, long databaseIndex) {
-    Load(key, databaseIndex);
-    return Run(ChangeRow);
+    return Load(key, databaseIndex) && Run(ChangeRow);
 }
 
 int CDataObjectDlg::Verwijderen(long key) {

@@ -44,7 +44,7 @@ protected:
     bool Write() override;
 
 private:
-    void Load(long key, long databaseIndex);
+    bool Load(long key, long databaseIndex);
     long ChosenType() const;
 
     kzlClass_DataObjectTabel& table_;

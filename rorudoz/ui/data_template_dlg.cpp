@@ -54,7 +54,7 @@ CDataTemplateDlg::CDataTemplateDlg(const LegendaContext& context, QWidget* paren
     connect(intoTemplate, &QPushButton::clicked, this, &CDataTemplateDlg::InsertIntoTemplate);
 }
 
-void CDataTemplateDlg::Load(long datarepresentatieID, long prioriteit, long databaseIndex) {
+bool CDataTemplateDlg::Load(long datarepresentatieID, long prioriteit, long databaseIndex) {
     datarepresentatieID_ = datarepresentatieID;
     prioriteit_ = prioriteit;
     databaseIndex_ = databaseIndex;
@@ -62,14 +62,16 @@ void CDataTemplateDlg::Load(long datarepresentatieID, long prioriteit, long data
     if (table_.Load(datarepresentatieID, prioriteit, naam, voorwaarde, text, databaseIndex)) {
         voorwaarde_->setText(platform::ui::toQString(voorwaarde));
         template_->setText(platform::ui::toQString(text));
+        return true;
     }
+    return false;
 }
 
 void CDataTemplateDlg::Eigenschappen(long datadefinitieID, long datarepresentatieID,
                                      long prioriteit, long databaseIndex) {
     datadefinitieID_ = datadefinitieID;
-    Load(datarepresentatieID, prioriteit, databaseIndex);
-    Run(View);
+    if (Load(datarepresentatieID, prioriteit, databaseIndex))
+        Run(View);
 }
 
 long CDataTemplateDlg::Toevoegen(long datadefinitieID, long datarepresentatieID) {
@@ -82,8 +84,7 @@ long CDataTemplateDlg::Toevoegen(long datadefinitieID, long datarepresentatieID)
 bool CDataTemplateDlg::Wijzigen(long datadefinitieID, long datarepresentatieID, long prioriteit,
                                 long databaseIndex) {
     datadefinitieID_ = datadefinitieID;
-    Load(datarepresentatieID, prioriteit, databaseIndex);
-    return Run(ChangeRow);
+    return Load(datarepresentatieID, prioriteit, databaseIndex) && Run(ChangeRow);
 }
 
 int CDataTemplateDlg::Verwijderen(long datarepresentatieID, long prioriteit) {

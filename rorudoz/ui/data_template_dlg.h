@@ -40,7 +40,7 @@ protected:
     bool Write() override;
 
 private:
-    void Load(long datarepresentatieID, long prioriteit, long databaseIndex);
+    bool Load(long datarepresentatieID, long prioriteit, long databaseIndex);
 
     kzlClass_DataTemplateTabel& table_;
     long datadefinitieID_ = 0;

@@ -49,14 +49,14 @@ bool CDatainterpretatieDlg::Wijzigen(long key, long databaseIndex) {
     databaseIndex_ = databaseIndex;
     std::string datadefinitie, criterium, component, naam, koptekst, omschrijving;
     long kolombreedte = 0, versienr = 0;
-    if (table_.Load(key, datadefinitieID_, datadefinitie, criteriumID_, criterium, component,
-                    componentID_, naam, koptekst, kolombreedte, omschrijving, versienr,
-                    databaseIndex)) {
-        naam_->setText(platform::ui::toQString(naam));
-        koptekst_->setText(platform::ui::toQString(koptekst));
-        kolombreedte_->setValue(int(kolombreedte));
-        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
-    }
+    if (!table_.Load(key, datadefinitieID_, datadefinitie, criteriumID_, criterium, component,
+                     componentID_, naam, koptekst, kolombreedte, omschrijving, versienr,
+                     databaseIndex))
+        return false;
+    naam_->setText(platform::ui::toQString(naam));
+    koptekst_->setText(platform::ui::toQString(koptekst));
+    kolombreedte_->setValue(int(kolombreedte));
+    omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
     return Run(ChangeRow);
 }
 

@@ -35,10 +35,10 @@ bool CDatarepresentatieDlg::Wijzigen(long key, long databaseIndex) {
     key_ = key;
     databaseIndex_ = databaseIndex;
     std::string datadefinitie, naam, omschrijving;
-    if (table_.Load(key, datadefinitieID_, datadefinitie, naam, omschrijving, databaseIndex)) {
-        naam_->setText(platform::ui::toQString(naam));
-        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
-    }
+    if (!table_.Load(key, datadefinitieID_, datadefinitie, naam, omschrijving, databaseIndex))
+        return false;
+    naam_->setText(platform::ui::toQString(naam));
+    omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
     return Run(ChangeRow);
 }
 

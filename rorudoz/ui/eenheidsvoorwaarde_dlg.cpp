@@ -52,20 +52,20 @@ CEenheidsvoorwaardeDlg::CEenheidsvoorwaardeDlg(const LegendaContext& context, QW
     connect(verwijder, &QPushButton::clicked, this, &CEenheidsvoorwaardeDlg::DeleteSubCondition);
 }
 
-void CEenheidsvoorwaardeDlg::Load(long datainterpretatieID, long criteriumeenheidID,
+bool CEenheidsvoorwaardeDlg::Load(long datainterpretatieID, long criteriumeenheidID,
                                   long databaseIndex) {
     datainterpretatieID_ = datainterpretatieID;
     criteriumeenheidID_ = criteriumeenheidID;
     databaseIndex_ = databaseIndex;
     std::string interpretatie, eenheid;
-    table_.Load(datainterpretatieID, criteriumeenheidID, prioriteitValue_, interpretatie, eenheid,
-                condition_, databaseIndex);
+    return table_.Load(datainterpretatieID, criteriumeenheidID, prioriteitValue_, interpretatie,
+                       eenheid, condition_, databaseIndex) != 0;
 }
 
 void CEenheidsvoorwaardeDlg::Eigenschappen(long datainterpretatieID, long criteriumeenheidID,
                                            long databaseIndex) {
-    Load(datainterpretatieID, criteriumeenheidID, databaseIndex);
-    Run(View);
+    if (Load(datainterpretatieID, criteriumeenheidID, databaseIndex))
+        Run(View);
 }
 
 long CEenheidsvoorwaardeDlg::Toevoegen(long datainterpretatieID, long criteriumeenheidID) {
@@ -77,8 +77,7 @@ long CEenheidsvoorwaardeDlg::Toevoegen(long datainterpretatieID, long criteriume
 
 bool CEenheidsvoorwaardeDlg::Wijzigen(long datainterpretatieID, long criteriumeenheidID,
                                       long databaseIndex) {
-    Load(datainterpretatieID, criteriumeenheidID, databaseIndex);
-    return Run(ChangeRow);
+    return Load(datainterpretatieID, criteriumeenheidID, databaseIndex) && Run(ChangeRow);
 }
 
 int CEenheidsvoorwaardeDlg::Verwijderen(long datainterpretatieID, long criteriumeenheidID) {

@@ -43,7 +43,7 @@ protected:
     bool Write() override;
 
 private:
-    void Load(long datainterpretatieID, long criteriumeenheidID, long databaseIndex);
+    bool Load(long datainterpretatieID, long criteriumeenheidID, long databaseIndex);
     void ShowCondition(const std::string& stored);
     long DatadefinitieID() const;
 

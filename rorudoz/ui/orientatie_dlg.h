@@ -40,11 +40,11 @@ public:
         databaseIndex_ = databaseIndex;
         std::string orientatie, naam, omschrijving;
         long versienr = 0;
-        if (table_.Load(key, orientatieID_, orientatie, naam, omschrijving, versienr,
-                        databaseIndex)) {
-            naam_->setText(platform::ui::toQString(naam));
-            omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
-        }
+        if (!table_.Load(key, orientatieID_, orientatie, naam, omschrijving, versienr,
+                         databaseIndex))
+            return false;
+        naam_->setText(platform::ui::toQString(naam));
+        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
         return Run(ChangeRow);
     }
     int Verwijderen(long key) {

@@ -38,12 +38,12 @@ bool CRorudozDlg::Wijzigen(long rorudozID, long databaseIndex) {
     std::string criteriumNaam, naam, omschrijving;
     char isVast = 0;
     long versienr = 0;
-    if (table_.Load(rorudozID, criteriumID_, criteriumNaam, naam, omschrijving, isVast, versienr,
-                    databaseIndex)) {
-        naam_->setText(platform::ui::toQString(naam));
-        omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
-        vast_->setChecked(isVast != 0);
-    }
+    if (!table_.Load(rorudozID, criteriumID_, criteriumNaam, naam, omschrijving, isVast, versienr,
+                     databaseIndex))
+        return false;
+    naam_->setText(platform::ui::toQString(naam));
+    omschrijving_->setPlainText(platform::ui::toQString(omschrijving));
+    vast_->setChecked(isVast != 0);
     return Run(ChangeRow);
 }
 

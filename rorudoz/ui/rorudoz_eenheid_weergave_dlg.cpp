@@ -117,8 +117,8 @@ CRorudozEenheidWeergaveDlg::CRorudozEenheidWeergaveDlg(const LegendaContext& con
 
 void CRorudozEenheidWeergaveDlg::Eigenschappen(long rorudozID, long criteriumeenheidID,
                                                long databaseIndex) {
-    Load(rorudozID, criteriumeenheidID, databaseIndex);
-    Run(View);
+    if (Load(rorudozID, criteriumeenheidID, databaseIndex))
+        Run(View);
 }
 
 long CRorudozEenheidWeergaveDlg::Toevoegen(long rorudozID, long criteriumeenheidID) {
@@ -130,8 +130,7 @@ long CRorudozEenheidWeergaveDlg::Toevoegen(long rorudozID, long criteriumeenheid
 
 bool CRorudozEenheidWeergaveDlg::Wijzigen(long rorudozID, long criteriumeenheidID,
                                           long databaseIndex) {
-    Load(rorudozID, criteriumeenheidID, databaseIndex);
-    return Run(ChangeRow);
+    return Load(rorudozID, criteriumeenheidID, databaseIndex) && Run(ChangeRow);
 }
 
 int CRorudozEenheidWeergaveDlg::Verwijderen(long rorudozID, long criteriumeenheidID) {
@@ -139,20 +138,21 @@ int CRorudozEenheidWeergaveDlg::Verwijderen(long rorudozID, long criteriumeenhei
                          [&] { return table_.Delete(criteriumeenheidID, rorudozID); });
 }
 
-void CRorudozEenheidWeergaveDlg::Load(long rorudozID, long criteriumeenheidID, long databaseIndex) {
+bool CRorudozEenheidWeergaveDlg::Load(long rorudozID, long criteriumeenheidID, long databaseIndex) {
     rorudozID_ = rorudozID;
     criteriumeenheidID_ = criteriumeenheidID;
     databaseIndex_ = databaseIndex;
     std::string key, code, name, legend;
     if (!table_.Load(criteriumeenheidID, rorudozID, weergavepatroonID_, activexID_, key, code, name,
                      legend, databaseIndex))
-        return;
+        return false;
     // Only a pattern without a component is an own signature; a local
     // database keeps the shipped components under negative ids.
     if (activexID_ == 0) {
         ownPatternID_ = weergavepatroonID_;
         ShowSignature(OwnSignature::Load(context_.database, ownPatternID_, databaseIndex));
     }
+    return true;
 }
 
 void CRorudozEenheidWeergaveDlg::Prepare() {

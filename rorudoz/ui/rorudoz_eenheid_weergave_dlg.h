@@ -56,7 +56,7 @@ protected:
     bool Write() override;
 
 private:
-    void Load(long rorudozID, long criteriumeenheidID, long databaseIndex);
+    bool Load(long rorudozID, long criteriumeenheidID, long databaseIndex);
     void ShowSignature(const OwnSignature& signature);
     void EnableSignatureControls();
     void UpdatePreview();

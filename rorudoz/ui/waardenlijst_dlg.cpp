@@ -240,7 +240,9 @@ void CWaardenlijstDlg::RenameList() {
     if (name.empty())
         return;
     std::string oldName, description;
-    types_.Load(typeID_, oldName, description, databaseIndex_);
+    // Without the row read, its description would be written empty.
+    if (!types_.Load(typeID_, oldName, description, databaseIndex_))
+        return;
     if (types_.CheckUpdate(typeID_, name, description) != ".") {
         context_.Say("Kan niet wijzigen");
         return;

@@ -1,10 +1,21 @@
 #include "velto/set_manager.h"
 
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 
+#include "platform/recording_message_sink.h"
+#include "platform/settings_store.h"
 #include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "velto/connection_timeouts.h"
 #include "velto/tests/recordset_cases.h"
 
 namespace {
@@ -145,4 +156,73 @@ TEST_F(PostgresSetManagerTest, ATransactionWhoseCommitFailsLeavesTheNextOneFree)
               sets->lFetchFirstMember("SELECT count(*) FROM " + table, 0, 0, nullptr, 1, nullptr));
     run("DROP TABLE " + table);
     run("DROP TABLE " + parent);
+}
+
+// The manager's backend stops answering (SIGSTOP) while its query waits for
+// a table another session holds locked: after the query time-out the
+// connection is lost, and that is told in one box. What fails on the lost
+// connection after it still fails and is logged, but is not boxed again.
+TEST_F(PostgresSetManagerTest, ALostConnectionIsToldInOneBoxNotOncePerStatement) {
+    platform::IniSettingsStore settings =
+        platform::IniSettingsStore::forApplication(connectionSettingsArea);
+    ASSERT_TRUE(settings.writeAll(connectionSettingsSection, {{queryTimeoutKey, "1"}}));
+    platform::RecordingMessageSink sink;
+    for (int answer = 0; answer < 10; ++answer)
+        sink.script(platform::AnswerOk);
+    const std::filesystem::path log = scratch("lost.log");
+    kzlClass_SetManager lost("PGMAIN", nullptr, 0, 15, 1, log.string());
+    lost.SetMessageSink(&sink);
+    ASSERT_EQ(1, lost.IsDatabaseConnectionOpen());
+    const std::string backend =
+        lost.sFetchFirstMember("SELECT pg_backend_pid()", 0, 1, nullptr, 1, nullptr);
+    ASSERT_FALSE(backend.empty());
+
+    testsupport::OdbcSession holder(
+        testsupport::OdbcEnvironment::postgresConnectionString(cluster));
+    testsupport::OdbcSession watcher(
+        testsupport::OdbcEnvironment::postgresConnectionString(cluster));
+    holder.execute("BEGIN");
+    holder.execute("LOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE");
+    std::atomic<bool> done{false};
+    std::atomic<bool> stopped{false};
+    std::thread stopper([&] {
+        while (!done && watcher.value("SELECT COALESCE(wait_event_type, '') FROM "
+                                      "pg_stat_activity WHERE pid = " +
+                                      backend) != "Lock")
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (!done && ::kill(pid_t(std::stol(backend)), SIGSTOP) == 0)
+            stopped = true;
+    });
+    std::string first;
+    EXPECT_EQ(nullptr, lost.Query("SELECT naam FROM " + table, 1, &first, 1));
+    done = true;
+    stopper.join();
+    if (stopped)
+        ::kill(pid_t(std::stol(backend)), SIGCONT);
+    holder.execute("ROLLBACK");
+    ASSERT_TRUE(stopped);
+    EXPECT_NE(first.find("State: 08"), std::string::npos) << first;
+
+    std::string again;
+    EXPECT_EQ(nullptr, lost.Query("SELECT 1", 1, &again, 1));
+    EXPECT_NE(again.find("State: 08"), std::string::npos) << again;
+    std::string statement;
+    EXPECT_EQ(0, lost.Statement("DELETE FROM " + table, 1, &statement, 1));
+    EXPECT_FALSE(statement.empty());
+    ASSERT_EQ(1, lost.NewTransaction("INSERT INTO " + table + " (id) VALUES (1)"));
+    EXPECT_EQ(0, lost.CommitTransaction(0, 1));
+    EXPECT_FALSE(lost.GetTransactionError().empty());
+
+    std::string boxes;
+    for (const platform::MessageBox& box : sink.boxes())
+        boxes += "[" + box.text + "]\n";
+    ASSERT_EQ(1u, sink.boxes().size()) << boxes;
+    EXPECT_NE(sink.boxes()[0].text.find("SELECT naam FROM " + table), std::string::npos) << boxes;
+    EXPECT_NE(sink.boxes()[0].text.find("State: 08"), std::string::npos) << boxes;
+    std::ifstream logged(log);
+    const std::string lines((std::istreambuf_iterator<char>(logged)),
+                            std::istreambuf_iterator<char>());
+    EXPECT_NE(lines.find("Query=SELECT 1"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("Statement=DELETE FROM " + table), std::string::npos) << lines;
+    std::filesystem::remove(settings.file());
 }

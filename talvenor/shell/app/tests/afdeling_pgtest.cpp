@@ -4,8 +4,11 @@
 // other workstation takes it over, while a silent start never synchronises.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <atomic>
 #include <chrono>
@@ -116,6 +119,28 @@ private:
     testsupport::TemporaryFolder map_;
     fs::path info_ = map_.file("cluster.info");
     pid_t postmaster_ = 0;
+};
+
+// Every modal window that opens while it lives: its title; the window is
+// closed at once.
+class GeopendeVensters : public QObject {
+public:
+    GeopendeVensters() { qApp->installEventFilter(this); }
+    ~GeopendeVensters() override { qApp->removeEventFilter(this); }
+    GeopendeVensters(const GeopendeVensters&) = delete;
+    GeopendeVensters& operator=(const GeopendeVensters&) = delete;
+
+    std::vector<std::string> titels;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* venster = qobject_cast<QDialog*>(object);
+        if (event->type() == QEvent::Show && venster && venster->isModal()) {
+            titels.push_back(venster->windowTitle().toStdString());
+            QTimer::singleShot(0, venster, [venster] { venster->reject(); });
+        }
+        return false;
+    }
 };
 
 // The windowed starts need the application the window tests make.
@@ -441,6 +466,56 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringAnEditIsOneBoxAndNothingIsWritten) {
         alle += "[" + box.text + "]\n";
     ASSERT_EQ(meldingen.boxes().size(), 1u) << alle;
     EXPECT_NE(meldingen.boxes()[0].text.find("UPDATE criterium"), std::string::npos) << alle;
+    EXPECT_NE(meldingen.boxes()[0].text.find("08S01"), std::string::npos) << alle;
+    EXPECT_EQ(Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY criteriumID) "
+                       "FROM criterium"),
+              voor);
+}
+
+// legenda /m presses "Wijzigen >>" on a criterion while the central
+// database's backend stops answering in the middle of reading the row: after
+// the query time-out of the settings one box gives the reason, no change
+// dialog opens on empty fields, and the central database is left as it was.
+TEST_F(AfdelingTest, ABackendThatStopsDuringTheReadOfAChangeIsOneBoxAndNoDialog) {
+    Werkplek plek;
+    ASSERT_EQ(StilOp(plek).code, 0);
+    RichtIn(plek);
+    std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nQueryTimeout=1\n";
+    ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+    OdbcVanWerkplek odbcVanWerkplek(plek);
+    platform::IniSettingsStore instellingen{plek.Instellingen()};
+    EersteStart eersteStart(PROGRAMDB_CREATE_COMMAND);
+    platform::RecordingMessageSink meldingen;
+    for (int antwoord = 0; antwoord < 20; ++antwoord)
+        meldingen.script(platform::AnswerOk);
+    LegendaOpstart opstart(instellingen, eersteStart, meldingen);
+    ASSERT_TRUE(opstart.Voer(LegendaStartOpties::Lees({"/m"})));
+    ASSERT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
+    ASSERT_TRUE(meldingen.boxes().empty());
+    const std::string voor = Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY "
+                                      "criteriumID) FROM criterium");
+
+    LegendaContext context{*opstart.GetProgrammaDatabase(), *opstart.GetTabellen(), meldingen, true,
+                           std::chrono::milliseconds(0)};
+    CCriteriumeenhedenDlg browser(context);
+    browser.FillFirstList();
+    ASSERT_GT(browser.List(0).count(), 0);
+    browser.SelectRow(0, 0);
+    GeopendeVensters geopend;
+    bool gestoptGezien = false;
+    {
+        GestopteBackend gestopt(cluster, "criterium");
+        browser.RunLevelCommand(0, BrowserDialog::Change);
+        gestoptGezien = gestopt.IsGestopt();
+    }
+    EXPECT_TRUE(gestoptGezien);
+    EXPECT_EQ(geopend.titels, std::vector<std::string>{});
+    std::string alle;
+    for (const platform::MessageBox& box : meldingen.boxes())
+        alle += "[" + box.text + "]\n";
+    ASSERT_EQ(meldingen.boxes().size(), 1u) << alle;
+    EXPECT_NE(meldingen.boxes()[0].text.find("from criterium where criteriumid"), std::string::npos)
+        << alle;
     EXPECT_NE(meldingen.boxes()[0].text.find("08S01"), std::string::npos) << alle;
     EXPECT_EQ(Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY criteriumID) "
                        "FROM criterium"),
