@@ -34,6 +34,7 @@
 #include "rorudoz/ui/legenda_context.h"
 #include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/talvenor_app.h"
+#include "talvenor/shell/app/tests/stille_postgres_server.h"
 #include "talvenor/shell/app/tests/stille_start.h"
 #include "talvenor/shell/eerste_start.h"
 #include "talvenor/shell/tests/sync_test_support.h"
@@ -88,37 +89,6 @@ public:
 private:
     std::string vorige_;
     std::string vorigeConfig_;
-};
-
-// A PostgreSQL server of its own, stopped with SIGSTOP while it lives: it
-// takes connections and never answers them.
-class GestoptePostgres {
-public:
-    GestoptePostgres() {
-        if (testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "start", info_.string()}) != 0)
-            return;
-        server = testsupport::PostgresCluster::fromInformationFile(info_.string());
-        std::ifstream pidBestand(fs::path(server.folder) / "data" / "postmaster.pid");
-        pidBestand >> postmaster_;
-        if (postmaster_ > 0 && ::kill(postmaster_, SIGSTOP) != 0)
-            postmaster_ = 0;
-    }
-    ~GestoptePostgres() {
-        if (postmaster_ > 0)
-            ::kill(postmaster_, SIGCONT);
-        testsupport::runProgram({POSTGRES_CLUSTER_COMMAND, "stop", info_.string()});
-    }
-    GestoptePostgres(const GestoptePostgres&) = delete;
-    GestoptePostgres& operator=(const GestoptePostgres&) = delete;
-
-    bool IsGestopt() const { return postmaster_ > 0; }
-
-    testsupport::PostgresCluster server;
-
-private:
-    testsupport::TemporaryFolder map_;
-    fs::path info_ = map_.file("cluster.info");
-    pid_t postmaster_ = 0;
 };
 
 // Every modal window that opens while it lives: its title; the window is
@@ -316,7 +286,7 @@ TEST_F(AfdelingTest, AnUnreachableCentralDatabaseIsOneBoxWithItsReason) {
 TEST_F(AfdelingTest, ACentralDatabaseThatDoesNotAnswerIsOneBoxAfterTheLoginTimeout) {
     Werkplek plek;
     ASSERT_EQ(StilOp(plek).code, 0);
-    GestoptePostgres gestopt;
+    StillePostgresServer gestopt;
     ASSERT_TRUE(gestopt.IsGestopt());
     RichtIn(plek, "talvenor_gestopt", gestopt.server);
     std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nLoginTimeout=2\n";
