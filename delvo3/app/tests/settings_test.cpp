@@ -139,6 +139,17 @@ TEST_F(Settings, MissingFileGivesDefaultsAndIsMadeByTheFirstWrite) {
     EXPECT_TRUE(fs::exists(folder().file("DELVO3.INI")));
 }
 
+// Direct checking always reads as off from the file, so a write that takes
+// the other runs' changes must not take that for one.
+TEST_F(Settings, DirectCheckingSwitchedOnStaysOnThroughEveryWrite) {
+    cInstellingen instellingen(ini("[DIRECTE CONTROLE] 0\n"), meldingen);
+    instellingen.m_bDirecteControle = true;
+    instellingen.Write();
+    instellingen.AddRecentFile("/a.xml");
+    instellingen.Write();
+    EXPECT_TRUE(instellingen.m_bDirecteControle);
+}
+
 TEST_F(Settings, RecentFilesMoveToTheFront) {
     cInstellingen s(ini("[MRU 1] A\n[MRU 2] B\n[MRU 3] C\n[MRU 4] D\n"), meldingen);
     s.AddRecentFile("C");
