@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <system_error>
@@ -133,6 +134,16 @@ std::string eachByteKeepingCarried(std::string_view text, Append append) {
 
 constexpr char32_t replacementCharacter = 0xFFFD;
 
+// ASCII, most text by far, holds no carried character and changes only in the
+// letters from first to last.
+std::string asciiCase(std::string_view text, char first, char last) {
+    std::string out(text);
+    for (char& c : out)
+        if (c >= first && c <= last)
+            c = char(c ^ 0x20);
+    return out;
+}
+
 // Applies the case mapping to every character, leaving the carried ones be.
 template <typename Map> std::string mapCase(std::string_view text, Map map) {
     return eachByteKeepingCarried(text, [&map](std::string& out, char c) { out += map(c); });
@@ -230,10 +241,14 @@ char toLower(char c) {
 }
 
 std::string toUpper(std::string_view text) {
+    if (isAscii(text))
+        return asciiCase(text, 'a', 'z');
     return mapCase(text, [](char c) { return toUpper(c); });
 }
 
 std::string toLower(std::string_view text) {
+    if (isAscii(text))
+        return asciiCase(text, 'A', 'Z');
     return mapCase(text, [](char c) { return toLower(c); });
 }
 
@@ -433,6 +448,22 @@ std::string formatFixed(double value, int decimals) {
     return text;
 }
 
+bool isAscii(std::string_view text) {
+    // Eight bytes at a time: texts are checked on every row read.
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= text.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (word & highBits)
+            return false;
+    }
+    for (; i < text.size(); ++i)
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 std::string carriedCharacter(char32_t character) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string out(carriedLength, carrierMark);
@@ -466,6 +497,9 @@ std::size_t characterCount(std::string_view text) {
 }
 
 std::string windows1252ToUtf8(std::string_view text) {
+    // Plain ASCII, most text by far, reads the same in both.
+    if (isAscii(text))
+        return std::string(text);
     return eachByteOrCarriedCharacter(
         text,
         [](std::string& out, char c) {
@@ -481,8 +515,7 @@ std::string windows1252ToUtf8(std::string_view text) {
 
 std::string utf8ToWindows1252(std::string_view text) {
     // Plain ASCII, most text by far, reads the same in both.
-    if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (isAscii(text))
         return std::string(text);
     std::string out;
     out.reserve(text.size());
@@ -491,8 +524,7 @@ std::string utf8ToWindows1252(std::string_view text) {
 }
 
 std::string utf8ToCarriedWindows1252(std::string_view text) {
-    if (std::all_of(text.begin(), text.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    if (isAscii(text))
         return std::string(text);
     std::string out;
     out.reserve(text.size());

@@ -26,6 +26,10 @@ std::size_t carriedCharacterLength(std::string_view text, char32_t* character = 
 // The letters of a system text: a carried character counts one.
 std::size_t characterCount(std::string_view text);
 
+// Whether every byte is below 0x80: such a text reads the same as system text
+// and as UTF-8, and carries nothing.
+bool isAscii(std::string_view text);
+
 // The UTF-8 text of a system text: carried characters as themselves, carried
 // bytes as carried_byte.h shows them.
 std::string windows1252ToUtf8(std::string_view text);

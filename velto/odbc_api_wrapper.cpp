@@ -121,7 +121,7 @@ struct CatalogueArgument {
 } // namespace
 
 std::string TextFromDriver(std::string_view utf8) {
-    if (std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; }))
+    if (platform::isAscii(utf8))
         return std::string(utf8);
     std::string text = platform::utf8ToCarriedWindows1252(utf8);
     // Bytes that are no UTF-8 (a SQLite value may hold any) are carried too.

@@ -60,8 +60,8 @@ void kzlClass_RecordsetMember::CopyFrom(const kzlClass_RecordsetMember& other) {
     databaseIndex_ = other.databaseIndex_;
 }
 
-void kzlClass_RecordsetMember::SetValue(const std::string& value) {
-    value_ = value;
+void kzlClass_RecordsetMember::SetValue(std::string_view value) {
+    value_.assign(value);
     indicator_ = SQLLEN(value.size());
 }
 

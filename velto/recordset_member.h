@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -41,7 +42,7 @@ public:
     const std::string& GetValue() const { return value_; }
     SQLLEN GetIndicator() const { return indicator_; }
     int IsNull() const { return indicator_ == SQL_NULL_DATA ? 1 : 0; }
-    void SetValue(const std::string& value);
+    void SetValue(std::string_view value);
     void SetNull();
     long GetDatabaseIndex() const { return databaseIndex_; }
     void SetDatabaseIndex(long index) { databaseIndex_ = index; }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text.h"
 #include "velto/odbc_api_wrapper.h"
 
 namespace {
@@ -120,8 +121,12 @@ SQLRETURN RowBlock::Next(std::vector<kzlClass_RecordsetMember>& columns) {
             if (!SQL_SUCCEEDED(read))
                 return SQL_ERROR;
         } else {
-            const char* value = values_.get() + at * valueRoom;
-            member.SetValue(TextFromDriver(std::string_view(value, size_t(indicator))));
+            const std::string_view value(values_.get() + at * valueRoom, size_t(indicator));
+            // ASCII reads as it stands: no text made between.
+            if (platform::isAscii(value))
+                member.SetValue(value);
+            else
+                member.SetValue(TextFromDriver(value));
         }
     }
     // A value cut to its room was read again whole: no warning of the row's own.

@@ -1,6 +1,7 @@
 #include "velto/set_manager.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 #include "framework/helpers/text_helpers.h"
@@ -26,16 +27,20 @@ constexpr const char* topAlias = ") velto_top";
 size_t nextOutsideQuotes(const std::string& text, const std::string& part, size_t from) {
     if (part.empty())
         return std::string::npos;
-    char quote = 0;
+    // Leaps to the next quote or first letter of the part: statements are
+    // searched many times over.
+    const char stops[] = {'\'', '"', part[0], '\0'};
     for (size_t index = from; index < text.size(); ++index) {
-        char c = text[index];
-        if (quote) {
-            if (c == quote)
-                quote = 0;
-            continue;
-        }
+        // Stops at a zero byte too, which is then looked at as any other.
+        index += std::strcspn(text.c_str() + index, stops);
+        if (index >= text.size())
+            break;
+        const char c = text[index];
         if (c == '\'' || c == '"') {
-            quote = c;
+            const void* closing = std::memchr(text.data() + index + 1, c, text.size() - index - 1);
+            if (!closing)
+                break;
+            index = size_t(static_cast<const char*>(closing) - text.data());
             continue;
         }
         if (c == part[0] && text.compare(index, part.size(), part) == 0)

@@ -207,6 +207,34 @@ TEST(Windows1252Case, ConvertsWholeTexts) {
               toLower("VEEN \xC9\xC8\xCB \x8A\x8C\x8E\x9F \xDF\xB5\xD7\xF7"));
 }
 
+TEST(Windows1252Case, MapsAnAsciiTextAsItsBytes) {
+    std::string ascii, upper, lower;
+    for (int byte = 0; byte < 0x80; ++byte) {
+        ascii += char(byte);
+        upper += toUpper(char(byte));
+        lower += toLower(char(byte));
+    }
+    EXPECT_EQ(upper, toUpper(ascii));
+    EXPECT_EQ(lower, toLower(ascii));
+    EXPECT_EQ(ascii, windows1252ToUtf8(ascii));
+}
+
+TEST(IsAscii, FindsAHighByteAtAnyPlace) {
+    EXPECT_TRUE(isAscii(""));
+    EXPECT_TRUE(isAscii(std::string("\0\x7F", 2)));
+    const std::string plain(19, 'a');
+    EXPECT_TRUE(isAscii(plain));
+    // Either side of the eight-byte steps and in the tail.
+    for (int at : {0, 7, 8, 15, 16, 18}) {
+        for (char high : {'\x80', '\x81', '\xFF'}) {
+            std::string text = plain;
+            text[std::size_t(at)] = high;
+            EXPECT_FALSE(isAscii(text)) << at << " " << int(static_cast<unsigned char>(high));
+            EXPECT_FALSE(isAscii(std::string_view(text).substr(at > 8 ? 8 : 0)));
+        }
+    }
+}
+
 TEST(ReadInteger, ReadsTheLeadingNumberAsStrtol) {
     struct Case {
         std::string text;
