@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "velto/connection_watchdog.h"
+#include "velto/recordset_member.h"
 #include "velto/remote_text.h"
 #include "velto/remote_value.h"
 
@@ -26,20 +27,6 @@ constexpr const char* cutState = "01004";
 constexpr const char* cutMessage = "Velto: String data, right truncated";
 // What ODBC says of a value that does not fit where it goes.
 constexpr const char* tooLongState = "22001";
-
-bool isCharacterType(SQLSMALLINT type) {
-    switch (type) {
-    case SQL_CHAR:
-    case SQL_VARCHAR:
-    case SQL_LONGVARCHAR:
-    case SQL_WCHAR:
-    case SQL_WVARCHAR:
-    case SQL_WLONGVARCHAR:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // Letters, not bytes, as a character column counts them.
 size_t lettersOfUtf8(std::string_view utf8) {
@@ -612,7 +599,8 @@ bool kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
             continue;
         }
         const std::string utf8 = TextToDriver(BoundInputText(binding->callerBuffer, given));
-        if (binding->columnSize > 0 && isCharacterType(binding->parameterType) &&
+        if (binding->columnSize > 0 &&
+            SQLToVeltoDataType(binding->parameterType) == ColumnType_Text &&
             lettersOfUtf8(utf8) > binding->columnSize) {
             refuseText(statement, "parameter " + number(binding->number) + " telt " +
                                       number(SQLLEN(lettersOfUtf8(utf8))) + " tekens, de kolom " +

@@ -222,6 +222,48 @@ protected:
 
     static QString Q(const fs::path& pad) { return QString::fromStdString(pad.string()); }
 
+    // legenda /m on a workstation whose query time-out is 1 s, every box
+    // answered OK, its criterion browser on the first row.
+    struct LegendaM {
+        Werkplek plek;
+        std::unique_ptr<OdbcVanWerkplek> odbc;
+        std::unique_ptr<platform::IniSettingsStore> instellingen;
+        EersteStart eersteStart{PROGRAMDB_CREATE_COMMAND};
+        platform::RecordingMessageSink meldingen;
+        std::unique_ptr<LegendaOpstart> opstart;
+        std::unique_ptr<LegendaContext> context;
+        std::unique_ptr<CCriteriumeenhedenDlg> browser;
+    };
+    void OpenLegendaM(LegendaM& legenda) {
+        Werkplek& plek = legenda.plek;
+        ASSERT_EQ(StilOp(plek).code, 0);
+        RichtIn(plek);
+        std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nQueryTimeout=1\n";
+        ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
+        legenda.odbc = std::make_unique<OdbcVanWerkplek>(plek);
+        legenda.instellingen = std::make_unique<platform::IniSettingsStore>(plek.Instellingen());
+        for (int antwoord = 0; antwoord < 20; ++antwoord)
+            legenda.meldingen.script(platform::AnswerOk);
+        legenda.opstart = std::make_unique<LegendaOpstart>(*legenda.instellingen,
+                                                           legenda.eersteStart, legenda.meldingen);
+        ASSERT_TRUE(legenda.opstart->Voer(LegendaStartOpties::Lees({"/m"})));
+        ASSERT_EQ(legenda.opstart->GetProgrammaDatabase()->IsConnected(), 1);
+        ASSERT_TRUE(legenda.meldingen.boxes().empty());
+        legenda.context = std::make_unique<LegendaContext>(LegendaContext{
+            *legenda.opstart->GetProgrammaDatabase(), *legenda.opstart->GetTabellen(),
+            legenda.meldingen, true, std::chrono::milliseconds(0)});
+        legenda.browser = std::make_unique<CCriteriumeenhedenDlg>(*legenda.context);
+        legenda.browser->FillFirstList();
+        ASSERT_GT(legenda.browser->List(0).count(), 0);
+        legenda.browser->SelectRow(0, 0);
+    }
+
+    // Every criterion of the central database, by its identity.
+    std::string Criteria() const {
+        return Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY criteriumID) "
+                        "FROM criterium");
+    }
+
     testsupport::PostgresCluster cluster;
 };
 
@@ -387,30 +429,13 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringTheSyncIsOneBoxAndTheStartGoesOn) {
 // dialog keeps what was typed, and the central database holds nothing of
 // the change.
 TEST_F(AfdelingTest, ABackendThatStopsDuringAnEditIsOneBoxAndNothingIsWritten) {
-    Werkplek plek;
-    ASSERT_EQ(StilOp(plek).code, 0);
-    RichtIn(plek);
-    std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nQueryTimeout=1\n";
-    ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
-    OdbcVanWerkplek odbcVanWerkplek(plek);
-    platform::IniSettingsStore instellingen{plek.Instellingen()};
-    EersteStart eersteStart(PROGRAMDB_CREATE_COMMAND);
-    platform::RecordingMessageSink meldingen;
-    for (int antwoord = 0; antwoord < 20; ++antwoord)
-        meldingen.script(platform::AnswerOk);
-    LegendaOpstart opstart(instellingen, eersteStart, meldingen);
-    ASSERT_TRUE(opstart.Voer(LegendaStartOpties::Lees({"/m"})));
-    ASSERT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
-    ASSERT_TRUE(meldingen.boxes().empty());
-    const std::string voor = Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY "
-                                      "criteriumID) FROM criterium");
-
-    LegendaContext context{*opstart.GetProgrammaDatabase(), *opstart.GetTabellen(), meldingen, true,
-                           std::chrono::milliseconds(0)};
-    CCriteriumeenhedenDlg browser(context);
-    browser.FillFirstList();
-    ASSERT_GT(browser.List(0).count(), 0);
-    browser.SelectRow(0, 0);
+    LegendaM legenda;
+    OpenLegendaM(legenda);
+    if (HasFatalFailure())
+        return;
+    const std::string voor = Criteria();
+    platform::RecordingMessageSink& meldingen = legenda.meldingen;
+    CCriteriumeenhedenDlg& browser = *legenda.browser;
     bool gestoptGezien = false;
     QString getypt;
     platform::ui::testing::ModalScript script;
@@ -437,9 +462,7 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringAnEditIsOneBoxAndNothingIsWritten) {
     ASSERT_EQ(meldingen.boxes().size(), 1u) << alle;
     EXPECT_NE(meldingen.boxes()[0].text.find("UPDATE criterium"), std::string::npos) << alle;
     EXPECT_NE(meldingen.boxes()[0].text.find("08S01"), std::string::npos) << alle;
-    EXPECT_EQ(Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY criteriumID) "
-                       "FROM criterium"),
-              voor);
+    EXPECT_EQ(Criteria(), voor);
 }
 
 // legenda /m presses "Wijzigen >>" on a criterion while the central
@@ -447,30 +470,13 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringAnEditIsOneBoxAndNothingIsWritten) {
 // the query time-out of the settings one box gives the reason, no change
 // dialog opens on empty fields, and the central database is left as it was.
 TEST_F(AfdelingTest, ABackendThatStopsDuringTheReadOfAChangeIsOneBoxAndNoDialog) {
-    Werkplek plek;
-    ASSERT_EQ(StilOp(plek).code, 0);
-    RichtIn(plek);
-    std::ofstream(plek.Config() / "Velto.ini") << "[Connections]\nQueryTimeout=1\n";
-    ::setenv("XDG_DATA_HOME", plek.home.file("data").c_str(), 1);
-    OdbcVanWerkplek odbcVanWerkplek(plek);
-    platform::IniSettingsStore instellingen{plek.Instellingen()};
-    EersteStart eersteStart(PROGRAMDB_CREATE_COMMAND);
-    platform::RecordingMessageSink meldingen;
-    for (int antwoord = 0; antwoord < 20; ++antwoord)
-        meldingen.script(platform::AnswerOk);
-    LegendaOpstart opstart(instellingen, eersteStart, meldingen);
-    ASSERT_TRUE(opstart.Voer(LegendaStartOpties::Lees({"/m"})));
-    ASSERT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 1);
-    ASSERT_TRUE(meldingen.boxes().empty());
-    const std::string voor = Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY "
-                                      "criteriumID) FROM criterium");
-
-    LegendaContext context{*opstart.GetProgrammaDatabase(), *opstart.GetTabellen(), meldingen, true,
-                           std::chrono::milliseconds(0)};
-    CCriteriumeenhedenDlg browser(context);
-    browser.FillFirstList();
-    ASSERT_GT(browser.List(0).count(), 0);
-    browser.SelectRow(0, 0);
+    LegendaM legenda;
+    OpenLegendaM(legenda);
+    if (HasFatalFailure())
+        return;
+    const std::string voor = Criteria();
+    platform::RecordingMessageSink& meldingen = legenda.meldingen;
+    CCriteriumeenhedenDlg& browser = *legenda.browser;
     GeopendeVensters geopend;
     bool gestoptGezien = false;
     {
@@ -487,9 +493,7 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringTheReadOfAChangeIsOneBoxAndNoDialog)
     EXPECT_NE(meldingen.boxes()[0].text.find("from criterium where criteriumid"), std::string::npos)
         << alle;
     EXPECT_NE(meldingen.boxes()[0].text.find("08S01"), std::string::npos) << alle;
-    EXPECT_EQ(Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY criteriumID) "
-                       "FROM criterium"),
-              voor);
+    EXPECT_EQ(Criteria(), voor);
 }
 
 } // namespace
