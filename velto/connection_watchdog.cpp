@@ -160,8 +160,10 @@ void watch() {
             shared.changed.wait(lock);
             continue;
         }
-        if (Clock::now() < first->second.deadline) {
-            shared.changed.wait_until(lock, first->second.deadline);
+        // A copy: the call may end, and its entry go, while this waits.
+        const Clock::time_point deadline = first->second.deadline;
+        if (Clock::now() < deadline) {
+            shared.changed.wait_until(lock, deadline);
             continue;
         }
         // The call is still inside its guard, which ends only under the lock.

@@ -111,3 +111,17 @@ TEST(ConnectionWatchdog, FindsNoSocketWhereAThreadWaitsOnNone) {
     ::close(pipe[0]);
     ::close(pipe[1]);
 }
+
+// Calls that end before their deadline leave the watch waiting for none of
+// them: the sanitizer build sees a watch that still reads an ended call.
+TEST(ConnectionWatchdog, CallsThatEndBeforeTheirDeadlineAreLetGo) {
+    int connection = 0;
+    SQLHANDLE handle = &connection;
+    connection_watchdog::SetQueryTimeout(handle, std::chrono::seconds(3600));
+    for (int call = 0; call < 20; ++call) {
+        const connection_watchdog::Guard watched(handle);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(connection_watchdog::WasShut(handle));
+    connection_watchdog::Forget(handle);
+}
