@@ -81,6 +81,18 @@ protected:
         venster.OnFileOpen();
     }
 
+    // A start on the initialisation file after a crash: one box says the
+    // last run did not end as it should, and is answered.
+    std::unique_ptr<CDelvoDlg> StartNaCrash(ScriptedWindowServices& nieuweDiensten) {
+        nieuweDiensten.m_Meldingen.script(platform::AnswerOk);
+        auto venster = std::make_unique<CDelvoDlg>(iniPad, nieuweDiensten);
+        venster->Startup();
+        const auto& boxen = nieuweDiensten.m_Meldingen.boxes();
+        EXPECT_EQ(boxen.size(), 1U);
+        EXPECT_TRUE(!boxen.empty() && Bevat(boxen[0].text, "niet correct afgesloten"));
+        return venster;
+    }
+
     // The header texts of every borehole, by key, blanks made single.
     static std::map<std::string, std::string> Koppen(const cBestand& bestand) {
         std::map<std::string, std::string> koppen;
@@ -274,11 +286,9 @@ TEST_F(NothingOverwritten, TwoWindowsKeepTheirOwnFiles) {
     map.write("t.xml.WERK", werk);
 
     ScriptedWindowServices derdeDiensten;
-    derdeDiensten.m_Meldingen.script(platform::AnswerOk);
-    CDelvoDlg derde(iniPad, derdeDiensten);
-    derde.Startup();
-    ASSERT_EQ(derdeDiensten.m_Meldingen.boxes().size(), 1U);
-    EXPECT_TRUE(Bevat(derdeDiensten.m_Meldingen.boxes()[0].text, "niet correct afgesloten"));
+    const auto derdeVenster = StartNaCrash(derdeDiensten);
+    ASSERT_FALSE(HasFailure());
+    CDelvoDlg& derde = *derdeVenster;
     ASSERT_EQ(derde.GetOpenFileCount(), 1);
     const auto koppen = Koppen(*derde.GetCurrentFile());
     for (const char* sleutel : {"'B1'", "'B2'", "'B4'"}) {
@@ -331,11 +341,9 @@ TEST_F(NothingOverwritten, TwoRunsKeepTheirOwnWorkCopies) {
     EXPECT_TRUE(Bevat(inhoudTweede, "<identification>B3</identification>"));
 
     ScriptedWindowServices derdeDiensten;
-    derdeDiensten.m_Meldingen.script(platform::AnswerOk);
-    CDelvoDlg derde(iniPad, derdeDiensten);
-    derde.Startup();
-    ASSERT_EQ(derdeDiensten.m_Meldingen.boxes().size(), 1U);
-    EXPECT_TRUE(Bevat(derdeDiensten.m_Meldingen.boxes()[0].text, "niet correct afgesloten"));
+    const auto derdeVenster = StartNaCrash(derdeDiensten);
+    ASSERT_FALSE(HasFailure());
+    CDelvoDlg& derde = *derdeVenster;
     ASSERT_EQ(derde.GetOpenFileCount(), 1);
     EXPECT_EQ(derde.GetCurrentFile()->GetBestandsNaam(), pad);
     auto koppen = Koppen(*derde.GetCurrentFile());

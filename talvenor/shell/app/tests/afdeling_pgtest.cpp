@@ -258,6 +258,14 @@ protected:
         legenda.browser->SelectRow(0, 0);
     }
 
+    // Every box shown, one a line, for a failure's message.
+    static std::string Boxen(const platform::RecordingMessageSink& meldingen) {
+        std::string alle;
+        for (const platform::MessageBox& box : meldingen.boxes())
+            alle += "[" + box.text + "]\n";
+        return alle;
+    }
+
     // Every criterion of the central database, by its identity.
     std::string Criteria() const {
         return Centraal("SELECT string_agg(criteriumID || '=' || naam, ';' ORDER BY criteriumID) "
@@ -456,9 +464,7 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringAnEditIsOneBoxAndNothingIsWritten) {
     EXPECT_EQ(script.unusedSteps(), 0u);
     EXPECT_TRUE(gestoptGezien);
     EXPECT_TRUE(getypt.endsWith(" gewijzigd"));
-    std::string alle;
-    for (const platform::MessageBox& box : meldingen.boxes())
-        alle += "[" + box.text + "]\n";
+    const std::string alle = Boxen(meldingen);
     ASSERT_EQ(meldingen.boxes().size(), 1u) << alle;
     EXPECT_NE(meldingen.boxes()[0].text.find("UPDATE criterium"), std::string::npos) << alle;
     EXPECT_NE(meldingen.boxes()[0].text.find("08S01"), std::string::npos) << alle;
@@ -486,9 +492,7 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringTheReadOfAChangeIsOneBoxAndNoDialog)
     }
     EXPECT_TRUE(gestoptGezien);
     EXPECT_EQ(geopend.titels, std::vector<std::string>{});
-    std::string alle;
-    for (const platform::MessageBox& box : meldingen.boxes())
-        alle += "[" + box.text + "]\n";
+    const std::string alle = Boxen(meldingen);
     ASSERT_EQ(meldingen.boxes().size(), 1u) << alle;
     EXPECT_NE(meldingen.boxes()[0].text.find("from criterium where criteriumid"), std::string::npos)
         << alle;
