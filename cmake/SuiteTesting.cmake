@@ -10,6 +10,9 @@
 #
 # Every test program runs with a fresh home folder of its own (HOME and the
 # XDG folders), made by SUITE_TEST_HOME and removed when the program ends.
+# An entry is skipped only when its program ended well and every test it ran
+# skipped: the launcher then ends with SUITE_TEST_SKIPPED. No entry reads its
+# output for a skip, which would hide the program's failure.
 #
 # Every test has a time limit that holds on a busy machine of two cores in
 # the sanitizer build: a test that passes it hangs. A run of several tests
@@ -25,6 +28,7 @@
 set(SUITE_TEST_HOME ${CMAKE_CURRENT_LIST_DIR}/run-in-test-home)
 set(SUITE_LIST_TEST_CASES ${CMAKE_CURRENT_LIST_DIR}/list-test-cases.cmake)
 set(SUITE_RUN_TEST_CASES ${CMAKE_CURRENT_LIST_DIR}/run-test-cases)
+set(SUITE_TEST_SKIPPED 77)
 set(SUITE_TEST_TIMEOUT 300)
 # A run of several tests in the sanitizer build (SUITE_WHOLE_PROGRAM_TESTS):
 # most of its time is the programs its tests start, and that time follows
@@ -60,39 +64,42 @@ function(suite_add_test target)
     set(fixtures postgres)
   endif()
 
+  suite_list_test_cases(${target})
   if(SUITE_WHOLE_PROGRAM_TESTS)
     if(NOT ARG_TESTS_PER_RUN)
       set(ARG_TESTS_PER_RUN ${SUITE_TESTS_PER_RUN})
     endif()
-    suite_list_test_cases(${target})
     suite_add_program_runs(${target} "" ${ARG_TESTS_PER_RUN} LABELS ${labels}
       FIXTURES ${fixtures} ENVIRONMENT QT_QPA_PLATFORM=offscreen
       TEST_LIST ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.txt)
     return()
   endif()
 
-  gtest_discover_tests(${target}
-    DISCOVERY_TIMEOUT 60
-    TEST_LIST ${target}_TESTS
-    PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT ${SUITE_TEST_TIMEOUT})
-
-  # The discovery script flattens list values, so labels and fixtures are set
-  # by a second script that runs after the discovered tests are added.
-  set(properties_script ${CMAKE_CURRENT_BINARY_DIR}/${target}_properties.cmake)
-  file(WRITE ${properties_script}
-    "foreach(test IN LISTS ${target}_TESTS)\n"
-    "  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\")\n")
+  # Each test an entry of its own. Not gtest_discover_tests: it gives every
+  # entry a skip expression, which wins over a failed status.
+  string(JOIN ";" labels ${labels})
+  set(fixture_property "")
   if(fixtures)
-    file(APPEND ${properties_script}
-      "  set_tests_properties(\"\${test}\" PROPERTIES FIXTURES_REQUIRED ${fixtures})\n")
+    set(fixture_property "FIXTURES_REQUIRED ${fixtures}")
   endif()
-  file(APPEND ${properties_script} "endforeach()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${properties_script})
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_each.cmake)
+  file(GENERATE OUTPUT ${script} CONTENT "\
+if(NOT DEFINED ${target}_TESTS)
+  return()
+endif()
+foreach(test IN LISTS ${target}_TESTS)
+  add_test(\"\${test}\" [==[${SUITE_TEST_HOME}]==] [==[$<TARGET_FILE:${target}>]==]
+    \"--gtest_filter=\${test}\")
+  set_tests_properties(\"\${test}\" PROPERTIES LABELS \"${labels}\" ${fixture_property}
+    TIMEOUT ${SUITE_TEST_TIMEOUT} SKIP_RETURN_CODE ${SUITE_TEST_SKIPPED}
+    ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endforeach()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
 endfunction()
 
-# With SUITE_WHOLE_PROGRAM_TESTS the list of a program's tests, <target>_TESTS,
-# comes from the program itself after each build, into <target>_tests.txt
-# (instead of from gtest_discover_tests, which registers each test alone).
+# The list of a program's tests, <target>_TESTS, comes from the program itself
+# after each build, into <target>_tests.txt.
 function(suite_list_test_cases target)
   set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_tests.txt)
   add_custom_command(TARGET ${target} POST_BUILD
@@ -178,7 +185,8 @@ foreach(run RANGE 1 \${runs})
   endif()
   add_test(\${name}${command})
   set_tests_properties(\${name} PROPERTIES LABELS \"${labels}\" ${fixtures}
-    TIMEOUT ${timeout} COST \${cost} ENVIRONMENT \"${environment}\")
+    TIMEOUT ${timeout} COST \${cost} SKIP_RETURN_CODE ${SUITE_TEST_SKIPPED}
+    ENVIRONMENT \"${environment}\")
 endforeach()
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})

@@ -43,9 +43,10 @@ public:
     // are never moved; members go inside their group's brackets.
     std::string FormatKenmerkTekst(const std::string& tekst) const;
     // Code plain or dotted (group "." member).
-    std::string SetKenmerkWaarde(std::string tekst, const std::string& code, const std::string& waarde) const;
-    std::string SetGroepLidWaarde(std::string tekst, const std::string& groep, const std::string& lid,
-                                  const std::string& waarde) const;
+    std::string SetKenmerkWaarde(std::string tekst, const std::string& code,
+                                 const std::string& waarde) const;
+    std::string SetGroepLidWaarde(std::string tekst, const std::string& groep,
+                                  const std::string& lid, const std::string& waarde) const;
     // "minimum,maximum"; empty for an unknown code.
     std::string GetAantalVoorkomens(const std::string& code) const;
     static std::string MaskeerQuotes(std::string tekst);
@@ -56,8 +57,9 @@ public:
     // write rule assignments into the record's text; it leaves the status and
     // error context in the set and returns the report, or the coded error
     // text when the status is not 0.
-    std::string CheckKopGegevens(const std::string& sleutelTekst, std::string& recordTekst, int aantalKinderen,
-                                 int niveau, const cRecord* record, bool groepLedenTekst);
+    std::string CheckKopGegevens(const std::string& sleutelTekst, std::string& recordTekst,
+                                 int aantalKinderen, int niveau, const cRecord* record,
+                                 bool groepLedenTekst);
     std::string CheckKenmerkTekst(const std::string& tekst) const;
     std::string CheckKenmerkWaarde(const std::string& code, const std::string& waarde) const;
     std::string CheckToekenning(const std::string& code) const;
@@ -84,7 +86,8 @@ protected:
 
 private:
     // Applies the ":=" messages of the rules to both texts; gives the other lines.
-    std::string PasToekenningenToe(const std::string& meldingen, std::string& n, std::string& recordTekst) const;
+    std::string PasToekenningenToe(const std::string& meldingen, std::string& n,
+                                   std::string& recordTekst) const;
 };
 
 class cLaagKenmerken : public cKenmerkSet {

@@ -33,8 +33,8 @@ std::string columnText(SQLHSTMT statement, SQLUSMALLINT column) {
             return text;
         if (!SQL_SUCCEEDED(result))
             throw std::runtime_error(diagnostic(SQL_HANDLE_STMT, statement));
-        const bool truncated = indicator == SQL_NO_TOTAL ||
-                               indicator >= static_cast<SQLLEN>(sizeof buffer);
+        const bool truncated =
+            indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(sizeof buffer);
         text += truncated ? std::string(buffer, sizeof buffer - 1) : std::string(buffer);
         if (!truncated)
             return text;
@@ -82,8 +82,8 @@ OdbcSession::Rows OdbcSession::query(const std::string& statementText) {
         if (fetched == SQL_NO_DATA)
             break;
         if (!SQL_SUCCEEDED(fetched))
-            throw std::runtime_error(diagnostic(SQL_HANDLE_STMT, handle) + "\n  in: " +
-                                     statementText);
+            throw std::runtime_error(diagnostic(SQL_HANDLE_STMT, handle) +
+                                     "\n  in: " + statementText);
         auto& row = rows.emplace_back();
         for (SQLUSMALLINT column = 1; column <= columns; ++column)
             row.push_back(columnText(handle, column));

@@ -9,7 +9,8 @@
 namespace testsupport {
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varnholt-test.XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "varnholt-test.XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder");
     path_ = pattern;

@@ -81,7 +81,8 @@ Parts parse(const std::string& statement) {
 
     if (const auto from = text.find(" from "); from != std::string::npos) {
         const std::string after = text.substr(from + 6);
-        for (const auto& table : split(after.substr(0, firstOf(after, {" where ", " order by "})), ","))
+        for (const auto& table :
+             split(after.substr(0, firstOf(after, {" where ", " order by "})), ","))
             addTable(parts.tables, trimmed(table));
     }
     std::string condition;
