@@ -240,6 +240,11 @@ TcpListener::~TcpListener() {
         ::close(descriptor_);
 }
 
+void TcpListener::stop() const {
+    if (descriptor_ >= 0)
+        ::shutdown(descriptor_, SHUT_RDWR);
+}
+
 TcpSocket TcpListener::accept(Timeout timeout) {
     pollfd wait{descriptor_, POLLIN, 0};
     for (;;) {

@@ -118,6 +118,8 @@ public:
     std::uint16_t port() const { return port_; }
     // The next connection; throws timedOut when none came within the time-out.
     TcpSocket accept(Timeout timeout = noTimeout);
+    // Takes no more connections: an accept waiting in another thread fails.
+    void stop() const;
 
 private:
     int descriptor_ = -1;

@@ -15,6 +15,8 @@ LogOnce endedForArrival("verbinding zonder verzoek gesloten voor een nieuwe: te 
 void ConnectionTable::Entry::attach(const platform::TcpSocket* socket) {
     std::lock_guard lock(socketMutex_);
     socket_ = socket;
+    if (socket_ && ending_)
+        socket_->stopReading();
 }
 
 void ConnectionTable::Entry::askToEnd(const std::string& reason) {
@@ -57,7 +59,19 @@ std::shared_ptr<ConnectionTable::Entry> ConnectionTable::arrive(const std::strin
         endedForArrival.happened();
     }
     arrived_.push_back(std::make_shared<Entry>(address));
+    if (!closing_.empty())
+        arrived_.back()->askToEnd(closing_);
     return arrived_.back();
+}
+
+void ConnectionTable::endAll(const std::string& reason) {
+    std::lock_guard lock(mutex_);
+    closing_ = reason;
+    for (const auto& entry : entries_)
+        entry->askToEnd(reason);
+    for (const auto& entry : arrived_)
+        entry->askToEnd(reason);
+    placeFreed_.notify_all();
 }
 
 std::size_t ConnectionTable::placesOf(const std::string& address) const {

@@ -79,8 +79,12 @@ public:
           arrivals_(std::max<std::size_t>(1, arrivals)) {}
 
     // A newcomer that has sent no request yet; when as many wait for their
-    // first request already, the oldest of them is ended.
+    // first request already, the oldest of them is ended. After endAll it
+    // is asked to end at once.
     std::shared_ptr<Entry> arrive(const std::string& address);
+    // The server stops: every connection, and each that comes after, is asked
+    // to end, with the reason.
+    void endAll(const std::string& reason);
     // A place for the newcomer once its first request came, waited for up to
     // patience; false (and the newcomer gone) when none came, or when as many
     // newcomers as places wait already; why goes to reason. Out of
@@ -115,6 +119,8 @@ private:
     std::size_t perAddress_;
     std::size_t arrivals_;
     std::size_t newcomers_ = 0;
+    // Set by endAll: why every connection ends.
+    std::string closing_;
     std::vector<std::shared_ptr<Entry>> entries_;
     // Newcomers before their first request, oldest first.
     std::vector<std::shared_ptr<Entry>> arrived_;

@@ -4,19 +4,27 @@
 //
 // Serves the data sources of CONFIG (see server_config.h) on its address and
 // port; --port overrides the port (0: any free one) and --port-file receives
-// the port once the server listens. The protocol is clear text.
+// the port once the server listens. The protocol is clear text. SIGTERM and
+// SIGINT end it cleanly: its connections are told and closed once their
+// requests are answered, and the port file is removed.
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
+#include <condition_variable>
+#include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
 #include <malloc.h>
+#include <pthread.h>
 
 #include "platform/atomic_file.h"
 #include "platform/program_start.h"
@@ -48,10 +56,67 @@ platform::TcpSocket acceptOnReserve(platform::TcpListener& listener, DescriptorR
     }
 }
 
+// Waits in a thread of its own for SIGTERM or SIGINT, blocked in every
+// thread, then stops the listener. Gone, it ends the wait.
+class StopSignals {
+public:
+    StopSignals(const sigset_t& signals, const platform::TcpListener& listener)
+        : thread_([this, signals, &listener] {
+              int number = 0;
+              if (sigwait(&signals, &number) == 0)
+                  received_ = number;
+              listener.stop();
+          }) {}
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+    ~StopSignals() {
+        if (received_ == 0)
+            pthread_kill(thread_.native_handle(), SIGTERM);
+        thread_.join();
+    }
+    // The signal that came; 0 while none did.
+    int received() const { return received_; }
+
+private:
+    std::atomic<int> received_ = 0;
+    std::thread thread_;
+};
+
+// The threads that serve connections, counted so that a clean end waits for them.
+class ServingThreads {
+public:
+    template <typename Serve> void start(Serve serve) {
+        {
+            std::lock_guard lock(mutex_);
+            ++running_;
+        }
+        std::thread([this, serve = std::move(serve)]() mutable {
+            serve();
+            std::lock_guard lock(mutex_);
+            if (--running_ == 0)
+                ended_.notify_all();
+        }).detach();
+    }
+    void waitForAll() {
+        std::unique_lock lock(mutex_);
+        ended_.wait(lock, [this] { return running_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable ended_;
+    std::size_t running_ = 0;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     platform::startProgram();
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     if (argc < 2)
         return usage();
     std::string portText;
@@ -112,6 +177,8 @@ int main(int argc, char** argv) {
                                     PlacesPerAddress(config), 4 * config.maximumConnections);
         MemoryBudget memory(config.requestMemory);
         DescriptorReserve reserve;
+        ServingThreads serving;
+        StopSignals stops(stopSignals, listener);
         for (;;) {
             reserve.restore();
             platform::TcpSocket socket;
@@ -119,6 +186,8 @@ int main(int argc, char** argv) {
             try {
                 socket = listener.accept();
             } catch (const platform::SocketError& error) {
+                if (stops.received() != 0)
+                    break;
                 LogLine(error.what());
                 outOfDescriptors = IsOutOfDescriptors(error);
                 if (outOfDescriptors)
@@ -129,11 +198,19 @@ int main(int argc, char** argv) {
                 }
             }
             // A newcomer waits for its place on a thread of its own.
-            std::thread([&connections, &config, &memory, outOfDescriptors,
-                         socket = std::move(socket)]() mutable {
+            serving.start([&connections, &config, &memory, outOfDescriptors,
+                           socket = std::move(socket)]() mutable {
                 ServeConnection(std::move(socket), config, connections, memory, outOfDescriptors);
-            }).detach();
+            });
         }
+        LogLine(std::string("gestopt door ") + (stops.received() == SIGINT ? "SIGINT" : "SIGTERM") +
+                ": de verbindingen worden gesloten");
+        connections.endAll("de server stopt");
+        serving.waitForAll();
+        std::error_code ignored;
+        if (!portFile.empty())
+            std::filesystem::remove(portFile, ignored);
+        return 0;
     } catch (const std::exception& error) {
         LogLine(error.what());
         return 1;

@@ -40,7 +40,7 @@ protected:
     }
     void TearDown() override {
         SetRemoteClientFactory(nullptr);
-        signal(SIGKILL);
+        server_.stop();
     }
 
     // A server with the test's configuration and the lines given for its

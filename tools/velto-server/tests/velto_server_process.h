@@ -21,14 +21,14 @@
 namespace velto_server_test {
 
 // The velto-server program on a free loopback port, serving the data sources
-// of the ODBC configuration in the environment that it is given; killed when
+// of the ODBC configuration in the environment that it is given; stopped when
 // the object goes.
 class VeltoServerProcess {
 public:
     VeltoServerProcess() = default;
     VeltoServerProcess(const VeltoServerProcess&) = delete;
     VeltoServerProcess& operator=(const VeltoServerProcess&) = delete;
-    ~VeltoServerProcess() { signal(SIGKILL); }
+    ~VeltoServerProcess() { stop(); }
 
     // Starts the server, a running one stopped first, with its files in
     // folder and the lines given for its [server] section (before its own);
@@ -38,12 +38,12 @@ public:
                const std::vector<std::string>& dataSources, std::size_t softLimit = 0,
                std::size_t hardLimit = 0) {
         using namespace std::chrono_literals;
-        signal(SIGKILL);
+        stop();
         port_.clear();
-        const std::filesystem::path portFile = folder / "port";
+        portFile_ = folder / "port";
         const std::filesystem::path config = folder / "server.ini";
         log_ = folder / "server.log";
-        std::filesystem::remove(portFile);
+        std::filesystem::remove(portFile_);
         {
             // The first of two equal keys holds: the caller's lines before the defaults.
             std::ofstream out(config);
@@ -53,7 +53,7 @@ public:
         }
         platform::Command command{
             VELTO_SERVER_PROGRAM,
-            {config.string(), "--port", "0", "--port-file", portFile.string()},
+            {config.string(), "--port", "0", "--port-file", portFile_.string()},
             {}};
         if (softLimit > 0) {
             const std::string limits = std::to_string(softLimit) + ":" +
@@ -70,10 +70,24 @@ public:
             ::close(log);
         for (int tries = 0; tries < 200 && port_.empty(); ++tries) {
             std::this_thread::sleep_for(50ms);
-            std::ifstream in(portFile);
+            std::ifstream in(portFile_);
             std::getline(in, port_);
         }
         ASSERT_FALSE(port_.empty()) << "server did not start";
+    }
+
+    // Ends the server as its user would (SIGTERM or SIGINT; one held still
+    // goes on to end) and waits for it: it ends well and removes its port
+    // file, and the sanitizers look at it as it ends.
+    void stop(int number = SIGTERM) {
+        if (!process_)
+            return;
+        ::kill(process_->id(), number);
+        ::kill(process_->id(), SIGCONT);
+        const int status = process_->wait();
+        process_.reset();
+        EXPECT_EQ(status, 0) << log();
+        EXPECT_FALSE(std::filesystem::exists(portFile_)) << log();
     }
 
     // SIGSTOP returns once the server has stopped, SIGKILL once it is gone.
@@ -151,6 +165,7 @@ private:
 
     std::optional<platform::Process> process_;
     std::string port_;
+    std::filesystem::path portFile_;
     std::filesystem::path log_;
 };
 

@@ -49,6 +49,22 @@ TEST_F(VeltoServerTest, ServesOnlyTheDataSourcesOfItsConfiguration) {
     EXPECT_NE(std::string::npos, errors.find("niet bediend door deze server: SECRET")) << errors;
 }
 
+// SIGTERM and SIGINT end the server well, its connections closed and its
+// port file gone (so the sanitizers see the whole server as it ends).
+TEST_F(VeltoServerTest, AStopSignalEndsTheServerWithItsConnectionsClosed) {
+    for (const auto& [number, name] :
+         {std::pair{SIGTERM, "SIGTERM"}, std::pair{SIGINT, "SIGINT"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_NO_FATAL_FAILURE(startServer(""));
+        auto remote = manager(remoteName());
+        ASSERT_EQ(1, remote->IsDatabaseConnectionOpen());
+        server_.stop(number);
+        expectNotConnected(*remote);
+        EXPECT_NE(std::string::npos, server_.log().find(std::string("gestopt door ") + name))
+            << server_.log();
+    }
+}
+
 TEST_F(VeltoServerTest, AKilledServerGivesTheNotConnectedPath) {
     auto remote = manager(remoteName());
     ASSERT_EQ(1, remote->IsDatabaseConnectionOpen());
