@@ -1,12 +1,12 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/talvenor_template_interface.h"
 #include "platform/components/component_loader.h"
-#include "plugins/templates/common/tests/support/import_steps.h"
 #include "talvenor/document/datadefinitie.h"
 #include "talvenor/document/doc_ini.h"
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/template.h"
 #include "talvenor/document/template_import.h"
+#include "tools/testsupport/import_steps.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "framework/contracts/contract_calls.h"
 #include "framework/contracts/talvenor_template_interface.h"
 #include "platform/components/component_loader.h"
-#include "plugins/templates/common/tests/support/import_steps.h"
 #include "plugins/templates/common/tests/support/location_map_dump.h"
 #include "plugins/templates/common/tests/support/scripted_template_ui.h"
 #include "plugins/templates/xml/tests/support/delvo3_boringen.h"
@@ -14,6 +13,7 @@
 #include "talvenor/document/locatie_kaart.h"
 #include "talvenor/document/template.h"
 #include "talvenor/document/template_import.h"
+#include "tools/testsupport/import_steps.h"
 #include "tools/testsupport/temporary_folder.h"
 
 #include <gtest/gtest.h>
