@@ -13,6 +13,7 @@
 #include "platform/text.h"
 #include "velto/connection_string.h"
 #include "velto/database.h"
+#include "velto/odbc_api_wrapper.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +91,23 @@ std::string MetBestandsLimiet(const std::string& reden) {
            " bytes: de bestandsgrootte-limiet van het proces, ulimit -f)";
 }
 
+// Runs a statement as it is written: the library's own call puts it on one
+// line, which would change the line ends inside its texts. An UPDATE that
+// finds no row succeeds.
+bool Uitvoeren(kzlClass_Database& database, const std::string& statement, std::string& meldingen) {
+    kzlClass_ODBCAPIWrapper& api = *database.GetAPI();
+    SQLHANDLE handle = SQL_NULL_HANDLE;
+    const SQLRETURN gemaakt =
+        api.APIAllocHandle(SQL_HANDLE_STMT, database.GetConnectionHandle(), &handle);
+    if (!api.AddODBCAPIError(gemaakt, SQL_HANDLE_DBC, database.GetConnectionHandle(), &meldingen))
+        return false;
+    const SQLRETURN uitkomst = api.APIExecDirect(handle, statement);
+    const bool gelukt = uitkomst == SQL_NO_DATA ||
+                        api.AddODBCAPIError(uitkomst, SQL_HANDLE_STMT, handle, &meldingen);
+    api.APIFreeHandle(SQL_HANDLE_STMT, handle);
+    return gelukt;
+}
+
 class Maker {
 public:
     explicit Maker(fs::path bronMap) : m_BronMap(std::move(bronMap)) {}
@@ -117,11 +135,10 @@ public:
         std::string meldingen;
         const std::string verbinding =
             SQLiteFileConnectionString(platform::toPathText(bestand)) + opties;
-        // As ODBC 2 has it, an UPDATE that finds no row succeeds.
-        bool gelukt = database.Open(verbinding, &meldingen, 0, "", 0, 2) &&
-                      database.BeginTrans(&meldingen, 0);
+        bool gelukt =
+            database.Open(verbinding, &meldingen, 0) && database.BeginTrans(&meldingen, 0);
         for (std::size_t i = 0; gelukt && i < statements.size(); ++i)
-            gelukt = database.ExecuteSQL(statements[i], &meldingen, 0);
+            gelukt = Uitvoeren(database, statements[i], meldingen);
         gelukt = gelukt && database.CommitTrans(&meldingen, 0);
         if (!gelukt) {
             if (database.IsInTransaction())
