@@ -15,17 +15,44 @@ constexpr double gatFactor = 3.0;
 constexpr int meesteEinden = 4;
 constexpr std::size_t minsteRest = 4;
 
-// The spread of the quartiles of the sorted readings from `van` to `tot`.
-double Spreiding(const std::vector<double>& gesorteerd, std::size_t van, std::size_t tot) {
+// The k-th smallest of the readings from `van` to `tot`; their order changes.
+double KleinsteNr(std::vector<double>& waarden, std::size_t van, std::size_t tot, std::size_t k) {
+    const auto begin = waarden.begin() + std::ptrdiff_t(van);
+    std::nth_element(begin, begin + std::ptrdiff_t(k), waarden.begin() + std::ptrdiff_t(tot));
+    return begin[std::ptrdiff_t(k)];
+}
+
+// The spread of the quartiles of the readings from `van` to `tot`.
+double Spreiding(std::vector<double>& waarden, std::size_t van, std::size_t tot) {
     const std::size_t n = tot - van;
-    return gesorteerd[van + (3 * (n - 1)) / 4] - gesorteerd[van + (n - 1) / 4];
+    return KleinsteNr(waarden, van, tot, (3 * (n - 1)) / 4) -
+           KleinsteNr(waarden, van, tot, (n - 1) / 4);
+}
+
+// The readings from `van` to `tot` for which `voor` holds moved to the front
+// of that stretch: where they end.
+template <class Voorwaarde>
+std::size_t Voorop(std::vector<double>& waarden, std::size_t van, std::size_t tot,
+                   Voorwaarde voor) {
+    return std::size_t(std::partition(waarden.begin() + std::ptrdiff_t(van),
+                                      waarden.begin() + std::ptrdiff_t(tot), voor) -
+                       waarden.begin());
+}
+
+double Laagste(const std::vector<double>& waarden, std::size_t van, std::size_t tot) {
+    return *std::min_element(waarden.begin() + std::ptrdiff_t(van),
+                             waarden.begin() + std::ptrdiff_t(tot));
+}
+double Hoogste(const std::vector<double>& waarden, std::size_t van, std::size_t tot) {
+    return *std::max_element(waarden.begin() + std::ptrdiff_t(van),
+                             waarden.begin() + std::ptrdiff_t(tot));
 }
 
 } // namespace
 
+// Only the ends and the quartiles count: the readings are never sorted whole.
 std::vector<VulWaarde> Zoek(std::vector<double>& waarden) {
     std::vector<VulWaarde> gevonden;
-    std::sort(waarden.begin(), waarden.end());
     const std::size_t n = waarden.size();
     const std::size_t drempel = std::max(minsteHerhalingen, (n + hoogstePer - 1) / hoogstePer);
     // The readings from `van` to `tot` are the rest; fill values are taken off
@@ -44,23 +71,23 @@ std::vector<VulWaarde> Zoek(std::vector<double>& waarden) {
     for (int stap = 0; stap < meesteEinden && tot - van > minsteRest; ++stap) {
         bool verder = false;
         // The run of the lowest value, and the one of the highest.
-        const std::size_t laagEinde = static_cast<std::size_t>(
-            std::upper_bound(waarden.begin() + van, waarden.begin() + tot, waarden[van]) -
-            waarden.begin());
+        const double laag = Laagste(waarden, van, tot);
+        const std::size_t laagEinde =
+            Voorop(waarden, van, tot, [laag](double x) { return x == laag; });
         if (laagEinde < tot &&
-            vulWaarde(van, laagEinde, laagEinde, tot, waarden[laagEinde] - waarden[van])) {
-            onder.push_back({waarden[van], laagEinde - van});
+            vulWaarde(van, laagEinde, laagEinde, tot, Laagste(waarden, laagEinde, tot) - laag)) {
+            onder.push_back({laag, laagEinde - van});
             van = laagEinde;
             verder = true;
         }
         if (tot - van <= minsteRest)
             break;
-        const std::size_t hoogBegin = static_cast<std::size_t>(
-            std::lower_bound(waarden.begin() + van, waarden.begin() + tot, waarden[tot - 1]) -
-            waarden.begin());
+        const double hoog = Hoogste(waarden, van, tot);
+        const std::size_t hoogBegin =
+            Voorop(waarden, van, tot, [hoog](double x) { return x != hoog; });
         if (hoogBegin > van &&
-            vulWaarde(hoogBegin, tot, van, hoogBegin, waarden[tot - 1] - waarden[hoogBegin - 1])) {
-            boven.push_back({waarden[tot - 1], tot - hoogBegin});
+            vulWaarde(hoogBegin, tot, van, hoogBegin, hoog - Hoogste(waarden, van, hoogBegin))) {
+            boven.push_back({hoog, tot - hoogBegin});
             tot = hoogBegin;
             verder = true;
         }

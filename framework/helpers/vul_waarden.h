@@ -16,7 +16,9 @@ struct VulWaarde {
 // one in 200) at an end of the readings, with a gap to the rest wider than
 // three times the spread of the rest's quartiles; lowest first. Readings that
 // vary (a quantised curve, a tool at its limit) lie next to the rest and are
-// none. The readings must be finite; their order is not kept.
+// none. The readings must be finite; their order is not kept: the fill values
+// found end up at the ends, the lower ones first and the upper ones last,
+// each run together, in the order of their values.
 std::vector<VulWaarde> Zoek(std::vector<double>& waarden);
 
 // Whether the value is one of those found.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/recording_message_sink.h"
 
 using platform::xml::Node;
 using platform::xml::NodeKind;
+using platform::xml::NodeList;
 
 namespace {
 
@@ -144,6 +148,46 @@ TEST_F(XmlDocumentHelper, SelectNodeGoingOnFromAnEarlierXPathReadsLikeFromTheRoo
                                    ? "document"
                                    : node.attribute("id").value().value_or("");
         EXPECT_EQ(c.expected, id) << c.earlier << " then " << c.xpath;
+    }
+}
+
+// The kept chain of single nodes and the n-th of a kept list of children give
+// what the XPath gives from the root, whatever was selected before.
+TEST_F(XmlDocumentHelper, SelectNodeFromKeptNodesAndListsReadsLikeFromTheRoot) {
+    const struct {
+        std::vector<const char*> earlier;
+        const char* xpath;
+    } cases[] = {
+        // Children of two parents count their positions per parent.
+        {{"/r/p/i[position()=1]"}, "/r/p/i[position()=2]"},
+        {{"/r/p/i[position()=2]"}, "/r/p/i[position()=3]"},
+        {{"/r/p[position()=2]/i[position()=1]"}, "/r/p[position()=2]/i[position()=3]"},
+        {{"/r/p[position()=2]/i[position()=1]"}, "/r/p[position()=2]/i[position()=4]"},
+        {{"/r/*[position()=1]"}, "/r/*[position()=3]"},
+        {{"/r/s/@id[position()=1]"}, "/r/s/@id[position()=1]"},
+        {{"/r/p[i][position()=1]"}, "/r/p[i][position()=2]/i[position()=2]"},
+        // A branch beside the last one, read below the node both go on from.
+        {{"/r/s", "/r/s/c"}, "/r/s/e"},
+        {{"/r/s", "/r/s/c"}, "/r/s"},
+        {{"/r/s", "/r/s/c", "/r/p[position()=1]"}, "/r/s/c"},
+    };
+    const auto idOf = [](const Node& node) {
+        if (!node)
+            return std::string();
+        return node.kind() == NodeKind::Element ? node.attribute("id").value().value_or("")
+                                                : "@" + node.value().value_or("");
+    };
+    const char* xml = "<r><p id=\"p1\"><i id=\"a1\"/><i id=\"a2\"/></p>"
+                      "<p id=\"p2\"><i id=\"b1\"/><i id=\"b2\"/><i id=\"b3\"/></p>"
+                      "<s id=\"s1\"><c id=\"c1\"/><e id=\"e1\"/></s></r>";
+    for (const auto& c : cases) {
+        load(xml);
+        const NodeList fromRoot = document.SelectNodes(Node(), c.xpath, nullptr);
+        const std::string expected = fromRoot.empty() ? "" : idOf(fromRoot.front());
+        load(xml);
+        for (const char* earlier : c.earlier)
+            document.SelectNode(earlier, nullptr);
+        EXPECT_EQ(idOf(document.SelectNode(c.xpath, nullptr)), expected) << c.xpath;
     }
 }
 

@@ -259,8 +259,6 @@ private:
     std::int32_t GetTekeningTop() const;
     // Template parameter 602; 0 counts as 1.
     std::int32_t GetXSchaal() const;
-    // The first location record that shows the profile location.
-    const kzlClass_LocatieRecord* ZoekRecord(const kzlClass_ProfielLocatie* punt) const;
     // The first definition link of the data definition.
     const kzlClass_DefinitieKoppeling* ZoekKoppeling(const kzlClass_Datadefinitie* definitie) const;
     // The widths of the columns of the profile location's column data.

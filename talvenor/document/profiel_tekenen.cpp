@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <span>
+#include <unordered_map>
+#include <vector>
 
 #include "framework/contracts/contract_calls.h"
 #include "framework/display_pattern.h"
@@ -69,6 +71,32 @@ std::int32_t Afgekapt(double waarde) {
         std::clamp(std::trunc(waarde), double(INT32_MIN), double(INT32_MAX)));
 }
 
+// The first record that shows each location, asked for every location along
+// the line in turn. The records stand in the order of their locations, so the
+// next one is normally the one; else every record is looked up once.
+class RecordsLangsLijn {
+public:
+    explicit RecordsLangsLijn(std::vector<kzlClass_LocatieRecord*> records)
+        : m_Records(std::move(records)) {}
+
+    const kzlClass_LocatieRecord* Van(const kzlClass_ProfielLocatie& punt) {
+        // The records before the next one each showed an earlier location.
+        if (m_Index.empty() && m_Volgende < m_Records.size() &&
+            m_Records[m_Volgende]->GetLocatie() == &punt)
+            return m_Records[m_Volgende++];
+        if (m_Index.empty())
+            for (const kzlClass_LocatieRecord* record : m_Records)
+                m_Index.try_emplace(record->GetLocatie(), record);
+        const auto gevonden = m_Index.find(&punt);
+        return gevonden == m_Index.end() ? nullptr : gevonden->second;
+    }
+
+private:
+    std::vector<kzlClass_LocatieRecord*> m_Records;
+    std::size_t m_Volgende = 0;
+    std::unordered_map<const kzlClass_ProfielLocatie*, const kzlClass_LocatieRecord*> m_Index;
+};
+
 } // namespace
 
 std::optional<std::int32_t> kzlClass_Profiel::GetYSchaalWaarde() const {
@@ -87,32 +115,24 @@ std::int32_t kzlClass_Profiel::GetTekeningTop() const {
     return m_pTekening ? m_pTekening->getBoundRect().top : 0;
 }
 
-const kzlClass_LocatieRecord*
-kzlClass_Profiel::ZoekRecord(const kzlClass_ProfielLocatie* punt) const {
-    for (const kzlClass_LocatieRecord* record : *m_pLocatieRecords) {
-        if (record->GetLocatie() == punt)
-            return record;
-    }
-    return nullptr;
-}
-
 std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::AfstandLangsLijn(std::int32_t x,
                                                                          std::int32_t y,
                                                                          std::int32_t a,
                                                                          std::int32_t r) const {
     const auto& punten = m_pProfiellijn->GetProfielLocaties().GetElements();
     const bool onderbreking = GetParameter(INI_X_AS_DISTURBANCE) != 0;
+    RecordsLangsLijn records(onderbreking ? m_pLocatieRecords->GetElements()
+                                          : std::vector<kzlClass_LocatieRecord*>());
     double som = 0;
     double breedtes = 0;
     bool gevonden = false;
     for (std::size_t i = 0; i < punten.size(); ++i) {
         const kzlClass_ProfielLocatie& punt = *punten[i];
         const bool doel = IsDoel(punt, x, y);
+        const kzlClass_LocatieRecord* record = onderbreking ? records.Van(punt) : nullptr;
         if (i > 0) {
             som += StapAfstand(*punten[i - 1], punt);
-            const kzlClass_LocatieRecord* record =
-                onderbreking && !doel ? ZoekRecord(&punt) : nullptr;
-            if (record)
+            if (record && !doel)
                 breedtes += Breedte(*record);
         }
         if (doel) {
@@ -371,8 +391,9 @@ void kzlClass_Profiel::DeelObjectnummersIn(platform::DeviceContext* dc) {
                                     std::max(blad.top, blad.bottom)};
     const std::vector<platform::Size> verschuiving =
         ObjectnummersIndelen(teksten, objectnummerTussenruimte, ruimte);
+    const std::vector<kzlClass_LocatieRecord*> records = m_pLocatieRecords->GetElements();
     for (std::size_t i = 0; i < verschuiving.size(); ++i)
-        m_pLocatieRecords->GetElements()[i]->SetObjectnummerVerschuiving(verschuiving[i]);
+        records[i]->SetObjectnummerVerschuiving(verschuiving[i]);
 }
 
 void kzlClass_Profiel::TekenAlles(platform::DeviceContext* dc, const SelectionList* selection) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,10 +15,9 @@
 #include <unistd.h>
 
 #include "platform/paths.h"
-#include "platform/process.h"
-#include "platform/text.h"
 #include "platform/unfinished_saves.h"
 #include "talvenor/shell/program_database_settings.h"
+#include "talvenor/shell/programma_database_maken.h"
 
 namespace fs = std::filesystem;
 
@@ -72,9 +69,7 @@ int VerplaatsZonderVervangen(const fs::path& van, const fs::path& naar) {
 // How long a start waits for another one making the databases.
 constexpr auto slotWachttijd = std::chrono::seconds(60);
 
-// The data folder held for one start at a time; other starts wait. The
-// create command shares the hold, so that a start killed meanwhile keeps it
-// until what it started has ended too.
+// The data folder held for one start at a time; other starts wait.
 class MapSlot {
 public:
     explicit MapSlot(const fs::path& map)
@@ -96,7 +91,6 @@ public:
     MapSlot& operator=(const MapSlot&) = delete;
 
     bool IsVast() const { return m_bVast; }
-    int Descriptor() const { return m_Descriptor; }
 
     // Syncs the folder, so that what moved in stays after a crash.
     void Vastleggen() const {
@@ -132,49 +126,8 @@ int SchrijfLijst(const fs::path& bestand, const std::vector<std::string>& namen)
     return reden;
 }
 
-// Whether the line is the shell's report of a job that a signal ended
-// ("create: line 50: 12406 Done   { … }", "  12407 File size limit
-// exceeded| sqlite3 …"): the process number after an optional place.
-bool IsTaakMelding(const std::string& regel) {
-    std::size_t plek = 0;
-    if (const std::size_t na = regel.find(": line "); na != std::string::npos) {
-        plek = regel.find_first_not_of("0123456789", na + 7);
-        if (plek == std::string::npos || regel.compare(plek, 2, ": ") != 0)
-            return false;
-        plek += 2;
-    }
-    plek = regel.find_first_not_of(' ', plek);
-    const std::size_t cijfers = regel.find_first_not_of("0123456789", plek);
-    return plek != std::string::npos && cijfers != plek && cijfers != std::string::npos &&
-           regel[cijfers] == ' ';
-}
-
-// What the create command said on stderr, its lines on one line; without a
-// word from it, how it ended. A program of it that the file-size limit
-// ended gives that reason alone, not the shell's report of its jobs.
-std::string CreateReden(const platform::ProcessOutcome& uitkomst) {
-    if (uitkomst.errors.find(::strsignal(SIGXFSZ)) != std::string::npos)
-        return "een bestand werd groter dan de bestandsgrootte-limiet van het proces (ulimit -f)";
-    std::string reden;
-    std::size_t begin = 0;
-    while (begin < uitkomst.errors.size()) {
-        std::size_t einde = uitkomst.errors.find('\n', begin);
-        if (einde == std::string::npos)
-            einde = uitkomst.errors.size();
-        std::string regel = uitkomst.errors.substr(begin, einde - begin);
-        while (!regel.empty() && (regel.back() == '\r' || regel.back() == ' '))
-            regel.pop_back();
-        if (!regel.empty() && !IsTaakMelding(regel))
-            reden += (reden.empty() ? "" : "; ") + regel;
-        begin = einde + 1;
-    }
-    if (!reden.empty())
-        return platform::utf8ToCarriedWindows1252(reden);
-    return "het create commando eindigde met status " + std::to_string(uitkomst.code);
-}
-
 // What an earlier start broke off leaves: its working folders, the half
-// files of a create run in the data folder itself, and the databases it was
+// files of an older start's create run in the data folder itself, and the databases it was
 // moving in (the user's own are never named there).
 void RuimOnderbrokenStartOp(const fs::path& map, const std::vector<std::string>& namen) {
     std::error_code fout;
@@ -201,7 +154,8 @@ void RuimOnderbrokenStartOp(const fs::path& map, const std::vector<std::string>&
 
 } // namespace
 
-EersteStart::EersteStart(fs::path createCommand) : m_CreateCommand(std::move(createCommand)) {}
+EersteStart::EersteStart(const fs::path& createCommand)
+    : m_ProgrammaDatabaseMap(createCommand.parent_path()) {}
 
 fs::path EersteStart::DataMap() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute())
@@ -237,27 +191,17 @@ bool EersteStart::MaakOntbrekende(const fs::path& map) {
     if (ontbrekend.empty())
         return true;
 
-    const std::string nietGemaakt = "De programma database kon niet gemaakt worden in " +
-                                    Tekst(map) + " (" + Tekst(m_CreateCommand) + "): ";
+    const std::string nietGemaakt =
+        "De programma database kon niet gemaakt worden in " + Tekst(map) + ": ";
     const WerkMap werk(map);
     if (werk.Pad().empty()) {
         m_Fout = nietGemaakt + std::strerror(errno) + ".";
         return false;
     }
-    platform::ProcessOutcome uitkomst;
-    try {
-        platform::Command create{
-            "bash", {m_CreateCommand.string(), werk.Pad().string()}, {}, slot.Descriptor()};
-        // A stop of the program ends it too, before its folder goes.
-        create.endsWithProgram = true;
-        uitkomst = platform::runCollectingErrors(create);
-    } catch (const platform::ProcessError& startFout) {
-        m_Fout =
-            "De programma database kon niet gemaakt worden: " + std::string(startFout.what()) + ".";
-        return false;
-    }
-    if (uitkomst.code != 0) {
-        m_Fout = nietGemaakt + CreateReden(uitkomst) + ".";
+    if (const std::string reden = MaakProgrammaDatabases(
+            m_ProgrammaDatabaseMap, werk.Pad() / centraalBestand, werk.Pad() / lokaalBestand);
+        !reden.empty()) {
+        m_Fout = nietGemaakt + reden + ".";
         return false;
     }
     if (const int reden = SchrijfLijst(map / verplaatsLijst, ontbrekend); reden != 0) {

@@ -7,16 +7,17 @@
 
 // The first start of Talvenor on a computer: without data sources in the
 // settings store, a central and a local program database are made from the
-// shipped definitions (the create command of the program-database folder)
-// in the user's data folder, and recorded as the two data sources with
+// shipped definitions (the SQL files of the program-database folder) in the
+// user's data folder, by the program itself, and recorded as the two data sources with
 // AutoSync on. Databases made before are used again, never overwritten; of a
 // pair that an interrupted start was moving in, what it moved is removed and
 // made again; when only one database is there otherwise (a user's own), only
 // the other one is made. One start at a time works in the folder.
 class EersteStart {
 public:
-    // The create command of the shipped definitions.
-    explicit EersteStart(std::filesystem::path createCommand);
+    // The create command of the shipped definitions: the databases are made
+    // from the SQL files beside it.
+    explicit EersteStart(const std::filesystem::path& createCommand);
 
     // Where the databases go: $XDG_DATA_HOME/Varnholt (an absolute one), else
     // ~/.local/share/Varnholt.
@@ -35,11 +36,11 @@ public:
     static constexpr const char* lokaalBestand = "talvenor_user.db";
 
 private:
-    // The create command makes a pair in a folder of its own inside `map`;
+    // A pair is made in a folder of its own inside `map`;
     // of that pair only the missing files move into `map`, named in a list
     // there until both have moved.
     bool MaakOntbrekende(const std::filesystem::path& map);
 
-    std::filesystem::path m_CreateCommand;
+    std::filesystem::path m_ProgrammaDatabaseMap;
     std::string m_Fout;
 };

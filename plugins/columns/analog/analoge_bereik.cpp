@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <functional>
 
 namespace analoge_bereik {
 
@@ -38,8 +39,14 @@ double Rand(double rand, It van, It tot, double spreiding, std::size_t pieken) {
     return rand;
 }
 
-double Kwantiel(const double* gesorteerd, std::size_t n, double p) {
-    return gesorteerd[static_cast<std::size_t>(std::lround(p * double(n - 1)))];
+// The k-th smallest of n readings; their order changes.
+double KleinsteNr(double* waarden, std::size_t n, std::size_t k) {
+    std::nth_element(waarden, waarden + k, waarden + n);
+    return waarden[k];
+}
+
+double Kwantiel(double* waarden, std::size_t n, double p) {
+    return KleinsteNr(waarden, n, static_cast<std::size_t>(std::lround(p * double(n - 1))));
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts a range into about five.
@@ -67,8 +74,10 @@ double FijnereStap(double stap) {
 
 } // namespace
 
+// Only the ends, a few quantiles and the readings beyond the quartiles' fences
+// count: the readings are never sorted whole.
 Bereik KernBereik(std::vector<double>& waarden) {
-    // Sorted by the search for fill values, which lie at the ends.
+    // The fill values end up at the ends, the lower ones first.
     const std::vector<vul_waarden::VulWaarde> vul = vul_waarden::Zoek(waarden);
     std::size_t van = 0;
     std::size_t tot = waarden.size();
@@ -78,23 +87,33 @@ Bereik KernBereik(std::vector<double>& waarden) {
         else
             tot -= waarde.aantal;
     }
-    const double* rest = waarden.data() + van;
+    double* const rest = waarden.data() + van;
     const std::size_t n = tot - van;
-    Bereik alles{rest[0], rest[n - 1], Kwantiel(rest, n, 0.05), Kwantiel(rest, n, 0.95)};
+    const auto [laagste, hoogste] = std::minmax_element(rest, rest + n);
+    Bereik alles{*laagste, *hoogste};
+    alles.middenLaag = Kwantiel(rest, n, 0.05);
+    alles.middenHoog = Kwantiel(rest, n, 0.95);
     if (n < minimumAantal)
         return alles;
-    const double eerste = rest[(n - 1) / 4];
-    const double derde = rest[n - 1 - (n - 1) / 4];
+    const double eerste = KleinsteNr(rest, n, (n - 1) / 4);
+    const double derde = KleinsteNr(rest, n, n - 1 - (n - 1) / 4);
     const double spreiding = derde - eerste;
     if (!(spreiding > 0))
         return alles;
-    const double* ondergrens = std::lower_bound(rest, rest + n, eerste - binnenFactor * spreiding);
-    const double* bovengrens = std::upper_bound(rest, rest + n, derde + binnenFactor * spreiding);
+    const double onderHek = eerste - binnenFactor * spreiding;
+    const double bovenHek = derde + binnenFactor * spreiding;
+    // Below the lower fence at the front, above the upper one at the back,
+    // each in order away from the bulk.
+    double* const binnen = std::partition(rest, rest + n, [=](double x) { return x < onderHek; });
+    double* const buiten =
+        std::partition(binnen, rest + n, [=](double x) { return x <= bovenHek; });
+    std::sort(rest, binnen, std::greater<>());
+    std::sort(buiten, rest + n);
     const std::size_t pieken = n / piekenPer;
-    // Within the bounds at once; beyond them reached step by step.
-    alles.laagste = Rand(*ondergrens, std::make_reverse_iterator(ondergrens),
-                         std::make_reverse_iterator(rest), spreiding, pieken);
-    alles.hoogste = Rand(*(bovengrens - 1), bovengrens, rest + n, spreiding, pieken);
+    // Within the fences at once; beyond them reached step by step.
+    const auto [binnenLaag, binnenHoog] = std::minmax_element(binnen, buiten);
+    alles.laagste = Rand(*binnenLaag, rest, binnen, spreiding, pieken);
+    alles.hoogste = Rand(*binnenHoog, buiten, rest + n, spreiding, pieken);
     return alles;
 }
 

@@ -81,21 +81,27 @@ bool Binnen(platform::Point p, const platform::Rect& r) {
     return p.x >= r.left && p.x <= r.right && p.y >= r.bottom && p.y <= r.top;
 }
 
-// Whether the line from b to c stays at b or goes on in the direction from a
-// to b, so that a to c covers both lines.
-bool GaatDoor(platform::Point a, platform::Point b, platform::Point c) {
-    const std::int64_t dx1 = std::int64_t{b.x} - a.x;
-    const std::int64_t dy1 = std::int64_t{b.y} - a.y;
-    const std::int64_t dx2 = std::int64_t{c.x} - b.x;
-    const std::int64_t dy2 = std::int64_t{c.y} - b.y;
-    if ((dx1 == 0 && dy1 == 0) || (dx2 == 0 && dy2 == 0))
-        return true;
+// The line from a to b (a != b) with c on it stretched to hold c, when c is on
+// it: the ink of a curve's lines back and forth along one line, many readings
+// on one height drawn as one line. False when c lies off the line.
+bool Verleng(platform::Point& a, platform::Point& b, platform::Point c) {
+    const std::int64_t dx = std::int64_t{b.x} - a.x;
+    const std::int64_t dy = std::int64_t{b.y} - a.y;
+    const std::int64_t cx = std::int64_t{c.x} - a.x;
+    const std::int64_t cy = std::int64_t{c.y} - a.y;
     // Keeps the products within 64 bits.
     constexpr std::int64_t grens = std::int64_t{1} << 31;
-    for (const std::int64_t d : {dx1, dy1, dx2, dy2})
+    for (const std::int64_t d : {dx, dy, cx, cy})
         if (d <= -grens || d >= grens)
             return false;
-    return dx1 * dy2 == dy1 * dx2 && dx1 * dx2 + dy1 * dy2 > 0;
+    if (dx * cy != dy * cx)
+        return false;
+    const std::int64_t langs = dx * cx + dy * cy;
+    if (langs < 0)
+        a = c;
+    else if (langs > dx * dx + dy * dy)
+        b = c;
+    return true;
 }
 
 // Dashes start anew with each line: only unstyled lines can be joined.
@@ -454,14 +460,19 @@ void kzlClass_AnalogeReeks::Lijn(platform::Point van, platform::Point naar,
     if (!vanBinnen && !naarBinnen)
         return;
     if (m_bSamenvoegen && vanBinnen && naarBinnen) {
-        if (m_bLijnOpen && van == m_LijnNaar && GaatDoor(m_LijnVan, van, naar)) {
-            m_LijnNaar = naar;
-            return;
+        if (m_bLijnOpen && van == m_LijnPen) {
+            if (m_LijnVan == m_LijnNaar)
+                m_LijnNaar = naar;
+            if (Verleng(m_LijnVan, m_LijnNaar, naar)) {
+                m_LijnPen = naar;
+                return;
+            }
         }
         TekenOpenLijn();
         m_bLijnOpen = true;
         m_LijnVan = van;
         m_LijnNaar = naar;
+        m_LijnPen = naar;
         return;
     }
     TekenOpenLijn();

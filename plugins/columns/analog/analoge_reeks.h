@@ -224,12 +224,15 @@ private:
     std::int32_t m_PenStijl = 0;
     std::int32_t m_PenDikte = 1;
     platform::Colour m_PenKleur = platform::black;
-    // While drawing a curve: a line that continues the open one in its
-    // direction, inside the rectangle, extends it instead of being drawn.
+    // While drawing a curve: a line inside the rectangle that goes on from
+    // where the last one ended (the pen) along the open line, either way,
+    // stretches that line instead of being drawn, so a curve's lines back and
+    // forth on one height are drawn once, as the ink they make.
     bool m_bSamenvoegen = false;
     bool m_bLijnOpen = false;
     platform::Point m_LijnVan;
     platform::Point m_LijnNaar;
+    platform::Point m_LijnPen;
 };
 
 // Inline: a curve places each of its readings with them.

@@ -77,6 +77,17 @@ TEST_P(EersteStartTest, MakesOnlyTheMissingDatabaseAndKeepsTheOther) {
     // from: the next synchronisation brings the two in line.
     EXPECT_NE(Waarde(lokaal, "sync_databaseID"), "");
     EXPECT_NE(Waarde(lokaal, "sync_databaseID"), Waarde(centraal, "databaseID"));
+    // The shipped rows as the create command writes them: texts keep their
+    // line ends, and the local copies stand under negated identifiers.
+    const fs::path gemaakt =
+        geval.aanwezig == std::string(EersteStart::lokaalBestand) ? centraal : lokaal;
+    const std::string rijen = "SELECT group_concat(boorstaattemplateID || ':' || templatexml, "
+                              "'|') FROM boorstaattemplate";
+    const std::string verwacht =
+        OdbcSession(OdbcEnvironment::sqliteConnectionString(scratch("eerder") / gemaakt.filename()))
+            .value(rijen);
+    EXPECT_NE(verwacht.find('\n'), std::string::npos);
+    EXPECT_EQ(OdbcSession(OdbcEnvironment::sqliteConnectionString(gemaakt)).value(rijen), verwacht);
     std::vector<std::string> namen;
     for (const auto& entry : fs::directory_iterator(map()))
         namen.push_back(entry.path().filename().string());

@@ -396,6 +396,35 @@ TEST(AnalogeKolom, JoinsLinesThatContinueEachOtherWithoutChangingTheCurve) {
     }
 }
 
+// A noisy log with many readings on each height: the lines back and forth on
+// one height are drawn as the one line they cover, so the drawing grows with
+// its heights, not its readings.
+TEST(AnalogeKolom, ReadingsBackAndForthOnOneHeightMakeOneLine) {
+    constexpr int hoogten = 10;
+    constexpr int perHoogte = 200;
+    std::vector<std::pair<std::int32_t, std::string>> rows;
+    for (int h = 0; h < hoogten; ++h)
+        for (int i = 0; i < perHoogte; ++i)
+            rows.emplace_back(100 * (h + 1), "CONUS=" + std::to_string((i * 37 + h * 11) % 23));
+    for (const char* verbinding : {"ONDERKANT", "BLOKVORM"}) {
+        Column column(rows);
+        std::string line = std::string("CONUS\t1\tLINKS\t\t") + verbinding;
+        column.component.setObj(kzlClass_AnalogeKolomWeergave::curveInstellingen, &line);
+        column.Refresh();
+        kzlClass_AnalogeReeks& conus = column.Curve("CONUS");
+        conus.SetAbsoluut(true);
+        conus.SetDXF(true);
+        const CurveLijnen samen = TekenLijnen(conus);
+        conus.SetDXF(false);
+        column.legend.patronen[0]->SetPenStyle(static_cast<std::int32_t>(platform::PenStyle::dash));
+        conus.Herkoppel(&column.legend.engine);
+        const CurveLijnen los = TekenLijnen(conus);
+        EXPECT_EQ(samen.tussenStippen, los.tussenStippen) << verbinding;
+        // One line on each height, and one or two between heights.
+        EXPECT_LE(samen.lijnen, std::size_t{3 * hoogten}) << verbinding;
+    }
+}
+
 TEST(AnalogeKolom, StopsTheScaleAfterTenThousandTicks) {
     Column column;
     column.Refresh();

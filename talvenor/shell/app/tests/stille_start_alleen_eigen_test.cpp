@@ -191,7 +191,7 @@ TEST_F(StilleStartTest, AStopWhileTheFirstStartMakesTheDatabasesLeavesNothing) {
             });
         gezien = gebeurd.gezien;
         if (gezien && !gebeurd.geeindigd) {
-            // The create command is under way in it.
+            // The databases are being made in it.
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
             gestopt = HoudVast(talvenor);
         }
@@ -208,7 +208,7 @@ TEST_F(StilleStartTest, AStopWhileTheFirstStartMakesTheDatabasesLeavesNothing) {
     EXPECT_NE(fout.find("is niet geschreven: gestopt door SIGTERM tijdens het opstarten"),
               std::string::npos)
         << fout;
-    // What the create command was still doing ends with it.
+    // The stop removes the working folder the databases were made in.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     for (const auto& item : fs::directory_iterator(data))
         EXPECT_FALSE(item.path().filename().string().starts_with(".eerste-start-")) << item.path();

@@ -63,7 +63,7 @@ TEST_F(StilleStartTest, EveryFileTheRunReadsIsRefusedAsOutputByAnyLink) {
         {"slot.dxf", home.file("config/Varnholt/Talvenor.ini.lock"), false},
         {"register.dxf", SUITE_PLUGIN_REGISTRY, true},
         {"definities.dxf",
-         programma.parent_path().parent_path() / "share/varnholt/programdb/create", true},
+         programma.parent_path().parent_path() / "share/varnholt/programdb/schema.sql", true},
         {"programma.dxf", programma, true},
         {"journaal.dxf", home.file("data/Varnholt/talvenor_user.db-journal"), false},
         {"odbcinst gebruiker.dxf", home.file(".odbcinst.ini"), false},
@@ -140,13 +140,10 @@ TEST_F(StilleStartTest, AFirstStartUnderAFileSizeLimitSaysWhyInOneLine) {
     EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
     const std::string begin = "De programma database kon niet gemaakt worden in ";
     ASSERT_NE(fout.find(begin), std::string::npos) << fout;
-    const std::size_t reden = fout.find("/programdb/create): ");
-    ASSERT_NE(reden, std::string::npos) << fout;
-    EXPECT_GT(fout.find(" (log: ") - reden, std::string("/programdb/create): x").size()) << fout;
-    // The reason alone, not the shell's report of the create command's jobs.
     EXPECT_NE(fout.find("ulimit -f"), std::string::npos) << fout;
-    for (const char* taak : {": line ", "Done", "sqlite3", "File size limit exceeded"})
-        EXPECT_EQ(fout.find(taak), std::string::npos) << fout;
+    // Nothing of the databases it could not finish is left behind.
+    EXPECT_FALSE(fs::exists(home.file("data/Varnholt/talvenor_main.db")));
+    EXPECT_FALSE(fs::exists(home.file("data/Varnholt/talvenor_user.db")));
 }
 
 // Whether a name is that of a temporary file of the drawing `naam`.
