@@ -1,24 +1,15 @@
 #include "komvell/odbc_ini_text.h"
 
-#include <strings.h>
-
 #include <algorithm>
 #include <optional>
 
+#include "framework/helpers/text_helpers.h"
 #include "platform/control_characters.h"
 
 namespace komvell {
 namespace {
 
 constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view blanks = " \t\r";
-
-std::string_view trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 std::string_view contentOf(std::string_view line) {
     if (line.ends_with('\n'))
@@ -38,11 +29,11 @@ bool isHeader(std::string_view line) {
 
 std::string_view headerName(std::string_view line) {
     const std::string_view inside = contentOf(line).substr(1);
-    return trimmed(inside.substr(0, inside.find(']')));
+    return TrimView(inside.substr(0, inside.find(']')));
 }
 
 bool isBlankOrComment(std::string_view line) {
-    const std::string_view text = trimmed(contentOf(line));
+    const std::string_view text = TrimView(contentOf(line));
     return text.empty() || text.starts_with(';') || text.starts_with('#');
 }
 
@@ -54,11 +45,7 @@ std::optional<std::string_view> keyOf(std::string_view line) {
     const std::size_t equals = text.find('=');
     if (equals == std::string_view::npos)
         return std::nullopt;
-    return trimmed(text.substr(0, equals));
-}
-
-bool sameName(std::string_view one, std::string_view other) {
-    return one.size() == other.size() && ::strncasecmp(one.data(), other.data(), one.size()) == 0;
+    return TrimView(text.substr(0, equals));
 }
 
 } // namespace
@@ -100,7 +87,7 @@ void OdbcIniText::setSection(const std::string& name,
     };
     const auto header =
         std::find_if(lines_.begin(), lines_.end(), [&name](const std::string& line) {
-            return isHeader(line) && sameName(headerName(line), name);
+            return isHeader(line) && SameKeyText(headerName(line), name);
         });
     std::vector<bool> written(keys.size(), false);
     std::size_t insertAt = lines_.size();
@@ -108,7 +95,7 @@ void OdbcIniText::setSection(const std::string& name,
         if (!lines_.empty() && !lines_.back().ends_with('\n'))
             lines_.back() = withEnd(lines_.back());
         // A blank line before it, as between sections written by hand.
-        if (!lines_.empty() && !trimmed(contentOf(lines_.back())).empty())
+        if (!lines_.empty() && !TrimView(contentOf(lines_.back())).empty())
             lines_.push_back(withEnd(""));
         lines_.push_back(withEnd("[" + name + "]"));
         insertAt = lines_.size();
@@ -122,7 +109,7 @@ void OdbcIniText::setSection(const std::string& name,
                 continue;
             }
             const auto ours = std::find_if(keys.begin(), keys.end(), [&key](const auto& each) {
-                return sameName(each.first, *key);
+                return SameKeyText(each.first, *key);
             });
             const std::size_t at = std::size_t(ours - keys.begin());
             if (ours == keys.end() || written[at]) {

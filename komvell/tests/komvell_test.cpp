@@ -599,8 +599,9 @@ TEST_F(KomvellInstallation, AnOdbcIniThatReachesBeyondItselfIsRefused) {
         EXPECT_EQ(outcome.status, 1) << outcome.errors;
         EXPECT_NE(outcome.errors.find(refused.reason), std::string::npos) << outcome.errors;
         EXPECT_EQ(std::filesystem::exists(elsewhere / "odbc.ini"), present);
-        if (present)
+        if (present) {
             EXPECT_EQ(TemporaryFolder::read(odbcIni), text);
+        }
     }
     // Only root can give a file to another user.
     if (geteuid() != 0)

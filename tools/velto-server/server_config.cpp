@@ -10,6 +10,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include "framework/helpers/text_helpers.h"
 #include "platform/control_characters.h"
 #include "platform/file_error.h"
 #include "platform/ini_file.h"
@@ -41,19 +42,12 @@ private:
     mutable std::set<std::string> asked_;
 };
 
-std::string trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string_view::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r") - first + 1));
-}
-
 void ConfigText::checkLines() const {
     std::string section;
     std::size_t number = 0;
     for (std::size_t start = 0; start < text_.size(); ++number) {
         const std::size_t end = std::min(text_.find('\n', start), text_.size());
-        const std::string line = trimmed(std::string_view(text_).substr(start, end - start));
+        const std::string line = TrimStr(std::string_view(text_).substr(start, end - start));
         start = end + 1;
         const auto refuse = [&](const std::string& why) {
             throw std::runtime_error(
@@ -63,7 +57,7 @@ void ConfigText::checkLines() const {
         if (line.empty() || line.starts_with(';') || line.starts_with('#'))
             continue;
         if (line.starts_with('[') && line.ends_with(']')) {
-            section = platform::toUpper(trimmed(line.substr(1, line.size() - 2)));
+            section = platform::toUpper(TrimStr(line.substr(1, line.size() - 2)));
             if (section != platform::toUpper(serverSection) &&
                 section != platform::toUpper(dataSourceSection))
                 refuse("is een onbekende sectie; bekend zijn [server] en [datasources]");
@@ -75,7 +69,7 @@ void ConfigText::checkLines() const {
         if (section.empty())
             refuse("staat voor de eerste sectie");
         if (section == platform::toUpper(serverSection) &&
-            !asked_.contains(platform::toUpper(trimmed(line.substr(0, equals)))))
+            !asked_.contains(platform::toUpper(TrimStr(line.substr(0, equals)))))
             refuse("is een onbekende sleutel in [server]");
     }
 }
