@@ -1,14 +1,10 @@
 #include "komvell/data_source.h"
 
 #include <fcntl.h>
-#include <strings.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <utility>
-#include <vector>
 
 #include "komvell/regular_file.h"
 #include "platform/odbc_configuration.h"
@@ -57,29 +53,16 @@ bool checkOdbcIni(DataSourceScope scope, std::string& error) {
     return true;
 }
 
-bool AddDataSource(const std::string& name, const std::string& description,
-                   const std::filesystem::path& database, platform::IniFile& odbcIni,
-                   std::string& error) {
-    const std::vector<std::pair<std::string, std::string>> attributes = {
-        {"Driver", sqliteDriverName},
-        {"Description", description},
-        {"Database", database.string()},
-        // The driver opens a missing database file as a new, empty one otherwise.
-        {"NoCreat", "1"},
-    };
-    for (const auto& [key, value] : attributes)
-        if (!odbcIni.setValue(name, key, value)) {
-            error = "data source " + name + ": the name cannot be written in an odbc.ini";
-            return false;
-        }
-    // An earlier data source of the name is replaced: its keys where they
-    // stood, its other keys gone, its comments kept.
-    for (const std::string& key : odbcIni.keys(name))
-        if (std::none_of(attributes.begin(), attributes.end(), [&key](const auto& attribute) {
-                return ::strcasecmp(attribute.first.c_str(), key.c_str()) == 0;
-            }))
-            odbcIni.remove(name, key);
-    return true;
+void AddDataSource(const std::string& name, const std::string& description,
+                   const std::filesystem::path& database, OdbcIniText& odbcIni) {
+    odbcIni.setSection(name, {
+                                 {"Driver", sqliteDriverName},
+                                 {"Description", description},
+                                 {"Database", database.string()},
+                                 // The driver opens a missing database file as a new, empty one
+                                 // otherwise.
+                                 {"NoCreat", "1"},
+                             });
 }
 
 } // namespace komvell

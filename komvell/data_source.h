@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ini_file.h"
+#include "komvell/odbc_ini_text.h"
 
 namespace komvell {
 
@@ -30,11 +30,9 @@ bool checkOdbcIni(DataSourceScope scope, std::string& error);
 // Registers (or replaces) a data source of the SQLite driver for the database
 // file in odbcIni, the text of the scope's odbc.ini that replaces it when
 // every data source is in. Every other line stays as the user wrote it: other
-// data sources, comments ("; ...", "# ...") and blank lines, also those inside
-// the section replaced. Returns false, with the reason in error, when the
-// name cannot be a section's.
-bool AddDataSource(const std::string& name, const std::string& description,
-                   const std::filesystem::path& database, platform::IniFile& odbcIni,
-                   std::string& error);
+// data sources, comments ("; ...", "# ...") and blank lines, also those
+// inside the section replaced.
+void AddDataSource(const std::string& name, const std::string& description,
+                   const std::filesystem::path& database, OdbcIniText& odbcIni);
 
 } // namespace komvell

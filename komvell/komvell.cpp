@@ -10,8 +10,8 @@
 #include "platform/atomic_file.h"
 #include "platform/control_characters.h"
 #include "platform/file_error.h"
-#include "platform/ini_file.h"
-#include "platform/password_mask.h"
+#include "platform/file_status.h"
+#include "platform/file_version.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/text_file.h"
@@ -21,6 +21,8 @@ namespace {
 
 const char* const requested = "1";
 const int usageStatus = 2;
+// How often an odbc.ini that another program changes while it is edited is read again.
+const int readingsOfAChangingFile = 3;
 
 // One line on stderr, a name's control characters written out so that it
 // stays one line.
@@ -67,24 +69,33 @@ bool registerDatabases(const std::string& folder, DataSourceScope scope, StopSig
         return false;
     }
     const std::filesystem::path odbcIni = odbcIniOf(scope);
+    if (const std::string problem = platform::replacementProblem(odbcIni); !problem.empty()) {
+        report(errors, odbcIni.string() + " " + problem + "; nothing was registered");
+        return false;
+    }
     stops.step("registering the data sources in " + odbcIni.string());
     try {
-        std::error_code missing;
-        const std::string before =
-            std::filesystem::exists(odbcIni, missing) ? platform::readFile(odbcIni) : std::string();
-        platform::IniFile sources = platform::IniFile::parse(before);
-        for (const auto& [name, file] : databases)
-            if (!AddDataSource(name, "", below(folder, file), sources, error)) {
-                report(errors, platform::maskPasswords(error));
+        for (int attempt = 1;; ++attempt) {
+            const platform::FileVersion read = platform::fileVersion(odbcIni);
+            OdbcIniText sources(read.present ? platform::readFile(odbcIni) : std::string());
+            if (const std::string why = sources.unreadable(); !why.empty()) {
+                report(errors, odbcIni.string() + " cannot be read by unixODBC: " + why +
+                                   "; nothing was registered");
                 return false;
             }
-        // A file written with CR LF keeps them.
-        const std::size_t firstEnd = before.find('\n');
-        const bool crLf =
-            firstEnd != std::string::npos && firstEnd > 0 && before[firstEnd - 1] == '\r';
-        platform::writeTextLines(odbcIni, platform::splitLines(sources.text()),
-                                 crLf ? platform::LineEnd::CrLf : platform::LineEnd::Lf);
-        return true;
+            for (const auto& [name, file] : databases)
+                AddDataSource(name, "", below(folder, file), sources);
+            // What another program wrote meanwhile is read again and kept.
+            if (platform::changedOnDisk(odbcIni, read)) {
+                if (attempt < readingsOfAChangingFile)
+                    continue;
+                report(errors, odbcIni.string() + " changed again each time it was read (" +
+                                   std::to_string(attempt) + " times); nothing was registered");
+                return false;
+            }
+            platform::replaceFile(odbcIni, sources.text());
+            return true;
+        }
     } catch (const platform::FileError& failure) {
         report(errors, failure.what());
         return false;

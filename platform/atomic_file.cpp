@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -170,6 +171,30 @@ fs::path resolvedTarget(const fs::path& target) {
     return followedLinks(target).value_or(target);
 }
 
+// The targets pinned, each by the name given and the file it led to then.
+struct PinnedTargets {
+    std::mutex lock;
+    std::vector<std::pair<fs::path, fs::path>> targets;
+};
+
+PinnedTargets& pinnedTargets() {
+    static auto* pinned = new PinnedTargets;
+    return *pinned;
+}
+
+// Where a save to the target goes: the file pinned for it, else the target
+// with its links followed now.
+fs::path saveTarget(const fs::path& target) {
+    PinnedTargets& pinned = pinnedTargets();
+    {
+        const std::lock_guard<std::mutex> held(pinned.lock);
+        for (const auto& [given, file] : pinned.targets)
+            if (given == target)
+                return file;
+    }
+    return resolvedTarget(target);
+}
+
 // Hidden, beside the target, so that the rename stays within one file system.
 // Created with mode 0666 so that the umask applies as to any new file.
 int createTemporary(const fs::path& target, fs::path& temporary) {
@@ -217,7 +242,14 @@ void removeStaleTemporaryFilesBeside(const fs::path& target) {
     removeStaleTemporaries(file.has_parent_path() ? file.parent_path() : fs::path("."), "");
 }
 
-AtomicFile::AtomicFile(const fs::path& target) : target_(resolvedTarget(target)) {
+void pinSaveTarget(const fs::path& target) {
+    PinnedTargets& pinned = pinnedTargets();
+    const fs::path file = resolvedTarget(target);
+    const std::lock_guard<std::mutex> held(pinned.lock);
+    pinned.targets.emplace_back(target, file);
+}
+
+AtomicFile::AtomicFile(const fs::path& target) : target_(saveTarget(target)) {
     // A link in a loop, a folder we may not enter: the rename would go
     // wrong (or replace the link), so the system's reason goes first.
     if (struct stat status{}; ::stat(target.c_str(), &status) != 0 && errno != ENOENT)

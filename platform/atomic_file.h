@@ -63,6 +63,12 @@ void neverRemoveAsLeftover(const std::filesystem::path& file);
 // the file `inode`: what a killed save leaves there.
 std::filesystem::path temporaryFilePath(const std::filesystem::path& target, std::uint64_t inode);
 
+// A program's output as it was checked when the program began: every later
+// save to that name goes to the file the name led to then (its links
+// followed once, now), and a link put in its place since is replaced, never
+// followed, so that a save never lands where the check did not look.
+void pinSaveTarget(const std::filesystem::path& target);
+
 // Replaces target with the bytes.
 void replaceFile(const std::filesystem::path& target, std::string_view bytes);
 // Replaces target with what writer writes; when writer throws, the old file

@@ -60,4 +60,38 @@ std::optional<FileError> notRegularFile(const std::filesystem::path& path,
     return FileError(start + "not a regular file", path);
 }
 
+std::optional<std::filesystem::path> otherUsersFolderBehindLink(const std::filesystem::path& path) {
+    // A shared folder of the system (/tmp behind a link) is nobody's own.
+    constexpr uid_t rootUser = 0;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+    const std::filesystem::path realFolder = std::filesystem::canonical(folder, error);
+    struct stat owner {};
+    if (error || realFolder == folder.lexically_normal() ||
+        ::stat(realFolder.c_str(), &owner) != 0 || owner.st_uid == ::geteuid() ||
+        owner.st_uid == rootUser)
+        return std::nullopt;
+    return realFolder;
+}
+
+std::string replacementProblem(const std::filesystem::path& path) {
+    if (const auto folder = otherUsersFolderBehindLink(path))
+        return "lies in " + folder->string() + ", a folder of another user reached through a link";
+    std::error_code error;
+    struct stat name {};
+    if (::lstat(path.c_str(), &name) != 0)
+        return "";
+    const bool link = S_ISLNK(name.st_mode);
+    const std::string linkText =
+        "is a link to " + std::filesystem::read_symlink(path, error).string();
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return link ? linkText + ", which does not exist" : "";
+    if (status.st_uid != ::geteuid())
+        return link ? linkText + ", a file of another user" : "belongs to another user";
+    if (S_ISREG(status.st_mode) && status.st_nlink > 1)
+        return "has other names (hard links), which would go on holding the old text";
+    return "";
+}
+
 } // namespace platform

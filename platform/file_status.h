@@ -30,4 +30,18 @@ std::optional<std::filesystem::path> followedLinks(const std::filesystem::path& 
 std::optional<FileError> notRegularFile(const std::filesystem::path& path,
                                         const std::string& action);
 
+// The folder of the path when a link on the way leads into a folder of
+// another user (the system's own, root's, excepted), where a write would put
+// a file of this one; none otherwise.
+std::optional<std::filesystem::path> otherUsersFolderBehindLink(const std::filesystem::path& path);
+
+// Why replacing the file would reach beyond it, to follow its name in a
+// message: a symbolic link to nothing (the new file would be made wherever it
+// points) or to another user's file, a file of another user (who would lose
+// it to this one), a folder reached through a link into another user's
+// folder, or a file with other names (hard links), which would go on holding
+// the old text. Empty otherwise; a file that is not there yet counts only by
+// its folder.
+std::string replacementProblem(const std::filesystem::path& path);
+
 } // namespace platform

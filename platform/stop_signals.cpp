@@ -1,16 +1,23 @@
 #include "platform/stop_signals.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 #include <fcntl.h>
+#include <limits.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include "platform/unfinished_saves.h"
 
 namespace platform {
 namespace {
+
+// How long the last lines of a stopped program wait for a reader that takes nothing.
+constexpr std::chrono::seconds lastLineWait{1};
 
 // Written by the destructor: the watch ends.
 constexpr unsigned char watchEnds = 0;
@@ -97,8 +104,21 @@ void StopSignalWatch::watch() {
 }
 
 void StopSignalWatch::writeWhole(int descriptor, std::string_view text) {
+    const auto end = std::chrono::steady_clock::now() + lastLineWait;
     while (!text.empty()) {
-        const ssize_t written = ::write(descriptor, text.data(), text.size());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            end - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return;
+        struct pollfd ready = {descriptor, POLLOUT, 0};
+        const int polled = ::poll(&ready, 1, int(left.count()));
+        if (polled < 0 && errno == EINTR)
+            continue;
+        if (polled <= 0 || !(ready.revents & POLLOUT))
+            return;
+        // Once a pipe says it takes more, it takes this much without waiting.
+        const ssize_t written =
+            ::write(descriptor, text.data(), std::min<std::size_t>(text.size(), PIPE_BUF));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)

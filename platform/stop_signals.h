@@ -37,7 +37,10 @@ public:
     // The exit status of a program that a signal ended, as a shell gives it.
     static int exitStatusFor(int signal) { return 128 + signal; }
     // Writes the whole text to the descriptor, as far as the descriptor takes
-    // it: the last lines of a stopped program, which must not throw.
+    // it: the last lines of a stopped program, which must not throw. A reader
+    // that takes nothing (a full pipe nobody reads, a stopped terminal) never
+    // holds up the program's end: what it has not taken within a second is
+    // dropped.
     static void writeWhole(int descriptor, std::string_view text);
 
 private:

@@ -514,4 +514,111 @@ TEST_F(KomvellInstallation, AReadOnlyOdbcIniIsNamedOnceWithItsReason) {
     EXPECT_EQ(TemporaryFolder::read(odbcIni), "[elders]\nDriver=SQLite3\n");
 }
 
+// unixODBC reads no data source of an odbc.ini whose first line that is not
+// blank or a comment is no "[section]" at its start: data sources added to it
+// would be there for nobody. It is refused and stays as it was.
+TEST_F(KomvellInstallation, AnOdbcIniUnixOdbcCannotReadIsRefusedAndLeftAsItWas) {
+    const std::filesystem::path odbcIni = scratch("user.ini");
+    const struct {
+        const char* name;
+        std::string text;
+        std::string reason;
+    } cases[] = {
+        {"byte-order mark", "\xEF\xBB\xBF[mine]\nDriver=SQLite3\n", "byte-order mark"},
+        {"key before the first section", "; mine\nDriver=SQLite3\n[mine]\nDriver=SQLite3\n",
+         "line 2 (\"Driver=SQLite3\") stands before the first section"},
+        {"indented first section", "  [ mine ]  \nDriver=SQLite3\n",
+         "line 1 (\"  [ mine ]  \") stands before the first section"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        std::ofstream(odbcIni, std::ios::binary | std::ios::trunc) << refused.text;
+        const Outcome outcome = runInChild([&](std::ostream& errors) {
+            return komvell::runKomvell(commandLine("0", "1"), DataSourceScope::User, errors);
+        });
+        EXPECT_EQ(outcome.status, 1) << outcome.errors;
+        EXPECT_NE(outcome.errors.find(odbcIni.string() + " cannot be read by unixODBC: "),
+                  std::string::npos)
+            << outcome.errors;
+        EXPECT_NE(outcome.errors.find(refused.reason), std::string::npos) << outcome.errors;
+        EXPECT_EQ(TemporaryFolder::read(odbcIni), refused.text);
+    }
+}
+
+// Lines of other line ends than the file's first, headers with blanks or tabs
+// around them and a last line ended by CR alone stay byte for byte; the data
+// sources added follow them, with the line end of the first line.
+TEST_F(KomvellInstallation, EveryLineItDoesNotEditStaysAsWritten) {
+    const std::filesystem::path odbcIni = scratch("user.ini");
+    const std::string before = "[centraal]\r\nDriver=SQLite3\r\nappended=1\n"
+                               "[ mine ]  \r\nDriver=SQLite3\n"
+                               "\t[tarvik]\t\nkey = value\r";
+    std::ofstream(odbcIni, std::ios::binary | std::ios::trunc) << before;
+    const Outcome outcome = runInChild([&](std::ostream& errors) {
+        return komvell::runKomvell(commandLine("0", "1"), DataSourceScope::User, errors);
+    });
+    ASSERT_EQ(outcome.status, 0) << outcome.errors;
+    const std::string database = root() + "Talvenor/db/talvenor_";
+    EXPECT_EQ(TemporaryFolder::read(odbcIni),
+              before + "\n\r\n[talvenor_main]\r\nDriver=SQLite3\r\nDescription=\r\nDatabase=" +
+                  database + "main.db\r\nNoCreat=1\r\n\r\n[talvenor_user]\r\nDriver=SQLite3\r\n" +
+                  "Description=\r\nDatabase=" + database + "user.db\r\nNoCreat=1\r\n");
+}
+
+// A dangling link would make Komvell create its target (as root, in any
+// user's folder), a hard link would be split, another user's file would
+// become the runner's: each is refused, and nothing changes.
+TEST_F(KomvellInstallation, AnOdbcIniThatReachesBeyondItselfIsRefused) {
+    const std::filesystem::path odbcIni = scratch("user.ini");
+    const std::filesystem::path elsewhere = scratch("elders");
+    std::filesystem::create_directories(elsewhere);
+    const std::string text = "[mine]\nDriver=SQLite3\n";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        std::string reason;
+    } cases[] = {
+        {"dangling link", [&] { std::filesystem::create_symlink(elsewhere / "odbc.ini", odbcIni); },
+         ", which does not exist"},
+        {"hard link",
+         [&] {
+             std::ofstream(elsewhere / "odbc.ini", std::ios::binary) << text;
+             std::filesystem::create_hard_link(elsewhere / "odbc.ini", odbcIni);
+         },
+         "has other names (hard links)"},
+    };
+    for (const auto& refused : cases) {
+        SCOPED_TRACE(refused.name);
+        std::filesystem::remove(odbcIni);
+        std::filesystem::remove(elsewhere / "odbc.ini");
+        refused.make();
+        const bool present = std::filesystem::exists(elsewhere / "odbc.ini");
+        const Outcome outcome = runInChild([&](std::ostream& errors) {
+            return komvell::runKomvell(commandLine("0", "1"), DataSourceScope::User, errors);
+        });
+        EXPECT_EQ(outcome.status, 1) << outcome.errors;
+        EXPECT_NE(outcome.errors.find(refused.reason), std::string::npos) << outcome.errors;
+        EXPECT_EQ(std::filesystem::exists(elsewhere / "odbc.ini"), present);
+        if (present) {
+            EXPECT_EQ(TemporaryFolder::read(odbcIni), text);
+        }
+    }
+    // Only root can give a file to another user.
+    if (geteuid() != 0)
+        return;
+    std::filesystem::remove(odbcIni);
+    std::ofstream(odbcIni, std::ios::binary) << text;
+    const uid_t nobody = 65534;
+    ASSERT_EQ(chown(odbcIni.c_str(), nobody, nobody), 0);
+    const Outcome outcome = runInChild([&](std::ostream& errors) {
+        return komvell::runKomvell(commandLine("0", "1"), DataSourceScope::User, errors);
+    });
+    EXPECT_EQ(outcome.status, 1) << outcome.errors;
+    EXPECT_NE(outcome.errors.find("belongs to another user"), std::string::npos) << outcome.errors;
+    struct stat status {};
+    ASSERT_EQ(stat(odbcIni.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, nobody);
+    EXPECT_EQ(TemporaryFolder::read(odbcIni), text);
+}
+
 } // namespace

@@ -37,12 +37,15 @@ ComponentLoader::ComponentLoader(std::filesystem::path registryFile)
 // Libraries are not closed: objects they made may still be alive elsewhere.
 ComponentLoader::~ComponentLoader() = default;
 
-std::optional<ComponentEntry> ComponentLoader::lookUp(std::string_view name, std::string& error) {
+bool ComponentLoader::readRegistry(std::string& error) {
     std::error_code timeError;
     const auto time = std::filesystem::last_write_time(registryFile_, timeError);
     if (timeError) {
-        error = "Het componentenregister " + registryFile_.string() + " ontbreekt.";
-        return std::nullopt;
+        error = "Het componentenregister " + registryFile_.string() +
+                (timeError == std::errc::no_such_file_or_directory
+                     ? " ontbreekt."
+                     : " kan niet gelezen worden: " + timeError.message() + ".");
+        return false;
     }
     if (!registry_ || time != registryTime_) {
         try {
@@ -50,10 +53,24 @@ std::optional<ComponentEntry> ComponentLoader::lookUp(std::string_view name, std
             registryTime_ = time;
             realFolder_.reset();
         } catch (const FileError& failure) {
-            error = failure.what();
-            return std::nullopt;
+            error = "Het componentenregister " + registryFile_.string() +
+                    " kan niet gelezen worden: " + failure.reason() + ".";
+            return false;
         }
     }
+    return true;
+}
+
+std::string ComponentLoader::registryProblem() {
+    std::lock_guard lock(mutex_);
+    std::string error;
+    readRegistry(error);
+    return error;
+}
+
+std::optional<ComponentEntry> ComponentLoader::lookUp(std::string_view name, std::string& error) {
+    if (!readRegistry(error))
+        return std::nullopt;
     std::optional<ComponentEntry> entry = registry_->find(name);
     if (!entry)
         error = "Component " + inQuotes(name) + " staat niet in het componentenregister.";

@@ -40,6 +40,9 @@ public:
     // ProgID or braced class id), or the reason it cannot be made: an unknown
     // name, a library outside the plug-in folder, missing or refusing to start.
     CreatedComponent create(std::string_view name);
+    // Why the registry file gives no component at all (it is missing or cannot
+    // be read), naming the file; empty when it can be read.
+    std::string registryProblem();
 
     // The loader of this process, on $VARNHOLT_PLUGIN_REGISTRY or else the
     // installed registry beside the program (<bin>/../lib/varnholt/plugins).
@@ -51,6 +54,8 @@ public:
 private:
     struct Library;
 
+    // Reads the registry when it changed since; false, with the reason, when it cannot.
+    bool readRegistry(std::string& error);
     std::optional<ComponentEntry> lookUp(std::string_view name, std::string& error);
     const Library* load(const std::string& fileName, std::string& error);
 

@@ -24,7 +24,8 @@ public:
     // begins); still locked, the connection is not kept. 1 when it is open.
     int ConnectSource(const ProgramDatabaseSource& source,
                       platform::MessageSink* messages = nullptr);
-    // Whether the last connection failed on a database that stayed locked.
+    // Whether the last connection failed on a database it cannot read: one
+    // that stayed locked, or a file that is no database.
     bool IsLocked() const { return locked_; }
     // Why the last connection did not open: the driver's reason, passwords
     // masked; empty when it opened.

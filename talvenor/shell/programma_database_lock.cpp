@@ -15,8 +15,17 @@ constexpr std::chrono::milliseconds retryInterval{100};
 constexpr int sqliteBusy = 5;
 constexpr int sqliteLocked = 6;
 
+// SQLite's codes of a file that is no database or a damaged one, which the
+// driver opens as any other and finds out about only when it reads.
+constexpr int sqliteCorrupt = 11;
+constexpr int sqliteNotADatabase = 26;
+
 bool isLocked(const OdbcError& error) {
     return error.nativeCode == sqliteBusy || error.nativeCode == sqliteLocked;
+}
+
+bool isNoDatabase(const OdbcError& error) {
+    return error.nativeCode == sqliteCorrupt || error.nativeCode == sqliteNotADatabase;
 }
 
 std::string waitNote(const ProgramDatabaseSource& source) {
@@ -38,6 +47,8 @@ std::string WaitUntilReadable(kzlClass_Database& database, const ProgramDatabase
     const auto deadline = std::chrono::steady_clock::now() + source.LockWait();
     for (bool waiting = false; !database.ExecuteSQL(readProbe, nullptr, 0); waiting = true) {
         const OdbcError& error = database.GetLastError();
+        if (isNoDatabase(error))
+            return platform::maskPasswords(error.message);
         // Any other failure is for the reads after it to tell.
         if (!isLocked(error))
             break;

@@ -11,7 +11,8 @@ class kzlClass_Database;
 // for at most the source's lock wait in all, until a SQLite program database
 // that another program holds locked can be read; then gives the connection
 // the source's own wait again. Empty when it can be read or the source is no
-// SQLite database; otherwise the driver's reason, passwords masked. A wait
+// SQLite database; otherwise (still locked, or a file that is no database or
+// a damaged one) the driver's reason, passwords masked. A wait
 // begun is noted to the messages, when given.
 //
 // Opened with the source's own wait, the driver's set-up, the catalogue's

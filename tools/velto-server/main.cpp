@@ -22,14 +22,17 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <malloc.h>
 #include <pthread.h>
 
 #include "platform/atomic_file.h"
+#include "platform/file_status.h"
 #include "platform/program_start.h"
 #include "platform/socket.h"
 #include "tools/velto-server/descriptor_reserve.h"
+#include "tools/velto-server/known_data_sources.h"
 #include "tools/velto-server/server_config.h"
 #include "tools/velto-server/server_connection.h"
 #include "tools/velto-server/server_log.h"
@@ -136,6 +139,11 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     try {
         ServerConfig config = ReadServerConfig(argv[1]);
+        if (const std::vector<std::string> unknown = UnknownDataSources(config.dataSources);
+            !unknown.empty())
+            throw std::runtime_error("Configuratie niet gebruikt: [datasources] noemt " +
+                                     unknown.front() +
+                                     ", een gegevensbron die unixODBC niet kent (odbc.ini)");
         // Before SQLite is first used.
         CountSqliteMemoryPerClient(config.sqliteMemory);
         if (!portText.empty()) {
@@ -155,6 +163,11 @@ int main(int argc, char** argv) {
         if (config.maximumConnections == 0)
             throw std::runtime_error("te weinig bestandsdescriptoren (" +
                                      std::to_string(descriptors) + ") om een client te bedienen");
+        if (const std::string problem =
+                portFile.empty() ? std::string() : platform::replacementProblem(portFile);
+            !problem.empty())
+            throw std::runtime_error("Het poortbestand " + portFile +
+                                     " wordt niet geschreven: " + problem);
         platform::TcpListener listener(config.address, config.port);
         if (!portFile.empty())
             platform::replaceFile(portFile, std::to_string(listener.port()) + "\n");

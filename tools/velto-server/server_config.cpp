@@ -2,21 +2,79 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <iterator>
+#include <set>
 #include <stdexcept>
+#include <string_view>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
 
+#include "framework/helpers/text_helpers.h"
+#include "platform/control_characters.h"
+#include "platform/file_error.h"
 #include "platform/ini_file.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
 
 namespace {
 
 constexpr const char* serverSection = "server";
+constexpr const char* dataSourceSection = "datasources";
 
-std::size_t numberOf(const platform::IniFile& ini, const char* key, std::size_t fallback,
+// The configuration's text, which remembers the keys of [server] that the
+// reading asked for: any other key there is misspelt or unknown.
+class ConfigText {
+public:
+    explicit ConfigText(std::string text)
+        : text_(std::move(text)), ini_(platform::IniFile::parse(text_)) {}
+    std::optional<std::string> value(std::string_view section, std::string_view key) const {
+        asked_.insert(platform::toUpper(std::string(key)));
+        return ini_.value(section, key);
+    }
+    std::vector<std::string> keys(std::string_view section) const { return ini_.keys(section); }
+    // Throws naming the first line the reading did not understand.
+    void checkLines() const;
+
+private:
+    std::string text_;
+    platform::IniFile ini_;
+    mutable std::set<std::string> asked_;
+};
+
+void ConfigText::checkLines() const {
+    std::string section;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text_.size(); ++number) {
+        const std::size_t end = std::min(text_.find('\n', start), text_.size());
+        const std::string line = TrimStr(std::string_view(text_).substr(start, end - start));
+        start = end + 1;
+        const auto refuse = [&](const std::string& why) {
+            throw std::runtime_error(
+                "Configuratie niet gebruikt: regel " + std::to_string(number + 1) + " (\"" +
+                platform::escapeControlCharacters(line.substr(0, 80)) + "\") " + why);
+        };
+        if (line.empty() || line.starts_with(';') || line.starts_with('#'))
+            continue;
+        if (line.starts_with('[') && line.ends_with(']')) {
+            section = platform::toUpper(TrimStr(line.substr(1, line.size() - 2)));
+            if (section != platform::toUpper(serverSection) &&
+                section != platform::toUpper(dataSourceSection))
+                refuse("is een onbekende sectie; bekend zijn [server] en [datasources]");
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            refuse("is geen sectie en geen sleutel=waarde");
+        if (section.empty())
+            refuse("staat voor de eerste sectie");
+        if (section == platform::toUpper(serverSection) &&
+            !asked_.contains(platform::toUpper(TrimStr(line.substr(0, equals)))))
+            refuse("is een onbekende sleutel in [server]");
+    }
+}
+
+std::size_t numberOf(const ConfigText& ini, const char* key, std::size_t fallback,
                      std::size_t minimum, std::size_t maximum) {
     std::optional<std::string> text = ini.value(serverSection, key);
     if (!text)
@@ -32,11 +90,17 @@ std::size_t numberOf(const platform::IniFile& ini, const char* key, std::size_t 
 } // namespace
 
 ServerConfig ReadServerConfig(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("Kan het configuratiebestand niet lezen: " + file.string());
-    platform::IniFile ini =
-        platform::IniFile::parse(std::string(std::istreambuf_iterator<char>(in), {}));
+    std::string text;
+    if (std::error_code unused; std::filesystem::is_directory(file, unused))
+        throw std::runtime_error("Kan het configuratiebestand " + file.string() +
+                                 " niet lezen: het is een map");
+    try {
+        text = platform::readFile(file);
+    } catch (const platform::FileError& failure) {
+        throw std::runtime_error("Kan het configuratiebestand " + file.string() +
+                                 " niet lezen: " + failure.reason());
+    }
+    const ConfigText ini(std::move(text));
     ServerConfig config;
     if (auto address = ini.value(serverSection, "address"))
         config.address = *address;
@@ -74,7 +138,7 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
                                    std::size_t(1) << 40);
     config.requestMemory = numberOf(ini, "request-memory", config.requestMemory,
                                     std::size_t(1) << 20, std::size_t(1) << 40);
-    config.dataSources = ini.keys("datasources");
+    config.dataSources = ini.keys(dataSourceSection);
     if (std::optional<std::string> wal = ini.value(serverSection, "write-ahead-log"))
         config.writeAheadLog = platform::toUpper(*wal) != "NO";
     std::optional<std::string> allowNetwork = ini.value(serverSection, "allow-network");
@@ -84,6 +148,11 @@ ServerConfig ReadServerConfig(const std::filesystem::path& file) {
                                  " is niet lokaal; het protocol is onversleuteld en zonder "
                                  "aanmelding. Zet allow-network=yes in [server] om het toch "
                                  "te gebruiken.");
+    ini.checkLines();
+    if (config.dataSources.empty())
+        throw std::runtime_error("Configuratie niet gebruikt: " + file.string() +
+                                 " noemt geen gegevensbron in [datasources]; de server zou niets "
+                                 "bedienen");
     return config;
 }
 

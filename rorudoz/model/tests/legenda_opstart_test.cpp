@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,23 @@ TEST_F(LegendaOpstartTest, ADatabaseThatCannotBeConnectedIsToldAndTheStartGoesOn
     EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 0);
     ASSERT_TRUE(opstart.GetTabellen());
     EXPECT_FALSE(fs::exists(dataMap()));
+}
+
+// SQLite opens any file as a database and finds out only when it reads: a
+// program database of other bytes is named at start, with the driver's reason.
+TEST_F(LegendaOpstartTest, AProgramDatabaseThatIsNoDatabaseIsToldAtStart) {
+    ASSERT_NO_FATAL_FAILURE(EersteStartGedaan());
+    for (const char* naam : {"talvenor_main.db", "talvenor_user.db"})
+        std::ofstream(dataMap() / naam, std::ios::binary | std::ios::trunc)
+            << std::string(8192, '\x5A');
+    boxes.script(platform::AnswerOk);
+    LegendaOpstart opstart(instellingen, eersteStart, boxes);
+    ASSERT_TRUE(opstart.Voer({}));
+    ASSERT_FALSE(boxes.boxes().empty());
+    const std::string& tekst = boxes.boxes()[0].text;
+    EXPECT_NE(tekst.find((dataMap() / "talvenor_user.db").string()), std::string::npos) << tekst;
+    EXPECT_NE(tekst.find("not a database"), std::string::npos) << tekst;
+    EXPECT_EQ(opstart.GetProgrammaDatabase()->IsConnected(), 0);
 }
 
 } // namespace

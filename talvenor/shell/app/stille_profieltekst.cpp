@@ -146,4 +146,20 @@ std::string InvoerFout(const std::string& profielTekst, const std::string& laats
     return naam + " is niet ingelezen";
 }
 
+bool NoemtNietsGetekend(const std::string& melding, const std::string& profielTekst) {
+    // "Van deze GEF bestanden is niets getekend: <file>: <reason>; ..."
+    constexpr const char* nietsGetekend = "is niets getekend: ";
+    const Invoer invoer = DeelInvoer(profielTekst);
+    return IsBestand(invoer.eerste) &&
+           melding.find(nietsGetekend + invoer.eerste + ":") != std::string::npos;
+}
+
+std::string NietsGetekend(const std::string& profielTekst, const std::string& reden) {
+    const Invoer invoer = DeelInvoer(profielTekst);
+    const std::string naam =
+        IsBestand(invoer.eerste) ? "de invoer \"" + invoer.eerste + "\"" : "de invoer";
+    return "er is niets getekend van " + naam + ": " +
+           (reden.empty() ? "er staat geen locatie met metingen of lagen in" : EenRegel(reden));
+}
+
 } // namespace stille_profieltekst

@@ -30,4 +30,11 @@ bool IsInvoer(const std::string& profielTekst, const std::string& uitvoer);
 // which makes a file template read it is missing.
 std::string InvoerFout(const std::string& profielTekst, const std::string& laatsteMelding);
 
+// Whether the message is a file template's closing line that names the
+// input's file as one of which nothing is drawn.
+bool NoemtNietsGetekend(const std::string& melding, const std::string& profielTekst);
+// That nothing of the input is drawn, and why: the reason the import gave,
+// else that it holds no location with readings or layers.
+std::string NietsGetekend(const std::string& profielTekst, const std::string& reden);
+
 } // namespace stille_profieltekst

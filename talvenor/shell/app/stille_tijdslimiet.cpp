@@ -53,6 +53,11 @@ void StilleTijdslimiet::Schrijfstap(std::string stap) {
     m_GelandVoorSchrijven = platform::landedSaves();
 }
 
+void StilleTijdslimiet::Uitkomst(int afsluitcode) {
+    const std::lock_guard<std::mutex> slot(m_Slot);
+    m_Uitkomst = afsluitcode;
+}
+
 void StilleTijdslimiet::Beeindig() {
     {
         const std::lock_guard<std::mutex> slot(m_Slot);
@@ -82,6 +87,8 @@ void StilleTijdslimiet::Eindig(int afsluitcode, const std::string& regelBegin) {
     // The output landed before the stop: the run is done.
     if (m_GelandVoorSchrijven && platform::landedSaves() > *m_GelandVoorSchrijven)
         std::_Exit(0);
+    if (m_Uitkomst)
+        std::_Exit(*m_Uitkomst);
     const std::string regel = regelBegin + m_Stap;
     const int log = ::open(m_Log.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (log >= 0) {

@@ -33,6 +33,10 @@ public:
     // The last step, which writes the run's output: once a save has landed in
     // it, the limit or a stop comes too late and the run ends well.
     void Schrijfstap(std::string stap);
+    // The run's outcome is decided and its last line is on its way to
+    // stderr, which may take nothing: the limit or a stop that comes now ends
+    // the program with that status, without a line of its own.
+    void Uitkomst(int afsluitcode);
     void Beeindig();
     // Ends the program now for another reason (a stop signal), as the limit
     // would: the save under way removed, a line that begins with
@@ -54,5 +58,6 @@ private:
     std::string m_Stap;
     // The saves landed when the writing step began; none while it has not.
     std::optional<std::size_t> m_GelandVoorSchrijven;
+    std::optional<int> m_Uitkomst;
     std::thread m_Wacht;
 };

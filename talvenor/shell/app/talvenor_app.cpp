@@ -22,6 +22,7 @@
 #include "platform/components/component_loader.h"
 #include "platform/control_characters.h"
 #include "platform/file_error.h"
+#include "platform/file_status.h"
 #include "platform/log_message_sink.h"
 #include "platform/odbc_configuration.h"
 #include "platform/password_mask.h"
@@ -40,6 +41,7 @@
 #include "talvenor/shell/app/eigen_bestanden.h"
 #include "talvenor/shell/app/help_context.h"
 #include "talvenor/shell/app/main_frame.h"
+#include "talvenor/shell/app/stille_inhoud.h"
 #include "talvenor/shell/app/stille_profieltekst.h"
 #include "talvenor/shell/app/stille_tijdslimiet.h"
 #include "talvenor/shell/app/talvenor_opstart.h"
@@ -136,6 +138,9 @@ bool IsDxfBestand(const std::filesystem::path& pad) {
 // Empty when the output is no link, leads to the user's own drawing, or is
 // no link and does not exist yet.
 std::string KoppelingNaarGeenDxf(const std::filesystem::path& uitvoer) {
+    if (const auto map = platform::otherUsersFolderBehindLink(uitvoer))
+        return "de map is een koppeling naar " + platform::toPathText(*map) +
+               ", een map van een andere gebruiker";
     struct stat zelf {};
     if (::lstat(uitvoer.c_str(), &zelf) != 0)
         return "";
@@ -154,8 +159,9 @@ std::string KoppelingNaarGeenDxf(const std::filesystem::path& uitvoer) {
         return symbolisch ? koppelingNaar() + ", dat geen DXF bestand is"
                           : "het is een andere naam (harde koppeling) van een bestand dat geen "
                             "DXF bestand is";
-    if (symbolisch && doel.st_uid != ::geteuid())
-        return koppelingNaar() + ", dat van een andere gebruiker is";
+    if (doel.st_uid != ::geteuid())
+        return symbolisch ? koppelingNaar() + ", dat van een andere gebruiker is"
+                          : "het is een bestand van een andere gebruiker";
     return "";
 }
 
@@ -395,9 +401,11 @@ int CTalvenorApp::Voer() {
 }
 
 int CTalvenorApp::StilFout(int code, const std::string& tekst) {
+    // The line may wait on a stderr that nobody reads: the limit and a stop still end the run.
+    m_pTijdslimiet->Uitkomst(code);
+    StilleRegel(tekst);
     m_pStopSignalen.reset();
     m_pTijdslimiet->Beeindig();
-    StilleRegel(tekst);
     return code;
 }
 
@@ -451,6 +459,8 @@ int CTalvenorApp::VoerStil() {
     if (const std::string reden = KoppelingNaarGeenDxf(platform::toNativePath(uitvoer));
         !reden.empty())
         return StilFout(stilExportFout, nietGeschreven + ": " + reden);
+    // What was checked is what is written: a link put in its place meanwhile is not followed.
+    platform::pinSaveTarget(platform::toNativePath(uitvoer));
     // The clean-up beside the output never takes what the run reads.
     for (const std::string& invoer :
          stille_profieltekst::InvoerBestanden(m_Opties.m_strProfielTekst))
@@ -464,6 +474,11 @@ int CTalvenorApp::VoerStil() {
     if (stille_profieltekst::IsInvoer(profielTekst, uitvoer))
         return StilFout(stilExportFout, nietGeschreven + ": het is ook de invoer");
     const std::string geenProfiel = "er is geen profiel gemaakt: ";
+    // Without it the definitions lack every template, which would be all the line said.
+    if (const std::string probleem = platform::ComponentLoader::forProcess().registryProblem();
+        !probleem.empty())
+        return StilFout(stilProfielFout,
+                        geenProfiel + "de plug-ins zijn niet te vinden. " + probleem);
     if (const std::string onbekend =
             stille_profieltekst::OnbekendeTemplate(m_pOpstart->GetDefinities(), profielTekst);
         !onbekend.empty())
@@ -491,15 +506,22 @@ int CTalvenorApp::VoerStil() {
                                                            profielTekst, m_NeemInvoerReden()));
     for (const std::string& koppeling : profiel->GetDocument().GetWeggelatenKoppelingen())
         StilleRegel(koppeling);
-    for (const std::string& fout : m_NeemFouten())
+    // An empty frame in place of the old drawing would pass for a drawing.
+    bool nietsGetekend = !TekentGegevens(profiel->GetDocument().GetLocatieKaart());
+    for (const std::string& fout : m_NeemFouten()) {
         StilleRegel(fout);
+        nietsGetekend |= stille_profieltekst::NoemtNietsGetekend(fout, profielTekst);
+    }
+    if (nietsGetekend)
+        return StilFout(stilProfielFout,
+                        stille_profieltekst::NietsGetekend(profielTekst, m_NeemInvoerReden()));
     m_pTijdslimiet->Schrijfstap("het tekenen en schrijven van de tekening");
     reservering.reset();
-    const int uitkomst = wachten.exec();
-    m_pStopSignalen.reset();
-    m_pTijdslimiet->Beeindig();
-    if (uitkomst == stilGelukt)
+    if (wachten.exec() == stilGelukt) {
+        m_pStopSignalen.reset();
+        m_pTijdslimiet->Beeindig();
         return stilGelukt;
+    }
     const std::string reden = exportFout.empty() ? SchrijfFout(uitvoer) : exportFout;
     return StilFout(stilExportFout, reden.empty() ? nietGeschreven : nietGeschreven + ": " + reden);
 }

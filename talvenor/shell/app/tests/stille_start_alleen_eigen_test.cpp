@@ -216,4 +216,40 @@ TEST_F(StilleStartTest, AStopWhileTheFirstStartMakesTheDatabasesLeavesNothing) {
     EXPECT_EQ(daarna.code, 0) << daarna.stderrTekst.toStdString();
 }
 
+// As root, a plain drawing of another user where the output goes, and a
+// folder reached through a link into another user's folder, are refused as
+// links to them are: the drawing would become root's, or a file of root's
+// would appear among the user's.
+TEST_F(StilleStartTest, AnotherUsersDrawingOrFolderIsNotWrittenAsRoot) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give a file to another user";
+    ASSERT_EQ(Voer({"-s", Uitvoer(), Profiel(gefBestand)}).code, 0);
+    const std::string tekening = testsupport::TemporaryFolder::read(home.file("p.dxf"));
+    const uid_t anderen = 65534;
+    const fs::path vreemd = home.write("bob.dxf", tekening);
+    ASSERT_EQ(::chown(vreemd.c_str(), anderen, anderen), 0);
+    const fs::path vreemdeMap = home.file("bob");
+    fs::create_directories(vreemdeMap);
+    ASSERT_EQ(::chown(vreemdeMap.c_str(), anderen, anderen), 0);
+    fs::create_directory_symlink(vreemdeMap, home.file("gedeeld"));
+    struct Geval {
+        fs::path uitvoer;
+        const char* reden;
+    };
+    for (const Geval& geval : {Geval{vreemd, "het is een bestand van een andere gebruiker"},
+                               Geval{home.file("gedeeld/out.dxf"), "een map van een andere"}}) {
+        SCOPED_TRACE(geval.uitvoer);
+        const Uitkomst uitkomst =
+            Voer({"-s", QString::fromStdString(geval.uitvoer.string()), Profiel(gefBestand)});
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_EQ(uitkomst.code, 3) << fout;
+        EXPECT_NE(fout.find(geval.reden), std::string::npos) << fout;
+    }
+    struct stat status {};
+    ASSERT_EQ(::stat(vreemd.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, anderen);
+    EXPECT_EQ(testsupport::TemporaryFolder::read(vreemd), tekening);
+    EXPECT_TRUE(fs::is_empty(vreemdeMap));
+}
+
 } // namespace

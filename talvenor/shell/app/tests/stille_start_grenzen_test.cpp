@@ -92,8 +92,8 @@ TEST_F(StilleStartGrenzenTest, ADepthTooLargeToDrawIsLeftOutAndNamed) {
     }
 }
 
-// Every import says on stderr when nothing of a file is drawn, and why,
-// while the start still ends well with the frame drawn.
+// Every import says on stderr when nothing of a file is drawn, and why; the
+// start then ends with status 2 and writes no empty frame.
 TEST_F(StilleStartGrenzenTest, EveryImportSaysWhyNothingIsDrawn) {
     const struct {
         std::string template_;
@@ -114,7 +114,8 @@ TEST_F(StilleStartGrenzenTest, EveryImportSaysWhyNothingIsDrawn) {
         SCOPED_TRACE(geval.bestand);
         fs::remove(home.file("p.dxf"));
         const Uitkomst uitkomst = Lees(geval.template_, geval.bestand);
-        EXPECT_EQ(uitkomst.code, 0);
+        EXPECT_EQ(uitkomst.code, 2);
+        EXPECT_FALSE(fs::exists(home.file("p.dxf")));
         const std::string fout = uitkomst.stderrTekst.toStdString();
         EXPECT_NE(fout.find("is niets getekend: " + geval.bestand + ": " + geval.reden),
                   std::string::npos)

@@ -109,8 +109,9 @@ TEST_F(StilleStartLasTest, ALogWithoutCurveSectionIsDrawnInTheUnitOfItsWellSecti
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
 }
 
-// A log from which nothing is drawn still ends well, but says so on stderr,
-// naming the curves it leaves out, so that a batch job sees it.
+// A log from which nothing is drawn ends with status 2 and says so on stderr,
+// naming the curves it leaves out, so that a batch job sees it; no empty
+// frame is written.
 TEST_F(StilleStartLasTest, ALogFromWhichNothingIsDrawnSaysSoOnStderr) {
     const struct {
         const char* naam;
@@ -130,12 +131,15 @@ TEST_F(StilleStartLasTest, ALogFromWhichNothingIsDrawnSaysSoOnStderr) {
         SCOPED_TRACE(geval.naam);
         const std::string las = home.write(geval.naam, geval.tekst).string();
         const Uitkomst uitkomst = Lees(las);
-        EXPECT_EQ(uitkomst.code, 0);
+        EXPECT_EQ(uitkomst.code, 2);
         const std::string fout = uitkomst.stderrTekst.toStdString();
         EXPECT_NE(fout.find("niets getekend: " + las + ": " + geval.reden), std::string::npos)
             << fout;
-        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
-        fs::remove(home.file("p.dxf"));
+        EXPECT_NE(fout.find("er is niets getekend van de invoer \"" + las + "\""),
+                  std::string::npos)
+            << fout;
+        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 2) << fout;
+        EXPECT_FALSE(fs::exists(home.file("p.dxf")));
     }
 }
 

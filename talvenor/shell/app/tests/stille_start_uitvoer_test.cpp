@@ -335,4 +335,24 @@ TEST_F(StopTest, RunsInOneFolderRemoveOnlyTheTemporaryFilesOfRunsThatEnded) {
     EXPECT_EQ(TijdelijkeBestanden("p.dxf"), 0);
 }
 
+// A link put in place of the output while the run reads its input (another
+// user's `mv -fT link out.dxf` in a shared folder) is not followed: the
+// drawing replaces it where the run was told to write, and nothing appears
+// where it points.
+TEST_F(StopTest, ALinkPutInPlaceOfTheOutputMeanwhileIsNotFollowed) {
+    const fs::path elders = home.file("elders");
+    fs::create_directories(elders);
+    const fs::path uitvoer = home.file("p.dxf");
+    QProcess talvenor;
+    ASSERT_TRUE(StartEnHoudVast(talvenor, uitvoer, true));
+    fs::create_symlink(elders / "new.dxf", home.file("link"));
+    fs::rename(home.file("link"), uitvoer);
+    ::kill(pid_t(talvenor.processId()), SIGCONT);
+    ASSERT_TRUE(WachtOpEinde(talvenor));
+    EXPECT_EQ(talvenor.exitCode(), 0) << talvenor.readAllStandardError().toStdString();
+    EXPECT_FALSE(fs::exists(elders / "new.dxf"));
+    EXPECT_FALSE(fs::is_symlink(uitvoer));
+    EXPECT_TRUE(fs::is_regular_file(uitvoer));
+}
+
 } // namespace
