@@ -23,11 +23,15 @@ double Spreiding(const std::vector<double>& gesorteerd, std::size_t van, std::si
 
 } // namespace
 
+std::size_t MinsteHerhalingen(std::size_t aantal) {
+    return std::max(minsteHerhalingen, (aantal + hoogstePer - 1) / hoogstePer);
+}
+
 std::vector<VulWaarde> Zoek(std::vector<double>& waarden) {
     std::vector<VulWaarde> gevonden;
     std::sort(waarden.begin(), waarden.end());
     const std::size_t n = waarden.size();
-    const std::size_t drempel = std::max(minsteHerhalingen, (n + hoogstePer - 1) / hoogstePer);
+    const std::size_t drempel = MinsteHerhalingen(n);
     // The readings from `van` to `tot` are the rest; fill values are taken off
     // its ends, the lower and the upper in turn, while an end is one.
     std::size_t van = 0;

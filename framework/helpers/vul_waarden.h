@@ -19,6 +19,10 @@ struct VulWaarde {
 // none. The readings must be finite; their order is not kept.
 std::vector<VulWaarde> Zoek(std::vector<double>& waarden);
 
+// How many times a value must repeat among so many readings to be a fill
+// value that Zoek finds.
+std::size_t MinsteHerhalingen(std::size_t aantal);
+
 // Whether the value is one of those found.
 bool IsVulWaarde(const std::vector<VulWaarde>& gevonden, double waarde);
 
