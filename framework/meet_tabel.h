@@ -17,6 +17,12 @@ class MeetTabel {
 public:
     // The value of a missing reading, as its text "-99999.000" reads.
     static constexpr double ontbreekt = -99999.0;
+    // A reading as a table holds it: one that equals `ontbreekt` is held the
+    // nearest double off it, so that it stays a reading, drawn where it lies
+    // and written with every digit.
+    static double AlsMeting(double waarde) {
+        return waarde == ontbreekt ? std::nextafter(ontbreekt, 0.0) : waarde;
+    }
 
     struct Curve {
         std::string naam;

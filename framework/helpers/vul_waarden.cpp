@@ -50,11 +50,15 @@ double Hoogste(const std::vector<double>& waarden, std::size_t van, std::size_t 
 
 } // namespace
 
+std::size_t MinsteHerhalingen(std::size_t aantal) {
+    return std::max(minsteHerhalingen, (aantal + hoogstePer - 1) / hoogstePer);
+}
+
 // Only the ends and the quartiles count: the readings are never sorted whole.
 std::vector<VulWaarde> Zoek(std::vector<double>& waarden) {
     std::vector<VulWaarde> gevonden;
     const std::size_t n = waarden.size();
-    const std::size_t drempel = std::max(minsteHerhalingen, (n + hoogstePer - 1) / hoogstePer);
+    const std::size_t drempel = MinsteHerhalingen(n);
     // The readings from `van` to `tot` are the rest; fill values are taken off
     // its ends, the lower and the upper in turn, while an end is one.
     std::size_t van = 0;

@@ -21,6 +21,10 @@ struct VulWaarde {
 // each run together, in the order of their values.
 std::vector<VulWaarde> Zoek(std::vector<double>& waarden);
 
+// How many times a value must repeat among so many readings to be a fill
+// value that Zoek finds.
+std::size_t MinsteHerhalingen(std::size_t aantal);
+
 // Whether the value is one of those found.
 bool IsVulWaarde(const std::vector<VulWaarde>& gevonden, double waarde);
 

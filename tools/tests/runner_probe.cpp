@@ -63,8 +63,9 @@ TEST(Probe, StartsALeakingChild) {
     ASSERT_EQ(started, 0);
     ::setenv("RUNNER_PROBE", fault.c_str(), 1);
     int status = 0;
-    if (!late)
+    if (!late) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
+    }
 }
 
 TEST(Probe, Leaks) {

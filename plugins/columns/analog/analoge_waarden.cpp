@@ -5,15 +5,45 @@
 #include "framework/helpers/text_helpers.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace analoge_waarden {
 
 namespace {
 
-// Where the pair of that whole name starts in " " + text (at its space).
-std::size_t ZoekPaar(const std::string& metSpatie, const std::string& naam) {
-    return metSpatie.find(" " + naam + "=");
+// A NAME=value pair of a data text: where its name starts and where its
+// value runs.
+struct Paar {
+    std::size_t naam = std::string_view::npos;
+    std::size_t waarde = 0;
+    std::size_t eind = 0;
+};
+
+// The pair with that whole name, the pairs taken in text order as MeetNamen
+// takes them: a value runs to the next blank (a quoted one to its closing
+// quote) and the next name from there to its "=", so that a name holding a
+// blank ("A GR") is never read as another ("GR").
+Paar ZoekPaar(std::string_view tekst, std::string_view naam) {
+    for (std::size_t at = 0; !naam.empty();) {
+        const std::size_t is = tekst.find('=', at);
+        if (is == std::string_view::npos)
+            return {};
+        Paar paar;
+        paar.waarde = is + 1;
+        if (paar.waarde < tekst.size() && tekst[paar.waarde] == '\'') {
+            paar.eind = paar.waarde + ReadQuotedCodeValue(tekst.substr(paar.waarde)).length;
+        } else {
+            paar.eind = std::min(tekst.find(' ', paar.waarde), tekst.size());
+        }
+        const std::string_view gevonden = TrimView(tekst.substr(at, is - at));
+        if (gevonden == naam) {
+            paar.naam = static_cast<std::size_t>(gevonden.data() - tekst.data());
+            return paar;
+        }
+        at = paar.eind;
+    }
+    return {};
 }
 
 // The value of a number text as StrToDouble reads it. A plain decimal of
@@ -75,34 +105,18 @@ std::vector<std::string> MeetNamen(const std::string& tekst) {
 }
 
 double LeesWaarde(std::string_view tekst, std::string_view naam) {
-    // The first "NAME=" at the start or after a blank.
-    for (std::size_t at = tekst.find(naam); at != std::string_view::npos;
-         at = tekst.find(naam, at + 1)) {
-        const std::size_t is = at + naam.size();
-        if (is >= tekst.size() || tekst[is] != '=' || (at > 0 && tekst[at - 1] != ' '))
-            continue;
-        const std::size_t eind = tekst.find(' ', is + 1);
-        return LeesGetal(tekst.substr(
-            is + 1, eind == std::string_view::npos ? std::string_view::npos : eind - is - 1));
-    }
-    return ontbreekt;
+    const Paar paar = ZoekPaar(tekst, naam);
+    if (paar.naam == std::string_view::npos)
+        return ontbreekt;
+    return LeesGetal(tekst.substr(paar.waarde, paar.eind - paar.waarde));
 }
 
 std::string ZetWaarde(const std::string& tekst, const std::string& naam, double waarde) {
-    const std::string paar = " " + naam + "=" + platform::formatFixed(waarde, 4);
-    const std::size_t at = ZoekPaar(tekst, naam);
-    if (at == std::string::npos)
-        return tekst + paar;
-    std::string rest = tekst.substr(at + naam.size() + 2);
-    std::size_t eind = 0;
-    if (!rest.empty() && rest.front() == '\'') {
-        eind = ReadQuotedCodeValue(rest).length;
-    } else {
-        eind = rest.find(' ');
-        if (eind == std::string::npos)
-            eind = rest.size();
-    }
-    return tekst.substr(0, at) + paar + rest.substr(eind);
+    const std::string paar = naam + "=" + platform::formatFixed(waarde, 4);
+    const Paar gevonden = ZoekPaar(tekst, naam);
+    if (gevonden.naam == std::string_view::npos)
+        return tekst + " " + paar;
+    return tekst.substr(0, gevonden.naam) + paar + tekst.substr(gevonden.eind);
 }
 
 std::string Eenheid(const std::string& kop, const std::string& naam) {

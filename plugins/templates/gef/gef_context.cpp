@@ -64,6 +64,7 @@ constexpr DiagnosticDescription kDescriptions[] = {
     {kGefNotANumberRow, "rijen met een waarde die geen getal is overgeslagen"},
     {kGefUnreadRest, "de rest van het gegevensblok is niet gelezen"},
     {kGefUnreadableRow, "een rij die niet als getallen leest is overgeslagen"},
+    {kGefScansByLength, "scans zonder gecorrigeerde diepte staan op hun sondeerlengte"},
     {2005, "rapport geconverteerd"},
 };
 

@@ -92,6 +92,9 @@ inline constexpr int kGefUnreadRest = 1019;
 // decimal comma, more values than columns before the record separator),
 // left out with its number and why.
 inline constexpr int kGefUnreadableRow = 1020;
+// Scans whose corrected depth is void or no depth, placed by their
+// penetration length.
+inline constexpr int kGefScansByLength = 1021;
 
 // White space as the C runtime sees it between numbers.
 inline constexpr std::string_view kGefWhiteSpace = " \t\n\v\f\r";

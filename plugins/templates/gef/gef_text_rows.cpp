@@ -173,6 +173,10 @@ private:
     RowOutcome skipNotANumberRow(Cursor& cursor, int row, int column, std::size_t length);
     // Passes the rest of a row that does not read as numbers for the reason.
     RowOutcome skipUnreadableRow(Cursor& cursor, int row, std::string reason);
+    // Passes the rest of a row with a value missing.
+    RowOutcome skipShortRow(Cursor& cursor, int row);
+    // Passes the rest of the record, its separator included.
+    RowOutcome passRecord(Cursor& cursor);
     // The value from start as written, up to the next separator or blank.
     std::string ValueText(const Cursor& cursor, std::size_t start) const;
     void fail(BlockEnd end, int row = 0, int column = 0);
@@ -214,6 +218,10 @@ TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
                 fail(BlockEnd::Binary, row, column);
                 return RowOutcome::lastRow();
             }
+            // A value missing ("1.00;5.5;;!", "1.00 5.5 !") costs its row only.
+            if (recordSeparator_ && (text[cursor.at] == *recordSeparator_ ||
+                                     (columnSeparator_ && text[cursor.at] == *columnSeparator_)))
+                return skipShortRow(cursor, row);
             if (const std::size_t word = notANumberLength(text.substr(cursor.at));
                 word > 0 && (rowPerLine || !withRowText_))
                 return skipNotANumberRow(cursor, row, column, word);
@@ -235,6 +243,15 @@ TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
             return skipUnreadableRow(cursor, row,
                                      "kolom " + std::to_string(column) + ": \"" +
                                          ValueText(cursor, valueStart) + "\" is geen getal");
+        // The record ends early ("1.00;5.5!"): a row short of values, or a
+        // whole one whose last value has no column separator behind it.
+        if (found == SeparatorFound::Wrong && recordSeparator_ &&
+            text[cursor.at - 1] == *recordSeparator_) {
+            RowOutcome outcome;
+            if (column < columns_)
+                outcome.misfit = MisfitRow{row, false};
+            return outcome;
+        }
         if (found == SeparatorFound::Wrong)
             fail(BlockEnd::BadColumnSeparator);
         if (found != SeparatorFound::Yes)
@@ -293,13 +310,24 @@ std::string TextRows::ValueText(const Cursor& cursor, std::size_t start) const {
     return std::string(text.substr(0, std::min<std::size_t>(text.find_first_of(stops), 24)));
 }
 
-TextRows::RowOutcome TextRows::skipUnreadableRow(Cursor& cursor, int row, std::string reason) {
+TextRows::RowOutcome TextRows::passRecord(Cursor& cursor) {
     const std::string_view text = cursor.text;
     RowOutcome outcome;
-    outcome.unreadable = UnreadableRow{row, std::move(reason)};
     const std::size_t end = cursor.look(text.find(*recordSeparator_, cursor.at));
     cursor.at = end == std::string_view::npos ? text.size() : end + 1;
     outcome.last = end == std::string_view::npos;
+    return outcome;
+}
+
+TextRows::RowOutcome TextRows::skipUnreadableRow(Cursor& cursor, int row, std::string reason) {
+    RowOutcome outcome = passRecord(cursor);
+    outcome.unreadable = UnreadableRow{row, std::move(reason)};
+    return outcome;
+}
+
+TextRows::RowOutcome TextRows::skipShortRow(Cursor& cursor, int row) {
+    RowOutcome outcome = passRecord(cursor);
+    outcome.misfit = MisfitRow{row, false};
     return outcome;
 }
 
@@ -312,10 +340,9 @@ TextRows::RowOutcome TextRows::skipNotANumberRow(Cursor& cursor, int row, int co
         cursor.at = std::min(text.size(), cursor.look(text.find_first_of("\r\n", cursor.at)));
         return outcome;
     }
-    const std::size_t end = cursor.look(text.find(*recordSeparator_, cursor.at));
-    cursor.at = end == std::string_view::npos ? text.size() : end + 1;
-    outcome.last = end == std::string_view::npos;
-    return outcome;
+    RowOutcome passed = passRecord(cursor);
+    passed.notANumber = std::move(outcome.notANumber);
+    return passed;
 }
 
 TextBlock TextRows::read() {

@@ -9,6 +9,7 @@
 #include "platform/run_together.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
+#include "plugins/templates/common/getekende_curve.h"
 #include "plugins/templates/common/tekenbereik.h"
 #include "plugins/templates/common/verre_waarde.h"
 #include "plugins/templates/gef/gef_data.h"
@@ -95,17 +96,22 @@ std::optional<int> KolomVan(gef_context& gef, int grootheid) {
     return std::nullopt;
 }
 
+// The first column of the penetration length, if any.
+std::optional<int> LengteKolom(gef_context& gef) {
+    const int kolommen = AantalKolommen(gef);
+    for (int kolom = 1; kolom <= kolommen; ++kolom)
+        if (gef_get_column_quantity(gef, kolom) == penetratieLengte)
+            return kolom;
+    return std::nullopt;
+}
+
 // The column of the depths: the corrected depth when the file has one (the
 // penetration length runs longer than the depth once the cone leans), else
 // the penetration length, else the first column.
 int DiepteKolom(gef_context& gef) {
     if (const std::optional<int> kolom = KolomVan(gef, gecorrigeerdeDiepte))
         return *kolom;
-    const int kolommen = AantalKolommen(gef);
-    for (int kolom = 1; kolom <= kolommen; ++kolom)
-        if (gef_get_column_quantity(gef, kolom) == penetratieLengte)
-            return kolom;
-    return 1;
+    return LengteKolom(gef).value_or(1);
 }
 
 std::string CoordinaatSysteem(int code) {
@@ -198,7 +204,7 @@ std::string BuitenTekenbereik(const gef_context& gef) {
     for (const gef_diagnostic& d : gef.diagnostics)
         if (d.code == kGefUndrawableScans || d.code == kGefUndrawableValues ||
             d.code == kGefUndrawableGroundLevel || d.code == kGefSkippedScans ||
-            d.code == kGefNotANumberRow || d.code == kGefUnreadRest)
+            d.code == kGefNotANumberRow || d.code == kGefUnreadRest || d.code == kGefScansByLength)
             tekst += (tekst.empty() ? "" : ", ") + std::string(gef_diagnostic_description(d.code)) +
                      (d.text.empty() ? "" : " (" + d.text + ")");
     return tekst;
@@ -234,6 +240,21 @@ bool GeenSondeerlengte(double waarde, double leeg) {
     std::string cijfers = DoubleToStr(waarde, 3);
     cijfers.erase(cijfers.find_last_not_of("0.") + 1);
     return cijfers.find_first_not_of("9.") == std::string::npos;
+}
+
+// Why a depth or length is none, or nothing when it is one (or lies beyond
+// the drawing): a huge length of either sign lies beyond the drawing rather
+// than being negative.
+const char* GeenDiepte(double waarde, double leeg) {
+    if (std::isnan(waarde))
+        return "geen getal";
+    if (LijktLeeg(waarde, leeg))
+        return "lijkt op de lege waarde";
+    if (!TekenbareDiepte(waarde * 1000))
+        return nullptr;
+    if (waarde < 0)
+        return "negatief";
+    return GeenSondeerlengte(waarde, leeg) ? "alleen negens: niet gemeten" : nullptr;
 }
 
 // What a GEF report that is no cone-penetration test holds, for the refusal.
@@ -391,14 +412,23 @@ void SonderingLezer::LeesGEFBestand(const std::string& pad) {
     for (const std::string& regel : Waarschuwingen(pad, gef))
         m_pKader->Ui().log(regel);
     std::string opmerkingen = Opmerkingen(gef);
-    if (gecorrigeerd)
+    // Unless every scan stands at its length for want of one.
+    if (gecorrigeerd && std::size_t(curves.opLengte.aantal) < curves.records)
         opmerkingen += "    De scans staan op hun gecorrigeerde diepte (kolom " +
                        std::to_string(diepteKolom) + "), niet op de sondeerlengte.\r\n";
+    const std::string nietGetekend = NietGetekendeKolommen(gef, diepteKolom);
+    if (!nietGetekend.empty())
+        opmerkingen += "    Geen datainterpretatie tekent de kolommen: " + nietGetekend + ".\r\n";
     if (!opmerkingen.empty())
         m_MetMeldingen += pad + ":\r\n" + opmerkingen;
+    std::string buiten = nietGetekend.empty()
+                             ? ""
+                             : "kolommen die geen datainterpretatie tekent (" + nietGetekend + ")";
+    if (const std::string verder = BuitenTekenbereik(gef); !verder.empty())
+        buiten += (buiten.empty() ? "" : ", ") + verder;
     if (const std::string reden = NietsGetekend(curves); !reden.empty())
         m_NietsGetekend += (m_NietsGetekend.empty() ? "" : "; ") + pad + ": " + reden;
-    else if (const std::string buiten = BuitenTekenbereik(gef); !buiten.empty())
+    else if (!buiten.empty())
         m_NietAllesGetekend += (m_NietAllesGetekend.empty() ? "" : "; ") + pad + ": " + buiten;
     if (const std::shared_ptr<const MeetTabel> tabel = kolomData->GetMeetTabel())
         if (const std::string verre = VerreWaardenTekst(VerreWaarden(*tabel)); !verre.empty()) {
@@ -507,6 +537,7 @@ SonderingLezer::Curves SonderingLezer::LeesCurves(gef_context& gef, kzlClass_Kol
                 std::min(curves.ondiepste.value_or(*deel.ondiepste), *deel.ondiepste);
         curves.metWaarde = curves.metWaarde || deel.metWaarde;
         curves.zonderLengte.Voeg(deel.zonderLengte);
+        curves.opLengte.Voeg(deel.opLengte);
         curves.buitenBereik.Voeg(deel.buitenBereik);
         for (std::size_t i = 0; i < kolommen.size(); ++i) {
             lijktLeeg[i].Voeg(deel.lijktLeeg[i]);
@@ -533,6 +564,7 @@ SonderingLezer::Curves SonderingLezer::LeesCurves(gef_context& gef, kzlClass_Kol
         kolomData.ZetMeetTabel(std::make_shared<const MeetTabel>(
             std::move(diepten), std::move(blok), std::move(tabelCurven)));
     curves.zonderLengte.Meld(gef, kGefSkippedScans, diepteKolom);
+    curves.opLengte.Meld(gef, kGefScansByLength, diepteKolom);
     curves.buitenBereik.Meld(gef, kGefUndrawableScans, diepteKolom);
     for (std::size_t i = 0; i < kolommen.size(); ++i) {
         lijktLeeg[i].Meld(gef, kGefVoidLikeValues, kolommen[i].kolom);
@@ -550,27 +582,38 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
                               const std::vector<std::size_t>& begins) {
     const double diepteLeeg = gef_get_column_void(gef, diepteKolom);
     const double* diepten = gef_get_column_values(gef, diepteKolom);
+    // A scan without a corrected depth stands at its penetration length.
+    const std::optional<int> lengteKolom =
+        gef_get_column_quantity(gef, diepteKolom) == gecorrigeerdeDiepte ? LengteKolom(gef)
+                                                                         : std::nullopt;
+    const double* lengten = lengteKolom ? gef_get_column_values(gef, *lengteKolom) : nullptr;
+    const double lengteLeeg = lengteKolom ? gef_get_column_void(gef, *lengteKolom) : 0;
     const int scans = AantalScans(gef);
     deel.diepten.reserve(std::size_t(std::max(deel.laatste - deel.eerste + 1, 0)));
     // The scans kept, whose readings are taken column by column after.
     std::vector<int> gehouden;
     gehouden.reserve(deel.diepten.capacity());
     for (int scan = deel.eerste; scan <= deel.laatste; ++scan) {
-        const double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
+        double waarde = diepten ? diepten[scan - 1] : gef_get_value(gef, diepteKolom, scan);
+        double leeg = diepteLeeg;
+        const char* geenLengte = GeenDiepte(waarde, leeg);
+        if (lengten && (waarde == leeg || geenLengte)) {
+            const double lengte = lengten[scan - 1];
+            if (lengte != lengteLeeg && !GeenDiepte(lengte, lengteLeeg)) {
+                deel.opLengte.Tel(scan, waarde,
+                                  waarde == leeg ? "leeg"
+                                  : geenLengte   ? geenLengte
+                                                 : "");
+                waarde = lengte;
+                leeg = lengteLeeg;
+                geenLengte = nullptr;
+            }
+        }
         // A scan without depth has no place in the column; the declared void
         // is no remark, a void-like or negative length is.
-        if (waarde == diepteLeeg)
+        if (waarde == leeg)
             continue;
         const std::optional<std::int32_t> diepte = TekenbareDiepte(waarde * 1000);
-        // Each scan left out is counted by why: a huge length of either sign
-        // lies beyond the drawing rather than being negative.
-        const char* geenLengte = std::isnan(waarde)              ? "geen getal"
-                                 : LijktLeeg(waarde, diepteLeeg) ? "lijkt op de lege waarde"
-                                 : !diepte                       ? nullptr
-                                 : waarde < 0                    ? "negatief"
-                                 : GeenSondeerlengte(waarde, diepteLeeg)
-                                     ? "alleen negens: niet gemeten"
-                                     : nullptr;
         if (geenLengte) {
             deel.zonderLengte.Tel(scan, waarde, geenLengte);
             continue;
@@ -594,6 +637,32 @@ void SonderingLezer::LeesDeel(gef_context& gef, const std::vector<CurveKolom>& k
         deel.diepste = std::max(deel.diepste, *diepte);
     }
     deel.metWaarde = KolomWaarden(gef, kolommen, deel, gehouden, uit, begins) || deel.metWaarde;
+}
+
+std::string SonderingLezer::NietGetekendeKolommen(gef_context& gef, int diepteKolom) const {
+    const kzlClass_Datadefinitie* definitie = m_pKader->Definitie(1);
+    std::string kolommen;
+    // The channels met so far, each with its first column: the drawing takes
+    // the first column of a channel only.
+    std::vector<std::pair<std::string, int>> eerder;
+    for (const CurveKolom& kolom : CurveKolommen(gef)) {
+        if (kolom.kolom == diepteKolom)
+            continue;
+        const auto zelfde = std::find_if(eerder.begin(), eerder.end(),
+                                         [&kolom](const auto& k) { return k.first == kolom.naam; });
+        const bool herhaald = zelfde != eerder.end();
+        if (!herhaald)
+            eerder.emplace_back(kolom.naam, kolom.kolom);
+        if (!herhaald && !NietGetekendeCurve(definitie, kolom.naam))
+            continue;
+        const std::string naam = TrimStr(gef_get_column_name(gef, kolom.kolom).value_or(""));
+        kolommen +=
+            (kolommen.empty() ? "" : ", ") + std::string("kolom ") + std::to_string(kolom.kolom) +
+            " (" + (naam.empty() ? "" : naam + ", ") + kolom.naam +
+            (herhaald ? ", dezelfde grootheid als kolom " + std::to_string(zelfde->second) : "") +
+            ")";
+    }
+    return kolommen;
 }
 
 std::string SonderingLezer::EenhedenTekst(gef_context& gef) const {
@@ -646,7 +715,7 @@ bool SonderingLezer::KolomWaarden(gef_context& gef, const std::vector<CurveKolom
                 buitenBereik.Tel(scan, waarde);
                 gelezen = MeetTabel::ontbreekt;
             } else {
-                gelezen = waarde;
+                gelezen = MeetTabel::AlsMeting(waarde);
                 metWaarde = true;
             }
         }

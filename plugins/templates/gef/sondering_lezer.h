@@ -46,6 +46,10 @@ private:
     std::string MaakKopgegevens(gef_context& gef);
     void VoegKopgegevenToe(const std::string& code, const std::string& waarde, std::string& tekst);
     std::string EenhedenTekst(gef_context& gef) const;
+    // The columns beside the depth that the drawing leaves out: those no
+    // interpretation of the curve definition draws, and a column of a channel
+    // an earlier column has; each by number, name and channel.
+    std::string NietGetekendeKolommen(gef_context& gef, int diepteKolom) const;
     // A column that gives a curve: its number, its channel code, its void
     // value, and its values when the reader holds them for it.
     struct CurveKolom {
@@ -75,6 +79,8 @@ private:
         std::vector<std::int32_t> diepten;
         Overgeslagen zonderLengte;
         Overgeslagen buitenBereik;
+        // Scans without a corrected depth, placed by their penetration length.
+        Overgeslagen opLengte;
         std::vector<Overgeslagen> lijktLeeg;
         std::vector<Overgeslagen> waardeBuitenBereik;
         std::optional<std::int32_t> ondiepste;
@@ -107,6 +113,7 @@ private:
         bool metWaarde = false;
         Overgeslagen zonderLengte;
         Overgeslagen buitenBereik;
+        Overgeslagen opLengte;
     };
     // Reads the readings of every scan into the column data's table.
     Curves LeesCurves(gef_context& gef, kzlClass_KolomData& kolomData);

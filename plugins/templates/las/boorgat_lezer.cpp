@@ -8,13 +8,13 @@
 #include "platform/text.h"
 #include "plugins/templates/common/afronden.h"
 #include "plugins/templates/common/append_code.h"
+#include "plugins/templates/common/getekende_curve.h"
 #include "plugins/templates/common/tekenbereik.h"
 #include "plugins/templates/common/verre_waarde.h"
 #include "plugins/templates/las/las_file.h"
 #include "plugins/templates/las/meet_tabel_bouwer.h"
 #include "talvenor/document/data_object.h"
 #include "talvenor/document/datadefinitie.h"
-#include "talvenor/document/datainterpretatie.h"
 #include "talvenor/document/locatie_kaart.h"
 
 #include <algorithm>
@@ -179,24 +179,11 @@ std::string CurveNaam(const std::vector<std::string>& namen, std::size_t index) 
 // separated by commas; none for a definition without interpretations.
 std::string NietGetekendeCurven(const kzlClass_LASBestand& las,
                                 const kzlClass_Datadefinitie* definitie) {
-    if (!definitie || definitie->GetDataInterpretaties().IsEmpty())
-        return {};
     std::string curven;
     const std::vector<std::string> namen = KolomNamen(las);
-    for (std::size_t i = 0; i < namen.size(); ++i) {
-        const std::string& naam = namen[i];
-        if (i == indexKolom)
-            continue;
-        const auto& interpretaties = definitie->GetDataInterpretaties();
-        const bool getekend =
-            !naam.empty() &&
-            std::any_of(interpretaties.begin(), interpretaties.end(),
-                        [&naam](const kzlClass_Datainterpretatie* interpretatie) {
-                            return !TrimStr(interpretatie->BepaalEenheid(naam)).empty();
-                        });
-        if (!getekend)
+    for (std::size_t i = 0; i < namen.size(); ++i)
+        if (i != indexKolom && NietGetekendeCurve(definitie, namen[i]))
             curven += (curven.empty() ? "" : ", ") + CurveNaam(namen, i);
-    }
     return curven;
 }
 
@@ -286,6 +273,14 @@ std::string ZonderDiepte(const BoorgatLezer::Afwijkend& rijen) {
            " zonder diepte (geen getal of de NULL-waarde, zoals \"" + rijen.voorbeeld + "\")";
 }
 
+// The rows left out for lying above ground level, with the highest.
+std::string BovenMaaiveld(const BoorgatLezer::Metingen& metingen) {
+    const int aantal = metingen.bovenMaaiveld.aantal;
+    return std::to_string(aantal) + (aantal == 1 ? " rij" : " rijen") +
+           " boven het maaiveld, tot " + Meters(metingen.ondiepste.value_or(0)) +
+           " m (de kolom begint bij het maaiveld)";
+}
+
 // Rows named by their lines, up to this many; the rest are counted.
 constexpr int genoemdeRegels = 10;
 
@@ -315,6 +310,8 @@ std::string NietsGetekend(const kzlClass_LASBestand& las, const kzlClass_Datadef
                (metingen.anderAantal > 0 ? "; " + AnderAantal(metingen) : std::string());
     if (*metingen.ondiepste == *metingen.diepste)
         return "alle meetwaarden op een diepte, " + Meters(*metingen.diepste) + " m" + curven;
+    if (*metingen.diepste < 0)
+        return "alle " + BovenMaaiveld(metingen) + curven;
     if (alle.empty())
         return "geen curven naast de diepte";
     if (definitie && !definitie->GetDataInterpretaties().IsEmpty() && nietGetekend == alle)
@@ -371,6 +368,8 @@ std::string BuitenTekenbereik(const std::vector<std::string>& namen,
         tekst += (tekst.empty() ? "" : ", ") + ZonderDiepte(metingen.zonderDiepte);
     if (metingen.anderAantal > 0)
         tekst += (tekst.empty() ? "" : ", ") + AnderAantal(metingen);
+    if (metingen.bovenMaaiveld.aantal > 0)
+        tekst += (tekst.empty() ? "" : ", ") + BovenMaaiveld(metingen);
     if (const std::string ver = VerreDiepte(metingen); !ver.empty())
         tekst += (tekst.empty() ? "" : ", ") + ver;
     for (std::size_t i = 0; i < metingen.buitenBereik.size(); ++i)
@@ -799,7 +798,7 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
                 metingen.buitenBereik[i].Tel(*waarde);
             const bool meting = getal && *getal != nullWaarde && IsTekenbareWaarde(*getal);
             gemeten = gemeten || meting;
-            waarden.push_back(meting ? *getal : ontbrekend);
+            waarden.push_back(meting ? MeetTabel::AlsMeting(*getal) : ontbrekend);
         }
         const std::string_view diepteTekst =
             rij.begin() == rij.end() ? std::string_view() : std::string_view(*rij.begin());
@@ -810,6 +809,8 @@ BoorgatLezer::Metingen BoorgatLezer::LeesMetingen(const kzlClass_LASBestand& las
         m_pKader->ZetTekst(ReadingFrame::veldDiepte, LongToStr(diepte));
         metingen.metMeting = metingen.metMeting || gemeten;
         NeemDiepte(metingen, diepte, diepteTekst);
+        if (diepte < 0)
+            metingen.bovenMaaiveld.Tel(diepteTekst);
         if (tabel)
             tabel->Voeg(diepte, waarden);
         else
@@ -850,6 +851,8 @@ std::vector<std::string> BoorgatLezer::Opmerkingen(const kzlClass_LASBestand& la
                               " zonder diepte (geen getal of de NULL-waarde) overgeslagen.");
     if (metingen.anderAantal > 0)
         opmerkingen.push_back(AnderAantal(metingen) + " overgeslagen.");
+    if (metingen.bovenMaaiveld.aantal > 0)
+        opmerkingen.push_back(BovenMaaiveld(metingen) + " niet getekend.");
     if (const std::string ver = VerreDiepte(metingen); !ver.empty())
         opmerkingen.push_back(ver + ".");
     if (metingen.diepteBuitenBereik.aantal > 0)

@@ -68,6 +68,9 @@ public:
         int anderAantal = 0;
         std::string anderAantalRegels;
         bool metMeting = false;
+        // Rows above ground level, where the column, which starts there,
+        // draws nothing.
+        Afwijkend bovenMaaiveld;
         std::vector<Afwijkend> geenGetal;
         std::vector<Afwijkend> buitenBereik;
     };

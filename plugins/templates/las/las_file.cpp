@@ -9,6 +9,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -316,9 +317,9 @@ public:
           m_afwijkend(afwijkend) {}
 
     void Run() {
-        while (!m_file.AtEnd() && !m_refusal && !m_ongelezen) {
-            if (m_section == Section::Data && m_delimiter == ' ' && !m_wrap && m_delimiterChecked &&
-                m_quickMisses < kMaxQuickMisses && QuickDataLine())
+        while ((m_holding || !m_file.AtEnd()) && !m_refusal && !m_ongelezen) {
+            if (m_section == Section::Data && m_delimiter == ' ' && !m_wrap && !m_holding &&
+                m_delimiterChecked && m_quickMisses < kMaxQuickMisses && QuickDataLine())
                 continue;
             const std::string_view line = NextLine();
             const auto first = line.find_first_not_of(kWhiteSpace);
@@ -356,6 +357,11 @@ public:
 private:
     // The next line: valid until the next.
     std::string_view NextLine() {
+        if (m_holding) {
+            m_holding = false;
+            m_line.swap(m_held);
+            return m_line;
+        }
         const bool firstLine = ++m_lineNumber == 1;
         const std::size_t limit = firstLine ? kFirstLineLimit : kLineLimit;
         bool ended = false;
@@ -480,11 +486,81 @@ private:
         m_data.BeginRij();
         std::size_t values = AddValues(line);
         const auto expected = m_data.GetKolomNamen().size();
-        while (m_wrap && values < expected && !m_file.AtEnd() && !m_refusal && !m_ongelezen)
-            values += AddValues(NextLine());
+        if (m_wrap)
+            values += WrappedRest(line, values, expected);
         m_data.EindRij();
         if (expected > 0 && values != expected)
             ReportMisfit(firstLine, values, expected);
+    }
+
+    // The lines after the first of a wrapped row, up to the next index line:
+    // LAS 2.0 writes the index of each row on a line of its own. A row short
+    // of a value thus ends there, and so does not take the next row's index
+    // as a value and shift every row after it. Returns how many values the
+    // lines added.
+    std::size_t WrappedRest(std::string_view first, std::size_t values, std::size_t expected) {
+        const std::optional<double> index = values == 1 ? Number(trimmed(first)) : std::nullopt;
+        std::vector<std::size_t> layout = {values};
+        std::size_t added = 0;
+        while (values + added < expected && (m_holding || !m_file.AtEnd()) && !m_refusal &&
+               !m_ongelezen) {
+            const std::string_view line = NextLine();
+            const std::string_view text = trimmed(line);
+            if (text.empty() || line.front() == '#')
+                continue;
+            std::size_t count = 0;
+            splitValues(text, m_delimiter, [&count](std::string_view) { ++count; });
+            if (text.front() == '~' || (count == 1 && StartsRow(index, layout.size(), text))) {
+                Hold(line);
+                break;
+            }
+            added += AddValues(line);
+            layout.push_back(count);
+        }
+        if (values + added == expected && values == 1)
+            m_wrapLayout = std::move(layout);
+        if (index) {
+            if (m_lastIndex && *index != *m_lastIndex)
+                m_indexStep = *index - *m_lastIndex;
+            m_lastIndex = index;
+        }
+        return added;
+    }
+
+    // Whether a line of one value, the line at that place of a wrapped row
+    // whose index is given, is the next row's index: one step on from the
+    // row's. Where the lines of the last whole row had a value of its own,
+    // within half a step; elsewhere within a hundredth of one. Without a
+    // step known (the first rows of a file without STEP) the row takes the
+    // line.
+    bool StartsRow(std::optional<double> index, std::size_t place, std::string_view text) const {
+        const std::optional<double> step = m_indexStep ? m_indexStep : HeaderStep();
+        const std::optional<double> value = Number(text);
+        if (!index || !step || !value)
+            return false;
+        const bool layoutSaysIndex =
+            !m_wrapLayout.empty() && (place >= m_wrapLayout.size() || m_wrapLayout[place] != 1);
+        const double steps = (*value - *index) / *step;
+        return layoutSaysIndex ? steps >= 0.5 && steps <= 1.5 : std::abs(steps - 1) <= 0.01;
+    }
+
+    std::optional<double> HeaderStep() const {
+        const std::optional<double> step =
+            Number(TrimStr(SectionOf(Section::Well).ZoekWaarde("STEP")));
+        return step && *step != 0 ? step : std::nullopt;
+    }
+
+    static std::optional<double> Number(std::string_view text) {
+        const auto read = platform::readNumber(text, platform::DecimalMark::pointOrComma);
+        if (text.empty() || read.length != text.size())
+            return std::nullopt;
+        return read.value;
+    }
+
+    // Keeps the line for the next read.
+    void Hold(std::string_view line) {
+        m_held.assign(line);
+        m_holding = true;
     }
 
     // Adds the values of a data line straight to the data section, without a
@@ -603,6 +679,15 @@ private:
     std::optional<std::string> m_refusal;
     std::optional<std::string> m_ongelezen;
     std::string m_line;
+    // A line read ahead (the index line that ended a wrapped row), given
+    // again by the next read.
+    std::string m_held;
+    bool m_holding = false;
+    // The values per line of the last whole wrapped row, and the index of
+    // the last row and its step from the one before.
+    std::vector<std::size_t> m_wrapLayout;
+    std::optional<double> m_lastIndex;
+    std::optional<double> m_indexStep;
     // Room for VerpakRegel, and how many more lines did not go that way
     // than did.
     std::vector<unsigned char> m_codes;

@@ -30,10 +30,19 @@ TEST(AnalogeWaarden, ReadsAValueByItsWholeName) {
         const char* name;
         double value;
     } rows[] = {
-        {"CONUS=1.5 PLKL=0.02", "CONUS", 1.5}, {"CONUS=1.5 PLKL=0.02", "PLKL", 0.02},
-        {"CONUS=1.5", "PLKL", ontbreekt},      {"conus=1.5", "CONUS", ontbreekt},
-        {"XCONUS=7 CONUS=2", "CONUS", 2.0},    {"XCONUS=7", "CONUS", ontbreekt},
-        {"CONUS=1,25", "CONUS", 1.25},         {"CONUS= PLKL=1", "CONUS", 0.0},
+        {"CONUS=1.5 PLKL=0.02", "CONUS", 1.5},
+        {"CONUS=1.5 PLKL=0.02", "PLKL", 0.02},
+        {"CONUS=1.5", "PLKL", ontbreekt},
+        {"conus=1.5", "CONUS", ontbreekt},
+        {"XCONUS=7 CONUS=2", "CONUS", 2.0},
+        {"XCONUS=7", "CONUS", ontbreekt},
+        {"CONUS=1,25", "CONUS", 1.25},
+        {"CONUS= PLKL=1", "CONUS", 0.0},
+        // A name holding a blank (a LAS mnemonic "A GR") is a name of its own.
+        {"A GR=150 GR=50", "GR", 50.0},
+        {"A GR=150 GR=50", "A GR", 150.0},
+        {"A GR=150", "GR", ontbreekt},
+        {"GR=50 A GR=150", "A GR", 150.0},
     };
     for (const auto& row : rows)
         EXPECT_DOUBLE_EQ(analoge_waarden::LeesWaarde(row.text, row.name), row.value)
@@ -86,7 +95,8 @@ TEST(AnalogeWaarden, SetsAComputedPairByAppendingOrReplacing) {
     } rows[] = {
         {" CONUS=1", " CONUS=1 RF=2.5000"},  {" RF=9 CONUS=1", " RF=2.5000 CONUS=1"},
         {" RF='a b' X=1", " RF=2.5000 X=1"}, {" RF='O''Brien en Co' X=1", " RF=2.5000 X=1"},
-        {" XRF=3", " XRF=3 RF=2.5000"},
+        {" XRF=3", " XRF=3 RF=2.5000"},      {" A RF=1 RF=9", " A RF=1 RF=2.5000"},
+        {" A RF=1", " A RF=1 RF=2.5000"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(analoge_waarden::ZetWaarde(row.text, "RF", 2.5), row.result) << row.text;

@@ -423,6 +423,47 @@ TEST_F(LasFile, RowsThatDoNotFitTheCurvesAreReported) {
               las.GetMeldingen());
 }
 
+// A wrapped row ends at the next index line, one step on from its own: a
+// row short of a value, or with one too many, is reported by its own line
+// and every other row keeps its values. The step comes from the rows before,
+// or from STEP for the first.
+TEST_F(LasFile, WrappedRowsEndAtTheNextIndexLine) {
+    const std::string wrap = kVersion20 + "WRAP. YES :\n";
+    const struct {
+        const char* name;
+        std::string content;
+        Rows rows;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {"short after the step is known",
+         wrap + kThreeCurves + "~A\n1\n10 100\n2\n20 200\n3\n30 300\n4\n40\n5\n50 500\n",
+         {{"1", "10", "100"},
+          {"2", "20", "200"},
+          {"3", "30", "300"},
+          {"4", "40"},
+          {"5", "50", "500"}},
+         {"Regel 16: 2 waarden, 3 verwacht."}},
+        {"short first row with STEP",
+         wrap + "~W\nSTEP.M 1 :\n" + kThreeCurves + "~A\n1\n10\n2\n20 200\n",
+         {{"1", "10"}, {"2", "20", "200"}},
+         {"Regel 12: 2 waarden, 3 verwacht."}},
+        {"a value too many, then short",
+         wrap + kThreeCurves + "~A\n1\n10 100\n2\n20 200\n3\n30 300 7\n4\n40\n5\n50 500\n",
+         {{"1", "10", "100"},
+          {"2", "20", "200"},
+          {"3", "30", "300", "7"},
+          {"4", "40"},
+          {"5", "50", "500"}},
+         {"Regel 14: 4 waarden, 3 verwacht.", "Regel 16: 2 waarden, 3 verwacht."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(read(c.content));
+        EXPECT_EQ(c.rows, las.GetData().GetRijen());
+        EXPECT_EQ(c.messages, las.GetMeldingen());
+    }
+}
+
 TEST_F(LasFile, ManyMisfitRowsAreSummed) {
     std::string rows;
     for (int i = 0; i < 14; ++i)

@@ -90,6 +90,14 @@ inline const std::string curveStrekenScript =
     "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
     "     0 < abs(e.dxf.start.y - e.dxf.end.y) < 0.01 * H]\n";
 
+// The same with every stroke, whatever its height: a log of a few rows
+// steps more than a hundredth of the drawing from row to row.
+inline const std::string schuineStrekenScript =
+    "import sys, ezdxf\n"
+    "L = ezdxf.readfile(sys.argv[1]).modelspace().query('LINE')\n"
+    "c = [e for e in L if abs(e.dxf.start.x - e.dxf.end.x) > 1e-6 and\n"
+    "     abs(e.dxf.start.y - e.dxf.end.y) > 1e-6]\n";
+
 // Whether the program has ended within the limit. A process whose end a loop
 // of short waits has seen already is done (waitForFinished would say no).
 inline bool WachtOpEinde(QProcess& programma, int limiet = 120000) {
@@ -291,18 +299,20 @@ protected:
     }
 
     // The curve strokes of the drawing (short lines neither level nor
-    // upright): how many, the share of the drawing's height they span, and
-    // their lowest and highest y.
+    // upright, or as `strekenScript` takes them): how many, the share of the
+    // drawing's height they span, and their lowest and highest y.
     struct Streken {
         int aantal = 0;
         double spanning = 0;
         double onder = 0;
         double boven = 0;
     };
-    Streken Curve() const {
+    Streken Curve(const std::string& strekenScript = curveStrekenScript) const {
         const EzdxfUitkomst meting = VoerEzdxfUit(
-            curveStrekenScript + "cy = [p.y for e in c for p in (e.dxf.start, e.dxf.end)] or [0]\n"
-                                 "print(len(c), (max(cy) - min(cy)) / H, min(cy), max(cy))\n",
+            strekenScript + "ys = [p.y for e in L for p in (e.dxf.start, e.dxf.end)]\n"
+                            "H = max(ys) - min(ys)\n"
+                            "cy = [p.y for e in c for p in (e.dxf.start, e.dxf.end)] or [0]\n"
+                            "print(len(c), (max(cy) - min(cy)) / H, min(cy), max(cy))\n",
             home.file("p.dxf"));
         Streken streken;
         std::istringstream(meting.uitvoer) >> streken.aantal >> streken.spanning >> streken.onder >>

@@ -540,6 +540,122 @@ TEST_F(StilleStartLasTest, ARowWithAValueTooFewOrTooManyIsLeftOutAndNamedByItsLi
     }
 }
 
+// A wrapped log (WRAP. YES) writes each depth on a line of its own and its
+// values on the lines after: a row ends at the next depth line. A row short
+// of a value, and one with a value too many, are left out and named by
+// their own lines; every other row is drawn as written, as the same log
+// unwrapped without those rows.
+TEST_F(StilleStartLasTest, AWrappedRowEndsAtTheNextDepthLine) {
+    const auto waarden = [](int i) {
+        return std::vector<double>{60 + 20 * std::sin(i / 4.0), 2.3 + 0.1 * std::sin(i / 5.0),
+                                   0.25 + 0.05 * std::cos(i / 6.0), 300 + 10 * std::sin(i / 3.0),
+                                   200 + 5 * std::cos(i / 7.0)};
+    };
+    const auto log = [&](const char* wrap, int kort, int lang, bool zonderAfwijkende) {
+        std::ostringstream las;
+        las << "~V\n VERS. 2.0 :\n WRAP. " << wrap
+            << " :\n~W\n NULL. -999.25 :\n WELL. W1 :\n~C\n DEPT.M :\n GR.GAPI :\n"
+               " RHOB.G/C3 :\n NPHI.V/V :\n DT.US/M :\n CALI.MM :\n~A\n";
+        for (int i = 0; i < 60; ++i) {
+            if (zonderAfwijkende && (i == kort || i == lang))
+                continue;
+            std::vector<double> rij = waarden(i);
+            if (i == kort)
+                rij.pop_back();
+            if (i == lang)
+                rij.push_back(999);
+            las << 1 + i * 0.5 << (std::string(wrap) == "YES" ? '\n' : ' ');
+            for (std::size_t w = 0; w < rij.size(); ++w)
+                las << rij[w] << (std::string(wrap) == "YES" && w == 2 ? '\n' : ' ');
+            las << '\n';
+        }
+        return las.str();
+    };
+    const struct {
+        const char* naam;
+        int lang;
+        const char* genoemd;
+    } gevallen[] = {
+        {"kort.las", -1, "1 rij met een ander aantal waarden dan curven (regel 45: 5 waarden"},
+        {"kort_en_lang.las", 30,
+         "2 rijen met een ander aantal waarden dan curven (regel 45: 5 waarden, 6 verwacht; "
+         "regel 105: 7 waarden, 6 verwacht)"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        fs::remove(home.file("p.dxf"));
+        ASSERT_EQ(Lees(home.write("verwacht.las", log("NO", 10, geval.lang, true)).string()).code,
+                  0);
+        const Streken verwacht = Curve(schuineStrekenScript);
+        fs::remove(home.file("p.dxf"));
+        const std::string pad = home.write(geval.naam, log("YES", 10, geval.lang, false)).string();
+        const Uitkomst uitkomst = Lees(pad);
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_NE(fout.find(pad + ": " + geval.genoemd), std::string::npos) << fout;
+        const Streken streken = Curve(schuineStrekenScript);
+        EXPECT_EQ(streken.aantal, verwacht.aantal);
+        EXPECT_NEAR(streken.onder, verwacht.onder, 1e-6);
+        EXPECT_NEAR(streken.boven, verwacht.boven, 1e-6);
+    }
+}
+
+// A mnemonic holding a blank ("A GR") is a curve of its own: the curve GR
+// after it is drawn with its own readings, on the scale of the same log
+// without "A GR", never with those of "A GR".
+TEST_F(StilleStartLasTest, AMnemonicHoldingABlankNeverLendsItsValuesToAnother) {
+    const auto log = [this](const std::string& naam, bool metBlanco) {
+        std::ostringstream las;
+        las << "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n WELL. W1 :\n"
+               "~C\n DEPT.M :\n"
+            << (metBlanco ? " A GR.GAPI :\n" : "") << " GR.GAPI :\n~A\n";
+        for (int i = 0; i < 60; ++i)
+            las << 10 + i << ' ' << (metBlanco ? std::to_string(150 + i % 5) + " " : "")
+                << 50 + i % 5 << '\n';
+        return home.write(naam, las.str()).string();
+    };
+    // The drawing's numbers: depth labels and scale labels.
+    const auto getallen = [this] {
+        const EzdxfUitkomst meting =
+            VoerEzdxfUit("import sys, ezdxf\n"
+                         "v = []\n"
+                         "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
+                         "    try:\n"
+                         "        v.append(float(e.dxf.text))\n"
+                         "    except ValueError:\n"
+                         "        pass\n"
+                         "print(sorted(v))\n",
+                         home.file("p.dxf"));
+        EXPECT_EQ(meting.code, 0) << meting.fouten;
+        return meting.uitvoer;
+    };
+    ASSERT_EQ(Lees(log("gr.las", false)).code, 0);
+    const std::string verwacht = getallen();
+    const Streken alleenGr = Curve(schuineStrekenScript);
+    fs::remove(home.file("p.dxf"));
+    const Uitkomst uitkomst = Lees(log("blanco.las", true));
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    EXPECT_EQ(getallen(), verwacht);
+    EXPECT_EQ(Curve(schuineStrekenScript).aantal, alleenGr.aantal);
+    EXPECT_NE(uitkomst.stderrTekst.toStdString().find("(A GR)"), std::string::npos)
+        << uitkomst.stderrTekst.toStdString();
+}
+
+// Rows above ground level (a log from -5 m) lie above the column, which
+// starts at ground level: they are named on stderr, the rest drawn.
+TEST_F(StilleStartLasTest, RowsAboveGroundAreNamed) {
+    std::vector<std::pair<double, double>> rijen;
+    for (int i = 0; i < 60; ++i)
+        rijen.emplace_back(-5 + i * 0.5, 75 + (i % 2) * 40);
+    const std::string pad = home.write("boven.las", KorteLog(rijen)).string();
+    const Uitkomst uitkomst = Lees(pad);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(fout.find(pad + ": 10 rijen boven het maaiveld, tot -5.000 m"), std::string::npos)
+        << fout;
+    EXPECT_GE(Curve(schuineStrekenScript).aantal, 49);
+}
+
 // Curves left out beside curves drawn are named on stderr, and the start
 // ends well: one that no interpretation draws, and a mnemonic that comes
 // again, which keeps a number of its own ("GR:2") instead of vanishing

@@ -25,7 +25,8 @@ protected:
 
     // A sounding as a reviewer writes one: penetration length, cone
     // resistance and local friction, and the further columns given
-    // (COLUMNINFO lines from column 4 on), each row closed by ";!".
+    // (COLUMNINFO lines from column 4 on), each row closed by ";!" unless it
+    // closes itself ("1.00;5.5!").
     std::string SchrijfGef(const std::string& naam, const std::vector<std::string>& rijen,
                            const std::vector<std::string>& verder = {}) {
         std::ostringstream gef;
@@ -42,7 +43,7 @@ protected:
                "#XYID= 31000, 79578.38, 424838.97, 0.02, 0.02\n#ZID= 31000, -0.09, 0.05\n"
                "#EOH=\n";
         for (const std::string& rij : rijen)
-            gef << rij << ";!\n";
+            gef << rij << (rij.ends_with('!') ? "\n" : ";!\n");
         return home.write(naam, gef.str()).string();
     }
 
@@ -184,6 +185,17 @@ TEST_F(StilleStartMetingenTest, AReadingFarBeyondTheOthersIsNamedWithItsDepth) {
               std::string::npos)
         << log.stderrTekst.toStdString();
 
+    // So is an undeclared fill value used twice, by its first depth.
+    fs::remove(home.file("p.dxf"));
+    rijen[60].second = -9999;
+    const std::string tweemaal = SchrijfLog("tweemaal.las", " WELL. P1 :\n", rijen);
+    const Uitkomst tweeSpijkers = Lees("LAS", tweemaal);
+    ASSERT_EQ(tweeSpijkers.code, 0) << tweeSpijkers.stderrTekst.toStdString();
+    EXPECT_NE(tweeSpijkers.stderrTekst.toStdString().find(
+                  tweemaal + ": GR: -9999 in 2 rijen, het eerst op 30.000 m, ver buiten"),
+              std::string::npos)
+        << tweeSpijkers.stderrTekst.toStdString();
+
     fs::remove(home.file("p.dxf"));
     std::vector<std::string> scans = Scans(0, 0.02, 200);
     scans[120] = "2.4;99999.9;0.05";
@@ -196,8 +208,8 @@ TEST_F(StilleStartMetingenTest, AReadingFarBeyondTheOthersIsNamedWithItsDepth) {
         << sondering.stderrTekst.toStdString();
 }
 
-// One odd row of a sounding (a decimal comma, more values than columns)
-// costs that row only: it is named on stderr by its number and why, and the
+// One odd row of a sounding (a decimal comma, more values than columns, a
+// value missing) costs that row only: it is named on stderr by its number and why, and the
 // rest of the sounding is drawn.
 TEST_F(StilleStartMetingenTest, AnOddRowOfASoundingIsLeftOutAndNamed) {
     const struct {
@@ -207,6 +219,9 @@ TEST_F(StilleStartMetingenTest, AnOddRowOfASoundingIsLeftOutAndNamed) {
     } gevallen[] = {
         {"komma.gef", "1.00;1,55;0.05", "rij 51, kolom 2: \"1,55\" is geen getal"},
         {"te_veel.gef", "1.00;5.5;0.05;7;8", "rij 51, meer dan 3 waarden"},
+        {"leeg_veld.gef", "1.00;5.5;", "rij 51 heeft minder dan 3 waarden"},
+        {"te_weinig.gef", "1.00;5.5", "rij 51 heeft minder dan 3 waarden"},
+        {"vroeg_einde.gef", "1.00;5.5!", "rij 51 heeft minder dan 3 waarden"},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
@@ -220,6 +235,91 @@ TEST_F(StilleStartMetingenTest, AnOddRowOfASoundingIsLeftOutAndNamed) {
         EXPECT_NE(fout.find(gef + ": 1 rij overgeslagen (" + geval.reden + ")"), std::string::npos)
             << fout;
         EXPECT_GT(Curve().aantal, 300);
+    }
+}
+
+// A reading of exactly -99999 is a reading like any other: a curve through
+// it is drawn as the same curve shifted by a half, without a gap.
+TEST_F(StilleStartMetingenTest, AReadingOfMinus99999IsDrawn) {
+    const auto strekenVan = [this](const std::string& naam, double verschuiving) {
+        std::vector<std::pair<double, double>> rijen;
+        for (int i = 0; i < 60; ++i)
+            rijen.emplace_back(10 + i * 0.5, -99999 + (i % 2) * 5 + verschuiving);
+        fs::remove(home.file("p.dxf"));
+        const Uitkomst uitkomst = Lees("LAS", SchrijfLog(naam, " WELL. P1 :\n", rijen));
+        EXPECT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        return Curve(schuineStrekenScript).aantal;
+    };
+    const int verschoven = strekenVan("verschoven.las", 0.5);
+    EXPECT_GE(verschoven, 59);
+    EXPECT_EQ(strekenVan("precies.las", 0), verschoven);
+}
+
+// The columns of a sounding that the drawing leaves out are named on
+// stderr by number, name and channel: one no interpretation draws (pore
+// pressure u1) and a second column of a quantity drawn already.
+TEST_F(StilleStartMetingenTest, ColumnsOfASoundingLeftOutOfTheDrawingAreNamed) {
+    std::vector<std::string> scans = Scans(0, 0.02, 200);
+    for (std::string& scan : scans)
+        scan += ";0.15;6.5";
+    const std::string gef =
+        SchrijfGef("kolommen.gef", scans,
+                   {"4, MPa, Waterspanning u1, 5", "5, MPa, Conusweerstand tweede conus, 2"});
+    const Uitkomst uitkomst = Lees("Sondix", gef);
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const std::string fout = uitkomst.stderrTekst.toStdString();
+    EXPECT_NE(fout.find(gef + ": kolommen die geen datainterpretatie tekent (kolom 4 "
+                              "(Waterspanning u1, WTR1), kolom 5 (Conusweerstand tweede conus, "
+                              "CONUS, dezelfde grootheid als kolom 2))"),
+              std::string::npos)
+        << fout;
+}
+
+// Scans whose corrected depth is void, or every corrected depth negative,
+// stand at their penetration length, and stderr says how many: the sounding
+// is drawn whole, as the same sounding without a corrected depth.
+TEST_F(StilleStartMetingenTest, ScansWithoutACorrectedDepthStandAtTheirLength) {
+    const std::vector<std::string> lengte = Scans(0.5, 0.05, 200);
+    ASSERT_EQ(Lees("Sondix", SchrijfGef("lengte.gef", lengte)).code, 0);
+    const Streken verwacht = Curve();
+    const struct {
+        const char* naam;
+        bool (*zonderDiepte)(int);
+        const char* genoemd;
+    } gevallen[] = {
+        {"leeg.gef", [](int i) { return i >= 50 && i < 80; },
+         "30 keer in kolom 4, het eerst in scan 51 (-999999: leeg)"},
+        {"negatief.gef", [](int) { return true; },
+         "200 keer in kolom 4, het eerst in scan 1 (-0.5: negatief)"},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        std::vector<std::string> scans;
+        for (int i = 0; i < 200; ++i) {
+            const double l = 0.5 + i * 0.05;
+            std::ostringstream diepte;
+            diepte << (geval.zonderDiepte(i)
+                           ? (std::string(geval.naam) == "leeg.gef" ? -999999 : -l)
+                           : l);
+            scans.push_back(lengte[std::size_t(i)] + ";" + diepte.str());
+        }
+        fs::remove(home.file("p.dxf"));
+        const std::string gef = home.file(geval.naam).string();
+        std::string tekst = testsupport::TemporaryFolder::read(
+            SchrijfGef(geval.naam, scans, {"4, m, Gecorrigeerde diepte, 11"}));
+        tekst.insert(tekst.find("#COLUMNSEPARATOR"), "#COLUMNVOID= 4, -999999\n");
+        home.write(geval.naam, tekst);
+        const Uitkomst uitkomst = Lees("Sondix", gef);
+        ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+        const std::string fout = uitkomst.stderrTekst.toStdString();
+        EXPECT_NE(fout.find("scans zonder gecorrigeerde diepte staan op hun sondeerlengte (" +
+                            std::string(geval.genoemd) + ")"),
+                  std::string::npos)
+            << fout;
+        const Streken streken = Curve();
+        EXPECT_EQ(streken.aantal, verwacht.aantal);
+        EXPECT_NEAR(streken.onder, verwacht.onder, 1e-6);
+        EXPECT_NEAR(streken.boven, verwacht.boven, 1e-6);
     }
 }
 
