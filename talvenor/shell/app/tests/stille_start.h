@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -15,7 +17,10 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -91,6 +96,59 @@ inline bool WachtOpEinde(QProcess& programma, int limiet = 120000) {
     return programma.state() == QProcess::NotRunning || programma.waitForFinished(limiet);
 }
 
+// What a watch (inotify) saw while the program ran: whether the event looked
+// for came, and whether the program had ended by then.
+struct Gebeurd {
+    bool gezien = false;
+    bool geeindigd = false;
+};
+
+// Reads the watch's events until one for which `gezocht` says yes, or the
+// program's end: the events from before the end are read after it, too.
+template <typename Gezocht>
+Gebeurd WachtOpGebeurtenis(QProcess& programma, int inotify, Gezocht gezocht) {
+    Gebeurd gebeurd;
+    while (!gebeurd.gezien) {
+        gebeurd.geeindigd = gebeurd.geeindigd || WachtOpEinde(programma, 1);
+        pollfd wacht{inotify, POLLIN, 0};
+        if (::poll(&wacht, 1, gebeurd.geeindigd ? 0 : 20) <= 0) {
+            if (gebeurd.geeindigd)
+                break;
+            continue;
+        }
+        alignas(inotify_event) char buffer[4096];
+        const ssize_t gelezen = ::read(inotify, buffer, sizeof buffer);
+        for (ssize_t plek = 0; plek < gelezen && !gebeurd.gezien;) {
+            const auto* gebeurtenis = reinterpret_cast<const inotify_event*>(buffer + plek);
+            plek += ssize_t(sizeof(inotify_event) + gebeurtenis->len);
+            gebeurd.gezien = gezocht(*gebeurtenis);
+        }
+    }
+    return gebeurd;
+}
+
+// Holds the program still (SIGSTOP): whether it was still running, and is held
+// now. kill only asks, and says yes to a program that has just ended, too:
+// its state tells which came first.
+inline bool HoudVast(QProcess& programma) {
+    const pid_t id = pid_t(programma.processId());
+    if (id <= 0 || ::kill(id, SIGSTOP) != 0)
+        return false;
+    const std::string stat = "/proc/" + std::to_string(id) + "/stat";
+    for (;;) {
+        std::ifstream in(stat);
+        const std::string tekst((std::istreambuf_iterator<char>(in)), {});
+        const auto sluit = tekst.rfind(')');
+        if (sluit == std::string::npos || sluit + 2 >= tekst.size())
+            return false;
+        if (tekst[sluit + 2] == 'T')
+            return true;
+        if (tekst[sluit + 2] == 'Z' || tekst[sluit + 2] == 'X')
+            return false;
+        ::usleep(1000);
+    }
+}
+
 struct Uitkomst {
     int code = -1;
     QString stderrTekst;
@@ -110,13 +168,18 @@ protected:
     }
     void Start(QProcess& talvenor, const QStringList& argumenten) {
         talvenor.setProcessEnvironment(Omgeving());
-        if (bestandsLimiet)
-            // As `ulimit -f` in a shell: a write past the limit raises SIGXFSZ,
-            // which ends a program that does not see to it.
-            talvenor.setChildProcessModifier([limiet = *bestandsLimiet] {
-                const rlimit grens{limiet, limiet};
-                ::setrlimit(RLIMIT_FSIZE, &grens);
-                ::signal(SIGXFSZ, SIG_DFL);
+        if (bestandsLimiet || gebruiker)
+            talvenor.setChildProcessModifier([limiet = bestandsLimiet, als = gebruiker] {
+                // As `ulimit -f` in a shell: a write past the limit raises
+                // SIGXFSZ, which ends a program that does not see to it.
+                if (limiet) {
+                    const rlimit grens{*limiet, *limiet};
+                    ::setrlimit(RLIMIT_FSIZE, &grens);
+                    ::signal(SIGXFSZ, SIG_DFL);
+                }
+                if (als &&
+                    (::setgroups(0, nullptr) != 0 || ::setgid(*als) != 0 || ::setuid(*als) != 0))
+                    ::_exit(126);
             });
         talvenor.start(TALVENOR_PROGRAM, argumenten);
     }
@@ -282,6 +345,8 @@ protected:
     std::vector<std::pair<std::string, std::string>> rauweOmgeving;
     // The largest file the program may write, in bytes; none: no limit.
     std::optional<rlim_t> bestandsLimiet;
+    // The user the program runs as (Start), when not the test's.
+    std::optional<uid_t> gebruiker;
 };
 
 } // namespace stille_start

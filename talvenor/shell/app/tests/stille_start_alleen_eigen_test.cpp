@@ -168,36 +168,40 @@ TEST_F(StilleStartTest, AStopSignalIgnoredByTheCallerStaysIgnored) {
 
 // A stop while the first start makes the program databases ends the run with
 // its one line and leaves nothing of that work in the data folder; the next
-// start makes them.
+// start makes them. A first start that got past that point before the test
+// could hold it (the test's thread held up meanwhile) is made again.
 TEST_F(StilleStartTest, AStopWhileTheFirstStartMakesTheDatabasesLeavesNothing) {
     const fs::path data = home.file("data/Varnholt");
-    fs::create_directories(data);
-    const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(inotify, 0);
-    ASSERT_GE(::inotify_add_watch(inotify, data.c_str(), IN_CREATE), 0);
     QProcess talvenor;
-    Start(talvenor, {"-s", Uitvoer(), Profiel(gefBestand)});
     bool gestopt = false;
-    while (!gestopt && !talvenor.waitForFinished(1)) {
-        pollfd wacht{inotify, POLLIN, 0};
-        if (::poll(&wacht, 1, 20) <= 0)
-            continue;
-        alignas(inotify_event) char buffer[4096];
-        const ssize_t gelezen = ::read(inotify, buffer, sizeof buffer);
-        for (ssize_t plek = 0; plek < gelezen && !gestopt;) {
-            const auto* gebeurtenis = reinterpret_cast<const inotify_event*>(buffer + plek);
-            plek += ssize_t(sizeof(inotify_event) + gebeurtenis->len);
-            if (gebeurtenis->len > 0 &&
-                std::string(gebeurtenis->name).starts_with(".eerste-start-") &&
-                (gebeurtenis->mask & IN_ISDIR)) {
-                // The create command is under way in it.
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                gestopt = ::kill(pid_t(talvenor.processId()), SIGTERM) == 0;
-            }
+    bool gezien = true;
+    for (int poging = 0; poging < 10 && gezien && !gestopt; ++poging) {
+        fs::remove_all(home.file("data"));
+        fs::remove_all(home.file("config"));
+        fs::create_directories(data);
+        const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify, 0);
+        ASSERT_GE(::inotify_add_watch(inotify, data.c_str(), IN_CREATE), 0);
+        Start(talvenor, {"-s", Uitvoer(), Profiel(gefBestand)});
+        const Gebeurd gebeurd =
+            WachtOpGebeurtenis(talvenor, inotify, [](const inotify_event& gebeurtenis) {
+                return gebeurtenis.len > 0 &&
+                       std::string(gebeurtenis.name).starts_with(".eerste-start-") &&
+                       (gebeurtenis.mask & IN_ISDIR);
+            });
+        gezien = gebeurd.gezien;
+        if (gezien && !gebeurd.geeindigd) {
+            // The create command is under way in it.
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            gestopt = HoudVast(talvenor);
         }
+        ::close(inotify);
+        EXPECT_TRUE(gestopt || WachtOpEinde(talvenor));
     }
-    ::close(inotify);
-    ASSERT_TRUE(gestopt) << "the first start ended before its working folder was made";
+    ASSERT_TRUE(gestopt) << (gezien ? "no first start was held while it made the databases"
+                                    : "the first start made no working folder");
+    ::kill(pid_t(talvenor.processId()), SIGTERM);
+    ::kill(pid_t(talvenor.processId()), SIGCONT);
     ASSERT_TRUE(talvenor.waitForFinished(120000));
     const std::string fout = talvenor.readAllStandardError().toStdString();
     EXPECT_EQ(talvenor.exitCode(), 128 + SIGTERM) << fout;

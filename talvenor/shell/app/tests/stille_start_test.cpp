@@ -478,10 +478,22 @@ TEST_F(StilleStartTest, AFullDiskEndsWithTheSystemsReasonAndLeavesNothing) {
         EXPECT_EQ(bestand.path().extension(), fs::path()) << bestand.path();
 }
 
-// Only a user without the right to enter the folder sees this; root may enter any.
+// Only a user without the right to enter the folder sees this; root may enter
+// any, so under root an ordinary user (nobody) runs it, with the run's folders
+// handed over.
 TEST_F(StilleStartTest, AnInputInAFolderThatCannotBeEnteredIsSaidToBeOutOfReach) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root enters every folder";
+    if (::geteuid() == 0) {
+        constexpr uid_t nobody = 65534;
+        for (const fs::path& map : {home.path(), OdbcVoorAlleTests().folder(),
+                                    testsupport::OdbcEnvironment::driverFolder()}) {
+            ASSERT_EQ(::lchown(map.c_str(), nobody, nobody), 0) << map;
+            for (const auto& item : fs::recursive_directory_iterator(map))
+                ASSERT_EQ(::lchown(item.path().c_str(), nobody, nobody), 0) << item.path();
+        }
+        gebruiker = nobody;
+        // Qt makes its runtime folder there.
+        extra = {{"TMPDIR", QString::fromStdString(home.path().string())}};
+    }
     fs::create_directories(home.file("dicht"));
     fs::copy_file(gefBestand, home.file("dicht/cpt.gef"));
     fs::permissions(home.file("dicht"), fs::perms::none);

@@ -167,36 +167,47 @@ protected:
     // Starts a silent start that writes `uitvoer` and holds it still
     // (SIGSTOP) once its drawing's temporary file is there, after the one the
     // check of the output makes and keeps while the input is read (or, with
-    // `bijDeControle`, once that one is there): whether that came before the
-    // program ended.
+    // `bijDeControle`, once that one is there): whether it is held. A run
+    // that got past that point before the test could hold it (the test's
+    // thread held up meanwhile) has landed its drawing, which goes again
+    // when there was none, and runs again, up to ten times.
     bool StartEnHoudVast(QProcess& talvenor, const fs::path& uitvoer, bool bijDeControle = false) {
+        const bool bestond = fs::exists(uitvoer);
+        for (int poging = 0; poging < 10; ++poging) {
+            const Vasthouden uitkomst = StartEnProbeerVast(talvenor, uitvoer, bijDeControle);
+            if (uitkomst != Vasthouden::Voorbij)
+                return uitkomst == Vasthouden::Gelukt;
+            EXPECT_TRUE(WachtOpEinde(talvenor));
+            if (!bestond)
+                fs::remove(uitvoer);
+        }
+        return false;
+    }
+
+private:
+    enum class Vasthouden { Gelukt, Voorbij, NietGezien };
+
+    Vasthouden StartEnProbeerVast(QProcess& talvenor, const fs::path& uitvoer, bool bijDeControle) {
         const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (inotify < 0 ||
             ::inotify_add_watch(inotify, uitvoer.parent_path().c_str(), IN_CREATE | IN_DELETE) < 0)
-            return false;
+            return Vasthouden::NietGezien;
         Start(talvenor, {"-s", Utf8Tekst(uitvoer.string()), gefProfiel});
         bool controleGeweest = bijDeControle;
-        bool vast = false;
-        while (!vast && !talvenor.waitForFinished(1)) {
-            pollfd wacht{inotify, POLLIN, 0};
-            if (::poll(&wacht, 1, 20) <= 0)
-                continue;
-            alignas(inotify_event) char buffer[4096];
-            const ssize_t gelezen = ::read(inotify, buffer, sizeof buffer);
-            for (ssize_t plek = 0; plek < gelezen && !vast;) {
-                const auto* gebeurtenis = reinterpret_cast<const inotify_event*>(buffer + plek);
-                plek += ssize_t(sizeof(inotify_event) + gebeurtenis->len);
-                if (gebeurtenis->len == 0 ||
-                    !IsTijdelijkVan(gebeurtenis->name, uitvoer.filename().string()))
-                    continue;
-                if (gebeurtenis->mask & IN_DELETE)
+        const Gebeurd gebeurd =
+            WachtOpGebeurtenis(talvenor, inotify, [&](const inotify_event& gebeurtenis) {
+                if (gebeurtenis.len == 0 ||
+                    !IsTijdelijkVan(gebeurtenis.name, uitvoer.filename().string()))
+                    return false;
+                if (gebeurtenis.mask & IN_DELETE)
                     controleGeweest = true;
-                else if (controleGeweest)
-                    vast = ::kill(pid_t(talvenor.processId()), SIGSTOP) == 0;
-            }
-        }
+                return controleGeweest && !(gebeurtenis.mask & IN_DELETE);
+            });
+        const bool vast = gebeurd.gezien && !gebeurd.geeindigd && HoudVast(talvenor);
         ::close(inotify);
-        return vast;
+        if (vast)
+            return Vasthouden::Gelukt;
+        return gebeurd.gezien ? Vasthouden::Voorbij : Vasthouden::NietGezien;
     }
 };
 
@@ -252,7 +263,7 @@ TEST_F(StopTest, ASigpipeWhileWritingLetsTheRunFinish) {
         ::kill(pid_t(talvenor.processId()), SIGPIPE);
         ::kill(pid_t(talvenor.processId()), SIGCONT);
     }
-    ASSERT_TRUE(talvenor.waitForFinished(120000));
+    ASSERT_TRUE(WachtOpEinde(talvenor));
     const std::string fout = talvenor.readAllStandardError().toStdString();
     EXPECT_EQ(talvenor.exitStatus(), QProcess::NormalExit) << fout;
     EXPECT_EQ(talvenor.exitCode(), 0) << fout;
@@ -287,7 +298,7 @@ TEST_F(StopTest, AStopSignalBeforeTheDrawingLeavesNothing) {
     const fs::path uitvoer = home.file("nieuw.dxf");
     QProcess talvenor;
     const bool vast = StartEnHoudVast(talvenor, uitvoer, true);
-    ASSERT_TRUE(vast) << "the run ended before its output's temporary file was made";
+    ASSERT_TRUE(vast) << "no run was held once its output's temporary file was made";
     ::kill(pid_t(talvenor.processId()), SIGTERM);
     ::kill(pid_t(talvenor.processId()), SIGCONT);
     ASSERT_TRUE(talvenor.waitForFinished(120000));
