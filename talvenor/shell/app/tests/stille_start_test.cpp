@@ -484,12 +484,15 @@ TEST_F(StilleStartTest, AFullDiskEndsWithTheSystemsReasonAndLeavesNothing) {
 TEST_F(StilleStartTest, AnInputInAFolderThatCannotBeEnteredIsSaidToBeOutOfReach) {
     if (::geteuid() == 0) {
         constexpr uid_t nobody = 65534;
-        for (const fs::path& map : {home.path(), OdbcVoorAlleTests().folder()}) {
+        for (const fs::path& map : {home.path(), OdbcVoorAlleTests().folder(),
+                                    testsupport::OdbcEnvironment::driverFolder()}) {
             ASSERT_EQ(::lchown(map.c_str(), nobody, nobody), 0) << map;
             for (const auto& item : fs::recursive_directory_iterator(map))
                 ASSERT_EQ(::lchown(item.path().c_str(), nobody, nobody), 0) << item.path();
         }
         gebruiker = nobody;
+        // Qt makes its runtime folder there.
+        extra = {{"TMPDIR", QString::fromStdString(home.path().string())}};
     }
     fs::create_directories(home.file("dicht"));
     fs::copy_file(gefBestand, home.file("dicht/cpt.gef"));
