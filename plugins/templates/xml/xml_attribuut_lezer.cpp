@@ -197,7 +197,9 @@ void XmlAttribuutLezer::ReadElements(const DataObjectLijst& lijst, const std::st
             deel.erase(0, deel.find_first_not_of('/'));
             groep.naam = object->GetNaam();
             groep.xpath = xpath + "/" + deel;
-            const long aantal = StrToLong(GetXPathValue("count(" + groep.xpath + ")"));
+            // Counted from the element read, not along the whole path from
+            // the root: that would walk every borehole before this one.
+            const long aantal = StrToLong(GetXPathValue("count(" + deel + ")", xpath));
             groep.instanties.assign(static_cast<std::size_t>(std::max(aantal, 0L)), std::string());
             continue;
         }
