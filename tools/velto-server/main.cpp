@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
         ConnectionTable connections(config.maximumConnections, config.evictionIdle,
                                     PlacesPerAddress(config), 4 * config.maximumConnections);
         MemoryBudget memory(config.requestMemory);
+        HeldShares kept(KeptShareOf(config.requestMemory), config.maximumConnections);
         DescriptorReserve reserve;
         for (;;) {
             reserve.restore();
@@ -129,9 +130,10 @@ int main(int argc, char** argv) {
                 }
             }
             // A newcomer waits for its place on a thread of its own.
-            std::thread([&connections, &config, &memory, outOfDescriptors,
+            std::thread([&connections, &config, &memory, &kept, outOfDescriptors,
                          socket = std::move(socket)]() mutable {
-                ServeConnection(std::move(socket), config, connections, memory, outOfDescriptors);
+                ServeConnection(std::move(socket), config, connections, memory, kept,
+                                outOfDescriptors);
             }).detach();
         }
     } catch (const std::exception& error) {
