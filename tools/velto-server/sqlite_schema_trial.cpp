@@ -18,23 +18,6 @@ constexpr const char* rollBack = "ROLLBACK TO velto_server_schema_trial";
 constexpr std::string_view unsafeUse = "unsafe use of";
 constexpr std::string_view notAuthorized = "not authorized";
 
-} // namespace
-
-bool SqliteSchemaTrial::IsNeededFor(std::string_view statement) {
-    SqliteTokenReader reader(statement);
-    SqliteToken token;
-    bool starts = true;
-    while (reader.next(&token)) {
-        if (starts && token.kind == SqliteToken::Kind::word &&
-            (token.text == "CREATE" || token.text == "ALTER"))
-            return true;
-        starts = token.kind == SqliteToken::Kind::semicolon;
-    }
-    return false;
-}
-
-namespace {
-
 std::string quoted(const std::string& name) {
     std::string text = "\"";
     for (char letter : name)
@@ -65,6 +48,19 @@ std::vector<std::vector<std::string>> ownRows(sqlite3* database, const std::stri
 }
 
 } // namespace
+
+bool SqliteSchemaTrial::IsNeededFor(std::string_view statement) {
+    SqliteTokenReader reader(statement);
+    SqliteToken token;
+    bool starts = true;
+    while (reader.next(&token)) {
+        if (starts && token.kind == SqliteToken::Kind::word &&
+            (token.text == "CREATE" || token.text == "ALTER"))
+            return true;
+        starts = token.kind == SqliteToken::Kind::semicolon;
+    }
+    return false;
+}
 
 SqliteSchemaTrial::SqliteSchemaTrial(sqlite3* database) : database_(database) {
     before_ = schema();
