@@ -167,13 +167,10 @@ void watch() {
             continue;
         }
         // The call is still inside its guard, which ends only under the lock.
-        const std::vector<int> sockets = SocketsWaitedOnBy(first->second.thread);
-        if (sockets.empty()) {
+        if (!ShutSocketsWaitedOnBy(first->second.thread)) {
             first->second.deadline = Clock::now() + lookAgain;
             continue;
         }
-        for (int socket : sockets)
-            ::shutdown(socket, SHUT_RDWR);
         shared.shut.insert(first->second.connection);
         shared.watched.erase(first);
     }
@@ -198,6 +195,13 @@ std::vector<int> SocketsWaitedOnBy(pid_t thread) {
     if (systemCallLine(thread) != line)
         return {};
     return sockets;
+}
+
+bool ShutSocketsWaitedOnBy(pid_t thread) {
+    const std::vector<int> sockets = SocketsWaitedOnBy(thread);
+    for (int socket : sockets)
+        ::shutdown(socket, SHUT_RDWR);
+    return !sockets.empty();
 }
 
 void SetQueryTimeout(SQLHANDLE connection, std::chrono::seconds timeout) {

@@ -26,6 +26,9 @@ bool WasShut(SQLHANDLE connection);
 // poll or select of them, or a read or write of one. None while it runs or
 // waits on anything else.
 std::vector<int> SocketsWaitedOnBy(pid_t thread);
+// Shuts down those sockets, so the call waiting on them returns with an
+// error; false when the thread waits on none.
+bool ShutSocketsWaitedOnBy(pid_t thread);
 
 // A call on a statement or connection, watched while the object lives.
 class Guard {

@@ -55,8 +55,10 @@ public:
     // Asks, through the message sink, to upgrade whichever of the central
     // database (connected through `central`) and this local one is older than
     // the current schema, and upgrades them on Yes. Without a sink nothing is
-    // asked and nothing changes.
-    void CheckVersions(kzlClass_SetManager* central);
+    // asked and nothing changes. A central database whose version cannot be
+    // read (it stopped answering) is said so in one box, with the reason, and
+    // nothing is offered: false then.
+    bool CheckVersions(kzlClass_SetManager* central);
     // Runs on `target` every upgrade step above `version`, each in a
     // transaction of its own with the version row last, in the central form
     // when isMain is 1. A failing step is rolled back, logged, and ends the

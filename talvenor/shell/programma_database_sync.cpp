@@ -273,7 +273,10 @@ void kzlClass_ProgrammaDatabase::SyncWithCentralDatabase() {
         return;
     }
     central.SetErrorsInMessageboxes(GetErrorsInMessageboxes());
-    CheckVersions(&central);
+    if (!CheckVersions(&central)) {
+        central.Exit();
+        return;
+    }
     // The central database's failures are told once, in the box that ends the
     // sync with every reason, not one box each.
     central.SetErrorsInMessageboxes(0);

@@ -7,8 +7,9 @@ namespace {
 
 constexpr long upgradeMainDatabaseOnly = 1;
 
-std::string versionOf(kzlClass_SetManager& database) {
-    return database.sFetchFirstMember(schemaVersionQuery, 0, 0, nullptr, upgradeMainDatabaseOnly,
+// Empty when there is no version; the reason goes to error when it could not be read.
+std::string versionOf(kzlClass_SetManager& database, std::string* error = nullptr) {
+    return database.sFetchFirstMember(schemaVersionQuery, 0, 0, error, upgradeMainDatabaseOnly,
                                       nullptr);
 }
 
@@ -36,24 +37,35 @@ private:
 
 } // namespace
 
-void kzlClass_ProgrammaDatabase::CheckVersions(kzlClass_SetManager* central) {
-    const std::string centralVersion = central ? versionOf(*central) : std::string();
+bool kzlClass_ProgrammaDatabase::CheckVersions(kzlClass_SetManager* central) {
+    std::string centralError;
+    const std::string centralVersion = central ? versionOf(*central, &centralError) : std::string();
+    if (centralVersion.empty() && !centralError.empty()) {
+        if (messages_)
+            messages_->show("De centrale database gaf geen antwoord op de vraag naar haar "
+                            "versie!\r\n\r\nDe lokale database kan nu niet gesynchroniseerd "
+                            "worden.\r\n\r\n" +
+                                centralError,
+                            "", platform::Buttons::Ok, platform::Icon::Warning);
+        return false;
+    }
     const std::string localVersion = isConnected_ ? versionOf(*this) : std::string();
     const bool mainNeeds = central && needsUpgrade(centralVersion);
     const bool userNeeds = isConnected_ && needsUpgrade(localVersion);
     if ((!mainNeeds && !userNeeds) || !messages_)
-        return;
+        return true;
     const std::string list = mainNeeds && userNeeds ? "Main, User" : mainNeeds ? "Main" : "User";
     const std::string plural = mainNeeds && userNeeds ? "s" : "";
     if (messages_->show("De volgende databases hebben een oud versienummer: " + list +
                             "!\nWilt u deze database" + plural + " upgraden?",
                         "", platform::Buttons::YesNo,
                         platform::Icon::Question) != platform::AnswerYes)
-        return;
+        return true;
     if (mainNeeds)
         UpgradeDatabase(central, SchemaVersionValue(centralVersion), 1);
     if (userNeeds)
         UpgradeDatabase(this, SchemaVersionValue(localVersion), 0);
+    return true;
 }
 
 void kzlClass_ProgrammaDatabase::UpgradeDatabase(kzlClass_SetManager* target, double version,

@@ -189,6 +189,7 @@ int main(int argc, char** argv) {
         ConnectionTable connections(config.maximumConnections, config.evictionIdle,
                                     PlacesPerAddress(config), 4 * config.maximumConnections);
         MemoryBudget memory(config.requestMemory);
+        HeldShares kept(KeptShareOf(config.requestMemory), config.maximumConnections);
         DescriptorReserve reserve;
         ServingThreads serving;
         StopSignals stops(stopSignals, listener);
@@ -211,9 +212,10 @@ int main(int argc, char** argv) {
                 }
             }
             // A newcomer waits for its place on a thread of its own.
-            serving.start([&connections, &config, &memory, outOfDescriptors,
+            serving.start([&connections, &config, &memory, &kept, outOfDescriptors,
                            socket = std::move(socket)]() mutable {
-                ServeConnection(std::move(socket), config, connections, memory, outOfDescriptors);
+                ServeConnection(std::move(socket), config, connections, memory, kept,
+                                outOfDescriptors);
             });
         }
         LogLine(std::string("gestopt door ") + (stops.received() == SIGINT ? "SIGINT" : "SIGTERM") +

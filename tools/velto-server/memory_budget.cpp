@@ -43,27 +43,41 @@ MemoryBudget::Share MemoryBudget::take(std::size_t bytes, std::chrono::milliseco
 }
 
 MemoryBudget::Reached MemoryBudget::reserve(std::size_t bytes, std::chrono::milliseconds patience) {
-    {
+    if (limit_) {
+        if (const Reached found = limit_->take(bytes, patience); found != Reached::none)
+            return found;
+    } else {
         std::unique_lock lock(mutex_);
         const auto ownPatience = parent_ ? std::chrono::milliseconds(0) : patience;
         if (!freed_.wait_for(lock, ownPatience, [&] { return bytes <= left_; }))
             return Reached::own;
         left_ -= bytes;
     }
-    if (parent_ && parent_->reserve(bytes, patience) != Reached::none) {
-        std::lock_guard lock(mutex_);
-        left_ += bytes;
-        return Reached::parent;
+    if (parent_) {
+        const Reached found = parent_->reserve(bytes, patience);
+        if (found != Reached::none) {
+            giveOwn(bytes);
+            // The client's own part of everything is a bound of its own.
+            return limit_ ? found : Reached::parent;
+        }
     }
     return Reached::none;
 }
 
 void MemoryBudget::give(std::size_t bytes) {
+    giveOwn(bytes);
+    if (parent_)
+        parent_->give(bytes);
+}
+
+void MemoryBudget::giveOwn(std::size_t bytes) {
+    if (limit_) {
+        limit_->give(bytes);
+        return;
+    }
     {
         std::lock_guard lock(mutex_);
         left_ += bytes;
     }
     freed_.notify_all();
-    if (parent_)
-        parent_->give(bytes);
 }

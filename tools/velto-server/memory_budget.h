@@ -16,8 +16,20 @@ public:
     // Whose bound a share that was not given found reached.
     enum class Reached { none, own, parent };
 
+    // A bound of a budget's own that is more than a number of bytes; a
+    // share it finds reached may wait for room up to patience.
+    class Limit {
+    public:
+        virtual ~Limit() = default;
+        virtual Reached take(std::size_t bytes, std::chrono::milliseconds patience) = 0;
+        virtual void give(std::size_t bytes) = 0;
+    };
+
     explicit MemoryBudget(std::size_t bytes, MemoryBudget* parent = nullptr)
         : bytes_(bytes), left_(bytes), parent_(parent) {}
+    // Bound by limit, and within the parent.
+    MemoryBudget(Limit* limit, MemoryBudget* parent)
+        : bytes_(0), left_(0), parent_(parent), limit_(limit) {}
     MemoryBudget(const MemoryBudget&) = delete;
     MemoryBudget& operator=(const MemoryBudget&) = delete;
 
@@ -50,10 +62,12 @@ public:
 private:
     Reached reserve(std::size_t bytes, std::chrono::milliseconds patience);
     void give(std::size_t bytes);
+    void giveOwn(std::size_t bytes);
 
     std::mutex mutex_;
     std::condition_variable freed_;
     const std::size_t bytes_;
     std::size_t left_;
     MemoryBudget* parent_;
+    Limit* limit_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "tools/velto-server/server_log.h"
 #include "tools/velto-server/sqlite_guard.h"
 #include "tools/velto-server/sqlite_memory_accounts.h"
+#include "tools/velto-server/sqlite_schema_trial.h"
 #include "tools/velto-server/sqlite_statement_check.h"
 #include "tools/velto-server/value_kinds.h"
 #include "velto/remote_text.h"
@@ -86,6 +87,8 @@ VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources, std::size
 }
 
 VeltoODBCServer::~VeltoODBCServer() {
+    // A database that stops answering holds the connection's end no longer than a call.
+    auto ending = watching(SQL_NULL_HANDLE);
     // Connections first, environments last; pending work is not committed.
     for (auto open = openHandles_.rbegin(); open != openHandles_.rend(); ++open) {
         if (open->first == SQL_HANDLE_DBC)
@@ -447,9 +450,24 @@ SQLRETURN VeltoODBCServer::execDirect() {
     auto running = watching(statement);
     if (owner != connectionOf_.end())
         lookForLockHolders(owner->second);
+    std::optional<SqliteSchemaTrial> trial;
+    if (auto database = owner != connectionOf_.end() ? sqliteDatabaseOf_.find(owner->second)
+                                                     : sqliteDatabaseOf_.end();
+        database != sqliteDatabaseOf_.end() && SqliteSchemaTrial::IsNeededFor(text)) {
+        // Without autocommit the driver begins its transaction at a statement's
+        // first run: it is begun before the trial's savepoint, which lies inside it.
+        if (autocommitOff_.count(owner->second) && IsSqliteAutocommit(database->second)) {
+            ServerOwnSqliteWork own;
+            runOwnStatement(owner->second, "SELECT 1");
+        }
+        trial.emplace(database->second);
+    }
     SQLRETURN result = api_.APIExecDirect(statement, text);
     if (owner != connectionOf_.end() && autocommitOff_.count(owner->second))
         pendingWork_.insert(owner->second);
+    if (trial && SQL_SUCCEEDED(result))
+        if (std::string refusal = trial->finish(); !refusal.empty())
+            return refuse(statement, refusal);
     return result;
 }
 
@@ -783,10 +801,12 @@ SQLRETURN VeltoODBCServer::getDiagRec() {
                                                 ? serverFull
                                                 : clientShareFull);
     }
-    // A call the watch cancelled, told in words of the driver's own.
+    // A call the watch cancelled or cut off, told in words of the driver's own.
     if (SQL_SUCCEEDED(result) && watch_ && watch_->lastWasCut() &&
-        std::any_of(cancelled.begin(), cancelled.end(),
-                    [&](const char* words) { return message.find(words) != std::string::npos; })) {
+        (watch_->lastWasShut() ||
+         std::any_of(cancelled.begin(), cancelled.end(), [&](const char* words) {
+             return message.find(words) != std::string::npos;
+         }))) {
         state = timeoutState;
         message = cutAtTimeout + std::to_string(watch_->Limit().count() / 1000) +
                   " s van de server verstreek, of de client ging weg";

@@ -86,6 +86,13 @@ constexpr std::size_t ClientShareOf(std::size_t serverBytes) {
     return serverBytes / 4;
 }
 
+// What the clients may keep between their requests (statements, bound
+// values, mirrored variables) of the server's request memory: the rest stays
+// free for the requests being carried out.
+constexpr std::size_t KeptShareOf(std::size_t serverBytes) {
+    return serverBytes / 4 * 3;
+}
+
 // Throws std::runtime_error with a message for the user when the file cannot
 // be read, holds a value that is not a number in range, or names an address
 // that is not loopback without allow-network=yes.

@@ -157,7 +157,7 @@ std::string answer(VeltoODBCServer& server, Request request, const ServerConfig&
 } // namespace
 
 void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, ConnectionTable& table,
-                     MemoryBudget& memory, bool outOfDescriptors) {
+                     MemoryBudget& memory, HeldShares& kept, bool outOfDescriptors) {
     const std::shared_ptr<ConnectionTable::Entry> entry = table.arrive(socket.peerAddress());
     // Off the table's reach before the socket closes.
     struct Attached {
@@ -199,7 +199,9 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, Con
         sayFarewell(socket, "nieuwe verbinding geweigerd: " + reason);
         return;
     }
-    MemoryBudget::Share mirrors = clientMemory.take(0, std::chrono::milliseconds(0));
+    HeldShares::Seat seat(kept);
+    MemoryBudget keptMemory(&seat, &clientMemory);
+    MemoryBudget::Share mirrors = keptMemory.take(0, std::chrono::milliseconds(0));
     VeltoODBCServer server(config.dataSources, config.maximumValue, config.sqliteMemory);
     server.SetMaximumReferences(config.maximumReferences);
     server.SetMaximumReply(config.maximumMessage);
@@ -207,7 +209,7 @@ void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, Con
     server.SetMaximumBindings(config.maximumBindings);
     server.SetLoginTimeout(config.loginTimeout);
     server.SetWriteAheadLog(config.writeAheadLog);
-    server.SetMemoryBudget(&clientMemory, requestTimeout);
+    server.SetMemoryBudget(&keptMemory, requestTimeout);
     server.SetMirrorMemory([&mirrors](std::size_t bytes) { return mirrors.resize(bytes); });
     server.WatchStatements(std::make_unique<StatementWatch>(
         config.statementTimeout, [&socket] { return socket.isClosedByPeer(); }));

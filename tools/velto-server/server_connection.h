@@ -2,6 +2,7 @@
 
 #include "platform/socket.h"
 #include "tools/velto-server/connection_table.h"
+#include "tools/velto-server/held_shares.h"
 #include "tools/velto-server/memory_budget.h"
 #include "tools/velto-server/server_config.h"
 
@@ -15,6 +16,7 @@
 // refused, and so is one longer than the configured maximum; a broken stream
 // ends the connection too, with a line on stderr; the client's open work is
 // then rolled back. While it waits for a lock, the table ends the connections
-// whose transactions have held others up for the transaction time-out.
+// whose transactions have held others up for the transaction time-out. What
+// it keeps between requests comes from its seat in kept.
 void ServeConnection(platform::TcpSocket socket, const ServerConfig& config, ConnectionTable& table,
-                     MemoryBudget& memory, bool outOfDescriptors);
+                     MemoryBudget& memory, HeldShares& kept, bool outOfDescriptors);

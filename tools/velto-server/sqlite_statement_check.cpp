@@ -422,55 +422,8 @@ private:
         return hasValue && *use != PragmaUse::read ? std::string() : refused;
     }
 
-    // SQLite keeps a JSON call of a trigger, view or DEFAULT in the schema and
-    // refuses it at every later use, for every client, as the schema is not
-    // trusted: such a call is refused when the object is made. (SQLite itself
-    // refuses it in CHECK, an index and a generated column.)
-    std::string refusedInSchema(const SqliteToken& token) {
-        const bool startsStatement = tokens_.at(-1) == nullptr || isKind(-1, Kind::semicolon);
-        if (startsStatement) {
-            schemaObject_ =
-                token.kind == Kind::word && (token.text == "CREATE" || token.text == "ALTER");
-            created_.clear();
-        }
-        if (!schemaObject_)
-            return std::string();
-        if (token.kind == Kind::word && created_.empty() && !isWord(-1, "ALTER") &&
-            (isWord(-1, "CREATE") || isWord(-1, "TEMP") || isWord(-1, "TEMPORARY") ||
-             isWord(-1, "UNIQUE")) &&
-            token.text != "TEMP" && token.text != "TEMPORARY" && token.text != "UNIQUE")
-            created_ = token.text;
-        // CREATE TABLE … AS SELECT runs its SELECT once; nothing of it is kept.
-        if (created_ == "TABLE" && parens_.empty() && isWord(0, "AS"))
-            schemaObject_ = false;
-        const bool arrow = token.kind == Kind::other && token.begin + 1 < statement_.size() &&
-                           statement_[token.begin] == '-' && statement_[token.begin + 1] == '>';
-        // SQLite reads a quoted name before "(" as the same call as a bare one.
-        const bool named = token.kind == Kind::word || token.kind == Kind::quotedName;
-        const bool jsonCall = named && token.text.rfind("JSON", 0) == 0 && isKind(1, Kind::open) &&
-                              !namesAnObjectByWhatPrecedes();
-        // Nor are the schema's table functions, in a trigger or view.
-        const bool pragmaTable = named && (created_ == "TRIGGER" || created_ == "VIEW") &&
-                                 !PragmaOfTable(token.text).empty() && !isKind(1, Kind::dot);
-        if (!schemaObject_ || !(arrow || jsonCall || pragmaTable))
-            return std::string();
-        std::string what;
-        if (arrow)
-            what = token.begin + 2 < statement_.size() && statement_[token.begin + 2] == '>'
-                       ? "JSON-operator ->>"
-                       : "JSON-operator ->";
-        else if (jsonCall)
-            what = "JSON-functie " + token.text + "()";
-        else
-            what = "Tabelfunctie " + token.text + "()";
-        return what + " in een trigger, view of DEFAULT" + notCarriedOut +
-               ": SQLite zou de tabel daarna voor elke gebruiker weigeren";
-    }
-
     std::string refusedHere() {
         const SqliteToken& token = *tokens_.at(0);
-        if (std::string refused = refusedInSchema(token); !refused.empty())
-            return refused;
         switch (token.kind) {
         case Kind::open:
             if (parens_.size() >= maximumDepth)
@@ -523,9 +476,6 @@ private:
     std::vector<Open> parens_;
     std::string pendingCall_;
     bool inVacuum_ = false;
-    // In CREATE or ALTER, and what is created.
-    bool schemaObject_ = false;
-    std::string created_;
 };
 
 } // namespace

@@ -2,17 +2,24 @@
 
 #include <utility>
 
+#include <unistd.h>
+
+#include "velto/connection_watchdog.h"
+
 namespace {
 
 // How often a running call is looked at: a cancel that came before the
 // driver began is given again.
 constexpr std::chrono::milliseconds tick{100};
 constexpr std::chrono::milliseconds lookInterval{1000};
+// How long a cancelled call has to end before its sockets are shut down: a
+// database server that answers ends it well within this.
+constexpr std::chrono::milliseconds cancelGrace{2000};
 
 } // namespace
 
 StatementWatch::StatementWatch(std::chrono::milliseconds limit, std::function<bool()> clientGone)
-    : limit_(limit), clientGone_(std::move(clientGone)), thread_([this] { run(); }) {}
+    : limit_(limit), clientGone_(std::move(clientGone)), watcher_([this] { run(); }) {}
 
 StatementWatch::~StatementWatch() {
     {
@@ -20,23 +27,33 @@ StatementWatch::~StatementWatch() {
         ending_ = true;
     }
     changed_.notify_all();
-    thread_.join();
+    watcher_.join();
 }
 
 StatementWatch::Running StatementWatch::watch(SQLHANDLE statement) {
+    bool nested = false;
+    SQLHANDLE outer = SQL_NULL_HANDLE;
     {
         std::lock_guard lock(mutex_);
-        watching_ = true;
+        nested = watching_;
+        outer = statement_;
         statement_ = statement;
-        overdue_ = false;
         // The server's own work (a diagnostic read) leaves the last call's mark.
-        if (statement != SQL_NULL_HANDLE)
+        if (statement != SQL_NULL_HANDLE) {
             cut_ = false;
-        deadline_ = std::chrono::steady_clock::now() + limit_;
-        look_ = nullptr;
+            shut_ = false;
+        }
+        if (!nested) {
+            watching_ = true;
+            overdue_ = false;
+            cancelledAt_.reset();
+            thread_ = ::gettid();
+            deadline_ = std::chrono::steady_clock::now() + limit_;
+            look_ = nullptr;
+        }
     }
     changed_.notify_all();
-    return Running(this);
+    return Running(this, nested, outer);
 }
 
 void StatementWatch::lookWhileRunning(std::function<void()> look) {
@@ -49,9 +66,11 @@ StatementWatch::Running::~Running() {
     if (!watch_)
         return;
     std::lock_guard lock(watch_->mutex_);
-    watch_->watching_ = false;
-    watch_->statement_ = SQL_NULL_HANDLE;
     watch_->cut_ = watch_->cut_ || watch_->overdue_;
+    watch_->statement_ = outer_;
+    if (nested_)
+        return;
+    watch_->watching_ = false;
     watch_->overdue_ = false;
     watch_->look_ = nullptr;
 }
@@ -67,12 +86,17 @@ void StatementWatch::run() {
         if (ending_ || !watching_)
             continue;
         // The call cannot end while the lock is held, so the handle stays valid.
-        if (std::chrono::steady_clock::now() >= deadline_ || (clientGone_ && clientGone_())) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline_ || (clientGone_ && clientGone_())) {
             overdue_ = true;
+            if (!cancelledAt_)
+                cancelledAt_ = now;
             if (statement_ != SQL_NULL_HANDLE)
                 SQLCancel(statement_);
+            if (now >= *cancelledAt_ + cancelGrace &&
+                connection_watchdog::ShutSocketsWaitedOnBy(thread_))
+                shut_ = true;
         }
-        const auto now = std::chrono::steady_clock::now();
         if (look_ && now >= nextLook_) {
             nextLook_ = now + lookInterval;
             // The call may end meanwhile: the look holds nothing of it.

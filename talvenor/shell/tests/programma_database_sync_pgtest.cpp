@@ -151,4 +151,57 @@ TEST_F(PostgresSyncTest, ACentralServerThatStopsAnsweringEndsTheSyncWithOneBox) 
     EXPECT_NE(messages.boxes()[1].text.find("08S01"), std::string::npos);
 }
 
+// The central server's backend stops answering while the start reads the
+// central database's version: one box says so, with the reason, and neither
+// an upgrade nor a synchronisation is offered.
+TEST_F(PostgresSyncTest, AVersionReadThatGetsNoAnswerGivesOneBoxAndNoUpgrade) {
+    platform::IniSettingsStore settings =
+        platform::IniSettingsStore::forApplication(connectionSettingsArea);
+    ASSERT_TRUE(settings.writeAll(connectionSettingsSection, {{queryTimeoutKey, "1"}}));
+    OdbcSession main = central();
+    OdbcSession user = local();
+    synctest::changeCentral(main);
+    const synctest::Snapshot before = synctest::snapshot(user);
+    errorsInBoxes_ = 1;
+    // The version read waits for this lock; its backend is stopped there.
+    OdbcSession holder = central();
+    holder.execute("BEGIN");
+    holder.execute("LOCK TABLE s_database IN ACCESS EXCLUSIVE MODE");
+    OdbcSession watcher = central();
+    std::thread stopper([&] {
+        for (int tries = 0; tries < 500; ++tries) {
+            const std::string pid = watcher.value(
+                "SELECT COALESCE(MIN(pid), 0) FROM pg_stat_activity WHERE wait_event_type = "
+                "'Lock' AND datname = current_database()");
+            if (pid != "0") {
+                backend_ = std::stoi(pid);
+                ::kill(backend_, SIGSTOP);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    messages.script(platform::AnswerOk);
+    try {
+        synchronise();
+    } catch (const platform::UnscriptedMessage& error) {
+        ADD_FAILURE() << error.what();
+    }
+    stopper.join();
+    if (backend_ > 0)
+        ::kill(backend_, SIGCONT);
+    holder.execute("ROLLBACK");
+    std::filesystem::remove(settings.file());
+    ASSERT_GT(backend_, 0);
+    EXPECT_EQ(synctest::changedTables(before, synctest::snapshot(user)),
+              std::vector<std::string>{});
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_NE(messages.boxes()[0].text.find("geen antwoord"), std::string::npos)
+        << messages.boxes()[0].text;
+    EXPECT_NE(messages.boxes()[0].text.find("08S01"), std::string::npos)
+        << messages.boxes()[0].text;
+    EXPECT_EQ(main.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
+              user.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"));
+}
+
 } // namespace

@@ -124,29 +124,6 @@ TEST(SqliteStatementCheck, RefusesWhatReachesOtherFiles) {
 }
 
 // What the suite's programs send, and SQL a geologist writes by hand.
-TEST(SqliteStatementCheck, RefusesJsonWhereTheSchemaWouldKeepItForEveryUse) {
-    const std::string kept = " in een trigger, view of DEFAULT";
-    expectCases({
-        {"CREATE TRIGGER t AFTER INSERT ON b BEGIN SELECT json_extract(new.j, '$.a'); END",
-         "JSON-functie JSON_EXTRACT()" + kept},
-        {"CREATE TEMP VIEW v AS SELECT j -> '$.a' FROM b", "JSON-operator ->" + kept},
-        {"CREATE VIEW IF NOT EXISTS v AS SELECT j->>'$.a' FROM b", "JSON-operator ->>" + kept},
-        {"CREATE VIEW v AS SELECT \"json\"(j), `Json_Valid`(j) FROM b",
-         "JSON-functie JSON()" + kept},
-        {"CREATE VIEW v AS SELECT name FROM main.pragma_table_info('b')",
-         "Tabelfunctie PRAGMA_TABLE_INFO()" + kept},
-        {"CREATE TABLE t (a, b TEXT DEFAULT (Json_Object('a', 1)))", "JSON_OBJECT()" + kept},
-        {"ALTER TABLE t ADD COLUMN c DEFAULT (json('[]'))", "JSON()" + kept},
-        {"SELECT 1; CREATE VIEW v AS SELECT json(j) FROM b", "JSON()" + kept},
-        // Run once, or outside the schema: nothing of it is kept.
-        {"CREATE TABLE t AS SELECT json_object('a', a) AS j, b ->> '$.x' FROM b", ""},
-        {"CREATE TEMP TABLE IF NOT EXISTS main.t AS SELECT json(j) FROM b", ""},
-        {"CREATE VIEW v AS SELECT a - 1 FROM b; SELECT json('[]'), j -> '$.a' FROM b", ""},
-        {"INSERT INTO json_t(a) VALUES (json('[]'))", ""},
-        {"CREATE TABLE json_t (a)", ""},
-    });
-}
-
 TEST(SqliteStatementCheck, LetsOrdinaryStatementsThrough) {
     expectCases({
         {"SELECT 'attach', 'blob_export(' /* load_extension( */ -- pragma x\n", ""},

@@ -75,6 +75,32 @@ TEST_F(VeltoServerBudgetTest, ANewcomerIsServedBesideClientsHoldingManyOpenState
     EXPECT_EQ("B1", newcomer.call("APIGetText", {newcomer.statement, "1", " ", " "}).at(3));
 }
 
+TEST_F(VeltoServerBudgetTest, ANewcomerIsServedHoweverManyClientsHoldStatementsUpToTheirLimit) {
+    ASSERT_NO_FATAL_FAILURE(startServer("request-memory=16777216\nrequest-timeout=1"));
+    for (const int count : {4, 8, 16}) {
+        // Each opens statements until it is refused, and keeps them.
+        std::vector<std::unique_ptr<WireClient>> holders;
+        for (int holder = 0; holder < count; ++holder) {
+            holders.push_back(std::make_unique<WireClient>(port_));
+            WireClient& client = *holders.back();
+            client.open();
+            ASSERT_EQ(succeeded, client.connect("DSN=MAIN"));
+            for (int open = 0; open < 1000; ++open) {
+                const auto reply = client.call("APIAllocHandle", {"3", client.connection, " "});
+                if (reply[0] != succeeded)
+                    break;
+                run(client, reply.at(3), "SELECT id, naam FROM boring");
+            }
+        }
+        WireClient newcomer(port_);
+        newcomer.openStatement();
+        ASSERT_EQ(succeeded, runAndFetch(newcomer, "SELECT naam FROM boring ORDER BY id"))
+            << count << " holders";
+        EXPECT_EQ("B1", newcomer.call("APIGetText", {newcomer.statement, "1", " ", " "}).at(3))
+            << count << " holders";
+    }
+}
+
 TEST_F(VeltoServerBudgetTest, ARefusalForMemorySaysWhoseLimitWasReached) {
     ASSERT_NO_FATAL_FAILURE(startServer("request-memory=2097152\nrequest-timeout=1"));
     // Four clients take their whole quarter in statements; a fifth, within

@@ -252,7 +252,7 @@ TEST_F(VeltoServerLimitsTest, ServesNoMoreClientsThanItsDescriptorsAllow) {
 
 TEST_F(VeltoServerLimitsTest, RequestsAndBindingsShareTheServersMemory) {
     ASSERT_NO_FATAL_FAILURE(
-        startServer("request-memory=4194304\nmaximum-bindings=1000\nrequest-timeout=1"));
+        startServer("request-memory=2097152\nmaximum-bindings=1000\nrequest-timeout=1"));
     WireClient client(port_);
     client.openStatement();
     const std::string other = client.allocate(SQL_HANDLE_STMT, client.connection);
@@ -266,9 +266,10 @@ TEST_F(VeltoServerLimitsTest, RequestsAndBindingsShareTheServersMemory) {
     EXPECT_LT(bound, 100);
     EXPECT_NE(std::string::npos,
               client.diagnostic(SQL_HANDLE_STMT, client.statement).find(noMemory));
-    // A long statement finds no room either, until the bindings go (within
-    // the client's quarter of the server's memory).
-    const std::string longStatement = "SELECT '" + std::string(30000, 'x') + "'";
+    // What is kept takes at most part of the client's quarter of the
+    // server's memory: a long statement that needs the rest finds no room
+    // until the bindings go.
+    const std::string longStatement = "SELECT '" + std::string(60000, 'x') + "'";
     EXPECT_EQ("-1", client.call("APIExecDirect", {other, longStatement})[0]);
     EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, other).find(noMemory));
     ASSERT_EQ(succeeded, client.call("APIFreeHandle", {"3", client.statement})[0]);

@@ -145,7 +145,6 @@ TEST_F(VeltoServerRefusalTest, AJsonCallThatWouldBreakATableIsRefusedWhenItIsMad
           "json_extract('{\"a\":\"x\"}', '$.a') WHERE id = -1; END",
           "CREATE VIEW vj AS SELECT naam ->> '$.a' FROM boring",
           "CREATE TABLE tj (a TEXT DEFAULT (json_object('a', 1)))",
-          "ALTER TABLE boring ADD COLUMN j TEXT DEFAULT (json('{}'))",
           // Quoted, a name is the same call; the schema's table functions alike.
           "CREATE TRIGGER tq AFTER INSERT ON boring BEGIN UPDATE boring SET opmerking = "
           "\"json_extract\"('{\"a\":\"x\"}', '$.a') WHERE id = -1; END",
@@ -154,9 +153,7 @@ TEST_F(VeltoServerRefusalTest, AJsonCallThatWouldBreakATableIsRefusedWhenItIsMad
           "CREATE TRIGGER tp AFTER INSERT ON boring BEGIN UPDATE boring SET opmerking = "
           "(SELECT count(*) FROM pragma_table_info('boring')) WHERE id = -1; END",
           "CREATE VIEW vp AS SELECT name FROM pragma_index_list('boring')",
-          "CREATE VIEW vx AS SELECT * FROM \"pragma_table_xinfo\"('boring')",
-          "CREATE TEMP TRIGGER tf AFTER INSERT ON boring BEGIN SELECT * FROM "
-          "pragma_foreign_key_list('boring'); END"}) {
+          "CREATE VIEW vx AS SELECT * FROM \"pragma_table_xinfo\"('boring')"}) {
         std::string errors;
         EXPECT_EQ(0, remote->Statement(statement, 0, &errors, 1)) << statement;
         EXPECT_NE(std::string::npos, errors.find("in een trigger, view of DEFAULT wordt door deze "
@@ -169,6 +166,40 @@ TEST_F(VeltoServerRefusalTest, AJsonCallThatWouldBreakATableIsRefusedWhenItIsMad
                   "CREATE TABLE kopie AS SELECT json_object('naam', naam) AS j FROM boring"});
     EXPECT_EQ(std::vector<std::string>{"3|1|"},
               rows(*remote, "SELECT COUNT(*), SUM(j ->> '$.naam' = 'B3') FROM kopie"));
+}
+
+TEST_F(VeltoServerRefusalTest, NoSchemaObjectThatSqliteWouldRefuseAtEveryUseIsKept) {
+    auto remote = manager(remoteName());
+    run(*remote, {"CREATE VIEW gewoon AS SELECT id, naam FROM boring"});
+    for (const char* statement :
+         {"CREATE TRIGGER tq AFTER INSERT ON boring WHEN (SELECT count(*) FROM dbstat) > 0 "
+          "BEGIN SELECT 1; END",
+          "CREATE VIEW vq AS SELECT count(*) AS n FROM sqlite_stmt",
+          "CREATE VIEW vt AS SELECT * FROM \"DBSTAT\"",
+          "CREATE TRIGGER tu AFTER UPDATE OF naam ON boring BEGIN UPDATE boring SET opmerking = "
+          "(SELECT count(*) FROM main.dbstat) WHERE id = -1; END",
+          "CREATE TRIGGER ti INSTEAD OF INSERT ON gewoon BEGIN SELECT * FROM sqlite_stmt; END",
+          "CREATE TABLE td (a INTEGER DEFAULT (json_array_length('[1]')))"}) {
+        std::string errors;
+        EXPECT_EQ(0, remote->Statement(statement, 0, &errors, 1)) << statement;
+        EXPECT_NE(std::string::npos, errors.find("in een trigger, view of DEFAULT wordt door deze "
+                                                 "server niet uitgevoerd"))
+            << statement << "\n"
+            << errors;
+    }
+    // Nothing of them stayed: every client can still use the tables.
+    run(*remote,
+        {"INSERT INTO boring VALUES (3, 'B3', NULL)", "UPDATE boring SET naam = naam",
+         "CREATE TRIGGER tg AFTER INSERT ON boring BEGIN UPDATE boring SET opmerking = "
+         "upper(new.naam) WHERE id = new.id; END",
+         "CREATE TABLE standaard (a TEXT DEFAULT (lower('A')), b AS (a || 'b'))",
+         "INSERT INTO boring VALUES (4, 'b4', NULL)", "INSERT INTO standaard DEFAULT VALUES"});
+    EXPECT_EQ(std::vector<std::string>{"4|B4|"},
+              rows(*remote, "SELECT COUNT(*), MAX(opmerking) FILTER (WHERE id = 4) FROM boring"));
+    EXPECT_EQ(std::vector<std::string>{"ab|"}, rows(*remote, "SELECT b FROM standaard"));
+    EXPECT_EQ(std::vector<std::string>{"0|"},
+              rows(*remote, "SELECT COUNT(*) FROM sqlite_master WHERE name IN ('tq', 'vq', "
+                            "'vt', 'tu', 'ti', 'td')"));
 }
 
 TEST_F(VeltoServerRefusalTest, ATriggerAlreadyInTheDatabaseCannotCallWhatAClientMayNot) {
