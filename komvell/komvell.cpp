@@ -30,10 +30,9 @@ void report(std::ostream& errors, const std::string& message) {
     errors << "komvell: " << platform::escapeControlCharacters(message) << "\n";
 }
 
-// The installation folder as an absolute path text ending in "/", in
-// Windows-1252 as the initialisation file holds it, with the letters that
-// lack carried; the command line is the system's bytes, UTF-8 as a rule, in
-// which a backslash is a letter of a name.
+// The installation folder as an absolute path text ending in "/"; the
+// command line is the system's bytes, UTF-8 as a rule, in which a backslash
+// is a letter of a name.
 std::string installationFolder(const std::string& path) {
     const auto native = platform::toNativePath(platform::pathTextKeepingBackslashes(path));
     std::string folder = platform::pathTextKeepingBackslashes(
@@ -131,7 +130,7 @@ int runSteps(const KomvellArguments& arguments, DataSourceScope scope, StopSigna
     if (delvo) {
         const std::filesystem::path file = below(folder, delvoInitialisationFile);
         stops.step("rewriting " + file.string());
-        if (!ReplaceRootPath(file, folder, error)) {
+        if (!ReplaceRootPath(file, platform::toSystemBytes(folder), error)) {
             report(errors, error);
             status = 1;
         }

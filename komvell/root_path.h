@@ -10,7 +10,7 @@ namespace komvell {
 inline constexpr const char* rootPathPlaceholder = "#ROOTPATH#";
 
 // Replaces every placeholder in every line of the file by the root folder
-// (Windows-1252 text, as the file holds it) and replaces the file atomically.
+// (the system's bytes, as the file holds every path) and replaces the file atomically.
 // Every line keeps its own line break (CR LF or LF); a last line without one
 // gets the break of the line before it (LF when there is none). Returns false,
 // with the reason in error, when the file is no regular file (or link to one),

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "platform/carried_byte.h"
+#include "platform/carried_text.h"
 
 namespace platform {
 namespace {
@@ -541,11 +542,7 @@ std::string utf8ToCarriedWindows1252(std::string_view text) {
         } else if (const char byte = byteOf(c); byte != carrierMark) {
             out += byte;
         } else {
-            // Digits follow as they stand: a lone mark before them would carry them.
-            const std::string_view next = text.substr(i, carriedDigits);
-            const bool digitsFollow =
-                carriedCharacterLength(std::string(1, byte) + std::string(next));
-            out += digitsFollow ? carriedCharacter(c) : std::string(1, byte);
+            out += markReadBefore(text.substr(i));
         }
     }
     return out;

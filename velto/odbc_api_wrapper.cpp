@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 
+#include "platform/carried_text.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "velto/connection_watchdog.h"
@@ -656,7 +657,7 @@ bool kzlClass_ODBCAPIWrapper::receiveTexts(SQLHANDLE statement, bool columns) {
         }
         // Room for the terminating zero, except in a one-character buffer.
         size_t room = binding->callerLength > 1 ? size_t(binding->callerLength - 1) : 1;
-        size_t length = std::min(text.size(), room);
+        size_t length = platform::wholeCharactersWithin(text, room);
         std::memcpy(binding->callerBuffer, text.data(), length);
         if (length < size_t(binding->callerLength))
             binding->callerBuffer[length] = '\0';

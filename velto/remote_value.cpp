@@ -1,5 +1,6 @@
 #include "velto/remote_value.h"
 
+#include "platform/carried_text.h"
 #include "velto/remote_reference.h"
 
 #include <algorithm>
@@ -183,7 +184,7 @@ SQLLEN SetRemoteValue(SQLSMALLINT cType, void* buffer, SQLLEN length, std::strin
             return 0;
         // Room for the terminating zero, except in a one-character buffer.
         std::size_t room = length > 1 ? std::size_t(length - 1) : 1;
-        std::size_t copied = std::min(text.size(), room);
+        std::size_t copied = platform::wholeCharactersWithin(text, room);
         std::memcpy(buffer, text.data(), copied);
         if (copied < std::size_t(length))
             static_cast<char*>(buffer)[copied] = '\0';

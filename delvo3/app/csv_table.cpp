@@ -2,6 +2,7 @@
 
 #include "delvo3/app/unstorable_characters.h"
 
+#include "platform/carried_text.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -138,7 +139,9 @@ bool cCSVTabel::Parse(const std::string& bytes, std::string* fout) {
             return false;
         }
     }
-    const std::string inhoud = utf8 ? platform::utf8ToWindows1252(*utf8) : bytes;
+    // Every byte reads as itself: a mark before digits never carries a letter.
+    const std::string inhoud =
+        utf8 ? platform::utf8ToCarriedWindows1252(*utf8) : platform::escapeCarrierMarks(bytes);
     const std::string eerste = EersteRegelBuitenQuotes(inhoud);
     std::string gevonden;
     for (const char kandidaat : {';', ',', '\t'}) {

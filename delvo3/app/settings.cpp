@@ -41,22 +41,16 @@ std::string MapMetScheiding(std::string map) {
     return map;
 }
 
-// A data file's name as the file keeps it: a backslash that is a letter of
-// the name as itself, so the file holds the name as it is written.
-std::string BestandNaarIni(const std::string& pad) {
-    const std::string letter = platform::carriedByte(platform::carriedBackslash);
-    std::string regel = pad;
-    for (auto plek = regel.find(letter); plek != std::string::npos;
-         plek = regel.find(letter, plek + 1)) {
-        regel.replace(plek, letter.size(), 1, '\\');
-    }
-    return regel;
+// A path as the file keeps it: the system's bytes, so that a user editing
+// the file, or another program reading it, sees the name the folder has.
+std::string PadNaarIni(const std::string& pad) {
+    return platform::toSystemBytes(pad);
 }
 
-// The name back: in a name with "/" between its folders, which this system
-// writes, a backslash is a letter; in any other it stands between folders,
-// as in the names older files hold.
-std::string BestandUitIni(const std::string& regel) {
+// The path text of a line as older files kept it: with the letters that
+// Windows-1252 lacks carried, and in a name with "/" between its folders a
+// backslash that is a letter written as itself.
+std::string PadUitOudeIni(const std::string& regel) {
     if (regel.find('/') == std::string::npos) {
         return regel;
     }
@@ -66,6 +60,27 @@ std::string BestandUitIni(const std::string& regel) {
         pad += c == '\\' ? letter : std::string(1, c);
     }
     return pad;
+}
+
+// The path text of a line. In a name with "/" between its folders, which
+// this system writes, a backslash is a letter; in any other it stands
+// between folders, as in the names older files hold. A line that is no
+// UTF-8 and names nothing as bytes is an older file's path text.
+std::string PadUitIni(const std::string& regel) {
+    const std::string pad = regel.find('/') != std::string::npos
+                                ? platform::pathTextKeepingBackslashes(regel)
+                                : platform::pathTextFromSystemBytes(regel);
+    if (platform::isUtf8(regel) || platform::fileExists(platform::toNativePath(pad))) {
+        return pad;
+    }
+    return PadUitOudeIni(regel);
+}
+
+std::vector<std::string> PadenUitIni(std::vector<std::string> regels) {
+    for (std::string& regel : regels) {
+        regel = PadUitIni(regel);
+    }
+    return regels;
 }
 
 constexpr std::string_view kIniKop = "Initialisatiebestand DELVO 3.3";
@@ -180,7 +195,7 @@ void LeesSleutels(const std::string& pad, cIniWaarden& w) {
         w.m_bAutoSelect = *waarde == "1";
     }
     if (const auto waarde = lees("[STANDAARD PAD]")) {
-        w.m_sStandaardPad = MapMetScheiding(*waarde);
+        w.m_sStandaardPad = PadUitIni(MapMetScheiding(*waarde));
     }
     if (const auto waarde = lees("[STANDAARD BESTANDSNAAM]")) {
         w.m_sStandaardBestandsNaam = *waarde;
@@ -197,20 +212,20 @@ void LeesSleutels(const std::string& pad, cIniWaarden& w) {
         w.m_bDirecteControle = false;
     }
     if (const auto waarde = lees("[ERRORLOGFILE]")) {
-        w.m_sFoutenBestand = *waarde;
+        w.m_sFoutenBestand = PadUitIni(*waarde);
     }
     if (const auto waarde = lees("[HELPFILE]")) {
-        w.m_sHelpBestand = *waarde;
+        w.m_sHelpBestand = PadUitIni(*waarde);
     }
     if (const auto waarde = lees("[XMLTEMPLATEFILE]")) {
-        w.m_sXmlTemplate = *waarde;
+        w.m_sXmlTemplate = PadUitIni(*waarde);
     }
     w.m_StandaardKopGegevens = LeesStandaardKopGegevens(pad);
     w.m_sBoorstaatProfiel = lees("[INGESTELDE BOORSTAAT PROFIEL]").value_or("");
     w.m_sStandaardKopGegevens = lees("[INGESTELDE STANDAARD KOPGEGEVENS]").value_or("");
     for (std::size_t i = 0; i < w.m_Recent.size(); ++i) {
         w.m_Recent[i] =
-            BestandUitIni(lees(("[MRU " + std::to_string(i + 1) + "]").c_str()).value_or(""));
+            PadUitIni(lees(("[MRU " + std::to_string(i + 1) + "]").c_str()).value_or(""));
     }
 }
 
@@ -360,7 +375,7 @@ void cInstellingen::ReadMethoden() {
         m_sFoutCode = kFoutGeenMethoden;
         return;
     }
-    for (const std::string& regel : *regels) {
+    for (const std::string& regel : PadenUitIni(*regels)) {
         m_MethodePaden.push_back(regel);
         auto methode = std::make_unique<cBeschrijvingsMethode>(regel, m_Meldingen);
         if (methode->m_bOk) {
@@ -388,7 +403,7 @@ void cInstellingen::ReadModulesEnOpenBestanden() {
     const std::string eindOpen = "[EINDE OPEN BESTANDEN]";
     if (lezer.FindTag("[OPEN BESTANDEN]", eindOpen)) {
         for (const std::string& regel : LeesBlok(lezer, eindOpen)) {
-            m_sOpenBestanden += "\t" + BestandUitIni(regel) + "\n";
+            m_sOpenBestanden += "\t" + PadUitIni(regel) + "\n";
         }
     }
 }
@@ -420,7 +435,7 @@ void cInstellingen::NeemAndereWijzigingenOver() {
     LeesSleutels(m_sIniPad, daar);
     if (auto paden =
             LeesBlokUit(m_sIniPad, "[BESCHRIJVINGSMETHODEN]", "[EINDE BESCHRIJVINGSMETHODEN]")) {
-        daar.m_MethodePaden = std::move(*paden);
+        daar.m_MethodePaden = PadenUitIni(std::move(*paden));
     }
     if (auto modules = LeesBlokUit(m_sIniPad, "[MODULES]", "[EINDE MODULES]")) {
         daar.m_Modules = std::move(*modules);
@@ -487,14 +502,14 @@ void cInstellingen::Write() {
 void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
     std::string tekst = std::string(kIniKop) + "\n\n[BESCHRIJVINGSMETHODEN]\n";
     for (const std::string& pad : m_MethodePaden) {
-        tekst += "\t" + pad + "\n";
+        tekst += "\t" + PadNaarIni(pad) + "\n";
     }
     tekst += "[EINDE BESCHRIJVINGSMETHODEN]\n\n[MODULES]\n";
     for (const std::string& module : m_Modules) {
         tekst += "\t" + module + "\n";
     }
     tekst += "[EINDE MODULES]\n\n";
-    tekst += "[STANDAARD PAD] " + m_sStandaardPad + "\n";
+    tekst += "[STANDAARD PAD] " + PadNaarIni(m_sStandaardPad) + "\n";
     tekst += "[STANDAARD BESTANDSNAAM] " + m_sStandaardBestandsNaam + "\n\n";
     if (m_bLangeBestandsNaam) {
         tekst += std::string(kLangeNaamMarker) + "\n\n";
@@ -507,12 +522,12 @@ void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
     tekst += (m_bBackupGeforceerd ? std::string(kBackupGeforceerdMarker) : std::string()) + "\n";
     tekst += "[AUTOMATISCHE BACKUP] " + Vlag(m_bAutomatischeBackup) + "\n";
     tekst += "[BACKUP INTERVAL] " + std::to_string(m_nBackupInterval) + "\n\n";
-    tekst += "[ERRORLOGFILE] " + m_sFoutenBestand + "\n\n";
-    tekst += "[HELPFILE] " + m_sHelpBestand + "\n\n";
-    tekst += "[XMLTEMPLATEFILE] " + m_sXmlTemplate + "\n\n";
+    tekst += "[ERRORLOGFILE] " + PadNaarIni(m_sFoutenBestand) + "\n\n";
+    tekst += "[HELPFILE] " + PadNaarIni(m_sHelpBestand) + "\n\n";
+    tekst += "[XMLTEMPLATEFILE] " + PadNaarIni(m_sXmlTemplate) + "\n\n";
     tekst += "[INGESTELDE STANDAARD KOPGEGEVENS] " + m_sStandaardKopGegevens + "\n\n";
     for (std::size_t i = 0; i < m_Recent.size(); ++i) {
-        tekst += "[MRU " + std::to_string(i + 1) + "] " + BestandNaarIni(m_Recent[i]) + "\n";
+        tekst += "[MRU " + std::to_string(i + 1) + "] " + PadNaarIni(m_Recent[i]) + "\n";
     }
     tekst += "\n";
     for (const cStandaardKopGegevens& set : m_StandaardKopGegevens) {
@@ -534,7 +549,7 @@ void cInstellingen::WriteRegels(cSchrijfBestand& schrijver) const {
         VoegToeAanLijst(open, pad);
     }
     if (!open.empty()) {
-        tekst += "[OPEN BESTANDEN]\n" + BestandNaarIni(open) + "[EINDE OPEN BESTANDEN]\n";
+        tekst += "[OPEN BESTANDEN]\n" + PadNaarIni(open) + "[EINDE OPEN BESTANDEN]\n";
     }
     schrijver.Write(tekst);
 }

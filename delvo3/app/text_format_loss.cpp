@@ -123,18 +123,37 @@ std::string Sleutel(const DocumentWaarde& waarde) {
     return boring + '\0' + pad + '\0' + tekst;
 }
 
-// A value as the user reads it in a message: control characters named.
+// A value as the user reads it in a message: control characters named, and
+// so are the bytes Windows-1252 leaves undefined (U+0081 ...), which show
+// as nothing.
 std::string Getoond(const std::string& waarde) {
     std::string uit;
-    for (const char c : waarde) {
+    const auto code = [&uit](unsigned c) {
+        char tekst[16];
+        std::snprintf(tekst, sizeof tekst, "<%02X>", c);
+        uit += tekst;
+    };
+    for (std::size_t i = 0; i < waarde.size();) {
+        char32_t gedragen = 0;
+        if (const std::size_t lengte =
+                platform::carriedCharacterLength(std::string_view(waarde).substr(i), &gedragen)) {
+            if (gedragen == static_cast<unsigned char>(platform::carrierMark)) {
+                code(gedragen);
+            } else {
+                uit.append(waarde, i, lengte);
+            }
+            i += lengte;
+            continue;
+        }
+        const char c = waarde[i++];
+        const auto byte = static_cast<unsigned char>(c);
         if (c == '\t') {
             uit += "<tab>";
         } else if (c == '\n' || c == '\r') {
             uit += "<regeleinde>";
-        } else if (static_cast<unsigned char>(c) < ' ') {
-            char code[16];
-            std::snprintf(code, sizeof code, "<%02X>", static_cast<unsigned>(c));
-            uit += code;
+        } else if (byte < ' ' || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+                   byte == 0x9D) {
+            code(byte);
         } else {
             uit += c;
         }
@@ -187,26 +206,46 @@ std::vector<std::string> cInstellingen::TekstVerlies(cXMLBestand& bron) {
     for (const DocumentWaarde& waarde : terugGelezen.Waarden()) {
         ++over[Sleutel(waarde)];
     }
+    // What each value that does not come back becomes: the value read back at
+    // its place that matches none, in order; none when it is lost.
+    std::unordered_map<std::string, std::vector<std::string>> anders;
+    const Verzamelaar gehouden(bron.GetDocument().node(), *methode);
+    std::vector<const DocumentWaarde*> veranderd;
+    for (const DocumentWaarde& waarde : gehouden.Waarden()) {
+        if (const auto plek = over.find(Sleutel(waarde)); plek != over.end() && plek->second > 0) {
+            --plek->second;
+        } else {
+            veranderd.push_back(&waarde);
+        }
+    }
+    for (const DocumentWaarde& waarde : terugGelezen.Waarden()) {
+        if (auto plek = over.find(Sleutel(waarde)); plek->second > 0) {
+            --plek->second;
+            const auto& [boring, pad, tekst] = waarde;
+            anders[boring + '\0' + pad].push_back(tekst);
+        }
+    }
     std::vector<std::string> regels;
     // Past the values named one by one, the rest are counted and their
     // places named, each once.
     std::size_t overig = 0;
     std::vector<std::string> plaatsen;
-    const Verzamelaar gehouden(bron.GetDocument().node(), *methode);
-    for (const DocumentWaarde& waarde : gehouden.Waarden()) {
-        if (const auto plek = over.find(Sleutel(waarde)); plek != over.end() && plek->second > 0) {
-            --plek->second;
-            continue;
-        }
-        const auto& [boring, pad, tekst] = waarde;
+    for (const DocumentWaarde* waarde : veranderd) {
+        const auto& [boring, pad, tekst] = *waarde;
+        std::vector<std::string>& wordt = anders[boring + '\0' + pad];
         if (regels.size() < kTekstVerliesRegels) {
             regels.push_back((boring.empty() ? std::string() : "Boring " + boring + ": ") + pad +
-                             " = \"" + Getoond(tekst) + "\"");
+                             " = \"" + Getoond(tekst) + "\"" +
+                             (wordt.empty() ? std::string(" gaat verloren")
+                                            : " wordt \"" + Getoond(wordt.front()) + "\""));
         } else {
             ++overig;
             if (std::find(plaatsen.begin(), plaatsen.end(), pad) == plaatsen.end()) {
                 plaatsen.push_back(pad);
             }
+        }
+        if (!wordt.empty()) {
+            wordt.erase(wordt.begin());
         }
     }
     if (overig > 0) {

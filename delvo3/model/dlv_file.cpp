@@ -10,6 +10,7 @@
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 
+#include "platform/carried_text.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -177,8 +178,35 @@ void schrijfBoring(cSchrijfBestand& schrijver, cBoring& boring, const Wijze& wij
 
 // ---- reading ----
 
-std::string leesRegel(cLeesBestand& lezer) {
-    return lezer.ReadUntil('\n');
+// A data file being read: one a user or another program wrote is read byte
+// for byte, a mark before digits never a carried letter; a work copy, the
+// program's own, keeps the letters it carries for the next start.
+class Bron {
+public:
+    Bron(cLeesBestand& lezer, bool werkbestand) : m_Lezer(lezer), m_bWerkbestand(werkbestand) {}
+    bool IsOpen() const { return m_Lezer.IsOpen(); }
+    bool IsEOF() const { return m_Lezer.IsEOF(); }
+    bool FindTag(const std::string& tag, const std::string& stopTag) {
+        return m_Lezer.FindTag(tag, stopTag);
+    }
+    std::string Regel() {
+        std::string regel = m_Lezer.ReadUntil('\n');
+        return m_bWerkbestand ? regel : platform::escapeCarrierMarks(regel);
+    }
+
+private:
+    cLeesBestand& m_Lezer;
+    bool m_bWerkbestand;
+};
+
+std::string leesRegel(Bron& lezer) {
+    return lezer.Regel();
+}
+
+// Whether the file is a work copy, by its first line.
+bool IsWerkbestand(const std::string& pad) {
+    cLeesBestand lezer(pad, "", "", false);
+    return lezer.Open() && lezer.ReadUntil('\n') == kWerkKop.substr(0, kWerkKop.find('\n'));
 }
 
 // The text behind the consistency flag (not compared: any value is read).
@@ -227,7 +255,7 @@ void bouwKind(Ouder& ouder, Maak maak, Voeg voegToe) {
     }
 }
 
-std::unique_ptr<cLaag> leesLaag(cLeesBestand& lezer, cLaagKenmerken* definitie, cKolom* kolom) {
+std::unique_ptr<cLaag> leesLaag(Bron& lezer, cLaagKenmerken* definitie, cKolom* kolom) {
     auto laag = std::make_unique<cLaag>(leesRegel(lezer), definitie, kolom);
     // Without a header line its search has passed this layer's end tag, so
     // the sub-layer is not looked for in the next layer.
@@ -240,7 +268,7 @@ std::unique_ptr<cLaag> leesLaag(cLeesBestand& lezer, cLaagKenmerken* definitie, 
     return laag;
 }
 
-std::unique_ptr<cKolom> leesKolom(const std::string& sleutel, cLeesBestand& lezer,
+std::unique_ptr<cKolom> leesKolom(const std::string& sleutel, Bron& lezer,
                                   cKolomKenmerken* definitie, cKolomGroep* groep) {
     auto kolom = std::make_unique<cKolom>(sleutel, definitie, groep);
     if (!lezer.IsOpen()) {
@@ -265,7 +293,7 @@ std::unique_ptr<cKolom> leesKolom(const std::string& sleutel, cLeesBestand& leze
     return kolom;
 }
 
-std::unique_ptr<cKolomGroep> leesKolomGroep(const std::string& naam, cLeesBestand& lezer,
+std::unique_ptr<cKolomGroep> leesKolomGroep(const std::string& naam, Bron& lezer,
                                             cKolomGroepKenmerken* definitie, cBoring* boring) {
     auto groep = std::make_unique<cKolomGroep>(naam, definitie, boring, Opbouw::Leeg);
     if (lezer.FindTag(kKopGegevens, kKolom)) {
@@ -295,7 +323,7 @@ std::unique_ptr<cKolomGroep> leesKolomGroep(const std::string& naam, cLeesBestan
 // Reads one borehole; eindeGelezen tells whether its end tag has been passed.
 // When the file ends before that tag, afgebroken tells where: the borehole
 // and the last group begun.
-std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, cLeesBestand& lezer,
+std::unique_ptr<cBoring> leesBoring(const std::string& sleutel, Bron& lezer,
                                     cBeschrijvingsMethode* methode, bool& eindeGelezen,
                                     std::string& afgebroken) {
     auto boring = std::make_unique<cBoring>(sleutel, methode, Opbouw::Leeg);
@@ -417,11 +445,13 @@ bool cDLVBestand::SaveWorkFile() {
 int cDLVBestand::Load() {
     m_bOk = true;
     m_sAfgebrokenIn.clear();
-    cLeesBestand lezer(m_sBestandsNaam, "", "", false);
-    if (!lezer.OpenShared(kShareDenyWrite)) {
+    const bool werkbestand = IsWerkbestand(m_sBestandsNaam);
+    cLeesBestand bestand(m_sBestandsNaam, "", "", false);
+    if (!bestand.OpenShared(kShareDenyWrite)) {
         m_bOk = false;
         m_nStatus = kLegeSleutel;
     }
+    Bron lezer(bestand, werkbestand);
     while (m_bOk && lezer.FindTag(kBoorNummer, kEindeBoorNummer)) {
         const std::string sleutel = leesRegel(lezer);
         if (sleutel.empty()) {
@@ -454,7 +484,7 @@ int cDLVBestand::Load() {
             lezer.FindTag(kEindeBoorNummer, kDlvGeenStop);
         }
     }
-    lezer.Close();
+    bestand.Close();
     m_bGewijzigd = false;
     return m_bOk ? 1 : 0;
 }

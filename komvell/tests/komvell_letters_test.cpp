@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "komvell/komvell.h"
-#include "platform/paths.h"
-#include "platform/text.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "tools/testsupport/odbc_session.h"
 #include "tools/testsupport/run_program.h"
@@ -41,10 +39,10 @@ TEST_F(KomvellLetters, AnInstallationFolderInAnyLettersIsWrittenAndRegisteredAsI
                                                             "\" DELVO=\"1\" TALVENOR=\"1\" "
                                                             "DATABASES=\"1\""}),
               0);
-    // The initialisation file holds the system's text: é as its byte, Ł as carried.
+    // The initialisation file holds the folder's name as the system's bytes,
+    // as a user reading it sees the folder named.
     EXPECT_EQ(TemporaryFolder::read(root_ + komvell::delvoInitialisationFile),
-              "[PADEN]\nMETHODE=" + platform::utf8ToCarriedWindows1252(root_) +
-                  "Delvo/methode.abm\n");
+              "[PADEN]\nMETHODE=" + root_ + "Delvo/methode.abm\n");
     testsupport::OdbcSession local("DSN=talvenor_user");
     EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
               "1.80");
@@ -62,14 +60,14 @@ void ExpectWrittenAndRegisteredAsNamed(const std::string& root) {
     ASSERT_EQ(ini.substr(0, start.size()), start);
     const std::string methode =
         ini.substr(start.size(), ini.find('\n', start.size()) - start.size());
-    EXPECT_EQ(platform::toNativePath(methode).string(), root + "Delvo/methode.abm");
+    EXPECT_EQ(methode, root + "Delvo/methode.abm");
     testsupport::OdbcSession local("DSN=talvenor_user");
     EXPECT_EQ(local.value("SELECT waarde FROM s_database WHERE parameter = 'database_version'"),
               "1.80");
 }
 
 // A folder name that is no UTF-8 (a Latin-1 "é") is the system's bytes: the
-// initialisation file carries the byte, which names the same folder again.
+// initialisation file holds the byte as it is.
 TEST_F(KomvellLetters, AnInstallationFolderThatIsNoUtf8IsWrittenAndRegisteredByItsBytes) {
     install("oud \xE9");
     ExpectWrittenAndRegisteredAsNamed(root_);

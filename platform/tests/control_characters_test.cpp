@@ -20,6 +20,8 @@ TEST(ControlCharacters, AreWrittenOutAndEverythingElseStays) {
          "d\xC5\xBA \xE2\x82\xAC \\ \"x\"",
          "\xC3\xA9 \xC5\x81\xC3\xB3"
          "d\xC5\xBA \xE2\x82\xAC \\ \"x\""},
+        // Bytes that are no UTF-8, a name's bytes as the system holds them.
+        {"ff\xFFz \xE9\xC3 \xF0\x9F\x98", "ff\\xFFz \\xE9\\xC3 \\xF0\\x9F\\x98"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(escapeControlCharacters(c.text), c.shown) << c.text;

@@ -1,5 +1,6 @@
 #include "rorudoz/model/data_object_tabel.h"
 
+#include "platform/text.h"
 #include "rorudoz/model/code_list.h"
 #include "talvenor/shell/programma_database.h"
 #include "velto/empty_recordset.h"
@@ -30,7 +31,7 @@ std::string kzlClass_DataObjectTabel::CheckReferences(long datadefinitieID, cons
     codes = Fail(codes, datadefinitieID == 0);
     codes = Fail(codes, naam.empty());
     codes = Fail(codes, typeID == 0);
-    codes = Fail(codes, xpath.size() > maximumXPathLength);
+    codes = Fail(codes, platform::characterCount(xpath) > maximumXPathLength);
     codes = Fail(codes, !Exists("SELECT datadefinitie.datadefinitieID WHERE " +
                                 AddToFilter("", "datadefinitieID", datadefinitieID)));
     codes =

@@ -9,6 +9,7 @@
 // of a data object raises its definition's version.
 class kzlClass_DataObjectTabel : public kzlClass_LogischeTabel {
 public:
+    // Letters, as the field and the column count them.
     static constexpr std::size_t maximumXPathLength = 100;
 
     using kzlClass_LogischeTabel::Describe;

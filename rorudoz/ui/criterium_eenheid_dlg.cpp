@@ -16,9 +16,9 @@ CCriteriumEenheidDlg::CCriteriumEenheidDlg(const LegendaContext& context, QWidge
           *context.tables.GetTable(LT_CRITERIUMEENHEID))) {
     criterium_ = new IdComboBox(this);
     eenheid_ = new QLineEdit(this);
-    eenheid_->setMaxLength(100);
+    LimitLetters(*eenheid_, "Eenheid", kNaamLetters);
     naam_ = new QLineEdit(this);
-    naam_->setMaxLength(100);
+    LimitLetters(*naam_, "Naam", kNaamLetters);
     omschrijving_ = new QPlainTextEdit(this);
     omschrijving_->setMinimumSize(320, 80);
     Form().addRow("&Criterium (*):", criterium_);

@@ -20,7 +20,7 @@ CDataObjectDlg::CDataObjectDlg(const LegendaContext& context, QWidget* parent)
       table_(dynamic_cast<kzlClass_DataObjectTabel&>(*context.tables.GetTable(LT_DATA_OBJECT))) {
     datadefinitie_ = new IdComboBox(this);
     naam_ = new QLineEdit(this);
-    naam_->setMaxLength(100);
+    LimitLetters(*naam_, "Naam", kNaamLetters);
     Form().addRow("&Datadefinitie (*):", datadefinitie_);
     Form().addRow("&Naam (*):", naam_);
     auto* types = new QGroupBox("Type (*):", this);
@@ -40,7 +40,8 @@ CDataObjectDlg::CDataObjectDlg(const LegendaContext& context, QWidget* parent)
     omschrijving_ = new QPlainTextEdit(this);
     omschrijving_->setMinimumSize(320, 80);
     xpath_ = new QLineEdit(this);
-    xpath_->setMaxLength(int(kzlClass_DataObjectTabel::maximumXPathLength));
+    LimitLetters(*xpath_, "Relatieve XPath Expressie",
+                 kzlClass_DataObjectTabel::maximumXPathLength);
     Form().addRow("&Omschrijving:", omschrijving_);
     Form().addRow("Relatieve XPath Expressie (voor XML import):", xpath_);
     connect(standaard_, &QRadioButton::clicked, this, [this] { ChooseValueList(false); });

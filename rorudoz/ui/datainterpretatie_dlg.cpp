@@ -21,7 +21,7 @@ CDatainterpretatieDlg::CDatainterpretatieDlg(const LegendaContext& context, QWid
     criterium_ = new IdComboBox(this);
     component_ = new IdComboBox(this);
     naam_ = new QLineEdit(this);
-    naam_->setMaxLength(100);
+    LimitLetters(*naam_, "Naam", kNaamLetters);
     koptekst_ = new QLineEdit(this);
     kolombreedte_ = new QSpinBox(this);
     kolombreedte_->setRange(0, 1000000);

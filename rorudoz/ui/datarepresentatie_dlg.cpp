@@ -17,7 +17,7 @@ CDatarepresentatieDlg::CDatarepresentatieDlg(const LegendaContext& context, QWid
           *context.tables.GetTable(LT_DATAREPRESENTATIE))) {
     datadefinitie_ = new IdComboBox(this);
     naam_ = new QLineEdit(this);
-    naam_->setMaxLength(100);
+    LimitLetters(*naam_, "Naam", kNaamLetters);
     omschrijving_ = new QPlainTextEdit(this);
     omschrijving_->setMinimumSize(320, 80);
     Form().addRow("&Datadefinitie (*):", datadefinitie_);

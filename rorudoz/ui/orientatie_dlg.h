@@ -22,7 +22,7 @@ public:
           table_(dynamic_cast<Table&>(*context.tables.GetTable(kind))) {
         orientatie_ = new IdComboBox(this);
         naam_ = new QLineEdit(this);
-        naam_->setMaxLength(100);
+        LimitLetters(*naam_, "Naam", kNaamLetters);
         omschrijving_ = new QPlainTextEdit(this);
         omschrijving_->setMinimumSize(320, 80);
         Form().addRow("&Orientatie (*):", orientatie_);

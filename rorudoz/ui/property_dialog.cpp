@@ -3,8 +3,10 @@
 #include "platform/ui/qt_text.h"
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
+#include "rorudoz/ui/letter_limit.h"
 #include "rorudoz/ui/window_modal.h"
 
 PropertyDialog::PropertyDialog(const LegendaContext& context, const std::string& titlePrefix,
@@ -43,8 +45,26 @@ bool PropertyDialog::Run(Mode mode) {
 }
 
 void PropertyDialog::accept() {
-    if (mode_ == View || Write())
+    if (mode_ == View || (!FieldTooLong() && Write()))
         QDialog::accept();
+}
+
+void PropertyDialog::LimitLetters(QLineEdit& field, std::string name, std::size_t letters) {
+    field.setValidator(new LetterLimit(field, letters));
+    limited_.push_back({&field, std::move(name), letters});
+}
+
+bool PropertyDialog::FieldTooLong() const {
+    for (const LimitedField& limited : limited_) {
+        const std::size_t letters = LetterCount(limited.field->text());
+        if (letters > limited.letters) {
+            context_.Say("Het veld \"" + limited.name + "\" telt " + std::to_string(letters) +
+                             " tekens; er passen er " + std::to_string(limited.letters) + " in.",
+                         platform::Buttons::Ok, platform::Icon::Warning);
+            return true;
+        }
+    }
+    return false;
 }
 
 bool PropertyDialog::Passes(const std::string& codeList) const {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QDialog>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "rorudoz/ui/legenda_context.h"
 
 class QFormLayout;
+class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 
@@ -63,6 +66,14 @@ protected:
         return DeleteRowWith(check, remove, [] { return std::string(); });
     }
 
+    // What a name column holds.
+    static constexpr std::size_t kNaamLetters = 100;
+
+    // Keeps a field within the letters its column holds (typing beyond them
+    // is refused); a longer text, as read, is refused at OK with the field
+    // named.
+    void LimitLetters(QLineEdit& field, std::string name, std::size_t letters);
+
     QFormLayout& Form() const { return *form_; }
     QVBoxLayout& Body() const { return *body_; }
 
@@ -71,7 +82,16 @@ protected:
     long databaseIndex_ = 1;
 
 private:
+    struct LimitedField {
+        QLineEdit* field;
+        std::string name;
+        std::size_t letters;
+    };
+    // True, after saying which, when a field holds more letters than its column.
+    bool FieldTooLong() const;
+
     Mode mode_ = Idle;
+    std::vector<LimitedField> limited_;
     std::string titlePrefix_;
     QVBoxLayout* body_ = nullptr;
     QFormLayout* form_ = nullptr;

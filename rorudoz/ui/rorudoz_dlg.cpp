@@ -16,7 +16,7 @@ CRorudozDlg::CRorudozDlg(const LegendaContext& context, QWidget* parent)
       table_(dynamic_cast<kzlClass_RorudozTabel&>(*context.tables.GetTable(LT_RORUDOZ))) {
     criterium_ = new IdComboBox(this);
     naam_ = new QLineEdit(this);
-    naam_->setMaxLength(100);
+    LimitLetters(*naam_, "Naam", kNaamLetters);
     omschrijving_ = new QPlainTextEdit(this);
     omschrijving_->setMinimumSize(320, 80);
     vast_ = new QCheckBox("&Vaste legenda? (*)", this);

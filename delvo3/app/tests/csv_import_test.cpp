@@ -95,6 +95,22 @@ INSTANTIATE_TEST_SUITE_P(
                 "NR;T\nB1;REN\xC9\x92S \xE9\n",
                 {{"NR", "T"}, {"B1", "REN\xC9\x92S \xE9"}},
                 ""},
+        // 0x81 before six digits is U+0081 and the digits, never a carried
+        // letter, in either encoding.
+        CsvCase{"Windows1252MarkBeforeDigitsReadAsItself",
+                "NR;T\nB1;x\x81"
+                "000141y \xE9\n",
+                {{"NR", "T"},
+                 {"B1", "x\x81"
+                        "000081000141y \xE9"}},
+                ""},
+        CsvCase{"Utf8MarkBeforeDigitsReadAsItself",
+                "NR;T\nB1;x\xC2\x81"
+                "000141y\n",
+                {{"NR", "T"},
+                 {"B1", "x\x81"
+                        "000081000141y"}},
+                ""},
         // Windows-1252 that is UTF-8 throughout reads as UTF-8: a letter it
         // cannot keep is named, nothing is changed.
         CsvCase{"Windows1252ThatSpellsUtf8",

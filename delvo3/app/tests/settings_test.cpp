@@ -1,5 +1,7 @@
 #include "delvo3/app/settings.h"
 
+#include "platform/carried_byte.h"
+#include "platform/paths.h"
 #include "platform/recording_message_sink.h"
 #include "tools/testsupport/temporary_folder.h"
 
@@ -183,6 +185,82 @@ TEST_F(Settings, MethodThatFailsToLoadStaysListed) {
     EXPECT_EQ(s.GetMethods().size(), 1u);
     s.Write();
     EXPECT_NE(gelezen().find("\t" + weg + "\r\n\t" + kMethode + "\r\n"), std::string::npos);
+}
+
+// Every path in the file is the system's bytes, as the folder is named: a
+// user editing the file, or another program reading it, sees that name. An
+// older file kept path texts with letters carried; it reads as it did, and
+// the next write stores the bytes.
+TEST_F(Settings, PathsAreKeptAsTheSystemsBytes) {
+    const std::string map = folder().path().string() + "/";
+    const std::string namen[] = {map + "\xC5\x81\xC3\xB3"
+                                       "d\xC5\xBA.xml",
+                                 map + "oud \xFF.xml", map + "a\\b.xml",
+                                 map + "\xF0\x9F\x98\x80.xml"};
+    for (const std::string& naam : namen) {
+        folder().write(naam.substr(map.size()), "<a/>");
+    }
+    const auto padTekst = [](const std::string& bytes) {
+        return platform::pathTextKeepingBackslashes(bytes);
+    };
+    // No carried form: in these names' UTF-8, 0x81 never stands before a digit.
+    const auto bytesIn = [this] {
+        return gelezen().find("\x81"
+                              "0") == std::string::npos;
+    };
+    {
+        cInstellingen s(ini(""), meldingen);
+        for (const std::string& naam : namen) {
+            s.AddRecentFile(padTekst(naam));
+            s.AddOpenFile(padTekst(naam));
+        }
+    }
+    const std::string tekst = gelezen();
+    EXPECT_TRUE(bytesIn()) << tekst;
+    for (const std::string& naam : namen) {
+        EXPECT_NE(tekst.find("] " + naam + "\r\n"), std::string::npos) << naam << tekst;
+        EXPECT_NE(tekst.find("\t" + naam + "\r\n"), std::string::npos) << naam << tekst;
+    }
+    {
+        cInstellingen terug(ini(tekst), meldingen);
+        EXPECT_EQ(terug.GetRecentFile(1), padTekst(namen[3]));
+        EXPECT_EQ(terug.GetRecentFile(4), padTekst(namen[0]));
+        for (const std::string& naam : namen) {
+            EXPECT_NE(terug.GetOpenFiles().find("\t" + padTekst(naam) + "\n"), std::string::npos)
+                << naam;
+        }
+    }
+
+    // As an older file held them: a backslash written as itself, other
+    // characters in the system's text.
+    const auto oud = [&](const std::string& naam) {
+        std::string regel = padTekst(naam);
+        const std::string letter = platform::carriedByte(platform::carriedBackslash);
+        for (auto plek = regel.find(letter); plek != std::string::npos; plek = regel.find(letter)) {
+            regel.replace(plek, letter.size(), "\\");
+        }
+        return regel;
+    };
+    // A file of its own: the runs above left their open files listed beside theirs.
+    const std::string oudPad =
+        folder()
+            .write("OUD.INI", "[MODULES]\n[EINDE MODULES]\n[MRU 1] " + oud(namen[0]) +
+                                  "\n[MRU 2] " + oud(namen[1]) + "\n[MRU 3] " + oud(namen[2]) +
+                                  "\n[MRU 4] " + oud(namen[3]) + "\n[OPEN BESTANDEN]\n\t" +
+                                  oud(namen[0]) + "\n[EINDE OPEN BESTANDEN]\n")
+            .string();
+    cInstellingen oudere(oudPad, meldingen);
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_EQ(oudere.GetRecentFile(k), padTekst(namen[k - 1])) << k;
+    }
+    EXPECT_EQ(oudere.GetOpenFiles(), "\t" + padTekst(namen[0]) + "\n");
+    oudere.Write();
+    const std::string herschreven = testsupport::TemporaryFolder::read(oudPad);
+    EXPECT_EQ(herschreven.find("\x81"
+                               "0"),
+              std::string::npos)
+        << herschreven;
+    EXPECT_NE(herschreven.find("[MRU 1] " + namen[0] + "\r\n"), std::string::npos) << herschreven;
 }
 
 TEST_F(Settings, NoMethodBlockIsReported) {

@@ -110,6 +110,37 @@ TEST_F(DlvFile, WorkCopyHasItsOwnHeadAndOnlyUncheckedFlags) {
     EXPECT_EQ(TemporaryFolder::read(folder().file("c.dlv")), TemporaryFolder::read(kFixture));
 }
 
+// A file holds Windows-1252 bytes: 0x81 before six digits is U+0081 and the
+// digits, never a carried letter, and is saved as the bytes it was. A work
+// copy, the program's own, keeps the letters it carries.
+TEST_F(DlvFile, EveryByteReadsAsItselfAndAWorkCopyKeepsItsLetters) {
+    const std::string oud = "OPM='\xE9\xE9n laag'";
+    const std::string bytes = "OPM='x\x81"
+                              "000141y \x81"
+                              "00DCFF'";
+    std::string tekst = TemporaryFolder::read(kFixture);
+    ASSERT_NE(tekst.find(oud), std::string::npos);
+    tekst.replace(tekst.find(oud), oud.size(), bytes);
+    folder().write("a.dlv", tekst);
+    cDLVBestand bestand(pad("a.dlv"), methode.get());
+    ASSERT_EQ(bestand.Load(), 1);
+    EXPECT_EQ(bestand.FindBoring("B2")->m_sKopGegevens, "DAT=32-01-2003 OPM='x\x81"
+                                                        "000081000141y \x81"
+                                                        "00008100DCFF'");
+    bestand.SetBestandsNaam(pad("b.dlv"));
+    ASSERT_EQ(bestand.Save(), 1);
+    EXPECT_EQ(TemporaryFolder::read(folder().file("b.dlv")), tekst);
+
+    const std::string letter = "OPM='\x81"
+                               "000141'";
+    bestand.FindBoring("B2")->m_sKopGegevens = letter;
+    ASSERT_TRUE(bestand.SaveWorkFile());
+    cDLVBestand kopie(pad("b.dlv.WERK"), methode.get());
+    ASSERT_EQ(kopie.Load(), 1);
+    EXPECT_EQ(kopie.FindBoring("B2")->m_sKopGegevens, letter);
+    EXPECT_EQ(kopie.FindBoring("B1")->m_sKopGegevens, "X=1,5 DAT=01-02-2003");
+}
+
 // The reader drops control characters and takes "[...]" for tags wherever
 // its tag search passes; what is written must read back as the same records.
 TEST_F(DlvFile, TextsThatLookLikeStructureReadBackAsText) {

@@ -98,14 +98,15 @@ TEST_F(NothingLost, LettersBeyondWindows1252AreKeptAsRead) {
     EXPECT_TRUE(diensten.m_Meldingen.boxes().empty()) << Samen(Meldingen());
 }
 
-// The project's sample borehole, with a remark holding a tab and one holding
-// letters beyond Windows-1252.
+// The project's sample borehole, with a remark holding a tab, one holding
+// letters beyond Windows-1252 and one holding U+0081 and a tab.
 std::string Monsterboring() {
     std::string tekst = testsupport::TemporaryFolder::read(
         std::string(SUITE_DELVO3_DATA_DIR) + "/../../talvenor/shell/app/tests/data/boring.xml");
     const std::string opmerking = "<remark>nat</remark>";
     tekst.replace(tekst.find(opmerking), opmerking.size(),
-                  "<remark>nat\tdrassig</remark>\n    <remark>" + kLodz + "</remark>");
+                  "<remark>nat\tdrassig</remark>\n    <remark>" + kLodz +
+                      "</remark>\n    <remark>a\xC2\x81\tb</remark>");
     return tekst;
 }
 
@@ -128,7 +129,10 @@ TEST_F(NothingLost, SavingAsTextNamesEveryValueItCannotHold) {
           std::string("borehole/drillMethod/drillMethodInterval/@method = \"EDEL\""),
           std::string("borehole/drillMethod/drillMethodInterval/@method = \"PULS\""),
           std::string("borehole/drillMethod/drillMethodInterval/baseDepth = \"1.2\""),
-          std::string("remark = \"nat<tab>drassig\""),
+          std::string("remark = \"nat<tab>drassig\" wordt \"nat drassig\""),
+          // U+0081, which shows as nothing, is named.
+          std::string("remark = \"a<81><tab>b\" wordt \"a<81> b\""),
+          std::string("@method = \"EDEL\" gaat verloren"),
           std::string("remark = \"") + platform::utf8ToCarriedWindows1252(kLodz) + "\"",
           std::string("'B38E0123': STRT=01/01/2003-07:00")}) {
         EXPECT_NE(vraag.find(deel), std::string::npos) << deel << " in\n" << vraag;

@@ -1,5 +1,6 @@
 #include "plugins/templates/gef/gef_header.h"
 
+#include "platform/carried_text.h"
 #include "platform/text.h"
 #include "plugins/templates/gef/gef_keywords.h"
 
@@ -184,7 +185,7 @@ long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_re
     if (keywordEnd == std::string_view::npos || keywordEnd >= limit)
         gef_push_error(context, 13, 0, 0, 0, "", GEF_WARNING);
     const auto keywordStop = std::min({keywordEnd, limit, text.size()});
-    record.keyword = trimmed(text.substr(at, keywordStop - at));
+    record.keyword = platform::escapeCarrierMarks(trimmed(text.substr(at, keywordStop - at)));
     const bool endOfHeader = platform::toUpper(record.keyword) == "EOH";
 
     const auto lineEnd = std::min(text.size(), text.find_first_of("\r\n#", keywordStop));
@@ -208,6 +209,8 @@ long gef_parse_record(gef_context& context, std::string_view text, gef_parsed_re
             gef_push_error(context, 1010, 0, static_cast<double>(record.fields.size()), 0,
                            record.keyword, GEF_WARNING);
         }
+        // Every byte reads as itself: a mark before digits never carries a letter.
+        record.fields.back() = platform::escapeCarrierMarks(record.fields.back());
         if (endOfHeader) {
             dataStart = std::min(text.size(), separator + 1);
             return 0;

@@ -1,6 +1,7 @@
 #include "plugins/templates/las/las_file.h"
 
 #include "framework/helpers/text_helpers.h"
+#include "platform/carried_text.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "plugins/templates/common/text_file.h"
@@ -170,8 +171,8 @@ template <typename Sink> void splitValues(std::string_view line, char delimiter,
 // A line written in UTF-8 (every byte beyond ASCII part of a well-formed
 // sequence) as the system's text, in which characters that Windows-1252 lacks
 // are carried (text.h) and messages show them as written. Any other line is
-// Windows-1252 already.
-std::string fromUtf8(std::string line) {
+// Windows-1252, each byte read as itself.
+std::string asSystemText(std::string line) {
     // Plain ASCII reads the same in both; most lines are, data lines always.
     unsigned char bits = 0;
     for (const char character : line)
@@ -185,7 +186,7 @@ std::string fromUtf8(std::string line) {
         }
         const std::size_t length = platform::utf8CharacterLength(std::string_view(line).substr(at));
         if (length == 0)
-            return line;
+            return platform::escapeCarrierMarks(line);
         at += length;
     }
     return platform::utf8ToCarriedWindows1252(line);
@@ -379,7 +380,7 @@ private:
         if (firstLine && line.rfind(kUtf8ByteOrderMark, 0) == 0)
             line.remove_prefix(kUtf8ByteOrderMark.size());
         if (!ascii) {
-            m_line = fromUtf8(std::string(line));
+            m_line = asSystemText(std::string(line));
             line = m_line;
         }
         // UTF-16 text holds a zero byte in every plain character; read byte

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/text.h"
 #include "rorudoz/ui/criterium_eenheid_dlg.h"
 #include "rorudoz/ui/criteriumeenheden_dlg.h"
 #include "rorudoz/ui/data_object_dlg.h"
@@ -140,6 +141,30 @@ TEST_F(DataObjectenTest, AddsADataObjectOfAValueListType) {
                      "datadefinitieID = " +
                      std::to_string(datadefinitie)),
               20);
+}
+
+// The XPath counts letters, as its field and column do: 15 letters beyond
+// Windows-1252 are stored as typed.
+TEST_F(DataObjectenTest, AnXPathCountsLetters) {
+    context->editMainDatabase = true;
+    CDataObjectenDlg browser(*context);
+    browser.FillFirstList();
+    browser.SelectRow(0, 0);
+    std::string xpath;
+    for (int k = 0; k < 15; ++k)
+        xpath += "\xC5\x81";
+    ModalScript script;
+    script.act([&xpath](QWidget* modal) {
+        auto* dialog = qobject_cast<CDataObjectDlg*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->naam_->setText("letters");
+        dialog->xpath_->setText(QString::fromStdString(xpath));
+        dialog->accept();
+    });
+    browser.RunGridCommand(BrowserDialog::New);
+    EXPECT_EQ(value("SELECT xpath FROM data_object WHERE naam = 'letters'"),
+              platform::utf8ToCarriedWindows1252(xpath));
+    EXPECT_TRUE(messages.boxes().empty());
 }
 
 TEST_F(DataObjectenTest, ImportsADescriptionMethodAndReportsWhatItCouldNot) {

@@ -285,6 +285,55 @@ TEST_F(FirstStartDatabaseTest, LettersOutsideWindows1252AreStoredAndKeptThroughO
     EXPECT_EQ(value("SELECT hex(naam) FROM rorudoz WHERE rorudozID > 0"), "4E6F6F7264FF");
 }
 
+// A name field counts letters as its column does: 65 letters, 60 of them
+// beyond the Basic Multilingual Plane, are stored and kept whole through a
+// change; typing beyond 100 letters is refused, and a longer name is refused
+// at OK with the field named, the dialog kept open.
+TEST_F(FirstStartDatabaseTest, ANameFieldCountsLettersAndNeverCutsOne) {
+    std::string naam;
+    for (int k = 0; k < 60; ++k)
+        naam += "\xF0\x9F\x98\x80";
+    naam += "Noord";
+    const std::string opgeslagen = platform::utf8ToCarriedWindows1252(naam);
+    CWeergavepatronenDlg browser(*context);
+    browser.FillFirstList();
+    SelectNamed(browser, 0, "Sbb5 lithologie");
+    ModalScript script;
+    script.act([&naam](QWidget* modal) {
+        auto* dialog = qobject_cast<CRorudozDlg*>(modal);
+        ASSERT_TRUE(dialog);
+        dialog->naam_->setText(QString::fromStdString(naam));
+        dialog->accept();
+    });
+    browser.RunLevelCommand(1, BrowserDialog::New);
+    const std::string stored = "SELECT naam FROM rorudoz WHERE rorudozID > 0";
+    EXPECT_EQ(value(stored), opgeslagen);
+
+    messages.script(platform::AnswerOk);
+    SelectNamed(browser, 1, naam);
+    ModalScript change;
+    change.act([&naam](QWidget* modal) {
+        auto* dialog = qobject_cast<CRorudozDlg*>(modal);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->naam_->text(), QString::fromStdString(naam));
+        // Typed up to the limit and one beyond it: the last is refused.
+        dialog->naam_->end(false);
+        for (int k = 0; k < 36; ++k)
+            dialog->naam_->insert(QString::fromUtf8("\xF0\x9F\x98\x80"));
+        EXPECT_EQ(dialog->naam_->text(), QString::fromStdString(naam) +
+                                             QString::fromUtf8("\xF0\x9F\x98\x80").repeated(35));
+        // As a longer name read from the database would stand.
+        dialog->naam_->setText(dialog->naam_->text() + "x");
+        dialog->accept();
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->reject();
+    });
+    browser.RunLevelCommand(1, BrowserDialog::Change);
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].text, "Het veld \"Naam\" telt 101 tekens; er passen er 100 in.");
+    EXPECT_EQ(value(stored), opgeslagen);
+}
+
 TEST_F(FirstStartDatabaseTest, ConditionLiteralsAreStoredAsTypedAndReadBackTheSame) {
     run("INSERT INTO datainterpretatie (datainterpretatieID, datadefinitieID, criteriumID, naam, "
         "kolombreedte, kolomweergaveID, versienr) VALUES (700, -2, -1, 'Mijn lithologie', 800, "

@@ -166,10 +166,10 @@ std::string KoppelingNaarGeenDxf(const std::filesystem::path& uitvoer) {
 }
 
 // A line of a silent start as stderr and the log show it: one line, in
-// UTF-8, without a password.
+// UTF-8, a name's bytes as they are, without a password.
 std::string StilleRegelTekst(const std::string& tekst) {
     return "talvenor: " + platform::escapeControlCharacters(
-                              platform::windows1252ToUtf8(platform::maskPasswords(tekst)));
+                              platform::toSystemBytes(platform::maskPasswords(tekst)));
 }
 
 // What stderr adds to a line: where the log is.

@@ -185,32 +185,55 @@ TEST_F(VeltoServerLetters, ABoundTextGoesWholeOrIsRefused) {
 }
 
 // A text longer than its buffer is cut and told as ODBC tells it: success
-// with information, state 01004, and its whole length in the indicator.
+// with information, state 01004, and its whole length in the indicator. The
+// cut falls between letters: a letter Windows-1252 lacks, or a byte that is
+// no UTF-8, is kept whole or left out, never shown in part.
 TEST_F(VeltoServerLetters, ATextLongerThanItsBufferIsReportedCut) {
     struct Case {
+        int id;
+        std::string storedHex;
+        std::size_t buffer;
         std::string value;
-        SQLLEN whole;
+        std::string text;
     };
-    run(*local_, {"INSERT INTO boring VALUES (6, 'Amsterdam-Noord', NULL)",
-                  "INSERT INTO boring VALUES (7, '" + std::string(100, 'x') + "', NULL)"});
+    std::string tenLetters, tenLettersHex;
+    for (int k = 0; k < 10; ++k) {
+        tenLetters += "\xC5\x81";
+        tenLettersHex += "C581";
+    }
+    const std::string letter = platform::utf8ToCarriedWindows1252("\xC5\x81");
+    const std::string tenCarried = platform::utf8ToCarriedWindows1252(tenLetters);
+    const Case cases[] = {
+        {6, hexOf("Amsterdam-Noord"), 10, "Amsterdam", "Amsterdam-Noord"},
+        {7, hexOf(std::string(100, 'x')), 10, std::string(9, 'x'), std::string(100, 'x')},
+        {8, "41FF42", 8, "A",
+         platform::utf8ToCarriedWindows1252("A\xFF"
+                                            "B")},
+        {9, tenLettersHex, 10, letter, tenCarried},
+        {10, tenLettersHex, 16, letter + letter, tenCarried},
+    };
+    for (const Case& c : cases)
+        run(*local_, {"INSERT INTO boring VALUES (" + std::to_string(c.id) + ", CAST(X'" +
+                      c.storedHex + "' AS TEXT), NULL)"});
     for (const bool remote : {false, true}) {
         SCOPED_TRACE(remote ? "remote" : "local");
         auto database = open(remote);
         kzlClass_ODBCAPIWrapper* api = database->GetAPI();
-        for (const Case& c : {Case{"Amsterdam-Noord", 15}, Case{std::string(100, 'x'), 100}}) {
-            SCOPED_TRACE(c.whole);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.id);
             SQLHANDLE statement = SQL_NULL_HANDLE;
             ASSERT_EQ(
                 SQL_SUCCESS,
                 api->APIAllocHandle(SQL_HANDLE_STMT, database->GetConnectionHandle(), &statement));
             ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(
-                statement, "SELECT naam FROM boring WHERE naam = '" + c.value + "'")));
-            char value[10] = {};
+                statement, "SELECT naam FROM boring WHERE id = " + std::to_string(c.id))));
+            std::vector<char> value(c.buffer, '\0');
             SQLLEN indicator = 0;
-            api->APIBindCol(statement, 1, SQL_C_CHAR, value, sizeof value, &indicator);
+            api->APIBindCol(statement, 1, SQL_C_CHAR, value.data(), SQLLEN(value.size()),
+                            &indicator);
             EXPECT_EQ(SQL_SUCCESS_WITH_INFO, api->APIFetch(statement));
-            EXPECT_EQ(std::string(value), c.value.substr(0, 9));
-            EXPECT_EQ(indicator, c.whole);
+            EXPECT_EQ(std::string(value.data()), c.value);
+            EXPECT_EQ(indicator, SQLLEN(c.text.size()));
             std::string state, message;
             SQLINTEGER native = 0;
             EXPECT_EQ(SQL_SUCCESS,

@@ -94,6 +94,14 @@ TEST(GefHeader, SplitsRecordsIntoTrimmedFields) {
         {"#COMPANYID= firm,\n 123, 31\n#", "COMPANYID", {"firm", "", "123", "31", ""}, 27},
         {"#TESTID= CPT 1\r#NEXT", "TESTID", {"CPT 1", ""}, 15},
         {"#COMPANYID= firm,\r 123, 31\r\n#", "COMPANYID", {"firm", "", "123", "31", ""}, 28},
+        // 0x81 before six digits is itself and the digits, never a carried letter.
+        {"#TESTID= CPT\x81"
+         "000141X\r\n",
+         "TESTID",
+         {"CPT\x81"
+          "000081000141X",
+          ""},
+         22},
     };
     for (const auto& c : cases) {
         gef_context context;

@@ -158,6 +158,18 @@ TEST_F(BoorgatLezerTest, PositionsAndDepthsFollowTheirUnits) {
                          "    3200 GR=55.000\n");
 }
 
+// A Windows-1252 line reads byte for byte: 0x81 before six digits is
+// itself and the digits, never a carried letter.
+TEST_F(BoorgatLezerTest, AWellNameReadsEveryByteAsItself) {
+    const std::string file = Write("WELL.     W\x81"
+                                   "000141Z :\n",
+                                   "DEPT.M  :\nGR  .API :\n", "10.0  55\n");
+    ASSERT_EQ(Read({file}), 0);
+    const std::string dump = Dump(map);
+    EXPECT_EQ(dump.substr(0, dump.find(' ')), "W\x81"
+                                              "000081000141Z");
+}
+
 TEST_F(BoorgatLezerTest, DepthsConvertByTheirUnitInAnyCase) {
     const std::pair<const char*, std::int32_t> cases[] = {
         {"M", 12345},   {"m", 12345}, {"METER", 12345}, {"Metres", 12345}, {"[M]", 12345},

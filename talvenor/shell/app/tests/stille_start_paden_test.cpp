@@ -171,7 +171,7 @@ TEST_F(StilleStartTest, PathsThatAreNoUtf8NameTheirFilesByTheirBytes) {
     const Uitkomst fout =
         VoerMetBytes({"-s", uitvoer.string(), "standaard,Sondix," + weg.string() + ",x"});
     EXPECT_EQ(fout.code, 2);
-    EXPECT_TRUE(fout.stderrTekst.contains(Q("weg \uFFFD.gef\" bestaat niet")))
+    EXPECT_TRUE(fout.stderrTekst.contains(Q("weg \\xE9.gef\" bestaat niet")))
         << fout.stderrTekst.toStdString();
 }
 
