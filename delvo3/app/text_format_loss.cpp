@@ -7,6 +7,7 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/dlv_file.h"
 #include "delvo3/model/layer.h"
+#include "delvo3/model/string_helpers.h"
 #include "delvo3/model/xml_file.h"
 #include "delvo3/model/xml_read_plan.h"
 
@@ -123,25 +124,6 @@ std::string Sleutel(const DocumentWaarde& waarde) {
     return boring + '\0' + pad + '\0' + tekst;
 }
 
-// A value as the user reads it in a message: control characters named.
-std::string Getoond(const std::string& waarde) {
-    std::string uit;
-    for (const char c : waarde) {
-        if (c == '\t') {
-            uit += "<tab>";
-        } else if (c == '\n' || c == '\r') {
-            uit += "<regeleinde>";
-        } else if (static_cast<unsigned char>(c) < ' ') {
-            char code[16];
-            std::snprintf(code, sizeof code, "<%02X>", static_cast<unsigned>(c));
-            uit += code;
-        } else {
-            uit += c;
-        }
-    }
-    return uit;
-}
-
 // The characters outside Windows-1252 of a record's key and texts, for the user.
 void Tekens(const std::string& wie, const std::string& tekst, std::vector<std::string>& regels) {
     const std::string tekens = platform::characterNames(
@@ -201,7 +183,7 @@ std::vector<std::string> cInstellingen::TekstVerlies(cXMLBestand& bron) {
         const auto& [boring, pad, tekst] = waarde;
         if (regels.size() < kTekstVerliesRegels) {
             regels.push_back((boring.empty() ? std::string() : "Boring " + boring + ": ") + pad +
-                             " = \"" + Getoond(tekst) + "\"");
+                             " = \"" + MetStuurtekensBenoemd(tekst) + "\"");
         } else {
             ++overig;
             if (std::find(plaatsen.begin(), plaatsen.end(), pad) == plaatsen.end()) {

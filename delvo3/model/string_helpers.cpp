@@ -2,6 +2,9 @@
 
 #include "framework/helpers/text_helpers.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace delvo3 {
 
 std::string sGetNextToken(std::string& text, std::string_view separator, int exact) {
@@ -23,6 +26,30 @@ std::string sSubString(std::string_view text, int start, int count) {
         return std::string(text);
     }
     return std::string(text.substr(start - 1, count));
+}
+
+std::string MetStuurtekensBenoemd(std::string_view waarde) {
+    std::string uit;
+    for (const char c : waarde) {
+        if (c == '\t') {
+            uit += "<tab>";
+        } else if (c == '\n' || c == '\r') {
+            uit += "<regeleinde>";
+        } else if (static_cast<unsigned char>(c) < ' ') {
+            char code[8];
+            std::snprintf(code, sizeof code, "<%02X>", static_cast<unsigned>(c));
+            uit += code;
+        } else {
+            uit += c;
+        }
+    }
+    return uit;
+}
+
+bool HeeftXmlVreemdStuurteken(std::string_view tekst) {
+    return std::any_of(tekst.begin(), tekst.end(), [](char c) {
+        return static_cast<unsigned char>(c) < ' ' && c != '\t' && c != '\n' && c != '\r';
+    });
 }
 
 } // namespace delvo3
