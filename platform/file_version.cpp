@@ -1,5 +1,6 @@
 #include "platform/file_version.h"
 
+#include <charconv>
 #include <string>
 
 #include <sys/stat.h>
@@ -27,6 +28,42 @@ FileVersion fileVersion(const std::filesystem::path& path) {
     version.size = std::uint64_t(status.st_size);
     version.modified = nanoseconds(status.st_mtim);
     version.changed = nanoseconds(status.st_ctim);
+    return version;
+}
+
+std::string fileVersionText(const FileVersion& version) {
+    if (!version.present)
+        return "absent\n";
+    return "present " + std::to_string(version.device) + " " + std::to_string(version.inode) + " " +
+           std::to_string(version.size) + " " + std::to_string(version.modified) + " " +
+           std::to_string(version.changed) + "\n";
+}
+
+std::optional<FileVersion> fileVersionFromText(std::string_view text) {
+    if (text.ends_with('\n'))
+        text.remove_suffix(1);
+    if (text == "absent")
+        return FileVersion{};
+    constexpr std::string_view present = "present";
+    if (!text.starts_with(present))
+        return std::nullopt;
+    text.remove_prefix(present.size());
+    FileVersion version;
+    version.present = true;
+    // Each number after one blank, the last ending the text.
+    const auto next = [&text](auto& number) {
+        if (!text.starts_with(' '))
+            return false;
+        text.remove_prefix(1);
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error != std::errc())
+            return false;
+        text.remove_prefix(static_cast<std::size_t>(end - text.data()));
+        return true;
+    };
+    if (!next(version.device) || !next(version.inode) || !next(version.size) ||
+        !next(version.modified) || !next(version.changed) || !text.empty())
+        return std::nullopt;
     return version;
 }
 

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "platform/message_sink.h"
 
@@ -29,6 +32,12 @@ FileVersion fileVersion(const std::filesystem::path& path);
 // Whether the file on disk is another than the one read: written, replaced,
 // removed or made since.
 bool changedOnDisk(const std::filesystem::path& path, const FileVersion& read);
+
+// The version as one line of text, and back: what a work copy keeps beside it
+// so that the version its run read travels with the work to the next start.
+// None for a text that is no version.
+std::string fileVersionText(const FileVersion& version);
+std::optional<FileVersion> fileVersionFromText(std::string_view text);
 
 // The check before every save of a user's file: true when the file on disk is
 // still the one read, or when the user, asked through the sink, chooses to

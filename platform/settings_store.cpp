@@ -10,6 +10,7 @@
 
 #include "platform/atomic_file.h"
 #include "platform/file_error.h"
+#include "platform/file_lock.h"
 #include "platform/file_status.h"
 #include "platform/ini_file.h"
 #include "platform/paths.h"
@@ -32,26 +33,6 @@ fs::path environmentPath(const char* name) {
 IniFile load(const fs::path& file) {
     return fileExists(file) ? IniFile::parse(readFile(file)) : IniFile();
 }
-
-// Held while a change reads, edits and rewrites the file.
-class FileLock {
-public:
-    explicit FileLock(const fs::path& file)
-        : descriptor_(
-              ::open((file.string() + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (descriptor_ >= 0)
-            ::flock(descriptor_, LOCK_EX);
-    }
-    ~FileLock() {
-        if (descriptor_ >= 0)
-            ::close(descriptor_);
-    }
-    FileLock(const FileLock&) = delete;
-    FileLock& operator=(const FileLock&) = delete;
-
-private:
-    int descriptor_;
-};
 
 } // namespace
 
@@ -133,7 +114,10 @@ template <typename Change> bool IniSettingsStore::change(Change&& apply) {
     try {
         std::error_code error;
         fs::create_directories(file_.parent_path(), error);
-        FileLock lock(file_);
+        // Held while the change reads, edits and rewrites the file.
+        const FileLock lock(file_.string() + ".lock", kFileLockWait);
+        if (!lock.held())
+            return false;
         IniFile ini = load(file_);
         if (!apply(ini))
             return false;

@@ -4,21 +4,20 @@
 
 #include "delvo3/description/description_method.h"
 #include "delvo3/model/data_file.h"
+#include "delvo3/model/program_title.h"
 #include "delvo3/model/text_reader.h"
 #include "delvo3/model/text_writer.h"
 
 #include "platform/carried_byte.h"
+#include "platform/file_lock.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace delvo3 {
 
@@ -280,29 +279,6 @@ std::vector<cStandaardKopGegevens> MetWijzigingen(std::vector<cStandaardKopGegev
     return daar;
 }
 
-// Held from reading the file to renaming the new one over it, so that two
-// runs writing at once each see the other's changes.
-class IniSlot {
-public:
-    explicit IniSlot(const std::string& iniPad)
-        : m_nBestand(::open(platform::toNativePath(iniPad + ".lock").c_str(),
-                            O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
-        if (m_nBestand >= 0) {
-            ::flock(m_nBestand, LOCK_EX);
-        }
-    }
-    ~IniSlot() {
-        if (m_nBestand >= 0) {
-            ::close(m_nBestand);
-        }
-    }
-    IniSlot(const IniSlot&) = delete;
-    IniSlot& operator=(const IniSlot&) = delete;
-
-private:
-    int m_nBestand;
-};
-
 std::string StandaardIniPad() {
     std::error_code fout;
     const auto pad = std::filesystem::absolute(std::string(kIniBestandsNaam), fout);
@@ -348,6 +324,10 @@ cInstellingen::cInstellingen(const std::string& pad, platform::MessageSink& meld
 cInstellingen::~cInstellingen() {
     // Files before methods: a file's last work copy still reads its method.
     m_Bestanden.clear();
+    // What a held lock kept from the file gets a last try.
+    if (m_bIniBezet) {
+        Write();
+    }
 }
 
 void cInstellingen::Read() {
@@ -478,7 +458,29 @@ void cInstellingen::Write() {
     if (m_sIniPad.empty()) {
         return;
     }
-    const IniSlot slot(m_sIniPad);
+    // Held from reading the file to renaming the new one over it, so that two
+    // runs writing at once each see the other's changes. Once it was found
+    // held for the whole wait, the next writes only try it.
+    const platform::FileLock slot(platform::toNativePath(m_sIniPad + std::string(kIniSlotExtensie)),
+                                  m_bIniBezet ? std::chrono::milliseconds(0)
+                                              : platform::kFileLockWait);
+    if (slot.heldElsewhere()) {
+        // This run's open files still reach a start after a crash.
+        m_pSessies->Bewaar(OpenBestandenVan(m_sOpenBestanden));
+        if (!m_bIniBezet) {
+            m_Meldingen.show(
+                "Het initialisatiebestand " + m_sIniPad +
+                    " kan nu niet worden bijgewerkt: een ander programma houdt " + m_sIniPad +
+                    std::string(kIniSlotExtensie) + " vast (een " + std::string(ProgramTitle) +
+                    " dat stilstaat, of een netwerkmap die niet antwoordt).\n\nUw "
+                    "wijzigingen blijven in dit venster bewaard en worden geschreven "
+                    "zodra het bestand weer vrij is.",
+                std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
+        }
+        m_bIniBezet = true;
+        return;
+    }
+    m_bIniBezet = false;
     NeemAndereWijzigingenOver();
     {
         cLeesBestand huidig(m_sIniPad, "", "", false);

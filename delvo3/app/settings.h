@@ -22,6 +22,8 @@ class DeferredSaveScheduler;
 inline constexpr std::string_view kIniBestandsNaam = "DELVO3.INI";
 // The copy of the previous initialisation file; one spelling, written and removed alike.
 inline constexpr std::string_view kIniReserveExtensie = ".BAK";
+// The lock a run holds while it rewrites the initialisation file.
+inline constexpr std::string_view kIniSlotExtensie = ".lock";
 // The error code after a text data file was converted: the new XML file follows it.
 inline constexpr std::string_view kXmlOmgezet = "XML:";
 inline constexpr int kMinBackupInterval = 1;
@@ -169,8 +171,9 @@ private:
     // False (code 1.001.26) when the user does not accept what converting the
     // text-format file to XML leaves out.
     bool MagOmzetten(const cBestand& tekstBestand);
-    // False, after a box naming them, when the file read holds a key twice.
-    bool SleutelsUniek(const cBestand& bestand);
+    // False, after a box naming them, when the file read holds a key twice
+    // or a key with the separator of the composite key.
+    bool SleutelsBruikbaar(const cBestand& bestand);
     // False, after a box, for a name the initialisation file cannot keep on one line.
     bool NaamBruikbaar(const std::string& pad);
     // True when the text format holds every value of the file as the window
@@ -199,6 +202,9 @@ private:
     std::string m_sIniPad;
     // This run among the others on the same initialisation file.
     std::unique_ptr<cSessies> m_pSessies;
+    // Another program held the initialisation file's lock the last time it
+    // was to be written: the change waits for the next write.
+    bool m_bIniBezet = false;
     // This run's open files; the file lists those of the other runs too.
     std::string m_sOpenBestanden;
     // The file as this run last read or wrote it: a value that differs from

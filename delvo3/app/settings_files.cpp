@@ -10,7 +10,6 @@
 #include "delvo3/model/progress_steps.h"
 #include "delvo3/model/save_failure.h"
 #include "delvo3/model/text_reader.h"
-#include "delvo3/model/text_writer.h"
 #include "delvo3/model/xml_file.h"
 
 #include "platform/file_status.h"
@@ -187,24 +186,38 @@ bool cInstellingen::NaamBruikbaar(const std::string& pad) {
     return false;
 }
 
-bool cInstellingen::SleutelsUniek(const cBestand& bestand) {
+bool cInstellingen::SleutelsBruikbaar(const cBestand& bestand) {
+    const auto lijst = [](const std::vector<std::string>& sleutels) {
+        constexpr std::size_t kGetoond = 20;
+        std::string regels;
+        for (std::size_t i = 0; i < sleutels.size() && i < kGetoond; ++i) {
+            regels += sleutels[i] + "\n";
+        }
+        if (sleutels.size() > kGetoond) {
+            regels += "en nog " + std::to_string(sleutels.size() - kGetoond) + " sleutel(s)\n";
+        }
+        return regels;
+    };
     const std::vector<std::string> herhaald = HerhaaldeSleutels(bestand);
-    if (herhaald.empty()) {
+    const std::vector<std::string> metScheiding = SleutelsMetScheiding(bestand);
+    if (herhaald.empty() && metScheiding.empty()) {
         return true;
     }
-    constexpr std::size_t kGetoond = 20;
-    std::string regels;
-    for (std::size_t i = 0; i < herhaald.size() && i < kGetoond; ++i) {
-        regels += herhaald[i] + "\n";
+    std::string tekst = "Het bestand " + bestand.GetBestandsNaam() + " wordt niet geopend.\n\n";
+    if (!herhaald.empty()) {
+        tekst += "Deze sleutels komen er meer dan eens in voor, en de ene zou dan de gegevens van "
+                 "de andere krijgen:\n\n" +
+                 lijst(herhaald) + "\nMaak de sleutels eerst uniek.\n\n";
     }
-    if (herhaald.size() > kGetoond) {
-        regels += "en nog " + std::to_string(herhaald.size() - kGetoond) + " sleutel(s)\n";
+    if (!metScheiding.empty()) {
+        tekst += std::string("Deze sleutels bevatten een komma, die in ") +
+                 std::string(ProgramTitle) +
+                 " sleutels van elkaar scheidt; wat u eronder wijzigt, zou niet worden "
+                 "opgeslagen:\n\n" +
+                 lijst(metScheiding) + "\nHaal de komma eerst uit deze sleutels.\n\n";
     }
-    m_Meldingen.show("Het bestand " + bestand.GetBestandsNaam() +
-                         " wordt niet geopend: deze sleutels komen er meer dan eens in voor, "
-                         "en de ene zou dan de gegevens van de andere krijgen:\n\n" +
-                         regels + "\nMaak de sleutels eerst uniek. Het bestand is niet gewijzigd.",
-                     std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Error);
+    m_Meldingen.show(tekst + "Het bestand is niet gewijzigd.", std::string(ProgramTitle),
+                     platform::Buttons::Ok, platform::Icon::Error);
     m_bFoutGemeld = true;
     return false;
 }
@@ -359,7 +372,7 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
             m_sVervanging = tekstBestand.GetAfgebrokenIn();
             return false;
         }
-        if (!SleutelsUniek(tekstBestand) || !MagOmzetten(tekstBestand)) {
+        if (!SleutelsBruikbaar(tekstBestand) || !MagOmzetten(tekstBestand)) {
             return false;
         }
         const std::string xmlPad = XmlNaamVan(pad);
@@ -406,7 +419,7 @@ bool cInstellingen::OpenFile(const std::string& pad, const std::string& methodeN
         m_bFoutGemeld = true;
         return false;
     }
-    if (!SleutelsUniek(*bestand)) {
+    if (!SleutelsBruikbaar(*bestand)) {
         return false;
     }
     // A work copy is opened under its data file's name, so that its tab, the
@@ -450,7 +463,7 @@ bool cInstellingen::OpenTextFileAsIs(const std::string& pad, const std::string& 
         bestand->LaatWerkbestandenStaan();
         return false;
     }
-    if (!SleutelsUniek(*bestand)) {
+    if (!SleutelsBruikbaar(*bestand)) {
         bestand->LaatWerkbestandenStaan();
         return false;
     }
@@ -620,13 +633,9 @@ bool cInstellingen::SaveFileAs(const std::string& nieuwPad, const std::string& o
                 return false;
             }
             bestand.OnthoudVersie();
-        } else {
-            cLeesBestand oud(oudPad, "", "", false);
-            if (oud.Open()) {
-                cSchrijfBestand nieuw(nieuwPad, "", "");
-                oud.CopyTo(nieuw);
-            }
         }
+        // The file under the new name is written once, whole, or left as it
+        // was: no copy of the old file goes there first.
         const bool gewijzigd = bestand.m_bGewijzigd;
         bestand.SetBestandsNaam(nieuwPad);
         if (!Bewaar(bestand)) {

@@ -7,6 +7,7 @@
 #include "delvo3/model/column_group.h"
 #include "delvo3/model/dlv_file.h"
 #include "delvo3/model/layer.h"
+#include "delvo3/model/string_helpers.h"
 #include "delvo3/model/xml_file.h"
 #include "delvo3/model/xml_read_plan.h"
 
@@ -123,44 +124,6 @@ std::string Sleutel(const DocumentWaarde& waarde) {
     return boring + '\0' + pad + '\0' + tekst;
 }
 
-// A value as the user reads it in a message: control characters named, and
-// so are the bytes Windows-1252 leaves undefined (U+0081 ...), which show
-// as nothing.
-std::string Getoond(const std::string& waarde) {
-    std::string uit;
-    const auto code = [&uit](unsigned c) {
-        char tekst[16];
-        std::snprintf(tekst, sizeof tekst, "<%02X>", c);
-        uit += tekst;
-    };
-    for (std::size_t i = 0; i < waarde.size();) {
-        char32_t gedragen = 0;
-        if (const std::size_t lengte =
-                platform::carriedCharacterLength(std::string_view(waarde).substr(i), &gedragen)) {
-            if (gedragen == static_cast<unsigned char>(platform::carrierMark)) {
-                code(gedragen);
-            } else {
-                uit.append(waarde, i, lengte);
-            }
-            i += lengte;
-            continue;
-        }
-        const char c = waarde[i++];
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\t') {
-            uit += "<tab>";
-        } else if (c == '\n' || c == '\r') {
-            uit += "<regeleinde>";
-        } else if (byte < ' ' || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
-                   byte == 0x9D) {
-            code(byte);
-        } else {
-            uit += c;
-        }
-    }
-    return uit;
-}
-
 // The characters outside Windows-1252 of a record's key and texts, for the user.
 void Tekens(const std::string& wie, const std::string& tekst, std::vector<std::string>& regels) {
     const std::string tekens = platform::characterNames(
@@ -235,9 +198,10 @@ std::vector<std::string> cInstellingen::TekstVerlies(cXMLBestand& bron) {
         std::vector<std::string>& wordt = anders[boring + '\0' + pad];
         if (regels.size() < kTekstVerliesRegels) {
             regels.push_back((boring.empty() ? std::string() : "Boring " + boring + ": ") + pad +
-                             " = \"" + Getoond(tekst) + "\"" +
-                             (wordt.empty() ? std::string(" gaat verloren")
-                                            : " wordt \"" + Getoond(wordt.front()) + "\""));
+                             " = \"" + MetStuurtekensBenoemd(tekst) + "\"" +
+                             (wordt.empty()
+                                  ? std::string(" gaat verloren")
+                                  : " wordt \"" + MetStuurtekensBenoemd(wordt.front()) + "\""));
         } else {
             ++overig;
             if (std::find(plaatsen.begin(), plaatsen.end(), pad) == plaatsen.end()) {

@@ -7,6 +7,7 @@
 #include "framework/helpers/text_helpers.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <vector>
@@ -357,6 +358,58 @@ std::string cKenmerkSet::CheckKenmerkTekst(const std::string& tekst) const {
     return rapport;
 }
 
+std::vector<LosGroepslid> LedenBuitenHunGroep(const cKenmerkSet& set, const std::string& tekst) {
+    std::vector<LosGroepslid> los;
+    // The group whose members this is; a member of it is found by its code.
+    const auto groepVan = [&set](const std::string& code) -> const cKenmerk* {
+        for (int k = 1; k <= set.m_Kinderen.GetCount(); ++k) {
+            const cKenmerk& groep = *set.m_Kinderen.GetAt(k);
+            for (int l = 1; l <= groep.m_Leden.GetCount(); ++l) {
+                if (groep.m_Leden.GetAt(l)->GetCode() == code) {
+                    return &groep;
+                }
+            }
+        }
+        return nullptr;
+    };
+    int diepte = 0;
+    std::string token;
+    bool quote = false;
+    const auto sluitToken = [&] {
+        const std::string code = token.substr(0, token.find('='));
+        if (diepte == 0 && !code.empty() && !token.ends_with('[') && !set.IsKenmerk(code)) {
+            if (const cKenmerk* groep = groepVan(code)) {
+                los.push_back({token, groep->GetCode()});
+            }
+        }
+        token.clear();
+    };
+    for (const char c : tekst + " ") {
+        if (c == '\'') {
+            quote = !quote;
+        }
+        if (!quote && c == ' ') {
+            sluitToken();
+            continue;
+        }
+        if (!quote && c == ']') {
+            sluitToken();
+            diepte = std::max(0, diepte - 1);
+            continue;
+        }
+        token.push_back(c);
+        if (!quote && token.ends_with(kGroepOpen)) {
+            ++diepte;
+        }
+    }
+    return los;
+}
+
+std::string LosGroepslidMelding(const LosGroepslid& lid) {
+    return "\"" + lid.token + "\" hoort bij de kenmerkgroep " + lid.groep +
+           " en wordt alleen binnen " + lid.groep + "=[...] bewaard";
+}
+
 std::string OnmogelijkeDatums(const cKenmerkSet& set, const std::string& tekst) {
     const std::string vlak =
         ReplaceStr(ReplaceStr(tekst, kGroepOpen, "=" + std::string(kGroepWaarde)), "]", " ");
@@ -443,6 +496,11 @@ std::string cKenmerkSet::CheckKopGegevens(const std::string& sleutelTekst, std::
         n.erase(0, 1);
     }
     std::string rapport = groepLedenTekst ? CheckAantalVoorkomens(n) : CheckGroepVoorkomens(n);
+    if (!groepLedenTekst) {
+        for (const LosGroepslid& lid : LedenBuitenHunGroep(*this, n)) {
+            rapport += LosGroepslidMelding(lid) + "\t{ " + lid.token + " }\n";
+        }
+    }
     n = ReplaceStr(ReplaceStr(n, kGroepOpen, "=" + std::string(kGroepWaarde)), "]", "");
     rapport += CheckKenmerkTekst(n);
 

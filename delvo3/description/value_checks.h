@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace delvo3 {
 
@@ -36,5 +37,20 @@ class cKenmerkSet;
 // and time, of the text that the check refuses, a day the month does not
 // have included; group members too. Empty values are left to the other checks.
 std::string OnmogelijkeDatums(const cKenmerkSet& set, const std::string& tekst);
+
+} // namespace delvo3
+
+namespace delvo3 {
+
+// A member of a group attribute that a text holds outside its group's
+// brackets: no data file keeps it there.
+struct LosGroepslid {
+    std::string token; // code, "=" and value, as the text holds them
+    std::string groep; // the code of the group it belongs to
+};
+
+std::vector<LosGroepslid> LedenBuitenHunGroep(const cKenmerkSet& set, const std::string& tekst);
+// What the user is told of one, without hint or line end.
+std::string LosGroepslidMelding(const LosGroepslid& lid);
 
 } // namespace delvo3

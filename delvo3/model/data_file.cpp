@@ -39,34 +39,57 @@ void herhaald(const Lijst& lijst, const Sleutel& sleutelVan, const std::string& 
     }
 }
 
-} // namespace
-
-std::vector<std::string> HerhaaldeSleutels(const cBestand& bestand) {
-    std::vector<std::string> herhaalde;
+// Runs over every record of the file with its key and where it stands, named
+// for the user ("boring 'B1', kolom Lithologie VELD, laag 1.5"). The layers'
+// keys come with the blanks in front left out, as the list shows them.
+template <class Bij> void VoorElkeSleutel(const cBestand& bestand, const Bij& bij) {
     const auto eigen = [](const auto& record) { return record.GetSleutel(); };
-    herhaald(bestand.m_Kinderen, eigen, "boring ", herhaalde);
+    bij(bestand.m_Kinderen, eigen, std::string("boring "));
     for (int b = 1; b <= bestand.m_Kinderen.GetCount(); ++b) {
         const cBoring& boring = *bestand.m_Kinderen.GetAt(b);
         const std::string inBoring = "boring " + boring.GetSleutel() + ", ";
-        herhaald(boring.m_Kinderen, eigen, inBoring + "kolomgroep ", herhaalde);
+        bij(boring.m_Kinderen, eigen, inBoring + "kolomgroep ");
         for (int g = 1; g <= boring.m_Kinderen.GetCount(); ++g) {
             const cKolomGroep& groep = *boring.m_Kinderen.GetAt(g);
             const std::string inGroep = inBoring + "kolom " + groep.GetSleutel();
-            herhaald(groep.m_Kinderen, eigen, inGroep + " ", herhaalde);
+            bij(groep.m_Kinderen, eigen, inGroep + " ");
             for (int k = 1; k <= groep.m_Kinderen.GetCount(); ++k) {
                 const cKolom& kolom = *groep.m_Kinderen.GetAt(k);
                 const auto diepte = [](const cLaag& laag) {
                     const std::string& sleutel = laag.GetSleutel();
                     return sleutel.substr(std::min(sleutel.find_first_not_of(' '), sleutel.size()));
                 };
-                herhaald(kolom.m_Kinderen, diepte,
-                         inGroep + (kolom.GetSleutel().empty() ? "" : " " + kolom.GetSleutel()) +
-                             ", laag ",
-                         herhaalde);
+                bij(kolom.m_Kinderen, diepte,
+                    inGroep + (kolom.GetSleutel().empty() ? "" : " " + kolom.GetSleutel()) +
+                        ", laag ");
             }
         }
     }
+}
+
+} // namespace
+
+std::vector<std::string> HerhaaldeSleutels(const cBestand& bestand) {
+    std::vector<std::string> herhaalde;
+    VoorElkeSleutel(
+        bestand, [&herhaalde](const auto& lijst, const auto& sleutelVan, const std::string& voor) {
+            herhaald(lijst, sleutelVan, voor, herhaalde);
+        });
     return herhaalde;
+}
+
+std::vector<std::string> SleutelsMetScheiding(const cBestand& bestand) {
+    std::vector<std::string> regels = bestand.m_GekorteSleutels;
+    VoorElkeSleutel(bestand,
+                    [&regels](const auto& lijst, const auto& sleutelVan, const std::string& voor) {
+                        for (int k = 1; k <= lijst.GetCount(); ++k) {
+                            const std::string sleutel = sleutelVan(*lijst.GetAt(k));
+                            if (sleutel.find(kSleutelScheiding) != std::string::npos) {
+                                regels.push_back(voor + sleutel);
+                            }
+                        }
+                    });
+    return regels;
 }
 
 void VerwijderAchtergelatenBestanden(const std::string& naam) {
@@ -81,10 +104,10 @@ void VerwijderBestand(const std::string& pad) {
 }
 
 void VerwijderWerkbestand(const std::string& werk) {
-    VerwijderBestand(werk);
-    VerwijderBestand(reserve(werk));
-    platform::removeStaleTemporaryFiles(platform::toNativePath(werk));
-    platform::removeStaleTemporaryFiles(platform::toNativePath(reserve(werk)));
+    for (const std::string& pad : {werk, reserve(werk), WerkVersiePad(werk)}) {
+        VerwijderBestand(pad);
+        platform::removeStaleTemporaryFiles(platform::toNativePath(pad));
+    }
 }
 
 cBestand::cBestand(std::string bestandsNaam, cBeschrijvingsMethode* methode)
@@ -169,6 +192,7 @@ void cBestand::VergeetWerkbestand() {
         VerwijderWerkbestand(m_pWerkPlek->GetPad());
     }
     m_bEigenWerkbestand = false;
+    m_sWerkVersie.clear();
 }
 
 void cBestand::NeemWerkbestandOver(const std::string& kopie) {
@@ -178,6 +202,14 @@ void cBestand::NeemWerkbestandOver(const std::string& kopie) {
     }
     m_pWerkPlek = std::move(plek);
     m_bEigenWerkbestand = true;
+    // The work holds the file as its run read it: what others saved since
+    // is not overwritten unasked.
+    if (const auto versie = WerkVersie(kopie)) {
+        m_GelezenVersie = *versie;
+        m_sVersieVan = m_sBestandsNaam;
+        m_sWerkVersie =
+            WerkVersiePad(m_pWerkPlek->GetPad()) + "\n" + platform::fileVersionText(*versie);
+    }
 }
 
 std::string cBestand::WerkPad() {
@@ -204,12 +236,29 @@ void cBestand::FinishDeferredSave() {
     SchrijfWerkbestand();
 }
 
+void cBestand::BewaarVersieBijWerkbestand(const std::string& werk) {
+    const auto versie = GetGelezenVersie();
+    if (werk.empty() || !versie) {
+        return;
+    }
+    const std::string tekst = WerkVersiePad(werk) + "\n" + platform::fileVersionText(*versie);
+    if (tekst != m_sWerkVersie && BewaarWerkVersie(werk, *versie)) {
+        m_sWerkVersie = tekst;
+    }
+}
+
 void cBestand::SchrijfWerkbestand() {
     const std::string pad = WerkPad();
+    BewaarVersieBijWerkbestand(pad);
     std::error_code geen;
     const bool vorige =
         !pad.empty() && std::filesystem::is_regular_file(platform::toNativePath(pad), geen);
     const bool gelukt = SaveWorkFile();
+    if (!gelukt && !m_bEigenWerkbestand && !pad.empty()) {
+        // No work copy of this run there for the version to go with.
+        VerwijderBestand(WerkVersiePad(pad));
+        m_sWerkVersie.clear();
+    }
     // One box per run of failures: the autosave asks again every few minutes.
     if (!gelukt && !m_bWerkbestandMislukt && m_pMeldingen != nullptr) {
         const std::string reden = m_nSchrijfFout != 0

@@ -42,11 +42,19 @@ void VerwijderBestand(const std::string& pad);
 
 class cBestand;
 
+// What joins the keys of a record and its parents into the composite key
+// that names it in the file (cBestand::ChangeEvent).
+inline constexpr char kSleutelScheiding = ',';
+
 // The keys a file holds more than once, where a lookup by key would take one
 // record for another: boreholes, column groups and columns of a borehole,
 // layers of a column (with blanks in front left out, as the list shows them).
 // One line each, naming where ("boring 'B1', kolom Lithologie VELD").
 std::vector<std::string> HerhaaldeSleutels(const cBestand& bestand);
+// The keys a file holds that contain the separator of the composite key:
+// what is changed under such a record would be looked for under another key
+// and never written. Named as HerhaaldeSleutels names them.
+std::vector<std::string> SleutelsMetScheiding(const cBestand& bestand);
 
 // One open data file with its boreholes, bound to a description method. The
 // formats derive from it. A work copy is written on request, two seconds
@@ -95,7 +103,7 @@ public:
     // The work copy (or its backup) at the path holds this file's changes:
     // the file was opened from it. It becomes this object's, to write on and
     // to remove by saving or closing, unless another running program holds
-    // it already.
+    // it already; the version of the file its run read becomes this object's.
     void NeemWerkbestandOver(const std::string& kopie);
     // Whether the work copy on disk is this object's: written or taken over
     // by it since its file was last saved. Only such a copy is removed.
@@ -113,6 +121,11 @@ public:
     bool m_bGewijzigd = false;
 
 protected:
+    // Keys that reading found with the separator and kept only in part (a
+    // column's key ends at its first ","), named where they were read.
+    std::vector<std::string> m_GekorteSleutels;
+    friend std::vector<std::string> SleutelsMetScheiding(const cBestand& bestand);
+
     // The work copy just written is this object's to remove.
     void NoteerEigenWerkbestand() { m_bEigenWerkbestand = true; }
     // The work copy this object writes for the file's present name, taken
@@ -131,6 +144,8 @@ protected:
 
 private:
     void SchrijfWerkbestand();
+    // Keeps the version read beside the work copy, once for each version.
+    void BewaarVersieBijWerkbestand(const std::string& werk);
 
     DeferredSaveScheduler* m_pPlanner = nullptr;
     platform::MessageSink* m_pMeldingen = nullptr;
@@ -139,6 +154,8 @@ private:
     bool m_bWerkbestandenOpruimen = true;
     platform::FileVersion m_GelezenVersie;
     std::string m_sVersieVan;
+    // The version last kept beside the work copy, with where.
+    std::string m_sWerkVersie;
     // The work copy this run holds, and whether what is on disk there is
     // this object's work.
     std::unique_ptr<cWerkPlek> m_pWerkPlek;

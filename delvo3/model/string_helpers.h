@@ -15,4 +15,12 @@ std::string sGetNextToken(std::string& text, std::string_view separator, int exa
 // When start + count passes the end (beyond length + 1) the whole text is given.
 std::string sSubString(std::string_view text, int start, int count);
 
+// A value as the user reads it in a message: a tab as "<tab>", a line end as
+// "<regeleinde>", other control characters and the bytes Windows-1252 leaves
+// undefined (which show as nothing) by their code ("<1F>", "<81>").
+std::string MetStuurtekensBenoemd(std::string_view waarde);
+// Whether the text holds a control character that an XML file cannot hold
+// (any but tab, line feed and carriage return).
+bool HeeftXmlVreemdStuurteken(std::string_view tekst);
+
 } // namespace delvo3

@@ -1,8 +1,11 @@
 #include "delvo3/model/work_copy.h"
 
+#include "platform/atomic_file.h"
+#include "platform/file_error.h"
 #include "platform/file_status.h"
 #include "platform/paths.h"
 #include "platform/text.h"
+#include "platform/text_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -23,6 +26,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kWerk = ".WERK";
 constexpr std::string_view kWerkReserve = ".BAK";
 constexpr std::string_view kWerkSlot = ".lock";
+constexpr std::string_view kWerkVersie = ".versie";
 // Far more runs than ever have one file open; the search ends somewhere.
 constexpr int kMeesteWerkbestanden = 1000;
 
@@ -92,7 +96,41 @@ int NummerVan(std::string_view einde) {
     return nummer >= 2 ? nummer : 0;
 }
 
+// The work copy itself of a path naming it or its backup.
+std::string ZonderReserve(std::string pad) {
+    if (platform::toUpper(pad).ends_with(kWerkReserve)) {
+        pad.resize(pad.size() - kWerkReserve.size());
+    }
+    return pad;
+}
+
 } // namespace
+
+std::string WerkVersiePad(const std::string& werk) {
+    return werk + std::string(kWerkVersie);
+}
+
+bool BewaarWerkVersie(const std::string& werk, const platform::FileVersion& versie) {
+    try {
+        platform::replaceFile(platform::toNativePath(WerkVersiePad(werk)),
+                              platform::fileVersionText(versie));
+        return true;
+    } catch (const platform::FileError&) {
+        return false;
+    }
+}
+
+std::optional<platform::FileVersion> WerkVersie(const std::string& kopie) {
+    if (!BestandVanWerkbestand(kopie)) {
+        return std::nullopt;
+    }
+    try {
+        return platform::fileVersionFromText(
+            platform::readFile(platform::toNativePath(WerkVersiePad(ZonderReserve(kopie)))));
+    } catch (const platform::FileError&) {
+        return std::nullopt;
+    }
+}
 
 std::string WerkbestandNaam(const std::string& bestand, int nummer) {
     return bestand + std::string(kWerk) + (nummer > 1 ? std::to_string(nummer) : std::string());
@@ -188,10 +226,7 @@ std::unique_ptr<cWerkPlek> cWerkPlek::NeemOver(const std::string& pad) {
     if (!bestand) {
         return nullptr;
     }
-    std::string werk = pad;
-    if (platform::toUpper(werk).ends_with(kWerkReserve)) {
-        werk.resize(werk.size() - kWerkReserve.size());
-    }
+    const std::string werk = ZonderReserve(pad);
     const int slot = NeemSlot(werk);
     if (slot < 0) {
         return nullptr;

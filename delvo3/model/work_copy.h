@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_version.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +16,9 @@ namespace delvo3 {
 // own, so a work copy no running program holds is one a run left when it
 // ended without saving: offered when the file is opened and reopened after a
 // crash, never overwritten by another run. While a work copy is written, the
-// one before is kept as "<work copy>.BAK".
+// one before is kept as "<work copy>.BAK". Beside it, "<work copy>.versie"
+// holds the version of the data file that its run read, so that a save of
+// the work after a crash still sees what others saved meanwhile.
 
 // The work copy of the given number: 1 gives the name + ".WERK".
 std::string WerkbestandNaam(const std::string& bestand, int nummer);
@@ -24,6 +28,15 @@ std::optional<std::string> BestandVanWerkbestand(const std::string& pad);
 // The work copies of the data file that no running program holds, newest
 // first: each the copy itself, or its backup when only that is there.
 std::vector<std::string> VerlatenWerkbestanden(const std::string& bestand);
+
+// Keeps the version of the data file that the work copy's run read; false
+// when it could not be written.
+bool BewaarWerkVersie(const std::string& werk, const platform::FileVersion& versie);
+// The version kept for the work copy (or its backup) at the path; none when
+// none was kept.
+std::optional<platform::FileVersion> WerkVersie(const std::string& kopie);
+// Where that version is kept.
+std::string WerkVersiePad(const std::string& werk);
 
 // A work copy held by this run: its lock is released, and the lock file
 // removed, when the object goes. The work copy itself stays; removing it

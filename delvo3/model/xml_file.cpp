@@ -490,9 +490,12 @@ void cXMLBestand::ReadKolommen(const xml::Node& groepNode, cKolomGroepKenmerken*
     for (const xml::Node& node : selecteer(groepNode, set.record)) {
         cKolom* kolom = nullptr;
         if (definitie->m_bRepeterend) {
-            kolom = voegToe(groep->m_Kinderen,
-                            std::make_unique<cKolom>(
-                                leesSleutel(node, set.sleutel, set.sleutelType), kolomSet, groep));
+            const std::string sleutel = leesSleutel(node, set.sleutel, set.sleutelType);
+            kolom = voegToe(groep->m_Kinderen, std::make_unique<cKolom>(sleutel, kolomSet, groep));
+            if (kolom->GetSleutel() != sleutel) {
+                m_GekorteSleutels.push_back("boring " + groep->GetBoring()->GetSleutel() +
+                                            ", kolom " + groep->GetSleutel() + " " + sleutel);
+            }
         } else {
             kolom = groep->GetKolom(1);
             if (kolom == nullptr) {

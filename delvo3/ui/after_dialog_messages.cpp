@@ -13,14 +13,20 @@ constexpr int kKijkOpnieuwMs = 250;
 
 } // namespace
 
-cNaDialoogMeldingen::cNaDialoogMeldingen(platform::MessageSink& doel) : m_Doel(doel) {
+cNaDialoogMeldingen::cNaDialoogMeldingen(platform::MessageSink& doel, const QWidget* hoofdvenster)
+    : m_Doel(doel), m_pHoofdvenster(hoofdvenster) {
     m_Wacht.setInterval(kKijkOpnieuwMs);
     QObject::connect(&m_Wacht, &QTimer::timeout, [this] { ToonWachtende(); });
 }
 
+bool cNaDialoogMeldingen::IsDialoogOpen() const {
+    const QWidget* modaal = QApplication::activeModalWidget();
+    return modaal != nullptr && modaal != m_pHoofdvenster;
+}
+
 int cNaDialoogMeldingen::show(const std::string& text, const std::string& caption,
                               platform::Buttons buttons, platform::Icon icon) {
-    if (QApplication::activeModalWidget() == nullptr && m_Wachtend.empty()) {
+    if (!IsDialoogOpen() && m_Wachtend.empty()) {
         return m_Doel.show(text, caption, buttons, icon);
     }
     const bool al = std::any_of(m_Wachtend.begin(), m_Wachtend.end(),
@@ -33,7 +39,7 @@ int cNaDialoogMeldingen::show(const std::string& text, const std::string& captio
 }
 
 void cNaDialoogMeldingen::ToonWachtende() {
-    if (QApplication::activeModalWidget() != nullptr) {
+    if (IsDialoogOpen()) {
         return;
     }
     m_Wacht.stop();

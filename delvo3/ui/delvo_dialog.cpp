@@ -18,6 +18,7 @@
 #include "delvo3/ui/settings_dialog.h"
 
 #include "platform/file_status.h"
+#include "platform/file_version.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/ui/dialog_units.h"
@@ -42,6 +43,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -113,7 +115,7 @@ QPushButton* KleineKnop(const QString& tekst) {
 
 CDelvoDlg::CDelvoDlg(std::string iniPad, WindowServices& diensten, QWidget* parent)
     : QDialog(parent), m_sIniPath(std::move(iniPad)), m_Diensten(diensten),
-      m_WerkMeldingen(diensten.meldingen()), m_BestandVoortgang([this](bool bezig) {
+      m_WerkMeldingen(diensten.meldingen(), this), m_BestandVoortgang([this](bool bezig) {
           m_bBezig = bezig;
           m_Diensten.planner().setHeld(bezig);
       }) {
@@ -440,6 +442,7 @@ void CDelvoDlg::Startup() {
         std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
     m_pInstellingen->ClearOpenFiles();
     std::string rest = openBestanden;
+    std::vector<std::string> hersteld;
     while (!rest.empty()) {
         const auto tab = rest.rfind('\t');
         if (tab == std::string::npos) {
@@ -450,6 +453,11 @@ void CDelvoDlg::Startup() {
             pad.pop_back();
         }
         rest.resize(tab);
+        // Listed by two runs that both ended: opened once, the other's work is named below.
+        if (std::find(hersteld.begin(), hersteld.end(), pad) != hersteld.end()) {
+            continue;
+        }
+        hersteld.push_back(pad);
         // The newest copy: a work copy no running program holds (written
         // whole, so the one kept while the next was written is older), else
         // the file itself, whose backup is older still. A work copy exists
@@ -467,45 +475,79 @@ void CDelvoDlg::Startup() {
             }
         }
     }
+    MeldOverigeWerkbestanden(hersteld);
+}
+
+void CDelvoDlg::MeldOverigeWerkbestanden(const std::vector<std::string>& paden) {
+    std::string lijst;
+    for (const std::string& pad : paden) {
+        for (const std::string& werk : VerlatenWerkbestanden(pad)) {
+            lijst += werk + "\n";
+        }
+    }
+    if (lijst.empty()) {
+        return;
+    }
+    // One window holds one copy of a file: the others wait for the next opening.
+    m_Diensten.meldingen().show(
+        "Er zijn meer werkbestanden bewaard dan er nu geopend konden worden:\n\n" + lijst +
+            "\nElk bevat mogelijk wijzigingen die niet zijn opgeslagen. Ze worden u een voor een "
+            "aangeboden wanneer u het bestand opnieuw opent (eerst 'Sluiten', dan 'Openen...'); "
+            "tot dan blijven ze staan.",
+        std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
 }
 
 int CDelvoDlg::BiedWerkbestandAan(const std::string& pad, std::string& werk) {
-    // A running program writes its own and removes it itself.
-    const std::vector<std::string> verlaten = VerlatenWerkbestanden(pad);
-    if (verlaten.empty()) {
-        return platform::AnswerNo;
+    // A running program writes its own and removes it itself. Every other
+    // one is offered, however old: it may be the only copy of a run's work,
+    // also when the file was saved after it.
+    for (const std::string& kopie : VerlatenWerkbestanden(pad)) {
+        const auto versie = WerkVersie(kopie);
+        const bool daarnaGewijzigd =
+            versie && platform::changedOnDisk(platform::toNativePath(pad), *versie);
+        const int antwoord = m_Diensten.meldingen().show(
+            "Naast " + pad +
+                " staat een werkbestand van een eerdere sessie die niet is "
+                "afgesloten:\n" +
+                kopie + "\n\nHet bevat mogelijk wijzigingen die niet zijn opgeslagen." +
+                (daarnaGewijzigd ? " Het bestand zelf is daarna nog gewijzigd." : "") +
+                "\n\nWilt u het werkbestand openen? Bij 'Nee' wordt het volgende werkbestand "
+                "aangeboden, of anders het bestand zelf geopend; het werkbestand blijft dan staan "
+                "en wordt bij het volgende openen weer aangeboden.",
+            std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
+        if (antwoord != platform::AnswerNo) {
+            werk = kopie;
+            return antwoord;
+        }
     }
-    werk = verlaten.front();
-    std::error_code fout;
-    const auto werkTijd = std::filesystem::last_write_time(platform::toNativePath(werk), fout);
-    if (fout) {
-        return platform::AnswerNo;
-    }
-    const auto tijd = std::filesystem::last_write_time(platform::toNativePath(pad), fout);
-    if (!fout && werkTijd <= tijd) {
-        return platform::AnswerNo;
-    }
-    // Left by a run that ended without saving or closing it: maybe the only
-    // copy of that run's work.
-    return m_Diensten.meldingen().show(
-        "Naast " + pad + " staat een werkbestand dat nieuwer is dan het bestand zelf:\n" + werk +
-            "\n\nHet bevat mogelijk wijzigingen die niet zijn opgeslagen.\n\nWilt u het "
-            "werkbestand openen? Bij 'Nee' wordt het bestand zelf geopend; het werkbestand blijft "
-            "dan staan tot u in het bestand iets wijzigt.",
-        std::string(ProgramTitle), platform::Buttons::YesNoCancel, platform::Icon::Question);
+    return platform::AnswerNo;
 }
 
 void CDelvoDlg::HerstelBestand(const std::string& kopie, const std::string& pad) {
     if (!EindigtOp(pad, ".DLV")) {
         OpenDataFile(kopie);
-        return;
-    }
-    // A text file stays one: converting it would write a file unasked.
-    if (m_pInstellingen->OpenTextFileAsIs(kopie, pad)) {
+    } else if (m_pInstellingen->OpenTextFileAsIs(kopie, pad)) {
+        // A text file stays one: converting it would write a file unasked.
         AddTab(m_pInstellingen->GetLaatstGeopend());
     } else {
         ToonFout();
+        return;
     }
+    // Offered on opening, the question said so already.
+    const cBestand* bestand = m_bHerstellen ? m_pInstellingen->GetFile(pad) : nullptr;
+    const auto versie = WerkVersie(kopie);
+    if (bestand == nullptr || !bestand->HeeftEigenWerkbestand() || !versie ||
+        !platform::changedOnDisk(platform::toNativePath(pad), *versie)) {
+        return;
+    }
+    m_Diensten.meldingen().show(
+        "Het bestand " + pad + " is op schijf gewijzigd nadat het werkbestand " + kopie +
+            " begon, door een ander programma of venster.\n\nHet werkbestand is geopend. Slaat u "
+            "het op onder " +
+            pad +
+            ", dan wordt eerst gevraagd of u die wijzigingen wilt "
+            "overschrijven; met 'Opslaan als...' bewaart u het onder een andere naam.",
+        std::string(ProgramTitle), platform::Buttons::Ok, platform::Icon::Warning);
 }
 
 std::string CDelvoDlg::TakeLastOpenFile() {

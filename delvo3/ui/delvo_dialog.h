@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 class QAction;
 class QComboBox;
@@ -260,13 +261,16 @@ private:
     // The tab's file name, as the path text it was given.
     std::string TabText(int index) const;
     void ZetTab(int index, const std::string& pad);
-    // Opens a file listed as open by a run that did not end cleanly, from
-    // the copy of it found on disk.
+    // Opens a file from a copy of it found on disk: listed as open by a run
+    // that did not end cleanly, or offered beside it. At the start it says
+    // so when the file itself changed after the work copy's run read it.
     void HerstelBestand(const std::string& kopie, const std::string& pad);
-    // When a work copy that no running program holds lies beside the file,
-    // newer than it (the newest such copy, given in werk): asks whether to
-    // open that instead (Yes), the file itself (No) or nothing (Cancel).
-    // No without asking when there is none.
+    // Names the work copies of the recovered files that were not opened.
+    void MeldOverigeWerkbestanden(const std::vector<std::string>& paden);
+    // Offers the work copies that no running program holds beside the file,
+    // newest first, one after the other: Yes opens that one (given in werk),
+    // No offers the next, Cancel opens nothing. No, without asking when
+    // there is none, opens the file itself.
     int BiedWerkbestandAan(const std::string& pad, std::string& werk);
     bool m_bHerstellen = false;
     void StartAutosave();

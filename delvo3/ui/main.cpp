@@ -17,10 +17,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     platform::ui::useDutchQtTexts(app);
     // The path as the system's bytes: a QString would lose those that are no
-    // UTF-8. The application took its own options out of argv.
+    // UTF-8, and a backslash is a letter of a name here. The application took
+    // its own options out of argv.
     std::optional<std::string> argument;
     if (argc > 1) {
-        argument = platform::pathTextFromSystemBytes(argv[1]);
+        argument = platform::pathTextKeepingBackslashes(argv[1]);
     }
     std::error_code fout;
     const std::string iniPad =

@@ -74,3 +74,16 @@ TEST_F(FileVersionTest, AChangedFileIsOverwrittenOnlyWhenTheUserSaysYes) {
         EXPECT_EQ(Buttons::YesNo, sink.boxes()[0].buttons);
     }
 }
+
+TEST_F(FileVersionTest, TextGivesTheVersionBack) {
+    const auto file = folder().write("t.xml", "abcd");
+    for (const FileVersion& version : {fileVersion(file), FileVersion{}}) {
+        const auto back = fileVersionFromText(fileVersionText(version));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, version);
+    }
+    for (const char* text : {"", "present 1 2 3 4", "present 1 2 3 4 5 6", "present 1 2 x 4 5",
+                             "present  1 2 3 4 5", "absent 1"}) {
+        EXPECT_FALSE(fileVersionFromText(text).has_value()) << text;
+    }
+}

@@ -173,6 +173,11 @@ TEST_F(ValueChecks, FullCheckReportsOrEndsWithCodedStatus) {
         {" T='abc ", "94$T.T", 94},
         {" G=[ a=1 a=2 a=3 ] ", "'G.a' komt teveel voor\t{ a=1 a=2 a=3 }\n", 0},
         {" G=[ a=1 a=2 ] ", "", 0},
+        // A member outside its group: no file keeps it there.
+        {" a=1 I=1 ",
+         "\"a=1\" hoort bij de kenmerkgroep G en wordt alleen binnen G=[...] bewaard\t{ a=1 }\n",
+         0},
+        {" G=[a=1] I=1 ", "", 0},
         {" A=1 B=3 ", "B moet 2 zijn\t{ A=1 }\n", 0},
         {" A=2 B=3 ", "", 0},
         {" A=1 B=2 ", "", 0},

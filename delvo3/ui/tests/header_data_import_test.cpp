@@ -22,7 +22,7 @@ protected:
         return venster;
     }
 
-    std::string Kop(CDelvoDlg& venster) const {
+    static std::string Kop(const CDelvoDlg& venster) {
         return venster.GetCurrentFile()->FindBoring("'B1'")->GetKopGegevens();
     }
 };
@@ -74,6 +74,39 @@ TEST_F(HeaderDataImportCommand, WrongHeaderRowChangesNothing) {
     EXPECT_EQ(diensten.m_Meldingen.boxes()[1].text, "Ongeldige kenmerkcodes aangetroffen:\n'QQ'");
     EXPECT_EQ(Kop(*venster), voor);
     EXPECT_FALSE(venster->GetCurrentFile()->m_bGewijzigd);
+}
+
+// XML keeps no control characters: a value holding them is named, nothing
+// is imported, and what the file holds after saving is what was shown.
+TEST_F(HeaderDataImportCommand, ControlCharactersAreNamedAndNothingIsImported) {
+    CDelvoDlg venster(iniPad, diensten);
+    AlsProgramma(venster, [&] {
+        const std::string pad = NieuwBestand(venster, "b.xml");
+        VulBestand(*venster.GetCurrentFile());
+        venster.UpdateMenuForSelection();
+        const std::string voor = Kop(venster);
+        diensten.m_Openen.push_back({map.write("stuur.csv", "BNR;OPM;MA\r\nB1;a\x01"
+                                                            "b\x1f"
+                                                            "c;2\r\n")
+                                         .string()});
+        ModalScript script;
+        script.act([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        venster.OnImportHeaderData();
+        ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+        const std::string tekst = diensten.m_Meldingen.boxes()[0].text;
+        EXPECT_NE(tekst.find("niets ge\xEFmporteerd"), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find("a<01>b<1F>c"), std::string::npos) << tekst;
+        EXPECT_NE(tekst.find("OPM"), std::string::npos) << tekst;
+        EXPECT_EQ(Kop(venster), voor);
+        const auto getoond = Inhoud(*venster.GetCurrentFile());
+        venster.OnFileSave();
+        venster.OnFileClose();
+        diensten.m_Openen.push_back({pad});
+        venster.OnFileOpen();
+        ASSERT_EQ(venster.GetOpenFileCount(), 1);
+        EXPECT_EQ(Inhoud(*venster.GetCurrentFile()), getoond);
+    });
 }
 
 } // namespace

@@ -20,11 +20,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 namespace delvo3::test {
@@ -203,6 +206,62 @@ protected:
             sleutels.push_back(kolom->GetLaag(l)->GetSleutel());
         }
         return sleutels;
+    }
+
+    // Runs the window as the program runs it, with exec(): its own timer
+    // starts it, then the steps run from its event loop, and the window
+    // ends after the last.
+    static int AlsProgramma(CDelvoDlg& venster, const std::function<void()>& stappen) {
+        platform::ui::testing::ModalScript::runByTheTest(&venster);
+        QTimer kijk;
+        QObject::connect(&kijk, &QTimer::timeout, &venster, [&] {
+            if (venster.GetInstellingen() != nullptr && !venster.isHidden()) {
+                kijk.stop();
+                // Nothing may leave an event handler: an unscripted box fails the test here.
+                try {
+                    stappen();
+                } catch (const std::exception& fout) {
+                    ADD_FAILURE() << fout.what();
+                }
+                venster.done(0);
+            }
+        });
+        kijk.start(10);
+        return venster.exec();
+    }
+
+    // Lets the event loop run until the condition holds, or for half a
+    // minute at most; whether it holds.
+    static bool WachtTot(const std::function<bool()>& klaar) {
+        QEventLoop lus;
+        QTimer kijk;
+        QObject::connect(&kijk, &QTimer::timeout, &lus, [&] {
+            if (klaar()) {
+                lus.quit();
+            }
+        });
+        QTimer::singleShot(std::chrono::seconds(30), &lus, &QEventLoop::quit);
+        kijk.start(10);
+        lus.exec();
+        return klaar();
+    }
+
+    // What a killed program leaves: the files on disk as they are now, the
+    // window gone without closing anything.
+    void Crash(std::unique_ptr<CDelvoDlg>& venster) {
+        std::map<fs::path, std::string> opSchijf;
+        for (const auto& item : fs::recursive_directory_iterator(map.path())) {
+            if (item.is_regular_file()) {
+                opSchijf[item.path()] = testsupport::TemporaryFolder::read(item.path().string());
+            }
+        }
+        venster.reset();
+        // What the ending removed or changed comes back; the rest stays untouched.
+        for (const auto& [pad, inhoud] : opSchijf) {
+            if (!fs::exists(pad) || testsupport::TemporaryFolder::read(pad.string()) != inhoud) {
+                std::ofstream(pad, std::ios::binary | std::ios::trunc) << inhoud;
+            }
+        }
     }
 
     std::vector<std::string> Meldingen() const {

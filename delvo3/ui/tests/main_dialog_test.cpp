@@ -98,14 +98,19 @@ TEST_F(MainDialog, OpeningAnOpenFileOrATextFile) {
     EXPECT_EQ(Teksten(objecten), std::vector<std::string>{"B38E0001"});
 }
 
-TEST_F(MainDialog, OpeningAFileLeavesAnOlderWorkCopyAlone) {
+// A work copy a run left may be the only copy of its work, however old:
+// it is offered, and declined it stays.
+TEST_F(MainDialog, OpeningAFileOffersAnOlderWorkCopyAndKeepsIt) {
     auto venster = Start();
     const std::string pad = NieuwBestand(*venster, "oud.xml");
     venster->OnFileClose();
     const fs::path werk = map.write("oud.xml.WERK", "werkbestand van een vorige sessie");
     fs::last_write_time(werk, fs::last_write_time(pad) - std::chrono::hours(1));
+    diensten.m_Meldingen.script(platform::AnswerNo);
     venster->OpenDataFile(pad);
     ASSERT_EQ(venster->GetOpenFileCount(), 1);
+    ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    EXPECT_NE(diensten.m_Meldingen.boxes()[0].text.find(werk.string()), std::string::npos);
     EXPECT_EQ(testsupport::TemporaryFolder::read(pad + ".WERK"),
               "werkbestand van een vorige sessie");
 }

@@ -36,21 +36,6 @@ protected:
         diensten.m_Openen.push_back({pad});
         venster.OnFileOpen();
     }
-
-    // What a killed program leaves: the files on disk as they are now, the
-    // window gone without closing anything.
-    void Crash(std::unique_ptr<CDelvoDlg>& venster) {
-        std::map<fs::path, std::string> opSchijf;
-        for (const auto& item : fs::recursive_directory_iterator(map.path())) {
-            if (item.is_regular_file()) {
-                opSchijf[item.path()] = testsupport::TemporaryFolder::read(item.path().string());
-            }
-        }
-        venster.reset();
-        for (const auto& [pad, inhoud] : opSchijf) {
-            std::ofstream(pad, std::ios::binary | std::ios::trunc) << inhoud;
-        }
-    }
 };
 
 std::string XmlBestand(const std::string& boringen) {

@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 
+#include "platform/file_lock.h"
 #include "platform/file_size_limit.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,9 @@ protected:
 };
 
 // A key read twice would give one record's values to the other, in the
-// window and in every save: such a file is refused, naming the keys, and
-// neither it nor the work copy beside it is touched.
+// window and in every save, and one with a comma would never be written:
+// such a file is refused, naming the keys, and neither it nor the work copy
+// beside it is touched.
 TEST_F(NothingOverwritten, RepeatedKeysAreRefusedNamingThem) {
     const std::string veld = "<lithoDescr kind=\"VELD\"><describer>A</describer>";
     const struct {
@@ -137,27 +139,44 @@ TEST_F(NothingOverwritten, RepeatedKeysAreRefusedNamingThem) {
          "boring 'B1', kolom Lithologie VELD"},
         {"boringen.dlv", DlvBestand(DlvBoring("B1", "MA=1") + DlvBoring("B1", "MA=2")),
          "boring 'B1'"},
+        // A key with the separator of the composite key: what is changed
+        // under it would be looked for under another key and never written.
+        {"komma.xml", XmlBestand(XmlBoring("B,1", "1")), "boring 'B,1'"},
+        {"kolomkomma.xml",
+         XmlBestand(XmlBoring("B1", "1",
+                              "<lithoDescr kind=\"A,B\"><describer>A</describer>" +
+                                  XmlLaag("1", "Z") + "</lithoDescr>")),
+         "boring 'B1', kolom Lithologie A,B"},
+        {"laagkomma.xml",
+         XmlBestand(XmlBoring("B1", "1", veld + XmlLaag("1,5", "Z") + "</lithoDescr>")),
+         "boring 'B1', kolom Lithologie VELD, laag 1,5"},
+        {"komma.dlv", DlvBestand(DlvBoring("B,2", "MA=1")), "boring 'B,2'"},
     };
-    auto venster = Start();
-    for (const auto& geval : gevallen) {
-        SCOPED_TRACE(geval.naam);
-        const std::string pad = map.write(geval.naam, geval.inhoud).string();
-        // Older than the file: not offered.
-        const std::string werk = map.write(std::string(geval.naam) + ".WERK", "werk").string();
-        fs::last_write_time(werk, fs::last_write_time(pad) - std::chrono::hours(1));
-        const std::size_t voor = diensten.m_Meldingen.boxes().size();
-        diensten.m_Meldingen.script(platform::AnswerOk);
-        Open(*venster, pad);
-        EXPECT_EQ(venster->GetOpenFileCount(), 0);
-        ASSERT_EQ(diensten.m_Meldingen.boxes().size(), voor + 1);
-        const std::string tekst = diensten.m_Meldingen.boxes().back().text;
-        EXPECT_TRUE(Bevat(tekst, "wordt niet geopend")) << tekst;
-        EXPECT_TRUE(Bevat(tekst, std::string("\n") + geval.sleutel + "\n")) << tekst;
-        EXPECT_EQ(Lees(geval.naam), geval.inhoud);
-        EXPECT_EQ(testsupport::TemporaryFolder::read(werk), "werk");
-    }
+    CDelvoDlg venster(iniPad, diensten);
+    AlsProgramma(venster, [&] {
+        for (const auto& geval : gevallen) {
+            SCOPED_TRACE(geval.naam);
+            const std::string pad = map.write(geval.naam, geval.inhoud).string();
+            // A work copy another run left is offered first, however old.
+            const std::string werk = map.write(std::string(geval.naam) + ".WERK", "werk").string();
+            fs::last_write_time(werk, fs::last_write_time(pad) - std::chrono::hours(1));
+            const std::size_t voor = diensten.m_Meldingen.boxes().size();
+            diensten.m_Meldingen.script(platform::AnswerNo);
+            diensten.m_Meldingen.script(platform::AnswerOk);
+            Open(venster, pad);
+            EXPECT_EQ(venster.GetOpenFileCount(), 0);
+            ASSERT_EQ(diensten.m_Meldingen.boxes().size(), voor + 2);
+            EXPECT_TRUE(Bevat(diensten.m_Meldingen.boxes()[voor].text, werk));
+            const std::string tekst = diensten.m_Meldingen.boxes().back().text;
+            EXPECT_TRUE(Bevat(tekst, "wordt niet geopend")) << tekst;
+            EXPECT_TRUE(Bevat(tekst, std::string("\n") + geval.sleutel + "\n")) << tekst;
+            EXPECT_EQ(Lees(geval.naam), geval.inhoud);
+            EXPECT_EQ(testsupport::TemporaryFolder::read(werk), "werk");
+        }
+    });
     EXPECT_FALSE(fs::exists(Pad("boringen (2).xml")));
     EXPECT_FALSE(fs::exists(Pad("boringen.xml.WERK.BAK")));
+    EXPECT_FALSE(fs::exists(Pad("komma.xml.WERK.BAK")));
 }
 
 // A work copy another run left beside a file is offered when it is newer,
@@ -502,6 +521,262 @@ TEST_F(NothingOverwritten, DeleteNamesTheObject) {
     venster->OnDeleteObject();
     ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
     EXPECT_EQ(diensten.m_Meldingen.boxes()[0].text, "Object B7 verwijderen?");
+}
+
+// Runs P and Q have one file open; Q's work copy is written, P saves a
+// borehole of its own, Q is killed. The next start, run as the program
+// runs, reopens Q's work and says the file changed since; saving it over
+// the file asks first, so P's borehole stays, and Q's goes elsewhere.
+TEST_F(NothingOverwritten, RecoveredWorkKeepsTheVersionItsRunRead) {
+    const std::string pad = map.write("x.xml", XmlBestand(XmlBoring("B1", "1"))).string();
+    auto p = Start();
+    Open(*p, pad);
+    auto qDiensten = std::make_unique<ScriptedWindowServices>();
+    auto q = std::make_unique<CDelvoDlg>(iniPad, *qDiensten);
+    q->Startup();
+    qDiensten->m_Openen.push_back({pad});
+    q->OnFileOpen();
+    ASSERT_EQ(q->GetOpenFileCount(), 1);
+    Object(*q, "B3", "MA=3");
+    qDiensten->m_Klok.advance(std::chrono::seconds(3));
+    const auto vanQ = Koppen(*q->GetCurrentFile());
+    Object(*p, "B2", "MA=2");
+    p->OnFileSave();
+    const auto vanP = Koppen(*p->GetCurrentFile());
+    p->OnFileClose();
+    ASSERT_EQ(p->GetOpenFileCount(), 0);
+    p.reset();
+    Crash(q);
+    qDiensten.reset();
+
+    ScriptedWindowServices nieuw;
+    nieuw.m_Meldingen.script(platform::AnswerOk);
+    nieuw.m_Meldingen.script(platform::AnswerOk);
+    CDelvoDlg venster(iniPad, nieuw);
+    AlsProgramma(venster, [&] {
+        ASSERT_EQ(venster.GetOpenFileCount(), 1);
+        EXPECT_EQ(Koppen(*venster.GetCurrentFile()), vanQ);
+        const auto& boxen = nieuw.m_Meldingen.boxes();
+        ASSERT_EQ(boxen.size(), 2U);
+        EXPECT_TRUE(Bevat(boxen[0].text, "niet correct afgesloten"));
+        EXPECT_TRUE(Bevat(boxen[1].text, "Het bestand " + pad + " is op schijf gewijzigd"))
+            << boxen[1].text;
+
+        nieuw.m_Meldingen.script(platform::AnswerNo);
+        venster.OnFileSave();
+        ASSERT_EQ(boxen.size(), 3U);
+        EXPECT_TRUE(Bevat(boxen[2].text, "is gewijzigd sinds")) << boxen[2].text;
+        EXPECT_TRUE(venster.GetCurrentFile()->m_bGewijzigd);
+        nieuw.m_Opslaan.push_back(Pad("q.xml"));
+        venster.OnFileSaveAs();
+        venster.OnFileCloseAll();
+        for (const auto& [naam, verwacht] : {std::pair{pad, vanP}, std::pair{Pad("q.xml"), vanQ}}) {
+            nieuw.m_Openen.push_back({naam});
+            venster.OnFileOpen();
+            ASSERT_EQ(venster.GetOpenFileCount(), 1);
+            EXPECT_EQ(Koppen(*venster.GetCurrentFile()), verwacht) << naam;
+            venster.OnFileClose();
+        }
+        EXPECT_EQ(boxen.size(), 3U) << boxen.back().text;
+    });
+}
+
+// Runs A and B crash with one file open, each with its own work copy. The
+// next start reopens the newest and names the other; once the file is
+// saved, reopening it still offers the other, whose save then asks first.
+TEST_F(NothingOverwritten, EveryAbandonedWorkCopyIsOffered) {
+    const std::string pad = map.write("x.xml", XmlBestand(XmlBoring("B1", "1"))).string();
+    auto a = Start();
+    Open(*a, pad);
+    Object(*a, "B2", "MA=2");
+    diensten.m_Klok.advance(std::chrono::seconds(3));
+    auto bDiensten = std::make_unique<ScriptedWindowServices>();
+    auto b = std::make_unique<CDelvoDlg>(iniPad, *bDiensten);
+    b->Startup();
+    bDiensten->m_Openen.push_back({pad});
+    b->OnFileOpen();
+    ASSERT_EQ(b->GetOpenFileCount(), 1);
+    Object(*b, "B3", "MA=3");
+    bDiensten->m_Klok.advance(std::chrono::seconds(3));
+    const std::vector<std::map<std::string, std::string>> werk = {Koppen(*a->GetCurrentFile()),
+                                                                  Koppen(*b->GetCurrentFile())};
+    Crash(a);
+    Crash(b);
+    bDiensten.reset();
+
+    ScriptedWindowServices nieuw;
+    nieuw.m_Meldingen.script(platform::AnswerOk);
+    nieuw.m_Meldingen.script(platform::AnswerOk);
+    CDelvoDlg venster(iniPad, nieuw);
+    AlsProgramma(venster, [&] {
+        const auto& boxen = nieuw.m_Meldingen.boxes();
+        ASSERT_EQ(venster.GetOpenFileCount(), 1);
+        ASSERT_EQ(boxen.size(), 2U);
+        EXPECT_TRUE(Bevat(boxen[0].text, "niet correct afgesloten"));
+        const auto eerste = Koppen(*venster.GetCurrentFile());
+        ASSERT_TRUE(eerste == werk[0] || eerste == werk[1]);
+        const auto tweede = eerste == werk[0] ? werk[1] : werk[0];
+        EXPECT_TRUE(Bevat(boxen[1].text, pad + ".WERK")) << boxen[1].text;
+
+        // Saved: the other copy is older than the file now, and still offered.
+        venster.OnFileSave();
+        venster.OnFileClose();
+        nieuw.m_Meldingen.script(platform::AnswerYes);
+        nieuw.m_Openen.push_back({pad});
+        venster.OnFileOpen();
+        ASSERT_EQ(boxen.size(), 3U);
+        EXPECT_TRUE(Bevat(boxen[2].text, "daarna nog gewijzigd")) << boxen[2].text;
+        ASSERT_EQ(venster.GetOpenFileCount(), 1);
+        EXPECT_EQ(Koppen(*venster.GetCurrentFile()), tweede);
+        nieuw.m_Meldingen.script(platform::AnswerNo);
+        venster.OnFileSave();
+        ASSERT_EQ(boxen.size(), 4U);
+        EXPECT_TRUE(Bevat(boxen[3].text, "is gewijzigd sinds")) << boxen[3].text;
+        nieuw.m_Opslaan.push_back(Pad("y.xml"));
+        venster.OnFileSaveAs();
+        venster.OnFileClose();
+        for (const auto& [naam, verwacht] :
+             {std::pair{pad, eerste}, std::pair{Pad("y.xml"), tweede}}) {
+            nieuw.m_Openen.push_back({naam});
+            venster.OnFileOpen();
+            ASSERT_EQ(venster.GetOpenFileCount(), 1);
+            EXPECT_EQ(Koppen(*venster.GetCurrentFile()), verwacht) << naam;
+            venster.OnFileClose();
+        }
+        EXPECT_EQ(boxen.size(), 4U) << boxen.back().text;
+    });
+}
+
+// The program's window is itself a modal dialog: a work copy that cannot
+// be written is told once the dialog the user is in has closed, also there.
+TEST_F(NothingOverwritten, FailedWorkCopyIsToldWhileTheWindowRunsAsTheProgram) {
+    platform::reportFileSizeLimitAsWriteError();
+    CDelvoDlg venster(iniPad, diensten);
+    AlsProgramma(venster, [&] {
+        const std::string pad = NieuwBestand(venster, "vol.xml");
+        ModalScript script;
+        script.act(Typ("B1")).act([&](QWidget* modal) {
+            {
+                const Bestandsgrens grens(16);
+                diensten.m_Klok.advance(std::chrono::seconds(3));
+            }
+            Vul("MA=1.25")(modal);
+        });
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        venster.OnAddObject();
+        ASSERT_TRUE(WachtTot([this] { return !diensten.m_Meldingen.boxes().empty(); }));
+        const std::string tekst = diensten.m_Meldingen.boxes()[0].text;
+        EXPECT_TRUE(Bevat(tekst, "kon niet worden geschreven")) << tekst;
+        const auto getypt = Koppen(*venster.GetCurrentFile());
+        Heropen(venster, pad);
+        EXPECT_EQ(Koppen(*venster.GetCurrentFile()), getypt);
+        EXPECT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+    });
+}
+
+// "Opslaan als" onto another file that cannot take the save leaves that
+// file as it was, says so, and keeps the work in the window.
+TEST_F(NothingOverwritten, FailedSaveAsLeavesTheTargetAsItWas) {
+    platform::reportFileSizeLimitAsWriteError();
+    std::string boringen;
+    for (int b = 1; b <= 40; ++b) {
+        boringen += XmlBoring("B" + std::to_string(b), std::to_string(b));
+    }
+    const std::string inhoud = XmlBestand(boringen);
+    const std::string pad = map.write("groot.xml", inhoud).string();
+    const std::string doelInhoud = XmlBestand(XmlBoring("D1", "9"));
+    const std::string doel = map.write("doel.xml", doelInhoud).string();
+    CDelvoDlg venster(iniPad, diensten);
+    AlsProgramma(venster, [&] {
+        Open(venster, pad);
+        ASSERT_EQ(venster.GetOpenFileCount(), 1);
+        Object(venster, "B41", "MA=41");
+        const auto getypt = Koppen(*venster.GetCurrentFile());
+        // After the failure the name is asked again: cancelled.
+        diensten.m_Opslaan.push_back(doel);
+        diensten.m_Opslaan.push_back(std::nullopt);
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        {
+            const Bestandsgrens grens(inhoud.size() + 16);
+            venster.OnFileSaveAs();
+        }
+        EXPECT_EQ(Lees("doel.xml"), doelInhoud);
+        EXPECT_EQ(Lees("groot.xml"), inhoud);
+        ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+        const std::string tekst = diensten.m_Meldingen.boxes()[0].text;
+        EXPECT_TRUE(Bevat(tekst, "Het bestand " + doel + " kan niet worden opgeslagen")) << tekst;
+        EXPECT_TRUE(Bevat(tekst, "Het bestand op schijf is niet gewijzigd")) << tekst;
+        EXPECT_EQ(venster.GetCurrentFile()->GetBestandsNaam(), pad);
+        EXPECT_TRUE(venster.GetCurrentFile()->m_bGewijzigd);
+        Heropen(venster, pad);
+        EXPECT_EQ(Koppen(*venster.GetCurrentFile()), getypt);
+    });
+}
+
+// A member of an attribute group typed outside its group would show and be
+// gone after saving: Controleer names it and OK refuses it; inside its
+// group it is kept.
+TEST_F(NothingOverwritten, GroupMemberOutsideItsGroupIsRefused) {
+    CDelvoDlg venster(iniPad, diensten);
+    AlsProgramma(venster, [&] {
+        const std::string pad = NieuwBestand(venster, "prj.xml");
+        std::vector<std::string> gecontroleerd;
+        ModalScript script;
+        script.act(Typ("B1")).act([&](QWidget* modal) {
+            auto* dialoog = qobject_cast<cEditKopGegevensDlg*>(modal);
+            ASSERT_NE(dialoog, nullptr);
+            dialoog->SetTekst("PNM='abc'");
+            dialoog->Controleer();
+            gecontroleerd = dialoog->GetMeldingen();
+            EXPECT_FALSE(dialoog->Sluit(1));
+            dialoog->SetTekst("PRJ=[PNR=7 PNM='abc']");
+            EXPECT_TRUE(dialoog->Sluit(1));
+        });
+        diensten.m_Meldingen.script(platform::AnswerOk);
+        venster.OnAddObject();
+        EXPECT_TRUE(Bevat(Samen(gecontroleerd), "hoort bij de kenmerkgroep PRJ"))
+            << Samen(gecontroleerd);
+        ASSERT_EQ(diensten.m_Meldingen.boxes().size(), 1U);
+        EXPECT_TRUE(Bevat(diensten.m_Meldingen.boxes()[0].text, "\"PNM='abc'\" hoort bij de "
+                                                                "kenmerkgroep PRJ"))
+            << diensten.m_Meldingen.boxes()[0].text;
+        const auto getypt = Koppen(*venster.GetCurrentFile());
+        EXPECT_TRUE(Bevat(getypt.at("'B1'"), "PNM='abc'")) << getypt.at("'B1'");
+        Heropen(venster, pad);
+        EXPECT_EQ(Koppen(*venster.GetCurrentFile()), getypt);
+    });
+}
+
+// Another program holding the initialisation file's lock (a run stopped
+// while it wrote) leaves the window working: after a bounded wait it says
+// which file is locked, and the change is written once the lock is free.
+TEST_F(NothingOverwritten, HeldInitialisationFileLockIsWaitedForOnlyAWhile) {
+    const std::string pad = map.write("x.xml", XmlBestand(XmlBoring("B1", "1"))).string();
+    CDelvoDlg venster(iniPad, diensten);
+    AlsProgramma(venster, [&] {
+        const auto& boxen = diensten.m_Meldingen.boxes();
+        {
+            const platform::FileLock ander(iniPad + ".lock", std::chrono::milliseconds(0));
+            ASSERT_TRUE(ander.held());
+            diensten.m_Meldingen.script(platform::AnswerOk);
+            Open(venster, pad);
+            ASSERT_EQ(venster.GetOpenFileCount(), 1);
+            ASSERT_EQ(boxen.size(), 1U);
+            EXPECT_TRUE(Bevat(boxen[0].text, iniPad + ".lock")) << boxen[0].text;
+            EXPECT_FALSE(Bevat(testsupport::TemporaryFolder::read(iniPad), pad));
+            Object(venster, "B2", "MA=2");
+            venster.OnFileSave();
+            EXPECT_EQ(boxen.size(), 1U);
+        }
+        const auto getypt = Koppen(*venster.GetCurrentFile());
+        venster.OnFileClose();
+        const std::string ini = testsupport::TemporaryFolder::read(iniPad);
+        EXPECT_TRUE(Bevat(ini, "[MRU 1] " + pad + "\r\n")) << ini;
+        Open(venster, pad);
+        ASSERT_EQ(venster.GetOpenFileCount(), 1);
+        EXPECT_EQ(Koppen(*venster.GetCurrentFile()), getypt);
+        EXPECT_EQ(boxen.size(), 1U);
+    });
 }
 
 } // namespace

@@ -17,7 +17,8 @@
 
 // Delvo3 started as a user starts it, with its initialisation file on the
 // command line, offscreen from a home of its own: the file it reads is the
-// one named, in whatever letters, and in bytes that are no UTF-8 too.
+// one named, in whatever letters, in bytes that are no UTF-8 too, and with a
+// backslash in a folder's name.
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,7 +76,7 @@ protected:
 TEST_F(Delvo3Start, ReadsTheInitialisationFileItsCommandLineNames) {
     for (const std::string pad : {"\xC5\x81\xC3\xB3"
                                   "d\xC5\xBA/\xC3\xA9.ini",
-                                  "oud \xE9/\xE9.ini"}) {
+                                  "oud \xE9/\xE9.ini", "a\\b/DELVO3.INI"}) {
         SCOPED_TRACE(pad);
         const fs::path ini = folder().file(pad);
         fs::create_directories(ini.parent_path());

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "platform/message_sink.h"
 
@@ -18,11 +19,20 @@ constexpr int closeTimeoutMilliseconds = 5000;
 
 int activeScripts = 0;
 
+// Windows the tests run modally themselves (ModalScript::runByTheTest).
+std::vector<QPointer<QWidget>>& runByTests() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
 // The modal window an event shows, or null.
 QWidget* shownModal(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::Show || !watched->isWidgetType())
         return nullptr;
     auto* widget = static_cast<QWidget*>(watched);
+    for (const QPointer<QWidget>& window : runByTests())
+        if (window == widget)
+            return nullptr;
     return widget->isWindow() && widget->isModal() ? widget : nullptr;
 }
 
@@ -105,6 +115,12 @@ void ModalScript::guardUnscriptedWindows() {
     if (!guarded)
         qApp->installEventFilter(new UnscriptedWindowGuard(qApp));
     guarded = true;
+}
+
+void ModalScript::runByTheTest(QWidget* window) {
+    auto& windows = runByTests();
+    std::erase_if(windows, [](const QPointer<QWidget>& gone) { return gone.isNull(); });
+    windows.emplace_back(window);
 }
 
 ModalScript& ModalScript::answer(int answer) {

@@ -32,6 +32,9 @@ public:
     // From now on a modal window that opens while no script is there fails
     // the test and is closed. WidgetTest sets this up.
     static void guardUnscriptedWindows();
+    // A window the test runs modally itself, as a program runs its main
+    // dialog with exec(): no script answers it and the guard lets it be.
+    static void runByTheTest(QWidget* window);
 
     // Every modal window handled, in order: "caption: text" for message
     // boxes, the title for other windows (UTF-8).
