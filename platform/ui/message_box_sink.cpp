@@ -1,4 +1,5 @@
 #include "platform/ui/message_box_sink.h"
+#include "platform/ui/program_title.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,8 +74,7 @@ int closedAnswer(Buttons buttons) {
 
 int showMessageBox(QWidget* parent, const std::string& text, const std::string& caption,
                    Buttons buttons, Icon icon) {
-    QMessageBox box(messageIcon(icon),
-                    caption.empty() ? QApplication::applicationDisplayName() : toQString(caption),
+    QMessageBox box(messageIcon(icon), caption.empty() ? programTitle() : toQString(caption),
                     toQString(text), standardButtons(buttons), parent);
     box.setWindowModality(Qt::ApplicationModal);
     box.setTextFormat(Qt::PlainText);

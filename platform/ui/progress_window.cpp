@@ -1,4 +1,5 @@
 #include "platform/ui/progress_window.h"
+#include "platform/ui/program_title.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -29,7 +30,7 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     layout->addWidget(action_);
     layout->addWidget(bar_);
     setMinimumWidth(windowWidth);
-    setWindowTitle(QApplication::applicationDisplayName());
+    setWindowTitle(programTitle());
 }
 
 void ProgressWindow::setSteps(int steps) {

@@ -35,6 +35,16 @@ kzlClass_Locatie* kzlClass_LocatieKaart::AddLocatie(std::unique_ptr<kzlClass_Loc
     return added;
 }
 
+kzlClass_LocatieKaart::Stand kzlClass_LocatieKaart::GetStand() const {
+    return {m_Locaties.GetCount(), m_Locaties.GetNextId()};
+}
+
+void kzlClass_LocatieKaart::HerstelStand(const Stand& stand) {
+    while (m_Locaties.GetCount() > stand.aantal)
+        m_Locaties.Release(m_Locaties.GetAt(m_Locaties.GetCount() - 1));
+    m_Locaties.SetNextId(stand.volgendId);
+}
+
 kzlClass_Locatie* kzlClass_LocatieKaart::ZoekLocatie(const std::string& id) const {
     const auto& locaties = m_Locaties.GetElements();
     const auto found = std::find_if(locaties.begin(), locaties.end(),

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -40,6 +42,16 @@ public:
 
     // Deletes every profile location of the line, then every location.
     void Leegmaken();
+
+    // How many locations the map holds and the id the next one gets.
+    struct Stand {
+        std::size_t aantal = 0;
+        std::uint32_t volgendId = 1;
+    };
+    Stand GetStand() const;
+    // Deletes the locations added since the stand was taken; the next one
+    // added gets the id it would have got then.
+    void HerstelStand(const Stand& stand);
 
 private:
     kzlClass_Profiellijn* m_pProfiellijn = nullptr;

@@ -51,8 +51,15 @@ bool MaakLosVanProfiellijn(kzlClass_Profiellijn* lijn, const kzlClass_Locatie& l
 void VulProfiellijn(kzlClass_Profiellijn& lijn,
                     std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten) {
     lijn.Leegmaken();
-    for (auto& punt : punten)
+    // A copy of one of the line's points keeps its number, so a line put
+    // back unchanged is the line it was; a new point gets the next number.
+    kzlClass_ProfielLocatieLijst& lijst = lijn.GetProfielLocaties();
+    for (auto& punt : punten) {
+        const std::uint32_t id = punt->GetObjectId();
+        lijst.SetKeepIds(id != 0 && id < lijst.GetNextId());
         lijn.AddProfielLocatie(std::move(punt));
+    }
+    lijst.SetKeepIds(false);
 }
 
 std::vector<const kzlClass_Locatie*> ZetLocatiesOpLegeProfiellijn(kzlClass_LocatieKaart& kaart) {

@@ -24,7 +24,8 @@ void PlaatsNaVorige(kzlClass_ProfielLocatie& punt, const kzlClass_ProfielLocatie
 // when one did. Null: no line.
 bool MaakLosVanProfiellijn(kzlClass_Profiellijn* lijn, const kzlClass_Locatie& locatie);
 
-// Deletes the line's points and fills it with these, in order.
+// Deletes the line's points and fills it with these, in order; a copy of
+// one of its points keeps that point's id.
 void VulProfiellijn(kzlClass_Profiellijn& lijn,
                     std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten);
 

@@ -277,7 +277,8 @@ std::unique_ptr<kzlClass_ProfielRoot> CTalvenorDoc::MaakRoot() const {
     return root;
 }
 
-TemplateImport::Uitkomst CTalvenorDoc::Importeer(bool vervangKaart, std::int32_t invoerModus,
+TemplateImport::Uitkomst CTalvenorDoc::Importeer(kzlClass_Template& templ, TemplateInitObj& record,
+                                                 bool vervangKaart, std::int32_t invoerModus,
                                                  const std::string* invoertekst,
                                                  bool instellingen) {
     kzlClass_Profiel& profiel = *m_pProfielRoot->GetProfiel();
@@ -306,7 +307,7 @@ TemplateImport::Uitkomst CTalvenorDoc::Importeer(bool vervangKaart, std::int32_t
         stappen.naInlezen = [this] {
             SetTitle(ReplaceStr(ReplaceStr(m_TemplateInitObj.profileName, ":", ""), " ", "_"));
         };
-    return TemplateImport::Voer(*m_pTemplate->GetComponent(), m_TemplateInitObj, stappen);
+    return TemplateImport::Voer(*templ.GetComponent(), record, stappen);
 }
 
 bool CTalvenorDoc::OnNewDocument() {
@@ -350,7 +351,8 @@ bool CTalvenorDoc::NieuwProfiel(kzlClass_Template& gekozen, const StartTekst* st
     m_pProfielRoot = MaakRoot();
 
     const TemplateImport::Uitkomst uitkomst =
-        Importeer(true, start ? 1 : 0, start ? &start->invoertekst : nullptr, true);
+        Importeer(gekozen, m_TemplateInitObj, true, start ? 1 : 0,
+                  start ? &start->invoertekst : nullptr, true);
     bool geannuleerd = uitkomst.geannuleerd;
     // Nobody composes the line of a silent start: it takes every location read.
     if (uitkomst.ok && !geannuleerd && start && host.IsStil())
@@ -473,17 +475,24 @@ void CTalvenorDoc::LocatiesToevoegen() {
         Melding(foutToevoegen, captionToevoegen, platform::Icon::Information);
         return;
     }
-    // init makes a new context: the template that made the current one frees it first.
-    if (m_TemplateInitObj.context)
-        GeefTemplateContextVrij();
-    m_pTemplate = gekozen;
-    const TemplateImport::Uitkomst uitkomst = Importeer(false, 1, nullptr, false);
-    if (!uitkomst.ok) {
-        Melding(foutToevoegen, captionToevoegen, platform::Icon::Information);
+    // The import runs on a record of its own and the locations it reads are
+    // taken back when it is cancelled or fails: the document keeps its
+    // template, import record and locations, so the file stays as it was.
+    TemplateInitObj record;
+    const kzlClass_LocatieKaart::Stand stand =
+        m_pLocatieKaart ? m_pLocatieKaart->GetStand() : kzlClass_LocatieKaart::Stand{};
+    const TemplateImport::Uitkomst uitkomst = Importeer(*gekozen, record, false, 1, nullptr, false);
+    if (!uitkomst.ok || uitkomst.geannuleerd) {
+        TemplateImport::GeefContextVrij(*gekozen->GetComponent(), record);
+        if (m_pLocatieKaart)
+            m_pLocatieKaart->HerstelStand(stand);
+        if (!uitkomst.ok)
+            Melding(foutToevoegen, captionToevoegen, platform::Icon::Information);
         return;
     }
-    if (uitkomst.geannuleerd)
-        return;
+    GeefTemplateContextVrij();
+    m_pTemplate = gekozen;
+    std::swap(m_TemplateInitObj, record);
     SetModifiedFlag();
     UpdateAllViews(talvenor_doc_hint::nieuwProfiel);
     host.ZetVerkennerDocument(this);
@@ -762,7 +771,12 @@ void CTalvenorDoc::SetDetailModus(std::int32_t modus) {
 }
 
 void CTalvenorDoc::ProfiellijnSamenstellen() {
+    // OK writes the rows back into the line: only a line that differs from
+    // the one the dialog opened on is an edit.
+    const platform::Archive::Bytes voor = Bestandsinhoud();
     m_Services.Host().ProfiellijnSamenstellen(*this);
+    if (Bestandsinhoud() != voor)
+        SetModifiedFlag();
 }
 
 void CTalvenorDoc::RuimEnkeleLocatieOp() {
@@ -918,9 +932,13 @@ void CTalvenorDoc::InstellingenBewaren() {
                                     std::to_string(deel->GetKolomBreedte()));
         }
     }
-    profiel.GetDocIni().SetLijst(DEF_INTERPRET_KOPPELING, definitieRegels);
-    profiel.GetDocIni().SetLijst(INTERPRET_RORUDOZ_KOPPELING, legendaRegels);
-    m_Services.Host().BewaarHuidigeTemplate(profiel.GetDocIni());
+    // The lists go into a copy: storing a template, or cancelling it, leaves
+    // the profile's own settings, and its file, as they were.
+    kzlClass_DocIni huidig(profiel.GetDocIni().GetNaam());
+    huidig.Kopieer(profiel.GetDocIni());
+    huidig.SetLijst(DEF_INTERPRET_KOPPELING, definitieRegels);
+    huidig.SetLijst(INTERPRET_RORUDOZ_KOPPELING, legendaRegels);
+    m_Services.Host().BewaarHuidigeTemplate(huidig);
 }
 
 void CTalvenorDoc::RapportInstellingenBewaren() {

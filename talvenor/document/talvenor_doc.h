@@ -124,6 +124,8 @@ public:
     // --- operations ---
     // 1 detail, 0 draft.
     void SetDetailModus(std::int32_t modus);
+    // The composition dialog; marks the document when its OK changed what
+    // the file stores.
     void ProfiellijnSamenstellen();
     // Takes the location out of the map and frees it, after detaching it from
     // the profile line and the one-location profile; the profile's location
@@ -133,6 +135,7 @@ public:
     // records and selection follow each old point to its replacement (the
     // new point with the same id) before the old points are freed; then the
     // profile applies its settings and the explorer shows the document again.
+    // The caller marks the document when the file it stores differs.
     void VervangProfielLocaties(std::vector<std::unique_ptr<kzlClass_ProfielLocatie>> punten);
     // The profile of one location for the single-location view.
     void BouwEnkeleLocatie(const kzlClass_Locatie& locatie);
@@ -184,7 +187,9 @@ private:
     // (OpenProfielInstellingen); a change marks the document modified.
     void OpenInstellingenWizard();
     std::unique_ptr<kzlClass_ProfielRoot> MaakRoot() const;
-    TemplateImport::Uitkomst Importeer(bool vervangKaart, std::int32_t invoerModus,
+    // Runs the template on the record; for a new profile the map is replaced.
+    TemplateImport::Uitkomst Importeer(kzlClass_Template& templ, TemplateInitObj& record,
+                                       bool vervangKaart, std::int32_t invoerModus,
                                        const std::string* invoertekst, bool instellingen);
     void Melding(const std::string& tekst, const std::string& caption, platform::Icon icon) const;
     void UpdateAllViews(std::intptr_t hint);

@@ -52,5 +52,4 @@ void CTalvenorDoc::VervangProfielLocaties(
     if (kzlClass_Profiel* profiel = m_pProfielRoot ? m_pProfielRoot->GetProfiel() : nullptr)
         profiel->InstellingenToepassen(false);
     m_Services.Host().ZetVerkennerDocument(this);
-    SetModifiedFlag();
 }

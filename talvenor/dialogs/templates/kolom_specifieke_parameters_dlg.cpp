@@ -148,6 +148,7 @@ void dlg_KolomSpecifiekeParameters::Bewaar() {
     m_pInstellingen->SetComponentParameter(m_Component, static_cast<int>(m_nCode), m_Parameter.type,
                                            m_Parameter.waarde, m_Parameter.naam,
                                            m_Parameter.omschrijving);
+    m_BewerkteComponenten.insert(m_Component);
 }
 
 void dlg_KolomSpecifiekeParameters::OnWaardeVerlaten() {

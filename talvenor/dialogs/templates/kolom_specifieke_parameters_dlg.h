@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <set>
 #include <string>
 
 #include "platform/ui/message_box_sink.h"
@@ -43,6 +44,8 @@ public:
     void OnWaardeVerlaten();
     // The table editor over the selected table parameter.
     void OnAanpassen();
+    // The components whose values were set, as against those only chosen.
+    const std::set<std::string>& GetBewerkteComponenten() const { return m_BewerkteComponenten; }
 
 private:
     void Melding(const std::string& tekst);
@@ -67,6 +70,7 @@ private:
     KolomParameter m_Parameter;
     QString m_GetoondeWaarde;
     bool m_bZelfstandig = false;
+    std::set<std::string> m_BewerkteComponenten;
     platform::MessageSink* m_pMeldingen = nullptr;
     platform::ui::MessageBoxSink m_EigenMeldingen;
 };

@@ -343,9 +343,10 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
         StubTemplateScript().status = {{"setProfileLineDefinition", c.status}};
         doc->LocatiesToevoegen();
         ASSERT_GE(TemplateCalls().size(), 4u);
-        EXPECT_EQ(Calls(TemplateCalls().begin(), TemplateCalls().begin() + 4),
-                  (Calls{"setObj 6", "init", "setObj 4 null", "setObj 20 1"}))
-            << "the context of the last import is freed before the next";
+        EXPECT_EQ(Calls(TemplateCalls().begin(), TemplateCalls().begin() + 3),
+                  (Calls{"init", "setObj 4 null", "setObj 20 1"}));
+        EXPECT_EQ(TemplateCalls().back(), "setObj 6")
+            << "the context of the import the document no longer keeps is freed";
         EXPECT_EQ(std::count(TemplateCalls().begin(), TemplateCalls().end(), "setObj 16"), 0);
         EXPECT_EQ(host->meldingen.empty(), !c.melding);
         if (c.melding) {
@@ -362,6 +363,40 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
     EXPECT_EQ(TemplateCalls(), Calls{}) << "no template chosen: nothing happens";
 }
 
+// A template that read locations and then was cancelled or failed (a read
+// cancelled between files): the document keeps its locations, its import
+// record and template, and so the bytes a save writes.
+TEST_F(TalvenorDocTest, AnAddCancelledOrFailedAfterReadingLeavesTheDocumentAsItWas) {
+    auto doc = NieuwProfiel();
+    doc->SetModifiedFlag(false);
+    const platform::Archive::Bytes voor = doc->Bestandsinhoud();
+    const TemplateInitObj record = doc->GetTemplateInitObj();
+    StubTemplateScript().lezen = [](kzlClass_LocatieKaart& kaart) {
+        auto locatie = std::make_unique<kzlClass_Locatie>();
+        locatie->SetId("GELEZEN");
+        kaart.AddLocatie(std::move(locatie));
+    };
+    for (const std::int32_t status : {template_status::cancelled, 2}) {
+        SCOPED_TRACE(status);
+        StubTemplateScript().status = {{"ReadProfileLineDefinition", status}};
+        doc->LocatiesToevoegen();
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_EQ(doc->GetLocatieKaart()->ZoekLocatie("GELEZEN"), nullptr);
+        EXPECT_EQ(doc->GetTemplateInitObj().status, record.status);
+        EXPECT_EQ(doc->GetTemplateInitObj().importNumber, record.importNumber);
+        EXPECT_EQ(doc->GetTemplateInitObj().context, record.context);
+        EXPECT_TRUE(doc->Bestandsinhoud() == voor);
+    }
+    StubTemplateScript().status.clear();
+    doc->LocatiesToevoegen();
+    EXPECT_TRUE(doc->IsModified());
+    const kzlClass_Locatie* gelezen = doc->GetLocatieKaart()->ZoekLocatie("GELEZEN");
+    ASSERT_NE(gelezen, nullptr);
+    EXPECT_EQ(gelezen->GetObjectId(), 4u) << "numbered as if no add had been cancelled";
+    EXPECT_NE(doc->GetTemplateInitObj().importNumber, record.importNumber);
+    StubTemplateScript().lezen = nullptr;
+}
+
 // The start text's input belongs to the import it started: locations added
 // later are asked of the user, not read again from the start's files.
 TEST_F(TalvenorDocTest, AddingLocationsAfterAStartTextGivesTheTemplateNoInputText) {
@@ -371,7 +406,7 @@ TEST_F(TalvenorDocTest, AddingLocationsAfterAStartTextGivesTheTemplateNoInputTex
     TemplateCalls().clear();
     doc.LocatiesToevoegen();
     EXPECT_EQ(Calls(TemplateCalls().begin(), TemplateCalls().begin() + 3),
-              (Calls{"setObj 6", "init", "setObj 4 null"}));
+              (Calls{"init", "setObj 4 null", "setObj 20 1"}));
     EXPECT_EQ(doc.GetTemplateInitObj().inputText, "");
 }
 

@@ -25,6 +25,7 @@
 #include "platform/ui/dialog_result.h"
 #include "platform/ui/file_dialog.h"
 #include "platform/ui/lock_indicators.h"
+#include "platform/ui/program_title.h"
 #include "platform/ui/qt_text.h"
 #include "platform/ui/window_placement.h"
 #include "quorvin/wnd_edit.h"
@@ -83,6 +84,8 @@ QString Q(const char* tekst) {
 CMainFrame::CMainFrame(const MainFrameOmgeving& omgeving) : m_Omgeving(omgeving) {
     const bool editMode = m_Omgeving.opties->m_bEditMainDatabase;
     setWindowTitle(Q(editMode ? titelEditMode : titel));
+    // Boxes that name no caption of their own carry the program's name.
+    platform::ui::setProgramTitle(*QCoreApplication::instance(), Q(titel));
     m_pOpener = new BureaubladOpener(*m_Omgeving.meldingen, this);
     m_pContextHelp = new ContextHelp(
         [this](QAction* commando) {
@@ -924,8 +927,18 @@ bool CMainFrame::KolomInstellingen(kzlClass_DocIni& instellingen, kzlClass_Defin
     dialoog.SetMeldingen(m_Omgeving.meldingen);
     // The pages write into the settings as the user works: Annuleren puts
     // back what the profile had when the dialog opened.
-    if (dialoog.DoModal() != platform::ui::DialogOk)
+    if (dialoog.DoModal() != platform::ui::DialogOk) {
         instellingen.GetComponentParameterLijsten() = voor;
+        return false;
+    }
+    // Choosing a component merges its default lines into the settings: only
+    // the components whose values were set keep their lines.
+    ComponentParameterLijsten bewaard = voor;
+    for (const std::string& component : dialoog.GetBewerkteComponenten())
+        if (const ComponentParameterRegels* lijst =
+                instellingen.ZoekComponentParameterLijst(component))
+            SetComponentParameterLijst(bewaard, component, *lijst);
+    instellingen.GetComponentParameterLijsten() = std::move(bewaard);
     return instellingen.GetComponentParameterLijsten() != voor;
 }
 

@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 // A column with the curves CONUS and PLKL over two rows.
@@ -78,23 +81,54 @@ TEST(KolomDataDialoog, ListsEveryRowWithDepthValueAndUnit) {
 
 class KolomDataInstellenTest : public platform::ui::testing::WidgetTest {};
 
-TEST_F(KolomDataInstellenTest, KeepsTheChangesOfACurveWhenAnotherIsChosen) {
-    DialoogKolom column;
-    dlg_KolomDataInstellen dialog(column.display());
-    auto* step = static_cast<QLineEdit*>(dialog.Control(dlg_KolomDataInstellen::stapId));
-    step->setText(QStringLiteral("2.5"));
-    emit step->textEdited(step->text());
-    static_cast<QAbstractButton*>(dialog.Control(dlg_KolomDataInstellen::blokvormId))->click();
-    static_cast<QListWidget*>(dialog.Control(dlg_KolomDataInstellen::curvesId))->setCurrentRow(1);
-    const kzlClass_AnalogeReeks& conus = *column.display().ZoekCurve("CONUS");
-    EXPECT_DOUBLE_EQ(conus.GetStapgrootte(), 2.5);
-    EXPECT_EQ(conus.GetPuntverbinding(), kzlClass_AnalogeReeks::blokvorm);
-    EXPECT_EQ(step->text(), QStringLiteral("10.00000"));
-    EXPECT_EQ(static_cast<QListWidget*>(dialog.Control(dlg_KolomDataInstellen::waardenId))->count(),
-              2);
-    EXPECT_EQ(
-        static_cast<QComboBox*>(dialog.Control(dlg_KolomDataInstellen::schaalId))->currentText(),
-        QStringLiteral("100%"));
+// A step and a point connection set on CONUS, then PLKL shown and CONUS
+// shown again: the dialog still shows the edits, and only OK applies them;
+// Annuleren and the close box leave both curves as they were.
+TEST_F(KolomDataInstellenTest, EditsOfEveryCurveApplyOnOkOnly) {
+    struct Geval {
+        const char* naam;
+        std::function<void(dlg_KolomDataInstellen&)> sluit;
+        bool toegepast;
+    };
+    const std::vector<Geval> gevallen = {
+        {"OK",
+         [](dlg_KolomDataInstellen& d) {
+             static_cast<QAbstractButton*>(d.Control(dlg_KolomDataInstellen::okId))->click();
+         },
+         true},
+        {"Annuleren",
+         [](dlg_KolomDataInstellen& d) {
+             static_cast<QAbstractButton*>(d.Control(dlg_KolomDataInstellen::annulerenId))->click();
+         },
+         false},
+        {"close box", [](dlg_KolomDataInstellen& d) { d.close(); }, false},
+    };
+    for (const Geval& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        DialoogKolom column;
+        dlg_KolomDataInstellen dialog(column.display());
+        dialog.show();
+        auto* step = static_cast<QLineEdit*>(dialog.Control(dlg_KolomDataInstellen::stapId));
+        auto* curves = static_cast<QListWidget*>(dialog.Control(dlg_KolomDataInstellen::curvesId));
+        step->setText(QStringLiteral("2.5"));
+        emit step->textEdited(step->text());
+        static_cast<QAbstractButton*>(dialog.Control(dlg_KolomDataInstellen::blokvormId))->click();
+        curves->setCurrentRow(1);
+        EXPECT_EQ(step->text(), QStringLiteral("10.00000"));
+        EXPECT_EQ(
+            static_cast<QListWidget*>(dialog.Control(dlg_KolomDataInstellen::waardenId))->count(),
+            2);
+        curves->setCurrentRow(0);
+        EXPECT_EQ(step->text(), QStringLiteral("2.5"));
+        curves->setCurrentRow(1);
+        const kzlClass_AnalogeReeks& conus = *column.display().ZoekCurve("CONUS");
+        EXPECT_DOUBLE_EQ(conus.GetStapgrootte(), 10);
+        geval.sluit(dialog);
+        EXPECT_DOUBLE_EQ(conus.GetStapgrootte(), geval.toegepast ? 2.5 : 10);
+        EXPECT_EQ(conus.GetPuntverbinding() == kzlClass_AnalogeReeks::blokvorm, geval.toegepast);
+        EXPECT_NE(column.display().ZoekCurve("PLKL")->GetPuntverbinding(),
+                  kzlClass_AnalogeReeks::blokvorm);
+    }
 }
 
 TEST_F(KolomDataInstellenTest, WithoutCurvesTheCurveControlsAreDisabled) {

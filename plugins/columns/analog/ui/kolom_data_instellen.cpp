@@ -145,16 +145,22 @@ dlg_KolomDataInstellen::dlg_KolomDataInstellen(kzlClass_AnalogeKolomWeergave& ko
     grafiekLayout->addWidget(weergave, 5, 0, 1, 2);
     grafiekLayout->addWidget(m_Verbergen, 6, 0, 1, 2);
 
-    auto* ok = Named(new QPushButton(QStringLiteral("&OK"), this), 1);
+    auto* ok = Named(new QPushButton(QStringLiteral("&OK"), this), okId);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    auto* annuleren = Named(new QPushButton(QStringLiteral("&Annuleren"), this), annulerenId);
+    connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch(1);
+    knoppen->addWidget(ok);
+    knoppen->addWidget(annuleren);
 
     auto* links = new QVBoxLayout;
     links->addWidget(data, 1);
     links->addWidget(kop);
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(grafiek);
-    rechts->addWidget(ok, 0, Qt::AlignRight);
+    rechts->addLayout(knoppen);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(links, 1);
     layout->addLayout(rechts);
@@ -203,19 +209,21 @@ void dlg_KolomDataInstellen::Gewijzigd() {
         m_bGewijzigd = true;
 }
 
-void dlg_KolomDataInstellen::PasToe() {
+void dlg_KolomDataInstellen::OnthoudWijzigingen() {
     if (!m_pHuidig || !m_bGewijzigd)
         return;
-    kolom_data_dialoog::Pas(Staat(), *m_pHuidig);
+    m_Wijzigingen[m_pHuidig] = Staat();
     m_bGewijzigd = false;
 }
 
 void dlg_KolomDataInstellen::KiesCurve(int positie) {
-    PasToe();
+    OnthoudWijzigingen();
     if (positie < 0 || positie >= int(m_Curves.size()))
         return;
     m_pHuidig = m_Curves[static_cast<std::size_t>(positie)];
-    Toon(kolom_data_dialoog::Lees(*m_pHuidig));
+    const auto gewijzigd = m_Wijzigingen.find(m_pHuidig);
+    Toon(gewijzigd != m_Wijzigingen.end() ? gewijzigd->second
+                                          : kolom_data_dialoog::Lees(*m_pHuidig));
     m_Waarden->clear();
     for (const std::string& regel : kolom_data_dialoog::WaardeRegels(*m_pHuidig))
         m_Waarden->addItem(toQString(regel));
@@ -310,7 +318,11 @@ void dlg_KolomDataInstellen::KiesFont() {
 }
 
 void dlg_KolomDataInstellen::accept() {
-    PasToe();
+    OnthoudWijzigingen();
+    for (kzlClass_AnalogeReeks* curve : m_Curves)
+        if (const auto gewijzigd = m_Wijzigingen.find(curve); gewijzigd != m_Wijzigingen.end())
+            kolom_data_dialoog::Pas(gewijzigd->second, *curve);
+    m_Wijzigingen.clear();
     QDialog::accept();
 }
 

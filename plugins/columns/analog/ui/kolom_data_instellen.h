@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <map>
 #include <vector>
 
 class QAbstractButton;
@@ -19,14 +20,16 @@ class QRadioButton;
 // Dialog 204 "Kolom data instellen ...": the curves of an analog column one
 // at a time, with their values and their scaling, orientation, point
 // connection, scale display, step, scale font, auxiliary lines and
-// visibility. Changes of a curve are applied when another curve is chosen
-// and on OK.
+// visibility. Changes of each curve are kept while another curve is shown
+// and applied on OK; Annuleren or the close box drops them all.
 class dlg_KolomDataInstellen : public QDialog {
 public:
     static constexpr const char* caption = "Kolom data instellen ...";
     static constexpr int widthUnits = 347;
     static constexpr int heightUnits = 406;
     // Control ids.
+    static constexpr int okId = 1;
+    static constexpr int annulerenId = 2;
     static constexpr int linksId = 207;
     static constexpr int rechtsId = 208;
     static constexpr int schaalId = 209;
@@ -64,7 +67,8 @@ public:
 private:
     void Toon(const kolom_data_dialoog::CurveStaat& staat);
     kolom_data_dialoog::CurveStaat Staat() const;
-    void PasToe();
+    // Keeps the shown curve's controls when they were changed.
+    void OnthoudWijzigingen();
     void ToonVoorbeeld();
     void SchaalWeergaveGekozen();
     void KiesFont();
@@ -72,6 +76,8 @@ private:
 
     std::vector<kzlClass_AnalogeReeks*> m_Curves;
     kzlClass_AnalogeReeks* m_pHuidig = nullptr;
+    // The controls of each changed curve, applied on OK.
+    std::map<const kzlClass_AnalogeReeks*, kolom_data_dialoog::CurveStaat> m_Wijzigingen;
     bool m_bGewijzigd = false;
     bool m_bVullen = false;
     platform::LogicalFont m_Font;

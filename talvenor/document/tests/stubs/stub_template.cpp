@@ -33,6 +33,8 @@ public:
     }
     void ReadProfileLineDefinition(TemplateInitObj*, kzlClass_LocatieKaart* map) override {
         Log(map ? "ReadProfileLineDefinition" : "ReadProfileLineDefinition without map");
+        if (map && StubTemplateScript().lezen)
+            StubTemplateScript().lezen(*map);
         scripted("ReadProfileLineDefinition");
     }
     void getColumnView(TemplateInitObj*, kzlClass_Object*, kzlClass_Object*) override {}

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/recording_device_context.h"
 #include "platform/recording_message_sink.h"
 #include "platform/ui/testing/widget_test.h"
@@ -70,6 +72,7 @@ TEST_F(ProfiellijnDocumentTest, OkPointsTheRecordsAtTheNewPoints) {
     kzlClass_LocatieRecord* record = *Profiel().GetLocatieRecords().begin();
     record->SetWeergeven(false);
     Profiel().SelecteerLocatie(Lijn().GetProfielLocaties().GetAt(0), false);
+    const std::uint32_t id = Lijn().GetProfielLocaties().GetAt(0)->GetObjectId();
 
     dlg_ProfiellijnSamenstellen dlg;
     dlg.SetDocument(wereld->document.get());
@@ -83,7 +86,8 @@ TEST_F(ProfiellijnDocumentTest, OkPointsTheRecordsAtTheNewPoints) {
     EXPECT_EQ(*Profiel().GetLocatieRecords().begin(), record) << "the record was kept";
     EXPECT_FALSE(record->GetWeergeven());
     EXPECT_EQ(record->GetLocatie(), Lijn().GetProfielLocaties().GetAt(0));
-    EXPECT_TRUE(wereld->document->IsModified());
+    EXPECT_EQ(Lijn().GetProfielLocaties().GetAt(0)->GetObjectId(), id)
+        << "the point put back keeps its number";
     ControleerVerwijzingen();
 }
 

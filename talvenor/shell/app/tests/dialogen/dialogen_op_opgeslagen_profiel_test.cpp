@@ -1,0 +1,475 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <initializer_list>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/testing/modal_script.h"
+#include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
+#include "talvenor/dialogs/templates/template_naam_dlg.h"
+#include "talvenor/document/kolom_weergave.h"
+#include "talvenor/document/locatie_record.h"
+#include "talvenor/document/profiel.h"
+#include "talvenor/document/profiel_root.h"
+#include "talvenor/document/talvenor_doc.h"
+#include "talvenor/shell/app/child_frame.h"
+#include "talvenor/shell/app/talvenor_commandos.h"
+#include "talvenor/shell/app/tests/profiel_wijziging_venster_test.h"
+#include "talvenor/views/profiel/talvenor_view.h"
+#include "talvenor/views/profiel/view_commandos.h"
+
+// Every dialog that Talvenor's menus, toolbar and context menus open on a
+// saved profile of three locations: OK without an edit, and an edit left
+// with Annuleren or the close box, leave the changed mark off and the next
+// save writes the file as it was.
+namespace {
+
+namespace c = talvenor_commando;
+namespace d = talvenor_doc_command;
+using namespace profiel_wijziging;
+
+QString ZonderSneltoets(QString tekst) {
+    return tekst.remove(QLatin1Char('&')).trimmed();
+}
+
+// The dialog's button by its control id, else by its text.
+QAbstractButton* Knop(QWidget& venster, int id, std::initializer_list<const char*> teksten) {
+    if (auto* knop = venster.findChild<QAbstractButton*>(QString::number(id));
+        knop && knop->isVisible())
+        return knop;
+    for (QAbstractButton* knop : venster.findChildren<QAbstractButton*>())
+        for (const char* tekst : teksten)
+            if (knop->isVisible() && ZonderSneltoets(knop->text()) == QString::fromUtf8(tekst))
+                return knop;
+    return nullptr;
+}
+
+void DrukOk(QWidget* venster) {
+    if (QAbstractButton* ok = Knop(*venster, 1, {"OK", "Sluiten"}))
+        ok->click();
+    else
+        ADD_FAILURE() << "no OK on \"" << venster->windowTitle().toStdString() << "\"";
+}
+
+// Annuleren where the dialog has it, else the close box.
+void DrukAnnuleren(QWidget* venster) {
+    if (QAbstractButton* annuleren = Knop(*venster, 2, {"Annuleren", "Cancel"}))
+        annuleren->click();
+    else
+        venster->close();
+}
+
+// An edit any user could make: the first choice or check box that can be
+// clicked, or else a line that can be typed in.
+void WijzigIets(QWidget& venster) {
+    for (QRadioButton* knop : venster.findChildren<QRadioButton*>())
+        if (knop->isVisible() && knop->isEnabled() && !knop->isChecked()) {
+            knop->click();
+            return;
+        }
+    for (QCheckBox* vak : venster.findChildren<QCheckBox*>())
+        if (vak->isVisible() && vak->isEnabled()) {
+            vak->click();
+            return;
+        }
+    for (QLineEdit* regel : venster.findChildren<QLineEdit*>())
+        if (regel->isVisible() && regel->isEnabled() && !regel->isReadOnly()) {
+            regel->setText(regel->text() + "7");
+            Q_EMIT regel->textEdited(regel->text());
+            Q_EMIT regel->editingFinished();
+            return;
+        }
+    ADD_FAILURE() << "nothing to edit on \"" << venster.windowTitle().toStdString() << "\"";
+}
+
+// Chooses the item of that text from the popup menus a plug-in shows with
+// QMenu::exec, opening the submenu that holds it.
+class PopupKiezer : public QObject {
+public:
+    explicit PopupKiezer(std::set<QString> teksten) : m_Teksten(std::move(teksten)) {
+        m_Klok.setInterval(10);
+        connect(&m_Klok, &QTimer::timeout, this, [this] { Kijk(); });
+        m_Klok.start();
+    }
+    bool Gekozen() const { return m_bGekozen; }
+
+private:
+    QAction* Zoek(QMenu& menu) const {
+        for (QAction* actie : menu.actions()) {
+            if (m_Teksten.count(ZonderSneltoets(actie->text())) != 0)
+                return actie;
+            if (actie->menu() && Zoek(*actie->menu()))
+                return actie;
+        }
+        return nullptr;
+    }
+    void Kijk() {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* actie = Zoek(*menu);
+        if (!actie) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(actie);
+        if (actie->menu()) {
+            QTest::keyClick(menu, Qt::Key_Right);
+            return;
+        }
+        m_bGekozen = true;
+        m_Klok.stop();
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+
+    std::set<QString> m_Teksten;
+    QTimer m_Klok;
+    bool m_bGekozen = false;
+};
+
+using Stap = ModalScript::Action;
+
+class DialogenTest : public OpgeslagenProfielTest {
+public:
+    // Runs the command with the dialogs it opens answered in turn.
+    void Commando(int commando, std::vector<Stap> stappen) {
+        ModalScript script;
+        for (Stap& stap : stappen)
+            script.act(std::move(stap));
+        KiesCommando(commando);
+        QApplication::processEvents();
+        EXPECT_EQ(script.unusedSteps(), 0u) << testing::PrintToString(script.shown());
+    }
+
+    // Right-clicks a column of that component: "Kolommen" of the record's
+    // menu, then the column's own command of that text, with the dialog it
+    // opens answered.
+    void KolomCommando(const std::string& component, Stap stap) {
+        CTalvenorView& view = Venster().GetProfielView();
+        kzlClass_Profiel& profiel = *Document().GetProfielRoot()->GetProfiel();
+        const kzlClass_KolomWeergave* kolom = nullptr;
+        for (kzlClass_LocatieRecord* record : profiel.GetLocatieRecords())
+            for (const kzlClass_KolomWeergave* kandidaat : record->GetKolomLijst())
+                if (!kolom && kandidaat && kandidaat->GetProgId() == component)
+                    kolom = kandidaat;
+        for (const kzlClass_KolomWeergave* kandidaat : profiel.GetLosseKolommen())
+            if (!kolom && kandidaat->GetProgId() == component)
+                kolom = kandidaat;
+        if (!kolom) {
+            std::string namen;
+            for (kzlClass_LocatieRecord* record : profiel.GetLocatieRecords())
+                for (const kzlClass_KolomWeergave* kandidaat : record->GetKolomLijst())
+                    namen += " \"" + (kandidaat ? kandidaat->GetProgId() : std::string()) + "\"";
+            for (const kzlClass_KolomWeergave* kandidaat : profiel.GetLosseKolommen())
+                namen += " \"" + kandidaat->GetProgId() + "\"";
+            FAIL() << "no column \"" << component << "\" among" << namen;
+        }
+        platform::Rect rect = kolom->getBoundRect();
+        rect.normalize();
+        view.SetMenuKiezer([](QMenu& menu, const QPoint&) -> QAction* {
+            for (QAction* actie : menu.actions())
+                if (ZonderSneltoets(actie->text()) == "Kolommen")
+                    return actie;
+            return nullptr;
+        });
+        const PopupKiezer kiezer({"Eigenschappen..."});
+        ModalScript script;
+        script.act(std::move(stap));
+        view.RechtsKlik(view.HuidigeMapping().toDevice(rect.center()));
+        view.SetMenuKiezer({});
+        EXPECT_TRUE(kiezer.Gekozen()) << component;
+        EXPECT_EQ(script.unusedSteps(), 0u) << component;
+    }
+
+    // The command of the Rapport menu, on the Rapport tab.
+    void RapportCommando(int commando, std::vector<Stap> stappen) {
+        KiesCommando(c::tabRapport);
+        QTest::qWait(200);
+        Commando(commando, std::move(stappen));
+    }
+
+    // Right-clicks the view at that logical point and chooses the item of
+    // that text from the host's menu, with the dialog it opens answered.
+    void ViewCommando(platform::Point logisch, const char* item, Stap stap) {
+        CTalvenorView& view = Venster().GetProfielView();
+        bool gekozen = false;
+        view.SetMenuKiezer([&gekozen, item](QMenu& menu, const QPoint&) -> QAction* {
+            for (QAction* actie : menu.actions())
+                if (ZonderSneltoets(actie->text()) == QString::fromUtf8(item)) {
+                    gekozen = true;
+                    return actie;
+                }
+            return nullptr;
+        });
+        ModalScript script;
+        script.act(std::move(stap));
+        view.RechtsKlik(view.HuidigeMapping().toDevice(logisch));
+        view.SetMenuKiezer({});
+        EXPECT_TRUE(gekozen) << item;
+        EXPECT_EQ(script.unusedSteps(), 0u) << item;
+    }
+    platform::Point MiddenVanEersteRecord() {
+        platform::Rect rect =
+            (*Document().GetProfielRoot()->GetProfiel()->GetLocatieRecords().begin())
+                ->getBoundRect();
+        rect.normalize();
+        return rect.center();
+    }
+    // A point of the sheet that lies in no location record.
+    platform::Point OpHetBlad() {
+        platform::Rect rect = Document().GetProfielRoot()->GetTekening()->getBoundRect();
+        rect.normalize();
+        return {rect.left + 200, rect.top + 200};
+    }
+
+    // The sounding's row moved onto "Overige locaties", or nothing done,
+    // then the dialog closed with that button.
+    static Stap SamenstellenStap(bool wijzig, int knop) {
+        return [wijzig, knop](QWidget* venster) {
+            auto* dialoog = dynamic_cast<profiel_wijziging::Samenstellen*>(venster);
+            ASSERT_TRUE(dialoog);
+            if (wijzig) {
+                dialoog->GetProfielLijst().topLevelItem(0)->setSelected(true);
+                dialoog->GetProfielLijst().setCurrentItem(
+                    dialoog->GetProfielLijst().topLevelItem(0));
+                dialoog->GetKnop(profiel_wijziging::Samenstellen::naarOverigId).click();
+            }
+            dialoog->GetKnop(knop).click();
+        };
+    }
+};
+
+struct Dialoog {
+    const char* naam;
+    std::function<void(DialogenTest&)> okZonderWijziging; // empty: not tried
+    std::function<void(DialogenTest&)> wijzigEnAnnuleer;
+};
+
+// Each row reaches its dialog as a user does.
+std::vector<Dialoog> Dialogen() {
+    using T = DialogenTest;
+    using S = profiel_wijziging::Samenstellen;
+    const auto gewoon = [](int commando) {
+        return Dialoog{"", [commando](T& t) { t.Commando(commando, {DrukOk}); },
+                       [commando](T& t) {
+                           t.Commando(commando, {[](QWidget* v) {
+                                          WijzigIets(*v);
+                                          DrukAnnuleren(v);
+                                      }});
+                       }};
+    };
+    const auto kolom = [](const char* component) {
+        return Dialoog{"", [component](T& t) { t.KolomCommando(component, DrukOk); },
+                       [component](T& t) {
+                           t.KolomCommando(component, [](QWidget* v) {
+                               WijzigIets(*v);
+                               DrukAnnuleren(v);
+                           });
+                       }};
+    };
+    const auto zonderOk = [](Dialoog dialoog) {
+        dialoog.okZonderWijziging = nullptr;
+        return dialoog;
+    };
+    const auto zonderAnnuleren = [](Dialoog dialoog) {
+        dialoog.wijzigEnAnnuleer = nullptr;
+        return dialoog;
+    };
+    const auto genoemd = [](const char* naam, Dialoog dialoog) {
+        dialoog.naam = naam;
+        return dialoog;
+    };
+    return {
+        genoemd("Profiel > Profielinstellingen...", zonderOk(gewoon(d::profielInstellingen))),
+        genoemd("Bestand > Pagina-instelling...", zonderOk(gewoon(d::paginaInstelling))),
+        genoemd("Bestand > Printer instellingen...", gewoon(c::printerInstellingen)),
+        genoemd("Beeld > Schaal > Instellen...", gewoon(view_commando::schaalInstellen)),
+        {"Profiel > Profiellijn samenstellen...",
+         {},
+         [](T& t) {
+             t.Commando(d::profiellijnSamenstellen, {T::SamenstellenStap(true, S::cancelId)});
+         }},
+        {"Profiel > Locaties toevoegen..., Annuleren in Databron keuze",
+         {},
+         [](T& t) { t.Commando(d::locatiesToevoegen, {DrukAnnuleren}); }},
+        {"Profiel > Locaties toevoegen..., Annuleren in the file window",
+         {},
+         [](T& t) {
+             t.Commando(d::locatiesToevoegen,
+                        {[](QWidget* v) {
+                             auto* lijst = v->findChild<QListWidget*>();
+                             ASSERT_TRUE(lijst);
+                             const auto regels = lijst->findItems(
+                                 "XML 1.2 (data uit XML bestanden)", Qt::MatchExactly);
+                             ASSERT_EQ(regels.size(), 1);
+                             lijst->setCurrentItem(regels.front());
+                             static_cast<QDialog*>(v)->accept();
+                         },
+                         [](QWidget* v) { static_cast<QDialog*>(v)->reject(); }});
+         }},
+        {"Profiel > Kolomspecifieke instellingen..., every column display clicked",
+         [](T& t) {
+             t.Commando(d::kolomInstellingen, {[](QWidget* v) {
+                            using Dlg = dlg_KolomSpecifiekeParameters;
+                            auto* lijst =
+                                v->findChild<QListWidget*>(QString::number(Dlg::componentenId));
+                            ASSERT_TRUE(lijst && lijst->count() > 0);
+                            for (int rij = 0; rij < lijst->count(); ++rij)
+                                lijst->setCurrentRow(rij);
+                            DrukOk(v);
+                        }});
+         },
+         [](T& t) {
+             t.Commando(d::kolomInstellingen, {[](QWidget* v) {
+                            using Dlg = dlg_KolomSpecifiekeParameters;
+                            v->findChild<QListWidget*>(QString::number(Dlg::componentenId))
+                                ->setCurrentRow(0);
+                            DrukAnnuleren(v);
+                        }});
+         }},
+        {"Profiel > Huidige instellingen bewaren...",
+         [](T& t) {
+             t.Commando(d::instellingenBewaren,
+                        {[](QWidget* v) {
+                             v->findChild<QLineEdit*>(QString::number(dlg_TemplateNaam::naamId))
+                                 ->setText("bewaard");
+                             DrukOk(v);
+                         },
+                         DrukOk});
+         },
+         [](T& t) {
+             t.Commando(d::instellingenBewaren, {[](QWidget* v) {
+                            v->findChild<QLineEdit*>(QString::number(dlg_TemplateNaam::naamId))
+                                ->setText("nieuw");
+                            DrukAnnuleren(v);
+                        }});
+         }},
+        {"Profiel > Locatiekaart...", [](T& t) { t.Commando(d::locatiekaart, {DrukOk}); },
+         [](T& t) { t.Commando(d::locatiekaart, {DrukAnnuleren}); }},
+        {"Bestand > Profiel templates",
+         {},
+         [](T& t) { t.Commando(c::profielTemplates, {DrukAnnuleren}); }},
+        {"Bestand > Kolomweergave instellingen",
+         {},
+         [](T& t) { t.Commando(c::kolomweergaveInstellingen, {DrukAnnuleren}); }},
+        {"Bestand > Rapport templates",
+         {},
+         [](T& t) { t.Commando(c::rapportTemplates, {DrukAnnuleren}); }},
+        {"a location record's Eigenschappen...",
+         [](T& t) { t.ViewCommando(t.MiddenVanEersteRecord(), "Eigenschappen...", DrukOk); },
+         [](T& t) {
+             t.ViewCommando(t.MiddenVanEersteRecord(), "Eigenschappen...", [](QWidget* v) {
+                 WijzigIets(*v);
+                 DrukAnnuleren(v);
+             });
+         }},
+        {"the sheet's Eigenschappen...",
+         {},
+         [](T& t) {
+             t.ViewCommando(t.OpHetBlad(), "Eigenschappen...", [](QWidget* v) {
+                 WijzigIets(*v);
+                 DrukAnnuleren(v);
+             });
+         }},
+        {"Rapport > Rapport Instellingen...",
+         {},
+         [](T& t) {
+             t.RapportCommando(d::rapportInstellingen, {[](QWidget* v) {
+                                   WijzigIets(*v);
+                                   DrukAnnuleren(v);
+                               }});
+         }},
+        {"Rapport > Huidige instellingen bewaren...",
+         {},
+         [](T& t) { t.RapportCommando(d::rapportBewaren, {DrukAnnuleren}); }},
+        {"Rapport > Rapport maken voor meerdere locaties...",
+         {},
+         [](T& t) { t.RapportCommando(d::rapportMeerdereLocaties, {DrukAnnuleren}); }},
+        {"the analog column's Eigenschappen..., an edit kept while another curve shows",
+         [](T& t) { t.KolomCommando("AnalogeKolom.KolomWeergave.1", DrukOk); },
+         [](T& t) {
+             t.KolomCommando("AnalogeKolom.KolomWeergave.1", [](QWidget* v) {
+                 WijzigIets(*v);
+                 // The curve list, control 220.
+                 auto* curves = v->findChild<QListWidget*>(QStringLiteral("220"));
+                 ASSERT_TRUE(curves && curves->count() > 1);
+                 curves->setCurrentRow(1);
+                 v->close();
+             });
+         }},
+        genoemd("the layer column's Eigenschappen...",
+                zonderAnnuleren(kolom("LagenKolom.KolomWeergave.1"))),
+        genoemd("the bars column's Eigenschappen...", kolom("StavenKolom.KolomWeergave.1")),
+    };
+}
+
+class DialogenOpOpgeslagenProfielTest : public DialogenTest,
+                                        public testing::WithParamInterface<std::size_t> {
+protected:
+    // The row's action on the saved profile, just opened.
+    void Voer(const std::function<void(DialogenTest&)>& actie) {
+        actie(*this);
+        QTest::qWait(200);
+        EXPECT_FALSE(Document().IsModified());
+        Opslaan();
+        EXPECT_TRUE(HoudtNog(bestand, eerste));
+    }
+};
+
+TEST_P(DialogenOpOpgeslagenProfielTest, OkWithoutAnEditLeavesTheProfileAsItWas) {
+    const Dialoog dialoog = Dialogen().at(GetParam());
+    if (!dialoog.okZonderWijziging)
+        GTEST_SKIP() << dialoog.naam << " is not tried with OK here";
+    Voer(dialoog.okZonderWijziging);
+}
+
+TEST_P(DialogenOpOpgeslagenProfielTest, AnEditLeftWithAnnulerenLeavesTheProfileAsItWas) {
+    const Dialoog dialoog = Dialogen().at(GetParam());
+    if (!dialoog.wijzigEnAnnuleer)
+        GTEST_SKIP() << dialoog.naam << " is not tried with an edit here";
+    Voer(dialoog.wijzigEnAnnuleer);
+}
+
+// A box that names no caption of its own, here a save refused, carries the
+// program's name as its main window does.
+TEST_F(DialogenTest, ASaveRefusedIsToldInABoxTitledAsTheWindow) {
+    ModalScript script;
+    script.answer(platform::AnswerOk);
+    EXPECT_FALSE(Document().OnSaveDocument(folder.write("meting.txt", "geen profiel")));
+    ASSERT_EQ(script.shown().size(), 1u);
+    EXPECT_EQ(script.shown().front().rfind("Talvenor: Het bestand kon niet opgeslagen worden", 0),
+              0u)
+        << script.shown().front();
+    EXPECT_EQ(Frame().windowTitle(), "Talvenor");
+}
+
+// Each row a test of its own, named after the way to the dialog.
+std::string RijNaam(const testing::TestParamInfo<std::size_t>& rij) {
+    std::string naam;
+    for (const char teken : std::string(Dialogen().at(rij.param).naam))
+        if ((teken >= 'A' && teken <= 'Z') || (teken >= 'a' && teken <= 'z') ||
+            (teken >= '0' && teken <= '9'))
+            naam += teken;
+    return naam;
+}
+
+INSTANTIATE_TEST_SUITE_P(Talvenor, DialogenOpOpgeslagenProfielTest,
+                         testing::Range<std::size_t>(0, Dialogen().size()), RijNaam);
+
+} // namespace
