@@ -33,7 +33,7 @@ constexpr const char* lokaalBestand = "local.sql";
 
 // The statements of a SQL file, without comments: each ends at a ";"
 // outside quotes.
-std::vector<std::string> Statements(const std::string& script) {
+std::vector<std::string> StatementsOfScript(const std::string& script) {
     std::vector<std::string> statements;
     std::string huidig;
     char quote = 0;
@@ -122,7 +122,7 @@ public:
                       " kon niet gelezen worden: " + std::strerror(errno);
             return false;
         }
-        for (std::string& statement : Statements(tekst.str()))
+        for (std::string& statement : StatementsOfScript(tekst.str()))
             statements.push_back(std::move(statement));
         return true;
     }
