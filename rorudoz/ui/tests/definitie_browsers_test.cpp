@@ -146,6 +146,8 @@ TEST_F(DataObjectenTest, AddsADataObjectOfAValueListType) {
 // The XPath counts letters, as its field and column do: 15 letters beyond
 // Windows-1252 are stored as typed.
 TEST_F(DataObjectenTest, AnXPathCountsLetters) {
+    run("INSERT INTO ref_type (typeID, type) VALUES (20, 'kleur')");
+    run("INSERT INTO waardenlijst (typeID, waarde) VALUES (20, 'rood')");
     context->editMainDatabase = true;
     CDataObjectenDlg browser(*context);
     browser.FillFirstList();
@@ -158,6 +160,8 @@ TEST_F(DataObjectenTest, AnXPathCountsLetters) {
         auto* dialog = qobject_cast<CDataObjectDlg*>(modal);
         ASSERT_TRUE(dialog);
         dialog->naam_->setText("letters");
+        dialog->ChooseValueList(true);
+        ASSERT_TRUE(dialog->valueLists_->SelectId(20));
         dialog->xpath_->setText(QString::fromStdString(xpath));
         dialog->accept();
     });
