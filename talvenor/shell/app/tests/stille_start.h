@@ -162,6 +162,27 @@ struct Uitkomst {
     QString stderrTekst;
 };
 
+// The sample soundings hold columns no data interpretation draws, and a run
+// of them names those in a line of its own: what else the run said.
+inline std::string ZonderNietGetekendeKolommen(const std::string& stderrTekst) {
+    std::string rest;
+    std::size_t begin = 0;
+    while (begin < stderrTekst.size()) {
+        std::size_t einde = stderrTekst.find('\n', begin);
+        einde = einde == std::string::npos ? stderrTekst.size() : einde + 1;
+        const std::string regel = stderrTekst.substr(begin, einde - begin);
+        if (regel.find("kolommen die geen datainterpretatie tekent") == std::string::npos)
+            rest += regel;
+        begin = einde;
+    }
+    return rest;
+}
+
+inline long RegelsBehalveNietGetekendeKolommen(const std::string& stderrTekst) {
+    const std::string rest = ZonderNietGetekendeKolommen(stderrTekst);
+    return std::count(rest.begin(), rest.end(), '\n');
+}
+
 // Runs the program silently without a display, in a home folder of its own.
 class StilleStartTest : public ::testing::Test {
 protected:

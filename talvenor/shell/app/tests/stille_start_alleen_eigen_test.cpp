@@ -161,7 +161,7 @@ TEST_F(StilleStartTest, AStopSignalIgnoredByTheCallerStaysIgnored) {
         EXPECT_GT(gestuurd, 0);
         EXPECT_EQ(talvenor.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(talvenor.exitCode(), 0) << fout;
-        EXPECT_EQ(fout, "");
+        EXPECT_EQ(ZonderNietGetekendeKolommen(fout), "");
         EXPECT_TRUE(fs::exists(home.file("p.dxf")));
     }
 }

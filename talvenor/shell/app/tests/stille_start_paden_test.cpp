@@ -47,7 +47,7 @@ TEST_F(StilleStartTest, PathsInAnyLettersNameTheirFilesEndToEnd) {
     const Uitkomst uitkomst = Voer(
         {"-s", Q(uitvoer.string()), ProfielTekst((map / ("cpt " + eAcute + ".gef")).string())});
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    EXPECT_EQ(uitkomst.stderrTekst, "");
+    EXPECT_EQ(ZonderNietGetekendeKolommen(uitkomst.stderrTekst.toStdString()), "");
     EXPECT_TRUE(fs::is_regular_file(uitvoer));
     EXPECT_EQ(std::distance(fs::directory_iterator(map), {}), 2);
 
@@ -163,7 +163,7 @@ TEST_F(StilleStartTest, PathsThatAreNoUtf8NameTheirFilesByTheirBytes) {
     const Uitkomst uitkomst =
         VoerMetBytes({"-s", uitvoer.string(), "standaard,Sondix," + invoer.string() + ",x"});
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    EXPECT_EQ(uitkomst.stderrTekst, "");
+    EXPECT_EQ(ZonderNietGetekendeKolommen(uitkomst.stderrTekst.toStdString()), "");
     EXPECT_TRUE(fs::is_regular_file(uitvoer));
     EXPECT_EQ(std::distance(fs::directory_iterator(map), {}), 2);
 
@@ -257,7 +257,7 @@ TEST_F(StilleStartTest, TheTimeLimitStoppingTheDrawingLeavesNothingBehind) {
             continue;
         EXPECT_EQ(code, 3) << fout;
         EXPECT_NE(fout.find(regel), std::string::npos) << fout;
-        EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+        EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
         EXPECT_EQ(testsupport::TemporaryFolder::read(home.file("p.dxf")), oud);
         gestoptTijdensTekenen =
             fout.find("verstreek tijdens het tekenen en schrijven van de tekening") !=
@@ -329,7 +329,7 @@ TEST_F(StilleStartTest, TheTimeLimitStopsTheReadingOfTheInputAndNamesIt) {
             continue;
         }
         EXPECT_EQ(code, 3) << fout;
-        EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+        EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
         EXPECT_FALSE(fs::exists(home.file("p.dxf")));
         gestoptTijdensLezen =
             fout.find("p.dxf is niet op tijd geschreven: de tijdslimiet van " +

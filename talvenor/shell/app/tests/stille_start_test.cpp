@@ -47,7 +47,7 @@ TEST_F(StilleStartTest, WritesADrawingThatAnIndependentReaderAuditsWithoutErrors
     const Uitkomst uitkomst =
         Voer({"-s", Uitvoer(), "standaard,Sondix," + QString::fromStdString(gefBestand) + ",x"});
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    EXPECT_EQ(uitkomst.stderrTekst, "");
+    EXPECT_EQ(ZonderNietGetekendeKolommen(uitkomst.stderrTekst.toStdString()), "");
     VerwachtSchoneAudit();
 }
 
@@ -291,7 +291,7 @@ TEST_F(StilleStartTest, ATemplateLinkToAMissingLegendOrInterpretationIsNamed) {
                                   "datainterpretatie \"Sonderingcurve\" aan legenda "
                                   "\"Sonderingcurve\" is weggelaten, want " +
                                   std::string(geval.ontbreekt) + " niet in de programma database";
-        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+        EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
         EXPECT_NE(fout.find(regel), std::string::npos) << fout;
         EXPECT_NE(Log().find(regel), std::string::npos) << Log();
         fs::remove(home.file("p.dxf"));
@@ -366,7 +366,7 @@ TEST_P(SlechteStilleStartTest, EndsWithItsStatusAndOneLineThatSaysWhatFailed) {
     const std::string fout = uitkomst.stderrTekst.toStdString();
     const std::string regel = vervang(start.regel);
     EXPECT_EQ(uitkomst.code, start.code) << fout;
-    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
     EXPECT_NE(fout.find(regel), std::string::npos) << fout;
     EXPECT_EQ(Log().find(regel) != std::string::npos, start.gelogd) << Log();
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
@@ -470,7 +470,7 @@ TEST_F(StilleStartTest, AFullDiskEndsWithTheSystemsReasonAndLeavesNothing) {
     const Uitkomst uitkomst = Voer(argumenten);
     const std::string fout = uitkomst.stderrTekst.toStdString();
     EXPECT_EQ(uitkomst.code, 3) << fout;
-    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
     EXPECT_NE(fout.find("p.dxf kon niet geschreven worden: File too large"), std::string::npos)
         << fout;
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
@@ -515,7 +515,7 @@ TEST_F(StilleStartTest, SaysThatTheInputBeyondItsOneFileWasNotRead) {
     const std::string fout = uitkomst.stderrTekst.toStdString();
     EXPECT_EQ(uitkomst.code, 0) << fout;
     const std::string regel = "de rest van de invoer (\"" + tweede + ",x\") is niet gelezen";
-    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
     EXPECT_NE(fout.find(regel), std::string::npos) << fout;
     EXPECT_NE(Log().find(regel), std::string::npos) << Log();
     EXPECT_TRUE(fs::exists(home.file("p.dxf")));
@@ -612,7 +612,7 @@ TEST_F(StilleStartTest, ALockedProgramDatabaseEndsTheStartAfterItsWaitWithItsOwn
     slot.waitForFinished();
     const std::string fout = uitkomst.stderrTekst.toStdString();
     EXPECT_EQ(uitkomst.code, 1) << fout;
-    EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+    EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
     EXPECT_NE(fout.find("database is locked"), std::string::npos) << fout;
     EXPECT_EQ(Log().find("Geen join conditie"), std::string::npos) << Log();
     EXPECT_FALSE(fs::exists(home.file("p.dxf")));
@@ -664,7 +664,7 @@ TEST_F(StilleStartTest, AFailedConnectionTellsTheDriversReasonWithoutThePassword
         const std::string fout = uitkomst.stderrTekst.toStdString();
         const std::string log = Log();
         EXPECT_EQ(uitkomst.code, 1) << fout;
-        EXPECT_EQ(uitkomst.stderrTekst.count('\n'), 1) << fout;
+        EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
         const std::string regel = "De programma database " + geval.getoond + " is niet verbonden (";
         const size_t regelBegin = fout.find(regel);
         ASSERT_NE(regelBegin, std::string::npos) << fout;

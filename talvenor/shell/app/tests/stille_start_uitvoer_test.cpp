@@ -237,7 +237,7 @@ TEST_F(StopTest, AStopSignalWhileWritingLeavesTheOldDrawingAndNamesTheStep) {
                 continue;
             gestopt = true;
             EXPECT_EQ(talvenor.exitCode(), 128 + signaal) << fout;
-            EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+            EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
             EXPECT_NE(fout.find("p.dxf is niet geschreven: gestopt door " + std::string(naam) +
                                 " tijdens het tekenen en schrijven van de tekening"),
                       std::string::npos)
@@ -301,7 +301,7 @@ TEST_F(StopTest, AStopSignalBeforeTheDrawingLeavesNothing) {
     ASSERT_TRUE(talvenor.waitForFinished(120000));
     const std::string fout = talvenor.readAllStandardError().toStdString();
     EXPECT_EQ(talvenor.exitCode(), 128 + SIGTERM) << fout;
-    EXPECT_EQ(std::count(fout.begin(), fout.end(), '\n'), 1) << fout;
+    EXPECT_EQ(RegelsBehalveNietGetekendeKolommen(fout), 1) << fout;
     EXPECT_NE(fout.find("nieuw.dxf is niet geschreven: gestopt door SIGTERM tijdens het "),
               std::string::npos)
         << fout;
