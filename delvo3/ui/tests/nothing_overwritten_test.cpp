@@ -111,6 +111,19 @@ protected:
         }
         return koppen;
     }
+
+    // Each file, opened again in the window, holds the header texts expected of it.
+    static void VerwachtBijOpenen(
+        CDelvoDlg& venster, ScriptedWindowServices& diensten,
+        const std::vector<std::pair<std::string, std::map<std::string, std::string>>>& bestanden) {
+        for (const auto& [naam, verwacht] : bestanden) {
+            diensten.m_Openen.push_back({naam});
+            venster.OnFileOpen();
+            ASSERT_EQ(venster.GetOpenFileCount(), 1);
+            EXPECT_EQ(Koppen(*venster.GetCurrentFile()), verwacht) << naam;
+            venster.OnFileClose();
+        }
+    }
 };
 
 // A key read twice would give one record's values to the other, in the
@@ -570,13 +583,7 @@ TEST_F(NothingOverwritten, RecoveredWorkKeepsTheVersionItsRunRead) {
         nieuw.m_Opslaan.push_back(Pad("q.xml"));
         venster.OnFileSaveAs();
         venster.OnFileCloseAll();
-        for (const auto& [naam, verwacht] : {std::pair{pad, vanP}, std::pair{Pad("q.xml"), vanQ}}) {
-            nieuw.m_Openen.push_back({naam});
-            venster.OnFileOpen();
-            ASSERT_EQ(venster.GetOpenFileCount(), 1);
-            EXPECT_EQ(Koppen(*venster.GetCurrentFile()), verwacht) << naam;
-            venster.OnFileClose();
-        }
+        VerwachtBijOpenen(venster, nieuw, {{pad, vanP}, {Pad("q.xml"), vanQ}});
         EXPECT_EQ(boxen.size(), 3U) << boxen.back().text;
     });
 }
@@ -635,14 +642,7 @@ TEST_F(NothingOverwritten, EveryAbandonedWorkCopyIsOffered) {
         nieuw.m_Opslaan.push_back(Pad("y.xml"));
         venster.OnFileSaveAs();
         venster.OnFileClose();
-        for (const auto& [naam, verwacht] :
-             {std::pair{pad, eerste}, std::pair{Pad("y.xml"), tweede}}) {
-            nieuw.m_Openen.push_back({naam});
-            venster.OnFileOpen();
-            ASSERT_EQ(venster.GetOpenFileCount(), 1);
-            EXPECT_EQ(Koppen(*venster.GetCurrentFile()), verwacht) << naam;
-            venster.OnFileClose();
-        }
+        VerwachtBijOpenen(venster, nieuw, {{pad, eerste}, {Pad("y.xml"), tweede}});
         EXPECT_EQ(boxen.size(), 4U) << boxen.back().text;
     });
 }

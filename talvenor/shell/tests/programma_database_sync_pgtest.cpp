@@ -51,6 +51,24 @@ protected:
 
     platform::RecordingMessageSink messages;
     int backend_ = 0;
+
+    // Stops the first backend of this database that waits for a lock, once
+    // there is one; backend_ names it.
+    std::thread StopTheBackendThatWaitsForALock(OdbcSession& watcher) {
+        return std::thread([this, &watcher] {
+            for (int tries = 0; tries < 500; ++tries) {
+                const std::string pid = watcher.value(
+                    "SELECT COALESCE(MIN(pid), 0) FROM pg_stat_activity WHERE wait_event_type = "
+                    "'Lock' AND datname = current_database()");
+                if (pid != "0") {
+                    backend_ = std::stoi(pid);
+                    ::kill(backend_, SIGSTOP);
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        });
+    }
     // As Talvenor's windowed start has it: errors in boxes.
     int errorsInBoxes_ = 0;
 
@@ -120,19 +138,7 @@ TEST_F(PostgresSyncTest, ACentralServerThatStopsAnsweringEndsTheSyncWithOneBox) 
     holder.execute("BEGIN");
     holder.execute("LOCK TABLE datadefinitie IN ACCESS EXCLUSIVE MODE");
     OdbcSession watcher = central();
-    std::thread stopper([&] {
-        for (int tries = 0; tries < 500; ++tries) {
-            const std::string pid = watcher.value(
-                "SELECT COALESCE(MIN(pid), 0) FROM pg_stat_activity WHERE wait_event_type = "
-                "'Lock' AND datname = current_database()");
-            if (pid != "0") {
-                backend_ = std::stoi(pid);
-                ::kill(backend_, SIGSTOP);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
+    std::thread stopper = StopTheBackendThatWaitsForALock(watcher);
     messages.script(platform::AnswerYes);
     for (int box = 0; box < 40; ++box)
         messages.script(platform::AnswerOk);
@@ -168,19 +174,7 @@ TEST_F(PostgresSyncTest, AVersionReadThatGetsNoAnswerGivesOneBoxAndNoUpgrade) {
     holder.execute("BEGIN");
     holder.execute("LOCK TABLE s_database IN ACCESS EXCLUSIVE MODE");
     OdbcSession watcher = central();
-    std::thread stopper([&] {
-        for (int tries = 0; tries < 500; ++tries) {
-            const std::string pid = watcher.value(
-                "SELECT COALESCE(MIN(pid), 0) FROM pg_stat_activity WHERE wait_event_type = "
-                "'Lock' AND datname = current_database()");
-            if (pid != "0") {
-                backend_ = std::stoi(pid);
-                ::kill(backend_, SIGSTOP);
-                return;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    });
+    std::thread stopper = StopTheBackendThatWaitsForALock(watcher);
     messages.script(platform::AnswerOk);
     try {
         synchronise();
