@@ -145,6 +145,13 @@ TEST_F(KomvellStop, AStopSignalWhileWritingLeavesTheFileAsItWasAndNamesTheStep) 
                                              stopped.file.parent_path(), stopped.signal);
             if (!run.held || run.status == 0)
                 continue;
+            // Held only after the write had landed: the run says so and the
+            // file holds what it wrote.
+            if (run.errors.find(" after " + stopped.step + "\n") != std::string::npos) {
+                EXPECT_EQ(run.status, 128 + stopped.signal) << run.errors;
+                EXPECT_NE(TemporaryFolder::read(stopped.file), before);
+                continue;
+            }
             caught = true;
             EXPECT_EQ(run.status, 128 + stopped.signal) << run.errors;
             EXPECT_EQ(run.errors, "komvell: stopped by " +
