@@ -90,6 +90,7 @@ void kzlClass_SetManager::Init(const std::string& dataSource, kzlClass_Database*
     connected_ = 0;
     detachOpenResults();
     lostConnectionsTold_.clear();
+    mainConnectionLost_ = false;
     mainDatabase_.reset(database);
     easySQLEnabled_ = 1;
     openConnections_ = 0;
@@ -217,6 +218,7 @@ int kzlClass_SetManager::AddCloneDB(int queriesAllowed, int statementsAllowed,
 void kzlClass_SetManager::Exit() {
     detachOpenResults();
     lostConnectionsTold_.clear();
+    mainConnectionLost_ = false;
     joinConditions_.clear();
     while (!staticQueries_.IsEmpty())
         delete staticQueries_.RemoveHead();
@@ -247,12 +249,14 @@ bool kzlClass_SetManager::lostConnectionTold(kzlClass_Database* database) const 
 
 bool kzlClass_SetManager::boxesFailure(kzlClass_Database* database, const std::string& diagnostics,
                                        int showErrors) {
-    if (!showsBoxes(showErrors))
-        return false;
     // SQLSTATE class 08: the connection is gone, and so is every statement after.
     const bool lost = diagnostics.rfind("State: 08", 0) == 0 ||
                       diagnostics.find("\nState: 08") != std::string::npos ||
                       (database && connection_watchdog::WasShut(database->GetConnectionHandle()));
+    if (lost && database && database == mainDatabase_.get())
+        mainConnectionLost_ = true;
+    if (!showsBoxes(showErrors))
+        return false;
     if (!lost || !database)
         return true;
     return lostConnectionsTold_.insert(database).second;
@@ -272,7 +276,9 @@ int kzlClass_SetManager::IsDatabaseConnectionOpen() {
 }
 
 int kzlClass_SetManager::IsDatabaseConnectionStillOpen() {
-    if (connected_ && mainDatabase_) {
+    // A connection known to be gone is not asked again: that could wait as
+    // long as the server that stopped answering.
+    if (connected_ && mainDatabase_ && !mainConnectionLost_) {
         int alive = mainDatabase_->IsConnectionStillOpen();
         connected_ = alive;
         if (alive)
@@ -287,6 +293,7 @@ int kzlClass_SetManager::IsDatabaseConnectionStillOpen() {
     lostConnectionsTold_.clear();
     mainDatabase_.reset();
     _Connect(nullptr);
+    mainConnectionLost_ = !connected_;
     return connected_;
 }
 

@@ -59,7 +59,12 @@ public:
     virtual kzlClass_Database* GiveDatabaselink() { return mainDatabase_.get(); }
     virtual std::string GetSessionLog() { return sessionLog_; }
     virtual int IsDatabaseConnectionOpen();
+    // Whether the main connection still answers; when it does not, or was
+    // found gone, it is connected anew: 1 when that worked.
     virtual int IsDatabaseConnectionStillOpen();
+    // Whether a statement found the main connection gone (its server
+    // stopped answering); until it is connected again, all on it fails.
+    bool IsConnectionLost() const { return mainConnectionLost_; }
 
     virtual void SetErrorsInMessageboxes(int on);
     // Where the manager's, its databases' and its results' message boxes go;
@@ -313,4 +318,5 @@ private:
     std::vector<kzlClass_EmptyRecordset*> openResults_;
     std::string easySQLError_;
     std::set<const kzlClass_Database*> lostConnectionsTold_;
+    bool mainConnectionLost_ = false;
 };

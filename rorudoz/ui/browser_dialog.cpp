@@ -309,7 +309,7 @@ bool BrowserDialog::ConfirmDelete(int level, const IdRow& row) const {
 
 void BrowserDialog::RunLevelCommand(int level, Command command) {
     QPushButton* button = LevelButton(level, command);
-    if (!button || !button->isEnabled())
+    if (!button || !button->isEnabled() || !context_.Reachable())
         return;
     const int gridRow = grid_->FirstSelectedRow();
     if (command == New) {
@@ -334,6 +334,8 @@ void BrowserDialog::RunGridCommand(Command command) {
 }
 
 void BrowserDialog::RunGridCommandOn(Command command, const std::vector<int>& rows) {
+    if (!context_.Reachable())
+        return;
     const IdRow lowest = Selected(LevelCount() - 1);
     const QueryGridModel& model = grid_->Rows();
     if (command == New) {

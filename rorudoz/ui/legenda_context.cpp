@@ -20,6 +20,16 @@ void LegendaContext::SayWriteFailed() const {
         Say(legenda_texts::writeFailed);
 }
 
+bool LegendaContext::Reachable() const {
+    if (!database.IsConnectionLost() || database.IsDatabaseConnectionStillOpen())
+        return true;
+    Say(std::string(editMainDatabase ? "De centrale database" : "De programma database") +
+            " antwoordt niet; er kan nu niets gelezen of gewijzigd worden. Probeer het later "
+            "opnieuw.",
+        platform::Buttons::Ok, platform::Icon::Warning);
+    return false;
+}
+
 bool LegendaContext::IsEditable(long id, long databaseIndex) const {
     return id > 0 && databaseIndex > 0 && database.IsConnected() && !database.IsReadOnly() &&
            database.AreStatementsAllowed(databaseIndex) != 0;

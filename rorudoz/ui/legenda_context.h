@@ -24,6 +24,10 @@ struct LegendaContext {
             platform::Icon icon = platform::Icon::None) const;
     // That a write failed, unless the database told it already.
     void SayWriteFailed() const;
+    // Whether the database can be read and written now: a connection found
+    // gone (its server stopped answering) is made anew first; when that
+    // fails, one box says so.
+    bool Reachable() const;
     // Whether a row of that id from that database may be changed.
     bool IsEditable(long id, long databaseIndex) const;
 };

@@ -153,6 +153,8 @@ int CPatroviaDlg::Run() {
 }
 
 void CPatroviaDlg::OpenBrowser(Browser browser) {
+    if (!context_.Reachable())
+        return;
     std::unique_ptr<BrowserDialog> dialog;
     switch (browser) {
     case Eenheidsvoorwaarden:

@@ -30,6 +30,8 @@ PropertyDialog::PropertyDialog(const LegendaContext& context, const std::string&
 }
 
 bool PropertyDialog::Run(Mode mode) {
+    if (!context_.Reachable())
+        return false;
     mode_ = mode;
     static const char* const captions[] = {"", " eigenschappen", " toevoegen", " toevoegen...",
                                            " wijzigen"};
@@ -45,7 +47,7 @@ bool PropertyDialog::Run(Mode mode) {
 }
 
 void PropertyDialog::accept() {
-    if (mode_ == View || (!FieldTooLong() && Write()))
+    if (mode_ == View || (!FieldTooLong() && context_.Reachable() && Write()))
         QDialog::accept();
 }
 

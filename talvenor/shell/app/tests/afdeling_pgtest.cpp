@@ -500,4 +500,58 @@ TEST_F(AfdelingTest, ABackendThatStopsDuringTheReadOfAChangeIsOneBoxAndNoDialog)
     EXPECT_EQ(Criteria(), voor);
 }
 
+// After legenda /m told that the central database stopped answering, its
+// next command connects anew: while the database takes no connections one
+// box says it cannot be edited now and no dialog opens; once it does, the
+// change dialog opens on the criterion as stored and its change is written.
+TEST_F(AfdelingTest, AfterALostConnectionTheNextCommandConnectsAnewOrSaysItCannot) {
+    LegendaM legenda;
+    OpenLegendaM(legenda);
+    if (HasFatalFailure())
+        return;
+    platform::RecordingMessageSink& meldingen = legenda.meldingen;
+    CCriteriumeenhedenDlg& browser = *legenda.browser;
+    {
+        GestopteBackend gestopt(cluster, "criterium");
+        browser.RunLevelCommand(0, BrowserDialog::Change);
+        ASSERT_TRUE(gestopt.IsGestopt());
+    }
+    ASSERT_EQ(meldingen.boxes().size(), 1u) << Boxen(meldingen);
+    ASSERT_TRUE(legenda.opstart->GetProgrammaDatabase()->IsConnectionLost());
+
+    testsupport::PostgresCluster beheer = cluster;
+    beheer.database = "postgres";
+    OdbcSession beheerder(OdbcEnvironment::postgresConnectionString(beheer));
+    beheerder.execute("ALTER DATABASE \"" + cluster.database + "\" WITH ALLOW_CONNECTIONS false");
+    {
+        GeopendeVensters geopend;
+        browser.RunLevelCommand(0, BrowserDialog::Change);
+        EXPECT_EQ(geopend.titels, std::vector<std::string>{});
+    }
+    beheerder.execute("ALTER DATABASE \"" + cluster.database + "\" WITH ALLOW_CONNECTIONS true");
+    ASSERT_GE(meldingen.boxes().size(), 2u) << Boxen(meldingen);
+    EXPECT_EQ(meldingen.boxes().back().text,
+              "De centrale database antwoordt niet; er kan nu niets gelezen of gewijzigd worden. "
+              "Probeer het later opnieuw.")
+        << Boxen(meldingen);
+
+    const std::size_t boxenVoor = meldingen.boxes().size();
+    const std::string voor = Criteria();
+    QString gelezen;
+    platform::ui::testing::ModalScript script;
+    script.act([&](QWidget* venster) {
+        auto* naam = venster->findChild<QLineEdit*>();
+        ASSERT_TRUE(naam);
+        gelezen = naam->text();
+        naam->setText(naam->text() + " weer");
+        static_cast<QDialog*>(venster)->accept();
+    });
+    browser.RunLevelCommand(0, BrowserDialog::Change);
+    EXPECT_EQ(script.unusedSteps(), 0u);
+    EXPECT_EQ(meldingen.boxes().size(), boxenVoor) << Boxen(meldingen);
+    EXPECT_FALSE(gelezen.isEmpty());
+    EXPECT_NE(Criteria(), voor);
+    EXPECT_NE(Criteria().find(gelezen.toStdString() + " weer"), std::string::npos) << Criteria();
+}
+
 } // namespace
