@@ -8,6 +8,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -171,10 +172,18 @@ fs::path resolvedTarget(const fs::path& target) {
     return followedLinks(target).value_or(target);
 }
 
-// The targets pinned, each by the name given and the file it led to then.
+// A target pinned: the name given, the file it led to then, and that file
+// reached through its folder as opened then, so that a folder or link put
+// in the path since is never followed.
+struct PinnedTarget {
+    fs::path given;
+    fs::path file;
+    fs::path throughFolder;
+};
+
 struct PinnedTargets {
     std::mutex lock;
-    std::vector<std::pair<fs::path, fs::path>> targets;
+    std::vector<PinnedTarget> targets;
 };
 
 PinnedTargets& pinnedTargets() {
@@ -182,17 +191,18 @@ PinnedTargets& pinnedTargets() {
     return *pinned;
 }
 
-// Where a save to the target goes: the file pinned for it, else the target
-// with its links followed now.
-fs::path saveTarget(const fs::path& target) {
+// Where a save to the target goes, and the file's name in messages: the
+// file pinned for it, else the target with its links followed now.
+std::pair<fs::path, fs::path> saveTarget(const fs::path& target) {
     PinnedTargets& pinned = pinnedTargets();
     {
         const std::lock_guard<std::mutex> held(pinned.lock);
-        for (const auto& [given, file] : pinned.targets)
-            if (given == target)
-                return file;
+        for (const PinnedTarget& each : pinned.targets)
+            if (each.given == target)
+                return {each.throughFolder, each.file};
     }
-    return resolvedTarget(target);
+    const fs::path file = resolvedTarget(target);
+    return {file, file};
 }
 
 // Hidden, beside the target, so that the rename stays within one file system.
@@ -245,11 +255,19 @@ void removeStaleTemporaryFilesBeside(const fs::path& target) {
 void pinSaveTarget(const fs::path& target) {
     PinnedTargets& pinned = pinnedTargets();
     const fs::path file = resolvedTarget(target);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    // Kept open for as long as the program runs: the folder itself, whatever
+    // its path leads to later.
+    const int descriptor = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    const fs::path throughFolder =
+        descriptor >= 0 ? fs::path("/proc/self/fd/" + std::to_string(descriptor)) / file.filename()
+                        : file;
     const std::lock_guard<std::mutex> held(pinned.lock);
-    pinned.targets.emplace_back(target, file);
+    pinned.targets.push_back({target, file, throughFolder});
 }
 
-AtomicFile::AtomicFile(const fs::path& target) : target_(saveTarget(target)) {
+AtomicFile::AtomicFile(const fs::path& target) {
+    std::tie(target_, shown_) = saveTarget(target);
     // A link in a loop, a folder we may not enter: the rename would go
     // wrong (or replace the link), so the system's reason goes first.
     if (struct stat status{}; ::stat(target.c_str(), &status) != 0 && errno != ENOENT)
@@ -259,10 +277,10 @@ AtomicFile::AtomicFile(const fs::path& target) : target_(saveTarget(target)) {
     removeStaleTemporaryFiles(target_);
     // The rename would go past the read-only mark, which is there to protect the file.
     if (isReadOnly(target_))
-        throw errorFor("replace the read-only file", target_, EACCES);
+        throw errorFor("replace the read-only file", shown_, EACCES);
     descriptor_ = createTemporary(target_, temporary_);
     if (descriptor_ < 0)
-        throw errorFor("create a temporary file for", target_, errno);
+        throw errorFor("create a temporary file for", shown_, errno);
     struct stat old {};
     if (::stat(target_.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(descriptor_, old.st_mode & 07777);
@@ -274,7 +292,7 @@ AtomicFile::~AtomicFile() {
 
 void AtomicFile::write(std::string_view bytes) {
     if (descriptor_ < 0)
-        throw FileError("Cannot write " + target_.string() + ": the file is closed", target_);
+        throw FileError("Cannot write " + shown_.string() + ": the file is closed", shown_);
     while (!bytes.empty()) {
         const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
         if (written < 0) {
@@ -298,7 +316,7 @@ void AtomicFile::write(std::string_view bytes) {
 
 void AtomicFile::commit() {
     if (descriptor_ < 0)
-        throw FileError("Cannot write " + target_.string() + ": the file is closed", target_);
+        throw FileError("Cannot write " + shown_.string() + ": the file is closed", shown_);
     if (::fsync(descriptor_) != 0)
         fail("write");
     const int descriptor = descriptor_;
@@ -316,7 +334,7 @@ void AtomicFile::commit() {
 void AtomicFile::fail(const char* what) {
     const int error = errno;
     discard();
-    throw errorFor(what, target_, error);
+    throw errorFor(what, shown_, error);
 }
 
 void AtomicFile::discard() {

@@ -36,6 +36,8 @@ private:
     void discard();
 
     std::filesystem::path target_;
+    // The target as messages name it.
+    std::filesystem::path shown_;
     std::filesystem::path temporary_;
     int descriptor_ = -1;
     // Bytes written, and those of them not yet sent on their way to the disk.
@@ -65,8 +67,9 @@ std::filesystem::path temporaryFilePath(const std::filesystem::path& target, std
 
 // A program's output as it was checked when the program began: every later
 // save to that name goes to the file the name led to then (its links
-// followed once, now), and a link put in its place since is replaced, never
-// followed, so that a save never lands where the check did not look.
+// followed once, now), in the folder that held it then (kept open), and a
+// link put in its place or in its path since is replaced or passed by,
+// never followed, so that a save never lands where the check did not look.
 void pinSaveTarget(const std::filesystem::path& target);
 
 // Replaces target with the bytes.

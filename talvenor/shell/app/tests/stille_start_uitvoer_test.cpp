@@ -355,4 +355,24 @@ TEST_F(StopTest, ALinkPutInPlaceOfTheOutputMeanwhileIsNotFollowed) {
     EXPECT_TRUE(fs::is_regular_file(uitvoer));
 }
 
+// The output's folder moved away while the run reads its input and a link
+// put in its place (another user's `mv` in a shared folder): the drawing
+// lands in the folder the run checked, under its new name, and nothing
+// appears where the link points.
+TEST_F(StopTest, AFolderSwappedForALinkMeanwhileIsNotFollowed) {
+    const fs::path elders = home.file("elders");
+    const fs::path gedeeld = home.file("gedeeld");
+    fs::create_directories(elders);
+    fs::create_directories(gedeeld);
+    QProcess talvenor;
+    ASSERT_TRUE(StartEnHoudVast(talvenor, gedeeld / "p.dxf", true));
+    fs::rename(gedeeld, home.file("verplaatst"));
+    fs::create_directory_symlink(elders, gedeeld);
+    ::kill(pid_t(talvenor.processId()), SIGCONT);
+    ASSERT_TRUE(WachtOpEinde(talvenor));
+    EXPECT_EQ(talvenor.exitCode(), 0) << talvenor.readAllStandardError().toStdString();
+    EXPECT_EQ(fs::directory_iterator(elders), fs::directory_iterator());
+    EXPECT_TRUE(fs::is_regular_file(home.file("verplaatst") / "p.dxf"));
+}
+
 } // namespace
