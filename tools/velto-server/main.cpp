@@ -137,6 +137,7 @@ int main(int argc, char** argv) {
     // Large blocks (requests, values) go back to the system when freed,
     // instead of staying in one thread's arena after another.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_ARENA_MAX, 1);
     try {
         ServerConfig config = ReadServerConfig(argv[1]);
         if (const std::vector<std::string> unknown = UnknownDataSources(config.dataSources);

@@ -1,5 +1,6 @@
 #include "tools/velto-server/sqlite_memory_accounts.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -88,6 +89,20 @@ Header* headerOf(void* memory) {
     return static_cast<Header*>(memory) - 1;
 }
 
+// What an allocation of bytes takes from the system: its header, the C
+// library's own word and its rounding, or whole pages for a large block.
+// SQLite's allocations are mostly small, so counting only the bytes asked
+// would let it take a third more than its budget.
+long long footprintOf(long long bytes) {
+    constexpr long long libraryWord = 8;
+    constexpr long long pageBytes = 4096;
+    constexpr long long largeBlock = 256 * 1024;
+    const long long asked = static_cast<long long>(sizeof(Header)) + bytes;
+    if (asked >= largeBlock)
+        return (asked + 2 * libraryWord + pageBytes - 1) / pageBytes * pageBytes;
+    return std::max(32LL, (asked + libraryWord + 15) / 16 * 16);
+}
+
 // Takes bytes more for the counter's client and the server; false, with whose
 // limit was reached told to the counter, when they are not given.
 bool chargeBoth(Counter* counter, long long bytes) {
@@ -113,11 +128,11 @@ void giveBoth(Counter* counter, long long bytes) {
 
 void* sqliteAllocate(int bytes) {
     Counter* counter = charged;
-    if (!chargeBoth(counter, bytes))
+    if (!chargeBoth(counter, footprintOf(bytes)))
         return nullptr;
     auto* header = static_cast<Header*>(std::malloc(sizeof(Header) + std::size_t(bytes)));
     if (!header) {
-        giveBoth(counter, bytes);
+        giveBoth(counter, footprintOf(bytes));
         return nullptr;
     }
     *header = Header{counter, bytes};
@@ -128,24 +143,25 @@ void sqliteFree(void* memory) {
     if (!memory)
         return;
     Header* header = headerOf(memory);
-    giveBoth(header->counter, header->size);
+    giveBoth(header->counter, footprintOf(header->size));
     std::free(header);
 }
 
 void* sqliteReallocate(void* memory, int bytes) {
     Header* header = headerOf(memory);
     Counter* counter = header->counter;
-    const long long before = header->size;
-    if (bytes > before && !chargeBoth(counter, bytes - before))
+    const long long before = footprintOf(header->size);
+    const long long after = footprintOf(bytes);
+    if (after > before && !chargeBoth(counter, after - before))
         return nullptr;
     auto* moved = static_cast<Header*>(std::realloc(header, sizeof(Header) + std::size_t(bytes)));
     if (!moved) {
-        if (bytes > before)
-            giveBoth(counter, bytes - before);
+        if (after > before)
+            giveBoth(counter, after - before);
         return nullptr;
     }
-    if (bytes < before)
-        giveBoth(counter, before - bytes);
+    if (after < before)
+        giveBoth(counter, before - after);
     moved->size = bytes;
     return moved + 1;
 }

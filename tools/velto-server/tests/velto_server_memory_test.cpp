@@ -125,6 +125,40 @@ TEST_F(VeltoServerMemoryTest, ManyLargeRequestsAtOnceStayNearTheRequestMemory) {
     EXPECT_LT(server_.memoryKiB("VmHWM"), before + 384 * 1024);
 }
 
+// Compound SELECTs of some 200,000 terms each, all at once: SQLite parses
+// each into many small allocations before it refuses it. What the server
+// holds stays within its two budgets, counted as the memory they take.
+TEST_F(VeltoServerMemoryTest, ManyLargeCompoundSelectsAtOnceStayWithinTheBudgets) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' red zones and quarantine are part of the server's peak";
+#endif
+    ASSERT_NO_FATAL_FAILURE(
+        startServer("maximum-message=4194304\nrequest-memory=134217728\nsqlite-memory=268435456"));
+    constexpr int clients = 20;
+    std::vector<std::unique_ptr<WireClient>> connected;
+    for (int i = 0; i < clients; ++i) {
+        connected.push_back(std::make_unique<WireClient>(port_, platform::Timeout(120000)));
+        connected.back()->openStatement();
+    }
+    std::string statement = "SELECT 1";
+    while (statement.size() < 4 * mebibyte - 400)
+        statement += " UNION ALL SELECT 1";
+    std::vector<std::thread> sending;
+    std::atomic<int> refused = 0;
+    for (int i = 0; i < clients; ++i) {
+        sending.emplace_back([&, i] {
+            WireClient& client = *connected[std::size_t(i)];
+            if (client.call("APIExecDirect", {client.statement, statement})[0] != succeeded)
+                ++refused;
+        });
+    }
+    for (std::thread& thread : sending)
+        thread.join();
+    EXPECT_EQ(refused.load(), clients);
+    // 256 MiB for SQLite and 128 for requests, and a little for the server.
+    EXPECT_LT(server_.memoryKiB("VmHWM"), (384 + 8) * 1024);
+}
+
 TEST_F(VeltoServerMemoryTest, AReplyDoesNotSendTheRequestBack) {
     ASSERT_NO_FATAL_FAILURE(startServer("maximum-message=4194304"));
     WireClient client(port_);
