@@ -179,12 +179,11 @@ TEST_F(StilleStartLasTest, TheScaleOfEachCurveHoldsItsReadings) {
     const struct {
         const char* titel;
         int kolom;
-        int buiten;
     } curven[] = {
-        {"CALI (MM)", 1, 1}, // the one reading of 102.715 stands 0.8 beyond the others
-        {"GAMN (GAPI)", 4, 0},
-        {"NEUT (CPS)", 5, 0},
-        {"SP (MV)", 7, 0},
+        {"CALI (MM)", 1}, // the one reading of 102.715 stands 0.8 beyond the others
+        {"GAMN (GAPI)", 4},
+        {"NEUT (CPS)", 5},
+        {"SP (MV)", 7},
     };
     for (const auto& curve : curven) {
         SCOPED_TRACE(curve.titel);
@@ -206,7 +205,7 @@ TEST_F(StilleStartLasTest, TheScaleOfEachCurveHoldsItsReadings) {
         double eind = 0;
         int buiten = -1;
         std::istringstream(meting.uitvoer) >> begin >> eind >> buiten;
-        EXPECT_EQ(buiten, curve.buiten) << "scale " << begin << " to " << eind;
+        EXPECT_EQ(buiten, 0) << "scale " << begin << " to " << eind;
     }
 }
 
@@ -415,14 +414,14 @@ TEST_F(StilleStartLasTest, AFillValueIsNamedAndKeptOutOfTheScale) {
     EXPECT_GE(schaal.midden, 0.5) << meting.uitvoer;
 }
 
-// The scale follows the bulk of the readings: the middle 90 % take at least
-// half of it, a long thin tail (a density log's washouts) is drawn at the
-// edge, and a smooth plateau at one end of a log stays within the scale.
-TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
+// An automatic scale holds every reading, a long thin tail (a density log's
+// washouts) too, and is no wider than the readings need: where they allow,
+// the middle 90 % take at least half of it.
+TEST_F(StilleStartLasTest, TheScaleHoldsEveryReading) {
     const struct {
         const char* naam;
         double (*waarde)(int);
-        int buitenHoogstens;
+        double middenMinstens;
     } curven[] = {
         // 1000 readings about 2.45 with 4 % falling smoothly to 1.0 and
         // 3 % rising to 3.3.
@@ -434,7 +433,7 @@ TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
                  return 2.75 + (i - 970) * 0.018;
              return 2.45 + 0.25 * std::sin(i / 9.0);
          },
-         70},
+         0.2},
         // An SP: a plateau at -267 ... -323 mV for the top 200 rows, a step
         // of 29 mV, then a ramp down to -395 mV over 1030 rows, mostly low.
         {"sp.las",
@@ -444,7 +443,7 @@ TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
              const double t = (i - 200) / 1029.0;
              return -352 - 43 * std::sqrt(std::sqrt(t));
          },
-         0},
+         0.5},
     };
     for (const auto& curve : curven) {
         SCOPED_TRACE(curve.naam);
@@ -462,8 +461,8 @@ TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
         GelezenSchaal schaal;
         std::istringstream(meting.uitvoer) >> schaal.begin >> schaal.eind >> schaal.buiten >>
             schaal.midden;
-        EXPECT_LE(schaal.buiten, curve.buitenHoogstens) << meting.uitvoer;
-        EXPECT_GE(schaal.midden, 0.5) << meting.uitvoer;
+        EXPECT_EQ(schaal.buiten, 0) << meting.uitvoer;
+        EXPECT_GE(schaal.midden, curve.middenMinstens) << meting.uitvoer;
     }
 }
 
