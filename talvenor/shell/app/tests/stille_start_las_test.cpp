@@ -543,7 +543,8 @@ TEST_F(StilleStartLasTest, ARowWithAValueTooFewOrTooManyIsLeftOutAndNamedByItsLi
 // values on the lines after: a row ends at the next depth line. A row short
 // of a value, and one with a value too many, are left out and named by
 // their own lines; every other row is drawn as written, as the same log
-// unwrapped without those rows.
+// unwrapped without those rows. A log without STEP shows its step by the
+// rows after a short first or second row.
 TEST_F(StilleStartLasTest, AWrappedRowEndsAtTheNextDepthLine) {
     const auto waarden = [](int i) {
         return std::vector<double>{60 + 20 * std::sin(i / 4.0), 2.3 + 0.1 * std::sin(i / 5.0),
@@ -572,22 +573,29 @@ TEST_F(StilleStartLasTest, AWrappedRowEndsAtTheNextDepthLine) {
     };
     const struct {
         const char* naam;
+        int kort;
         int lang;
         const char* genoemd;
     } gevallen[] = {
-        {"kort.las", -1, "1 rij met een ander aantal waarden dan curven (regel 45: 5 waarden"},
-        {"kort_en_lang.las", 30,
+        {"kort.las", 10, -1, "1 rij met een ander aantal waarden dan curven (regel 45: 5 waarden"},
+        {"kort_en_lang.las", 10, 30,
          "2 rijen met een ander aantal waarden dan curven (regel 45: 5 waarden, 6 verwacht; "
          "regel 105: 7 waarden, 6 verwacht)"},
+        {"eerste_kort.las", 0, -1,
+         "1 rij met een ander aantal waarden dan curven (regel 15: 5 waarden"},
+        {"tweede_kort.las", 1, -1,
+         "1 rij met een ander aantal waarden dan curven (regel 18: 5 waarden"},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         fs::remove(home.file("p.dxf"));
-        ASSERT_EQ(Lees(home.write("verwacht.las", log("NO", 10, geval.lang, true)).string()).code,
-                  0);
+        ASSERT_EQ(
+            Lees(home.write("verwacht.las", log("NO", geval.kort, geval.lang, true)).string()).code,
+            0);
         const Streken verwacht = Curve(schuineStrekenScript);
         fs::remove(home.file("p.dxf"));
-        const std::string pad = home.write(geval.naam, log("YES", 10, geval.lang, false)).string();
+        const std::string pad =
+            home.write(geval.naam, log("YES", geval.kort, geval.lang, false)).string();
         const Uitkomst uitkomst = Lees(pad);
         ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
         const std::string fout = uitkomst.stderrTekst.toStdString();
