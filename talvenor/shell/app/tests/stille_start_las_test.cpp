@@ -607,6 +607,40 @@ TEST_F(StilleStartLasTest, AWrappedRowEndsAtTheNextDepthLine) {
     }
 }
 
+// The depth axis of a log ends at its deepest reading: the room below the
+// columns holds the curves' scales, with no depth labels or cross lines
+// beyond the log running through them.
+TEST_F(StilleStartLasTest, TheDepthAxisEndsAtTheDeepestReading) {
+    std::ostringstream las;
+    las << "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n WELL. W1 :\n"
+           "~C\n DEPT.M :\n GR.GAPI :\n~A\n";
+    for (int i = 0; i < 60; ++i)
+        las << 10 + i << ' ' << 50 + i % 5 << '\n';
+    const Uitkomst uitkomst = Lees(home.write("as.las", las.str()).string());
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const EzdxfUitkomst meting = VoerEzdxfUit(
+        "import sys, ezdxf\n"
+        "M = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+        "T, L = M.query('TEXT'), M.query('LINE')\n"
+        "def getal(e):\n"
+        "    try:\n"
+        "        return float(e.dxf.text)\n"
+        "    except ValueError:\n"
+        "        return None\n"
+        "t = next(e for e in T if e.dxf.text == 'GR (GAPI)')\n"
+        "y, h = t.dxf.insert.y, t.dxf.height\n"
+        "links = min(e.dxf.insert.x for e in T\n"
+        "            if getal(e) is not None and y < e.dxf.insert.y < y + 3 * h)\n"
+        "diepten = [getal(e) for e in T if getal(e) is not None and e.dxf.insert.x < links - 100]\n"
+        "s, n = lambda e: e.dxf.start, lambda e: e.dxf.end\n"
+        "onder = min(min(s(e).y, n(e).y) for e in L if s(e).x != n(e).x and s(e).y != n(e).y)\n"
+        "dwars = [e for e in L if s(e).y == n(e).y and abs(n(e).x - s(e).x) > 5000]\n"
+        "print(max(diepten), sum(1 for e in dwars if s(e).y < onder - 1))\n",
+        home.file("p.dxf"));
+    ASSERT_EQ(meting.code, 0) << meting.fouten;
+    EXPECT_EQ(meting.uitvoer, "69.0 0\n");
+}
+
 // A mnemonic holding a blank ("A GR") is a curve of its own: the curve GR
 // after it is drawn with its own readings, on the scale of the same log
 // without "A GR", never with those of "A GR".
