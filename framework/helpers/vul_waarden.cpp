@@ -14,6 +14,8 @@ constexpr double gatFactor = 3.0;
 // At most so many fill values at each end.
 constexpr int meesteEinden = 4;
 constexpr std::size_t minsteRest = 4;
+// How far beyond the span of the others a far reading lies.
+constexpr double verreFactor = 100;
 
 // The k-th smallest of the readings from `van` to `tot`; their order changes.
 double KleinsteNr(std::vector<double>& waarden, std::size_t van, std::size_t tot, std::size_t k) {
@@ -101,6 +103,10 @@ std::vector<VulWaarde> Zoek(std::vector<double>& waarden) {
     gevonden = std::move(onder);
     gevonden.insert(gevonden.end(), boven.rbegin(), boven.rend());
     return gevonden;
+}
+
+bool IsVerreWaarde(std::size_t keer, std::size_t aantal, double sprong, double rest) {
+    return keer < MinsteHerhalingen(aantal) && rest > 0 && sprong > verreFactor * rest;
 }
 
 bool IsVulWaarde(const std::vector<VulWaarde>& gevonden, double waarde) {

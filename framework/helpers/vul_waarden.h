@@ -25,6 +25,12 @@ std::vector<VulWaarde> Zoek(std::vector<double>& waarden);
 // value that Zoek finds.
 std::size_t MinsteHerhalingen(std::size_t aantal);
 
+// Whether a run of `keer` equal readings at an end of `aantal` lies far
+// beyond the others: `sprong` from the nearest of them, more than a hundred
+// times `rest`, the span of the others, and too rare to be a fill value that
+// Zoek finds (an undeclared fill value used once or twice).
+bool IsVerreWaarde(std::size_t keer, std::size_t aantal, double sprong, double rest);
+
 // Whether the value is one of those found.
 bool IsVulWaarde(const std::vector<VulWaarde>& gevonden, double waarde);
 

@@ -52,8 +52,6 @@ constexpr std::int32_t passendeBuitenMarge = 20;
 constexpr std::int32_t standaardKolomkopOrientatie = 1;
 constexpr std::int32_t standaardObjectnummerOrientatie = 3;
 constexpr const char* ySchaalWaardeType = "int";
-// How far the depth axis of an automatic scale runs on below the data (5 mm).
-constexpr std::int32_t asMarge = 500;
 
 // Paper y runs upwards: the upper edge is the larger y, whichever way a
 // rectangle was normalised.
@@ -133,9 +131,9 @@ public:
     static std::int32_t Onderband(const kzlClass_Profiel& profiel);
     // The paper y of a record's data bottom, kept inside the background.
     static std::int32_t DataOnder(const kzlClass_Profiel& profiel, const Plaats& plaats);
-    // Where the depth axis ends: with the automatic depth scale a little
-    // below the deepest data, so that the room kept for the curves' scales
-    // below it holds no empty axis; else at the background's bottom.
+    // Where the depth axis ends: with the automatic depth scale at the
+    // deepest data, so that the room kept for the curves' scales below it
+    // holds no axis, ticks or cross lines; else at the background's bottom.
     static std::int32_t AsOnder(const kzlClass_Profiel& profiel);
     static void LocatieInhoudBijwerken(kzlClass_Profiel& profiel);
     static Plaats BepaalPlaats(const kzlClass_Profiel& profiel,
@@ -289,7 +287,7 @@ std::int32_t kzlClass_Profiel::Opbouw::AsOnder(const kzlClass_Profiel& profiel) 
     for (const kzlClass_LocatieRecord* record : *profiel.m_pLocatieRecords)
         if (const kzlClass_ProfielLocatie* punt = record->GetLocatie())
             data = std::min(data, DataOnder(profiel, BepaalPlaats(profiel, *punt)));
-    return std::max(onder, data - asMarge);
+    return std::max(onder, data);
 }
 
 void kzlClass_Profiel::Opbouw::LocatieInhoudBijwerken(kzlClass_Profiel& profiel) {

@@ -6,47 +6,50 @@
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <optional>
 
 namespace analoge_bereik {
 
 namespace {
 
-constexpr std::size_t minimumAantal = 20;
-// How many times the spread of the quartiles a reading may lie beyond them
-// and still belong to the bulk without a look at its neighbours.
-constexpr double binnenFactor = 1.5;
-// Readings beyond a gap are spikes up to one in so many.
-constexpr std::size_t piekenPer = 20;
-// The most the middle 90 % is widened to hold the bulk, and the share of the
-// scale it takes at least.
-constexpr double hoogsteVerbreding = 1.75;
-constexpr double middenAandeel = 0.5;
 // The most ticks a scale is cut into.
 constexpr double meesteStappen = 20;
 // A bound on the finer steps tried, for ranges of no width.
 constexpr int meesteKeren = 64;
+// The share of the scale the middle 90 % takes at least, where the readings
+// allow.
+constexpr double middenAandeel = 0.5;
 
-// From the edge of the bulk through the readings beyond it, in order away
-// from the bulk, as long as no step is wider than the spread, or more than
-// `pieken` readings lie beyond it: where it ends.
-template <typename It>
-double Rand(double rand, It van, It tot, double spreiding, std::size_t pieken) {
-    for (It waarde = van; waarde != tot; ++waarde) {
-        if (std::abs(*waarde - rand) > spreiding && std::size_t(tot - waarde) <= pieken)
-            break;
-        rand = *waarde;
-    }
-    return rand;
-}
-
-// The k-th smallest of n readings; their order changes.
-double KleinsteNr(double* waarden, std::size_t n, std::size_t k) {
+double Kwantiel(double* waarden, std::size_t n, double p) {
+    const std::size_t k = static_cast<std::size_t>(std::lround(p * double(n - 1)));
     std::nth_element(waarden, waarden + k, waarden + n);
     return waarden[k];
 }
 
-double Kwantiel(double* waarden, std::size_t n, double p) {
-    return KleinsteNr(waarden, n, static_cast<std::size_t>(std::lround(p * double(n - 1))));
+// The run of equal readings at one end of the readings and the nearest
+// reading beyond it; `voor` says which of two lies nearer that end.
+struct Uiterste {
+    double waarde;
+    std::size_t aantal = 0;
+    std::optional<double> volgende;
+};
+
+template <typename Voor> Uiterste ZoekUiterste(const double* waarden, std::size_t n) {
+    const Voor voor;
+    Uiterste uiterste{waarden[0], 0, std::nullopt};
+    for (std::size_t i = 0; i < n; ++i) {
+        const double w = waarden[i];
+        if (voor(w, uiterste.waarde)) {
+            uiterste.volgende = uiterste.waarde;
+            uiterste.waarde = w;
+            uiterste.aantal = 1;
+        } else if (w == uiterste.waarde) {
+            ++uiterste.aantal;
+        } else if (!uiterste.volgende || voor(w, *uiterste.volgende)) {
+            uiterste.volgende = w;
+        }
+    }
+    return uiterste;
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts a range into about five.
@@ -74,8 +77,6 @@ double FijnereStap(double stap) {
 
 } // namespace
 
-// Only the ends, a few quantiles and the readings beyond the quartiles' fences
-// count: the readings are never sorted whole.
 Bereik KernBereik(std::vector<double>& waarden) {
     // The fill values end up at the ends, the lower ones first.
     const std::vector<vul_waarden::VulWaarde> vul = vul_waarden::Zoek(waarden);
@@ -89,65 +90,44 @@ Bereik KernBereik(std::vector<double>& waarden) {
     }
     double* const rest = waarden.data() + van;
     const std::size_t n = tot - van;
-    const auto [laagste, hoogste] = std::minmax_element(rest, rest + n);
-    Bereik alles{*laagste, *hoogste};
-    alles.middenLaag = Kwantiel(rest, n, 0.05);
-    alles.middenHoog = Kwantiel(rest, n, 0.95);
-    if (n < minimumAantal)
-        return alles;
-    const double eerste = KleinsteNr(rest, n, (n - 1) / 4);
-    const double derde = KleinsteNr(rest, n, n - 1 - (n - 1) / 4);
-    const double spreiding = derde - eerste;
-    if (!(spreiding > 0))
-        return alles;
-    const double onderHek = eerste - binnenFactor * spreiding;
-    const double bovenHek = derde + binnenFactor * spreiding;
-    // Below the lower fence at the front, above the upper one at the back,
-    // each in order away from the bulk.
-    double* const binnen = std::partition(rest, rest + n, [=](double x) { return x < onderHek; });
-    double* const buiten =
-        std::partition(binnen, rest + n, [=](double x) { return x <= bovenHek; });
-    std::sort(rest, binnen, std::greater<>());
-    std::sort(buiten, rest + n);
-    const std::size_t pieken = n / piekenPer;
-    // Within the fences at once; beyond them reached step by step.
-    const auto [binnenLaag, binnenHoog] = std::minmax_element(binnen, buiten);
-    alles.laagste = Rand(*binnenLaag, rest, binnen, spreiding, pieken);
-    alles.hoogste = Rand(*binnenHoog, buiten, rest + n, spreiding, pieken);
-    return alles;
+    const Uiterste laag = ZoekUiterste<std::less<>>(rest, n);
+    const Uiterste hoog = ZoekUiterste<std::greater<>>(rest, n);
+    Bereik bereik{laag.waarde, hoog.waarde};
+    // A reading far beyond all others is left out, as the imports name it.
+    if (laag.volgende && hoog.volgende) {
+        const double lo2 = *laag.volgende;
+        const double hi2 = *hoog.volgende;
+        if (vul_waarden::IsVerreWaarde(laag.aantal, n, lo2 - laag.waarde, hoog.waarde - lo2))
+            bereik.laagste = lo2;
+        if (vul_waarden::IsVerreWaarde(hoog.aantal, n, hoog.waarde - hi2, hi2 - laag.waarde))
+            bereik.hoogste = hi2;
+    }
+    bereik.middenLaag = std::max(Kwantiel(rest, n, 0.05), bereik.laagste);
+    bereik.middenHoog = std::min(Kwantiel(rest, n, 0.95), bereik.hoogste);
+    return bereik;
 }
 
 Schaal KiesSchaal(const Bereik& bereik, const double* begin) {
-    double laag = begin ? *begin : bereik.laagste;
-    double hoog = std::max(bereik.hoogste, laag);
+    const double laag = begin ? *begin : bereik.laagste;
+    const double hoog = std::max(bereik.hoogste, laag);
     const double midden = bereik.middenHoog - bereik.middenLaag;
-    // A bulk much wider than its middle: cut short around the middle, each
-    // side as far as it reaches and the room allows, the room the one side
-    // leaves going to the other.
-    if (midden > 0 && hoog - laag > hoogsteVerbreding * midden) {
-        const double ruimte = (hoogsteVerbreding - 1) * midden;
-        const double onder = begin ? 0 : std::max(0.0, bereik.middenLaag - laag);
-        const double boven = std::max(0.0, hoog - bereik.middenHoog);
-        const double eenZijde = ruimte / 2;
-        double naarOnder = std::min(onder, eenZijde);
-        double naarBoven = std::min(boven, eenZijde);
-        naarOnder = std::min(onder, ruimte - naarBoven);
-        naarBoven = std::min(boven, ruimte - naarOnder);
-        if (!begin)
-            laag = bereik.middenLaag - naarOnder;
-        hoog = std::max(laag, bereik.middenHoog + naarBoven);
-    }
     // Values a rounding error away from a whole step count as on it.
     constexpr double marge = 1e-9;
-    Schaal schaal{laag, 1, 1};
-    double stap = RondeStap(hoog - laag);
-    for (int keer = 0; keer < meesteKeren; ++keer, stap = FijnereStap(stap)) {
+    const auto schaalMet = [&](double stap) {
         const double van = begin ? laag : std::floor(laag / stap + marge) * stap;
         const double eind = std::max(std::ceil(hoog / stap - marge) * stap, van + stap);
-        schaal = {van, eind - van, stap};
-        if (!(midden > 0) || midden >= middenAandeel * schaal.breedte ||
-            !((hoog - laag) / stap < meesteStappen))
-            return schaal;
+        return Schaal{van, eind - van, stap};
+    };
+    Schaal schaal = schaalMet(RondeStap(hoog - laag));
+    // Finer steps bring the ends in on the readings, until the middle takes
+    // its share or the ticks would come too close.
+    for (int keer = 0; keer < meesteKeren; ++keer) {
+        if (!(midden > 0) || midden >= middenAandeel * schaal.breedte)
+            break;
+        const double fijner = FijnereStap(schaal.stap);
+        if (!((hoog - laag) / fijner < meesteStappen))
+            break;
+        schaal = schaalMet(fijner);
     }
     return schaal;
 }

@@ -315,7 +315,8 @@ std::optional<analoge_bereik::Bereik> kzlClass_AnalogeReeks::BereikVanWaarden() 
     waarden.resize(gehouden);
     if (waarden.empty())
         return std::nullopt;
-    // Spikes stay out of the range; the curve clips them at its edge.
+    // Fill values and a far reading stay out of the range; the curve draws
+    // them at its edge and names them.
     return analoge_bereik::KernBereik(waarden);
 }
 
@@ -516,6 +517,8 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
     bool vorigeHeeft = false;
     platform::Point vorige;
     std::int32_t vorigeDiepte = 0;
+    std::size_t getekend = 0;
+    std::size_t buitenSchaal = 0;
     for (std::size_t n = 0; n < aantal; ++n) {
         const double waarde = metingen[n].waarde;
         const bool heeft = HeeftWaarde(waarde);
@@ -531,6 +534,8 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
                                   plaats.diepteOffset);
         const platform::Point punt{heeft ? plaats.X(waarde) : 0, y};
         if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
+            ++getekend;
+            buitenSchaal += plaats.BuitenSchaal(waarde) ? 1 : 0;
             if (n == 0) {
                 // The first reading starts the curve with a dot, and so a
                 // lone one is drawn as any other.
@@ -556,6 +561,12 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
     TekenOpenLijn();
     m_bSamenvoegen = false;
     SelectPen(vorigePen);
+    if (buitenSchaal > 0)
+        ReportDrawingProblem("Curve " + Titel() + ": " + std::to_string(buitenSchaal) + " van de " +
+                             std::to_string(getekend) + " metingen liggen buiten de schaal (" +
+                             analoge_waarden::Label(m_Laagste) + " tot " +
+                             analoge_waarden::Label(EindWaarde()) +
+                             ") en zijn op de rand van de kolom getekend");
 }
 
 std::string kzlClass_AnalogeReeks::Titel() const {

@@ -121,8 +121,14 @@ public:
         std::int32_t diepteOffset;
 
         std::int32_t X(double waarde) const;
+        // Whether X puts the value on the column's edge, beyond which it lies.
+        bool BuitenSchaal(double waarde) const;
         std::int32_t Y(std::int32_t diepte) const;
         std::int32_t YVanDiepte(double vanafOffset) const;
+
+    private:
+        // How far from the scale's begin the value lies, in logical units.
+        double Afstand(double waarde) const;
     };
     Plaats GetPlaats() const {
         return {m_Laagste,        m_Factor,          m_RelatieveFactor, m_bAbsoluut,
@@ -236,14 +242,24 @@ private:
 };
 
 // Inline: a curve places each of its readings with them.
+inline double kzlClass_AnalogeReeks::Plaats::Afstand(double waarde) const {
+    const double o = waarde - laagste;
+    return absoluut ? o / factor * 100 : o * relatieveFactor;
+}
+
 inline std::int32_t kzlClass_AnalogeReeks::Plaats::X(double waarde) const {
-    double o = waarde - laagste;
-    o = absoluut ? o / factor * 100 : o * relatieveFactor;
+    const double o = Afstand(waarde);
     const double x = orientatie == 1 ? left + o : right - o;
     const double links = std::min(left, right);
     const double rechts = std::max(left, right);
     const double geklemd = buitenTekenen ? x : std::clamp(x, links, rechts);
     return static_cast<std::int32_t>(std::clamp(geklemd, -2e9, 2e9));
+}
+
+inline bool kzlClass_AnalogeReeks::Plaats::BuitenSchaal(double waarde) const {
+    // Half a unit either way is a rounding of the edge itself.
+    const double o = Afstand(waarde);
+    return !buitenTekenen && (o < -0.5 || o > std::abs(right - left) + 0.5);
 }
 
 inline std::int32_t kzlClass_AnalogeReeks::Plaats::Y(std::int32_t diepte) const {

@@ -8,13 +8,6 @@
 #include <functional>
 #include <optional>
 
-namespace {
-
-// How far beyond the span of the others a reading lies before it is named.
-constexpr double verreWaardeFactor = 100;
-
-} // namespace
-
 std::string KortGetal(double waarde) {
     std::string tekst = DoubleToStr(waarde, 3);
     if (tekst.find('.') != std::string::npos) {
@@ -74,9 +67,8 @@ std::vector<VerreWaarde> VerreWaarden(const MeetTabel& tabel) {
         if (aantal < 3 || !laag.volgende || !hoog.volgende)
             continue;
         // A value that comes so often is a fill value, named apart.
-        const std::size_t vulAantal = vul_waarden::MinsteHerhalingen(aantal);
-        const auto ver = [vulAantal](std::size_t keer, double sprong, double rest) {
-            return keer < vulAantal && rest > 0 && sprong > verreWaardeFactor * rest;
+        const auto ver = [aantal](std::size_t keer, double sprong, double rest) {
+            return vul_waarden::IsVerreWaarde(keer, aantal, sprong, rest);
         };
         const std::string& naam = tabel.GetCurven()[curve].naam;
         const double lo = laag.waarde, lo2 = *laag.volgende;

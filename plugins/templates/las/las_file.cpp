@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <new>
@@ -39,6 +40,8 @@ constexpr std::string_view kUtf16BigEndianMark = "\xFE\xFF";
 constexpr std::size_t kFirstLineLimit = 1 << 20;
 // The longest line read after the first; a longer one ends the reading there.
 constexpr std::size_t kLineLimit = std::size_t(8) << 20;
+// How many lines a wrapped file without STEP is read ahead for its step.
+constexpr std::size_t kStepLookAhead = 256;
 // LAS 3.0 and later arrange sections and data differently; reading them as 2.0
 // would give wrong values.
 constexpr double kFirstUnsupportedVersion = 3.0;
@@ -318,8 +321,8 @@ public:
           m_afwijkend(afwijkend) {}
 
     void Run() {
-        while ((m_holding || !m_file.AtEnd()) && !m_refusal && !m_ongelezen) {
-            if (m_section == Section::Data && m_delimiter == ' ' && !m_wrap && !m_holding &&
+        while (MoreLines()) {
+            if (m_section == Section::Data && m_delimiter == ' ' && !m_wrap && m_ahead.empty() &&
                 m_delimiterChecked && m_quickMisses < kMaxQuickMisses && QuickDataLine())
                 continue;
             const std::string_view line = NextLine();
@@ -358,12 +361,19 @@ public:
 private:
     // The next line: valid until the next.
     std::string_view NextLine() {
-        if (m_holding) {
-            m_holding = false;
-            m_line.swap(m_held);
+        if (!m_ahead.empty()) {
+            m_line = std::move(m_ahead.front().text);
+            m_lineNumber = m_ahead.front().number;
+            m_ahead.pop_front();
             return m_line;
         }
-        const bool firstLine = ++m_lineNumber == 1;
+        return FileLine();
+    }
+
+    // The next line of the file itself, past the lines read ahead.
+    std::string_view FileLine() {
+        m_lineNumber = ++m_fileLines;
+        const bool firstLine = m_lineNumber == 1;
         const std::size_t limit = firstLine ? kFirstLineLimit : kLineLimit;
         bool ended = false;
         bool ascii = true;
@@ -503,14 +513,20 @@ private:
         const std::optional<double> index = values == 1 ? Number(trimmed(first)) : std::nullopt;
         std::vector<std::size_t> layout = {values};
         std::size_t added = 0;
-        while (values + added < expected && (m_holding || !m_file.AtEnd()) && !m_refusal &&
-               !m_ongelezen) {
-            const std::string_view line = NextLine();
-            const std::string_view text = trimmed(line);
+        while (values + added < expected && MoreLines()) {
+            std::string_view line = NextLine();
+            std::string_view text = trimmed(line);
             if (text.empty() || line.front() == '#')
                 continue;
             std::size_t count = 0;
             splitValues(text, m_delimiter, [&count](std::string_view) { ++count; });
+            // Kept: finding the step may read on.
+            std::string kept;
+            if (count == 1) {
+                kept.assign(line);
+                line = kept;
+                text = trimmed(line);
+            }
             if (text.front() == '~' || (count == 1 && StartsRow(index, layout.size(), text))) {
                 Hold(line);
                 break;
@@ -531,11 +547,12 @@ private:
     // Whether a line of one value, the line at that place of a wrapped row
     // whose index is given, is the next row's index: one step on from the
     // row's. Where the lines of the last whole row had a value of its own,
-    // within half a step; elsewhere within a hundredth of one. Without a
-    // step known (the first rows of a file without STEP) the row takes the
-    // line.
-    bool StartsRow(std::optional<double> index, std::size_t place, std::string_view text) const {
-        const std::optional<double> step = m_indexStep ? m_indexStep : HeaderStep();
+    // within half a step; elsewhere within a hundredth of one. The first
+    // rows of a file without STEP take the step the rows ahead show.
+    bool StartsRow(std::optional<double> index, std::size_t place, std::string_view text) {
+        std::optional<double> step = m_indexStep ? m_indexStep : HeaderStep();
+        if (!step && index)
+            step = StepAhead(text);
         const std::optional<double> value = Number(text);
         if (!index || !step || !value)
             return false;
@@ -543,6 +560,83 @@ private:
             !m_wrapLayout.empty() && (place >= m_wrapLayout.size() || m_wrapLayout[place] != 1);
         const double steps = (*value - *index) / *step;
         return layoutSaysIndex ? steps >= 0.5 && steps <= 1.5 : std::abs(steps - 1) <= 0.01;
+    }
+
+    // The step of the index as the wrapped rows from the line given on show
+    // it: the first two rows in a row that are whole (an index line, then
+    // lines holding exactly a row's values, then the next index line) and
+    // step alike. Found once; nothing when no rows ahead show it.
+    std::optional<double> StepAhead(std::string_view line) {
+        if (m_stepAheadSought)
+            return m_stepAhead;
+        m_stepAheadSought = true;
+        const std::size_t values = m_data.GetKolomNamen().size();
+        if (values < 2)
+            return std::nullopt;
+        while (m_ahead.size() < kStepLookAhead && ReadAhead()) {
+        }
+        struct Line {
+            std::size_t count;
+            std::optional<double> value;
+        };
+        std::vector<Line> lines;
+        const auto add = [&](std::string_view text) {
+            text = trimmed(text);
+            if (text.empty() || text.front() == '#')
+                return true;
+            if (text.front() == '~')
+                return false;
+            std::size_t count = 0;
+            splitValues(text, m_delimiter, [&count](std::string_view) { ++count; });
+            lines.push_back({count, count == 1 ? Number(text) : std::nullopt});
+            return true;
+        };
+        if (add(line))
+            for (const Ahead& ahead : m_ahead)
+                if (!add(ahead.text))
+                    break;
+        // The index line after the whole row that starts at line i.
+        const auto next = [&](std::size_t i) -> std::optional<std::size_t> {
+            if (i >= lines.size() || !lines[i].value)
+                return std::nullopt;
+            std::size_t sum = 0;
+            std::size_t j = i + 1;
+            while (j < lines.size() && sum < values - 1)
+                sum += lines[j++].count;
+            if (sum != values - 1 || j >= lines.size() || !lines[j].value)
+                return std::nullopt;
+            return j;
+        };
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::optional<std::size_t> j = next(i);
+            const std::optional<std::size_t> k = j ? next(*j) : std::nullopt;
+            if (!k)
+                continue;
+            const double step = *lines[*j].value - *lines[i].value;
+            const double again = *lines[*k].value - *lines[*j].value;
+            if (step != 0 && std::abs(again - step) <= 0.01 * std::abs(step)) {
+                m_stepAhead = step;
+                break;
+            }
+        }
+        return m_stepAhead;
+    }
+
+    // Whether a line is left to read: one read ahead, or one of the file
+    // before a line too long to read.
+    bool MoreLines() const {
+        return !m_refusal && (!m_ahead.empty() || (!m_file.AtEnd() && !m_ongelezen));
+    }
+
+    // Reads a line of the file on behind those read ahead; false at its end.
+    bool ReadAhead() {
+        if (m_file.AtEnd() || m_refusal || m_ongelezen)
+            return false;
+        const int current = m_lineNumber;
+        const std::string_view line = FileLine();
+        m_ahead.push_back({std::string(line), m_lineNumber});
+        m_lineNumber = current;
+        return true;
     }
 
     std::optional<double> HeaderStep() const {
@@ -559,10 +653,7 @@ private:
     }
 
     // Keeps the line for the next read.
-    void Hold(std::string_view line) {
-        m_held.assign(line);
-        m_holding = true;
-    }
+    void Hold(std::string_view line) { m_ahead.push_front({std::string(line), m_lineNumber}); }
 
     // Adds the values of a data line straight to the data section, without a
     // text of their own: split and packed in one pass while they are numbers
@@ -597,7 +688,7 @@ private:
             return false;
         }
         m_file.SkipLineEnd(lineEnd);
-        ++m_lineNumber;
+        m_lineNumber = ++m_fileLines;
         m_quickMisses = std::max(m_quickMisses - 1, 0);
         if (values == 0)
             return true;
@@ -675,15 +766,23 @@ private:
     bool m_sawSection = false;
     bool m_sawData = false;
     bool m_sawText = false;
+    // The line last given and the lines read from the file.
     int m_lineNumber = 0;
+    int m_fileLines = 0;
     int m_misfitRows = 0;
     std::optional<std::string> m_refusal;
     std::optional<std::string> m_ongelezen;
     std::string m_line;
-    // A line read ahead (the index line that ended a wrapped row), given
-    // again by the next read.
-    std::string m_held;
-    bool m_holding = false;
+    // Lines read ahead (the index line that ended a wrapped row, the rows a
+    // wrapped file without STEP shows its step by), given again by the next
+    // reads.
+    struct Ahead {
+        std::string text;
+        int number;
+    };
+    std::deque<Ahead> m_ahead;
+    std::optional<double> m_stepAhead;
+    bool m_stepAheadSought = false;
     // The values per line of the last whole wrapped row, and the index of
     // the last row and its step from the one before.
     std::vector<std::size_t> m_wrapLayout;

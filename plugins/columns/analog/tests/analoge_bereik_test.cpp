@@ -21,15 +21,21 @@ std::vector<double> Curve(int n, const std::vector<double>& extra) {
 
 } // namespace
 
-TEST(AnalogeBereik, LeavesOutReadingsBeyondAGapWiderThanTheMiddleOfTheData) {
+// Every reading counts but fill values and a reading far beyond all others
+// (more than a hundred times their span), which the imports name.
+TEST(AnalogeBereik, HoldsEveryReadingButFillValuesAndFarOnes) {
     const struct {
         const char* naam;
         std::vector<double> waarden;
         double laagste;
         double hoogste;
     } gevallen[] = {
-        {"spikes below", Curve(400, {-2324, -2324, -2324}), 20, 160},
-        {"spikes on both sides", Curve(400, {-999.25, 9999, -2324}), 20, 160},
+        {"a fill value three times", Curve(400, {-2324, -2324, -2324}), 20, 160},
+        {"a far reading once", Curve(400, {-99999}), 20, 160},
+        {"a far reading twice", Curve(400, {-99999, -99999}), 20, 160},
+        // Spikes no farther than a hundred times the span are readings.
+        {"spikes on both sides", Curve(400, {-999.25, 9999, -2324}), -2324, 9999},
+        {"spikes above", Curve(400, {420, 390}), 20, 420},
         // A fill value that is not the file's null value, in 7.4 % and in
         // nearly a quarter of the readings.
         {"a fill value in 7.4 %", Curve(400, std::vector<double>(32, -2324.28)), 20, 160},
@@ -42,9 +48,8 @@ TEST(AnalogeBereik, LeavesOutReadingsBeyondAGapWiderThanTheMiddleOfTheData) {
                    return vul;
                }()),
          20, 160},
-        // A sand layer's readings rise through the values between: all kept.
         {"a connected tail", Curve(400, {180, 200, 220, 240, 260, 280, 300}), 20, 300},
-        {"too few to judge", {-2324, 10, 12, 14}, -2324, 14},
+        {"few readings, one far", {-2324, 10, 12, 14}, 10, 14},
         {"a middle without width", std::vector<double>(30, 5.0), 5, 5},
     };
     for (const auto& geval : gevallen) {
@@ -55,30 +60,11 @@ TEST(AnalogeBereik, LeavesOutReadingsBeyondAGapWiderThanTheMiddleOfTheData) {
     }
 }
 
-// A smooth plateau at one end of a log, beyond a step wider than the spread
-// of the quartiles, is part of the bulk; a few spikes beyond it are not.
-TEST(AnalogeBereik, KeepsAPlateauBeyondAStepButNotSpikes) {
-    std::vector<double> sp;
-    for (int i = 0; i < 200; ++i)
-        sp.push_back(-267 - 56.0 * i / 199);
-    for (int i = 0; i < 1030; ++i)
-        sp.push_back(-352 - 43 * std::sqrt(std::sqrt(i / 1029.0)));
-    std::vector<double> waarden = sp;
-    analoge_bereik::Bereik bereik = KernBereik(waarden);
-    EXPECT_NEAR(bereik.laagste, -395, 0.5);
-    EXPECT_NEAR(bereik.hoogste, -267, 0.5);
-    waarden = sp;
-    waarden.resize(1030 + 200 - 140);
-    waarden.erase(waarden.begin(), waarden.begin() + 140);
-    waarden.insert(waarden.end(), {-150, -140});
-    bereik = KernBereik(waarden);
-    EXPECT_NEAR(bereik.hoogste, -267 - 56.0 * 140 / 199, 0.5);
-}
-
 // The scale of a curve: ends on whole steps of 1, 2 or 5 times a power of
-// ten that hold the bulk, unless the middle 90 % would take less than half
-// of it; a given begin stays.
-TEST(AnalogeBereik, ChoosesAScaleWhoseMiddleTakesAtLeastHalf) {
+// ten that hold every reading of the range, as fine as the middle 90 % needs
+// to take at least half of it, with no more than 20 steps; a given begin
+// stays.
+TEST(AnalogeBereik, ChoosesAScaleThatHoldsTheRange) {
     const double begin = 0;
     const struct {
         const char* naam;
@@ -88,9 +74,9 @@ TEST(AnalogeBereik, ChoosesAScaleWhoseMiddleTakesAtLeastHalf) {
         double tot;
         double stap;
     } gevallen[] = {
-        {"a bulk like its middle", {20, 160, 30, 150}, nullptr, 0, 200, 50},
-        {"a long thin tail", {1.0, 3.3, 2.2, 2.7}, nullptr, 2.0, 3.0, 0.2},
-        {"a wide bulk", {32.5478, 123.184, 53.4612, 106.912}, nullptr, 30, 130, 10},
+        {"a range like its middle", {20, 160, 30, 150}, nullptr, 0, 200, 50},
+        {"a long thin tail", {1.0, 3.3, 2.2, 2.7}, nullptr, 1.0, 3.4, 0.2},
+        {"a wide range", {32.5478, 123.184, 53.4612, 106.912}, nullptr, 30, 130, 10},
         {"one reading", {50, 50, 50, 50}, nullptr, 50, 51, 1},
         {"a begin given", {20, 160, 30, 150}, &begin, 0, 200, 50},
     };
@@ -100,5 +86,7 @@ TEST(AnalogeBereik, ChoosesAScaleWhoseMiddleTakesAtLeastHalf) {
         EXPECT_NEAR(schaal.begin, geval.van, 1e-9);
         EXPECT_NEAR(schaal.begin + schaal.breedte, geval.tot, 1e-9);
         EXPECT_NEAR(schaal.stap, geval.stap, 1e-9);
+        EXPECT_LE(schaal.begin, geval.bereik.laagste);
+        EXPECT_GE(schaal.begin + schaal.breedte, geval.bereik.hoogste);
     }
 }

@@ -179,12 +179,11 @@ TEST_F(StilleStartLasTest, TheScaleOfEachCurveHoldsItsReadings) {
     const struct {
         const char* titel;
         int kolom;
-        int buiten;
     } curven[] = {
-        {"CALI (MM)", 1, 1}, // the one reading of 102.715 stands 0.8 beyond the others
-        {"GAMN (GAPI)", 4, 0},
-        {"NEUT (CPS)", 5, 0},
-        {"SP (MV)", 7, 0},
+        {"CALI (MM)", 1}, // the one reading of 102.715 stands 0.8 beyond the others
+        {"GAMN (GAPI)", 4},
+        {"NEUT (CPS)", 5},
+        {"SP (MV)", 7},
     };
     for (const auto& curve : curven) {
         SCOPED_TRACE(curve.titel);
@@ -206,7 +205,7 @@ TEST_F(StilleStartLasTest, TheScaleOfEachCurveHoldsItsReadings) {
         double eind = 0;
         int buiten = -1;
         std::istringstream(meting.uitvoer) >> begin >> eind >> buiten;
-        EXPECT_EQ(buiten, curve.buiten) << "scale " << begin << " to " << eind;
+        EXPECT_EQ(buiten, 0) << "scale " << begin << " to " << eind;
     }
 }
 
@@ -415,14 +414,14 @@ TEST_F(StilleStartLasTest, AFillValueIsNamedAndKeptOutOfTheScale) {
     EXPECT_GE(schaal.midden, 0.5) << meting.uitvoer;
 }
 
-// The scale follows the bulk of the readings: the middle 90 % take at least
-// half of it, a long thin tail (a density log's washouts) is drawn at the
-// edge, and a smooth plateau at one end of a log stays within the scale.
-TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
+// An automatic scale holds every reading, a long thin tail (a density log's
+// washouts) too, and is no wider than the readings need: where they allow,
+// the middle 90 % take at least half of it.
+TEST_F(StilleStartLasTest, TheScaleHoldsEveryReading) {
     const struct {
         const char* naam;
         double (*waarde)(int);
-        int buitenHoogstens;
+        double middenMinstens;
     } curven[] = {
         // 1000 readings about 2.45 with 4 % falling smoothly to 1.0 and
         // 3 % rising to 3.3.
@@ -434,7 +433,7 @@ TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
                  return 2.75 + (i - 970) * 0.018;
              return 2.45 + 0.25 * std::sin(i / 9.0);
          },
-         70},
+         0.2},
         // An SP: a plateau at -267 ... -323 mV for the top 200 rows, a step
         // of 29 mV, then a ramp down to -395 mV over 1030 rows, mostly low.
         {"sp.las",
@@ -444,7 +443,7 @@ TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
              const double t = (i - 200) / 1029.0;
              return -352 - 43 * std::sqrt(std::sqrt(t));
          },
-         0},
+         0.5},
     };
     for (const auto& curve : curven) {
         SCOPED_TRACE(curve.naam);
@@ -462,8 +461,8 @@ TEST_F(StilleStartLasTest, TheScaleShowsTheBulkOfTheReadings) {
         GelezenSchaal schaal;
         std::istringstream(meting.uitvoer) >> schaal.begin >> schaal.eind >> schaal.buiten >>
             schaal.midden;
-        EXPECT_LE(schaal.buiten, curve.buitenHoogstens) << meting.uitvoer;
-        EXPECT_GE(schaal.midden, 0.5) << meting.uitvoer;
+        EXPECT_EQ(schaal.buiten, 0) << meting.uitvoer;
+        EXPECT_GE(schaal.midden, curve.middenMinstens) << meting.uitvoer;
     }
 }
 
@@ -544,7 +543,8 @@ TEST_F(StilleStartLasTest, ARowWithAValueTooFewOrTooManyIsLeftOutAndNamedByItsLi
 // values on the lines after: a row ends at the next depth line. A row short
 // of a value, and one with a value too many, are left out and named by
 // their own lines; every other row is drawn as written, as the same log
-// unwrapped without those rows.
+// unwrapped without those rows. A log without STEP shows its step by the
+// rows after a short first or second row.
 TEST_F(StilleStartLasTest, AWrappedRowEndsAtTheNextDepthLine) {
     const auto waarden = [](int i) {
         return std::vector<double>{60 + 20 * std::sin(i / 4.0), 2.3 + 0.1 * std::sin(i / 5.0),
@@ -573,22 +573,29 @@ TEST_F(StilleStartLasTest, AWrappedRowEndsAtTheNextDepthLine) {
     };
     const struct {
         const char* naam;
+        int kort;
         int lang;
         const char* genoemd;
     } gevallen[] = {
-        {"kort.las", -1, "1 rij met een ander aantal waarden dan curven (regel 45: 5 waarden"},
-        {"kort_en_lang.las", 30,
+        {"kort.las", 10, -1, "1 rij met een ander aantal waarden dan curven (regel 45: 5 waarden"},
+        {"kort_en_lang.las", 10, 30,
          "2 rijen met een ander aantal waarden dan curven (regel 45: 5 waarden, 6 verwacht; "
          "regel 105: 7 waarden, 6 verwacht)"},
+        {"eerste_kort.las", 0, -1,
+         "1 rij met een ander aantal waarden dan curven (regel 15: 5 waarden"},
+        {"tweede_kort.las", 1, -1,
+         "1 rij met een ander aantal waarden dan curven (regel 18: 5 waarden"},
     };
     for (const auto& geval : gevallen) {
         SCOPED_TRACE(geval.naam);
         fs::remove(home.file("p.dxf"));
-        ASSERT_EQ(Lees(home.write("verwacht.las", log("NO", 10, geval.lang, true)).string()).code,
-                  0);
+        ASSERT_EQ(
+            Lees(home.write("verwacht.las", log("NO", geval.kort, geval.lang, true)).string()).code,
+            0);
         const Streken verwacht = Curve(schuineStrekenScript);
         fs::remove(home.file("p.dxf"));
-        const std::string pad = home.write(geval.naam, log("YES", 10, geval.lang, false)).string();
+        const std::string pad =
+            home.write(geval.naam, log("YES", geval.kort, geval.lang, false)).string();
         const Uitkomst uitkomst = Lees(pad);
         ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
         const std::string fout = uitkomst.stderrTekst.toStdString();
@@ -598,6 +605,40 @@ TEST_F(StilleStartLasTest, AWrappedRowEndsAtTheNextDepthLine) {
         EXPECT_NEAR(streken.onder, verwacht.onder, 1e-6);
         EXPECT_NEAR(streken.boven, verwacht.boven, 1e-6);
     }
+}
+
+// The depth axis of a log ends at its deepest reading: the room below the
+// columns holds the curves' scales, with no depth labels or cross lines
+// beyond the log running through them.
+TEST_F(StilleStartLasTest, TheDepthAxisEndsAtTheDeepestReading) {
+    std::ostringstream las;
+    las << "~V\n VERS. 2.0 :\n WRAP. NO :\n~W\n NULL. -999.25 :\n WELL. W1 :\n"
+           "~C\n DEPT.M :\n GR.GAPI :\n~A\n";
+    for (int i = 0; i < 60; ++i)
+        las << 10 + i << ' ' << 50 + i % 5 << '\n';
+    const Uitkomst uitkomst = Lees(home.write("as.las", las.str()).string());
+    ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
+    const EzdxfUitkomst meting = VoerEzdxfUit(
+        "import sys, ezdxf\n"
+        "M = ezdxf.readfile(sys.argv[1]).modelspace()\n"
+        "T, L = M.query('TEXT'), M.query('LINE')\n"
+        "def getal(e):\n"
+        "    try:\n"
+        "        return float(e.dxf.text)\n"
+        "    except ValueError:\n"
+        "        return None\n"
+        "t = next(e for e in T if e.dxf.text == 'GR (GAPI)')\n"
+        "y, h = t.dxf.insert.y, t.dxf.height\n"
+        "links = min(e.dxf.insert.x for e in T\n"
+        "            if getal(e) is not None and y < e.dxf.insert.y < y + 3 * h)\n"
+        "diepten = [getal(e) for e in T if getal(e) is not None and e.dxf.insert.x < links - 100]\n"
+        "s, n = lambda e: e.dxf.start, lambda e: e.dxf.end\n"
+        "onder = min(min(s(e).y, n(e).y) for e in L if s(e).x != n(e).x and s(e).y != n(e).y)\n"
+        "dwars = [e for e in L if s(e).y == n(e).y and abs(n(e).x - s(e).x) > 5000]\n"
+        "print(max(diepten), sum(1 for e in dwars if s(e).y < onder - 1))\n",
+        home.file("p.dxf"));
+    ASSERT_EQ(meting.code, 0) << meting.fouten;
+    EXPECT_EQ(meting.uitvoer, "69.0 0\n");
 }
 
 // A mnemonic holding a blank ("A GR") is a curve of its own: the curve GR

@@ -208,6 +208,30 @@ TEST_F(StilleStartMetingenTest, AReadingFarBeyondTheOthersIsNamedWithItsDepth) {
         << sondering.stderrTekst.toStdString();
 }
 
+// The template draws a sounding on fixed scales: readings beyond one lie on
+// the column's edge, and stderr names the curve and how many lie there.
+TEST_F(StilleStartMetingenTest, ReadingsBeyondAFixedScaleAreCountedOnStderr) {
+    std::vector<std::string> scans = Scans(0, 0.02, 200);
+    const Uitkomst binnen = Lees("Sondix", SchrijfGef("binnen.gef", scans));
+    ASSERT_EQ(binnen.code, 0) << binnen.stderrTekst.toStdString();
+    EXPECT_EQ(binnen.stderrTekst.toStdString().find("buiten de schaal"), std::string::npos)
+        << binnen.stderrTekst.toStdString();
+
+    for (int i = 100; i < 130; ++i)
+        scans[static_cast<std::size_t>(i)] = std::to_string(i * 0.02) + ";6.5;0.6";
+    fs::remove(home.file("p.dxf"));
+    const Uitkomst buiten = Lees("Sondix", SchrijfGef("buiten.gef", scans));
+    ASSERT_EQ(buiten.code, 0) << buiten.stderrTekst.toStdString();
+    const std::string fout = buiten.stderrTekst.toStdString();
+    const std::size_t regel =
+        fout.find("30 van de 200 metingen liggen buiten de schaal (0 tot 0.4)");
+    ASSERT_NE(regel, std::string::npos) << fout;
+    EXPECT_NE(fout.rfind("Curve Plaatselijke kleef (MPa): ", regel), std::string::npos) << fout;
+    // Named once, however often the curve is drawn.
+    EXPECT_EQ(fout.find("buiten de schaal", fout.find("buiten de schaal") + 1), std::string::npos)
+        << fout;
+}
+
 // One odd row of a sounding (a decimal comma, more values than columns, a
 // value missing) costs that row only: it is named on stderr by its number and why, and the
 // rest of the sounding is drawn.
