@@ -49,6 +49,8 @@ TEST(Probe, StartsALeakingChild) {
     ASSERT_EQ(::setenv("RUNNER_PROBE", late ? "late-leak" : "leak", 1), 0);
     // The child is no run of the tests: it leaves the parent's record of one alone.
     ASSERT_EQ(::unsetenv("TEST_PREMATURE_EXIT_FILE"), 0);
+    // A late child waits for this parent's end: it may begin after it.
+    ASSERT_EQ(::setenv("RUNNER_PROBE_PARENT", std::to_string(::getpid()).c_str(), 1), 0);
     std::string program = "/proc/self/exe";
     std::string filter = "--gtest_filter=Probe.Leaks";
     char* argv[] = {program.data(), filter.data(), nullptr};
@@ -71,7 +73,8 @@ TEST(Probe, StartsALeakingChild) {
 TEST(Probe, Leaks) {
     const std::string fault = ProbeFault();
     if (fault == "late-leak") {
-        const pid_t parent = ::getppid();
+        const char* started = std::getenv("RUNNER_PROBE_PARENT");
+        const pid_t parent = started ? pid_t(std::atol(started)) : ::getppid();
         while (::getppid() == parent)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
