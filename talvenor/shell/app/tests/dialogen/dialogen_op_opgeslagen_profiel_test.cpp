@@ -477,6 +477,8 @@ std::vector<Dialoog> Dialogen() {
         genoemd("the layer column's Eigenschappen...", kolom("LagenKolom.KolomWeergave.1")),
         genoemd("the bars column's Eigenschappen...", kolom("StavenKolom.KolomWeergave.1")),
         genoemd("the text column's Eigenschappen...", kolom("TekstKolom.KolomWeergave.1")),
+        genoemd("the installation column's Eigenschappen...",
+                kolom("BoorgatInrichtingKolom.KolomWeergave.1")),
     };
 }
 
