@@ -213,7 +213,8 @@ public:
                     return actie;
             return nullptr;
         });
-        const PopupKiezer kiezer({"Eigenschappen..."});
+        // The Y-scale column names it without dots.
+        const PopupKiezer kiezer({"Eigenschappen...", "Eigenschappen"});
         ModalScript script;
         script.act(std::move(stap));
         view.RechtsKlik(view.HuidigeMapping().toDevice(rect.center()));
@@ -477,6 +478,7 @@ std::vector<Dialoog> Dialogen() {
         genoemd("the layer column's Eigenschappen...", kolom("LagenKolom.KolomWeergave.1")),
         genoemd("the bars column's Eigenschappen...", kolom("StavenKolom.KolomWeergave.1")),
         genoemd("the text column's Eigenschappen...", kolom("TekstKolom.KolomWeergave.1")),
+        genoemd("the Y-scale column's Eigenschappen", kolom("YSchaalKolom.KolomWeergave.1")),
         genoemd("the installation column's Eigenschappen...",
                 kolom("BoorgatInrichtingKolom.KolomWeergave.1")),
     };
