@@ -53,6 +53,8 @@ constexpr const char* foutNieuwProfiel =
 constexpr const char* captionNieuwProfiel = "Nieuw Profiel";
 constexpr const char* foutToevoegen = "Er zijn fouten opgetreden bij het toevoegen van locaties";
 constexpr const char* captionToevoegen = "Toevoegen Locaties";
+constexpr const char* geenLocatiesToegevoegd =
+    "Er zijn geen locaties gelezen; het profiel is niet gewijzigd.";
 constexpr const char* meldingOudeVersie =
     "Dit bestand is opgeslagen met een oude versie van Talvenor.\n"
     "Het bestand kan niet ingelezen worden.";
@@ -453,8 +455,8 @@ bool CTalvenorDoc::VoerSetupWizardUit(kzlClass_ProfielRoot& root, bool nieuwProf
 
 void CTalvenorDoc::OpenInstellingenWizard() {
     // The settings are the profile template's, which the file stores.
-    if (m_pProfielRoot && OpenProfielInstellingen(*m_pProfielRoot->GetProfiel()))
-        SetModifiedFlag();
+    if (m_pProfielRoot)
+        Bewerk([this] { OpenProfielInstellingen(*m_pProfielRoot->GetProfiel()); });
 }
 
 void CTalvenorDoc::EersteTekening(kzlClass_ProfielRoot& root,
@@ -482,12 +484,18 @@ void CTalvenorDoc::LocatiesToevoegen() {
     const kzlClass_LocatieKaart::Stand stand =
         m_pLocatieKaart ? m_pLocatieKaart->GetStand() : kzlClass_LocatieKaart::Stand{};
     const TemplateImport::Uitkomst uitkomst = Importeer(*gekozen, record, false, 1, nullptr, false);
-    if (!uitkomst.ok || uitkomst.geannuleerd) {
+    // A read that found no location adds nothing: the profile keeps its
+    // template and import record too.
+    const bool niets = uitkomst.ok && !uitkomst.geannuleerd && m_pLocatieKaart &&
+                       m_pLocatieKaart->GetStand().aantal == stand.aantal;
+    if (!uitkomst.ok || uitkomst.geannuleerd || niets) {
         TemplateImport::GeefContextVrij(*gekozen->GetComponent(), record);
         if (m_pLocatieKaart)
             m_pLocatieKaart->HerstelStand(stand);
         if (!uitkomst.ok)
             Melding(foutToevoegen, captionToevoegen, platform::Icon::Information);
+        else if (niets)
+            Melding(geenLocatiesToegevoegd, captionToevoegen, platform::Icon::Information);
         return;
     }
     GeefTemplateContextVrij();
@@ -570,6 +578,7 @@ platform::Archive::Bytes CTalvenorDoc::SchrijfBytes() {
 platform::Archive::Bytes CTalvenorDoc::Bestandsinhoud() {
     if (!m_pProfielRoot)
         return {};
+    UpdateAllViews(talvenor_doc_hint::opslaan);
     const bool geladen = m_bGeladen;
     const std::optional<std::string> titel = m_OpgeslagenTitel;
     platform::Archive::Bytes bytes;
@@ -582,6 +591,15 @@ platform::Archive::Bytes CTalvenorDoc::Bestandsinhoud() {
     m_bGeladen = geladen;
     m_OpgeslagenTitel = titel;
     return bytes;
+}
+
+bool CTalvenorDoc::Bewerk(const std::function<void()>& bewerking) {
+    const platform::Archive::Bytes voor = Bestandsinhoud();
+    bewerking();
+    const bool gewijzigd = Bestandsinhoud() != voor;
+    if (gewijzigd)
+        SetModifiedFlag();
+    return gewijzigd;
 }
 
 void CTalvenorDoc::GeefTemplateContextVrij() {
@@ -773,10 +791,7 @@ void CTalvenorDoc::SetDetailModus(std::int32_t modus) {
 void CTalvenorDoc::ProfiellijnSamenstellen() {
     // OK writes the rows back into the line: only a line that differs from
     // the one the dialog opened on is an edit.
-    const platform::Archive::Bytes voor = Bestandsinhoud();
-    m_Services.Host().ProfiellijnSamenstellen(*this);
-    if (Bestandsinhoud() != voor)
-        SetModifiedFlag();
+    Bewerk([this] { m_Services.Host().ProfiellijnSamenstellen(*this); });
 }
 
 void CTalvenorDoc::RuimEnkeleLocatieOp() {
@@ -967,11 +982,9 @@ bool CTalvenorDoc::OnCommand(int command) {
     case c::locatiekaart:
         if (m_pLocatieKaart) {
             // An overview: only a location's properties, changed from it, are an edit.
-            const platform::Archive::Bytes voor = Bestandsinhoud();
-            if (host.LocatiekaartOverzicht(*m_pLocatieKaart) && Bestandsinhoud() != voor) {
+            if (Bewerk([&] { host.LocatiekaartOverzicht(*m_pLocatieKaart); })) {
                 if (profiel)
                     profiel->BijwerkenKolommen();
-                SetModifiedFlag();
                 UpdateAllViews(talvenor_doc_hint::locatiekaart);
             }
         }
@@ -984,10 +997,10 @@ bool CTalvenorDoc::OnCommand(int command) {
         return true;
     case c::kolomInstellingen:
         if (profiel && host.GetDefinities()) {
-            if (host.KolomInstellingen(profiel->GetDocIni(), *host.GetDefinities())) {
-                profiel->ComponentInstellingenToepassen();
-                SetModifiedFlag();
-            }
+            Bewerk([&] {
+                if (host.KolomInstellingen(profiel->GetDocIni(), *host.GetDefinities()))
+                    profiel->ComponentInstellingenToepassen();
+            });
         }
         return true;
     case c::allesHerberekenen:

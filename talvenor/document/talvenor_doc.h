@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,9 +89,14 @@ public:
     void Serialize(platform::Archive& archive);
     // Set when Serialize read or wrote the whole file.
     bool IsGeladen() const { return m_bGeladen; }
-    // The bytes a save would write now; empty without a profile. Comparing
-    // two tells whether the user changed what the file stores.
+    // The bytes a save would write now, the profile drawn first as a save
+    // does; empty without a profile. Comparing two tells whether the user
+    // changed what the file stores.
     platform::Archive::Bytes Bestandsinhoud();
+    // Runs an edit, such as a dialog's OK, that may carry no change: the
+    // document is marked changed only when what a save would write differs
+    // afterwards. Returns whether it does.
+    bool Bewerk(const std::function<void()>& bewerking);
 
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }

@@ -29,8 +29,8 @@ void kzlClass_BoorgatCommandoVenster::OnCommand(int id) {
         m_Kolom.Herschik(true);
         break;
     case Kolom::menuEigenschappen:
+        // The dialog's OK lays the column out again when it changed it.
         Kolom::ToonEigenschappen(m_Kolom);
-        m_Kolom.Herschik(false);
         break;
     case kolomGlobaal:
     case kolomLokaal:

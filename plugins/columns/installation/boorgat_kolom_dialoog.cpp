@@ -218,4 +218,5 @@ void BoorgatKolomDialoog::Ok() {
     m_Kolom.SetZichtbaar(!m_bVerbergen);
     m_Kolom.SetToonKop(m_bKopGegevens);
     PasLaagToe();
+    m_Kolom.Herschik(false);
 }

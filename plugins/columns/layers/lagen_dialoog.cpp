@@ -9,7 +9,14 @@
 
 namespace lagen_dialoog {
 
-KolomEigenschappen::KolomEigenschappen(kzlClass_LagenKolomWeergave& kolom) : m_Kolom(kolom) {
+KolomEigenschappen::KolomEigenschappen(kzlClass_LagenKolomWeergave& kolom)
+    : m_Kolom(kolom), m_bBeginGrensElkeLaag(kolom.GetGrensElkeLaag()) {
+    for (kzlClass_LaagWeergave* laag : kolom.GetLagen())
+        m_Begin.emplace_back(laag, LaagWaarden{laag->GetEenheidNaam(),
+                                               laag->GetGemetenEenheidNaam(), laag->GetSleutel(),
+                                               laag->GetGemetenSleutel(), laag->GetSleutelBoven(),
+                                               laag->GetWeergavePatroon(), laag->IsZichtbaar(),
+                                               laag->GetGrenslijn(), laag->GetToonPatroon()});
     m_Staat.grensElkeLaag = kolom.GetGrensElkeLaag();
     m_Staat.toonKop = kolom.GetToonKop();
     m_Staat.verbergen = !kolom.GetLagenZichtbaar();
@@ -125,6 +132,22 @@ void KolomEigenschappen::Ok() {
     m_Kolom.GetKop().SetEigenTekst1(m_Staat.eigenTekst);
     m_Kolom.GetKop().SetEigenTekst2(m_Staat.kenmerkCodes);
     PasLaagToe();
+}
+
+void KolomEigenschappen::Annuleer() {
+    m_Kolom.SetGrensElkeLaag(m_bBeginGrensElkeLaag);
+    for (const auto& [laag, waarden] : m_Begin) {
+        laag->SetEenheidNaam(waarden.gemetenEenheid, true);
+        laag->SetEenheidNaam(waarden.eenheid, false);
+        laag->SetSleutel(waarden.gemetenSleutel, true);
+        laag->SetSleutel(waarden.sleutel, false);
+        laag->SetSleutelBoven(waarden.sleutelBoven);
+        laag->SetWeergavePatroon(waarden.patroon);
+        laag->SetZichtbaar(waarden.zichtbaar);
+        laag->SetGrenslijn(waarden.grens);
+        laag->SetToonPatroon(waarden.toonPatroon);
+    }
+    m_bGewijzigd = false;
 }
 
 namespace {

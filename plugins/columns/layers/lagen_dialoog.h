@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class kzlClass_LaagWeergave;
 class kzlClass_LagenKolomWeergave;
+class kzlClass_WeergavePatroon;
 
 // The logic of the layers column's two property dialogs, without windows:
 // the window copies its controls into the state before each action and
@@ -53,12 +55,30 @@ public:
     void KiesLaag(int index);
     void ZetEenheid();
     void Ok();
+    // The column and its layers as the dialog found them: the edits shown
+    // meanwhile are dropped.
+    void Annuleer();
 
 private:
+    // What the dialog changes in a layer before OK.
+    struct LaagWaarden {
+        std::string eenheid;
+        std::string gemetenEenheid;
+        std::string sleutel;
+        std::string gemetenSleutel;
+        std::string sleutelBoven;
+        kzlClass_WeergavePatroon* patroon = nullptr;
+        bool zichtbaar = true;
+        bool grens = false;
+        bool toonPatroon = false;
+    };
+
     void ToonLaag();
     void PasLaagToe();
 
     kzlClass_LagenKolomWeergave& m_Kolom;
+    bool m_bBeginGrensElkeLaag = false;
+    std::vector<std::pair<kzlClass_LaagWeergave*, LaagWaarden>> m_Begin;
     kzlClass_LaagWeergave* m_pLaag = nullptr;
     kzlClass_LaagWeergave* m_pVolgende = nullptr;
     bool m_bGewijzigd = false;

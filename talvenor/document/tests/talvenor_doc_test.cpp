@@ -331,16 +331,25 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
     kzlClass_LocatieKaart* kaart = doc->GetLocatieKaart();
     struct Case {
         std::int32_t status;
-        bool melding;
+        bool leest; // the read finds a location
+        const char* melding;
         bool gewijzigd;
     };
-    for (const Case& c : {Case{template_status::cancelled, false, false}, Case{2, true, false},
-                          Case{template_status::ok, false, true}}) {
-        SCOPED_TRACE(c.status);
+    const char* fout = "Er zijn fouten opgetreden bij het toevoegen van locaties";
+    const char* niets = "Er zijn geen locaties gelezen; het profiel is niet gewijzigd.";
+    for (const Case& c :
+         {Case{template_status::cancelled, true, nullptr, false}, Case{2, true, fout, false},
+          Case{template_status::ok, false, niets, false},
+          Case{template_status::ok, true, nullptr, true}}) {
+        SCOPED_TRACE(testing::Message() << c.status << " " << c.leest);
         TemplateCalls().clear();
         host->meldingen.clear();
         doc->SetModifiedFlag(false);
         StubTemplateScript().status = {{"setProfileLineDefinition", c.status}};
+        StubTemplateScript().lezen = [&c](kzlClass_LocatieKaart& gelezen) {
+            if (c.leest)
+                gelezen.AddLocatie(std::make_unique<kzlClass_Locatie>());
+        };
         doc->LocatiesToevoegen();
         ASSERT_GE(TemplateCalls().size(), 4u);
         EXPECT_EQ(Calls(TemplateCalls().begin(), TemplateCalls().begin() + 3),
@@ -350,13 +359,15 @@ TEST_F(TalvenorDocTest, AddingLocationsKeepsTheMapAndReportsErrorsButNotCancels)
         EXPECT_EQ(std::count(TemplateCalls().begin(), TemplateCalls().end(), "setObj 16"), 0);
         EXPECT_EQ(host->meldingen.empty(), !c.melding);
         if (c.melding) {
+            EXPECT_EQ(host->meldingen.back(), c.melding);
             EXPECT_EQ(host->captions.back(), "Toevoegen Locaties");
         }
         EXPECT_EQ(doc->IsModified(), c.gewijzigd);
         EXPECT_EQ(doc->GetLocatieKaart(), kaart);
-        EXPECT_EQ(kaart->GetLocaties().GetCount(), 3u);
+        EXPECT_EQ(kaart->GetLocaties().GetCount(), c.gewijzigd ? 4u : 3u);
     }
 
+    StubTemplateScript().lezen = nullptr;
     host->databron = nullptr;
     TemplateCalls().clear();
     doc->LocatiesToevoegen();
@@ -404,7 +415,11 @@ TEST_F(TalvenorDocTest, AddingLocationsAfterAStartTextGivesTheTemplateNoInputTex
     ASSERT_TRUE(doc.NieuwProfielMetStarttekst("standaard,stub.talvenortemplate.1,a.gef,x"));
     ASSERT_EQ(doc.GetTemplateInitObj().inputText, "a.gef,x");
     TemplateCalls().clear();
+    StubTemplateScript().lezen = [](kzlClass_LocatieKaart& kaart) {
+        kaart.AddLocatie(std::make_unique<kzlClass_Locatie>());
+    };
     doc.LocatiesToevoegen();
+    StubTemplateScript().lezen = nullptr;
     EXPECT_EQ(Calls(TemplateCalls().begin(), TemplateCalls().begin() + 3),
               (Calls{"init", "setObj 4 null", "setObj 20 1"}));
     EXPECT_EQ(doc.GetTemplateInitObj().inputText, "");
@@ -1029,6 +1044,8 @@ TEST_F(TalvenorDocTest, TheLocationMapOverviewMarksTheDocumentOnlyWhenALocationC
         doc->SetModifiedFlag(false);
         EXPECT_TRUE(doc->OnCommand(talvenor_doc_command::locatiekaart));
         EXPECT_EQ(doc->IsModified(), wijzig);
+        // The profile drawn before each comparison is no update of the views.
+        std::erase(host->hints, talvenor_doc_hint::opslaan);
         EXPECT_EQ(host->hints, wijzig ? std::vector<std::intptr_t>{talvenor_doc_hint::locatiekaart}
                                       : std::vector<std::intptr_t>{});
     }

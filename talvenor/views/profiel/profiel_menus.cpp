@@ -64,14 +64,9 @@ int ProfielMenus::AlgemeenMenu(kzlClass_ProfielTekening& tekening, platform::Poi
     CTalvenorView* profielView = ViewVan(view);
     if (!profielView)
         return 0;
-    if (Kies(*profielView, apparaat, {{eigenschappenCommando, "Eigenschappen..."}}) !=
-            eigenschappenCommando ||
-        !tekening.OnEigenschappen())
-        return 1;
-    // The document's file stores the profile's settings, not the single location's.
-    CTalvenorDoc& document = profielView->GetDocument();
-    if (const kzlClass_ProfielRoot* root = document.GetProfielRoot();
-        root && root->GetTekening() == &tekening)
-        document.SetModifiedFlag();
+    // The view marks the document when what its file stores changed.
+    if (Kies(*profielView, apparaat, {{eigenschappenCommando, "Eigenschappen..."}}) ==
+        eigenschappenCommando)
+        tekening.OnEigenschappen();
     return 1;
 }

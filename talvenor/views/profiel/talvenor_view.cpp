@@ -427,8 +427,12 @@ void CTalvenorView::TekeningBijwerken() {
     QPainter painter(&beeld);
     platform::PainterDeviceContext dc(painter);
     OnPrepareDC(dc);
-    m_rectUpdate = {};
-    OnDraw(dc);
+    // A profile just rebuilt places its curves from its columns as the first
+    // drawing left them: the second drawing settles what the screen shows.
+    for (int keer = 0; keer < 2; ++keer) {
+        m_rectUpdate = {};
+        OnDraw(dc);
+    }
 }
 
 bool CTalvenorView::ExportDXF(const std::string& bestand) {
@@ -815,10 +819,10 @@ bool CTalvenorView::OnCommand(int commando) {
         OnExporteerDXF();
         break;
     case vc::instellingenScherm:
-        // The document's file stores the profile's settings, not the single location's.
-        if (kzlClass_ProfielRoot* root = Root();
-            root && root->OpenInstellingenWizard() && root == m_Document.GetProfielRoot())
-            m_Document.SetModifiedFlag();
+        // The document's file stores the profile's settings, not the single
+        // location's: only a change of the file is an edit.
+        if (kzlClass_ProfielRoot* root = Root())
+            m_Document.Bewerk([root] { root->OpenInstellingenWizard(); });
         break;
     case vc::instellingenOpslaan:
         m_Document.InstellingenBewaren();
@@ -927,20 +931,19 @@ void CTalvenorView::RechtsKlik(platform::Point apparaat) {
     };
     // A menu's dialog closed with Annuleren is no edit: only a change of
     // what the file stores marks the document.
-    const platform::Archive::Bytes voor = m_Document.Bestandsinhoud();
     bool afgehandeld = false;
-    if (kzlClass_GrafischeComponent* huidig = m_Selectie.GetHuidigObject())
-        afgehandeld = menu(*huidig);
-    if (!afgehandeld) {
+    m_Document.Bewerk([&] {
+        if (kzlClass_GrafischeComponent* huidig = m_Selectie.GetHuidigObject())
+            afgehandeld = menu(*huidig);
+        if (afgehandeld)
+            return;
         for (kzlClass_GrafischeComponent* object : Tekenlijst()) {
             if (!object || !ViewSelectie::Raakt(*object, logisch))
                 continue;
             afgehandeld = menu(*object);
             break;
         }
-    }
-    if (afgehandeld && m_Document.Bestandsinhoud() != voor)
-        m_Document.SetModifiedFlag();
+    });
     // A menu command may have rebuilt what was selected.
     m_Selectie.Controleer(Tekenlijst());
     if (!afgehandeld)

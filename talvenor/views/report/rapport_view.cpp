@@ -188,11 +188,11 @@ void CRapportView::OnRapportInstellingen() {
     kzlClass_BoorstaatTemplate* templ = m_Opmaak.GetTemplate();
     const kzlClass_Profiel* profiel = Profiel(m_Document);
     kzlClass_Definities* definities = profiel ? profiel->GetDefinities() : nullptr;
-    if (!templ || !definities || !WijzigRapportInstellingen(*templ, *definities, this))
+    if (!templ || !definities)
         return;
     // The template is the document's, stored in its file.
-    m_Document.SetModifiedFlag();
-    OpmaakRapport(true);
+    if (m_Document.Bewerk([&] { WijzigRapportInstellingen(*templ, *definities, this); }))
+        OpmaakRapport(true);
 }
 
 void CRapportView::DrawPage(platform::DeviceContext& dc, int pagina, platform::Point linksBoven) {

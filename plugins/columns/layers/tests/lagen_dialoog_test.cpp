@@ -136,6 +136,44 @@ TEST(LagenKolomEigenschappen, OkWritesTheColumnFlagsAndTheSelectedLayer) {
     EXPECT_EQ(column.Layer(0).GetEenheidNaam(), "ZAND");
 }
 
+// Every edit the dialog shows at once on the column, then left without OK.
+TEST(LagenKolomEigenschappen, CancellingPutsBackEveryEditShownMeanwhile) {
+    DialoogKolom column;
+    const auto waarden = [&column] {
+        std::vector<std::string> regels;
+        for (const kzlClass_LaagWeergave* layer : column.display.GetLagen())
+            regels.push_back(layer->GetEenheidNaam() + "/" + layer->GetGemetenEenheidNaam() + " " +
+                             layer->GetSleutel() + "/" + layer->GetGemetenSleutel() + " boven " +
+                             layer->GetSleutelBoven() + " " + std::to_string(layer->IsZichtbaar()) +
+                             std::to_string(layer->GetGrenslijn()) +
+                             std::to_string(layer->GetToonPatroon()) +
+                             (layer->GetWeergavePatroon() ? "p" : "-"));
+        return regels;
+    };
+    const std::vector<std::string> voor = waarden();
+    const bool grensElkeLaag = column.display.GetGrensElkeLaag();
+
+    KolomEigenschappen dialog(column.display);
+    auto& staat = dialog.GetStaat();
+    staat.grensElkeLaag = !grensElkeLaag;
+    dialog.GrensElkeLaag();
+    staat.eenheid = "KLEI";
+    dialog.ZetEenheid();
+    staat.laagVerbergen = true;
+    dialog.LaagVerbergen();
+    staat.laagPatroon = !staat.laagPatroon;
+    dialog.LaagPatroon();
+    staat.eenheid = "VEEN";
+    dialog.KiesLaag(1);
+    staat.laagGrens = !staat.laagGrens;
+    dialog.LaagGrens();
+    ASSERT_NE(waarden(), voor);
+
+    dialog.Annuleer();
+    EXPECT_EQ(waarden(), voor);
+    EXPECT_EQ(column.display.GetGrensElkeLaag(), grensElkeLaag);
+}
+
 TEST(LaagEigenschappen, OkWithAnUntouchedSpinKeepsATallLayer) {
     DialoogKolom column;
     kzlClass_LaagWeergave& layer = column.Layer(1);

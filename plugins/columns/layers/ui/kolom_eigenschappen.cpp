@@ -99,6 +99,9 @@ dlg_LagenKolomEigenschappen::dlg_LagenKolomEigenschappen(kzlClass_LagenKolomWeer
     auto* knoppen = new QDialogButtonBox(this);
     auto* ok = Named(knoppen->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole), okId);
     ok->setDefault(true);
+    Named(knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole),
+          annulerenId);
+    connect(knoppen, &QDialogButtonBox::rejected, this, &dlg_LagenKolomEigenschappen::reject);
     connect(knoppen, &QDialogButtonBox::accepted, this, [this] {
         Voer([this] { m_Logica.Ok(); });
         accept();
@@ -136,6 +139,11 @@ dlg_LagenKolomEigenschappen::dlg_LagenKolomEigenschappen(kzlClass_LagenKolomWeer
     ToonStaat();
     const platform::ui::DialogUnits units(font());
     setMinimumSize(units.toPixels(QSize(widthUnits, heightUnits)).expandedTo(sizeHint()));
+}
+
+void dlg_LagenKolomEigenschappen::reject() {
+    m_Logica.Annuleer();
+    QDialog::reject();
 }
 
 template <class Action> void dlg_LagenKolomEigenschappen::Voer(Action action) {

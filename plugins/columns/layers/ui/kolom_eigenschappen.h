@@ -19,6 +19,7 @@ public:
     static constexpr int heightUnits = 311;
     // Control ids.
     static constexpr int okId = 1;
+    static constexpr int annulerenId = 2;
     static constexpr int grensElkeLaagId = 235;
     static constexpr int verbergenId = 239;
     static constexpr int toonKopId = 245;
@@ -42,6 +43,9 @@ public:
     // A control by id, for tests.
     QWidget* Control(int id) const;
     lagen_dialoog::KolomEigenschappen& GetLogica() { return m_Logica; }
+
+    // Annuleren, Escape and the close box drop the edits shown so far.
+    void reject() override;
 
 private:
     // Copies the controls into the state, runs the action, shows the state.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -21,6 +22,7 @@
 
 #include "platform/ui/testing/modal_script.h"
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
+#include "talvenor/dialogs/profiellijn/vaste_afstanden_dlg.h"
 #include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
 #include "talvenor/dialogs/templates/template_naam_dlg.h"
 #include "talvenor/document/kolom_weergave.h"
@@ -98,6 +100,28 @@ void WijzigIets(QWidget& venster) {
     ADD_FAILURE() << "nothing to edit on \"" << venster.windowTitle().toStdString() << "\"";
 }
 
+using Stap = ModalScript::Action;
+
+// The box that tells an add read no location, answered.
+void GeenLocatiesGelezen(QWidget* venster) {
+    auto* box = qobject_cast<QMessageBox*>(venster);
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->text(), "Er zijn geen locaties gelezen; het profiel is niet gewijzigd.");
+    DrukOk(venster);
+}
+
+// Chooses that source in "Databron keuze".
+Stap KiesBron(const char* bron) {
+    return [bron](QWidget* v) {
+        auto* lijst = v->findChild<QListWidget*>();
+        ASSERT_TRUE(lijst);
+        const auto regels = lijst->findItems(QString::fromUtf8(bron), Qt::MatchExactly);
+        ASSERT_EQ(regels.size(), 1);
+        lijst->setCurrentItem(regels.front());
+        static_cast<QDialog*>(v)->accept();
+    };
+}
+
 // Chooses the item of that text from the popup menus a plug-in shows with
 // QMenu::exec, opening the submenu that holds it.
 class PopupKiezer : public QObject {
@@ -143,10 +167,11 @@ private:
     bool m_bGekozen = false;
 };
 
-using Stap = ModalScript::Action;
-
 class DialogenTest : public OpgeslagenProfielTest {
 public:
+    std::filesystem::path Schrijf(const char* naam, const char* inhoud) {
+        return folder.write(naam, inhoud);
+    }
     // Runs the command with the dialogs it opens answered in turn.
     void Commando(int commando, std::vector<Stap> stappen) {
         ModalScript script;
@@ -188,7 +213,8 @@ public:
                     return actie;
             return nullptr;
         });
-        const PopupKiezer kiezer({"Eigenschappen..."});
+        // The Y-scale column names it without dots.
+        const PopupKiezer kiezer({"Eigenschappen...", "Eigenschappen"});
         ModalScript script;
         script.act(std::move(stap));
         view.RechtsKlik(view.HuidigeMapping().toDevice(rect.center()));
@@ -238,6 +264,7 @@ public:
         return {rect.left + 200, rect.top + 200};
     }
 
+    static Stap VasteAfstandenStap(int knop);
     // The sounding's row moved onto "Overige locaties", or nothing done,
     // then the dialog closed with that button.
     static Stap SamenstellenStap(bool wijzig, int knop) {
@@ -255,9 +282,20 @@ public:
     }
 };
 
+// "Projecteer met vaste afstanden..." in "Profiellijn samenstellen", its
+// question answered by the next step, then the dialog closed with that button.
+Stap DialogenTest::VasteAfstandenStap(int knop) {
+    return [knop](QWidget* venster) {
+        auto* dialoog = dynamic_cast<profiel_wijziging::Samenstellen*>(venster);
+        ASSERT_TRUE(dialoog);
+        dialoog->GetKnop(profiel_wijziging::Samenstellen::vasteAfstandenId).click();
+        dialoog->GetKnop(knop).click();
+    };
+}
+
 struct Dialoog {
     const char* naam;
-    std::function<void(DialogenTest&)> okZonderWijziging; // empty: not tried
+    std::function<void(DialogenTest&)> okZonderWijziging;
     std::function<void(DialogenTest&)> wijzigEnAnnuleer;
 };
 
@@ -283,45 +321,66 @@ std::vector<Dialoog> Dialogen() {
                            });
                        }};
     };
-    const auto zonderOk = [](Dialoog dialoog) {
-        dialoog.okZonderWijziging = nullptr;
-        return dialoog;
-    };
-    const auto zonderAnnuleren = [](Dialoog dialoog) {
-        dialoog.wijzigEnAnnuleer = nullptr;
-        return dialoog;
-    };
     const auto genoemd = [](const char* naam, Dialoog dialoog) {
         dialoog.naam = naam;
         return dialoog;
     };
     return {
-        genoemd("Profiel > Profielinstellingen...", zonderOk(gewoon(d::profielInstellingen))),
-        genoemd("Bestand > Pagina-instelling...", zonderOk(gewoon(d::paginaInstelling))),
+        genoemd("Profiel > Profielinstellingen...", gewoon(d::profielInstellingen)),
+        genoemd("Bestand > Pagina-instelling...", gewoon(d::paginaInstelling)),
         genoemd("Bestand > Printer instellingen...", gewoon(c::printerInstellingen)),
         genoemd("Beeld > Schaal > Instellen...", gewoon(view_commando::schaalInstellen)),
         {"Profiel > Profiellijn samenstellen...",
-         {},
+         [](T& t) {
+             t.Commando(d::profiellijnSamenstellen, {T::SamenstellenStap(false, S::okId)});
+         },
          [](T& t) {
              t.Commando(d::profiellijnSamenstellen, {T::SamenstellenStap(true, S::cancelId)});
          }},
         {"Profiel > Locaties toevoegen..., Annuleren in Databron keuze",
-         {},
+         [](T& t) {
+             t.Commando(d::locatiesToevoegen, {DrukOk, DrukAnnuleren});
+         },
          [](T& t) { t.Commando(d::locatiesToevoegen, {DrukAnnuleren}); }},
-        {"Profiel > Locaties toevoegen..., Annuleren in the file window",
-         {},
+        {"Profiel > Locaties toevoegen..., the file window",
+         [](T& t) {
+             const std::filesystem::path leeg =
+                 t.Schrijf("leeg.xml", "<?xml version=\"1.0\"?>\n<data/>\n");
+             t.Commando(d::locatiesToevoegen, {KiesBron("XML 1.2 (data uit XML bestanden)"),
+                                               [leeg](QWidget* v) {
+                                                   auto* dialoog = qobject_cast<QFileDialog*>(v);
+                                                   ASSERT_TRUE(dialoog);
+                                                   dialoog->setDirectory(QString::fromStdString(
+                                                       leeg.parent_path().string()));
+                                                   dialoog->selectFile("leeg.xml");
+                                                   static_cast<QDialog*>(v)->accept();
+                                               },
+                                               [](QWidget*) {}, GeenLocatiesGelezen});
+         },
          [](T& t) {
              t.Commando(d::locatiesToevoegen,
-                        {[](QWidget* v) {
-                             auto* lijst = v->findChild<QListWidget*>();
-                             ASSERT_TRUE(lijst);
-                             const auto regels = lijst->findItems(
-                                 "XML 1.2 (data uit XML bestanden)", Qt::MatchExactly);
-                             ASSERT_EQ(regels.size(), 1);
-                             lijst->setCurrentItem(regels.front());
-                             static_cast<QDialog*>(v)->accept();
-                         },
+                        {KiesBron("XML 1.2 (data uit XML bestanden)"),
                          [](QWidget* v) { static_cast<QDialog*>(v)->reject(); }});
+         }},
+        {"Profiel > Profiellijn samenstellen..., Projecteer met vaste afstanden",
+         [](T& t) {
+             // OK on an empty distance keeps the question open.
+             t.Commando(d::profiellijnSamenstellen,
+                        {T::VasteAfstandenStap(S::okId), [](QWidget* v) {
+                             DrukOk(v);
+                             EXPECT_TRUE(v->isVisible());
+                             DrukAnnuleren(v);
+                         }});
+         },
+         [](T& t) {
+             t.Commando(d::profiellijnSamenstellen,
+                        {T::VasteAfstandenStap(S::cancelId), [](QWidget* v) {
+                             auto* afstand = v->findChild<QLineEdit*>(
+                                 QString::number(dlg_VasteAfstanden::werkelijkId));
+                             ASSERT_TRUE(afstand);
+                             afstand->setText("50");
+                             DrukOk(v);
+                         }});
          }},
         {"Profiel > Kolomspecifieke instellingen..., every column display clicked",
          [](T& t) {
@@ -362,14 +421,12 @@ std::vector<Dialoog> Dialogen() {
          }},
         {"Profiel > Locatiekaart...", [](T& t) { t.Commando(d::locatiekaart, {DrukOk}); },
          [](T& t) { t.Commando(d::locatiekaart, {DrukAnnuleren}); }},
-        {"Bestand > Profiel templates",
-         {},
+        {"Bestand > Profiel templates", [](T& t) { t.Commando(c::profielTemplates, {DrukOk}); },
          [](T& t) { t.Commando(c::profielTemplates, {DrukAnnuleren}); }},
         {"Bestand > Kolomweergave instellingen",
-         {},
+         [](T& t) { t.Commando(c::kolomweergaveInstellingen, {DrukOk}); },
          [](T& t) { t.Commando(c::kolomweergaveInstellingen, {DrukAnnuleren}); }},
-        {"Bestand > Rapport templates",
-         {},
+        {"Bestand > Rapport templates", [](T& t) { t.Commando(c::rapportTemplates, {DrukOk}); },
          [](T& t) { t.Commando(c::rapportTemplates, {DrukAnnuleren}); }},
         {"a location record's Eigenschappen...",
          [](T& t) { t.ViewCommando(t.MiddenVanEersteRecord(), "Eigenschappen...", DrukOk); },
@@ -380,7 +437,7 @@ std::vector<Dialoog> Dialogen() {
              });
          }},
         {"the sheet's Eigenschappen...",
-         {},
+         [](T& t) { t.ViewCommando(t.OpHetBlad(), "Eigenschappen...", DrukOk); },
          [](T& t) {
              t.ViewCommando(t.OpHetBlad(), "Eigenschappen...", [](QWidget* v) {
                  WijzigIets(*v);
@@ -388,7 +445,7 @@ std::vector<Dialoog> Dialogen() {
              });
          }},
         {"Rapport > Rapport Instellingen...",
-         {},
+         [](T& t) { t.RapportCommando(d::rapportInstellingen, {DrukOk}); },
          [](T& t) {
              t.RapportCommando(d::rapportInstellingen, {[](QWidget* v) {
                                    WijzigIets(*v);
@@ -396,10 +453,15 @@ std::vector<Dialoog> Dialogen() {
                                }});
          }},
         {"Rapport > Huidige instellingen bewaren...",
-         {},
+         [](T& t) {
+             t.RapportCommando(d::rapportBewaren, {[](QWidget* v) {
+                                   v->findChild<QLineEdit*>()->setText("bewaard");
+                                   DrukOk(v);
+                               }});
+         },
          [](T& t) { t.RapportCommando(d::rapportBewaren, {DrukAnnuleren}); }},
         {"Rapport > Rapport maken voor meerdere locaties...",
-         {},
+         [](T& t) { t.RapportCommando(d::rapportMeerdereLocaties, {DrukOk}); },
          [](T& t) { t.RapportCommando(d::rapportMeerdereLocaties, {DrukAnnuleren}); }},
         {"the analog column's Eigenschappen..., an edit kept while another curve shows",
          [](T& t) { t.KolomCommando("AnalogeKolom.KolomWeergave.1", DrukOk); },
@@ -413,9 +475,12 @@ std::vector<Dialoog> Dialogen() {
                  v->close();
              });
          }},
-        genoemd("the layer column's Eigenschappen...",
-                zonderAnnuleren(kolom("LagenKolom.KolomWeergave.1"))),
+        genoemd("the layer column's Eigenschappen...", kolom("LagenKolom.KolomWeergave.1")),
         genoemd("the bars column's Eigenschappen...", kolom("StavenKolom.KolomWeergave.1")),
+        genoemd("the text column's Eigenschappen...", kolom("TekstKolom.KolomWeergave.1")),
+        genoemd("the Y-scale column's Eigenschappen", kolom("YSchaalKolom.KolomWeergave.1")),
+        genoemd("the installation column's Eigenschappen...",
+                kolom("BoorgatInrichtingKolom.KolomWeergave.1")),
     };
 }
 
@@ -433,17 +498,11 @@ protected:
 };
 
 TEST_P(DialogenOpOpgeslagenProfielTest, OkWithoutAnEditLeavesTheProfileAsItWas) {
-    const Dialoog dialoog = Dialogen().at(GetParam());
-    if (!dialoog.okZonderWijziging)
-        GTEST_SKIP() << dialoog.naam << " is not tried with OK here";
-    Voer(dialoog.okZonderWijziging);
+    Voer(Dialogen().at(GetParam()).okZonderWijziging);
 }
 
 TEST_P(DialogenOpOpgeslagenProfielTest, AnEditLeftWithAnnulerenLeavesTheProfileAsItWas) {
-    const Dialoog dialoog = Dialogen().at(GetParam());
-    if (!dialoog.wijzigEnAnnuleer)
-        GTEST_SKIP() << dialoog.naam << " is not tried with an edit here";
-    Voer(dialoog.wijzigEnAnnuleer);
+    Voer(Dialogen().at(GetParam()).wijzigEnAnnuleer);
 }
 
 // A box that names no caption of its own, here a save refused, carries the
