@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/contracts/contract_calls.h"
