@@ -46,10 +46,9 @@ void kzlClass_LocatieKaart::HerstelStand(const Stand& stand) {
 }
 
 kzlClass_Locatie* kzlClass_LocatieKaart::ZoekLocatie(const std::string& id) const {
-    const auto& locaties = m_Locaties.GetElements();
-    const auto found = std::find_if(locaties.begin(), locaties.end(),
+    const auto found = std::find_if(m_Locaties.begin(), m_Locaties.end(),
                                     [&id](const kzlClass_Locatie* l) { return l->GetId() == id; });
-    return found == locaties.end() ? nullptr : *found;
+    return found == m_Locaties.end() ? nullptr : *found;
 }
 
 void kzlClass_LocatieKaart::Leegmaken() {

@@ -27,6 +27,7 @@ class kzlClass_DocIni;
 class kzlClass_DXFWriter;
 class kzlClass_GrafischeComponent;
 class kzlClass_GridlijnWeergave;
+class PositiesLangsLijn;
 class kzlClass_HoogteGrid;
 class kzlClass_InterpretatieKoppeling;
 class kzlClass_KolomData;
@@ -267,6 +268,8 @@ private:
                    const SelectionList* selection);
     // The widths of the location records passed on the way to world x.
     std::int32_t RecordBreedteTot(std::int32_t x) const;
+    // The positions along the line as the line and the records stand now.
+    PositiesLangsLijn MaakPosities() const;
     std::int32_t RecordBreedteLinksVan(std::int32_t px) const;
     void TekenAlles(platform::DeviceContext* dc, const SelectionList* selection);
     // Lays the records' level object numbers out against each other, as
@@ -303,6 +306,9 @@ private:
     std::vector<std::unique_ptr<kzlClass_RorudozEngine>> m_LosseEngines;
     std::unique_ptr<kzlClass_Profiellijn> m_pProfiellijn;
     std::unique_ptr<LocatieRecordLijst> m_pLocatieRecords;
+    // The positions a build step keeps while it runs, also while it only
+    // reads the profile; none outside one.
+    mutable PositiesLangsLijn* m_pPosities = nullptr;
     std::unique_ptr<KoppelingLijst> m_pKoppelingen;
     kzlClass_HoogteGrid* m_pHoogteGrid1 = nullptr;
     kzlClass_HoogteGrid* m_pHoogteGrid2 = nullptr;

@@ -26,6 +26,7 @@
 #include "talvenor/document/locatie.h"
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/main_window_messages.h"
+#include "talvenor/document/posities_langs_lijn.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_maten.h"
 #include "talvenor/document/profiel_tekening.h"
@@ -149,8 +150,6 @@ public:
     static bool RecordBijwerken(kzlClass_Profiel& profiel, kzlClass_LocatieRecord& record,
                                 const kzlClass_ProfielLocatie& punt, bool magVerwijderen);
     static void RecordVerwijderen(kzlClass_Profiel& profiel, kzlClass_LocatieRecord* record);
-    static kzlClass_LocatieRecord* Volgende(const kzlClass_Profiel& profiel,
-                                            const kzlClass_LocatieRecord* record);
     static kzlClass_DefinitieKoppeling* ZoekKoppeling(const kzlClass_Profiel& profiel,
                                                       const kzlClass_Datadefinitie& definitie);
 };
@@ -262,6 +261,8 @@ void kzlClass_Profiel::Opbouw::AutomatischeYSchaal(kzlClass_Profiel& profiel) {
 
 std::int32_t kzlClass_Profiel::Opbouw::Onderband(const kzlClass_Profiel& profiel) {
     std::int32_t band = 0;
+    PositiesInGebruik posities(profiel.m_pPosities, profiel.MaakPosities());
+    posities->Bevries(profiel.m_pLocatieRecords->GetCount());
     for (const kzlClass_LocatieRecord* record : *profiel.m_pLocatieRecords) {
         if (const kzlClass_ProfielLocatie* punt = record->GetLocatie()) {
             const std::int64_t onder = DataOnder(profiel, BepaalPlaats(profiel, *punt));
@@ -284,6 +285,8 @@ std::int32_t kzlClass_Profiel::Opbouw::AsOnder(const kzlClass_Profiel& profiel) 
     if (!profiel.m_bAutomatischeSchaalY || profiel.m_pLocatieRecords->IsEmpty())
         return onder;
     std::int32_t data = Boven(profiel.GetAchtergrondRect());
+    PositiesInGebruik posities(profiel.m_pPosities, profiel.MaakPosities());
+    posities->Bevries(profiel.m_pLocatieRecords->GetCount());
     for (const kzlClass_LocatieRecord* record : *profiel.m_pLocatieRecords)
         if (const kzlClass_ProfielLocatie* punt = record->GetLocatie())
             data = std::min(data, DataOnder(profiel, BepaalPlaats(profiel, *punt)));
@@ -423,16 +426,6 @@ bool kzlClass_Profiel::Opbouw::RecordBijwerken(kzlClass_Profiel& profiel,
     return true;
 }
 
-kzlClass_LocatieRecord* kzlClass_Profiel::Opbouw::Volgende(const kzlClass_Profiel& profiel,
-                                                           const kzlClass_LocatieRecord* record) {
-    const auto& records = profiel.m_pLocatieRecords->GetElements();
-    auto gevonden = std::find(records.begin(), records.end(), record);
-    if (gevonden == records.end() || ++gevonden == records.end()) {
-        return nullptr;
-    }
-    return *gevonden;
-}
-
 kzlClass_DefinitieKoppeling*
 kzlClass_Profiel::Opbouw::ZoekKoppeling(const kzlClass_Profiel& profiel,
                                         const kzlClass_Datadefinitie& definitie) {
@@ -524,7 +517,11 @@ void kzlClass_Profiel::AllesBijwerken() {
     }
 
     kzlClass_LocatieRecord* cursor = records.IsEmpty() ? nullptr : *records.begin();
+    // The records before the cursor are done: their positions are kept.
+    PositiesInGebruik posities(m_pPosities, MaakPosities());
+    std::size_t klaar = 0;
     for (kzlClass_ProfielLocatie* punt : punten) {
+        posities->Bevries(klaar);
         if (m_bBijwerken) {
             voortgang->step();
             if (cursor) {
@@ -538,12 +535,15 @@ void kzlClass_Profiel::AllesBijwerken() {
             if (kzlClass_LocatieRecord* nieuw = Opbouw::NieuwRecord(*this, *punt, cursor)) {
                 Opbouw::ZetTekstInstellingen(*this, *nieuw);
                 Opbouw::RecordBijwerken(*this, *nieuw, *punt, false);
+                ++klaar;
                 continue;
             }
         }
         if (cursor) {
-            kzlClass_LocatieRecord* volgende = Opbouw::Volgende(*this, cursor);
-            Opbouw::RecordBijwerken(*this, *cursor, *punt, true);
+            kzlClass_LocatieRecord* volgende =
+                klaar + 1 < records.GetCount() ? records.GetAt(klaar + 1) : nullptr;
+            if (Opbouw::RecordBijwerken(*this, *cursor, *punt, true))
+                ++klaar;
             cursor = volgende;
         }
     }

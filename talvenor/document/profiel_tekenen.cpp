@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "framework/contracts/contract_calls.h"
@@ -23,6 +21,7 @@
 #include "talvenor/document/locatie_record.h"
 #include "talvenor/document/main_window_messages.h"
 #include "talvenor/document/objectnummer_indeling.h"
+#include "talvenor/document/posities_langs_lijn.h"
 #include "talvenor/document/profiel_locatie.h"
 #include "talvenor/document/profiel_maten.h"
 #include "talvenor/document/profiel_tekening.h"
@@ -40,62 +39,11 @@ constexpr std::int32_t objectnummerTussenruimte = 100;
 // Component parameter line that sets a column's width.
 constexpr const char* breedteRegel = "\t4001\tLONG\t";
 
-std::int32_t Metres(std::int32_t duizendsten) {
-    return duizendsten / 1000;
-}
-
-// The distance in whole metres between two profile locations: along the axis
-// when one coordinate is equal, else straight.
-double StapAfstand(const kzlClass_ProfielLocatie& van, const kzlClass_ProfielLocatie& naar) {
-    const double dx = Metres(naar.GetX()) - Metres(van.GetX());
-    const double dy = Metres(naar.GetY()) - Metres(van.GetY());
-    if (dx == 0)
-        return std::abs(dy);
-    if (dy == 0)
-        return std::abs(dx);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-bool IsDoel(const kzlClass_ProfielLocatie& punt, std::int32_t x, std::int32_t y) {
-    return Metres(punt.GetX()) == Metres(x) && Metres(punt.GetY()) == Metres(y);
-}
-
-std::int32_t Breedte(const kzlClass_LocatieRecord& record) {
-    const platform::Rect rect = record.getBoundRect();
-    return rect.right - rect.left;
-}
-
 // World distances from far-apart coordinates pass the 32-bit range: they saturate.
 std::int32_t Afgekapt(double waarde) {
     return static_cast<std::int32_t>(
         std::clamp(std::trunc(waarde), double(INT32_MIN), double(INT32_MAX)));
 }
-
-// The first record that shows each location, asked for every location along
-// the line in turn. The records stand in the order of their locations, so the
-// next one is normally the one; else every record is looked up once.
-class RecordsLangsLijn {
-public:
-    explicit RecordsLangsLijn(std::vector<kzlClass_LocatieRecord*> records)
-        : m_Records(std::move(records)) {}
-
-    const kzlClass_LocatieRecord* Van(const kzlClass_ProfielLocatie& punt) {
-        // The records before the next one each showed an earlier location.
-        if (m_Index.empty() && m_Volgende < m_Records.size() &&
-            m_Records[m_Volgende]->GetLocatie() == &punt)
-            return m_Records[m_Volgende++];
-        if (m_Index.empty())
-            for (const kzlClass_LocatieRecord* record : m_Records)
-                m_Index.try_emplace(record->GetLocatie(), record);
-        const auto gevonden = m_Index.find(&punt);
-        return gevonden == m_Index.end() ? nullptr : gevonden->second;
-    }
-
-private:
-    std::vector<kzlClass_LocatieRecord*> m_Records;
-    std::size_t m_Volgende = 0;
-    std::unordered_map<const kzlClass_ProfielLocatie*, const kzlClass_LocatieRecord*> m_Index;
-};
 
 } // namespace
 
@@ -115,34 +63,18 @@ std::int32_t kzlClass_Profiel::GetTekeningTop() const {
     return m_pTekening ? m_pTekening->getBoundRect().top : 0;
 }
 
+PositiesLangsLijn kzlClass_Profiel::MaakPosities() const {
+    return PositiesLangsLijn(m_pProfiellijn->GetProfielLocaties().GetElements(), *m_pLocatieRecords,
+                             GetParameter(INI_X_AS_DISTURBANCE) != 0);
+}
+
 std::pair<std::int32_t, std::int32_t> kzlClass_Profiel::AfstandLangsLijn(std::int32_t x,
                                                                          std::int32_t y,
                                                                          std::int32_t a,
                                                                          std::int32_t r) const {
-    const auto& punten = m_pProfiellijn->GetProfielLocaties().GetElements();
-    const bool onderbreking = GetParameter(INI_X_AS_DISTURBANCE) != 0;
-    RecordsLangsLijn records(onderbreking ? m_pLocatieRecords->GetElements()
-                                          : std::vector<kzlClass_LocatieRecord*>());
-    double som = 0;
-    double breedtes = 0;
-    bool gevonden = false;
-    for (std::size_t i = 0; i < punten.size(); ++i) {
-        const kzlClass_ProfielLocatie& punt = *punten[i];
-        const bool doel = IsDoel(punt, x, y);
-        const kzlClass_LocatieRecord* record = onderbreking ? records.Van(punt) : nullptr;
-        if (i > 0) {
-            som += StapAfstand(*punten[i - 1], punt);
-            if (record && !doel)
-                breedtes += Breedte(*record);
-        }
-        if (doel) {
-            gevonden = true;
-            break;
-        }
-    }
-    if (!gevonden)
-        som = 0;
-    double afstand = som * 1000 + breedtes;
+    const PositiesLangsLijn::Afstand tot =
+        m_pPosities ? m_pPosities->Tot(x, y) : MaakPosities().Tot(x, y);
+    double afstand = tot.stappen * 1000 + tot.breedtes;
     if (GetParameter(INI_WIZ_XSCHAALINSTELLING_KEUZE) == minBreedteKeuze)
         afstand -= GetParameter(INI_MIN_WIDTH);
     return {Afgekapt(afstand), profiel_maten::NaarInt(std::int64_t(a) - r)};
@@ -154,20 +86,8 @@ std::int32_t kzlClass_Profiel::GetXSchaal() const {
 }
 
 std::int32_t kzlClass_Profiel::RecordBreedteTot(std::int32_t x) const {
-    if (GetParameter(INI_X_AS_DISTURBANCE) == 0)
-        return 0;
-    const auto& records = m_pLocatieRecords->GetElements();
-    double positie = 0;
-    std::int64_t breedtes = 0;
-    for (std::size_t i = 0; i + 1 < records.size() && positie < x; ++i) {
-        const kzlClass_LocatieRecord& huidig = *records[i];
-        const kzlClass_LocatieRecord& volgend = *records[i + 1];
-        breedtes += Breedte(huidig);
-        if (huidig.GetLocatie() && volgend.GetLocatie())
-            positie += StapAfstand(*huidig.GetLocatie(), *volgend.GetLocatie()) * 1000;
-        positie += Breedte(volgend);
-    }
-    return profiel_maten::NaarInt(breedtes);
+    return profiel_maten::NaarInt(m_pPosities ? m_pPosities->RecordBreedteTot(x)
+                                              : MaakPosities().RecordBreedteTot(x));
 }
 
 std::int32_t kzlClass_Profiel::RecordBreedteLinksVan(std::int32_t px) const {
@@ -282,6 +202,8 @@ platform::Rect kzlClass_Profiel::BerekenInhoudRect() {
     std::int32_t bovenWereld = 0;
     std::int32_t onderWereld = 0;
     std::int32_t afstand = 0;
+    PositiesInGebruik posities(m_pPosities, MaakPosities());
+    posities->Bevries(m_pLocatieRecords->GetCount());
     for (std::size_t i = 0; i < punten.size(); ++i) {
         const kzlClass_ProfielLocatie& punt = *punten[i];
         const std::int32_t puntBoven = -profiel_maten::HoogsteBovenkant(punt);
