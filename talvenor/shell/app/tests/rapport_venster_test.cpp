@@ -80,8 +80,9 @@ TEST_F(RapportTabTest, AReportedBoreholeRemovedFromTheDocumentLeavesTheReport) {
 }
 
 // The report template and the profile's settings are stored in the
-// document's file: changing them from the menus asks to save at closing.
-TEST_F(TalvenorVensterTest, SettingsChangedFromTheMenusMarkTheDocumentModified) {
+// document's file, but their dialogs' OK without an edit changes nothing:
+// the document stays unmodified and closes without asking to save.
+TEST_F(TalvenorVensterTest, SettingsConfirmedUnchangedFromTheMenusLeaveTheDocumentUnmodified) {
     struct Geval {
         int tab;
         int commando;
@@ -98,15 +99,14 @@ TEST_F(TalvenorVensterTest, SettingsChangedFromTheMenusMarkTheDocumentModified) 
             ModalScript script;
             script.answer(platform::AnswerOk);
             KiesCommando(geval.commando);
+            EXPECT_EQ(script.unusedSteps(), 0u);
         }
-        EXPECT_TRUE(frame->GetDocument().IsModified());
+        EXPECT_FALSE(frame->GetDocument().IsModified());
 
         ModalScript script;
-        script.answer(platform::AnswerNo);
         KiesCommando(c::sluiten);
         QApplication::processEvents();
-        ASSERT_EQ(script.shown().size(), 1u);
-        EXPECT_NE(script.shown()[0].find("Wijzigingen opslaan in"), std::string::npos);
+        EXPECT_EQ(script.shown().size(), 0u);
         EXPECT_TRUE(Frame().GetChildFrames().empty());
     }
 }
