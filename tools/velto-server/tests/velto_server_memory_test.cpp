@@ -20,6 +20,17 @@ constexpr std::size_t mebibyte = 1024 * 1024;
 
 class VeltoServerMemoryTest : public VeltoServerTest {
 protected:
+    // A server of the default budgets taking requests of 4 MiB, and that many
+    // clients on it, each with a statement open.
+    void startWithManyClients(int clients, std::vector<std::unique_ptr<WireClient>>& connected) {
+        ASSERT_NO_FATAL_FAILURE(startServer(
+            "maximum-message=4194304\nrequest-memory=134217728\nsqlite-memory=268435456"));
+        for (int i = 0; i < clients; ++i) {
+            connected.push_back(std::make_unique<WireClient>(port_, platform::Timeout(120000)));
+            connected.back()->openStatement();
+        }
+    }
+
     // A well-behaved client's work that needs a few MiB of SQLite's memory.
     std::string wellBehavedWork() {
         WireClient client(port_);
@@ -89,14 +100,9 @@ TEST_F(VeltoServerMemoryTest, ManyLargeRequestsAtOnceStayNearTheRequestMemory) {
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizers' red zones and quarantine are part of the server's peak";
 #endif
-    ASSERT_NO_FATAL_FAILURE(
-        startServer("maximum-message=4194304\nrequest-memory=134217728\nsqlite-memory=268435456"));
     constexpr int clients = 20;
     std::vector<std::unique_ptr<WireClient>> connected;
-    for (int i = 0; i < clients; ++i) {
-        connected.push_back(std::make_unique<WireClient>(port_, platform::Timeout(120000)));
-        connected.back()->openStatement();
-    }
+    ASSERT_NO_FATAL_FAILURE(startWithManyClients(clients, connected));
     const std::size_t before = server_.memoryKiB("VmHWM");
     // Requests of nearly 4 MiB each, all at once.
     std::atomic<int> answered = 0;
@@ -132,14 +138,9 @@ TEST_F(VeltoServerMemoryTest, ManyLargeCompoundSelectsAtOnceStayWithinTheBudgets
 #ifdef __SANITIZE_ADDRESS__
     GTEST_SKIP() << "the sanitizers' red zones and quarantine are part of the server's peak";
 #endif
-    ASSERT_NO_FATAL_FAILURE(
-        startServer("maximum-message=4194304\nrequest-memory=134217728\nsqlite-memory=268435456"));
     constexpr int clients = 20;
     std::vector<std::unique_ptr<WireClient>> connected;
-    for (int i = 0; i < clients; ++i) {
-        connected.push_back(std::make_unique<WireClient>(port_, platform::Timeout(120000)));
-        connected.back()->openStatement();
-    }
+    ASSERT_NO_FATAL_FAILURE(startWithManyClients(clients, connected));
     std::string statement = "SELECT 1";
     while (statement.size() < 4 * mebibyte - 400)
         statement += " UNION ALL SELECT 1";
