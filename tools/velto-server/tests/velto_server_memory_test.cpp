@@ -2,7 +2,10 @@
 // requests and what SQLite takes for its statements count against its own
 // share of the server's memory, so a well-behaved client is still served and
 // the server's resident memory stays within what it was configured to take.
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,6 +32,26 @@ protected:
             connected.push_back(std::make_unique<WireClient>(port_, platform::Timeout(120000)));
             connected.back()->openStatement();
         }
+    }
+
+    // Each client runs its statement, all at once; what refused each, nothing
+    // for one that succeeded.
+    static std::vector<std::optional<std::string>>
+    runAtOnce(std::vector<std::unique_ptr<WireClient>>& connected,
+              const std::function<std::string(std::size_t)>& statementOf) {
+        std::vector<std::optional<std::string>> refusals(connected.size());
+        std::vector<std::thread> sending;
+        for (std::size_t i = 0; i < connected.size(); ++i) {
+            sending.emplace_back([&, i] {
+                WireClient& client = *connected[i];
+                if (client.call("APIExecDirect", {client.statement, statementOf(i)})[0] !=
+                    succeeded)
+                    refusals[i] = client.diagnostic(SQL_HANDLE_STMT, client.statement);
+            });
+        }
+        for (std::thread& thread : sending)
+            thread.join();
+        return refusals;
     }
 
     // A well-behaved client's work that needs a few MiB of SQLite's memory.
@@ -105,26 +128,16 @@ TEST_F(VeltoServerMemoryTest, ManyLargeRequestsAtOnceStayNearTheRequestMemory) {
     ASSERT_NO_FATAL_FAILURE(startWithManyClients(clients, connected));
     const std::size_t before = server_.memoryKiB("VmHWM");
     // Requests of nearly 4 MiB each, all at once.
-    std::atomic<int> answered = 0;
-    std::vector<std::string> refusals(clients);
-    std::vector<std::thread> sending;
-    for (int i = 0; i < clients; ++i) {
-        sending.emplace_back([&, i] {
-            WireClient& client = *connected[std::size_t(i)];
-            const std::string statement =
-                "SELECT " + std::to_string(i) + " -- " + std::string(4 * mebibyte - 300, 'q');
-            if (client.call("APIExecDirect", {client.statement, statement})[0] == succeeded)
-                ++answered;
-            else
-                refusals[std::size_t(i)] = client.diagnostic(SQL_HANDLE_STMT, client.statement);
+    const std::vector<std::optional<std::string>> refusals =
+        runAtOnce(connected, [](std::size_t i) {
+            return "SELECT " + std::to_string(i) + " -- " + std::string(4 * mebibyte - 300, 'q');
         });
+    for (const std::optional<std::string>& refusal : refusals) {
+        if (refusal) {
+            EXPECT_NE(refusal->find("out of memory"), std::string::npos) << *refusal;
+        }
     }
-    for (std::thread& thread : sending)
-        thread.join();
-    for (const std::string& refusal : refusals)
-        EXPECT_TRUE(refusal.empty() || refusal.find("out of memory") != std::string::npos)
-            << refusal;
-    EXPECT_GT(answered.load(), 0);
+    EXPECT_GT(std::count(refusals.begin(), refusals.end(), std::nullopt), 0);
     // 128 MiB for requests and 256 for SQLite, which holds the driver's
     // copies of a statement; the requests themselves are 80 MiB, and each
     // takes some twelve times that while it is carried out.
@@ -144,18 +157,9 @@ TEST_F(VeltoServerMemoryTest, ManyLargeCompoundSelectsAtOnceStayWithinTheBudgets
     std::string statement = "SELECT 1";
     while (statement.size() < 4 * mebibyte - 400)
         statement += " UNION ALL SELECT 1";
-    std::vector<std::thread> sending;
-    std::atomic<int> refused = 0;
-    for (int i = 0; i < clients; ++i) {
-        sending.emplace_back([&, i] {
-            WireClient& client = *connected[std::size_t(i)];
-            if (client.call("APIExecDirect", {client.statement, statement})[0] != succeeded)
-                ++refused;
-        });
-    }
-    for (std::thread& thread : sending)
-        thread.join();
-    EXPECT_EQ(refused.load(), clients);
+    const std::vector<std::optional<std::string>> refusals =
+        runAtOnce(connected, [&statement](std::size_t) { return statement; });
+    EXPECT_EQ(std::count(refusals.begin(), refusals.end(), std::nullopt), 0);
     // 256 MiB for SQLite and 128 for requests, and a little for the server.
     EXPECT_LT(server_.memoryKiB("VmHWM"), (384 + 8) * 1024);
 }
