@@ -120,20 +120,23 @@ std::string ZetWaarde(const std::string& tekst, const std::string& naam, double 
 }
 
 std::string Eenheid(const std::string& kop, const std::string& naam) {
-    const std::string merk = "UNITS=\"";
-    const std::size_t at = kop.find(merk);
-    if (at == std::string::npos)
+    // UNITS="NAME:unit;…", quoted once more as a code value when a name or
+    // unit holds a blank.
+    const Paar units = ZoekPaar(kop, "UNITS");
+    if (units.naam == std::string_view::npos)
         return {};
-    const std::size_t begin = at + merk.size();
-    const std::size_t eind = kop.find('"', begin);
-    const std::string lijst =
-        ";" + kop.substr(begin, eind == std::string::npos ? std::string::npos : eind - begin) + ";";
+    const std::string_view waarde =
+        std::string_view(kop).substr(units.waarde, units.eind - units.waarde);
+    std::string lijst = waarde.starts_with('\'') ? ReadQuotedCodeValue(waarde).value
+                                                 : std::string(waarde);
+    std::erase(lijst, '"');
+    lijst = ";" + lijst + ";";
     const std::string sleutel = ";" + TrimStr(naam) + ":";
     const std::size_t gevonden = lijst.find(sleutel);
     if (gevonden == std::string::npos)
         return {};
-    const std::size_t waarde = gevonden + sleutel.size();
-    return lijst.substr(waarde, lijst.find(';', waarde) - waarde);
+    const std::size_t begin = gevonden + sleutel.size();
+    return lijst.substr(begin, lijst.find(';', begin) - begin);
 }
 
 std::string Label(double waarde) {

@@ -108,6 +108,10 @@ TEST(AnalogeWaarden, FindsTheUnitInTheHeadersUnitList) {
     EXPECT_EQ(analoge_waarden::Eenheid(header, "WRGT"), "%");
     EXPECT_EQ(analoge_waarden::Eenheid(header, "GRGT"), "");
     EXPECT_EQ(analoge_waarden::Eenheid("X=1", "CONUS"), "");
+    // A name holding a blank puts the list between apostrophes.
+    const std::string quoted = "BNR=W1 UNITS='\"A GR:GAPI;GR:API\"' X=1";
+    EXPECT_EQ(analoge_waarden::Eenheid(quoted, "GR"), "API");
+    EXPECT_EQ(analoge_waarden::Eenheid(quoted, "A GR"), "GAPI");
 }
 
 TEST(AnalogeWaarden, WritesLabelsWithoutTrailingZeros) {

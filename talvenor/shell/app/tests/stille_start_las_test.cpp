@@ -642,8 +642,8 @@ TEST_F(StilleStartLasTest, TheDepthAxisEndsAtTheDeepestReading) {
 }
 
 // A mnemonic holding a blank ("A GR") is a curve of its own: the curve GR
-// after it is drawn with its own readings, on the scale of the same log
-// without "A GR", never with those of "A GR".
+// after it is drawn with its own readings and title, on the scale of the
+// same log without "A GR", never with those of "A GR".
 TEST_F(StilleStartLasTest, AMnemonicHoldingABlankNeverLendsItsValuesToAnother) {
     const auto log = [this](const std::string& naam, bool metBlanco) {
         std::ostringstream las;
@@ -655,28 +655,23 @@ TEST_F(StilleStartLasTest, AMnemonicHoldingABlankNeverLendsItsValuesToAnother) {
                 << 50 + i % 5 << '\n';
         return home.write(naam, las.str()).string();
     };
-    // The drawing's numbers: depth labels and scale labels.
-    const auto getallen = [this] {
+    // The drawing's texts: depth labels, scale labels and titles.
+    const auto teksten = [this] {
         const EzdxfUitkomst meting =
             VoerEzdxfUit("import sys, ezdxf\n"
-                         "v = []\n"
-                         "for e in ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT'):\n"
-                         "    try:\n"
-                         "        v.append(float(e.dxf.text))\n"
-                         "    except ValueError:\n"
-                         "        pass\n"
-                         "print(sorted(v))\n",
+                         "T = ezdxf.readfile(sys.argv[1]).modelspace().query('TEXT')\n"
+                         "print(sorted(e.dxf.text for e in T))\n",
                          home.file("p.dxf"));
         EXPECT_EQ(meting.code, 0) << meting.fouten;
         return meting.uitvoer;
     };
     ASSERT_EQ(Lees(log("gr.las", false)).code, 0);
-    const std::string verwacht = getallen();
+    const std::string verwacht = teksten();
     const Streken alleenGr = Curve(schuineStrekenScript);
     fs::remove(home.file("p.dxf"));
     const Uitkomst uitkomst = Lees(log("blanco.las", true));
     ASSERT_EQ(uitkomst.code, 0) << uitkomst.stderrTekst.toStdString();
-    EXPECT_EQ(getallen(), verwacht);
+    EXPECT_EQ(teksten(), verwacht);
     EXPECT_EQ(Curve(schuineStrekenScript).aantal, alleenGr.aantal);
     EXPECT_NE(uitkomst.stderrTekst.toStdString().find("(A GR)"), std::string::npos)
         << uitkomst.stderrTekst.toStdString();
