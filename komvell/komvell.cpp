@@ -7,22 +7,18 @@
 #include "komvell/regular_file.h"
 #include "komvell/root_path.h"
 #include "komvell/stop_signals.h"
-#include "platform/atomic_file.h"
 #include "platform/control_characters.h"
 #include "platform/file_error.h"
+#include "platform/file_rewrite.h"
 #include "platform/file_status.h"
-#include "platform/file_version.h"
 #include "platform/paths.h"
 #include "platform/text.h"
-#include "platform/text_file.h"
 
 namespace komvell {
 namespace {
 
 const char* const requested = "1";
 const int usageStatus = 2;
-// How often an odbc.ini that another program changes while it is edited is read again.
-const int readingsOfAChangingFile = 3;
 
 // One line on stderr, a name's control characters written out so that it
 // stays one line.
@@ -74,27 +70,24 @@ bool registerDatabases(const std::string& folder, DataSourceScope scope, StopSig
     }
     stops.step("registering the data sources in " + odbcIni.string());
     try {
-        for (int attempt = 1;; ++attempt) {
-            const platform::FileVersion read = platform::fileVersion(odbcIni);
-            OdbcIniText sources(read.present ? platform::readFile(odbcIni) : std::string());
-            if (const std::string why = sources.unreadable(); !why.empty()) {
-                report(errors, odbcIni.string() + " cannot be read by unixODBC: " + why +
-                                   "; nothing was registered");
-                return false;
-            }
-            for (const auto& [name, file] : databases)
-                AddDataSource(name, "", below(folder, file), sources);
-            // What another program wrote meanwhile is read again and kept.
-            if (platform::changedOnDisk(odbcIni, read)) {
-                if (attempt < readingsOfAChangingFile)
-                    continue;
-                report(errors, odbcIni.string() + " changed again each time it was read (" +
-                                   std::to_string(attempt) + " times); nothing was registered");
-                return false;
-            }
-            platform::replaceFile(odbcIni, sources.text());
-            return true;
-        }
+        std::string unreadable;
+        // What another program writes meanwhile is read again and kept.
+        const platform::Rewrite rewrite = platform::rewriteFile(
+            odbcIni, [&](const std::optional<std::string>& bytes) -> std::optional<std::string> {
+                OdbcIniText sources(bytes.value_or(std::string()));
+                unreadable = sources.unreadable();
+                if (!unreadable.empty())
+                    return std::nullopt;
+                for (const auto& [name, file] : databases)
+                    AddDataSource(name, "", below(folder, file), sources);
+                return sources.text();
+            });
+        if (rewrite == platform::Rewrite::declined)
+            report(errors, odbcIni.string() + " cannot be read by unixODBC: " + unreadable +
+                               "; nothing was registered");
+        else if (rewrite == platform::Rewrite::keptChanging)
+            report(errors, platform::keptChangingProblem(odbcIni) + "; nothing was registered");
+        return rewrite == platform::Rewrite::written;
     } catch (const platform::FileError& failure) {
         report(errors, failure.what());
         return false;

@@ -12,7 +12,8 @@ inline constexpr const char* rootPathPlaceholder = "#ROOTPATH#";
 // Replaces every placeholder in every line of the file by the root folder
 // (the system's bytes, as the file holds every path) and replaces the file atomically.
 // Every line keeps its own line break (CR LF or LF); a last line without one
-// gets the break of the line before it (LF when there is none). Returns false,
+// gets the break of the line before it (LF when there is none). What another
+// program writes to the file meanwhile is read again and kept. Returns false,
 // with the reason in error, when the file is no regular file (or link to one),
 // which is then never opened, or cannot be read or replaced; it then stays as
 // it was.
