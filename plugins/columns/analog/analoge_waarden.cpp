@@ -127,8 +127,8 @@ std::string Eenheid(const std::string& kop, const std::string& naam) {
         return {};
     const std::string_view waarde =
         std::string_view(kop).substr(units.waarde, units.eind - units.waarde);
-    std::string lijst = waarde.starts_with('\'') ? ReadQuotedCodeValue(waarde).value
-                                                 : std::string(waarde);
+    std::string lijst =
+        waarde.starts_with('\'') ? ReadQuotedCodeValue(waarde).value : std::string(waarde);
     std::erase(lijst, '"');
     lijst = ";" + lijst + ";";
     const std::string sleutel = ";" + TrimStr(naam) + ":";
