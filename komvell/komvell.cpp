@@ -136,8 +136,13 @@ int runSteps(const KomvellArguments& arguments, DataSourceScope scope, StopSigna
 } // namespace
 
 int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors) {
-    // A path too long for the system or below a folder the user cannot enter.
     StopSignals stops;
+    return runKomvell(commandLine, scope, errors, stops);
+}
+
+int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors,
+               StopSignals& stops) {
+    // A path too long for the system or below a folder the user cannot enter.
     try {
         return runSteps(readKomvellArguments(commandLine), scope, stops, errors);
     } catch (const std::filesystem::filesystem_error& error) {
@@ -148,6 +153,12 @@ int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostre
 
 int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope,
                 std::ostream& errors) {
+    StopSignals stops;
+    return komvellMain(arguments, scope, errors, stops);
+}
+
+int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope,
+                std::ostream& errors, StopSignals& stops) {
     std::string commandLine;
     for (std::size_t index = 0; index < arguments.size(); ++index) {
         if (arguments[index] == "--help" || arguments[index] == "-h") {
@@ -158,7 +169,7 @@ int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope
     }
     const std::vector<std::string> problems = checkKomvellArguments(commandLine);
     if (problems.empty())
-        return runKomvell(commandLine, scope, errors);
+        return runKomvell(commandLine, scope, errors, stops);
     for (const std::string& problem : problems)
         report(errors, problem);
     errors << komvellUsage << "\n";

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "komvell/data_source.h"
+#include "komvell/stop_signals.h"
 
 namespace komvell {
 
@@ -23,7 +24,10 @@ inline constexpr const char* localDatabaseFile = "Talvenor/db/talvenor_user.db";
 // registered unless both databases are in it. Every step runs even when an
 // earlier one failed; failures are written to errors, one line each. Returns
 // the exit status: 0 when every step asked for succeeded, 1 otherwise.
+// A stop signal meanwhile ends it as `stops` says.
 int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors);
+int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostream& errors,
+               StopSignals& stops);
 
 // The program: the arguments after the program name are joined with blanks
 // into the command line, which runs only when checkKomvellArguments finds
@@ -31,5 +35,7 @@ int runKomvell(const std::string& commandLine, DataSourceScope scope, std::ostre
 // go to errors and the exit status is 2.
 int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope,
                 std::ostream& errors);
+int komvellMain(const std::vector<std::string>& arguments, DataSourceScope scope,
+                std::ostream& errors, StopSignals& stops);
 
 } // namespace komvell

@@ -10,6 +10,9 @@
 // Arguments the shell split apart are joined again with blanks.
 int main(int argc, char** argv) {
     platform::startProgram();
-    return komvell::komvellMain(std::vector<std::string>(argv + 1, argv + argc),
-                                komvell::scopeOfThisProcess(), std::cerr);
+    komvell::StopSignals stops;
+    const int status = komvell::komvellMain(std::vector<std::string>(argv + 1, argv + argc),
+                                            komvell::scopeOfThisProcess(), std::cerr, stops);
+    stops.settle();
+    return status;
 }

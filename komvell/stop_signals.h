@@ -21,6 +21,8 @@ public:
 
     // The step now under way, as the line names it ("rewriting …/DELVO3.INI").
     void step(std::string description);
+    // Komvell has said how it ends: a stop signal from now on changes nothing.
+    void settle() { watch_.settle(); }
 
 private:
     [[noreturn]] void stop(int signal);

@@ -61,14 +61,29 @@ StopSignalWatch::StopSignalWatch(std::function<void(int)> onStop) : onStop_(std:
     }
 }
 
+void StopSignalWatch::settle() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    for (auto& [signal, previous] : taken_) {
+        ::sigaction(signal, &ignore, nullptr);
+        previous = ignore;
+    }
+    end();
+}
+
 StopSignalWatch::~StopSignalWatch() {
-    if (!watcher_.joinable())
-        return;
     for (const auto& [signal, previous] : taken_)
         ::sigaction(signal, &previous, nullptr);
+    end();
+}
+
+void StopSignalWatch::end() {
+    if (!watcher_.joinable())
+        return;
     signalPipe.store(-1);
-    const unsigned char end = watchEnds;
-    [[maybe_unused]] const ssize_t written = ::write(pipe_[1], &end, 1);
+    const unsigned char last = watchEnds;
+    [[maybe_unused]] const ssize_t written = ::write(pipe_[1], &last, 1);
     watcher_.join();
     ::close(pipe_[0]);
     ::close(pipe_[1]);

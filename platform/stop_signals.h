@@ -28,6 +28,12 @@ public:
     StopSignalWatch(const StopSignalWatch&) = delete;
     StopSignalWatch& operator=(const StopSignalWatch&) = delete;
 
+    // The program's outcome is settled (said, or its work landed): the signals
+    // the watch took are ignored from now on and the watch ends, so that the
+    // program ends as it said, whatever is sent while it tidies up. Their
+    // earlier actions do not come back.
+    void settle();
+
     // "SIGTERM" and the like.
     static std::string nameOf(int signal);
     // The signals a watch takes. Not among them: those of the program's own
@@ -45,6 +51,8 @@ public:
 
 private:
     void watch();
+    // The watch's thread ends, once.
+    void end();
 
     std::function<void(int)> onStop_;
     int pipe_[2] = {-1, -1};

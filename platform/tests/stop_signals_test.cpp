@@ -4,6 +4,7 @@
 #include <csignal>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,31 @@ TEST(StopSignalWatch, LeavesASignalIgnoredAtItsStartIgnored) {
     ::sigaction(SIGHUP, nullptr, &after);
     EXPECT_EQ(SIG_IGN, after.sa_handler);
     ::sigaction(SIGHUP, &before, nullptr);
+}
+
+// Once the program's outcome is settled, a stop signal changes nothing: it
+// neither reaches the watch nor ends the program, before or after the watch goes.
+TEST(StopSignalWatch, ASignalAfterTheOutcomeIsSettledChangesNothing) {
+    const std::vector<int> signals = {SIGTERM, SIGINT, SIGHUP, SIGRTMIN};
+    std::vector<struct sigaction> before(signals.size());
+    for (std::size_t i = 0; i < signals.size(); ++i)
+        ASSERT_EQ(0, ::sigaction(signals[i], nullptr, &before[i]));
+    int received = 0;
+    {
+        StopSignalWatch watch([&](int signal) { received = signal; });
+        watch.settle();
+        for (const int signal : signals)
+            ASSERT_EQ(0, std::raise(signal));
+    }
+    for (const int signal : signals)
+        ASSERT_EQ(0, std::raise(signal));
+    EXPECT_EQ(0, received);
+    for (std::size_t i = 0; i < signals.size(); ++i) {
+        struct sigaction after {};
+        ::sigaction(signals[i], nullptr, &after);
+        EXPECT_EQ(SIG_IGN, after.sa_handler) << StopSignalWatch::nameOf(signals[i]);
+        ::sigaction(signals[i], &before[i], nullptr);
+    }
 }
 
 TEST(StopSignalWatch, NamesTheSignalAndTheStatusAShellGives) {

@@ -404,7 +404,8 @@ int CTalvenorApp::StilFout(int code, const std::string& tekst) {
     // The line may wait on a stderr that nobody reads: the limit and a stop still end the run.
     m_pTijdslimiet->Uitkomst(code);
     StilleRegel(tekst);
-    m_pStopSignalen.reset();
+    // Said how the run ends: a stop signal from here on changes nothing.
+    m_pStopSignalen->settle();
     m_pTijdslimiet->Beeindig();
     return code;
 }
@@ -518,7 +519,7 @@ int CTalvenorApp::VoerStil() {
     m_pTijdslimiet->Schrijfstap("het tekenen en schrijven van de tekening");
     reservering.reset();
     if (wachten.exec() == stilGelukt) {
-        m_pStopSignalen.reset();
+        m_pStopSignalen->settle();
         m_pTijdslimiet->Beeindig();
         return stilGelukt;
     }
