@@ -321,6 +321,21 @@ std::vector<Dialoog> Dialogen() {
                            });
                        }};
     };
+    // The first entry given another unit name (control 266) with "&Zet"
+    // (control 276), then the dialog left with Annuleren.
+    const auto laagGezet = [](const char* component) {
+        return Dialoog{"", [component](T& t) { t.KolomCommando(component, DrukOk); },
+                       [component](T& t) {
+                           t.KolomCommando(component, [](QWidget* v) {
+                               auto* eenheid = v->findChild<QLineEdit*>(QStringLiteral("266"));
+                               auto* zet = v->findChild<QPushButton*>(QStringLiteral("276"));
+                               ASSERT_TRUE(eenheid && zet && zet->isEnabled());
+                               eenheid->setText("VEEN");
+                               zet->click();
+                               DrukAnnuleren(v);
+                           });
+                       }};
+    };
     const auto genoemd = [](const char* naam, Dialoog dialoog) {
         dialoog.naam = naam;
         return dialoog;
@@ -477,6 +492,11 @@ std::vector<Dialoog> Dialogen() {
          }},
         genoemd("the layer column's Eigenschappen...", kolom("LagenKolom.KolomWeergave.1")),
         genoemd("the bars column's Eigenschappen...", kolom("StavenKolom.KolomWeergave.1")),
+        genoemd("the bars column's Eigenschappen..., a bar's unit set",
+                laagGezet("StavenKolom.KolomWeergave.1")),
+        genoemd("the symbols column's Eigenschappen...", kolom("SymbolenKolom.KolomWeergave.1")),
+        genoemd("the symbols column's Eigenschappen..., a layer's unit set",
+                laagGezet("SymbolenKolom.KolomWeergave.1")),
         genoemd("the text column's Eigenschappen...", kolom("TekstKolom.KolomWeergave.1")),
         genoemd("the Y-scale column's Eigenschappen", kolom("YSchaalKolom.KolomWeergave.1")),
         genoemd("the installation column's Eigenschappen...",
