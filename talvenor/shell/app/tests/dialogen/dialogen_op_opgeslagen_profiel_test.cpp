@@ -359,6 +359,27 @@ Stap TemplatesStap(int knop, const char* template_ = nullptr) {
     };
 }
 
+// In "Rapport templates": the buttons of those texts clicked in turn, their
+// dialogs answered by the next steps, then OK.
+Stap RapportTemplatesStap(std::initializer_list<const char*> knoppen) {
+    return [teksten = std::vector<const char*>(knoppen)](QWidget* v) {
+        for (const char* tekst : teksten) {
+            QAbstractButton* knop = Knop(*v, 0, {tekst});
+            ASSERT_TRUE(knop && knop->isEnabled()) << tekst;
+            knop->click();
+        }
+        DrukOk(v);
+    };
+}
+
+// The name asked for a report template, answered with OK.
+void RapportTemplateNaam(QWidget* v) {
+    auto* regel = v->findChild<QLineEdit*>();
+    ASSERT_TRUE(regel);
+    regel->setText("eigen rapport");
+    DrukOk(v);
+}
+
 // "Template naam" answered with that name and OK.
 Stap TemplateNaam(const char* naam) {
     return [naam](QWidget* v) {
@@ -629,6 +650,35 @@ std::vector<Dialoog> Dialogen() {
         {"Bestand > Openen..., the profile itself",
          [](T& t) { t.Commando(c::openen, {KiesBestand(t.Profielbestand())}); },
          [](T& t) { t.Commando(c::openen, {SluitBestandVenster}); }},
+        {"Bestand > Rapport templates > Nieuw",
+         [](T& t) {
+             t.Commando(c::rapportTemplates,
+                        {RapportTemplatesStap({"Nieuw"}), RapportTemplateNaam, DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::rapportTemplates, {RapportTemplatesStap({"Nieuw"}), [](QWidget* v) {
+                                                  v->findChild<QLineEdit*>()->setText("nieuw");
+                                                  DrukAnnuleren(v);
+                                              }});
+         }},
+        {"Bestand > Rapport templates > Kopieer, the template",
+         [](T& t) {
+             t.Commando(c::rapportTemplates,
+                        {RapportTemplatesStap({"Kopieer"}), RapportTemplateNaam, DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::rapportTemplates,
+                        {RapportTemplatesStap({"Kopieer"}), RapportTemplateNaam, WijzigEnAnnuleer});
+         }},
+        {"Bestand > Rapport templates > Wijzig, a template of the user",
+         [](T& t) {
+             t.Commando(c::rapportTemplates, {RapportTemplatesStap({"Nieuw", "Wijzig"}),
+                                              RapportTemplateNaam, DrukOk, DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::rapportTemplates, {RapportTemplatesStap({"Nieuw", "Wijzig"}),
+                                              RapportTemplateNaam, DrukOk, WijzigEnAnnuleer});
+         }},
         {"Bestand > Opslaan als..., another file",
          [](T& t) {
              t.Commando(c::opslaanAls, {KiesBestand(t.Pad("kopie.tlv"))});
