@@ -38,6 +38,7 @@
 #include "talvenor/shell/app/tests/profiel_wijziging_venster_test.h"
 #include "talvenor/shell/panels/profiel_verkenner.h"
 #include "talvenor/shell/panels/tooltip_button.h"
+#include "talvenor/views/locatie/talvenor_view_single.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
 
@@ -258,10 +259,24 @@ public:
         Commando(commando, std::move(stappen));
     }
 
-    // Right-clicks the view at that logical point and chooses the item of
-    // that text from the host's menu, with the dialog it opens answered.
+    // Right-clicks the profile at that logical point and chooses the item of
+    // that text from the menu that opens, with the dialog it opens answered.
     void ViewCommando(platform::Point logisch, const char* item, Stap stap) {
         CTalvenorView& view = Venster().GetProfielView();
+        ViewMenu(view, view.HuidigeMapping().toDevice(logisch), item, std::move(stap));
+    }
+    // The view of that tab, shown, right-clicked in its window's corner,
+    // where nothing is drawn and its own menu opens.
+    template <class View> void TabViewCommando(int tab, const char* item, Stap stap) {
+        KiesCommando(tab);
+        QTest::qWait(200);
+        auto* view = Venster().findChild<View*>();
+        ASSERT_TRUE(view && view->isVisible());
+        ViewMenu(*view, {1, 1}, item, std::move(stap));
+    }
+    // Right-clicks the view at that device point and chooses the item of
+    // that text from the menu that opens, with the dialog it opens answered.
+    void ViewMenu(CTalvenorView& view, platform::Point apparaat, const char* item, Stap stap) {
         bool gekozen = false;
         // "Schaal > Instellen...": the item of a submenu by the texts on the way.
         const QStringList weg = QString::fromUtf8(item).split(QStringLiteral(" > "));
@@ -286,7 +301,7 @@ public:
         });
         ModalScript script;
         script.act(std::move(stap));
-        view.RechtsKlik(view.HuidigeMapping().toDevice(logisch));
+        view.RechtsKlik(apparaat);
         view.SetMenuKiezer({});
         EXPECT_TRUE(gekozen) << item;
         EXPECT_EQ(script.unusedSteps(), 0u) << item;
@@ -635,6 +650,15 @@ std::vector<Dialoog> Dialogen() {
         {"the view's Schaal > Instellen...",
          [](T& t) { t.ViewCommando(t.NaastHetBlad(), "Schaal > Instellen...", DrukOk); },
          [](T& t) { t.ViewCommando(t.NaastHetBlad(), "Schaal > Instellen...", WijzigEnAnnuleer); }},
+        {"the Enkele Locatie view's Schaal > Instellen...",
+         [](T& t) {
+             t.TabViewCommando<CTalvenorViewSingle>(c::tabEnkeleLocatie, "Schaal > Instellen...",
+                                                    DrukOk);
+         },
+         [](T& t) {
+             t.TabViewCommando<CTalvenorViewSingle>(c::tabEnkeleLocatie, "Schaal > Instellen...",
+                                                    WijzigEnAnnuleer);
+         }},
         {"Beeld > Exporteren als DXF...",
          [](T& t) {
              t.Commando(view_commando::exporteerDxf, {KiesBestand(t.Pad("profiel.dxf"))});
