@@ -28,10 +28,10 @@ std::string Staven::KopTekst() const {
     return m_Kolom.GetKolomData() ? m_Kolom.GetKolomData()->GetKolomKopTekst() : std::string();
 }
 
-std::string Staven::LijstTekst(std::size_t laag) const {
+std::string Staven::LijstTekst(std::size_t laag, const std::string& eenheidNaam) const {
     const kzlClass_StaafWeergave& staaf = Staaf(laag);
     return std::to_string(staaf.GetCode()) + " (" + std::to_string(staaf.GetNiveau()) + ")" +
-           " - " + staaf.GetEenheidNaam() + " (" + std::to_string(staaf.GetBaan()) + ")";
+           " - " + eenheidNaam + " (" + std::to_string(staaf.GetBaan()) + ")";
 }
 
 std::string Staven::GemetenTekst(std::size_t laag) const {

@@ -21,10 +21,10 @@ std::string Symbolen::KopTekst() const {
     return m_Kolom.GetKolomData() ? m_Kolom.GetKolomData()->GetKolomKopTekst() : std::string();
 }
 
-std::string Symbolen::LijstTekst(std::size_t laag) const {
+std::string Symbolen::LijstTekst(std::size_t laag, const std::string& eenheidNaam) const {
     const kzlClass_SymboolLaagWeergave& entry = Laag(laag);
     return std::to_string(entry.GetCode()) + " (" + std::to_string(entry.GetNiveau()) + ")" +
-           " - " + entry.GetEenheidNaam();
+           " - " + eenheidNaam;
 }
 
 std::string Symbolen::GemetenTekst(std::size_t laag) const {

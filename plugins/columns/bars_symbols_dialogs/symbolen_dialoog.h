@@ -25,7 +25,7 @@ public:
 
     std::string KopTekst() const override;
     std::size_t AantalLagen() const override { return m_Kolom.GetLagen().GetCount(); }
-    std::string LijstTekst(std::size_t laag) const override;
+    std::string LijstTekst(std::size_t laag, const std::string& eenheidNaam) const override;
     std::string GemetenTekst(std::size_t laag) const override;
     std::string EenheidNaam(std::size_t laag) const override;
     bool IsZichtbaar(std::size_t laag) const override;

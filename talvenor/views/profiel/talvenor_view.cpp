@@ -46,10 +46,11 @@ namespace {
 // The system's application-workspace colour, outside the drawing.
 const QColor werkruimteKleur(171, 171, 171);
 
-// Measures text for a DXF export and counts every part of the drawing as
-// visible: the export holds the whole drawing, whatever the window shows.
-// Lines and areas go to the DXF only; painting them too would be wasted.
-class DxfMeetContext final : public platform::PainterDeviceContext {
+// Measures text as the screen does and counts every part of the drawing as
+// visible: a DXF export and the drawing before a save hold the whole
+// drawing, whatever the window shows. Lines and areas are not painted: only
+// the extents they leave matter.
+class MeetContext final : public platform::PainterDeviceContext {
 public:
     using PainterDeviceContext::PainterDeviceContext;
     bool pointVisible(platform::Point) const override { return true; }
@@ -423,9 +424,8 @@ void CTalvenorView::TekeningBijwerken() {
     HerstelDetail();
     // No draft for a resize the screen has not drawn yet.
     m_bResized = false;
-    QImage beeld(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    QPainter painter(&beeld);
-    platform::PainterDeviceContext dc(painter);
+    QImage beeld = Meetbeeld();
+    MeetContext dc(beeld);
     OnPrepareDC(dc);
     // A profile just rebuilt places its curves from its columns as the first
     // drawing left them: the second drawing settles what the screen shows.
@@ -435,16 +435,20 @@ void CTalvenorView::TekeningBijwerken() {
     }
 }
 
+QImage CTalvenorView::Meetbeeld() const {
+    QImage beeld(viewport()->size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const platform::Size dpi = Dpi();
+    beeld.setDotsPerMeterX(int(std::lround(dpi.cx / 0.0254)));
+    beeld.setDotsPerMeterY(int(std::lround(dpi.cy / 0.0254)));
+    return beeld;
+}
+
 bool CTalvenorView::ExportDXF(const std::string& bestand) {
     // The drawing holds the profile as it is, not the draft of a resize.
     HerstelDetail();
     InvalideerAlles();
-    const QSize zicht = viewport()->size().expandedTo(QSize(1, 1));
-    QImage meetbeeld(zicht, QImage::Format_RGB32);
-    const platform::Size dpi = Dpi();
-    meetbeeld.setDotsPerMeterX(int(std::lround(dpi.cx / 0.0254)));
-    meetbeeld.setDotsPerMeterY(int(std::lround(dpi.cy / 0.0254)));
-    DxfMeetContext meet(meetbeeld);
+    QImage meetbeeld = Meetbeeld();
+    MeetContext meet(meetbeeld);
     OnPrepareDC(meet);
     kzlClass_DXFWriter writer(bestand, meet);
     m_bDXF = true;

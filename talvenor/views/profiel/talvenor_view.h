@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QTimer>
 
 #include <cstdint>
@@ -79,8 +80,9 @@ public:
     // Draws the profile into a DXF drawing; false when the file was not written.
     bool ExportDXF(const std::string& bestand);
     // Before the document is written: the pending first drawing and the
-    // detail of a resize draft are done now, and the drawing is made once
-    // off screen, so that the file holds what any later paint leaves.
+    // detail of a resize draft are done now, and the whole drawing is made
+    // off screen, also what the window does not show, so that the file
+    // holds what any later paint or export leaves.
     void TekeningBijwerken();
     // Prepares a context for the view: the mapping of the paper at the zoom.
     void OnPrepareDC(platform::DeviceContext& dc) const;
@@ -213,6 +215,8 @@ private:
     platform::Rect ApparaatRect(const kzlClass_GrafischeComponent& object, bool selectie) const;
     void WerkScrollbalkenBij();
     platform::Size Dpi() const;
+    // An image of the window's size at the view's resolution, to measure on.
+    QImage Meetbeeld() const;
     // The profile's detail mode, set without marking the document modified.
     void ZetDetailModus(std::int32_t modus);
     void LeesMarges();

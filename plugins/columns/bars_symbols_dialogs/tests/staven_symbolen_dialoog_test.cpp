@@ -29,23 +29,26 @@ TEST(StavenDialoog, ATypedUnitChangesOnlyTheNameZetAlsoKeyAndPattern) {
 
     keuze.Kies(1, "KLEI");
     keuze.Zet("ZAND");
+    EXPECT_EQ(keuze.LijstTeksten()[1], "200 (200) - ZAND (2)");
     const kzlClass_StaafWeergave& tweede = *column.display().GetStaven().GetAt(1);
+    EXPECT_EQ(tweede.GetSleutel(), "K");
+    keuze.PasToe("ZAND");
     EXPECT_EQ(tweede.GetEenheidNaam(), "ZAND");
-    EXPECT_EQ(tweede.GetGemetenEenheidNaam(), "KLEI");
     EXPECT_EQ(tweede.GetSleutel(), "Z");
     EXPECT_EQ(tweede.GetWeergavePatroon(), column.legend.patronen[0].get());
-    EXPECT_EQ(keuze.LijstTeksten()[1], "200 (200) - ZAND (2)");
 }
 
-TEST(StavenDialoog, HidesTheSelectedBarAtOnceAndSelectsNothingWithoutBars) {
+TEST(StavenDialoog, HidesTheSelectedBarOnOkAndSelectsNothingWithoutBars) {
     StavenFixture column({{100, 300}});
     column.Refresh();
     staven_dialoog::Staven staven(column.display());
     LaagKeuze keuze(staven, false);
     keuze.Verberg(true);
-    EXPECT_FALSE(column.display().GetStaven().GetAt(0)->IsZichtbaar());
     EXPECT_TRUE(keuze.IsVerborgen());
     EXPECT_TRUE(keuze.IsGewijzigd());
+    EXPECT_TRUE(column.display().GetStaven().GetAt(0)->IsZichtbaar());
+    keuze.PasToe(keuze.EenheidNaam());
+    EXPECT_FALSE(column.display().GetStaven().GetAt(0)->IsZichtbaar());
 
     StavenFixture empty({});
     staven_dialoog::Staven geen(empty.display());
@@ -54,6 +57,27 @@ TEST(StavenDialoog, HidesTheSelectedBarAtOnceAndSelectsNothingWithoutBars) {
     EXPECT_FALSE(zonder.Gekozen());
     zonder.Zet("ZAND");
     EXPECT_TRUE(zonder.LijstTeksten().empty());
+}
+
+// A dialog left without OK: what the entry part showed never reached the bars.
+TEST(StavenDialoog, EditsOfTheBarsWithoutOkLeaveTheColumnAsItWas) {
+    StavenFixture column({{100, 300}, {200, 400}});
+    column.Refresh();
+    staven_dialoog::Staven staven(column.display());
+    {
+        LaagKeuze keuze(staven, true);
+        keuze.Kies(1, "VEEN");
+        keuze.Verberg(true);
+        keuze.Zet("ZAND");
+        EXPECT_EQ(keuze.LijstTeksten(),
+                  (std::vector<std::string>{"100 (100) - VEEN (1)", "200 (200) - ZAND (2)"}));
+    }
+    const kzlClass_StaafWeergave& eerste = *column.display().GetStaven().GetAt(0);
+    const kzlClass_StaafWeergave& tweede = *column.display().GetStaven().GetAt(1);
+    EXPECT_EQ(eerste.GetEenheidNaam(), "ZAND");
+    EXPECT_EQ(tweede.GetEenheidNaam(), "KLEI");
+    EXPECT_EQ(tweede.GetSleutel(), "K");
+    EXPECT_TRUE(tweede.IsZichtbaar());
 }
 
 TEST(StavenDialoog, SizesThatAreNoNumberApplyAsZeroAndZeroWidthDrawsLines) {
@@ -72,16 +96,19 @@ TEST(StavenDialoog, SizesThatAreNoNumberApplyAsZeroAndZeroWidthDrawsLines) {
     EXPECT_FALSE(column.display().HeeftRanden());
 }
 
-TEST(SymbolenDialoog, ZetRebuildsTheSymbolsOfTheEntry) {
+TEST(SymbolenDialoog, ZetRebuildsTheSymbolsOfTheEntryOnOk) {
     SymbolenFixture column({{1000, "GRIND=1"}});
     column.Refresh();
     symbolen_dialoog::Symbolen symbolen(column.display());
     LaagKeuze keuze(symbolen, false);
     EXPECT_EQ(keuze.LijstTeksten(), (std::vector<std::string>{"1000 (1000) - GRIND"}));
     keuze.Zet("VEEN GRIND");
+    EXPECT_EQ(keuze.LijstTeksten(), (std::vector<std::string>{"1000 (1000) - VEEN GRIND"}));
+    EXPECT_EQ(column.Laag(0).GetEenheidNaam(), "GRIND");
+    keuze.PasToe("VEEN GRIND");
     ASSERT_EQ(column.Laag(0).GetSymbolen().size(), 2u);
     EXPECT_EQ(column.Laag(0).GetSymbolen()[0].naam, "VEEN");
-    EXPECT_EQ(column.Laag(0).GetGemetenEenheidNaam(), "GRIND");
+    EXPECT_EQ(column.Laag(0).GetEenheidNaam(), "VEEN GRIND");
 }
 
 TEST(SymbolenDialoog, ReadsAndAppliesContentAndSeparatorMode) {

@@ -70,20 +70,40 @@ TEST_F(EigenschappenTest, BarsDialogOkAppliesSizesAndTheTypedUnitUntouchedToo) {
     EXPECT_EQ(eerste.getBoundRect().left, eerste.getBoundRect().right);
 }
 
-TEST_F(EigenschappenTest, ChoosingAnotherBarAppliesTheTypedUnitAndShowsTheNext) {
-    StavenFixture column({{100, 300}, {200, 400}});
-    column.Refresh();
-    dlg_StavenKolomEigenschappen dialog(column.display());
-    auto* unit = Get<QLineEdit>(dialog, LaagSpecifiekGroep::eenheidId);
-    Type(unit, "VEEN");
-    Get<QListWidget>(dialog, LaagSpecifiekGroep::lijstId)->setCurrentRow(1);
-    EXPECT_EQ(column.display().GetStaven().GetAt(0)->GetEenheidNaam(), "VEEN");
-    EXPECT_EQ(unit->text(), QStringLiteral("KLEI"));
-    Get<QAbstractButton>(dialog, LaagSpecifiekGroep::verbergenId)->click();
-    EXPECT_FALSE(column.display().GetStaven().GetAt(1)->IsZichtbaar());
-    Type(unit, "ZAND");
-    Get<QAbstractButton>(dialog, LaagSpecifiekGroep::zetId)->click();
-    EXPECT_EQ(column.display().GetStaven().GetAt(1)->GetSleutel(), "Z");
+// The entries edited, then the dialog left as that row says: OK applies every
+// edit, Annuleren and the close box none.
+TEST_F(EigenschappenTest, EditsOfTheBarsReachTheColumnOnlyOnOk) {
+    const struct {
+        const char* naam;
+        bool toegepast;
+        void (*verlaat)(QDialog&);
+    } gevallen[] = {
+        {"OK", true, [](QDialog& d) { Get<QAbstractButton>(d, 1)->click(); }},
+        {"Annuleren", false, [](QDialog& d) { Get<QAbstractButton>(d, 2)->click(); }},
+        {"close box", false, [](QDialog& d) { d.close(); }},
+    };
+    for (const auto& geval : gevallen) {
+        SCOPED_TRACE(geval.naam);
+        StavenFixture column({{100, 300}, {200, 400}});
+        column.Refresh();
+        dlg_StavenKolomEigenschappen dialog(column.display());
+        dialog.show();
+        auto* unit = Get<QLineEdit>(dialog, LaagSpecifiekGroep::eenheidId);
+        Type(unit, "VEEN");
+        Get<QListWidget>(dialog, LaagSpecifiekGroep::lijstId)->setCurrentRow(1);
+        EXPECT_EQ(unit->text(), QStringLiteral("KLEI"));
+        Get<QAbstractButton>(dialog, LaagSpecifiekGroep::verbergenId)->click();
+        Type(unit, "ZAND");
+        Get<QAbstractButton>(dialog, LaagSpecifiekGroep::zetId)->click();
+        EXPECT_EQ(Get<QListWidget>(dialog, LaagSpecifiekGroep::lijstId)->item(1)->text(),
+                  QStringLiteral("200 (200) - ZAND (2)"));
+        geval.verlaat(dialog);
+        const kzlClass_StaafWeergave& eerste = *column.display().GetStaven().GetAt(0);
+        const kzlClass_StaafWeergave& tweede = *column.display().GetStaven().GetAt(1);
+        EXPECT_EQ(eerste.GetEenheidNaam(), geval.toegepast ? "VEEN" : "ZAND");
+        EXPECT_EQ(tweede.IsZichtbaar(), !geval.toegepast);
+        EXPECT_EQ(tweede.GetSleutel(), geval.toegepast ? "Z" : "K");
+    }
 }
 
 TEST_F(EigenschappenTest, WithoutEntriesZetAndHideAreDisabled) {

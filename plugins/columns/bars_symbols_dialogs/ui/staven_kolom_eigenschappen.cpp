@@ -5,15 +5,16 @@
 #include "platform/ui/qt_text.h"
 #include "plugins/columns/bars_symbols_dialogs/ui/kolom_kop.h"
 #include "plugins/columns/bars_symbols_dialogs/ui/laag_specifiek.h"
+#include "plugins/columns/bars_symbols_dialogs/ui/ok_annuleren.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -63,10 +64,6 @@ dlg_StavenKolomEigenschappen::dlg_StavenKolomEigenschappen(kzlClass_StavenKolomW
 
     m_Lagen = new LaagSpecifiekGroep(m_Keuze, "Staven:", this);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     for (QCheckBox* vak : {m_Randen, m_InhoudVerbergen})
         connect(vak, &QCheckBox::clicked, this, [this] { m_Keuze.Wijzig(); });
 
@@ -76,7 +73,7 @@ dlg_StavenKolomEigenschappen::dlg_StavenKolomEigenschappen(kzlClass_StavenKolomW
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);
     layout->addWidget(m_Lagen, 1);
-    layout->addWidget(ok, 0, Qt::AlignRight);
+    layout->addWidget(OkAnnuleren(*this));
 
     const platform::ui::DialogUnits units(font());
     setMinimumSize(units.toPixels(QSize(widthUnits, heightUnits)).expandedTo(sizeHint()));

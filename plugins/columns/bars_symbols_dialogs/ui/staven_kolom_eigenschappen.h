@@ -11,7 +11,8 @@ class QLineEdit;
 
 // Dialog 207 "Stavenkolom eigenschappen": the bars column's borders,
 // content, margins and bar width, and its bars one at a time. OK applies the
-// column part and the selected bar's unit name, also when nothing was touched.
+// column part and the selected bar's unit name, also when nothing was touched;
+// Annuleren, Escape and the close box leave the column as it was.
 class dlg_StavenKolomEigenschappen : public QDialog {
 public:
     static constexpr const char* caption = "Stavenkolom eigenschappen";

@@ -5,14 +5,15 @@
 #include "platform/ui/qt_text.h"
 #include "plugins/columns/bars_symbols_dialogs/ui/kolom_kop.h"
 #include "plugins/columns/bars_symbols_dialogs/ui/laag_specifiek.h"
+#include "plugins/columns/bars_symbols_dialogs/ui/ok_annuleren.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -57,18 +58,13 @@ dlg_SymbolenKolomEigenschappen::dlg_SymbolenKolomEigenschappen(
 
     m_Lagen = new LaagSpecifiekGroep(m_Keuze, "Symbolen:", this);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-
     auto* boven = new QHBoxLayout;
     boven->addWidget(kolomGroep, 1);
     boven->addWidget(scheiding);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boven);
     layout->addWidget(m_Lagen, 1);
-    layout->addWidget(ok, 0, Qt::AlignRight);
+    layout->addWidget(OkAnnuleren(*this));
 
     const platform::ui::DialogUnits units(font());
     setMinimumSize(units.toPixels(QSize(widthUnits, heightUnits)).expandedTo(sizeHint()));

@@ -11,7 +11,8 @@ class QRadioButton;
 
 // Dialog 207 "Symbolenkolom eigenschappen": whether the symbols column shows
 // its content, when it draws layer separators, and its entries one at a time.
-// OK applies only after a control was used.
+// OK applies only after a control was used; Annuleren, Escape and the close
+// box leave the column as it was.
 class dlg_SymbolenKolomEigenschappen : public QDialog {
 public:
     static constexpr const char* caption = "Symbolenkolom eigenschappen";

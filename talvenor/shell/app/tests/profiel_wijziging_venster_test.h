@@ -25,6 +25,10 @@
 #include "talvenor/shell/app/child_frame.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/tests/talvenor_venster_test.h"
+#include "talvenor/shell/eerste_start.h"
+#include "tools/testsupport/odbc_environment.h"
+#include "tools/testsupport/odbc_session.h"
+#include "tools/testsupport/run_program.h"
 #include "tools/testsupport/temporary_folder.h"
 
 // A saved profile opened again through the windows, and how a later save
@@ -195,6 +199,45 @@ inline const std::string opgeslagenBoringBestand = std::string(SUITE_TEST_DATA_D
 inline const std::string opgeslagenLasBestand =
     std::string(SUITE_SOURCE_DIR) + "/plugins/templates/las/tests/data/1.2_sample.las";
 
+// The program databases of the first start, made beforehand, where the
+// template "standaard" also draws the borehole's lithology as a symbols
+// column. Rows go in the central database and, under negated identifiers,
+// in its local copy alike, so that a synchronisation keeps them.
+inline void MaakDatabasesMetSymbolenKolom(const fs::path& map) {
+    ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, map.string()}), 0);
+    const char* regels[] = {
+        "INSERT INTO datainterpretatie (datainterpretatieID, naam, kolomkoptekst, kolombreedte, "
+        "omschrijving, datadefinitieID, criteriumID, kolomweergaveID, versienr) "
+        "SELECT CASE WHEN i.datainterpretatieID > 0 THEN 100 ELSE -100 END, 'Sbb5 symbolen', "
+        "'Symbolen', 800, 'Symbolen van de lagen', i.datadefinitieID, i.criteriumID, "
+        "a.activexID, i.versienr FROM datainterpretatie i, activex a "
+        "WHERE i.naam = 'Sbb5 lithologie' AND a.clsid = 'SymbolenKolom.KolomWeergave.1'",
+        "INSERT INTO data_criteriumeenheid (datainterpretatieID, criteriumeenheidID, prioriteit, "
+        "voorwaarde) SELECT CASE WHEN e.datainterpretatieID > 0 THEN 100 ELSE -100 END, "
+        "e.criteriumeenheidID, e.prioriteit, e.voorwaarde FROM data_criteriumeenheid e, "
+        "datainterpretatie i WHERE e.datainterpretatieID = i.datainterpretatieID AND "
+        "i.naam = 'Sbb5 lithologie'",
+        "INSERT INTO parameter (templateID, parameterID, sequencenr, waarde1, waarde2) "
+        "SELECT p.templateID, p.parameterID, MAX(p.sequencenr) + 1, 'Sbb5 lithologie', "
+        "'Sbb5 symbolen' FROM parameter p, template t, ref_parameter r "
+        "WHERE p.templateID = t.templateID AND t.naam = 'standaard' AND "
+        "p.parameterID = r.parameterID AND r.parameter_code = 'DEF_INTERPRET_KOPPELING' "
+        "GROUP BY p.templateID, p.parameterID",
+        "INSERT INTO parameter (templateID, parameterID, sequencenr, waarde1, waarde2) "
+        "SELECT p.templateID, p.parameterID, MAX(p.sequencenr) + 1, 'Sbb5 symbolen', "
+        "'Sbb5 lithologie' FROM parameter p, template t, ref_parameter r "
+        "WHERE p.templateID = t.templateID AND t.naam = 'standaard' AND "
+        "p.parameterID = r.parameterID AND r.parameter_code = 'INTERPRET_RORUDOZ_KOPPELING' "
+        "GROUP BY p.templateID, p.parameterID",
+    };
+    for (const char* bestand : {EersteStart::centraalBestand, EersteStart::lokaalBestand}) {
+        testsupport::OdbcSession database(
+            testsupport::OdbcEnvironment::sqliteConnectionString(map / bestand));
+        for (const char* regel : regels)
+            database.execute(regel);
+    }
+}
+
 // The three-location profile as a user makes it: the sounding, the sample
 // borehole without its place and a well log added through Profiel >
 // Locaties toevoegen..., all three put on the line with "<<" (the last two
@@ -205,6 +248,7 @@ class OpgeslagenProfielTest : public ProfielWijzigingTest {
 protected:
     void SetUp() override {
         ProfielWijzigingTest::SetUp();
+        MaakDatabasesMetSymbolenKolom(EersteStart::DataMap());
         Start();
         CChildFrame* nieuw = MaakProfiel();
         ASSERT_TRUE(nieuw);

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -24,6 +25,7 @@
 #include "talvenor/dialogs/profiellijn/profiellijn_samenstellen.h"
 #include "talvenor/dialogs/profiellijn/vaste_afstanden_dlg.h"
 #include "talvenor/dialogs/templates/kolom_specifieke_parameters_dlg.h"
+#include "talvenor/dialogs/templates/profiel_templates_dlg.h"
 #include "talvenor/dialogs/templates/template_naam_dlg.h"
 #include "talvenor/document/kolom_weergave.h"
 #include "talvenor/document/locatie_record.h"
@@ -31,15 +33,19 @@
 #include "talvenor/document/profiel_root.h"
 #include "talvenor/document/talvenor_doc.h"
 #include "talvenor/shell/app/child_frame.h"
+#include "talvenor/shell/app/main_frame.h"
 #include "talvenor/shell/app/talvenor_commandos.h"
 #include "talvenor/shell/app/tests/profiel_wijziging_venster_test.h"
+#include "talvenor/shell/panels/profiel_verkenner.h"
+#include "talvenor/shell/panels/tooltip_button.h"
+#include "talvenor/views/locatie/talvenor_view_single.h"
 #include "talvenor/views/profiel/talvenor_view.h"
 #include "talvenor/views/profiel/view_commandos.h"
 
-// Every dialog that Talvenor's menus, toolbar and context menus open on a
-// saved profile of three locations: OK without an edit, and an edit left
-// with Annuleren or the close box, leave the changed mark off and the next
-// save writes the file as it was.
+// Every dialog that Talvenor's menus, toolbar, context menus and Profiel
+// Verkenner open on a saved profile of three locations: OK without an edit,
+// and an edit left with Annuleren or the close box, leave the changed mark
+// off and the next save writes the file as it was.
 namespace {
 
 namespace c = talvenor_commando;
@@ -172,6 +178,15 @@ public:
     std::filesystem::path Schrijf(const char* naam, const char* inhoud) {
         return folder.write(naam, inhoud);
     }
+    std::filesystem::path Pad(const char* naam) { return folder.file(naam); }
+    // The printer prints to that PDF file of the folder.
+    void PrintNaarPdf(const char* naam) {
+        QPrinter& printer = Frame().GetPrinter();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(Pad(naam).string()));
+    }
+    const std::filesystem::path& Profielbestand() const { return bestand; }
+    const std::string& Eerste() const { return eerste; }
     // Runs the command with the dialogs it opens answered in turn.
     void Commando(int commando, std::vector<Stap> stappen) {
         ModalScript script;
@@ -223,6 +238,20 @@ public:
         EXPECT_EQ(script.unusedSteps(), 0u) << component;
     }
 
+    // A button of the Profiel Verkenner, with the dialogs it opens answered in turn.
+    void VerkennerKnop(CToolTipButton& (dlg_ProfielVerkenner::*knop)() const,
+                       std::vector<Stap> stappen) {
+        dlg_ProfielVerkenner* verkenner = Frame().GetVerkenner();
+        ASSERT_TRUE(verkenner && Frame().IsVerkennerZichtbaar());
+        ASSERT_EQ(verkenner->GetDocument(), &Document());
+        ModalScript script;
+        for (Stap& stap : stappen)
+            script.act(std::move(stap));
+        (verkenner->*knop)().click();
+        QApplication::processEvents();
+        EXPECT_EQ(script.unusedSteps(), 0u) << testing::PrintToString(script.shown());
+    }
+
     // The command of the Rapport menu, on the Rapport tab.
     void RapportCommando(int commando, std::vector<Stap> stappen) {
         KiesCommando(c::tabRapport);
@@ -230,22 +259,49 @@ public:
         Commando(commando, std::move(stappen));
     }
 
-    // Right-clicks the view at that logical point and chooses the item of
-    // that text from the host's menu, with the dialog it opens answered.
+    // Right-clicks the profile at that logical point and chooses the item of
+    // that text from the menu that opens, with the dialog it opens answered.
     void ViewCommando(platform::Point logisch, const char* item, Stap stap) {
         CTalvenorView& view = Venster().GetProfielView();
+        ViewMenu(view, view.HuidigeMapping().toDevice(logisch), item, std::move(stap));
+    }
+    // The view of that tab, shown, right-clicked in its window's corner,
+    // where nothing is drawn and its own menu opens.
+    template <class View> void TabViewCommando(int tab, const char* item, Stap stap) {
+        KiesCommando(tab);
+        QTest::qWait(200);
+        auto* view = Venster().findChild<View*>();
+        ASSERT_TRUE(view && view->isVisible());
+        ViewMenu(*view, {1, 1}, item, std::move(stap));
+    }
+    // Right-clicks the view at that device point and chooses the item of
+    // that text from the menu that opens, with the dialog it opens answered.
+    void ViewMenu(CTalvenorView& view, platform::Point apparaat, const char* item, Stap stap) {
         bool gekozen = false;
-        view.SetMenuKiezer([&gekozen, item](QMenu& menu, const QPoint&) -> QAction* {
-            for (QAction* actie : menu.actions())
-                if (ZonderSneltoets(actie->text()) == QString::fromUtf8(item)) {
+        // "Schaal > Instellen...": the item of a submenu by the texts on the way.
+        const QStringList weg = QString::fromUtf8(item).split(QStringLiteral(" > "));
+        view.SetMenuKiezer([&gekozen, weg](QMenu& menu, const QPoint&) -> QAction* {
+            QMenu* deel = &menu;
+            for (const QString& tekst : weg) {
+                QAction* gevonden = nullptr;
+                for (QAction* actie : deel->actions())
+                    if (ZonderSneltoets(actie->text()) == tekst)
+                        gevonden = actie;
+                if (!gevonden)
+                    return nullptr;
+                if (tekst == weg.back()) {
                     gekozen = true;
-                    return actie;
+                    return gevonden;
                 }
+                if (!gevonden->menu())
+                    return nullptr;
+                deel = gevonden->menu();
+            }
             return nullptr;
         });
         ModalScript script;
         script.act(std::move(stap));
-        view.RechtsKlik(view.HuidigeMapping().toDevice(logisch));
+        view.RechtsKlik(apparaat);
         view.SetMenuKiezer({});
         EXPECT_TRUE(gekozen) << item;
         EXPECT_EQ(script.unusedSteps(), 0u) << item;
@@ -256,6 +312,12 @@ public:
                 ->getBoundRect();
         rect.normalize();
         return rect.center();
+    }
+    // A point left of the sheet, where the view's own menu opens.
+    platform::Point NaastHetBlad() {
+        platform::Rect rect = Document().GetProfielRoot()->GetTekening()->getBoundRect();
+        rect.normalize();
+        return {rect.left - 2000, (rect.top + rect.bottom) / 2};
     }
     // A point of the sheet that lies in no location record.
     platform::Point OpHetBlad() {
@@ -293,6 +355,84 @@ Stap DialogenTest::VasteAfstandenStap(int knop) {
     };
 }
 
+// In "Profiel templates": that template chosen (none for the one shown),
+// that button clicked, its dialogs answered by the next steps, then OK.
+Stap TemplatesStap(int knop, const char* template_ = nullptr) {
+    return [knop, template_](QWidget* v) {
+        if (template_) {
+            auto* lijst =
+                v->findChild<QListWidget*>(QString::number(dlg_ProfielTemplates::lijstId));
+            ASSERT_TRUE(lijst);
+            const auto regels = lijst->findItems(QString::fromUtf8(template_), Qt::MatchExactly);
+            ASSERT_EQ(regels.size(), 1) << template_;
+            lijst->setCurrentItem(regels.front());
+        }
+        auto* knopje = v->findChild<QAbstractButton*>(QString::number(knop));
+        ASSERT_TRUE(knopje && knopje->isEnabled()) << knop;
+        knopje->click();
+        DrukOk(v);
+    };
+}
+
+// In "Rapport templates": the buttons of those texts clicked in turn, their
+// dialogs answered by the next steps, then OK.
+Stap RapportTemplatesStap(std::initializer_list<const char*> knoppen) {
+    return [teksten = std::vector<const char*>(knoppen)](QWidget* v) {
+        for (const char* tekst : teksten) {
+            QAbstractButton* knop = Knop(*v, 0, {tekst});
+            ASSERT_TRUE(knop && knop->isEnabled()) << tekst;
+            knop->click();
+        }
+        DrukOk(v);
+    };
+}
+
+// The name asked for a report template, answered with OK.
+void RapportTemplateNaam(QWidget* v) {
+    auto* regel = v->findChild<QLineEdit*>();
+    ASSERT_TRUE(regel);
+    regel->setText("eigen rapport");
+    DrukOk(v);
+}
+
+// "Template naam" answered with that name and OK.
+Stap TemplateNaam(const char* naam) {
+    return [naam](QWidget* v) {
+        auto* regel = v->findChild<QLineEdit*>(QString::number(dlg_TemplateNaam::naamId));
+        ASSERT_TRUE(regel);
+        regel->setText(QString::fromUtf8(naam));
+        DrukOk(v);
+    };
+}
+
+// The printer's windows, which name their buttons in the platform's language.
+void Accepteer(QWidget* v) {
+    static_cast<QDialog*>(v)->accept();
+}
+void Verwerp(QWidget* v) {
+    static_cast<QDialog*>(v)->reject();
+}
+
+void WijzigEnAnnuleer(QWidget* v) {
+    WijzigIets(*v);
+    DrukAnnuleren(v);
+}
+
+// A file window answered with that file of the folder, or left with Annuleren.
+Stap KiesBestand(std::filesystem::path bestand) {
+    return [bestand](QWidget* v) {
+        auto* dialoog = qobject_cast<QFileDialog*>(v);
+        ASSERT_TRUE(dialoog);
+        dialoog->setDirectory(QString::fromStdString(bestand.parent_path().string()));
+        dialoog->selectFile(QString::fromStdString(bestand.filename().string()));
+        static_cast<QDialog*>(dialoog)->accept();
+    };
+}
+void SluitBestandVenster(QWidget* v) {
+    ASSERT_TRUE(qobject_cast<QFileDialog*>(v));
+    static_cast<QDialog*>(v)->reject();
+}
+
 struct Dialoog {
     const char* naam;
     std::function<void(DialogenTest&)> okZonderWijziging;
@@ -317,6 +457,21 @@ std::vector<Dialoog> Dialogen() {
                        [component](T& t) {
                            t.KolomCommando(component, [](QWidget* v) {
                                WijzigIets(*v);
+                               DrukAnnuleren(v);
+                           });
+                       }};
+    };
+    // The first entry given another unit name (control 266) with "&Zet"
+    // (control 276), then the dialog left with Annuleren.
+    const auto laagGezet = [](const char* component) {
+        return Dialoog{"", [component](T& t) { t.KolomCommando(component, DrukOk); },
+                       [component](T& t) {
+                           t.KolomCommando(component, [](QWidget* v) {
+                               auto* eenheid = v->findChild<QLineEdit*>(QStringLiteral("266"));
+                               auto* zet = v->findChild<QPushButton*>(QStringLiteral("276"));
+                               ASSERT_TRUE(eenheid && zet && zet->isEnabled());
+                               eenheid->setText("VEEN");
+                               zet->click();
                                DrukAnnuleren(v);
                            });
                        }};
@@ -346,21 +501,13 @@ std::vector<Dialoog> Dialogen() {
          [](T& t) {
              const std::filesystem::path leeg =
                  t.Schrijf("leeg.xml", "<?xml version=\"1.0\"?>\n<data/>\n");
-             t.Commando(d::locatiesToevoegen, {KiesBron("XML 1.2 (data uit XML bestanden)"),
-                                               [leeg](QWidget* v) {
-                                                   auto* dialoog = qobject_cast<QFileDialog*>(v);
-                                                   ASSERT_TRUE(dialoog);
-                                                   dialoog->setDirectory(QString::fromStdString(
-                                                       leeg.parent_path().string()));
-                                                   dialoog->selectFile("leeg.xml");
-                                                   static_cast<QDialog*>(v)->accept();
-                                               },
-                                               [](QWidget*) {}, GeenLocatiesGelezen});
+             t.Commando(d::locatiesToevoegen,
+                        {KiesBron("XML 1.2 (data uit XML bestanden)"), KiesBestand(leeg),
+                         [](QWidget*) {}, GeenLocatiesGelezen});
          },
          [](T& t) {
              t.Commando(d::locatiesToevoegen,
-                        {KiesBron("XML 1.2 (data uit XML bestanden)"),
-                         [](QWidget* v) { static_cast<QDialog*>(v)->reject(); }});
+                        {KiesBron("XML 1.2 (data uit XML bestanden)"), SluitBestandVenster});
          }},
         {"Profiel > Profiellijn samenstellen..., Projecteer met vaste afstanden",
          [](T& t) {
@@ -477,10 +624,149 @@ std::vector<Dialoog> Dialogen() {
          }},
         genoemd("the layer column's Eigenschappen...", kolom("LagenKolom.KolomWeergave.1")),
         genoemd("the bars column's Eigenschappen...", kolom("StavenKolom.KolomWeergave.1")),
+        genoemd("the bars column's Eigenschappen..., a bar's unit set",
+                laagGezet("StavenKolom.KolomWeergave.1")),
+        genoemd("the symbols column's Eigenschappen...", kolom("SymbolenKolom.KolomWeergave.1")),
+        genoemd("the symbols column's Eigenschappen..., a layer's unit set",
+                laagGezet("SymbolenKolom.KolomWeergave.1")),
         genoemd("the text column's Eigenschappen...", kolom("TekstKolom.KolomWeergave.1")),
         genoemd("the Y-scale column's Eigenschappen", kolom("YSchaalKolom.KolomWeergave.1")),
         genoemd("the installation column's Eigenschappen...",
                 kolom("BoorgatInrichtingKolom.KolomWeergave.1")),
+        {"the Profiel Verkenner's Locaties toevoegen, Annuleren in Databron keuze",
+         [](T& t) {
+             t.VerkennerKnop(&dlg_ProfielVerkenner::GetToevoegenKnop, {DrukOk, DrukAnnuleren});
+         },
+         [](T& t) { t.VerkennerKnop(&dlg_ProfielVerkenner::GetToevoegenKnop, {DrukAnnuleren}); }},
+        {"the Profiel Verkenner's Profiellijn samenstellen",
+         [](T& t) {
+             t.VerkennerKnop(&dlg_ProfielVerkenner::GetSamenstellenKnop,
+                             {T::SamenstellenStap(false, S::okId)});
+         },
+         [](T& t) {
+             t.VerkennerKnop(&dlg_ProfielVerkenner::GetSamenstellenKnop,
+                             {T::SamenstellenStap(true, S::cancelId)});
+         }},
+        {"the view's Schaal > Instellen...",
+         [](T& t) { t.ViewCommando(t.NaastHetBlad(), "Schaal > Instellen...", DrukOk); },
+         [](T& t) { t.ViewCommando(t.NaastHetBlad(), "Schaal > Instellen...", WijzigEnAnnuleer); }},
+        {"the Enkele Locatie view's Schaal > Instellen...",
+         [](T& t) {
+             t.TabViewCommando<CTalvenorViewSingle>(c::tabEnkeleLocatie, "Schaal > Instellen...",
+                                                    DrukOk);
+         },
+         [](T& t) {
+             t.TabViewCommando<CTalvenorViewSingle>(c::tabEnkeleLocatie, "Schaal > Instellen...",
+                                                    WijzigEnAnnuleer);
+         }},
+        {"Beeld > Exporteren als DXF...",
+         [](T& t) {
+             t.Commando(view_commando::exporteerDxf, {KiesBestand(t.Pad("profiel.dxf"))});
+             EXPECT_TRUE(std::filesystem::exists(t.Pad("profiel.dxf")));
+         },
+         [](T& t) { t.Commando(view_commando::exporteerDxf, {SluitBestandVenster}); }},
+        {"Bestand > Nieuw..., Annuleren in the file window",
+         [](T& t) {
+             t.Commando(c::nieuw,
+                        {KiesBron("XML 1.2 (data uit XML bestanden)"), SluitBestandVenster});
+         },
+         [](T& t) { t.Commando(c::nieuw, {DrukAnnuleren}); }},
+        {"Bestand > Openen..., the profile itself",
+         [](T& t) { t.Commando(c::openen, {KiesBestand(t.Profielbestand())}); },
+         [](T& t) { t.Commando(c::openen, {SluitBestandVenster}); }},
+        {"Bestand > Rapport templates > Nieuw",
+         [](T& t) {
+             t.Commando(c::rapportTemplates,
+                        {RapportTemplatesStap({"Nieuw"}), RapportTemplateNaam, DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::rapportTemplates, {RapportTemplatesStap({"Nieuw"}), [](QWidget* v) {
+                                                  v->findChild<QLineEdit*>()->setText("nieuw");
+                                                  DrukAnnuleren(v);
+                                              }});
+         }},
+        {"Bestand > Rapport templates > Kopieer, the template",
+         [](T& t) {
+             t.Commando(c::rapportTemplates,
+                        {RapportTemplatesStap({"Kopieer"}), RapportTemplateNaam, DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::rapportTemplates,
+                        {RapportTemplatesStap({"Kopieer"}), RapportTemplateNaam, WijzigEnAnnuleer});
+         }},
+        {"Bestand > Rapport templates > Wijzig, a template of the user",
+         [](T& t) {
+             t.Commando(c::rapportTemplates, {RapportTemplatesStap({"Nieuw", "Wijzig"}),
+                                              RapportTemplateNaam, DrukOk, DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::rapportTemplates, {RapportTemplatesStap({"Nieuw", "Wijzig"}),
+                                              RapportTemplateNaam, DrukOk, WijzigEnAnnuleer});
+         }},
+        {"Bestand > Opslaan als..., another file",
+         [](T& t) {
+             t.Commando(c::opslaanAls, {KiesBestand(t.Pad("kopie.tlv"))});
+             EXPECT_TRUE(HoudtNog(t.Pad("kopie.tlv"), t.Eerste()));
+         },
+         [](T& t) { t.Commando(c::opslaanAls, {SluitBestandVenster}); }},
+        {"Bestand > Profiel templates > Nieuw",
+         [](T& t) {
+             t.Commando(c::profielTemplates, {TemplatesStap(dlg_ProfielTemplates::nieuwId),
+                                              TemplateNaam("nieuw"), DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::profielTemplates,
+                        {TemplatesStap(dlg_ProfielTemplates::nieuwId), [](QWidget* v) {
+                             v->findChild<QLineEdit*>(QString::number(dlg_TemplateNaam::naamId))
+                                 ->setText("nieuw");
+                             DrukAnnuleren(v);
+                         }});
+         }},
+        {"Bestand > Profiel templates > Kopieer, the template",
+         [](T& t) {
+             t.Commando(c::profielTemplates, {TemplatesStap(dlg_ProfielTemplates::kopieerId),
+                                              TemplateNaam("kopie"), DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::profielTemplates, {TemplatesStap(dlg_ProfielTemplates::kopieerId),
+                                              TemplateNaam("kopie"), WijzigEnAnnuleer});
+         }},
+        {"Bestand > Profiel templates > Wijzig, a template of the user",
+         [](T& t) {
+             t.Commando(c::profielTemplates, {TemplatesStap(dlg_ProfielTemplates::nieuwId),
+                                              TemplateNaam("eigen"), DrukOk});
+             t.Commando(c::profielTemplates,
+                        {TemplatesStap(dlg_ProfielTemplates::wijzigId, "eigen"), DrukOk});
+         },
+         [](T& t) {
+             t.Commando(c::profielTemplates, {TemplatesStap(dlg_ProfielTemplates::nieuwId),
+                                              TemplateNaam("eigen"), DrukOk});
+             t.Commando(c::profielTemplates,
+                        {TemplatesStap(dlg_ProfielTemplates::wijzigId, "eigen"), WijzigEnAnnuleer});
+         }},
+        {"Bestand > Afdrukken..., to a PDF file",
+         [](T& t) {
+             t.PrintNaarPdf("profiel.pdf");
+             t.Commando(c::afdrukken, {Accepteer});
+             EXPECT_TRUE(std::filesystem::exists(t.Pad("profiel.pdf")));
+         },
+         [](T& t) {
+             t.PrintNaarPdf("profiel.pdf");
+             t.Commando(c::afdrukken, {Verwerp});
+         }},
+        {"Bestand > Afdrukvoorbeeld, printed to a PDF file",
+         [](T& t) {
+             t.PrintNaarPdf("voorbeeld.pdf");
+             t.Commando(c::afdrukvoorbeeld, {Accepteer});
+         },
+         [](T& t) {
+             t.PrintNaarPdf("voorbeeld.pdf");
+             t.Commando(c::afdrukvoorbeeld, {Verwerp});
+         }},
+        {"Systeem > Programma databases", [](T& t) { t.Commando(c::programmaDatabases, {DrukOk}); },
+         [](T& t) { t.Commando(c::programmaDatabases, {WijzigEnAnnuleer}); }},
+        {"Help > Info over Talvenor...", [](T& t) { t.Commando(c::info, {DrukOk}); },
+         [](T& t) { t.Commando(c::info, {[](QWidget* v) { v->close(); }}); }},
     };
 }
 
