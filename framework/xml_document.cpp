@@ -334,7 +334,11 @@ std::string kzlClass_XMLDocument::EvaluateXPath(Node context, const std::string&
 std::vector<std::string> kzlClass_XMLDocument::GetValues(const std::string& xpath,
                                                          const std::string& contextXPath,
                                                          std::string* errorText) {
-    const Node context = ContextOf(contextXPath);
+    return GetNodeValues(ContextOf(contextXPath), xpath, errorText);
+}
+
+std::vector<std::string> kzlClass_XMLDocument::GetNodeValues(Node context, const std::string& xpath,
+                                                             std::string* errorText) {
     NodeList nodes;
     try {
         nodes = context.selectNodes(xpath);

@@ -28,6 +28,7 @@ public:
     // Loads a file in the encoding its declaration names.
     bool Load(const std::filesystem::path& file);
     std::string GetXML() const;
+    platform::xml::Node DocumentNode() const { return m_Document.node(); }
 
     // The first node the XPath selects in the document, or none. The last
     // XPath and its node are kept: the same XPath again gives the same node.
@@ -58,6 +59,9 @@ public:
     // selects; an expression gives its value as the only entry when not empty.
     std::vector<std::string> GetValues(const std::string& xpath, const std::string& contextXPath,
                                        std::string* errorText);
+    // The same below the context node; none gives nothing.
+    std::vector<std::string> GetNodeValues(platform::xml::Node context, const std::string& xpath,
+                                           std::string* errorText);
 
     // Makes one step of a path under the parent: "text()", "@name" or an
     // element, with a predicate such as [@nr='3'] or [naam='a'] made as well.
