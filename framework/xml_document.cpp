@@ -3,8 +3,6 @@
 #include "framework/helpers/text_helpers.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <string_view>
 
 using platform::xml::Node;
@@ -40,29 +38,6 @@ std::string ValueOf(const Node& node) {
                                                    : valueNode.text();
 }
 
-// Where the last step of a path begins: after its last "/" outside
-// predicates and quotes; the length when there is none.
-std::size_t LastStep(const std::string& path) {
-    std::size_t step = path.size();
-    int depth = 0;
-    char quote = 0;
-    for (std::size_t i = 0; i < path.size(); ++i) {
-        const char c = path[i];
-        if (quote) {
-            quote = c == quote ? 0 : quote;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == '[') {
-            ++depth;
-        } else if (c == ']') {
-            --depth;
-        } else if (c == '/' && depth == 0) {
-            step = i + 1;
-        }
-    }
-    return step;
-}
-
 std::string WithoutQuotes(const std::string& value) {
     const bool quoted = value.size() >= 2 && value.front() == value.back() &&
                         (value.front() == '\'' || value.front() == '"');
@@ -81,7 +56,6 @@ void kzlClass_XMLDocument::Init() {
     m_CachedNode = Node();
     m_Document = platform::xml::Document();
     m_CachedXPath.clear();
-    forgetSingleNode();
 }
 
 bool kzlClass_XMLDocument::LoadXML(const std::string& xml, bool validate) {
@@ -96,7 +70,6 @@ bool kzlClass_XMLDocument::Loaded(bool loaded) {
     // Nodes of the earlier content are gone after any load, so is the cache.
     m_CachedNode = m_Document.node();
     m_CachedXPath.clear();
-    forgetSingleNode();
     if (loaded)
         return true;
     const platform::xml::ParseError& error = m_Document.parseError();
@@ -117,16 +90,8 @@ Node kzlClass_XMLDocument::SelectNode(const std::string& xpath, std::string* err
     if (xpath == m_CachedXPath)
         return m_CachedNode;
     try {
-        std::optional<Node> found = BelowSingleNode(xpath);
-        if (!found)
-            found = NthOfKeptList(xpath);
-        if (!found) {
-            const NodeList nodes = m_Document.node().selectNodes(xpath);
-            m_SingleNodes.clear();
-            KeepIfSingle(xpath, nodes);
-            found = nodes.empty() ? Node() : nodes.front();
-        }
-        m_CachedNode = *found;
+        const NodeList nodes = m_Document.node().selectNodes(xpath);
+        m_CachedNode = nodes.empty() ? Node() : nodes.front();
         m_CachedXPath = xpath;
         return m_CachedNode;
     } catch (const platform::xml::Error& error) {
@@ -141,86 +106,6 @@ Node kzlClass_XMLDocument::SelectNode(const std::string& xpath, std::string* err
     return m_CachedNode;
 }
 
-// A node made may give a kept XPath a second node.
-void kzlClass_XMLDocument::forgetSingleNode() {
-    m_SingleNodes.clear();
-    m_ListXPath.clear();
-    m_List.clear();
-}
-
-void kzlClass_XMLDocument::KeepIfSingle(const std::string& xpath, const NodeList& nodes) {
-    // A union such as "A | B" does not go on as one path: "A | B/C" is not "(A | B)/C".
-    if (nodes.size() == 1 && xpath.find('|') == std::string::npos)
-        m_SingleNodes.push_back({xpath, nodes.front()});
-}
-
-std::optional<Node> kzlClass_XMLDocument::BelowSingleNode(const std::string& xpath) {
-    // "P/R" is R read from each node P selects; P selected one. Not "P//R".
-    // The kept XPaths each continue the one before: the deepest that this
-    // one continues is read from.
-    for (std::size_t kept = m_SingleNodes.size(); kept-- > 0;) {
-        const auto& [single, node] = m_SingleNodes[kept];
-        if (xpath == single) {
-            m_SingleNodes.resize(kept + 1);
-            return node;
-        }
-        const std::size_t length = single.size();
-        if (xpath.size() <= length + 1 || xpath.compare(0, length, single) != 0 ||
-            xpath[length] != '/' || xpath[length + 1] == '/')
-            continue;
-        NodeList nodes;
-        try {
-            nodes = node.selectNodes(std::string_view(xpath).substr(length + 1));
-        } catch (const std::exception&) {
-            // Read from the root, which reports the failure as it always did.
-            return std::nullopt;
-        }
-        m_SingleNodes.resize(kept + 1);
-        KeepIfSingle(xpath, nodes);
-        return nodes.empty() ? Node() : nodes.front();
-    }
-    return std::nullopt;
-}
-
-std::optional<Node> kzlClass_XMLDocument::NthOfKeptList(const std::string& xpath) {
-    // "P[position()=n]" of a P whose last step takes an element's children
-    // (a name test, no axis): when every node of P has one parent, they are
-    // the children that step found, in order, and the n-th is the answer.
-    // So the n-th of a long list costs no walk through the n-1 before it.
-    static constexpr std::string_view opPositie = "[position()=";
-    const std::size_t predicaat = xpath.rfind(opPositie);
-    if (predicaat == std::string::npos || xpath.back() != ']' ||
-        xpath.find('|') != std::string::npos)
-        return std::nullopt;
-    const std::string_view getal = std::string_view(xpath).substr(
-        predicaat + opPositie.size(), xpath.size() - 1 - predicaat - opPositie.size());
-    std::size_t n = 0;
-    const auto [einde, fout] = std::from_chars(getal.data(), getal.data() + getal.size(), n);
-    if (fout != std::errc() || einde != getal.data() + getal.size() || n == 0)
-        return std::nullopt;
-    const std::string lijst = xpath.substr(0, predicaat);
-    const std::size_t stap = LastStep(lijst);
-    if (stap >= lijst.size() ||
-        !(std::isalpha(static_cast<unsigned char>(lijst[stap])) || lijst[stap] == '_') ||
-        lijst.find("::", stap) != std::string::npos)
-        return std::nullopt;
-    if (lijst != m_ListXPath) {
-        NodeList nodes = m_Document.node().selectNodes(lijst);
-        const bool eenOuder = std::all_of(nodes.begin(), nodes.end(), [&nodes](const Node& node) {
-            return node.parent() == nodes.front().parent();
-        });
-        if (!eenOuder)
-            return std::nullopt;
-        m_ListXPath = lijst;
-        m_List = std::move(nodes);
-    }
-    if (n > m_List.size())
-        return Node();
-    m_SingleNodes.clear();
-    m_SingleNodes.push_back({xpath, m_List[n - 1]});
-    return m_List[n - 1];
-}
-
 NodeList kzlClass_XMLDocument::SelectNodes(Node context, const std::string& xpath,
                                            std::string* errorText) {
     try {
@@ -233,7 +118,6 @@ NodeList kzlClass_XMLDocument::SelectNodes(Node context, const std::string& xpat
 }
 
 Node kzlClass_XMLDocument::MakeNode(Node context, const std::string& path, bool alwaysNew) {
-    forgetSingleNode();
     try {
         std::string rest = path + "/";
         Node current = ContextOrDocument(context);
@@ -257,7 +141,6 @@ Node kzlClass_XMLDocument::MakeNode(Node context, const std::string& path, bool 
 }
 
 Node kzlClass_XMLDocument::CreateChild(const std::string& step, Node parent) {
-    forgetSingleNode();
     std::string name = TrimStr(step);
     std::string predicate;
     if (const auto open = name.find('['); open != std::string::npos) {
@@ -334,7 +217,11 @@ std::string kzlClass_XMLDocument::EvaluateXPath(Node context, const std::string&
 std::vector<std::string> kzlClass_XMLDocument::GetValues(const std::string& xpath,
                                                          const std::string& contextXPath,
                                                          std::string* errorText) {
-    const Node context = ContextOf(contextXPath);
+    return GetNodeValues(ContextOf(contextXPath), xpath, errorText);
+}
+
+std::vector<std::string> kzlClass_XMLDocument::GetNodeValues(Node context, const std::string& xpath,
+                                                             std::string* errorText) {
     NodeList nodes;
     try {
         nodes = context.selectNodes(xpath);

@@ -28,14 +28,10 @@ public:
     // Loads a file in the encoding its declaration names.
     bool Load(const std::filesystem::path& file);
     std::string GetXML() const;
+    platform::xml::Node DocumentNode() const { return m_Document.node(); }
 
     // The first node the XPath selects in the document, or none. The last
     // XPath and its node are kept: the same XPath again gives the same node.
-    // So is the chain of the last XPaths that selected exactly one node, each
-    // continuing the one before: an XPath that continues one of them with
-    // further steps is read from its node, not from the document's root, and
-    // "P[position()=n]" of a list of children P is the n-th of P as kept
-    // (nodes made since drop them all).
     platform::xml::Node SelectNode(const std::string& xpath, std::string* errorText);
     // The nodes the XPath selects below the context node (none: the document).
     platform::xml::NodeList SelectNodes(platform::xml::Node context, const std::string& xpath,
@@ -58,6 +54,9 @@ public:
     // selects; an expression gives its value as the only entry when not empty.
     std::vector<std::string> GetValues(const std::string& xpath, const std::string& contextXPath,
                                        std::string* errorText);
+    // The same below the context node; none gives nothing.
+    std::vector<std::string> GetNodeValues(platform::xml::Node context, const std::string& xpath,
+                                           std::string* errorText);
 
     // Makes one step of a path under the parent: "text()", "@name" or an
     // element, with a predicate such as [@nr='3'] or [naam='a'] made as well.
@@ -70,25 +69,9 @@ private:
     bool Loaded(bool loaded);
     platform::xml::Node ContextOrDocument(platform::xml::Node context) const;
     platform::xml::Node ContextOf(const std::string& contextXPath);
-    // The node of an XPath that is or continues a kept single node's XPath
-    // with further steps; none when it does not, or those steps fail.
-    std::optional<platform::xml::Node> BelowSingleNode(const std::string& xpath);
-    // The node of "P[position()=n]" from the kept list of P; none when the
-    // XPath is not of that form or P's nodes have more than one parent.
-    std::optional<platform::xml::Node> NthOfKeptList(const std::string& xpath);
-    void KeepIfSingle(const std::string& xpath, const platform::xml::NodeList& nodes);
-    void forgetSingleNode();
-
-    struct SingleNode {
-        std::string xpath;
-        platform::xml::Node node;
-    };
 
     platform::MessageSink& m_Messages;
     platform::xml::Document m_Document;
     std::string m_CachedXPath;
     platform::xml::Node m_CachedNode;
-    std::vector<SingleNode> m_SingleNodes;
-    std::string m_ListXPath;
-    platform::xml::NodeList m_List;
 };

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <numeric>
+#include <optional>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 namespace {
@@ -52,26 +55,22 @@ public:
 
     // Whether anything taken comes closer to `rect` than the room.
     bool Raakt(const platform::Rect& rect) const {
-        const auto raakt = [&](std::size_t i) {
-            return TeDichtBij(rect, m_Rects[i], m_Tussenruimte);
-        };
-        if (std::any_of(m_Overal.begin(), m_Overal.end(), raakt))
-            return true;
-        const Cellen cellen = CellenVan(rect.left, rect.right, rect.bottom, rect.top);
-        if (!cellen.Klein())
-            return std::any_of(m_Rects.begin(), m_Rects.end(), [&](const platform::Rect& ander) {
-                return TeDichtBij(rect, ander, m_Tussenruimte);
-            });
-        for (std::int64_t x = cellen.links; x <= cellen.rechts; ++x)
-            for (std::int64_t y = cellen.onder; y <= cellen.boven; ++y)
-                if (const auto cel = m_Cellen.find({x, y});
-                    cel != m_Cellen.end() &&
-                    std::any_of(cel->second.begin(), cel->second.end(), raakt))
-                    return true;
-        return false;
+        return Bezoek(rect, [&](const platform::Rect& ander) {
+            return TeDichtBij(rect, ander, m_Tussenruimte);
+        });
     }
 
-    const std::vector<platform::Rect>& Alle() const { return m_Rects; }
+    // The highest top of what comes closer to `rect` than the room; none
+    // when nothing does.
+    std::optional<std::int32_t> HoogsteRaakt(const platform::Rect& rect) const {
+        std::optional<std::int32_t> hoogste;
+        Bezoek(rect, [&](const platform::Rect& ander) {
+            if (TeDichtBij(rect, ander, m_Tussenruimte) && (!hoogste || ander.top > *hoogste))
+                hoogste = ander.top;
+            return false;
+        });
+        return hoogste;
+    }
 
     // The places a name moved aside may take beside what was taken: a
     // rectangle's right side plus the room, and its left side minus the room
@@ -98,6 +97,24 @@ private:
         }
     };
 
+    // Calls `f` on every rectangle taken that may come near `rect` (some
+    // more than once) until it returns true; whether it did.
+    template <typename F> bool Bezoek(const platform::Rect& rect, F f) const {
+        const auto bij = [&](std::size_t i) { return f(m_Rects[i]); };
+        if (std::any_of(m_Overal.begin(), m_Overal.end(), bij))
+            return true;
+        const Cellen cellen = CellenVan(rect.left, rect.right, rect.bottom, rect.top);
+        if (!cellen.Klein())
+            return std::any_of(m_Rects.begin(), m_Rects.end(), f);
+        for (std::int64_t x = cellen.links; x <= cellen.rechts; ++x)
+            for (std::int64_t y = cellen.onder; y <= cellen.boven; ++y)
+                if (const auto cel = m_Cellen.find({x, y});
+                    cel != m_Cellen.end() &&
+                    std::any_of(cel->second.begin(), cel->second.end(), bij))
+                    return true;
+        return false;
+    }
+
     static std::int64_t Cel(std::int64_t waarde, std::int64_t maat) {
         return waarde >= 0 ? waarde / maat : -((-waarde + maat - 1) / maat);
     }
@@ -119,18 +136,14 @@ private:
     Kanten m_Linkerkanten;
 };
 
-// The name risen above everything it runs into.
-platform::Rect Opgestapeld(platform::Rect naam, const std::vector<platform::Rect>& bezet,
+// The name risen to the lowest place where it runs into nothing. Every place
+// below the highest top of what it runs into runs into that, so it rises
+// there at once, asking only what stands near it; each rise passes a top, so
+// this ends.
+platform::Rect Opgestapeld(platform::Rect naam, const BezetteVlakken& bezet,
                            std::int32_t tussenruimte) {
-    // Every rise passes the top of what it ran into, so this ends.
-    for (bool geraakt = true; geraakt;) {
-        geraakt = false;
-        for (const platform::Rect& ander : bezet)
-            if (TeDichtBij(naam, ander, tussenruimte)) {
-                naam = Verschoven(naam, 0, ander.top + tussenruimte - naam.bottom);
-                geraakt = true;
-            }
-    }
+    while (const std::optional<std::int32_t> top = bezet.HoogsteRaakt(naam))
+        naam = Verschoven(naam, 0, *top + tussenruimte - naam.bottom);
     return naam;
 }
 
@@ -263,11 +276,21 @@ std::vector<platform::Size> ObjectnummersIndelen(const std::vector<ObjectnummerT
     };
     std::stable_sort(volgorde.begin(), volgorde.end(),
                      [&links](std::size_t a, std::size_t b) { return links(a) < links(b); });
+    // Where each name rose to, by the place it rose from. Nothing taken is
+    // given back, so a name at the same place as one before rises at least
+    // as far: names piled at one place (a profile longer than its sheet)
+    // each climb on from where the last one ended, not over the whole pile.
+    std::map<std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t>, platform::Rect>
+        opgestapeld;
     for (const std::size_t i : volgorde) {
         if (!teksten[i].naam)
             continue;
         const platform::Rect& eigen = *teksten[i].naam;
-        platform::Rect naam = Opgestapeld(eigen, bezet.Alle(), tussenruimte);
+        const auto vorige =
+            opgestapeld.try_emplace({eigen.left, eigen.top, eigen.right, eigen.bottom}, eigen)
+                .first;
+        platform::Rect naam = Opgestapeld(vorige->second, bezet, tussenruimte);
+        vorige->second = naam;
         if (naam.top > ruimte.boven)
             naam = Opzij(eigen, bezet, ruimte).value_or(naam);
         verschuiving[i] = {naam.left - eigen.left, naam.bottom - eigen.bottom};

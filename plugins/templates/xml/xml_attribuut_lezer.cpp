@@ -59,12 +59,12 @@ std::string Element(const std::string& context, std::string pad) {
 
 } // namespace
 
-// An attribute group being read: its name, the XPath of its instances and the
-// header text gathered per instance.
+// An attribute group being read: its name, its instances and the header text
+// gathered per instance.
 struct XmlAttribuutLezer::Groep {
     std::string naam;
-    std::string xpath;
-    std::vector<std::string> instanties;
+    std::vector<XmlContext> instanties;
+    std::vector<std::string> teksten;
     bool IsOpen() const { return !naam.empty(); }
 };
 
@@ -73,37 +73,102 @@ XmlAttribuutLezer::XmlAttribuutLezer(kzlClass_XMLDocument& document, ReadingFram
 
 XmlAttribuutLezer::~XmlAttribuutLezer() = default;
 
-std::string XmlAttribuutLezer::GetXPathValue(const std::string& xpath, const std::string& context) {
-    const std::string& plaats = context.empty() ? m_ContextXPath : context;
-    std::string tekst = Samengevoegd(m_Document.GetValues(xpath, plaats, nullptr));
+XmlContext XmlAttribuutLezer::Document() const {
+    return {m_Document.DocumentNode(), ""};
+}
+
+XmlContext XmlAttribuutLezer::Child(const XmlContext& context, const std::string& path) {
+    XmlContext child{{}, context.xpath + "/" + path};
+    if (context.node) {
+        const platform::xml::NodeList nodes = m_Document.SelectNodes(context.node, path, nullptr);
+        if (!nodes.empty())
+            child.node = nodes.front();
+    }
+    return child;
+}
+
+std::vector<XmlContext> XmlAttribuutLezer::Children(const XmlContext& context,
+                                                    const std::string& path) {
+    std::vector<XmlContext> children;
+    if (!context.node)
+        return children;
+    for (const platform::xml::Node& node : m_Document.SelectNodes(context.node, path, nullptr))
+        children.push_back({node, context.xpath + "/" + path +
+                                      "[position()=" + std::to_string(children.size() + 1) + "]"});
+    return children;
+}
+
+std::string XmlAttribuutLezer::GetXPathValue(const std::string& xpath) {
+    return GetXPathValue(xpath, m_Context);
+}
+
+std::string XmlAttribuutLezer::GetXPathValue(const std::string& xpath, const XmlContext& context) {
+    std::string tekst = Samengevoegd(m_Document.GetNodeValues(context.node, xpath, nullptr));
     // XPath reads neither a decimal comma nor "~" as a number.
-    if (tekst == "NaN")
-        tekst = Samengevoegd(Getallen().GetValues(xpath, plaats, nullptr));
+    if (tekst == "NaN") {
+        kzlClass_XMLDocument& getallen = Getallen();
+        tekst = Samengevoegd(getallen.GetNodeValues(InGetallen(context.node), xpath, nullptr));
+    }
     return tekst == "NaN" ? std::string() : tekst;
 }
 
 kzlClass_XMLDocument& XmlAttribuutLezer::Getallen() {
-    if (!m_pGetallen) {
-        m_pGetallen = std::make_unique<kzlClass_XMLDocument>(m_Kader.Ui());
-        m_pGetallen->LoadXML(m_Document.GetXML(), false);
-        for (const platform::xml::Node& knoop :
-             m_pGetallen->SelectNodes({}, "//text() | //@*", nullptr))
-            if (const std::optional<std::string> waarde = knoop.value())
-                if (const std::optional<double> getal = LeesGetal(*waarde))
-                    knoop.setValue(AlsXPathGetal(*getal));
+    using platform::xml::Node;
+    using platform::xml::NodeKind;
+    if (m_pGetallen)
+        return *m_pGetallen;
+    m_pGetallen = std::make_unique<kzlClass_XMLDocument>(m_Kader.Ui());
+    m_pGetallen->LoadXML(m_Document.GetXML(), false);
+    const auto alsGetal = [](const Node& knoop) {
+        if (const std::optional<std::string> waarde = knoop.value())
+            if (const std::optional<double> getal = LeesGetal(*waarde))
+                knoop.setValue(AlsXPathGetal(*getal));
+    };
+    // Every text and attribute, walked by hand: libxml2 merges the node sets
+    // of "//text() | //@*" in time that grows with the product of their sizes.
+    // The copy has the elements of the loaded document in the same order.
+    std::vector<std::pair<Node, Node>> open{
+        {m_Document.DocumentNode(), m_pGetallen->DocumentNode()}};
+    while (!open.empty()) {
+        const auto [origineel, kopie] = open.back();
+        open.pop_back();
+        m_GetallenKnopen.emplace(origineel.handle(), kopie);
+        if (kopie.kind() == NodeKind::Element)
+            for (const Node& attribuut : kopie.attributes())
+                alsGetal(attribuut);
+        std::vector<Node> elementen;
+        for (const Node& kind : kopie.children()) {
+            if (kind.kind() == NodeKind::Text || kind.kind() == NodeKind::CData)
+                alsGetal(kind);
+            else if (kind.kind() == NodeKind::Element)
+                elementen.push_back(kind);
+        }
+        std::size_t i = 0;
+        for (const Node& kind : origineel.children())
+            if (kind.kind() == NodeKind::Element && i < elementen.size())
+                open.emplace_back(kind, elementen[i++]);
     }
     return *m_pGetallen;
 }
 
+platform::xml::Node XmlAttribuutLezer::InGetallen(platform::xml::Node node) {
+    const auto gevonden = m_GetallenKnopen.find(node.handle());
+    return gevonden == m_GetallenKnopen.end() ? platform::xml::Node() : gevonden->second;
+}
+
+std::optional<std::int32_t> XmlAttribuutLezer::ToMillimeter(const kzlClass_DataObject& object,
+                                                            const kzlClass_DataObject* eenheid) {
+    return ToMillimeter(object, eenheid, m_Context);
+}
+
 std::optional<std::int32_t> XmlAttribuutLezer::ToMillimeter(const kzlClass_DataObject& object,
                                                             const kzlClass_DataObject* eenheid,
-                                                            const std::string& context) {
-    const std::string& plaats = context.empty() ? m_ContextXPath : context;
-    const std::string waarde = GetXPathValue(object.GetXPath(), plaats);
+                                                            const XmlContext& context) {
+    const std::string waarde = GetXPathValue(object.GetXPath(), context);
     if (TrimStr(waarde).empty()) {
         // Nothing, or an expression over a text that is no number.
-        if (const std::optional<GelezenTekst> gelezen = GeenGetal(object.GetXPath(), plaats)) {
-            NoteerGeenGetal(object, plaats, *gelezen);
+        if (const std::optional<GelezenTekst> gelezen = GeenGetal(object.GetXPath(), context)) {
+            NoteerGeenGetal(object, context, *gelezen);
             return std::nullopt;
         }
         return 0;
@@ -113,14 +178,14 @@ std::optional<std::int32_t> XmlAttribuutLezer::ToMillimeter(const kzlClass_DataO
     const std::optional<double> getal = LeesGetal(waarde);
     const std::optional<std::int32_t> mm = getal ? RondAf(*getal * factor) : std::nullopt;
     if (!mm)
-        NoteerGeenGetal(object, plaats, {object.GetXPath(), waarde});
+        NoteerGeenGetal(object, context, {object.GetXPath(), waarde});
     return mm;
 }
 
 std::optional<XmlAttribuutLezer::GelezenTekst>
-XmlAttribuutLezer::GeenGetal(const std::string& xpath, const std::string& context) {
+XmlAttribuutLezer::GeenGetal(const std::string& xpath, const XmlContext& context) {
     for (const std::string& pad : GelezenPaden(xpath))
-        for (const std::string& tekst : m_Document.GetValues(pad, context, nullptr)) {
+        for (const std::string& tekst : m_Document.GetNodeValues(context.node, pad, nullptr)) {
             const std::string kern = TrimStr(tekst);
             if (!kern.empty() && kern != "--" && kern != "NaN" && !LeesGetal(kern))
                 return GelezenTekst{pad, tekst};
@@ -129,8 +194,8 @@ XmlAttribuutLezer::GeenGetal(const std::string& xpath, const std::string& contex
 }
 
 void XmlAttribuutLezer::NoteerGeenGetal(const kzlClass_DataObject& object,
-                                        const std::string& context, const GelezenTekst& gelezen) {
-    const std::string melding = Element(context, gelezen.pad) + ": " +
+                                        const XmlContext& context, const GelezenTekst& gelezen) {
+    const std::string melding = Element(context.xpath, gelezen.pad) + ": " +
                                 ZonderVoorvoegsel(TrimStr(object.GetNaam())) + "='" +
                                 gelezen.tekst + "'";
     // A value is read for the location and again for its header data.
@@ -158,15 +223,15 @@ void XmlAttribuutLezer::AddKopItem(const std::string& naam, const std::string& w
 
 std::string XmlAttribuutLezer::Waarde(const kzlClass_DataObject& object,
                                       const kzlClass_DataObject* eenheid,
-                                      const std::string& context) {
+                                      const XmlContext& context) {
     if (!eenheid)
         return GetXPathValue(object.GetXPath(), context);
     const std::optional<std::int32_t> mm = ToMillimeter(object, eenheid, context);
     return mm ? std::to_string(*mm) : std::string();
 }
 
-void XmlAttribuutLezer::ReadElements(const DataObjectLijst& lijst, const std::string& basis,
-                                     std::string& kop, const std::string& prefix) {
+void XmlAttribuutLezer::ReadElements(const DataObjectLijst& lijst, std::string& kop,
+                                     const std::string& prefix) {
     const std::string filter = ToUpper(prefix) + ":";
     Groep groep;
     for (const kzlClass_DataObject* object : lijst) {
@@ -180,33 +245,24 @@ void XmlAttribuutLezer::ReadElements(const DataObjectLijst& lijst, const std::st
         if (groep.IsOpen() && code.starts_with(groep.naam + ".")) {
             const std::string lid = code.substr(groep.naam.size() + 1);
             const kzlClass_DataObject* eenheid = FindUnitObject(lijst, *object);
-            for (std::size_t k = 0; k < groep.instanties.size(); ++k) {
-                const std::string instantie =
-                    groep.xpath + "[position()=" + std::to_string(k + 1) + "]";
-                AddKopItem(lid, Waarde(*object, eenheid, instantie), groep.instanties[k]);
-            }
+            for (std::size_t k = 0; k < groep.instanties.size(); ++k)
+                AddKopItem(lid, Waarde(*object, eenheid, groep.instanties[k]), groep.teksten[k]);
             continue;
         }
         if (groep.IsOpen())
             SluitGroep(groep, kop);
         if (object->GetDataType() && object->GetDataType()->GetNaam() == groepType) {
-            std::string xpath = basis;
-            while (xpath.ends_with('/'))
-                xpath.pop_back();
             std::string deel = object->GetXPath();
             deel.erase(0, deel.find_first_not_of('/'));
             groep.naam = object->GetNaam();
-            groep.xpath = xpath + "/" + deel;
-            // Counted from the element read, not along the whole path from
-            // the root: that would walk every borehole before this one.
-            const long aantal = StrToLong(GetXPathValue("count(" + deel + ")", xpath));
-            groep.instanties.assign(static_cast<std::size_t>(std::max(aantal, 0L)), std::string());
+            groep.instanties = Children(m_Context, deel);
+            groep.teksten.assign(groep.instanties.size(), std::string());
             continue;
         }
         if (object->GetXPath().empty())
             continue;
         AddKopItem(ZonderVoorvoegsel(object->GetNaam()),
-                   Waarde(*object, FindUnitObject(lijst, *object), m_ContextXPath), kop);
+                   Waarde(*object, FindUnitObject(lijst, *object), m_Context), kop);
     }
     if (groep.IsOpen())
         SluitGroep(groep, kop);
@@ -214,7 +270,7 @@ void XmlAttribuutLezer::ReadElements(const DataObjectLijst& lijst, const std::st
 
 void XmlAttribuutLezer::SluitGroep(Groep& groep, std::string& kop) {
     std::string delen;
-    for (const std::string& instantie : groep.instanties) {
+    for (const std::string& instantie : groep.teksten) {
         const std::string tekst = TrimStr(instantie);
         if (tekst.empty())
             continue;

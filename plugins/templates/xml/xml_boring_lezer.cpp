@@ -15,18 +15,10 @@ namespace {
 
 constexpr const char* vraagTitel = "DLV Sbb5 template";
 constexpr const char* nogNiets = "<bezig met initialiseren>";
-constexpr const char* boringen = "/set/pointSurvey[borehole]";
-constexpr const char* put = "/borehole/well";
+constexpr const char* boringen = "set/pointSurvey[borehole]";
+constexpr const char* put = "borehole/well";
 constexpr std::int32_t dataSoort = 1;
 constexpr std::int32_t kolomTypeFilter = 3;
-
-std::string Positie(int i) {
-    return "[position()=" + std::to_string(i) + "]";
-}
-
-std::int32_t AlsGetal(const std::string& tekst) {
-    return static_cast<std::int32_t>(StrToLong(tekst));
-}
 
 } // namespace
 
@@ -101,22 +93,23 @@ void XmlBoringLezer::LeesObject(int index, ReadingFrame& kader) {
 
 void XmlBoringLezer::ReadBoreholes(XmlAttribuutLezer& lezer) {
     Actie("Zoeken naar boringen...", true);
-    const int aantal = AlsGetal(lezer.GetXPathValue("count(" + std::string(boringen) + ")"));
+    // Each borehole is read from its own node: the cost of one does not
+    // depend on how many the file holds.
+    const std::vector<XmlContext> gevonden = lezer.Children(lezer.Document(), boringen);
     const kzlClass_Datadefinitie* definitie = m_pKader->Definitie(boring);
     const kzlClass_DataObject* versie = definitie->ZoekDataObject("XV");
     const kzlClass_DataObject* verwacht = definitie->ZoekDataObject("XV#EXP");
     std::optional<std::string> afwijkend;
-    for (int i = 1; i <= aantal; ++i) {
-        const std::string xpath = std::string(boringen) + Positie(i);
+    for (const XmlContext& boringContext : gevonden) {
         if (versie && verwacht) {
-            lezer.SetContextXPath(xpath);
-            const std::string gevonden = lezer.GetXPathValue(versie->GetXPath());
-            if (gevonden != verwacht->GetOmschrijving()) {
-                afwijkend = gevonden;
+            lezer.SetContext(boringContext);
+            const std::string tekst = lezer.GetXPathValue(versie->GetXPath());
+            if (tekst != verwacht->GetOmschrijving()) {
+                afwijkend = tekst;
                 continue;
             }
         }
-        ReadBorehole(lezer, xpath);
+        ReadBorehole(lezer, boringContext);
     }
     if (afwijkend)
         m_pKader->Ui().show("E\xE9n of meer boringen was niet beschreven volgens de verwachte "
@@ -143,9 +136,9 @@ std::optional<std::int32_t> XmlBoringLezer::Lengte(XmlAttribuutLezer& lezer, Def
                               XmlAttribuutLezer::FindUnitObject(def.GetDataObjecten(), *object));
 }
 
-void XmlBoringLezer::ReadBorehole(XmlAttribuutLezer& lezer, const std::string& boringXPath) {
+void XmlBoringLezer::ReadBorehole(XmlAttribuutLezer& lezer, const XmlContext& boringContext) {
     m_AantalFilters = 0;
-    lezer.SetContextXPath(boringXPath);
+    lezer.SetContext(boringContext);
     const std::optional<std::int32_t> onderdiepte = Lengte(lezer, boring, "OD");
     const std::optional<std::int32_t> x = Lengte(lezer, boring, "XCO");
     const std::optional<std::int32_t> y = Lengte(lezer, boring, "YCO");
@@ -170,31 +163,31 @@ void XmlBoringLezer::ReadBorehole(XmlAttribuutLezer& lezer, const std::string& b
         locatie->SetOnderdiepte(*onderdiepte);
         locatie->SetDataDefinitie(m_pKader->Definitie(boring));
         std::string kop;
-        lezer.SetContextXPath(boringXPath);
+        lezer.SetContext(boringContext);
         lezer.AddKopItem("OBJECT_TYPE", "Boring", kop);
-        lezer.ReadElements(m_pKader->Definitie(boring)->GetDataObjecten(), boringXPath, kop, "");
+        lezer.ReadElements(m_pKader->Definitie(boring)->GetDataObjecten(), kop, "");
         locatie->SetKopgegevens(kop);
 
         const Kolom kolommen[] = {
-            {"lithologie", 1, lithologie, "/borehole/lithoDescr", "lithoInterval", "LDO",
+            {"lithologie", 1, lithologie, "borehole/lithoDescr", "lithoInterval", "LDO",
              "Lezen lithologie kopgegevens...", "Lezen lithologie lagen..."},
-            {"lithostratigrafie", 2, lithostratigrafie, "/borehole/lithostratDescr",
+            {"lithostratigrafie", 2, lithostratigrafie, "borehole/lithostratDescr",
              "lithostratInterval", "SDO", "Lezen lithostratigrafie kopgegevens...",
              "Lezen lithostratigrafie lagen..."},
-            {"omstorting", kolomTypeFilter, omstorting, "/borehole/wellCompletion",
+            {"omstorting", kolomTypeFilter, omstorting, "borehole/wellCompletion",
              "wellCompletionIntval", "LDO", "Lezen omstorting...", "Lezen omstorting lagen..."},
-            {"monsters", 4, monsters, "/borehole/sampling", "sample", nullptr,
+            {"monsters", 4, monsters, "borehole/sampling", "sample", nullptr,
              "Lezen monsternames...", "Lezen monsters..."},
-            {"boormethode", 5, methode, "/borehole/drillMethod", "drillMethodInterval", "LDO",
+            {"boormethode", 5, methode, "borehole/drillMethod", "drillMethodInterval", "LDO",
              "Lezen boormethode...", "Lezen boormethode lagen..."},
         };
         for (const Kolom& kolom : kolommen) {
             // The backfill follows the filters and is numbered after them.
             if (kolom.definitie == omstorting) {
                 Actie("Lezen filterstellingen...", true);
-                ReadFilters(lezer, boringXPath, *locatie);
+                ReadFilters(lezer, boringContext, *locatie);
             }
-            ReadKolom(lezer, kolom, boringXPath, *locatie, *maaiveld);
+            ReadKolom(lezer, kolom, boringContext, *locatie, *maaiveld);
         }
     }
     NoteerGeenGetallen(lezer, id);
@@ -206,15 +199,15 @@ void XmlBoringLezer::NoteerGeenGetallen(XmlAttribuutLezer& lezer, const std::str
 }
 
 std::string XmlBoringLezer::ReadKop(XmlAttribuutLezer& lezer, Definitie definitie,
-                                    const std::string& element, const std::string& prefix) {
-    lezer.SetContextXPath(element);
+                                    const XmlContext& element, const std::string& prefix) {
+    lezer.SetContext(element);
     std::string kop;
-    lezer.ReadElements(m_pKader->Definitie(definitie)->GetDataObjecten(), element, kop, prefix);
+    lezer.ReadElements(m_pKader->Definitie(definitie)->GetDataObjecten(), kop, prefix);
     return kop;
 }
 
 void XmlBoringLezer::ReadKolom(XmlAttribuutLezer& lezer, const Kolom& kolom,
-                               const std::string& boringXPath, kzlClass_Locatie& locatie,
+                               const XmlContext& boringContext, kzlClass_Locatie& locatie,
                                std::int32_t maaiveld) {
     Actie(kolom.kopActie, true);
     auto kolomData = std::make_unique<kzlClass_KolomData>();
@@ -225,21 +218,21 @@ void XmlBoringLezer::ReadKolom(XmlAttribuutLezer& lezer, const Kolom& kolom,
     kolomData->SetDataSoort(dataSoort);
     kolomData->SetDatadefinitie(m_pKader->Definitie(kolom.definitie));
     kolomData->SetMaaiveld(maaiveld);
-    const std::string element = boringXPath + kolom.element;
+    const XmlContext element = lezer.Child(boringContext, kolom.element);
     kolomData->SetKolomKopTekst(ReadKop(lezer, kolom.definitie, element, "KOLOMKOP"));
     kzlClass_KolomData* toegevoegd = locatie.AddKolomGroepTekst(std::move(kolomData), "");
     Actie(kolom.lagenActie, false);
     ReadLagen(lezer, element, kolom.laag, kolom.diepte, kolom.definitie, *toegevoegd);
 }
 
-void XmlBoringLezer::ReadFilters(XmlAttribuutLezer& lezer, const std::string& boringXPath,
+void XmlBoringLezer::ReadFilters(XmlAttribuutLezer& lezer, const XmlContext& boringContext,
                                  kzlClass_Locatie& locatie) {
-    const std::string putXPath = boringXPath + put;
-    lezer.SetContextXPath(putXPath);
-    m_AantalFilters = std::max(AlsGetal(lezer.GetXPathValue("count(piezometer)")), 0);
+    const XmlContext putContext = lezer.Child(boringContext, put);
+    const std::vector<XmlContext> piezometers = lezer.Children(putContext, "piezometer");
+    m_AantalFilters = static_cast<int>(piezometers.size());
     for (int i = 1; i <= m_AantalFilters; ++i) {
-        const std::string filter = putXPath + "/piezometer" + Positie(i);
-        lezer.SetContextXPath(filter);
+        const XmlContext& filter = piezometers[static_cast<std::size_t>(i - 1)];
+        lezer.SetContext(filter);
         auto kolomData = std::make_unique<kzlClass_KolomData>();
         const std::string naam = Waarde(lezer, filters, "kolomkop:NRB").value_or(std::to_string(i));
         const std::optional<std::int32_t> referentie = Lengte(lezer, filters, "kolomkop:BPB");
@@ -257,22 +250,22 @@ void XmlBoringLezer::ReadFilters(XmlAttribuutLezer& lezer, const std::string& bo
         kolomData->SetDatadefinitie(m_pKader->Definitie(filters));
         kolomData->SetMaaiveld(niveau);
         kolomData->SetKolomKopTekst(ReadKop(lezer, filters, filter, "KOLOMKOP"));
-        const std::string groep = ReadKop(lezer, filters, putXPath, "KOLOMGROEP");
+        const std::string groep = ReadKop(lezer, filters, putContext, "KOLOMGROEP");
         kzlClass_KolomData* toegevoegd = locatie.AddKolomGroepTekst(std::move(kolomData), groep);
-        lezer.SetContextXPath(filter);
+        lezer.SetContext(filter);
         ReadLagen(lezer, filter, "piezometerComponent", "BOD", filters, *toegevoegd);
         m_pKader->Verversen();
     }
 }
 
-void XmlBoringLezer::ReadLagen(XmlAttribuutLezer& lezer, const std::string& element,
+void XmlBoringLezer::ReadLagen(XmlAttribuutLezer& lezer, const XmlContext& element,
                                const std::string& kind, const char* diepteCode, Definitie definitie,
                                kzlClass_KolomData& kolomData) {
-    const int aantal = AlsGetal(lezer.GetXPathValue("count(" + kind + ")"));
     std::vector<std::unique_ptr<kzlClass_AttribuutWaarde>> lagen;
-    for (int i = 1; i <= aantal; ++i) {
-        const std::string laag = element + "/" + kind + Positie(i);
-        lezer.SetContextXPath(laag);
+    int i = 0;
+    for (const XmlContext& laag : lezer.Children(element, kind)) {
+        ++i;
+        lezer.SetContext(laag);
         const std::optional<std::int32_t> diepte =
             diepteCode ? Lengte(lezer, definitie, diepteCode) : i;
         if (!diepte)

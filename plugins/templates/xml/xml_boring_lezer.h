@@ -45,14 +45,13 @@ private:
     struct Kolom;
 
     void ReadBoreholes(XmlAttribuutLezer& lezer);
-    void ReadBorehole(XmlAttribuutLezer& lezer, const std::string& boring);
-    void ReadFilters(XmlAttribuutLezer& lezer, const std::string& boring,
-                     kzlClass_Locatie& locatie);
-    void ReadKolom(XmlAttribuutLezer& lezer, const Kolom& kolom, const std::string& boring,
+    void ReadBorehole(XmlAttribuutLezer& lezer, const XmlContext& boring);
+    void ReadFilters(XmlAttribuutLezer& lezer, const XmlContext& boring, kzlClass_Locatie& locatie);
+    void ReadKolom(XmlAttribuutLezer& lezer, const Kolom& kolom, const XmlContext& boring,
                    kzlClass_Locatie& locatie, std::int32_t maaiveld);
-    void ReadLagen(XmlAttribuutLezer& lezer, const std::string& element, const std::string& kind,
+    void ReadLagen(XmlAttribuutLezer& lezer, const XmlContext& element, const std::string& kind,
                    const char* diepteCode, Definitie definitie, kzlClass_KolomData& kolomData);
-    std::string ReadKop(XmlAttribuutLezer& lezer, Definitie definitie, const std::string& element,
+    std::string ReadKop(XmlAttribuutLezer& lezer, Definitie definitie, const XmlContext& element,
                         const std::string& prefix);
     // The value of a code of a definition against the context, or the default
     // when the definition has no such data object.
