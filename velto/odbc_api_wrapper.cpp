@@ -608,6 +608,9 @@ bool kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
                                       number(SQLLEN(binding->columnSize)));
             return false;
         }
+        if (boundTextLimit_ > 0 &&
+            !withinTextLimit(statement, binding->number, utf8, boundTextLimit_))
+            return false;
         // A value grown since it was bound is bound again, with room for it.
         if (utf8.size() >= binding->buffer.size()) {
             binding->buffer.assign(utf8.size() + 1, '\0');
@@ -626,6 +629,17 @@ bool kzlClass_ODBCAPIWrapper::sendParameters(SQLHANDLE statement) {
 
 void kzlClass_ODBCAPIWrapper::refuseText(SQLHANDLE statement, const std::string& why) {
     ownDiagnostics_[statement] = OdbcError{tooLongState, 0, std::string(cutMessage) + ": " + why};
+}
+
+bool kzlClass_ODBCAPIWrapper::withinTextLimit(SQLHANDLE statement, SQLUSMALLINT parameter,
+                                              const std::string& utf8, std::size_t limit) {
+    if (utf8.size() <= limit)
+        return true;
+    refuseText(statement, "parameter " + number(parameter) + " telt " +
+                              number(SQLLEN(lettersOfUtf8(utf8))) + " tekens (" +
+                              number(SQLLEN(utf8.size())) + " bytes), velto-server neemt er " +
+                              number(SQLLEN(limit)) + " bytes");
+    return false;
 }
 
 bool kzlClass_ODBCAPIWrapper::receiveTexts(SQLHANDLE statement, bool columns) {

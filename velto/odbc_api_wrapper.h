@@ -107,6 +107,10 @@ public:
     // columns in order (SQL_GETDATA_EXTENSIONS, asked when it opened); 0 in
     // remote execution.
     SQLUINTEGER GetDataExtensions() const { return remote_ ? 0 : getDataExtensions_; }
+    // A bound input text of more bytes in the database is refused with 22001
+    // when its statement runs (velto-server's limit); 0: no limit.
+    void SetBoundTextLimit(std::size_t bytes) { boundTextLimit_ = bytes; }
+
     // Local execution only; SQL_ERROR remotely.
     SQLRETURN APISetStmtAttr(SQLHANDLE statement, SQLINTEGER attribute, SQLPOINTER value);
     // Binds a column to an array of `width`-byte values as the driver's own
@@ -159,6 +163,10 @@ private:
     // False when a value was refused; the statement's diagnostic says why.
     bool sendParameters(SQLHANDLE statement);
     void refuseText(SQLHANDLE statement, const std::string& why);
+    // False, with 22001 on the statement, when a parameter's text takes more
+    // bytes in the database (UTF-8) than the limit.
+    bool withinTextLimit(SQLHANDLE statement, SQLUSMALLINT parameter, const std::string& utf8,
+                         std::size_t limit);
     // True when a value did not fit the caller's buffer.
     bool receiveTexts(SQLHANDLE statement, bool columns);
     // The statement's next diagnostic record says a value was cut (01004).
@@ -205,6 +213,7 @@ private:
 
     int remote_ = 0;
     SQLUINTEGER getDataExtensions_ = 0;
+    std::size_t boundTextLimit_ = 0;
     std::unique_ptr<kzlClass_RAPIClient> remoteClient_;
     std::string remoteHost_;
     long remotePort_ = 0;

@@ -139,8 +139,8 @@ SQLRETURN kzlClass_ODBCAPIWrapper::remoteBind(const char* function, SQLHANDLE st
                                               std::initializer_list<RemoteArgument> between) {
     // Every value travels as text; the server binds it as character data.
     SQLLEN length = binding.valueType == SQL_C_CHAR
-                        ? std::clamp<SQLLEN>(binding.callerLength, 1, SQLLEN(rapiBufferSize))
-                        : SQLLEN(rapiBufferSize);
+                        ? std::clamp<SQLLEN>(binding.callerLength, 1, SQLLEN(rapiBoundLength))
+                        : SQLLEN(rapiBoundLength);
     AddBoundColumn(statement, binding.text);
     AddBoundColumn(statement, &binding.indicator);
     std::vector<RemoteArgument> arguments(before);
@@ -167,14 +167,10 @@ bool kzlClass_ODBCAPIWrapper::sendRemoteValues(SQLHANDLE statement) {
                              BoundInputText(static_cast<const char*>(binding->callerBuffer), given))
                        : RemoteValueText(binding->valueType, binding->callerBuffer,
                                          binding->callerLength);
-        // The server's copy of a bound value holds no more.
-        if (text.size() >= sizeof(binding->text)) {
-            refuseText(statement, "parameter " + std::to_string(binding->number) + " telt " +
-                                      std::to_string(text.size()) +
-                                      " bytes, velto-server neemt er " +
-                                      std::to_string(sizeof(binding->text) - 1));
+        // The server's copy of a bound value holds the carried form of
+        // every text within its limit.
+        if (!withinTextLimit(statement, binding->number, TextToDriver(text), rapiStoredTextBytes))
             return false;
-        }
         SetRemoteValue(SQL_C_CHAR, binding->text, SQLLEN(sizeof(binding->text)), text);
         binding->indicator = given == SQL_NULL_DATA ? SQL_NULL_DATA : SQL_NTS;
     }

@@ -13,9 +13,15 @@ enum rpType {
     rpType_Buffer = 3,
 };
 
+// A bound text may take at most this many bytes in the database (UTF-8).
+constexpr std::size_t rapiStoredTextBytes = 8191;
+// The longest length a binding names, its terminating zero included: what
+// one fetch puts in a bound buffer, and what the server binds its side with.
+constexpr std::size_t rapiBoundLength = rapiStoredTextBytes + 1;
 // A character buffer passed by reference holds at most this many bytes, its
-// terminating zero included.
-constexpr std::size_t rapiBufferSize = 8192;
+// terminating zero included: a text of rapiStoredTextBytes in any letters in
+// the system's form, which carries a letter of two UTF-8 bytes in seven.
+constexpr std::size_t rapiBufferSize = rapiStoredTextBytes / 2 * 7 + rapiStoredTextBytes % 2 + 1;
 
 // One variable passed by reference: where it lives in this process, its type,
 // its size, and its value as it stood at the last exchange with the peer.

@@ -119,17 +119,22 @@ TEST_F(KomvellLetters, ARelativePathToAFolderWithALineBreakChangesNothing) {
     EXPECT_EQ(odbcIni(), odbcBefore);
 }
 
-TEST_F(KomvellLetters, AFolderNameWithALineBreakIsReportedOnOneLine) {
-    std::ostringstream errors;
-    EXPECT_EQ(komvell::runKomvell("PATH=\"" + root_ +
-                                      "weg\nelders/\" DELVO=\"1\" TALVENOR=\"1\" "
-                                      "DATABASES=\"0\"",
-                                  komvell::DataSourceScope::User, errors),
-              1);
-    const std::string text = errors.str();
-    EXPECT_NE(text.find("installation folder \"" + root_ + "weg\\nelders/\""), std::string::npos)
-        << text;
-    EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+// A folder's name on stderr: a line break and a byte that is no UTF-8 are
+// written out, as Talvenor writes them, on one line.
+TEST_F(KomvellLetters, AFolderNameIsReportedOnOneLineWithItsBytesWrittenOut) {
+    const std::pair<const char*, const char*> cases[] = {{"weg\nelders/", "weg\\nelders/"},
+                                                         {"ff\xFFz/", "ff\\xFFz/"}};
+    for (const auto& [name, shown] : cases) {
+        std::ostringstream errors;
+        EXPECT_EQ(komvell::runKomvell("PATH=\"" + root_ + name +
+                                          "\" DELVO=\"1\" TALVENOR=\"1\" DATABASES=\"0\"",
+                                      komvell::DataSourceScope::User, errors),
+                  1);
+        const std::string text = errors.str();
+        EXPECT_NE(text.find("installation folder \"" + root_ + shown + "\""), std::string::npos)
+            << text;
+        EXPECT_EQ(text.find('\n'), text.size() - 1) << text;
+    }
 }
 
 } // namespace

@@ -56,8 +56,9 @@ constexpr const char* timeoutState = "HYT00";
 constexpr const char* tooLongState = "54000";
 // Enough of a request to name its function and handles.
 constexpr std::size_t refusedHeadLength = 256;
-// What the call layer keeps for one bound value: a mirror's text in UTF-8.
-constexpr std::size_t bindingBytes = 3 * rapiBufferSize + 1;
+// What the call layer keeps for one bound value: its text in UTF-8, within
+// three times the bound length, as a bound text's stored bytes are limited.
+constexpr std::size_t bindingBytes = 3 * rapiBoundLength + 1;
 constexpr const char* tooManyBindings =
     "Meer gebonden kolommen en parameters dan de server per client toestaat: ";
 constexpr const char* sqliteName = "SQLITE";
@@ -84,6 +85,7 @@ VeltoODBCServer::VeltoODBCServer(std::vector<std::string> dataSources, std::size
     : dataSources_(std::move(dataSources)), maximumValue_(maximumValue),
       sqliteMemory_(sqliteMemory) {
     GuardSqliteConnections();
+    api_.SetBoundTextLimit(rapiStoredTextBytes);
 }
 
 VeltoODBCServer::~VeltoODBCServer() {
@@ -719,14 +721,14 @@ SQLRETURN VeltoODBCServer::bind(bool column) {
         (indicator->Type() != rpType_Int && indicator->Type() != rpType_Long))
         return SQL_ERROR;
     // Whatever type the client names, the mirror is text: bound as character
-    // data, at most as long as the mirror.
-    SQLLEN length = std::clamp<SQLLEN>(lGetParameter(bufferItem + 1), 1, SQLLEN(rapiBufferSize));
+    // data, at most the longest bound length.
+    SQLLEN length = std::clamp<SQLLEN>(lGetParameter(bufferItem + 1), 1, SQLLEN(rapiBoundLength));
     auto* lengthIndicator = static_cast<SQLLEN*>(indicator->Variable());
-    // A length the client names is no more than the mirror holds, and a size no
+    // A length the client names is no more than a binding's, and a size no
     // more than a value may be: the driver and the call layer allocate by them.
     const long long columnSize = column ? 0 : RapiNumber(sGetParameter(6));
-    if (*lengthIndicator > SQLLEN(rapiBufferSize))
-        return refuse(statement, valueTooLong + std::to_string(rapiBufferSize));
+    if (*lengthIndicator > SQLLEN(rapiBoundLength))
+        return refuse(statement, valueTooLong + std::to_string(rapiBoundLength));
     if (columnSize < 0 || std::uint64_t(columnSize) > maximumValue_)
         return refuse(statement, valueTooLong + std::to_string(maximumValue_));
     // The driver and the call layer keep room for every number up to the highest.

@@ -184,6 +184,79 @@ TEST_F(VeltoServerLetters, ABoundTextGoesWholeOrIsRefused) {
     }
 }
 
+// A text the server gave is written back through it whole, however many of
+// its letters Windows-1252 lacks: the server's limit counts the bytes the
+// database stores. One beyond it is refused, and nothing is stored.
+TEST_F(VeltoServerLetters, ATextTheServerGaveIsWrittenBackThroughIt) {
+    auto letters = [](std::size_t count) {
+        std::string utf8;
+        for (std::size_t k = 0; k < count; ++k)
+            utf8 += "\xC5\x81";
+        return utf8;
+    };
+    struct Case {
+        const char* what;
+        std::string utf8;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"1,171 letters, 2,342 bytes", letters(1171), true},
+        {"the limit's 8,191 bytes", letters(4095) + "k", true},
+        {"8,192 bytes", letters(4096), false},
+    };
+    auto database = open(true);
+    kzlClass_ODBCAPIWrapper* api = database->GetAPI();
+    int id = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int read = ++id, written = ++id;
+        run(*local_, {"INSERT INTO boring VALUES (" + std::to_string(read) + ", CAST(X'" +
+                      hexOf(c.utf8) + "' AS TEXT), NULL)"});
+        SQLHANDLE statement = SQL_NULL_HANDLE;
+        ASSERT_EQ(SQL_SUCCESS, api->APIAllocHandle(SQL_HANDLE_STMT, database->GetConnectionHandle(),
+                                                   &statement));
+        ASSERT_TRUE(SQL_SUCCEEDED(api->APIExecDirect(
+            statement, "SELECT naam FROM boring WHERE id = " + std::to_string(read))));
+        ASSERT_EQ(SQL_SUCCESS, api->APIFetch(statement));
+        std::string value;
+        SQLLEN indicator = 0;
+        ASSERT_EQ(SQL_SUCCESS, api->APIGetText(statement, 1, &value, &indicator));
+        ASSERT_TRUE(value == platform::utf8ToCarriedWindows1252(c.utf8)) << value.size();
+        api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+
+        ASSERT_EQ(SQL_SUCCESS, api->APIAllocHandle(SQL_HANDLE_STMT, database->GetConnectionHandle(),
+                                                   &statement));
+        std::vector<char> buffer(value.begin(), value.end());
+        buffer.push_back('\0');
+        indicator = SQL_NTS;
+        ASSERT_TRUE(SQL_SUCCEEDED(api->APIBindParameter(statement, 1, SQL_PARAM_INPUT, SQL_C_CHAR,
+                                                        SQL_VARCHAR, 8000, 0, buffer.data(),
+                                                        SQLLEN(buffer.size()), &indicator)));
+        const SQLRETURN result = api->APIExecDirect(
+            statement, "INSERT INTO boring VALUES (" + std::to_string(written) + ", ?, NULL)");
+        std::string state, message;
+        SQLINTEGER native = 0;
+        if (c.stored) {
+            EXPECT_EQ(SQL_SUCCESS, result);
+        } else {
+            EXPECT_EQ(SQL_ERROR, result);
+            EXPECT_EQ(SQL_SUCCESS,
+                      api->APIGetDiagRec(SQL_HANDLE_STMT, statement, 1, &state, &native, &message));
+            EXPECT_EQ(state, "22001") << message;
+            EXPECT_NE(message.find("4096 tekens (8192 bytes)"), std::string::npos) << message;
+        }
+        api->APIFreeHandle(SQL_HANDLE_STMT, statement);
+        api->APIEndTran(SQL_HANDLE_DBC, database->GetConnectionHandle(), SQL_COMMIT);
+        // Its stored bytes, and whether they are those of the value read.
+        const std::vector<std::string> stored = rows(
+            *local_, "SELECT length(CAST(naam AS BLOB)), CAST(naam AS BLOB) = X'" + hexOf(c.utf8) +
+                         "' FROM boring WHERE id = " + std::to_string(written));
+        EXPECT_EQ(stored, c.stored ? std::vector<std::string>{std::to_string(c.utf8.size()) + "|1|"}
+                                   : std::vector<std::string>{});
+    }
+    database->Close(nullptr);
+}
+
 // A text longer than its buffer is cut and told as ODBC tells it: success
 // with information, state 01004, and its whole length in the indicator. The
 // cut falls between letters: a letter Windows-1252 lacks, or a byte that is

@@ -255,13 +255,16 @@ TEST_F(VeltoServerRefusalTest, ABoundLengthBeyondTheMirrorIsRefusedBeforeAnythin
     expectStillServing();
 }
 
-// A bound text longer than the server's copy of it holds, from a client of
-// its own making, is refused: when it is bound and when it is changed before
-// the statement runs, and nothing is stored cut.
+// A bound text longer than the server's copy of it holds, or than it lets
+// the database store, from a client of its own making, is refused: when it
+// is bound and when it is changed before the statement runs, and nothing is
+// stored cut.
 TEST_F(VeltoServerRefusalTest, ABoundTextLongerThanItsMirrorIsRefusedNotStoredCut) {
     WireClient client(port_);
     client.openStatement();
     const std::string longer(rapiBufferSize, 'x');
+    // Fits the copy; three bytes a euro sign in the database.
+    const std::string euros(rapiStoredTextBytes / 3 + 1, '\x80');
     auto bind = [&](const std::string& buffer, const std::string& indicator) {
         return client.call("APIBindParameter", {client.statement, "1", "1", "1", "12", "0", "0",
                                                 buffer, "8192", indicator})[0];
@@ -274,6 +277,11 @@ TEST_F(VeltoServerRefusalTest, ABoundTextLongerThanItsMirrorIsRefusedNotStoredCu
     EXPECT_EQ(succeeded,
               client.call("APIExecDirect",
                           {client.statement, "INSERT INTO boring VALUES (21, ?, NULL)"})[0]);
+    EXPECT_NE(succeeded, client.call("APIExecDirect",
+                                     {client.statement, "INSERT INTO boring VALUES (22, ?, NULL)",
+                                      "CHANGED-RAPI-RP:9:3:" + euros})[0]);
+    EXPECT_NE(std::string::npos, client.diagnostic(SQL_HANDLE_STMT, client.statement)
+                                     .find("2731 tekens (8193 bytes), velto-server neemt er 8191"));
     EXPECT_EQ(std::vector<std::string>{"21|4|"},
               rows(*local_, "SELECT id, length(naam) FROM boring WHERE id >= 20"));
     run(*local_, {"DELETE FROM boring WHERE id >= 20"});
