@@ -269,7 +269,7 @@ NumberReading<std::int32_t> readInteger(std::string_view text) {
     return {std::int32_t(value), end};
 }
 
-NumberReading<double> readNumber(std::string_view text, DecimalMark mark) {
+NumberReading<double> readAnyNumber(std::string_view text, DecimalMark mark) {
     std::size_t i = skipSpace(text, 0);
     const bool negative = i < text.size() && text[i] == '-';
     if (i < text.size() && (text[i] == '-' || text[i] == '+'))

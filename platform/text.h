@@ -79,9 +79,55 @@ template <typename T> struct NumberReading {
 // As strtol in base 10: white space, an optional sign, digits; saturates at
 // the limits of the system's 32-bit int and long.
 NumberReading<std::int32_t> readInteger(std::string_view text);
+// As readNumber, for any number of digits and any exponent.
+NumberReading<double> readAnyNumber(std::string_view text, DecimalMark mark);
+
 // As strtod: white space, sign, digits, decimal mark and fraction, an exponent
-// with e or E; no hexadecimal, infinity or NaN forms.
-NumberReading<double> readNumber(std::string_view text, DecimalMark mark = DecimalMark::point);
+// with e or E; no hexadecimal, infinity or NaN forms. Readings are mostly a
+// few digits and a decimal mark: up to 15 digits (below 2^53) are read here in
+// one pass and scaled by one exact division, which rounds correctly; the rest
+// goes to readAnyNumber.
+inline NumberReading<double> readNumber(std::string_view text,
+                                        DecimalMark mark = DecimalMark::point) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    constexpr std::ptrdiff_t exactDigits = 15;
+    const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
+    const auto isMark = [mark](char c) {
+        return c == '.' || (c == ',' && mark == DecimalMark::pointOrComma);
+    };
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
+    while (at < end && (*at == ' ' || static_cast<unsigned char>(*at - '\t') <= '\r' - '\t'))
+        ++at;
+    const bool negative = at < end && *at == '-';
+    if (at < end && (*at == '-' || *at == '+'))
+        ++at;
+    std::uint64_t digits = 0;
+    const char* const integerStart = at;
+    const char* stop = end - at > exactDigits ? at + exactDigits : end;
+    for (; at < stop && isDigit(*at); ++at)
+        digits = digits * 10 + std::uint64_t(*at - '0');
+    std::ptrdiff_t decimals = 0;
+    if (at < end && isMark(*at)) {
+        const char* const fractionStart = ++at;
+        const std::ptrdiff_t room = exactDigits - (fractionStart - 1 - integerStart);
+        stop = end - at > room ? at + room : end;
+        for (; at < stop && isDigit(*at); ++at)
+            digits = digits * 10 + std::uint64_t(*at - '0');
+        decimals = at - fractionStart;
+        if (decimals == 0 && fractionStart - 1 == integerStart)
+            return {};
+    } else if (at == integerStart) {
+        return {};
+    }
+    // More digits than read here, an exponent or a second mark.
+    if (at < end && (isDigit(*at) || *at == 'e' || *at == 'E' || isMark(*at)))
+        return readAnyNumber(text, mark);
+    const double value = digits == 0 ? 0.0 : double(digits) / powersOfTen[decimals];
+    return {negative ? -value : value, std::size_t(at - begin)};
+}
 
 // The decimal digits of |value| rounded to a fixed number of decimals, as the
 // runtime library's fixed conversion gives them: 17 significant digits, then

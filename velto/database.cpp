@@ -325,8 +325,11 @@ int kzlClass_Database::ExecuteSQL(const std::string& statement, std::string* mes
             SQLSMALLINT completion = succeeded ? SQL_COMMIT : SQL_ROLLBACK;
             SQLRETURN ended = api_.APIEndTran(SQL_HANDLE_DBC, connection_, completion);
             if (succeeded && (!api_.AddODBCAPIError(ended, SQL_HANDLE_DBC, connection_, &texts) ||
-                              !SQL_SUCCEEDED(ended)))
+                              !SQL_SUCCEEDED(ended))) {
+                // A statement told as failed must not land with a later commit.
                 succeeded = 0;
+                api_.APIEndTran(SQL_HANDLE_DBC, connection_, SQL_ROLLBACK);
+            }
         }
         freeStatement(handle, &texts, &succeeded);
     }

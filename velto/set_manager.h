@@ -215,6 +215,20 @@ public:
     // Rolls back, without a message, every database a transaction is open on.
     void RollbackOpenTransactions();
 
+    // While one lives, the manager's queries read as one: the read transaction
+    // the first one starts ends when the last ReadTogether goes, not with each
+    // query, so that they see one state of the database and end it once.
+    class ReadTogether {
+    public:
+        explicit ReadTogether(kzlClass_SetManager& sets);
+        ~ReadTogether();
+        ReadTogether(const ReadTogether&) = delete;
+        ReadTogether& operator=(const ReadTogether&) = delete;
+
+    private:
+        kzlClass_SetManager& sets_;
+    };
+
     std::string GiveConnectionString() const { return connectionString_; }
     int GetErrorsInMessageboxes() const { return errorsInMessageBoxes_; }
     const std::string& GetLogFile() const { return logFile_; }
@@ -288,8 +302,9 @@ private:
                            std::string* errorText, const char* function);
     void describeColumns(kzlClass_Recordset* result, SQLHANDLE statement, int showErrors,
                          long databaseIndex);
-    // Outside a statement transaction, with no forward-only result left,
-    // ends the read transaction a query started on every connection.
+    // Outside a statement transaction, with no forward-only result left and
+    // no ReadTogether, ends the read transaction a query started on every
+    // connection.
     void endReadTransactions();
     void detachOpenResults();
     int transactionCall(int (kzlClass_Database::*call)(std::string*, int));
@@ -316,6 +331,7 @@ private:
     bool lostConnectionTold(kzlClass_Database* database) const;
 
     std::vector<kzlClass_EmptyRecordset*> openResults_;
+    int readsTogether_ = 0;
     std::string easySQLError_;
     std::set<const kzlClass_Database*> lostConnectionsTold_;
     bool mainConnectionLost_ = false;

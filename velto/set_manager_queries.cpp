@@ -251,8 +251,17 @@ void kzlClass_SetManager::CloseQuery(kzlClass_StaticRecordset* result) {
     delete result;
 }
 
+kzlClass_SetManager::ReadTogether::ReadTogether(kzlClass_SetManager& sets) : sets_(sets) {
+    ++sets_.readsTogether_;
+}
+
+kzlClass_SetManager::ReadTogether::~ReadTogether() {
+    --sets_.readsTogether_;
+    sets_.endReadTransactions();
+}
+
 void kzlClass_SetManager::endReadTransactions() {
-    if (!openResults_.empty())
+    if (!openResults_.empty() || readsTogether_ > 0)
         return;
     if (mainDatabase_)
         mainDatabase_->EndReadTransaction();

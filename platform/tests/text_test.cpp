@@ -273,13 +273,18 @@ TEST(ReadNumber, ReadsTheLeadingNumberAsStrtod) {
     constexpr auto point = DecimalMark::point;
     constexpr auto comma = DecimalMark::pointOrComma;
     const Case cases[] = {
-        {"3.5", point, 3.5, 3},      {"3,5", point, 3.0, 1},       {"3,5", comma, 3.5, 3},
-        {",5", comma, 0.5, 2},       {" -.25x", point, -0.25, 5},  {"+7.", point, 7.0, 3},
-        {"1.5e3", point, 1500.0, 5}, {"1.5E-2m", point, 0.015, 6}, {"2e", point, 2.0, 1},
-        {"2e+", point, 2.0, 1},      {"1.234,5", comma, 1.234, 5}, {"abc", point, 0.0, 0},
-        {".", point, 0.0, 0},        {"-", point, 0.0, 0},         {"", point, 0.0, 0},
-        {"inf", point, 0.0, 0},      {"nan", point, 0.0, 0},       {"0x10", point, 0.0, 1},
-        {"0.1", point, 0.1, 3},      {"1e-400", point, 0.0, 6},
+        {"3.5", point, 3.5, 3},        {"3,5", point, 3.0, 1},
+        {"3,5", comma, 3.5, 3},        {",5", comma, 0.5, 2},
+        {" -.25x", point, -0.25, 5},   {"+7.", point, 7.0, 3},
+        {"1.5e3", point, 1500.0, 5},   {"1.5E-2m", point, 0.015, 6},
+        {"2e", point, 2.0, 1},         {"2e+", point, 2.0, 1},
+        {"1.234,5", comma, 1.234, 5},  {"abc", point, 0.0, 0},
+        {".", point, 0.0, 0},          {"-", point, 0.0, 0},
+        {"", point, 0.0, 0},           {"inf", point, 0.0, 0},
+        {"nan", point, 0.0, 0},        {"0x10", point, 0.0, 1},
+        {"0.1", point, 0.1, 3},        {"1e-400", point, 0.0, 6},
+        {"\t 12.50;", point, 12.5, 7}, {"-0,125!", comma, -0.125, 6},
+        {"1.2.3", point, 1.2, 3},      {"123456789012345.5", point, 123456789012345.5, 17},
     };
     for (const auto& c : cases) {
         const auto reading = readNumber(c.text, c.mark);

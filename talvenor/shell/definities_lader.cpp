@@ -65,6 +65,8 @@ std::string DefinitiesLader::LaadAlles(platform::Progress& progress) {
     }};
     progress.setAction("Inlezen parameters");
     progress.step();
+    // Every definition from one state of the database.
+    const kzlClass_SetManager::ReadTogether samen(m_Database);
     std::string fouten;
     for (const Stap& stap : stappen) {
         progress.setAction(stap.actie);

@@ -319,6 +319,26 @@ TEST_F(SetManagerTest, AReaderDoesNotLockOutAWriterOnTheSameFile) {
     EXPECT_EQ(2, reader->NumberInTable("SELECT a FROM t", 0, 0, nullptr, 1));
 }
 
+TEST_F(SetManagerTest, QueriesReadTogetherSeeOneStateAndFreeTheFileAfter) {
+    auto reader = manager();
+    // A writer that gives up at once on a file a read holds.
+    kzlClass_SetManager writer(connectionString("MAIN") + "Timeout=1;", nullptr, 1, 15, 0,
+                               logFile().string());
+    run(writer, {"CREATE TABLE t (a INTEGER)", "INSERT INTO t VALUES (1)"});
+    {
+        const kzlClass_SetManager::ReadTogether together(*reader);
+        EXPECT_EQ(1, reader->NumberInTable("SELECT a FROM t", 0, 0, nullptr, 1));
+        EXPECT_EQ(0, writer.Statement("INSERT INTO t VALUES (2)", 0, nullptr, 1));
+        kzlClass_EmptyRecordset* forward = reader->Query("SELECT a FROM t", 0, nullptr, 1);
+        ASSERT_NE(nullptr, forward);
+        reader->CloseQuery(forward);
+        EXPECT_EQ(0, writer.Statement("INSERT INTO t VALUES (2)", 0, nullptr, 1));
+    }
+    std::string errors;
+    EXPECT_EQ(1, writer.Statement("INSERT INTO t VALUES (3)", 0, &errors, 1)) << errors;
+    EXPECT_EQ(2, reader->NumberInTable("SELECT a FROM t", 0, 0, nullptr, 1));
+}
+
 TEST_F(SetManagerTest, StaticQueriesAreFoundWhateverTheCaseFirstOneFirst) {
     auto sets = manager();
     sets->CreateStaticQuery("SELECT 'een' AS w", "Lijst", 0, 1);
