@@ -70,7 +70,7 @@ struct Binding {
 Binding bindingOf(enum_ParameterType type) {
     switch (type) {
     case ParameterType_Text:
-        return {SQL_C_CHAR, SQL_VARCHAR, kzlClass_Parameter::textBufferSize,
+        return {SQL_C_CHAR, SQL_VARCHAR, kzlClass_Parameter::textLetters + 1,
                 kzlClass_Parameter::textBufferSize, SQL_NTS};
     case ParameterType_Date:
         return {SQL_C_DATE, SQL_DATE, 0, 0, 0};
@@ -190,8 +190,8 @@ bool kzlClass_Database::refusedParameter(std::string* messages) {
         const OdbcError refusal{textTooLongState, 0,
                                 std::string(textTooLong) + "parameter " + parameter->GetName() +
                                     " telt " + std::to_string(parameter->RefusedLength()) +
-                                    " bytes, de parameter houdt er " +
-                                    std::to_string(kzlClass_Parameter::textBufferSize - 1)};
+                                    " tekens, de parameter houdt er " +
+                                    std::to_string(kzlClass_Parameter::textLetters)};
         api_.SetLastError(refusal);
         *messages = refusal.Text();
         return true;

@@ -4,6 +4,7 @@
 
 #include "framework/helpers/conversion_helpers.h"
 #include "framework/helpers/text_helpers.h"
+#include "platform/text.h"
 #include "velto/conversion.h"
 
 namespace {
@@ -53,9 +54,10 @@ int kzlClass_Parameter::SetValue(const std::string& value, int decimals) {
     refusedLength_ = 0;
     switch (type_) {
     case ParameterType_Text:
-        if (value.size() >= size_t(textBufferSize)) {
+        if (const std::size_t letters = platform::characterCount(value);
+            letters > std::size_t(textLetters) || value.size() >= std::size_t(textBufferSize)) {
             text_[0] = '\0';
-            refusedLength_ = value.size();
+            refusedLength_ = letters;
             return 0;
         }
         std::memcpy(text_, value.data(), value.size());

@@ -27,7 +27,10 @@ enum enum_ParameterType {
 // output values land in it directly.
 class kzlClass_Parameter : public kzlClass_VeltoObject {
 public:
-    static constexpr int textBufferSize = 8192;
+    // A text holds at most this many letters; its buffer their carried form
+    // (seven bytes a letter beyond Windows-1252) and the terminating zero.
+    static constexpr int textLetters = 8191;
+    static constexpr int textBufferSize = textLetters * 7 + 1;
 
     kzlClass_Parameter();
     kzlClass_Parameter(const std::string& name, enum_ParameterDirection direction,
@@ -40,10 +43,10 @@ public:
     enum_ParameterType GetType() const { return type_; }
     void SetDirection(enum_ParameterDirection direction) { direction_ = direction; }
     enum_ParameterDirection GetDirection() const { return direction_; }
-    // 0 when a text is longer than the buffer holds: it is not kept, cut or
+    // 0 when a text has more than textLetters letters: it is not kept, cut or
     // whole, and the parameter is refused when a procedure is run with it.
     int SetValue(const std::string& value, int decimals);
-    // The length of the text last refused by SetValue; 0 when none was.
+    // The letters of the text last refused by SetValue; 0 when none was.
     size_t RefusedLength() const { return refusedLength_; }
     void SetNullValue() { indicator_ = SQL_NULL_DATA; }
     int IsNull() const { return indicator_ == SQL_NULL_DATA ? 1 : 0; }

@@ -13,6 +13,7 @@
 #include "platform/recording_message_sink.h"
 #include "platform/settings_store.h"
 #include "platform/socket.h"
+#include "platform/text.h"
 #include "tools/testsupport/odbc_environment.h"
 #include "velto/connection_timeouts.h"
 
@@ -174,28 +175,35 @@ TEST_F(PostgresDatabaseTest, ATextParameterGoesWholeOrTheProcedureIsRefused) {
     execute("CREATE TABLE " + table + " (a varchar)");
     execute("CREATE OR REPLACE FUNCTION " + table + "_echo(p_text varchar) RETURNS varchar AS " +
             "$$ INSERT INTO " + table + " VALUES (p_text) RETURNING a $$ LANGUAGE sql");
-    const std::string fits = std::string(8190, 'g') + "\xE9";
-    for (const std::string& value : {fits, fits + "x"}) {
-        SCOPED_TRACE(value.size());
-        ParameterList parameters;
-        parameters.setByValue();
-        parameters.AddTail(new kzlClass_Parameter("RETURN_VALUE", ParameterDirection_Output,
-                                                  ParameterType_Text, "", 0, 0));
-        parameters.AddTail(new kzlClass_Parameter("p_text", ParameterDirection_Input,
-                                                  ParameterType_Text, value, 0, 0));
-        database.SetParameters(&parameters);
-        std::string messages;
-        const int run = database.RunStoredProcedure(table + "_echo", 0, &messages, 0);
-        if (value == fits) {
-            EXPECT_EQ(1, run) << messages;
-            EXPECT_EQ(value, database.sGetParameter("RETURN_VALUE"));
-            EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table +
-                                                     " WHERE a = repeat('g', 8190) || '\xE9'"));
-        } else {
-            EXPECT_EQ(0, run);
-            EXPECT_EQ(0u, messages.find("State: 22001 - ")) << messages;
-            EXPECT_EQ("22001", database.GetLastError().state);
-            EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table));
+    // A last letter of Windows-1252 and one beyond it: each counts one.
+    for (const std::string& last : {std::string("\xE9"), platform::carriedCharacter(U'\u0141')}) {
+        const std::string fits = std::string(8190, 'g') + last;
+        for (const std::string& value : {fits, fits + "x"}) {
+            SCOPED_TRACE(value.size());
+            const std::string count = "SELECT count(*) FROM " + table;
+            const std::string rowsBefore = selectValue(database, count);
+            ParameterList parameters;
+            parameters.setByValue();
+            parameters.AddTail(new kzlClass_Parameter("RETURN_VALUE", ParameterDirection_Output,
+                                                      ParameterType_Text, "", 0, 0));
+            parameters.AddTail(new kzlClass_Parameter("p_text", ParameterDirection_Input,
+                                                      ParameterType_Text, value, 0, 0));
+            database.SetParameters(&parameters);
+            std::string messages;
+            const int run = database.RunStoredProcedure(table + "_echo", 0, &messages, 0);
+            if (value == fits) {
+                EXPECT_EQ(1, run) << messages;
+                EXPECT_EQ(value, database.sGetParameter("RETURN_VALUE"));
+                EXPECT_EQ("1", selectValue(database, "SELECT count(*) FROM " + table +
+                                                         " WHERE a = repeat('g', 8190) || '" +
+                                                         last + "'"));
+            } else {
+                EXPECT_EQ(0, run);
+                EXPECT_EQ(0u, messages.find("State: 22001 - ")) << messages;
+                EXPECT_NE(std::string::npos, messages.find("telt 8192 tekens")) << messages;
+                EXPECT_EQ("22001", database.GetLastError().state);
+                EXPECT_EQ(rowsBefore, selectValue(database, count));
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_message_sink.h"
+#include "platform/text.h"
 #include "velto/parameter_list.h"
 #include "velto/tests/sqlite_database.h"
 
@@ -44,18 +45,25 @@ TEST(Parameter, MarksNullAndCopies) {
     EXPECT_EQ("abc", copy.sGetValue());
 }
 
-// A text the buffer cannot hold is refused, never kept cut.
+// A text of more letters than the parameter holds is refused, never kept
+// cut; letters beyond Windows-1252 count one each, as the others.
 TEST(Parameter, KeepsATextWholeOrRefusesIt) {
-    const std::string fits(kzlClass_Parameter::textBufferSize - 1, 'a');
-    kzlClass_Parameter parameter("p", ParameterDirection_Input, ParameterType_Text, fits, 0, 0);
-    EXPECT_EQ(fits, parameter.sGetValue());
-    EXPECT_EQ(0u, parameter.RefusedLength());
-    EXPECT_EQ(0, parameter.SetValue(fits + "b", 0));
+    const std::size_t letters = kzlClass_Parameter::textLetters;
+    std::string carried;
+    for (std::size_t letter = 0; letter < letters; ++letter)
+        carried += platform::carriedCharacter(U'\u0141');
+    for (const std::string& fits : {std::string(letters, 'a'), carried}) {
+        kzlClass_Parameter parameter("p", ParameterDirection_Input, ParameterType_Text, fits, 0, 0);
+        EXPECT_EQ(fits, parameter.sGetValue());
+        EXPECT_EQ(0u, parameter.RefusedLength());
+    }
+    kzlClass_Parameter parameter("p", ParameterDirection_Input, ParameterType_Text, carried, 0, 0);
+    EXPECT_EQ(0, parameter.SetValue(carried + "b", 0));
     EXPECT_EQ("", parameter.sGetValue());
-    EXPECT_EQ(fits.size() + 1, parameter.RefusedLength());
+    EXPECT_EQ(letters + 1, parameter.RefusedLength());
     kzlClass_Parameter copy;
     copy.CopyFrom(parameter);
-    EXPECT_EQ(fits.size() + 1, copy.RefusedLength());
+    EXPECT_EQ(letters + 1, copy.RefusedLength());
     EXPECT_EQ(1, parameter.SetValue("kort", 0));
     EXPECT_EQ("kort", parameter.sGetValue());
     EXPECT_EQ(0u, parameter.RefusedLength());
