@@ -72,25 +72,25 @@ TEST(StopSignalWatch, LeavesASignalIgnoredAtItsStartIgnored) {
 // Once the program's outcome is settled, a stop signal changes nothing: it
 // neither reaches the watch nor ends the program, before or after the watch goes.
 TEST(StopSignalWatch, ASignalAfterTheOutcomeIsSettledChangesNothing) {
-    const std::vector<int> signals = {SIGTERM, SIGINT, SIGHUP, SIGRTMIN};
-    std::vector<struct sigaction> before(signals.size());
-    for (std::size_t i = 0; i < signals.size(); ++i)
-        ASSERT_EQ(0, ::sigaction(signals[i], nullptr, &before[i]));
+    const std::vector<int> stops = {SIGTERM, SIGINT, SIGHUP, SIGRTMIN};
+    std::vector<struct sigaction> before(stops.size());
+    for (std::size_t i = 0; i < stops.size(); ++i)
+        ASSERT_EQ(0, ::sigaction(stops[i], nullptr, &before[i]));
     int received = 0;
     {
         StopSignalWatch watch([&](int signal) { received = signal; });
         watch.settle();
-        for (const int signal : signals)
+        for (const int signal : stops)
             ASSERT_EQ(0, std::raise(signal));
     }
-    for (const int signal : signals)
+    for (const int signal : stops)
         ASSERT_EQ(0, std::raise(signal));
     EXPECT_EQ(0, received);
-    for (std::size_t i = 0; i < signals.size(); ++i) {
+    for (std::size_t i = 0; i < stops.size(); ++i) {
         struct sigaction after {};
-        ::sigaction(signals[i], nullptr, &after);
-        EXPECT_EQ(SIG_IGN, after.sa_handler) << StopSignalWatch::nameOf(signals[i]);
-        ::sigaction(signals[i], &before[i], nullptr);
+        ::sigaction(stops[i], nullptr, &after);
+        EXPECT_EQ(SIG_IGN, after.sa_handler) << StopSignalWatch::nameOf(stops[i]);
+        ::sigaction(stops[i], &before[i], nullptr);
     }
 }
 
