@@ -170,8 +170,6 @@ int main(int argc, char** argv) {
             throw std::runtime_error("Het poortbestand " + portFile +
                                      " wordt niet geschreven: " + problem);
         platform::TcpListener listener(config.address, config.port);
-        if (!portFile.empty())
-            platform::replaceFile(portFile, std::to_string(listener.port()) + "\n");
         LogLine("luistert op " + config.address + ":" + std::to_string(listener.port()) +
                 " (onversleuteld)");
         if (!IsLoopbackAddress(config.address))
@@ -186,6 +184,9 @@ int main(int argc, char** argv) {
                 " bytes voor SQLite, " + std::to_string(config.requestMemory) +
                 " bytes voor verzoeken, statements en gebonden waarden; per client een kwart "
                 "daarvan");
+        // Last: whoever waits for the port file finds the lines above written.
+        if (!portFile.empty())
+            platform::replaceFile(portFile, std::to_string(listener.port()) + "\n");
         // Newcomers before their first request: a few for every place.
         ConnectionTable connections(config.maximumConnections, config.evictionIdle,
                                     PlacesPerAddress(config), 4 * config.maximumConnections);
