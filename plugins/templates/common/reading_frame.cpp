@@ -130,10 +130,28 @@ std::int32_t ReadingFrame::Voer(TemplateUserInterface& ui) {
     return m_Status;
 }
 
+kzlClass_Locatie* ReadingFrame::ZoekLocatie(const std::string& id) {
+    const kzlClass_LocatieLijst& locaties = m_pKaart->GetLocaties();
+    // A map that lost locations since is indexed anew.
+    if (locaties.GetCount() < m_Geindexeerd) {
+        m_LocatieIndex.clear();
+        m_Geindexeerd = 0;
+    }
+    for (; m_Geindexeerd < locaties.GetCount(); ++m_Geindexeerd) {
+        kzlClass_Locatie* locatie = locaties.GetAt(m_Geindexeerd);
+        m_LocatieIndex.try_emplace(locatie->GetId(), locatie);
+    }
+    const auto gevonden = m_LocatieIndex.find(id);
+    return gevonden == m_LocatieIndex.end() ? nullptr : gevonden->second;
+}
+
 kzlClass_Locatie* ReadingFrame::LocatieVoor(const std::string& id) {
-    kzlClass_Locatie* bestaand = m_pKaart->ZoekLocatie(id);
-    if (!bestaand)
-        return m_pKaart->AddLocatie(std::make_unique<kzlClass_Locatie>());
+    kzlClass_Locatie* bestaand = ZoekLocatie(id);
+    if (!bestaand) {
+        auto nieuw = std::make_unique<kzlClass_Locatie>();
+        nieuw->SetId(id);
+        return m_pKaart->AddLocatie(std::move(nieuw));
+    }
     if (m_pUi->show("Locatie '" + id +
                         "' bestaat al in het document!\n\rBestaande locatie overschrijven?",
                     {}, platform::Buttons::YesNo, platform::Icon::Question) != platform::AnswerYes)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "plugins/templates/common/template_user_interface.h"
@@ -104,9 +105,9 @@ public:
     TemplateUserInterface& Ui() const { return *m_pUi; }
     // The definition chosen for the steps' definition of that index.
     kzlClass_Datadefinitie* Definitie(std::size_t index) const;
-    // The location for this identification: a new one appended to the map,
-    // or the one already there emptied when the user wants it overwritten;
-    // null when the user keeps the one there.
+    // The location for this identification: a new one appended to the map
+    // and given the id, or the one already there emptied when the user wants
+    // it overwritten; null when the user keeps the one there.
     kzlClass_Locatie* LocatieVoor(const std::string& id);
     // The object being read could not be read (the steps list it in their
     // report); when not one object could be read the status becomes 2.
@@ -119,6 +120,9 @@ public:
 
 private:
     kzlClass_Datadefinitie* ZoekDatadefinitie(const std::string& naam) const;
+    // The map's first location with the id, from an index of its locations
+    // that follows the locations appended since it was made.
+    kzlClass_Locatie* ZoekLocatie(const std::string& id);
     bool ControleerDatadefinitie(const DefinitieVraag& vraag);
 
     kzlClass_LocatieKaart* m_pKaart;
@@ -127,6 +131,8 @@ private:
     TemplateUserInterface* m_pUi = nullptr;
     ReadingView* m_pWeergave = nullptr;
     std::vector<kzlClass_Datadefinitie*> m_Gekozen;
+    std::unordered_map<std::string, kzlClass_Locatie*> m_LocatieIndex;
+    std::size_t m_Geindexeerd = 0;
     std::int32_t m_Status = statusNietGestart;
     bool m_bGeannuleerd = false;
     bool m_bAfgebroken = false;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,32 @@ TEST_F(ReadingFrameTest, AnExistingLocationIsKeptOrRefilledInPlace) {
         EXPECT_EQ(user.boxes.boxes()[0].text,
                   "Locatie 'B2' bestaat al in het document!\n\rBestaande locatie overschrijven?");
     }
+}
+
+TEST_F(ReadingFrameTest, AnIdReadTwiceOrAppendedMeanwhileIsFoundAsExisting) {
+    ScriptedUi user;
+    user.boxes.script(platform::AnswerYes);
+    user.boxes.script(platform::AnswerNo);
+    FakeSteps steps({"B1", "B2", "B1", "B3"});
+    ReadingFrame frame(&map, &definitions.list, steps);
+    ASSERT_TRUE(frame.Start(user));
+    ASSERT_TRUE(frame.Open());
+    frame.Stap();
+    frame.Stap();
+    // Another step appends B3 itself, after the map was first looked at.
+    auto appended = std::make_unique<kzlClass_Locatie>();
+    appended->SetId("B3");
+    map.AddLocatie(std::move(appended));
+    while (frame.Stap()) {
+    }
+    EXPECT_EQ(Ids(), (std::vector<std::string>{"B1", "B2", "B3"}));
+    EXPECT_EQ(map.GetLocaties().GetElements()[0]->GetKopgegevens(), "read 2");
+    EXPECT_EQ(map.GetLocaties().GetElements()[2]->GetKopgegevens(), "");
+    ASSERT_EQ(user.boxes.boxes().size(), 2u);
+    EXPECT_EQ(user.boxes.boxes()[0].text,
+              "Locatie 'B1' bestaat al in het document!\n\rBestaande locatie overschrijven?");
+    EXPECT_EQ(user.boxes.boxes()[1].text,
+              "Locatie 'B3' bestaat al in het document!\n\rBestaande locatie overschrijven?");
 }
 
 } // namespace
