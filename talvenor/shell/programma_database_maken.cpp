@@ -101,31 +101,14 @@ std::string MetBestandsLimiet(const std::string& reden) {
            " bytes: de bestandsgrootte-limiet van het proces, ulimit -f)";
 }
 
-// Runs a statement as it is written: the library's own call puts it on one
-// line, which would change the line ends inside its texts. An UPDATE that
-// finds no row succeeds.
-bool Uitvoeren(kzlClass_Database& database, const std::string& statement, std::string& meldingen) {
-    kzlClass_ODBCAPIWrapper& api = *database.GetAPI();
-    SQLHANDLE handle = SQL_NULL_HANDLE;
-    const SQLRETURN gemaakt =
-        api.APIAllocHandle(SQL_HANDLE_STMT, database.GetConnectionHandle(), &handle);
-    if (!api.AddODBCAPIError(gemaakt, SQL_HANDLE_DBC, database.GetConnectionHandle(), &meldingen))
-        return false;
-    const SQLRETURN uitkomst = api.APIExecDirect(handle, statement);
-    const bool gelukt = uitkomst == SQL_NO_DATA ||
-                        api.AddODBCAPIError(uitkomst, SQL_HANDLE_STMT, handle, &meldingen);
-    api.APIFreeHandle(SQL_HANDLE_STMT, handle);
-    return gelukt;
-}
-
 // Words and single marks of a statement: "UPDATE t SET a = -a" gives
 // UPDATE, t, SET, a, =, -, a.
 std::vector<std::string> Woorden(const std::string& statement) {
+    const auto isLetter = [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+    };
     std::vector<std::string> woorden;
     for (std::size_t i = 0; i < statement.size();) {
-        const auto isLetter = [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-        };
         if (std::isspace(static_cast<unsigned char>(statement[i]))) {
             ++i;
         } else if (isLetter(statement[i])) {
@@ -195,7 +178,7 @@ std::string Letterlijk(const std::string& tekst) {
 }
 
 // A file being made is thrown away when its start stops, so its writes are
-// neither journalled on disk nor synced one by one: Vastleggen syncs it once
+// neither journalled on disk nor synced one by one: BestandVastleggen syncs it once
 // when it is whole.
 std::vector<std::string> OnbewaakteSchrijfwijze(const std::string& database) {
     return {"PRAGMA " + database + ".journal_mode = MEMORY",
@@ -203,7 +186,7 @@ std::vector<std::string> OnbewaakteSchrijfwijze(const std::string& database) {
 }
 
 // 0, or the system's reason why the file could not be synced to disk.
-int Vastleggen(const fs::path& bestand) {
+int BestandVastleggen(const fs::path& bestand) {
     const int descriptor = ::open(bestand.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0)
         return errno;
@@ -263,7 +246,7 @@ public:
     bool Transactie(const std::vector<std::string>& statements) {
         bool gelukt = m_Database.BeginTrans(&m_Meldingen, 0);
         for (std::size_t i = 0; gelukt && i < statements.size(); ++i)
-            gelukt = Uitvoeren(m_Database, statements[i], m_Meldingen);
+            gelukt = Uitvoeren(statements[i]);
         gelukt = gelukt && m_Database.CommitTrans(&m_Meldingen, 0);
         if (!gelukt && m_Database.IsInTransaction())
             m_Database.Rollback(nullptr, 0);
@@ -282,7 +265,7 @@ public:
         };
         bool gelukt = autocommit(SQL_AUTOCOMMIT_ON);
         for (std::size_t i = 0; gelukt && i < statements.size(); ++i)
-            gelukt = Uitvoeren(m_Database, statements[i], m_Meldingen);
+            gelukt = Uitvoeren(statements[i]);
         return (autocommit(SQL_AUTOCOMMIT_OFF) && gelukt) || Mislukt(bestand);
     }
 
@@ -291,6 +274,7 @@ public:
     std::optional<std::vector<std::string>>
     KopieStatements(const std::vector<std::string>& schema) {
         std::vector<std::string> statements;
+        std::vector<bool> gebruikt(m_Omkeringen.size(), false);
         for (const std::string& statement : schema) {
             const std::string tabel = TabelVan(statement);
             if (tabel.empty())
@@ -304,19 +288,27 @@ public:
                 if (!namen)
                     return std::nullopt;
                 kolommen.clear();
+                std::size_t gevonden = 0;
                 for (const std::string& naam : *namen) {
                     const bool omgekeerd = std::any_of(
                         omkering->kolommen.begin(), omkering->kolommen.end(),
                         [&](const std::string& k) { return ToUpper(k) == ToUpper(naam); });
+                    gevonden += omgekeerd ? 1 : 0;
                     kolommen += (kolommen.empty() ? "" : ", ") +
                                 (omgekeerd ? "CASE WHEN " + omkering->sleutel + " > 0 THEN -" +
                                                  naam + " ELSE " + naam + " END"
                                            : naam);
                 }
+                if (gevonden != omkering->kolommen.size())
+                    return OnbekendeOmkering(*omkering);
+                gebruikt[static_cast<std::size_t>(omkering - m_Omkeringen.begin())] = true;
             }
             statements.push_back("INSERT INTO lokaal." + tabel + " SELECT " + kolommen +
                                  " FROM main." + tabel);
         }
+        for (std::size_t i = 0; i < gebruikt.size(); ++i)
+            if (!gebruikt[i])
+                return OnbekendeOmkering(m_Omkeringen[i]);
         return statements;
     }
 
@@ -373,6 +365,17 @@ private:
         return false;
     }
 
+    // A sign turn of local.sql names a table or column that the schema lacks
+    // (or a table twice).
+    std::nullopt_t OnbekendeOmkering(const Omkering& omkering) {
+        std::string kolommen;
+        for (const std::string& kolom : omkering.kolommen)
+            kolommen += (kolommen.empty() ? "" : ", ") + kolom;
+        m_Reden = platform::toPathText(m_BronMap / lokaalBestand) +
+                  ": het schema kent niet elke omkering (" + omkering.tabel + ": " + kolommen + ")";
+        return std::nullopt;
+    }
+
     // The names of a table's columns in their order.
     std::optional<std::vector<std::string>> Kolommen(const std::string& tabel) {
         std::vector<std::string> namen;
@@ -415,7 +418,14 @@ private:
         return rij;
     }
 
-    // Runs a query and hands its statement to `lees`.
+    // Runs a statement as it is written: the library's own call puts it on
+    // one line, which would change the line ends inside its texts.
+    bool Uitvoeren(const std::string& statement) {
+        return MetStatement(statement, [](SQLHANDLE) { return true; });
+    }
+
+    // Runs a statement and hands it to `lees`; one that touches no row
+    // succeeds.
     template <typename Lezer> bool MetStatement(const std::string& query, Lezer lees) {
         kzlClass_ODBCAPIWrapper& api = *m_Database.GetAPI();
         SQLHANDLE handle = SQL_NULL_HANDLE;
@@ -423,9 +433,11 @@ private:
                 api.APIAllocHandle(SQL_HANDLE_STMT, m_Database.GetConnectionHandle(), &handle),
                 SQL_HANDLE_DBC, m_Database.GetConnectionHandle(), &m_Meldingen))
             return false;
-        const bool gelukt = api.AddODBCAPIError(api.APIExecDirect(handle, query), SQL_HANDLE_STMT,
-                                                handle, &m_Meldingen) &&
-                            lees(handle);
+        const SQLRETURN uitkomst = api.APIExecDirect(handle, query);
+        const bool gelukt =
+            (uitkomst == SQL_NO_DATA ||
+             api.AddODBCAPIError(uitkomst, SQL_HANDLE_STMT, handle, &m_Meldingen)) &&
+            lees(handle);
         api.APIFreeHandle(SQL_HANDLE_STMT, handle);
         return gelukt;
     }
@@ -459,7 +471,7 @@ std::string MaakProgrammaDatabases(const fs::path& bronMap, const fs::path& cent
     if (!gelukt)
         return maker.Reden();
     for (const fs::path& bestand : {centraal, lokaal})
-        if (const int reden = Vastleggen(bestand); reden != 0)
+        if (const int reden = BestandVastleggen(bestand); reden != 0)
             return MetBestandsLimiet(platform::toPathText(bestand) + ": " + std::strerror(reden));
     return {};
 }

@@ -103,6 +103,10 @@ TEST_F(ProgrammaDatabaseMakenTest, RefusesFilesThatWouldMakeAWrongDatabase) {
     } gevallen[] = {
         {"a local copy of another form", "local.sql",
          "UPDATE criterium SET naam = 'x' WHERE criteriumID > 0;\n", "local.sql"},
+        {"a local copy of a column the schema lacks", "local.sql",
+         "UPDATE criterium SET naem = -naem WHERE criteriumID > 0;\n", "naem"},
+        {"a local copy of a table the schema lacks", "local.sql",
+         "UPDATE criteria SET criteriumID = -criteriumID WHERE criteriumID > 0;\n", "criteria"},
         {"a reference to no row", "definitions/templates.sql",
          "INSERT INTO criteriumeenheid (criteriumeenheidID, criteriumID, criteriumeenheid, naam) "
          "VALUES (9001, 9999, 'X', 'x');\n",
