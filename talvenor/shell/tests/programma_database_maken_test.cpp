@@ -65,10 +65,11 @@ protected:
 
 // The pair holds what the create command makes from the same files, row for
 // row: the local copies under negated identifiers, every reference whole.
-// The folder's name holds a quote and a letter beyond ASCII.
+// The folder's name holds a quote, a letter beyond ASCII and one beyond
+// Windows-1252.
 TEST_F(ProgrammaDatabaseMakenTest, MakesThePairTheCreateCommandMakes) {
     ASSERT_EQ(testsupport::runProgram({PROGRAMDB_CREATE_COMMAND, scratch("script").string()}), 0);
-    const fs::path map = scratch("Jan's m\xC3\xA4p");
+    const fs::path map = scratch("Jan's m\xC3\xA4p \xCF\x89");
     fs::create_directories(map);
 
     ASSERT_EQ(MaakProgrammaDatabases(PROGRAMDB_FOLDER, map / centraal, map / lokaal), "");
