@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "framework/helpers/text_helpers.h"
 
@@ -47,12 +48,14 @@ SettingsWrite WriteProgramDatabaseSettings(platform::SettingsStore& store,
     const bool autoSync = forceWrite || settings.autoSync != stored.autoSync;
     if (!primary && !secondary && !autoSync)
         return SettingsWrite::Nothing;
-    bool ok = restrictToUser(store);
-    if (ok && primary)
-        ok = store.setText(programDatabaseSection, primaryDsnKey, settings.primaryDsn);
-    if (ok && secondary)
-        ok = store.setText(programDatabaseSection, secondaryDsnKey, settings.secondaryDsn);
-    if (ok && autoSync)
-        ok = store.setInteger(programDatabaseSection, autoSyncKey, settings.autoSync);
+    // In one write: all of them or none.
+    platform::SettingsStore::Values values;
+    if (primary)
+        values.emplace_back(primaryDsnKey, settings.primaryDsn);
+    if (secondary)
+        values.emplace_back(secondaryDsnKey, settings.secondaryDsn);
+    if (autoSync)
+        values.emplace_back(autoSyncKey, std::to_string(settings.autoSync));
+    const bool ok = restrictToUser(store) && store.writeAll(programDatabaseSection, values);
     return ok ? SettingsWrite::Written : SettingsWrite::Failed;
 }

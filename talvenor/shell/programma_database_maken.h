@@ -9,8 +9,9 @@
 // `centraal` with the system rows and the definitions under a fresh identity,
 // and its local copy `lokaal`, which keeps the central rows under negated
 // identifiers, has an identity of its own and names the central one as
-// synchronised. Each is written in one transaction. Empty, or why it failed;
-// a half-made file is left for the caller to remove.
+// synchronised. Both are filled in one transaction over one connection; the
+// local copies are written with their final identities. Empty, or why it
+// failed; a half-made file is left for the caller to remove.
 std::string MaakProgrammaDatabases(const std::filesystem::path& bronMap,
                                    const std::filesystem::path& centraal,
                                    const std::filesystem::path& lokaal);

@@ -1,11 +1,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/settings_store.h"
 #include "talvenor/shell/eerste_start.h"
@@ -142,6 +148,91 @@ TEST_F(EersteStartVerplaatsing, APairThatAnInterruptedStartWasMovingInIsMadeAgai
                                                    EersteStart::lokaalBestand}))
             << geval.naam;
     }
+}
+
+// A first start killed at any moment leaves nothing that the next start
+// takes for a ready database: that start makes a whole pair that belongs
+// together, and no half file stays behind.
+TEST_F(EersteStartVerplaatsing, AStartKilledAtAnyMomentLeavesNoHalfDatabase) {
+    const int wachttijdenMicroseconden[] = {0, 1000, 3000, 10000, 30000, 60000, 120000, 250000};
+    for (const int wachttijd : wachttijdenMicroseconden) {
+        fs::remove_all(map());
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            platform::IniSettingsStore eigen{scratch("Kind.ini")};
+            ::_exit(eersteStart.Voer(eigen, map()) ? 0 : 1);
+        }
+        ::usleep(static_cast<useconds_t>(wachttijd));
+        ::kill(kind, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+
+        ASSERT_TRUE(eersteStart.Voer(instellingen, map())) << wachttijd << eersteStart.Fout();
+
+        const fs::path centraal = map() / EersteStart::centraalBestand;
+        const fs::path lokaal = map() / EersteStart::lokaalBestand;
+        EXPECT_EQ(Waarde(lokaal, "sync_databaseID"), Waarde(centraal, "databaseID")) << wachttijd;
+        for (const fs::path& database : {centraal, lokaal}) {
+            OdbcSession sessie(OdbcEnvironment::sqliteConnectionString(database));
+            EXPECT_EQ(sessie.value("PRAGMA integrity_check"), "ok") << wachttijd << database;
+            EXPECT_EQ(sessie.value("SELECT count(*) FROM parameter"), "144")
+                << wachttijd << database;
+        }
+        std::vector<std::string> namen;
+        for (const auto& entry : fs::directory_iterator(map()))
+            namen.push_back(entry.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        EXPECT_EQ(namen, (std::vector<std::string>{EersteStart::centraalBestand,
+                                                   EersteStart::lokaalBestand}))
+            << wachttijd;
+    }
+}
+
+// A store that keeps several values all or none, and cannot keep one key.
+class WeigerendeStore : public platform::SettingsStore {
+public:
+    explicit WeigerendeStore(std::string geweigerd) : m_Geweigerd(std::move(geweigerd)) {}
+    std::optional<std::string> find(std::string_view section, std::string_view key) const override {
+        const auto waarde = m_Waarden.find(std::string(section) + "/" + std::string(key));
+        if (waarde == m_Waarden.end())
+            return std::nullopt;
+        return waarde->second;
+    }
+    bool write(std::string_view section, std::string_view key, std::string_view value) override {
+        if (key == m_Geweigerd)
+            return false;
+        m_Waarden[std::string(section) + "/" + std::string(key)] = value;
+        return true;
+    }
+    bool remove(std::string_view, std::string_view) override { return false; }
+    bool writeAll(std::string_view section, const Values& values) override {
+        for (const auto& [key, value] : values)
+            if (key == m_Geweigerd)
+                return false;
+        return SettingsStore::writeAll(section, values);
+    }
+    bool IsLeeg() const { return m_Waarden.empty(); }
+
+private:
+    std::string m_Geweigerd;
+    std::map<std::string, std::string> m_Waarden;
+};
+
+// The data sources are written together: a store that cannot keep one of
+// them is left without the others, not with a pair that names half of it.
+TEST(ProgramDatabaseSettingsWrite, WritesTheSourcesAllOrNone) {
+    for (const char* geweigerd : {primaryDsnKey, secondaryDsnKey, autoSyncKey}) {
+        WeigerendeStore store(geweigerd);
+        EXPECT_EQ(WriteProgramDatabaseSettings(store, {"main.db", "user.db", 1}, 1),
+                  SettingsWrite::Failed)
+            << geweigerd;
+        EXPECT_TRUE(store.IsLeeg()) << geweigerd;
+    }
+    WeigerendeStore store("");
+    EXPECT_EQ(WriteProgramDatabaseSettings(store, {"main.db", "user.db", 1}, 1),
+              SettingsWrite::Written);
+    EXPECT_EQ(StoredProgramDatabaseSettings(store, {}).secondaryDsn, "user.db");
 }
 
 const Onderbroken onderbroken[] = {
