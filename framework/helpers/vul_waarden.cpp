@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace vul_waarden {
 
@@ -27,8 +28,34 @@ double KleinsteNr(std::vector<double>& waarden, std::size_t van, std::size_t tot
 // The spread of the quartiles of the readings from `van` to `tot`.
 double Spreiding(std::vector<double>& waarden, std::size_t van, std::size_t tot) {
     const std::size_t n = tot - van;
-    return KleinsteNr(waarden, van, tot, (3 * (n - 1)) / 4) -
-           KleinsteNr(waarden, van, tot, (n - 1) / 4);
+    const std::size_t eerste = (n - 1) / 4;
+    const double onder = KleinsteNr(waarden, van, tot, eerste);
+    // The upper quartile lies among those the lower one left above it.
+    const std::size_t boven = van + eerste + 1;
+    return KleinsteNr(waarden, boven, tot, van + (3 * (n - 1)) / 4 - boven) - onder;
+}
+
+// Whether the spread of the quartiles of the readings from `van` to `tot`,
+// but a run of `keer` readings `einde`, is at least a `gat` of `gatFactor`
+// times it: at least a quarter of them lie at or below `midden` - `gat` and
+// at least a quarter at or above `midden` + `gat`. False when counting them
+// does not show it; then only the quartiles tell.
+bool Gespreid(const std::vector<double>& waarden, std::size_t van, std::size_t tot, double einde,
+              std::size_t keer, double midden, double gat) {
+    const double onder = midden - gat;
+    const double boven = midden + gat;
+    if (!(gatFactor * (boven - onder) >= gat))
+        return false;
+    std::size_t totOnder = 0;
+    std::size_t voorBoven = 0;
+    for (std::size_t i = van; i < tot; ++i) {
+        totOnder += waarden[i] <= onder ? 1 : 0;
+        voorBoven += waarden[i] < boven ? 1 : 0;
+    }
+    totOnder -= einde <= onder ? keer : 0;
+    voorBoven -= einde < boven ? keer : 0;
+    const std::size_t n = tot - van - keer;
+    return totOnder > (n - 1) / 4 && voorBoven <= (3 * (n - 1)) / 4;
 }
 
 // The readings from `van` to `tot` for which `voor` holds moved to the front
@@ -41,24 +68,15 @@ std::size_t Voorop(std::vector<double>& waarden, std::size_t van, std::size_t to
                        waarden.begin());
 }
 
-double Laagste(const std::vector<double>& waarden, std::size_t van, std::size_t tot) {
-    return *std::min_element(waarden.begin() + std::ptrdiff_t(van),
-                             waarden.begin() + std::ptrdiff_t(tot));
-}
-double Hoogste(const std::vector<double>& waarden, std::size_t van, std::size_t tot) {
-    return *std::max_element(waarden.begin() + std::ptrdiff_t(van),
-                             waarden.begin() + std::ptrdiff_t(tot));
-}
-
 } // namespace
 
 std::size_t MinsteHerhalingen(std::size_t aantal) {
     return std::max(minsteHerhalingen, (aantal + hoogstePer - 1) / hoogstePer);
 }
 
-// Only the ends and the quartiles count: the readings are never sorted whole.
+// Only the ends and the quartiles count: the readings are never sorted whole,
+// and an end that repeats too seldom is never moved or measured.
 std::vector<VulWaarde> Zoek(std::vector<double>& waarden) {
-    std::vector<VulWaarde> gevonden;
     const std::size_t n = waarden.size();
     const std::size_t drempel = MinsteHerhalingen(n);
     // The readings from `van` to `tot` are the rest; fill values are taken off
@@ -67,40 +85,52 @@ std::vector<VulWaarde> Zoek(std::vector<double>& waarden) {
     std::size_t tot = n;
     std::vector<VulWaarde> onder;
     std::vector<VulWaarde> boven;
-    const auto vulWaarde = [&](std::size_t begin, std::size_t einde, std::size_t restVan,
-                               std::size_t restTot, double gat) {
-        return einde - begin >= drempel && restTot - restVan >= minsteRest && [&] {
-            const double spreiding = Spreiding(waarden, restVan, restTot);
-            return spreiding > 0 && gat > gatFactor * spreiding;
-        }();
+    // Whether a run of `keer` readings `einde` before `rest` other readings,
+    // `gat` away from them, is a fill value; `apart` moves the run aside and
+    // gives where the others lie. A curve that comes to rest at its ends
+    // repeats them often, its quartiles far apart: counting shows it.
+    const auto vulWaarde = [&](double einde, std::size_t keer, std::size_t rest, double gat,
+                               double midden, auto apart) {
+        if (keer < drempel || rest < minsteRest ||
+            Gespreid(waarden, van, tot, einde, keer, midden, gat))
+            return false;
+        const auto [restVan, restTot] = apart();
+        const double spreiding = Spreiding(waarden, restVan, restTot);
+        return spreiding > 0 && gat > gatFactor * spreiding;
     };
     for (int stap = 0; stap < meesteEinden && tot - van > minsteRest; ++stap) {
         bool verder = false;
+        const Uitersten einden = Uitersten::Van(waarden.data() + van, tot - van);
+        const double midden = (einden.laagste + einden.hoogste) / 2;
         // The run of the lowest value, and the one of the highest.
-        const double laag = Laagste(waarden, van, tot);
-        const std::size_t laagEinde =
-            Voorop(waarden, van, tot, [laag](double x) { return x == laag; });
-        if (laagEinde < tot &&
-            vulWaarde(van, laagEinde, laagEinde, tot, Laagste(waarden, laagEinde, tot) - laag)) {
-            onder.push_back({laag, laagEinde - van});
-            van = laagEinde;
+        const double laag = einden.laagste;
+        if (vulWaarde(laag, einden.keerLaagste, tot - van - einden.keerLaagste,
+                      einden.naLaagste - laag, midden, [&] {
+                          return std::pair(
+                              Voorop(waarden, van, tot, [laag](double x) { return x == laag; }),
+                              tot);
+                      })) {
+            onder.push_back({laag, einden.keerLaagste});
+            van += einden.keerLaagste;
             verder = true;
         }
         if (tot - van <= minsteRest)
             break;
-        const double hoog = Hoogste(waarden, van, tot);
-        const std::size_t hoogBegin =
-            Voorop(waarden, van, tot, [hoog](double x) { return x != hoog; });
-        if (hoogBegin > van &&
-            vulWaarde(hoogBegin, tot, van, hoogBegin, hoog - Hoogste(waarden, van, hoogBegin))) {
-            boven.push_back({hoog, tot - hoogBegin});
-            tot = hoogBegin;
+        // Taking the lowest run off leaves the highest where it was.
+        const double hoog = einden.hoogste;
+        if (vulWaarde(hoog, einden.keerHoogste, tot - van - einden.keerHoogste,
+                      hoog - einden.voorHoogste, midden, [&] {
+                          return std::pair(van, Voorop(waarden, van, tot,
+                                                       [hoog](double x) { return x != hoog; }));
+                      })) {
+            boven.push_back({hoog, einden.keerHoogste});
+            tot -= einden.keerHoogste;
             verder = true;
         }
         if (!verder)
             break;
     }
-    gevonden = std::move(onder);
+    std::vector<VulWaarde> gevonden = std::move(onder);
     gevonden.insert(gevonden.end(), boven.rbegin(), boven.rend());
     return gevonden;
 }

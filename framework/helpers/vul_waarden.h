@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 // Fill values of a curve: a value a logger wrote for "no reading" other than
@@ -10,6 +11,51 @@ namespace vul_waarden {
 struct VulWaarde {
     double waarde;
     std::size_t aantal;
+};
+
+// The ends of finite readings, taken in one look at each: the lowest and the
+// highest, how often each comes, and the nearest reading beyond each run.
+struct Uitersten {
+    static constexpr double geen = std::numeric_limits<double>::infinity();
+    double laagste = geen;
+    std::size_t keerLaagste = 0;
+    // Geen when every reading is the lowest.
+    double naLaagste = geen;
+    double hoogste = -geen;
+    std::size_t keerHoogste = 0;
+    // -geen when every reading is the highest.
+    double voorHoogste = -geen;
+
+    void Neem(double w) {
+        if (w <= naLaagste) {
+            if (w < laagste) {
+                naLaagste = laagste;
+                laagste = w;
+                keerLaagste = 1;
+            } else if (w == laagste) {
+                ++keerLaagste;
+            } else {
+                naLaagste = w;
+            }
+        }
+        if (w >= voorHoogste) {
+            if (w > hoogste) {
+                voorHoogste = hoogste;
+                hoogste = w;
+                keerHoogste = 1;
+            } else if (w == hoogste) {
+                ++keerHoogste;
+            } else {
+                voorHoogste = w;
+            }
+        }
+    }
+    static Uitersten Van(const double* waarden, std::size_t aantal) {
+        Uitersten uitersten;
+        for (std::size_t i = 0; i < aantal; ++i)
+            uitersten.Neem(waarden[i]);
+        return uitersten;
+    }
 };
 
 // The values that repeat exactly over many readings (at least 3, and at least

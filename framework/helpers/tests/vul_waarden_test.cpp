@@ -54,3 +54,31 @@ TEST(VulWaarden, NamesARepeatedValueFarOutsideTheRestOnly) {
         }
     }
 }
+
+TEST(VulWaarden, FindsBothEndsTheirRunsAndTheReadingsNextToThemInOneLook) {
+    using vul_waarden::Uitersten;
+    const struct {
+        std::vector<double> waarden;
+        double laagste;
+        std::size_t keerLaagste;
+        double naLaagste;
+        double hoogste;
+        std::size_t keerHoogste;
+        double voorHoogste;
+    } gevallen[] = {
+        {{3, 1, 4, 1, 5, 9, 2, 6, 9}, 1, 2, 2, 9, 2, 6},
+        {{-2, -2, -2}, -2, 3, Uitersten::geen, -2, 3, -Uitersten::geen},
+        {{7}, 7, 1, Uitersten::geen, 7, 1, -Uitersten::geen},
+        {{5, 4, 3, 2, 1}, 1, 1, 2, 5, 1, 4},
+        {{0.0, -0.0, 1}, 0, 2, 1, 1, 1, 0},
+    };
+    for (const auto& geval : gevallen) {
+        const Uitersten einden = Uitersten::Van(geval.waarden.data(), geval.waarden.size());
+        EXPECT_EQ(einden.laagste, geval.laagste);
+        EXPECT_EQ(einden.keerLaagste, geval.keerLaagste);
+        EXPECT_EQ(einden.naLaagste, geval.naLaagste);
+        EXPECT_EQ(einden.hoogste, geval.hoogste);
+        EXPECT_EQ(einden.keerHoogste, geval.keerHoogste);
+        EXPECT_EQ(einden.voorHoogste, geval.voorHoogste);
+    }
+}

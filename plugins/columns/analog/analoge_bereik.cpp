@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <functional>
-#include <optional>
 
 namespace analoge_bereik {
 
@@ -20,36 +18,12 @@ constexpr int meesteKeren = 64;
 // allow.
 constexpr double middenAandeel = 0.5;
 
-double Kwantiel(double* waarden, std::size_t n, double p) {
+// The reading at hundredth p; those before `vanaf` lie at or below all
+// others, as an earlier call left them.
+double Kwantiel(double* waarden, std::size_t n, double p, std::size_t vanaf = 0) {
     const std::size_t k = static_cast<std::size_t>(std::lround(p * double(n - 1)));
-    std::nth_element(waarden, waarden + k, waarden + n);
+    std::nth_element(waarden + std::min(vanaf, k), waarden + k, waarden + n);
     return waarden[k];
-}
-
-// The run of equal readings at one end of the readings and the nearest
-// reading beyond it; `voor` says which of two lies nearer that end.
-struct Uiterste {
-    double waarde;
-    std::size_t aantal = 0;
-    std::optional<double> volgende;
-};
-
-template <typename Voor> Uiterste ZoekUiterste(const double* waarden, std::size_t n) {
-    const Voor voor;
-    Uiterste uiterste{waarden[0], 0, std::nullopt};
-    for (std::size_t i = 0; i < n; ++i) {
-        const double w = waarden[i];
-        if (voor(w, uiterste.waarde)) {
-            uiterste.volgende = uiterste.waarde;
-            uiterste.waarde = w;
-            uiterste.aantal = 1;
-        } else if (w == uiterste.waarde) {
-            ++uiterste.aantal;
-        } else if (!uiterste.volgende || voor(w, *uiterste.volgende)) {
-            uiterste.volgende = w;
-        }
-    }
-    return uiterste;
 }
 
 // A step of 1, 2 or 5 times a power of ten that cuts a range into about five.
@@ -90,20 +64,23 @@ Bereik KernBereik(std::vector<double>& waarden) {
     }
     double* const rest = waarden.data() + van;
     const std::size_t n = tot - van;
-    const Uiterste laag = ZoekUiterste<std::less<>>(rest, n);
-    const Uiterste hoog = ZoekUiterste<std::greater<>>(rest, n);
-    Bereik bereik{laag.waarde, hoog.waarde};
+    const vul_waarden::Uitersten einden = vul_waarden::Uitersten::Van(rest, n);
+    Bereik bereik{einden.laagste, einden.hoogste};
     // A reading far beyond all others is left out, as the imports name it.
-    if (laag.volgende && hoog.volgende) {
-        const double lo2 = *laag.volgende;
-        const double hi2 = *hoog.volgende;
-        if (vul_waarden::IsVerreWaarde(laag.aantal, n, lo2 - laag.waarde, hoog.waarde - lo2))
+    const double lo2 = einden.naLaagste;
+    const double hi2 = einden.voorHoogste;
+    if (lo2 != vul_waarden::Uitersten::geen) {
+        if (vul_waarden::IsVerreWaarde(einden.keerLaagste, n, lo2 - einden.laagste,
+                                       einden.hoogste - lo2))
             bereik.laagste = lo2;
-        if (vul_waarden::IsVerreWaarde(hoog.aantal, n, hoog.waarde - hi2, hi2 - laag.waarde))
+        if (vul_waarden::IsVerreWaarde(einden.keerHoogste, n, einden.hoogste - hi2,
+                                       hi2 - einden.laagste))
             bereik.hoogste = hi2;
     }
+    // The 95th hundredth lies among those the 5th left above it.
+    const std::size_t k05 = static_cast<std::size_t>(std::lround(0.05 * double(n - 1)));
     bereik.middenLaag = std::max(Kwantiel(rest, n, 0.05), bereik.laagste);
-    bereik.middenHoog = std::min(Kwantiel(rest, n, 0.95), bereik.hoogste);
+    bereik.middenHoog = std::min(Kwantiel(rest, n, 0.95, k05 + 1), bereik.hoogste);
     return bereik;
 }
 

@@ -104,6 +104,21 @@ bool Verleng(platform::Point& a, platform::Point& b, platform::Point c) {
     return true;
 }
 
+// Verleng for a line across and a point on its height: the same ends.
+bool VerlengOpHoogte(std::int32_t& a, std::int32_t& b, std::int32_t c) {
+    const std::int64_t dx = std::int64_t{b} - a;
+    const std::int64_t cx = std::int64_t{c} - a;
+    constexpr std::int64_t grens = std::int64_t{1} << 31;
+    if (dx <= -grens || dx >= grens || cx <= -grens || cx >= grens)
+        return false;
+    const std::int64_t langs = dx * cx;
+    if (langs < 0)
+        a = c;
+    else if (langs > dx * dx)
+        b = c;
+    return true;
+}
+
 // Dashes start anew with each line: only unstyled lines can be joined.
 bool Doorlopend(platform::PenStyle stijl) {
     return stijl == platform::PenStyle::solid || stijl == platform::PenStyle::insideFrame ||
@@ -454,6 +469,20 @@ void kzlClass_AnalogeReeks::Stip(platform::Point p) {
         FillEllipse(vierkant);
 }
 
+inline bool kzlClass_AnalogeReeks::Verlengd(platform::Point van, platform::Point naar,
+                                            const platform::Rect& rect) {
+    // The pen of an open line lies inside the rectangle.
+    if (!m_bLijnOpen || van != m_LijnPen || m_LijnVan == m_LijnNaar || !Binnen(naar, rect))
+        return false;
+    // Most lines of a long curve run across on one height, as the open line.
+    const bool verlengd = m_LijnVan.y == m_LijnNaar.y && naar.y == m_LijnVan.y
+                              ? VerlengOpHoogte(m_LijnVan.x, m_LijnNaar.x, naar.x)
+                              : Verleng(m_LijnVan, m_LijnNaar, naar);
+    if (verlengd)
+        m_LijnPen = naar;
+    return verlengd;
+}
+
 void kzlClass_AnalogeReeks::Lijn(platform::Point van, platform::Point naar,
                                  const platform::Rect& rect) {
     const bool vanBinnen = Binnen(van, rect);
@@ -520,10 +549,8 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
     std::size_t getekend = 0;
     std::size_t buitenSchaal = 0;
     for (std::size_t n = 0; n < aantal; ++n) {
-        const double waarde = metingen[n].waarde;
+        const auto [diepte, waarde] = metingen[n];
         const bool heeft = HeeftWaarde(waarde);
-        const bool volgendeHeeft = n + 1 < aantal && HeeftWaarde(metingen[n + 1].waarde);
-        const std::int32_t diepte = metingen[n].diepte;
         const std::int32_t yRij = plaats.Y(diepte);
         std::int32_t y = yRij;
         // Halfway to the row before; the first row has none before it and
@@ -532,10 +559,12 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
         if (halverwegeVerbonden && n > 0)
             y = plaats.YVanDiepte((double(diepte) + double(vorigeDiepte)) / 2.0 -
                                   plaats.diepteOffset);
-        const platform::Point punt{heeft ? plaats.X(waarde) : 0, y};
+        const Plaats::Positie positie =
+            heeft ? plaats.PositieVan(waarde) : Plaats::Positie{0, false};
+        const platform::Point punt{positie.x, y};
         if (heeft && yRij >= rect.bottom && yRij <= rect.top) {
             ++getekend;
-            buitenSchaal += plaats.BuitenSchaal(waarde) ? 1 : 0;
+            buitenSchaal += positie.buitenSchaal ? 1 : 0;
             if (n == 0) {
                 // The first reading starts the curve with a dot, and so a
                 // lone one is drawn as any other.
@@ -543,15 +572,15 @@ void kzlClass_AnalogeReeks::TekenCurve(platform::DeviceContext* dc,
                     Lijn(punt, {punt.x, rect.top}, rect);
                 else
                     Stip(punt);
-            } else {
-                if (vorigeHeeft && !blok)
+            } else if (vorigeHeeft && !blok) {
+                if (!Verlengd(vorige, punt, rect))
                     Lijn(vorige, punt, rect);
-                else if (vorigeHeeft)
+            } else if (blok) {
+                if (vorigeHeeft)
                     Lijn(vorige, {punt.x, vorige.y}, rect);
-                if (blok)
-                    Lijn({punt.x, vorige.y}, punt, rect);
-                else if (!vorigeHeeft && !volgendeHeeft)
-                    Stip(punt);
+                Lijn({punt.x, vorige.y}, punt, rect);
+            } else if (n + 1 == aantal || !HeeftWaarde(metingen[n + 1].waarde)) {
+                Stip(punt);
             }
         }
         vorigeHeeft = heeft;

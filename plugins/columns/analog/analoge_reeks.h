@@ -120,15 +120,21 @@ public:
         double vertikaleSchaal;
         std::int32_t diepteOffset;
 
-        std::int32_t X(double waarde) const;
-        // Whether X puts the value on the column's edge, beyond which it lies.
-        bool BuitenSchaal(double waarde) const;
+        std::int32_t X(double waarde) const { return XOpAfstand(Afstand(waarde)); }
+        // X of a value, and whether X puts it on the column's edge, beyond
+        // which it lies.
+        struct Positie {
+            std::int32_t x;
+            bool buitenSchaal;
+        };
+        Positie PositieVan(double waarde) const;
         std::int32_t Y(std::int32_t diepte) const;
         std::int32_t YVanDiepte(double vanafOffset) const;
 
     private:
         // How far from the scale's begin the value lies, in logical units.
         double Afstand(double waarde) const;
+        std::int32_t XOpAfstand(double afstand) const;
     };
     Plaats GetPlaats() const {
         return {m_Laagste,        m_Factor,          m_RelatieveFactor, m_bAbsoluut,
@@ -190,6 +196,10 @@ private:
     void SchaalNaarData(bool heeftWaarden);
     std::string Titel() const;
     void Lijn(platform::Point van, platform::Point naar, const platform::Rect& rect);
+    // Whether the line goes on along the open line inside the rectangle,
+    // which then holds it: most of a long curve's lines, which Lijn would
+    // join as well.
+    bool Verlengd(platform::Point van, platform::Point naar, const platform::Rect& rect);
     // Draws the line held back for the lines that continue it.
     void TekenOpenLijn();
     void Stip(platform::Point punt);
@@ -247,8 +257,7 @@ inline double kzlClass_AnalogeReeks::Plaats::Afstand(double waarde) const {
     return absoluut ? o / factor * 100 : o * relatieveFactor;
 }
 
-inline std::int32_t kzlClass_AnalogeReeks::Plaats::X(double waarde) const {
-    const double o = Afstand(waarde);
+inline std::int32_t kzlClass_AnalogeReeks::Plaats::XOpAfstand(double o) const {
     const double x = orientatie == 1 ? left + o : right - o;
     const double links = std::min(left, right);
     const double rechts = std::max(left, right);
@@ -256,10 +265,11 @@ inline std::int32_t kzlClass_AnalogeReeks::Plaats::X(double waarde) const {
     return static_cast<std::int32_t>(std::clamp(geklemd, -2e9, 2e9));
 }
 
-inline bool kzlClass_AnalogeReeks::Plaats::BuitenSchaal(double waarde) const {
-    // Half a unit either way is a rounding of the edge itself.
+inline kzlClass_AnalogeReeks::Plaats::Positie
+kzlClass_AnalogeReeks::Plaats::PositieVan(double waarde) const {
     const double o = Afstand(waarde);
-    return !buitenTekenen && (o < -0.5 || o > std::abs(right - left) + 0.5);
+    // Half a unit either way is a rounding of the edge itself.
+    return {XOpAfstand(o), !buitenTekenen && (o < -0.5 || o > std::abs(right - left) + 0.5)};
 }
 
 inline std::int32_t kzlClass_AnalogeReeks::Plaats::Y(std::int32_t diepte) const {
@@ -268,6 +278,14 @@ inline std::int32_t kzlClass_AnalogeReeks::Plaats::Y(std::int32_t diepte) const 
 
 inline std::int32_t kzlClass_AnalogeReeks::Plaats::YVanDiepte(double vanafOffset) const {
     // Clamped as X is: a depth far out of the column stays a whole number.
-    const double y = top + std::trunc(vanafOffset * vertikaleSchaal);
-    return static_cast<std::int32_t>(std::clamp(y, -2e9, 2e9));
+    const double diep = vanafOffset * vertikaleSchaal;
+    constexpr double grens = 2e9;
+    if (std::fabs(diep) < grens) {
+        // The whole part of nearly every depth fits: added in integers.
+        const std::int64_t y = std::int64_t{top} + static_cast<std::int64_t>(diep);
+        return static_cast<std::int32_t>(
+            std::clamp<std::int64_t>(y, -std::int64_t(grens), std::int64_t(grens)));
+    }
+    const double y = top + std::trunc(diep);
+    return static_cast<std::int32_t>(std::clamp(y, -grens, grens));
 }

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <optional>
 
 std::string KortGetal(double waarde) {
     std::string tekst = DoubleToStr(waarde, 3);
@@ -19,64 +17,38 @@ std::string KortGetal(double waarde) {
     return tekst;
 }
 
-namespace {
-
-// The run of equal readings at one end of a curve and the nearest reading
-// beyond it: `voor` says which of two readings lies nearer that end.
-template <typename Voor> struct Einde {
-    Voor voor;
-    std::size_t rij = 0;
-    std::size_t aantal = 0;
-    double waarde = 0;
-    std::optional<double> volgende;
-
-    void Neem(double w, std::size_t r) {
-        if (aantal == 0 || voor(w, waarde)) {
-            if (aantal > 0)
-                volgende = waarde;
-            waarde = w;
-            rij = r;
-            aantal = 1;
-        } else if (w == waarde) {
-            ++aantal;
-        } else if (!volgende || voor(w, *volgende)) {
-            volgende = w;
-        }
-    }
-};
-
-} // namespace
-
 std::vector<VerreWaarde> VerreWaarden(const MeetTabel& tabel) {
     std::vector<VerreWaarde> verre;
     const std::size_t rijen = tabel.GetAantal();
     const std::int32_t* diepten = tabel.GetDiepten().data();
     for (std::size_t curve = 0; curve < tabel.GetCurven().size(); ++curve) {
         const double* waarden = tabel.Waarden(curve);
-        Einde<std::less<double>> laag;
-        Einde<std::greater<double>> hoog;
+        vul_waarden::Uitersten einden;
         std::size_t aantal = 0;
         for (std::size_t rij = 0; rij < rijen; ++rij) {
             const double w = waarden[rij];
             if (w == MeetTabel::ontbreekt || !std::isfinite(w))
                 continue;
             ++aantal;
-            laag.Neem(w, rij);
-            hoog.Neem(w, rij);
+            einden.Neem(w);
         }
-        if (aantal < 3 || !laag.volgende || !hoog.volgende)
+        if (aantal < 3 || einden.naLaagste == vul_waarden::Uitersten::geen)
             continue;
         // A value that comes so often is a fill value, named apart.
         const auto ver = [aantal](std::size_t keer, double sprong, double rest) {
             return vul_waarden::IsVerreWaarde(keer, aantal, sprong, rest);
         };
+        // The depth of the first row that holds the value.
+        const auto diepte = [&](double waarde) {
+            return diepten[std::find(waarden, waarden + rijen, waarde) - waarden];
+        };
         const std::string& naam = tabel.GetCurven()[curve].naam;
-        const double lo = laag.waarde, lo2 = *laag.volgende;
-        const double hi = hoog.waarde, hi2 = *hoog.volgende;
-        if (ver(laag.aantal, lo2 - lo, hi - lo2))
-            verre.push_back({naam, diepten[laag.rij], lo, laag.aantal, lo2, hi});
-        if (ver(hoog.aantal, hi - hi2, hi2 - lo))
-            verre.push_back({naam, diepten[hoog.rij], hi, hoog.aantal, lo, hi2});
+        const double lo = einden.laagste, lo2 = einden.naLaagste;
+        const double hi = einden.hoogste, hi2 = einden.voorHoogste;
+        if (ver(einden.keerLaagste, lo2 - lo, hi - lo2))
+            verre.push_back({naam, diepte(lo), lo, einden.keerLaagste, lo2, hi});
+        if (ver(einden.keerHoogste, hi - hi2, hi2 - lo))
+            verre.push_back({naam, diepte(hi), hi, einden.keerHoogste, lo, hi2});
     }
     return verre;
 }
