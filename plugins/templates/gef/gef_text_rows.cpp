@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -16,6 +18,8 @@ constexpr std::string_view kBlanks = " \t";
 // Reading a number looks at most this far past its end (exponent mark, sign,
 // first digit) or past the first non-blank where none stands.
 constexpr std::size_t kNumberLookahead = 4;
+// Most rows are shorter than this.
+constexpr std::size_t kRowRoom = 4096;
 
 enum class BlockEnd {
     Normal,
@@ -146,6 +150,14 @@ public:
           recordSeparator_(separator(context, GEF_RECORDSEPARATOR)) {
         const auto* columnText = context.find(GEF_COLUMNTEXT);
         withRowText_ = columnText && columnText->number(1) == 1;
+        constexpr std::string_view inNumbers = "0123456789+-.eE";
+        const auto plain = [&](char c) {
+            return inNumbers.find(c) == std::string_view::npos &&
+                   kGefWhiteSpace.find(c) == std::string_view::npos && c != '\0' &&
+                   c != kEndOfFileMark;
+        };
+        plainRows_ = columnSeparator_ && recordSeparator_ && plain(*columnSeparator_) &&
+                     plain(*recordSeparator_) && *columnSeparator_ != *recordSeparator_;
     }
 
     TextBlock read();
@@ -168,6 +180,9 @@ private:
     };
 
     RowOutcome readRow(Cursor& cursor, int row);
+    // Reads a row of plain numbers whose record ends well within the window
+    // into the block; false, with nothing taken, for any other row.
+    bool readPlainRow(Cursor& cursor, int row);
     // Passes the rest of a row whose value at `column` is the word of
     // `length` characters that stands for no number.
     RowOutcome skipNotANumberRow(Cursor& cursor, int row, int column, std::size_t length);
@@ -186,6 +201,9 @@ private:
     const std::optional<char> columnSeparator_;
     const std::optional<char> recordSeparator_;
     bool withRowText_ = false;
+    // Both separators stand, and neither can be part of a number or white
+    // space: a row's record then ends at the first record separator.
+    bool plainRows_ = false;
     TextBlock block_;
 };
 
@@ -193,6 +211,73 @@ void TextRows::fail(BlockEnd end, int row, int column) {
     block_.end = end;
     block_.failingRow = row;
     block_.failingColumn = column;
+}
+
+bool TextRows::readPlainRow(Cursor& cursor, int row) {
+    const std::string_view text = cursor.text;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char columnSeparator = *columnSeparator_;
+    const std::size_t rowStart = block_.values.size();
+    const auto drop = [&] {
+        block_.values.resize(rowStart);
+        return false;
+    };
+    // Every loop stops at the NUL behind the window: no white space, sign,
+    // digit, mark or separator.
+    const char* at = begin + cursor.at;
+    for (int column = 1; column <= columns_; ++column) {
+        while (*at == ' ' || static_cast<unsigned char>(*at - '\t') <= '\r' - '\t')
+            ++at;
+        const bool negative = *at == '-';
+        at += *at == '-' || *at == '+';
+        const char* const integerStart = at;
+        std::uint64_t digits = 0;
+        for (unsigned digit = unsigned(*at - '0'); digit < 10; digit = unsigned(*++at - '0'))
+            digits = digits * 10 + digit;
+        const std::ptrdiff_t integerDigits = at - integerStart;
+        std::ptrdiff_t decimals = 0;
+        if (*at == '.') {
+            const char* const fractionStart = ++at;
+            for (unsigned digit = unsigned(*at - '0'); digit < 10; digit = unsigned(*++at - '0'))
+                digits = digits * 10 + digit;
+            decimals = at - fractionStart;
+        }
+        // More digits than one division scales exactly, an exponent, or no
+        // number: the general way reads or refuses it.
+        const std::ptrdiff_t allDigits = integerDigits + decimals;
+        if (allDigits == 0 || allDigits > platform::kExactDigits || *at == 'e' || *at == 'E')
+            return drop();
+        block_.values.push_back(platform::exactDecimal(digits, decimals, negative));
+        while (*at == ' ' || *at == '\t')
+            ++at;
+        if (*at != columnSeparator)
+            return drop();
+        ++at;
+    }
+    const char* recordEnd = at;
+    if (withRowText_) {
+        recordEnd =
+            static_cast<const char*>(std::memchr(at, *recordSeparator_, std::size_t(end - at)));
+        if (!recordEnd || std::size_t(recordEnd - at) > kGefMaxRowText)
+            return drop();
+    } else {
+        while (*recordEnd == ' ' || *recordEnd == '\t')
+            ++recordEnd;
+        if (*recordEnd != *recordSeparator_)
+            return drop();
+    }
+    // The general way looks a few characters past a row's end; near the
+    // window's end it reads the row, on a larger window when it must.
+    if (!source_.complete() && std::size_t(end - recordEnd) <= kNumberLookahead + 8)
+        return drop();
+    if (withRowText_)
+        if (const auto rowText = trimmedText(std::string_view(at, std::size_t(recordEnd - at)));
+            !rowText.empty())
+            block_.texts.push_back({row, std::string(rowText)});
+    cursor.at = std::size_t(recordEnd - begin) + 1;
+    cursor.look(cursor.at);
+    return true;
 }
 
 TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
@@ -353,10 +438,20 @@ TextBlock TextRows::read() {
         std::min<std::uintmax_t>((rowEnds + 1) * columns_, source_.remaining() / 2 + 1)));
     platform::preferLargePages(block_.values.data(), block_.values.capacity() * sizeof(double));
     const std::size_t blockSize = source_.blockSize();
-    std::size_t want = blockSize;
+    // The window holds this much past a row's start before it is read, so
+    // that what is left over when the window moves on is little to move.
+    const std::size_t rowRoom = std::min(blockSize, kRowRoom);
+    std::size_t want = rowRoom;
     std::size_t at = 0;
     for (int row = 1;;) {
         source_.ensure(at, want);
+        if (plainRows_) {
+            Cursor plain{source_.text(), at};
+            while (readPlainRow(plain, row))
+                ++row;
+            at = plain.at;
+            source_.ensure(at, want);
+        }
         Cursor cursor{source_.text(), at};
         const auto rowStart = block_.values.size();
         const auto outcome = readRow(cursor, row);
@@ -372,7 +467,7 @@ TextBlock TextRows::read() {
             want = std::min(2 * (cursor.text.size() - at) + blockSize, kGefMaxRowLength + 1);
             continue;
         }
-        want = blockSize;
+        want = rowRoom;
         if (outcome.misfit) {
             block_.misfits.push_back(*outcome.misfit);
             block_.values.resize(rowStart);
