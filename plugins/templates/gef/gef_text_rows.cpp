@@ -227,6 +227,8 @@ bool TextRows::readPlainRow(Cursor& cursor, int row) {
     // digit, mark or separator.
     const char* at = begin + cursor.at;
     for (int column = 1; column <= columns_; ++column) {
+        while (*at == ' ')
+            ++at;
         while (*at == ' ' || static_cast<unsigned char>(*at - '\t') <= '\r' - '\t')
             ++at;
         const bool negative = *at == '-';
@@ -449,7 +451,10 @@ TextBlock TextRows::read() {
             Cursor plain{source_.text(), at};
             while (readPlainRow(plain, row))
                 ++row;
-            at = plain.at;
+            // What the rows passed is let go before the window grows, so
+            // that little is left to move.
+            source_.consume(plain.at);
+            at = 0;
             source_.ensure(at, want);
         }
         Cursor cursor{source_.text(), at};
