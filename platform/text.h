@@ -90,7 +90,8 @@ inline constexpr std::ptrdiff_t kExactDigits = 15;
 inline double exactDecimal(std::uint64_t digits, std::ptrdiff_t decimals, bool negative) {
     static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    const double value = digits == 0 ? 0.0 : double(digits) / powersOfTen[decimals];
+    // Below 2^53 the digits convert exactly, as a signed number most simply.
+    const double value = double(static_cast<std::int64_t>(digits)) / powersOfTen[decimals];
     return negative ? -value : value;
 }
 

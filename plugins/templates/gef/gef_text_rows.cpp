@@ -1,6 +1,5 @@
 #include "plugins/templates/gef/gef_text_rows.h"
 
-#include "platform/large_pages.h"
 #include "platform/text.h"
 #include "plugins/templates/gef/gef_matrix.h"
 
@@ -67,7 +66,7 @@ struct UnreadableRow {
 };
 
 struct TextBlock {
-    std::vector<double> values;
+    gef_scan_values values;
     std::vector<gef_row_text> texts;
     std::vector<MisfitRow> misfits;
     std::vector<UnreadableRow> unreadables;
@@ -218,15 +217,13 @@ bool TextRows::readPlainRow(Cursor& cursor, int row) {
     const char* const begin = text.data();
     const char* const end = begin + text.size();
     const char columnSeparator = *columnSeparator_;
-    const std::size_t rowStart = block_.values.size();
-    const auto drop = [&] {
-        block_.values.resize(rowStart);
-        return false;
-    };
+    const int columns = columns_;
+    // The scan's values are kept only once the whole row has read.
+    double* const scan = block_.values.openScan();
     // Every loop stops at the NUL behind the window: no white space, sign,
     // digit, mark or separator.
     const char* at = begin + cursor.at;
-    for (int column = 1; column <= columns_; ++column) {
+    for (int column = 0; column < columns; ++column) {
         while (*at == ' ')
             ++at;
         while (*at == ' ' || static_cast<unsigned char>(*at - '\t') <= '\r' - '\t')
@@ -245,38 +242,42 @@ bool TextRows::readPlainRow(Cursor& cursor, int row) {
                 digits = digits * 10 + digit;
             decimals = at - fractionStart;
         }
-        // More digits than one division scales exactly, an exponent, or no
-        // number: the general way reads or refuses it.
+        // No number, or more digits than one division scales exactly: the
+        // general way reads or refuses it, as it does an exponent, which
+        // stands where the separator is looked for.
         const std::ptrdiff_t allDigits = integerDigits + decimals;
-        if (allDigits == 0 || allDigits > platform::kExactDigits || *at == 'e' || *at == 'E')
-            return drop();
-        block_.values.push_back(platform::exactDecimal(digits, decimals, negative));
+        if (allDigits == 0 || allDigits > platform::kExactDigits)
+            return false;
+        scan[column] = platform::exactDecimal(digits, decimals, negative);
         while (*at == ' ' || *at == '\t')
             ++at;
         if (*at != columnSeparator)
-            return drop();
+            return false;
         ++at;
     }
+    // Blanks and the record separator end the row; with row texts, so may a
+    // text before the separator.
     const char* recordEnd = at;
-    if (withRowText_) {
-        recordEnd =
-            static_cast<const char*>(std::memchr(at, *recordSeparator_, std::size_t(end - at)));
+    while (*recordEnd == ' ' || *recordEnd == '\t')
+        ++recordEnd;
+    const bool withText = *recordEnd != *recordSeparator_;
+    if (withText) {
+        if (!withRowText_)
+            return false;
+        recordEnd = static_cast<const char*>(
+            std::memchr(recordEnd, *recordSeparator_, std::size_t(end - recordEnd)));
         if (!recordEnd || std::size_t(recordEnd - at) > kGefMaxRowText)
-            return drop();
-    } else {
-        while (*recordEnd == ' ' || *recordEnd == '\t')
-            ++recordEnd;
-        if (*recordEnd != *recordSeparator_)
-            return drop();
+            return false;
     }
     // The general way looks a few characters past a row's end; near the
     // window's end it reads the row, on a larger window when it must.
     if (!source_.complete() && std::size_t(end - recordEnd) <= kNumberLookahead + 8)
-        return drop();
-    if (withRowText_)
+        return false;
+    if (withText)
         if (const auto rowText = trimmedText(std::string_view(at, std::size_t(recordEnd - at)));
             !rowText.empty())
             block_.texts.push_back({row, std::string(rowText)});
+    block_.values.closeScan();
     cursor.at = std::size_t(recordEnd - begin) + 1;
     cursor.look(cursor.at);
     return true;
@@ -436,9 +437,9 @@ TextBlock TextRows::read() {
     // Room for a row per record separator (or line), held to what the text
     // can hold, so that the values are not copied as they grow.
     const auto rowEnds = source_.count(recordSeparator_.value_or('\n'));
-    block_.values.reserve(static_cast<std::size_t>(
-        std::min<std::uintmax_t>((rowEnds + 1) * columns_, source_.remaining() / 2 + 1)));
-    platform::preferLargePages(block_.values.data(), block_.values.capacity() * sizeof(double));
+    block_.values =
+        gef_scan_values(columns_, static_cast<std::size_t>(std::min<std::uintmax_t>(
+                                      (rowEnds + 1) * columns_, source_.remaining() / 2 + 1)));
     const std::size_t blockSize = source_.blockSize();
     // The window holds this much past a row's start before it is read, so
     // that what is left over when the window moves on is little to move.
@@ -571,7 +572,7 @@ bool gef_read_text_rows(gef_context& context, gef_source& source, int columns) {
     if (count % columns != 0)
         gef_push_error(context, 1004, 0, static_cast<double>(count), columns, "", GEF_NOTE);
     const int rows = static_cast<int>(count / columns);
-    gef_store_matrix(context, std::move(block.values), columns, rows);
+    std::move(block.values).store(context, rows);
     // The text of an incomplete last row goes with its values.
     while (!block.texts.empty() && block.texts.back().scan > rows)
         block.texts.pop_back();
