@@ -266,9 +266,12 @@ bool TextRows::readPlainRow(Cursor& cursor, int row) {
             return false;
         recordEnd = static_cast<const char*>(
             std::memchr(recordEnd, *recordSeparator_, std::size_t(end - recordEnd)));
-        if (!recordEnd || std::size_t(recordEnd - at) > kGefMaxRowText)
+        if (!recordEnd)
             return false;
     }
+    // Blanks count towards a row text's length too.
+    if (withRowText_ && std::size_t(recordEnd - at) > kGefMaxRowText)
+        return false;
     // The general way looks a few characters past a row's end; near the
     // window's end it reads the row, on a larger window when it must.
     if (!source_.complete() && std::size_t(end - recordEnd) <= kNumberLookahead + 8)

@@ -136,6 +136,12 @@ const DataCase dataCases[] = {
      false,
      {},
      1006},
+    {"blanks after the values longer than a row text may be",
+     header("#COLUMNTEXT= 1\n#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
+         "0.5;10.0;!\n1.0;12.5;" + std::string(kGefMaxRowText + 1, ' ') + "!\n",
+     false,
+     {},
+     1008},
     {"row text without record separator",
      header("#COLUMNTEXT= 1\n" + kPositions) + "0.5 10.0\n",
      false,
