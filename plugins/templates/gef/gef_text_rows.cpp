@@ -249,10 +249,12 @@ bool TextRows::readPlainRow(Cursor& cursor, int row) {
         if (allDigits == 0 || allDigits > platform::kExactDigits)
             return false;
         scan[column] = platform::exactDecimal(digits, decimals, negative);
-        while (*at == ' ' || *at == '\t')
-            ++at;
-        if (*at != columnSeparator)
-            return false;
+        if (*at != columnSeparator) {
+            while (*at == ' ' || *at == '\t')
+                ++at;
+            if (*at != columnSeparator)
+                return false;
+        }
         ++at;
     }
     // Blanks and the record separator end the row; with row texts, so may a
