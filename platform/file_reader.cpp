@@ -27,12 +27,17 @@ FileReader::FileReader(const std::filesystem::path& file) : file_(file) {
 std::size_t FileReader::append(std::string& bytes, std::size_t count) {
     const auto before = bytes.size();
     bytes.resize(before + count);
-    stream_.read(bytes.data() + before, static_cast<std::streamsize>(count));
-    const auto read = static_cast<std::size_t>(stream_.gcount());
-    bytes.resize(before + read);
+    const auto got = read(bytes.data() + before, count);
+    bytes.resize(before + got);
+    return got;
+}
+
+std::size_t FileReader::read(char* into, std::size_t count) {
+    stream_.read(into, static_cast<std::streamsize>(count));
+    const auto got = static_cast<std::size_t>(stream_.gcount());
     if (stream_.bad())
         throw FileError("Cannot read " + file_.string(), file_, EIO);
-    return read;
+    return got;
 }
 
 } // namespace platform

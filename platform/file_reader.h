@@ -18,6 +18,9 @@ public:
     // Appends up to count further bytes to bytes; the number appended, 0 at
     // the end of the file. Throws FileError when the file cannot be read.
     std::size_t append(std::string& bytes, std::size_t count);
+    // Reads up to count further bytes into `into`; the number read, 0 at the
+    // end of the file. Throws FileError when the file cannot be read.
+    std::size_t read(char* into, std::size_t count);
 
     // The file's length when it was opened; 0 when unknown.
     std::uintmax_t size() const { return size_; }

@@ -82,6 +82,19 @@ NumberReading<std::int32_t> readInteger(std::string_view text);
 // As readNumber, for any number of digits and any exponent.
 NumberReading<double> readAnyNumber(std::string_view text, DecimalMark mark);
 
+// Numbers of up to this many digits are below 2^53: exact as doubles.
+inline constexpr std::ptrdiff_t kExactDigits = 15;
+
+// digits / 10^decimals with the sign, for at most kExactDigits digits: one
+// exact division, which rounds correctly.
+inline double exactDecimal(std::uint64_t digits, std::ptrdiff_t decimals, bool negative) {
+    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    // Below 2^53 the digits convert exactly, as a signed number most simply.
+    const double value = double(static_cast<std::int64_t>(digits)) / powersOfTen[decimals];
+    return negative ? -value : value;
+}
+
 // As strtod: white space, sign, digits, decimal mark and fraction, an exponent
 // with e or E; no hexadecimal, infinity or NaN forms. Readings are mostly a
 // few digits and a decimal mark: up to 15 digits (below 2^53) are read here in
@@ -89,9 +102,7 @@ NumberReading<double> readAnyNumber(std::string_view text, DecimalMark mark);
 // goes to readAnyNumber.
 inline NumberReading<double> readNumber(std::string_view text,
                                         DecimalMark mark = DecimalMark::point) {
-    static constexpr double powersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-    constexpr std::ptrdiff_t exactDigits = 15;
+    constexpr std::ptrdiff_t exactDigits = kExactDigits;
     const auto isDigit = [](char c) { return static_cast<unsigned char>(c - '0') < 10; };
     const auto isMark = [mark](char c) {
         return c == '.' || (c == ',' && mark == DecimalMark::pointOrComma);
@@ -125,8 +136,7 @@ inline NumberReading<double> readNumber(std::string_view text,
     // More digits than read here, an exponent or a second mark.
     if (at < end && (isDigit(*at) || *at == 'e' || *at == 'E' || isMark(*at)))
         return readAnyNumber(text, mark);
-    const double value = digits == 0 ? 0.0 : double(digits) / powersOfTen[decimals];
-    return {negative ? -value : value, std::size_t(at - begin)};
+    return {exactDecimal(digits, decimals, negative), std::size_t(at - begin)};
 }
 
 // The decimal digits of |value| rounded to a fixed number of decimals, as the

@@ -6,17 +6,20 @@
 #include <cstring>
 
 gef_source::gef_source(const std::filesystem::path& file, std::size_t blockSize)
-    : file_(file), reader_(file), blockSize_(std::max<std::size_t>(blockSize, 1)) {}
+    : file_(file), reader_(file), blockSize_(std::max<std::size_t>(blockSize, 1)),
+      buffer_(std::make_unique<char[]>(1)) {}
 
 std::string_view gef_source::text() const {
-    return std::string_view(buffer_).substr(start_);
+    return std::string_view(buffer_.get() + start_, size_ - start_);
 }
 
 void gef_source::extend(std::size_t count) {
     // Bytes already parsed are dropped once they fill half the buffer, so
     // that moving the rest down stays cheap against the reading.
-    if (start_ > 0 && start_ >= buffer_.size() / 2) {
-        buffer_.erase(0, start_);
+    if (start_ > 0 && start_ >= size_ / 2) {
+        std::memmove(buffer_.get(), buffer_.get() + start_, size_ - start_);
+        size_ -= start_;
+        buffer_[size_] = '\0';
         dropped_ += start_;
         start_ = 0;
     }
@@ -25,11 +28,21 @@ void gef_source::extend(std::size_t count) {
     // A file of known length is read at most one byte past its end: a short
     // read then tells its end without a further one.
     std::uintmax_t wanted = std::max(count, blockSize_);
-    const auto held = dropped_ + buffer_.size();
+    const auto held = dropped_ + size_;
     if (reader_.size() > 0 && reader_.size() >= held)
         wanted = std::min(wanted, reader_.size() - held + 1);
     const auto asked = static_cast<std::size_t>(wanted);
-    complete_ = reader_.append(buffer_, asked) < asked;
+    if (capacity_ - size_ < asked) {
+        capacity_ = std::max(size_ + asked, 2 * capacity_);
+        auto larger = std::make_unique_for_overwrite<char[]>(capacity_ + 1);
+        if (size_ > 0)
+            std::memcpy(larger.get(), buffer_.get(), size_);
+        buffer_ = std::move(larger);
+    }
+    const auto got = reader_.read(buffer_.get() + size_, asked);
+    size_ += got;
+    buffer_[size_] = '\0';
+    complete_ = got < asked;
 }
 
 void gef_source::ensure(std::size_t at, std::size_t count) {
@@ -56,15 +69,14 @@ std::uintmax_t gef_source::count(char character) const {
     try {
         platform::FileReader reader(file_);
         auto skip = dropped_ + start_;
-        std::string block;
+        const auto block = std::make_unique_for_overwrite<char[]>(blockSize_);
+        std::size_t got = 0;
         do {
-            block.clear();
-            reader.append(block, blockSize_);
-            const auto from =
-                static_cast<std::size_t>(std::min<std::uintmax_t>(skip, block.size()));
+            got = reader.read(block.get(), blockSize_);
+            const auto from = static_cast<std::size_t>(std::min<std::uintmax_t>(skip, got));
             skip -= from;
-            const char* end = block.data() + block.size();
-            const char* at = block.data() + from;
+            const char* end = block.get() + got;
+            const char* at = block.get() + from;
             // Text ends at a NUL: what follows is no row, and may be gigabytes.
             const char* nul =
                 static_cast<const char*>(std::memchr(at, '\0', std::size_t(end - at)));
@@ -77,7 +89,7 @@ std::uintmax_t gef_source::count(char character) const {
             }
             if (nul)
                 break;
-        } while (!block.empty());
+        } while (got > 0);
     } catch (const platform::FileError&) {
         // Only a hint: the window's own reading goes on through its handle.
     }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
     // Opens the file; throws platform::FileError when it cannot be opened.
     explicit gef_source(const std::filesystem::path& file, std::size_t blockSize = kBlockSize);
 
+    // The window; a NUL byte follows it in memory, where a parser's loop may
+    // stop without checking the window's end.
     std::string_view text() const;
     // True when the window reaches the end of the file.
     bool complete() const { return complete_; }
@@ -43,7 +46,11 @@ private:
     std::filesystem::path file_;
     platform::FileReader reader_;
     std::size_t blockSize_;
-    std::string buffer_;
+    // Bytes read and not yet dropped, then the NUL; filled by the reader
+    // only, never cleared first.
+    std::unique_ptr<char[]> buffer_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
     std::size_t start_ = 0;      // the window's start in the buffer
     std::uintmax_t dropped_ = 0; // bytes of the file before the buffer
     bool complete_ = false;

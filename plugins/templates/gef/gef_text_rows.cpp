@@ -1,11 +1,12 @@
 #include "plugins/templates/gef/gef_text_rows.h"
 
-#include "platform/large_pages.h"
 #include "platform/text.h"
 #include "plugins/templates/gef/gef_matrix.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ constexpr std::string_view kBlanks = " \t";
 // Reading a number looks at most this far past its end (exponent mark, sign,
 // first digit) or past the first non-blank where none stands.
 constexpr std::size_t kNumberLookahead = 4;
+// Most rows are shorter than this.
+constexpr std::size_t kRowRoom = 4096;
 
 enum class BlockEnd {
     Normal,
@@ -63,7 +66,7 @@ struct UnreadableRow {
 };
 
 struct TextBlock {
-    std::vector<double> values;
+    gef_scan_values values;
     std::vector<gef_row_text> texts;
     std::vector<MisfitRow> misfits;
     std::vector<UnreadableRow> unreadables;
@@ -146,6 +149,14 @@ public:
           recordSeparator_(separator(context, GEF_RECORDSEPARATOR)) {
         const auto* columnText = context.find(GEF_COLUMNTEXT);
         withRowText_ = columnText && columnText->number(1) == 1;
+        constexpr std::string_view inNumbers = "0123456789+-.eE";
+        const auto plain = [&](char c) {
+            return inNumbers.find(c) == std::string_view::npos &&
+                   kGefWhiteSpace.find(c) == std::string_view::npos && c != '\0' &&
+                   c != kEndOfFileMark;
+        };
+        plainRows_ = columnSeparator_ && recordSeparator_ && plain(*columnSeparator_) &&
+                     plain(*recordSeparator_) && *columnSeparator_ != *recordSeparator_;
     }
 
     TextBlock read();
@@ -168,6 +179,9 @@ private:
     };
 
     RowOutcome readRow(Cursor& cursor, int row);
+    // Reads a row of plain numbers whose record ends well within the window
+    // into the block; false, with nothing taken, for any other row.
+    bool readPlainRow(Cursor& cursor, int row);
     // Passes the rest of a row whose value at `column` is the word of
     // `length` characters that stands for no number.
     RowOutcome skipNotANumberRow(Cursor& cursor, int row, int column, std::size_t length);
@@ -186,6 +200,9 @@ private:
     const std::optional<char> columnSeparator_;
     const std::optional<char> recordSeparator_;
     bool withRowText_ = false;
+    // Both separators stand, and neither can be part of a number or white
+    // space: a row's record then ends at the first record separator.
+    bool plainRows_ = false;
     TextBlock block_;
 };
 
@@ -193,6 +210,82 @@ void TextRows::fail(BlockEnd end, int row, int column) {
     block_.end = end;
     block_.failingRow = row;
     block_.failingColumn = column;
+}
+
+bool TextRows::readPlainRow(Cursor& cursor, int row) {
+    const std::string_view text = cursor.text;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char columnSeparator = *columnSeparator_;
+    const int columns = columns_;
+    // The scan's values are kept only once the whole row has read.
+    double* const scan = block_.values.openScan();
+    // Every loop stops at the NUL behind the window: no white space, sign,
+    // digit, mark or separator.
+    const char* at = begin + cursor.at;
+    for (int column = 0; column < columns; ++column) {
+        while (*at == ' ')
+            ++at;
+        while (*at == ' ' || static_cast<unsigned char>(*at - '\t') <= '\r' - '\t')
+            ++at;
+        const bool negative = *at == '-';
+        at += *at == '-' || *at == '+';
+        const char* const integerStart = at;
+        std::uint64_t digits = 0;
+        for (unsigned digit = unsigned(*at - '0'); digit < 10; digit = unsigned(*++at - '0'))
+            digits = digits * 10 + digit;
+        const std::ptrdiff_t integerDigits = at - integerStart;
+        std::ptrdiff_t decimals = 0;
+        if (*at == '.') {
+            const char* const fractionStart = ++at;
+            for (unsigned digit = unsigned(*at - '0'); digit < 10; digit = unsigned(*++at - '0'))
+                digits = digits * 10 + digit;
+            decimals = at - fractionStart;
+        }
+        // No number, or more digits than one division scales exactly: the
+        // general way reads or refuses it, as it does an exponent, which
+        // stands where the separator is looked for.
+        const std::ptrdiff_t allDigits = integerDigits + decimals;
+        if (allDigits == 0 || allDigits > platform::kExactDigits)
+            return false;
+        scan[column] = platform::exactDecimal(digits, decimals, negative);
+        if (*at != columnSeparator) {
+            while (*at == ' ' || *at == '\t')
+                ++at;
+            if (*at != columnSeparator)
+                return false;
+        }
+        ++at;
+    }
+    // Blanks and the record separator end the row; with row texts, so may a
+    // text before the separator.
+    const char* recordEnd = at;
+    while (*recordEnd == ' ' || *recordEnd == '\t')
+        ++recordEnd;
+    const bool withText = *recordEnd != *recordSeparator_;
+    if (withText) {
+        if (!withRowText_)
+            return false;
+        recordEnd = static_cast<const char*>(
+            std::memchr(recordEnd, *recordSeparator_, std::size_t(end - recordEnd)));
+        if (!recordEnd)
+            return false;
+    }
+    // Blanks count towards a row text's length too.
+    if (withRowText_ && std::size_t(recordEnd - at) > kGefMaxRowText)
+        return false;
+    // The general way looks a few characters past a row's end; near the
+    // window's end it reads the row, on a larger window when it must.
+    if (!source_.complete() && std::size_t(end - recordEnd) <= kNumberLookahead + 8)
+        return false;
+    if (withText)
+        if (const auto rowText = trimmedText(std::string_view(at, std::size_t(recordEnd - at)));
+            !rowText.empty())
+            block_.texts.push_back({row, std::string(rowText)});
+    block_.values.closeScan();
+    cursor.at = std::size_t(recordEnd - begin) + 1;
+    cursor.look(cursor.at);
+    return true;
 }
 
 TextRows::RowOutcome TextRows::readRow(Cursor& cursor, int row) {
@@ -349,14 +442,27 @@ TextBlock TextRows::read() {
     // Room for a row per record separator (or line), held to what the text
     // can hold, so that the values are not copied as they grow.
     const auto rowEnds = source_.count(recordSeparator_.value_or('\n'));
-    block_.values.reserve(static_cast<std::size_t>(
-        std::min<std::uintmax_t>((rowEnds + 1) * columns_, source_.remaining() / 2 + 1)));
-    platform::preferLargePages(block_.values.data(), block_.values.capacity() * sizeof(double));
+    block_.values =
+        gef_scan_values(columns_, static_cast<std::size_t>(std::min<std::uintmax_t>(
+                                      (rowEnds + 1) * columns_, source_.remaining() / 2 + 1)));
     const std::size_t blockSize = source_.blockSize();
-    std::size_t want = blockSize;
+    // The window holds this much past a row's start before it is read, so
+    // that what is left over when the window moves on is little to move.
+    const std::size_t rowRoom = std::min(blockSize, kRowRoom);
+    std::size_t want = rowRoom;
     std::size_t at = 0;
     for (int row = 1;;) {
         source_.ensure(at, want);
+        if (plainRows_) {
+            Cursor plain{source_.text(), at};
+            while (readPlainRow(plain, row))
+                ++row;
+            // What the rows passed is let go before the window grows, so
+            // that little is left to move.
+            source_.consume(plain.at);
+            at = 0;
+            source_.ensure(at, want);
+        }
         Cursor cursor{source_.text(), at};
         const auto rowStart = block_.values.size();
         const auto outcome = readRow(cursor, row);
@@ -372,7 +478,7 @@ TextBlock TextRows::read() {
             want = std::min(2 * (cursor.text.size() - at) + blockSize, kGefMaxRowLength + 1);
             continue;
         }
-        want = blockSize;
+        want = rowRoom;
         if (outcome.misfit) {
             block_.misfits.push_back(*outcome.misfit);
             block_.values.resize(rowStart);
@@ -471,7 +577,7 @@ bool gef_read_text_rows(gef_context& context, gef_source& source, int columns) {
     if (count % columns != 0)
         gef_push_error(context, 1004, 0, static_cast<double>(count), columns, "", GEF_NOTE);
     const int rows = static_cast<int>(count / columns);
-    gef_store_matrix(context, std::move(block.values), columns, rows);
+    std::move(block.values).store(context, rows);
     // The text of an incomplete last row goes with its values.
     while (!block.texts.empty() && block.texts.back().scan > rows)
         block.texts.pop_back();

@@ -50,6 +50,19 @@ const DataCase dataCases[] = {
      true,
      {10.0, 12.5},
      0},
+    {"numbers in every form, and ones read the general way",
+     header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
+         "0.5;+.5;!\r\n1;5.;!\r\n1.5;-0.000;!\r\n2;123456789012345;!\r\n"
+         "2.5;1234567890123456;!\r\n3;2e1;!\r\n3.5;\t7.25 ;  !",
+     true,
+     {0.5, 5, -0.0, 123456789012345, 1234567890123456, 20, 7.25},
+     0},
+    {"a row that is no row of numbers costs that row only",
+     header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
+         "0.5;10.0;!\n1.0;1,5;!\n1.5;12.5;!\n2.0;13.0;14.0;!\n",
+     true,
+     {10.0, 12.5},
+     kGefUnreadableRow},
     {"blanks before separators",
      header("#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
          "0.5 ;10.0\t; !\n1.0;12.5 ;!\n",
@@ -123,6 +136,12 @@ const DataCase dataCases[] = {
      false,
      {},
      1006},
+    {"blanks after the values longer than a row text may be",
+     header("#COLUMNTEXT= 1\n#COLUMNSEPARATOR= ;\n#RECORDSEPARATOR= !\n" + kPositions) +
+         "0.5;10.0;!\n1.0;12.5;" + std::string(kGefMaxRowText + 1, ' ') + "!\n",
+     false,
+     {},
+     1008},
     {"row text without record separator",
      header("#COLUMNTEXT= 1\n" + kPositions) + "0.5 10.0\n",
      false,
