@@ -47,6 +47,18 @@ void PrintTo(const Onderbroken& geval, std::ostream* uit) {
 class EersteStartVerplaatsing : public testsupport::OdbcTest {
 protected:
     fs::path map() const { return scratch("Varnholt"); }
+    // The names in the data folder, sorted.
+    std::vector<std::string> Bestandsnamen() const {
+        std::vector<std::string> namen;
+        for (const auto& entry : fs::directory_iterator(map()))
+            namen.push_back(entry.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+    // The pair a first start leaves, and nothing else.
+    static std::vector<std::string> HetPaar() {
+        return {EersteStart::centraalBestand, EersteStart::lokaalBestand};
+    }
     static void Schrijf(const fs::path& bestand, const std::string& tekst) {
         std::ofstream(bestand, std::ios::binary) << tekst;
     }
@@ -94,12 +106,7 @@ TEST_P(EersteStartTest, MakesOnlyTheMissingDatabaseAndKeepsTheOther) {
             .value(rijen);
     EXPECT_NE(verwacht.find('\n'), std::string::npos);
     EXPECT_EQ(OdbcSession(OdbcEnvironment::sqliteConnectionString(gemaakt)).value(rijen), verwacht);
-    std::vector<std::string> namen;
-    for (const auto& entry : fs::directory_iterator(map()))
-        namen.push_back(entry.path().filename().string());
-    std::sort(namen.begin(), namen.end());
-    EXPECT_EQ(namen,
-              (std::vector<std::string>{EersteStart::centraalBestand, EersteStart::lokaalBestand}));
+    EXPECT_EQ(Bestandsnamen(), HetPaar());
     EXPECT_EQ(instellingen.text(programDatabaseSection, primaryDsnKey), centraal.string());
     EXPECT_EQ(instellingen.text(programDatabaseSection, secondaryDsnKey), lokaal.string());
 }
@@ -140,13 +147,7 @@ TEST_F(EersteStartVerplaatsing, APairThatAnInterruptedStartWasMovingInIsMadeAgai
                 << geval.naam;
         }
         EXPECT_EQ(Waarde(lokaal, "database_version"), "1.80") << geval.naam;
-        std::vector<std::string> namen;
-        for (const auto& entry : fs::directory_iterator(map()))
-            namen.push_back(entry.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        EXPECT_EQ(namen, (std::vector<std::string>{EersteStart::centraalBestand,
-                                                   EersteStart::lokaalBestand}))
-            << geval.naam;
+        EXPECT_EQ(Bestandsnamen(), HetPaar()) << geval.naam;
     }
 }
 
@@ -179,13 +180,7 @@ TEST_F(EersteStartVerplaatsing, AStartKilledAtAnyMomentLeavesNoHalfDatabase) {
             EXPECT_EQ(sessie.value("SELECT count(*) FROM parameter"), "144")
                 << wachttijd << database;
         }
-        std::vector<std::string> namen;
-        for (const auto& entry : fs::directory_iterator(map()))
-            namen.push_back(entry.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        EXPECT_EQ(namen, (std::vector<std::string>{EersteStart::centraalBestand,
-                                                   EersteStart::lokaalBestand}))
-            << wachttijd;
+        EXPECT_EQ(Bestandsnamen(), HetPaar()) << wachttijd;
     }
 }
 
